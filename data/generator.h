@@ -1,0 +1,16 @@
+#pragma once
+// The parts of the sample-data generator. Each writes its files into `folder` (with a trailing
+// '/') and returns an error naming the file it could not write.
+
+#include <string>
+
+#include "platform/core/error.h"
+
+namespace sample_data {
+
+platform::Result<void> WriteLogos(const std::string& folder);
+platform::Result<void> WriteNozzleTables(const std::string& folder);
+platform::Result<void> WriteSilencerTables(const std::string& folder);
+platform::Result<void> WriteGrillePictures(const std::string& folder);
+
+}  // namespace sample_data

@@ -1,0 +1,7 @@
+#include "data/generator.h"
+
+namespace sample_data {
+
+platform::Result<void> WriteSilencerTables(const std::string& /*folder*/) { return {}; }
+
+}  // namespace sample_data

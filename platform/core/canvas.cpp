@@ -1,0 +1,130 @@
+#include "platform/core/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+namespace platform {
+
+std::string ColorName(Color c) {
+  struct Named {
+    Color color;
+    const char* name;
+  };
+  static constexpr Named kNames[] = {
+      {colors::Black, "black"}, {colors::Maroon, "maroon"}, {colors::Green, "green"},
+      {colors::Olive, "olive"}, {colors::Navy, "navy"},     {colors::Purple, "purple"},
+      {colors::Teal, "teal"},   {colors::Gray, "gray"},     {colors::Silver, "silver"},
+      {colors::Red, "red"},     {colors::Lime, "lime"},     {colors::Yellow, "yellow"},
+      {colors::Blue, "blue"},   {colors::Fuchsia, "fuchsia"}, {colors::Aqua, "aqua"},
+      {colors::White, "white"},
+  };
+  for (const auto& n : kNames) {
+    if (n.color == c) return n.name;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "rgb(%d,%d,%d)", c.r, c.g, c.b);
+  return buf;
+}
+
+std::optional<int> ToPixel(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  double t = std::trunc(v);
+  if (t < static_cast<double>(std::numeric_limits<int>::min()) ||
+      t > static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<int>(t);
+}
+
+namespace {
+
+uint32_t LittleEndian32(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+}  // namespace
+
+Result<Bitmap> LoadBitmap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail("Не удается открыть файл рисунка \"" + path + "\"");
+  unsigned char header[26] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  if (in.gcount() != sizeof header || header[0] != 'B' || header[1] != 'M') {
+    return Fail("Файл \"" + path + "\" не является рисунком BMP");
+  }
+  // BITMAPINFOHEADER (40 bytes and later versions): signed 32-bit width and height at 18 and
+  // 22; a negative height marks a top-down bitmap.
+  uint32_t infoSize = LittleEndian32(header + 14);
+  if (infoSize < 40) return Fail("Файл \"" + path + "\" не является рисунком BMP");
+  auto width = static_cast<int32_t>(LittleEndian32(header + 18));
+  auto height = static_cast<int32_t>(LittleEndian32(header + 22));
+  if (width <= 0 || height == 0 || height == std::numeric_limits<int32_t>::min()) {
+    return Fail("Файл \"" + path + "\" не является рисунком BMP");
+  }
+  return Bitmap{path, width, height < 0 ? -height : height};
+}
+
+void Canvas::LineTo(int x, int y) {
+  DoLine(m_position, Point{x, y});
+  m_position = {x, y};
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+  if (points.size() >= 2) DoPolyline(points);
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  DoArc(box, Point{x3, y3}, Point{x4, y4});
+}
+
+void Canvas::MoveTo(double x, double y) {
+  auto px = ToPixel(x), py = ToPixel(y);
+  if (!px || !py) {
+    ++m_refused;
+    return;
+  }
+  MoveTo(*px, *py);
+}
+
+void Canvas::LineTo(double x, double y) {
+  auto px = ToPixel(x), py = ToPixel(y);
+  if (!px || !py) {
+    ++m_refused;
+    return;
+  }
+  LineTo(*px, *py);
+}
+
+void Canvas::Rectangle(double x1, double y1, double x2, double y2) {
+  auto a = ToPixel(x1), b = ToPixel(y1), c = ToPixel(x2), d = ToPixel(y2);
+  if (!a || !b || !c || !d) {
+    ++m_refused;
+    return;
+  }
+  Rectangle(*a, *b, *c, *d);
+}
+
+void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
+  auto a = ToPixel(x1), b = ToPixel(y1), c = ToPixel(x2), d = ToPixel(y2);
+  if (!a || !b || !c || !d) {
+    ++m_refused;
+    return;
+  }
+  Ellipse(*a, *b, *c, *d);
+}
+
+void Canvas::TextOut(double x, double y, const std::string& utf8) {
+  auto px = ToPixel(x), py = ToPixel(y);
+  if (!px || !py) {
+    ++m_refused;
+    return;
+  }
+  TextOut(*px, *py, utf8);
+}
+
+}  // namespace platform

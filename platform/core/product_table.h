@@ -1,0 +1,45 @@
+#pragma once
+// Read-only positional access to one table of a product database: `<base>.sqlite` in the
+// program folder, rows in stored order (rowid), fields read by position as float, NULL for an
+// empty cell. Nothing is cached between opens.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/error.h"
+
+namespace platform {
+
+class ProductTable {
+ public:
+  // Opens `<folder><base>.sqlite` (folder defaults to the program folder) and its table;
+  // the error names the file and the table.
+  static Result<ProductTable> Open(const std::string& base, const std::string& table,
+                                   const std::string& folder = {});
+
+  ProductTable(ProductTable&&) noexcept;
+  ProductTable& operator=(ProductTable&&) noexcept;
+  ~ProductTable();
+
+  int RowCount() const;
+  int FieldCount() const;
+  // Goes to the first row.
+  void First();
+  // Moves forward n rows; past the end it stays on the last row and returns false.
+  bool MoveBy(int n);
+  int CurrentRow() const;
+  // Field by position (0-based) of the current row; NULL and positions outside the row read 0.
+  float Field(int position) const;
+  bool IsNull(int position) const;
+  void Close();
+
+  const std::string& FileName() const;
+  const std::string& TableName() const;
+
+ private:
+  struct Impl;
+  explicit ProductTable(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace platform

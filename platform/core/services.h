@@ -1,0 +1,70 @@
+#pragma once
+// What the forms need of the window system besides their own controls: message and error
+// boxes, file and print dialogs, the screen's pixels per inch and a clock. Forms call
+// platform::Services::Current(); the program installs the Qt implementation at start-up and
+// tests install ScriptedServices, which answers from a script and records every request.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/print_job.h"
+
+namespace platform {
+
+enum class MsgIcon { None, Information, Warning, Question, Error };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  std::string text;     // UTF-8; may hold line breaks
+  std::string caption;  // exact, trailing blanks included ("Информация ")
+  MsgIcon icon = MsgIcon::Information;
+  MsgButtons buttons = MsgButtons::Ok;
+  std::optional<MsgAnswer> defaultButton;  // first button when not given
+};
+
+struct FileDialogRequest {
+  std::string filter;      // legacy form: "description (*.mur)|*.MUR|..."
+  std::string defaultExt;  // without dot, added when the typed name has no extension
+  std::string title;
+  std::string initialDir;
+  bool mustExist = false;        // open: the file must exist
+  bool overwritePrompt = false;  // save: ask before replacing
+  bool changeCurrentDir = false; // make the chosen file's folder the working directory
+};
+
+using Clock = std::chrono::steady_clock;
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  virtual MsgAnswer MessageBox(const MessageRequest& request) = 0;
+  // The framework's box for an exception that left an event handler.
+  virtual void ErrorBox(const std::string& text) = 0;
+  // Full path of the chosen file, nullopt when cancelled.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+  // A printer job chosen by the user, nullptr when cancelled.
+  virtual std::unique_ptr<PrintJob> PrintDialog() = 0;
+  virtual int ScreenPixelsPerInch() = 0;
+  virtual Clock::time_point Now() = 0;
+  // Blocks the caller for `d` without spinning (the splash wait).
+  virtual void Sleep(Clock::duration d) = 0;
+
+  static Services& Current();
+  // Installs `services` as current (not owned); returns the previous one.
+  static Services* Install(Services* services);
+};
+
+// Shorthand for the common message box.
+MsgAnswer ShowMessage(const std::string& text, const std::string& caption,
+                      MsgIcon icon = MsgIcon::Information, MsgButtons buttons = MsgButtons::Ok,
+                      std::optional<MsgAnswer> defaultButton = std::nullopt);
+
+// Adds `defaultExt` when the file name of `path` has no extension (the dialogs' rule).
+std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Locale-free reading and formatting of numbers, as the legacy programs did them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The legacy text-to-number rule: at most the first 31 characters count, leading blanks are
+// skipped, the longest decimal prefix ([sign] digits [. digits] [e [sign] digits]) is the
+// number, and a text without one reads 0. "inf", "nan" and hexadecimal forms are not numbers
+// ("0x10" reads 0). An empty edit means "not given": callers test IsBlank() first.
+double ReadNumber(std::string_view text);
+
+// Integer reading with the same prefix rule (the value truncated toward zero, clamped to int).
+int ReadInt(std::string_view text);
+
+// True when the text is empty (the legacy "value not given").
+bool IsBlank(std::string_view text);
+
+// printf formatting with '.' as decimal separator whatever the process locale.
+// Ties round on the exact binary value, as printf does.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The legacy stream reading of one number from a text: skips white space (line ends too),
+// reads the longest decimal prefix; nullopt when no number stands at the position.
+// `pos` moves past what was read.
+std::optional<double> ScanNumber(std::string_view text, size_t& pos);
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/core/text.h"
+
+#include <clocale>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+// Cases follow the legacy edit rule: longest decimal prefix of the first 31 characters.
+TEST(ReadNumber, LegacyPrefixRule) {
+  struct Case {
+    int line;
+    const char* text;
+    double expected;
+  } cases[] = {
+      {__LINE__, "12.5", 12.5},
+      {__LINE__, "   3.25abc", 3.25},
+      {__LINE__, "-0.5", -0.5},
+      {__LINE__, "+7", 7},
+      {__LINE__, ".5", 0.5},
+      {__LINE__, "5.", 5},
+      {__LINE__, "1e3", 1000},
+      {__LINE__, "1e", 1},
+      {__LINE__, "1e+", 1},
+      {__LINE__, "2E-1x", 0.2},
+      {__LINE__, "abc", 0},
+      {__LINE__, "-", 0},
+      {__LINE__, ".", 0},
+      {__LINE__, "inf", 0},
+      {__LINE__, "nan", 0},
+      {__LINE__, "0x10", 0},
+      {__LINE__, "12,5", 12},
+      {__LINE__, "1.2.3", 1.2},
+      // Only the first 31 characters count: the 32nd digit is cut off.
+      {__LINE__, "1234567890123456789012345678901", 1234567890123456789012345678901.0},
+      {__LINE__, "12345678901234567890123456789012", 1234567890123456789012345678901.0},
+      {__LINE__, "                              7", 7},
+      {__LINE__, "                               7", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.expected);
+  }
+}
+
+TEST(ReadNumber, IntTruncatesAndClamps) {
+  EXPECT_EQ(ReadInt("3.9"), 3);
+  EXPECT_EQ(ReadInt("-3.9"), -3);
+  EXPECT_EQ(ReadInt("1e20"), 2147483647);
+  EXPECT_EQ(ReadInt("-1e20"), -2147483647 - 1);
+  EXPECT_EQ(ReadInt("x"), 0);
+}
+
+// A process locale with a decimal comma must change neither reading nor formatting.
+class CommaLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+      if (std::setlocale(LC_ALL, name)) return;
+    }
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(CommaLocale, FormatAndReadUseThePoint) {
+  EXPECT_EQ(Format("%1.2f", 12.345), "12.35");
+  EXPECT_DOUBLE_EQ(ReadNumber("2.5"), 2.5);
+}
+
+TEST(Format, PrintfRules) {
+  EXPECT_EQ(Format("%1.2f", 0.2), "0.20");
+  EXPECT_EQ(Format("%-1.2f", -3.456), "-3.46");
+  EXPECT_EQ(Format("%1.1f", 30.0f), "30.0");
+  EXPECT_EQ(Format("%d %s", 5, "м"), "5 м");
+  // Ties round on the binary value: 0.125 is exact and rounds to even, 2.675 lies below.
+  EXPECT_EQ(Format("%1.2f", 0.125), "0.12");
+  EXPECT_EQ(Format("%1.2f", 2.675), "2.67");
+  EXPECT_EQ(Format("%s", ""), "");
+}
+
+TEST(ScanNumber, StreamRules) {
+  std::string_view text = "  1.5 -2\r\n3e1 x";
+  size_t pos = 0;
+  EXPECT_EQ(ScanNumber(text, pos), 1.5);
+  EXPECT_EQ(ScanNumber(text, pos), -2.0);
+  EXPECT_EQ(ScanNumber(text, pos), 30.0);
+  EXPECT_EQ(ScanNumber(text, pos), std::nullopt);
+  EXPECT_EQ(text[pos], 'x');
+}
+
+}  // namespace
+}  // namespace platform
