@@ -1,0 +1,34 @@
+#include "design/grille/grille_selection.h"
+
+#include "design/grille/blade_angle.h"
+#include "design/grille/grille_catalogue.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+
+std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
+                                                 const GrilleChoiceFields& fields,
+                                                 const GrillePictureLoader& showPicture) {
+  fields.type = itemIndex;
+  if (!Grille_IsType(fields.type)) return std::nullopt;
+  // A picture that cannot be shown ends the change here, before the size list is touched.
+  if (!showPicture(Grille_PictureFile(fields.type))) return std::nullopt;
+
+  GrilleTypeShown shown;
+  shown.sizeLabels = Grille_SizeLabels(fields.type);
+  fields.sizeIndex = 0;
+  Grille_SizeData(fields.type, 0, fields.B, fields.H, fields.A0);
+  if (Grille_IsThermostatic(fields.type)) {
+    Grille_AngleBlades(supplyTemperatureK, fields.jetAngle);
+    shown.angleReadOnly = true;
+    shown.angleText = platform::Format("%1.0f", static_cast<double>(fields.jetAngle));
+  }
+  return shown;
+}
+
+int Grille_SizeChange(int itemIndex, const GrilleChoiceFields& fields) {
+  fields.sizeIndex = itemIndex;
+  return Grille_SizeData(fields.type, fields.sizeIndex, fields.B, fields.H, fields.A0);
+}
+
+}  // namespace mur5

@@ -1,0 +1,52 @@
+#pragma once
+// What the grille tab's type box and size box do to the project state, kept out of the form so
+// that the form's handlers are thin calls: the type change (ComboBox1Change) and the size change
+// (ComboBox12Change).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mur5 {
+
+// The grille fields of the project state that the two choices write; the form binds them to
+// its ProjectState members.
+struct GrilleChoiceFields {
+  int& type;        // Grille_Type
+  int& sizeIndex;   // Grille_SizeIndex
+  float& B;         // Grille_B, m
+  float& H;         // Grille_H, m
+  float& A0;        // Grille_A0, m²
+  float& jetAngle;  // Grille_JetAngle, °
+};
+
+// What the form shows after a type change went through.
+struct GrilleTypeShown {
+  std::vector<std::string> sizeLabels;  // new items of the size box; select item 0 from code
+  bool angleReadOnly = false;           // the angle edit is read-only (thermostatic types)
+  std::optional<std::string> angleText; // new text of the angle edit ("%1.0f"), if it changes
+};
+
+// Loads and shows the type's picture (file name beside the program); false when it could not,
+// after the loader has told the user.
+using GrillePictureLoader = std::function<bool(std::string_view pictureFile)>;
+
+// The type change, for the item index `itemIndex` of the type box (−1 when typed text selects
+// no item): stores it in `type`; for a type 0..21 shows the type's picture through `showPicture`,
+// then makes the first size of the type's list the current one (`sizeIndex` 0 and its B, H,
+// A0) and, for the thermostatic types, writes the blade angle for `supplyTemperatureK` (K) into
+// `jetAngle`. Returns what the form shows, or nullopt when the type is outside 0..21 or the
+// picture failed: then nothing but `type` has changed.
+std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
+                                                 const GrilleChoiceFields& fields,
+                                                 const GrillePictureLoader& showPicture);
+
+// The size change, for the item index `itemIndex` of the size box (−1 when none is selected):
+// stores it in `sizeIndex` whatever it is, then writes B, H and A0 of that size of `type`.
+// Returns the status of Grille_SizeData: non-zero when the type or index is outside the
+// catalogue, and B, H, A0 then keep their values. Touches nothing else.
+int Grille_SizeChange(int itemIndex, const GrilleChoiceFields& fields);
+
+}  // namespace mur5
