@@ -1,0 +1,127 @@
+#include "platform/testing/fixture_files.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace air_testing {
+namespace {
+
+std::string QuoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Runs `sql`; false (with the test failed) on an error.
+bool Exec(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
+  ADD_FAILURE() << "fixture database: " << sql << ": " << (error ? error : "?");
+  sqlite3_free(error);
+  return false;
+}
+
+bool WriteTable(sqlite3* db, const FixtureTable& table) {
+  std::string create = "CREATE TABLE " + QuoteName(table.name) + " (";
+  std::string insert = "INSERT INTO " + QuoteName(table.name) + " VALUES (";
+  for (int c = 0; c < table.fields; ++c) {
+    create += (c ? ", " : "") + QuoteName("f" + std::to_string(c)) + " REAL";
+    insert += c ? ", ?" : "?";
+  }
+  if (!Exec(db, create + ")")) return false;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "fixture database: " << sqlite3_errmsg(db);
+    return false;
+  }
+  bool ok = true;
+  for (const FixtureRow& row : table.rows) {
+    sqlite3_reset(stmt);
+    for (int c = 0; c < table.fields; ++c) {
+      auto i = static_cast<size_t>(c);
+      if (i < row.size() && row[i]) {
+        sqlite3_bind_double(stmt, c + 1, *row[i]);
+      } else {
+        sqlite3_bind_null(stmt, c + 1);
+      }
+    }
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+      ADD_FAILURE() << "fixture database: " << sqlite3_errmsg(db);
+      ok = false;
+      break;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return ok;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::error_code ec;
+  std::string base = std::filesystem::temp_directory_path(ec).string();
+  if (ec || base.empty()) base = "/tmp";
+  std::string pattern = base + "/air-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "cannot create a temporary folder under " << base;
+  }
+  m_path = pattern + "/";
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(m_path, ec);
+}
+
+std::string TempFolder::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::string path = File(name);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) ADD_FAILURE() << "cannot write " << path;
+  return path;
+}
+
+FixtureTable ConstantTable(const std::string& name, int rows, int fields, double value) {
+  return RampTable(name, rows, fields, value, 0, 0);
+}
+
+FixtureTable RampTable(const std::string& name, int rows, int fields, double start, double rowStep,
+                       double fieldStep) {
+  FixtureTable t{name, fields, {}};
+  for (int r = 0; r < rows; ++r) {
+    FixtureRow& row = t.rows.emplace_back();
+    for (int c = 0; c < fields; ++c) row.push_back(start + r * rowStep + c * fieldStep);
+  }
+  return t;
+}
+
+std::string WriteProductDatabase(const std::string& folder, const std::string& base,
+                                 const std::vector<FixtureTable>& tables) {
+  std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  std::string path = dir + base + ".sqlite";
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot create fixture database " << path;
+    sqlite3_close(db);
+    return path;
+  }
+  bool ok = Exec(db, "BEGIN");
+  for (const FixtureTable& table : tables) ok = ok && WriteTable(db, table);
+  ok = ok && Exec(db, "COMMIT");
+  sqlite3_close(db);
+  if (!ok) ADD_FAILURE() << "fixture database " << path << " not written";
+  return path;
+}
+
+}  // namespace air_testing

@@ -1,0 +1,52 @@
+#pragma once
+// Small files for tests: a temporary folder that removes itself, and product databases built
+// cell by cell in the layout the programs read (`<base>.sqlite`, REAL columns in positional
+// order, rows in insertion order, NULL for an empty cell).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace air_testing {
+
+// A fresh folder under the system's temporary folder, removed with its contents on
+// destruction.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder with a trailing '/'.
+  const std::string& Path() const { return m_path; }
+  // Path() + name.
+  std::string File(const std::string& name) const { return m_path + name; }
+  // Writes `bytes` to Path() + name and returns that path.
+  std::string WriteFile(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string m_path;
+};
+
+using FixtureCell = std::optional<double>;  // nullopt: an empty (NULL) cell
+using FixtureRow = std::vector<FixtureCell>;
+
+struct FixtureTable {
+  std::string name;  // any name; quoted in SQL, so '%', '-' and blanks are fine
+  int fields = 0;    // number of columns; a shorter row leaves its last cells NULL
+  std::vector<FixtureRow> rows;
+};
+
+// Every cell `value`.
+FixtureTable ConstantTable(const std::string& name, int rows, int fields, double value);
+// Cell (r, c) = start + r * rowStep + c * fieldStep: easy to interpolate by hand.
+FixtureTable RampTable(const std::string& name, int rows, int fields, double start, double rowStep,
+                       double fieldStep);
+
+// Writes `folder` + `base` + ".sqlite" holding `tables` (replacing an existing file) and
+// returns its path. A failure is reported to GoogleTest as a fatal failure of the test.
+std::string WriteProductDatabase(const std::string& folder, const std::string& base,
+                                 const std::vector<FixtureTable>& tables);
+
+}  // namespace air_testing
