@@ -54,10 +54,33 @@ class Services {
   // Blocks the caller for `d` without spinning (the splash wait).
   virtual void Sleep(Clock::duration d) = 0;
 
+  // The installed services; with none installed, a process-wide ScriptedServices that
+  // answers every box with its default button and every dialog with cancel.
   static Services& Current();
-  // Installs `services` as current (not owned); returns the previous one.
+  // Installs `services` as current (not owned; nullptr goes back to the fallback); returns
+  // the previous one (nullptr when the fallback was current).
   static Services* Install(Services* services);
 };
+
+// Installs `services` for the lifetime of this object and then puts the previous ones back
+// (for tests and for the program's main).
+class ScopedServices {
+ public:
+  explicit ScopedServices(Services& services) : m_previous(Services::Install(&services)) {}
+  ~ScopedServices() { Services::Install(m_previous); }
+  ScopedServices(const ScopedServices&) = delete;
+  ScopedServices& operator=(const ScopedServices&) = delete;
+
+ private:
+  Services* m_previous;
+};
+
+// The answer of the box's default button: `defaultButton` when the box has that button,
+// otherwise its first button (OK or Yes). What a box answers when the user just presses Enter.
+MsgAnswer DefaultAnswer(const MessageRequest& request);
+
+// True when a box with `buttons` has the button that gives `answer`.
+bool HasButton(MsgButtons buttons, MsgAnswer answer);
 
 // Shorthand for the common message box.
 MsgAnswer ShowMessage(const std::string& text, const std::string& caption,

@@ -1,0 +1,71 @@
+#include "platform/core/services.h"
+
+#include "platform/core/scripted_services.h"
+
+namespace platform {
+namespace {
+
+Services* g_installed = nullptr;
+
+Services& Fallback() {
+  static ScriptedServices fallback;
+  return fallback;
+}
+
+}  // namespace
+
+Services& Services::Current() { return g_installed ? *g_installed : Fallback(); }
+
+Services* Services::Install(Services* services) {
+  Services* previous = g_installed;
+  g_installed = services;
+  return previous;
+}
+
+bool HasButton(MsgButtons buttons, MsgAnswer answer) {
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return answer == MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+      return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+      return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+      return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
+  }
+  return false;
+}
+
+MsgAnswer DefaultAnswer(const MessageRequest& request) {
+  if (request.defaultButton && HasButton(request.buttons, *request.defaultButton)) {
+    return *request.defaultButton;
+  }
+  switch (request.buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+      return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+      return MsgAnswer::Yes;
+  }
+  return MsgAnswer::Ok;
+}
+
+MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                      MsgButtons buttons, std::optional<MsgAnswer> defaultButton) {
+  return Services::Current().MessageBox(
+      MessageRequest{text, caption, icon, buttons, defaultButton});
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt) {
+  std::string ext =
+      !defaultExt.empty() && defaultExt.front() == '.' ? defaultExt.substr(1) : defaultExt;
+  size_t slash = path.find_last_of('/');
+  std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  // A name that already has an extension (any dot, as the dialogs judge it), no name at all or
+  // no default to add: the path stays as typed.
+  if (ext.empty() || name.empty() || name.find('.') != std::string_view::npos) return path;
+  return path + "." + ext;
+}
+
+}  // namespace platform
