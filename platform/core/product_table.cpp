@@ -1,0 +1,222 @@
+#include "platform/core/product_table.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/program_folder.h"
+
+namespace platform {
+
+// The whole table is read when it is opened and dropped on Close: product tables are a few
+// dozen rows, and this keeps the database file open only for the time of Open.
+struct ProductTable::Impl {
+  std::string fileName;
+  std::string tableName;
+  int fieldCount = 0;
+  std::vector<std::vector<std::optional<float>>> rows;
+  int current = 0;
+
+  const std::optional<float>* Cell(int position) const {
+    if (rows.empty() || position < 0 || position >= fieldCount) return nullptr;
+    return &rows[static_cast<size_t>(current)][static_cast<size_t>(position)];
+  }
+};
+
+namespace {
+
+std::string QuoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Closes the connection and the statement whatever way Open leaves.
+struct Connection {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  ~Connection() {
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+};
+
+// A text cell counts as a number only when the whole text is one; anything else in a value
+// cell means the file is damaged.
+std::optional<double> TextNumber(const unsigned char* text, int bytes) {
+  if (!text) return std::nullopt;
+  const char* begin = reinterpret_cast<const char*>(text);
+  const char* end = begin + bytes;
+  while (begin < end && *begin == ' ') ++begin;
+  while (end > begin && end[-1] == ' ') --end;
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
+  return value;
+}
+
+// The cell's value as the programs store it (32-bit float); nullopt with `bad` set when the
+// cell holds no number or one that a float cannot hold.
+std::optional<float> ReadCell(sqlite3_stmt* stmt, int column, bool& bad) {
+  std::optional<double> value;
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+      return std::nullopt;
+    case SQLITE_INTEGER:
+      value = static_cast<double>(sqlite3_column_int64(stmt, column));
+      break;
+    case SQLITE_FLOAT:
+      value = sqlite3_column_double(stmt, column);
+      break;
+    case SQLITE_TEXT:
+      value = TextNumber(sqlite3_column_text(stmt, column), sqlite3_column_bytes(stmt, column));
+      break;
+    default:
+      break;
+  }
+  if (!value || !std::isfinite(*value) ||
+      std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    bad = true;
+    return std::nullopt;
+  }
+  return static_cast<float>(*value);
+}
+
+}  // namespace
+
+Result<ProductTable> ProductTable::Open(const std::string& base, const std::string& table,
+                                        const std::string& folder) {
+  std::string dir = folder.empty() ? ProgramFolder() : folder;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::string path = dir + base + ".sqlite";
+  std::string where = " (таблица \"" + table + "\")";
+
+  // Opening read-only never creates a file, but a missing file should say so plainly.
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    return Fail("Файл данных \"" + path + "\" не найден" + where);
+  }
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return Fail("\"" + path + "\" не является файлом данных" + where);
+  }
+
+  Connection conn;
+  if (sqlite3_open_v2(path.c_str(), &conn.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    return Fail("Не удается открыть файл данных \"" + path + "\"" + where + ": " + conn.Message());
+  }
+
+  // Is the table there? (Table names compare without regard to case, as the database does.)
+  const char* probe =
+      "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
+  if (sqlite3_prepare_v2(conn.db, probe, -1, &conn.stmt, nullptr) != SQLITE_OK) {
+    return Fail("Не удается прочитать файл данных \"" + path + "\"" + where + ": " +
+                conn.Message());
+  }
+  sqlite3_bind_text(conn.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  int found = sqlite3_step(conn.stmt);
+  if (found == SQLITE_DONE) {
+    return Fail("Таблица \"" + table + "\" не найдена в файле данных \"" + path + "\"");
+  }
+  if (found != SQLITE_ROW) {
+    return Fail("Не удается прочитать файл данных \"" + path + "\"" + where + ": " +
+                conn.Message());
+  }
+  sqlite3_finalize(conn.stmt);
+  conn.stmt = nullptr;
+
+  std::string select = "SELECT * FROM " + QuoteName(table) + " ORDER BY rowid";
+  if (sqlite3_prepare_v2(conn.db, select.c_str(), -1, &conn.stmt, nullptr) != SQLITE_OK) {
+    return Fail("Не удается прочитать таблицу \"" + table + "\" файла данных \"" + path +
+                "\": " + conn.Message());
+  }
+
+  auto impl = std::make_unique<Impl>();
+  impl->fileName = path;
+  impl->tableName = table;
+  impl->fieldCount = sqlite3_column_count(conn.stmt);
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(conn.stmt)) == SQLITE_ROW) {
+    auto& row = impl->rows.emplace_back();
+    row.reserve(static_cast<size_t>(impl->fieldCount));
+    for (int c = 0; c < impl->fieldCount; ++c) {
+      bool bad = false;
+      row.push_back(ReadCell(conn.stmt, c, bad));
+      if (bad) {
+        return Fail("В таблице \"" + table + "\" файла данных \"" + path + "\" ячейка (строка " +
+                    std::to_string(impl->rows.size() - 1) + ", поле " + std::to_string(c) +
+                    ") не является числом");
+      }
+    }
+  }
+  if (step != SQLITE_DONE) {
+    return Fail("Не удается прочитать таблицу \"" + table + "\" файла данных \"" + path +
+                "\": " + conn.Message());
+  }
+  return ProductTable(std::move(impl));
+}
+
+ProductTable::ProductTable(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+ProductTable::ProductTable(ProductTable&&) noexcept = default;
+ProductTable& ProductTable::operator=(ProductTable&&) noexcept = default;
+ProductTable::~ProductTable() = default;
+
+int ProductTable::RowCount() const { return m_impl ? static_cast<int>(m_impl->rows.size()) : 0; }
+
+int ProductTable::FieldCount() const { return m_impl ? m_impl->fieldCount : 0; }
+
+void ProductTable::First() {
+  if (m_impl) m_impl->current = 0;
+}
+
+bool ProductTable::MoveBy(int n) {
+  if (!m_impl || m_impl->rows.empty()) return false;
+  long long target = static_cast<long long>(m_impl->current) + n;
+  long long last = static_cast<long long>(m_impl->rows.size()) - 1;
+  bool inside = target >= 0 && target <= last;
+  m_impl->current = static_cast<int>(target < 0 ? 0 : target > last ? last : target);
+  return inside;
+}
+
+int ProductTable::CurrentRow() const {
+  return m_impl && !m_impl->rows.empty() ? m_impl->current : -1;
+}
+
+float ProductTable::Field(int position) const {
+  const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
+  return cell && *cell ? **cell : 0.0f;
+}
+
+bool ProductTable::IsNull(int position) const {
+  const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
+  return !cell || !*cell;
+}
+
+void ProductTable::Close() {
+  if (!m_impl) return;
+  m_impl->rows.clear();
+  m_impl->rows.shrink_to_fit();
+  m_impl->fieldCount = 0;
+  m_impl->current = 0;
+}
+
+const std::string& ProductTable::FileName() const {
+  static const std::string kNone;
+  return m_impl ? m_impl->fileName : kNone;
+}
+
+const std::string& ProductTable::TableName() const {
+  static const std::string kNone;
+  return m_impl ? m_impl->tableName : kNone;
+}
+
+}  // namespace platform

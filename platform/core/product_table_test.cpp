@@ -1,0 +1,243 @@
+// Product tables read from small fixture databases whose cells can be worked out by hand.
+#include "platform/core/product_table.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/core/program_folder.h"
+#include "platform/testing/fixture_files.h"
+
+namespace platform {
+namespace {
+
+using air_testing::FixtureTable;
+
+class ProductTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // ramp: cell (r, c) = 1 + 10 r + c, 5 rows x 4 fields.
+    FixtureTable order{"stored_order", 1, {{3.0}, {1.0}, {2.0}}};
+    FixtureTable withNull{"with_null", 3, {{1.0, std::nullopt, 3.0}, {4.0, 5.0}}};
+    FixtureTable empty{"empty", 3, {}};
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "PNdpt",
+        {air_testing::RampTable("ramp", 5, 4, 1, 10, 1),
+         air_testing::ConstantTable("pn_100%_supply", 2, 8, 2.5),
+         air_testing::ConstantTable("dpt-E", 1, 2, -1.25),
+         air_testing::ConstantTable("odd\"name", 1, 1, 9), order, withNull, empty});
+  }
+
+  Result<ProductTable> Open(const std::string& table) {
+    return ProductTable::Open("PNdpt", table, m_dir.Path());
+  }
+
+  air_testing::TempFolder m_dir;
+};
+
+TEST_F(ProductTableTest, ReadsFieldsByPositionInStoredRowOrder) {
+  auto t = Open("ramp");
+  ASSERT_TRUE(t) << t.error().message;
+  EXPECT_EQ(t->RowCount(), 5);
+  EXPECT_EQ(t->FieldCount(), 4);
+  EXPECT_EQ(t->FileName(), m_dir.File("PNdpt.sqlite"));
+  EXPECT_EQ(t->TableName(), "ramp");
+  EXPECT_EQ(t->CurrentRow(), 0);
+  EXPECT_EQ(t->Field(0), 1.0f);
+  EXPECT_EQ(t->Field(3), 4.0f);
+  EXPECT_TRUE(t->MoveBy(2));
+  EXPECT_EQ(t->Field(1), 22.0f);
+  t->First();
+  EXPECT_TRUE(t->MoveBy(3));
+  EXPECT_EQ(t->Field(2), 33.0f);
+  EXPECT_FALSE(t->IsNull(2));
+
+  // Rows come back as inserted, not sorted by value.
+  auto order = Open("stored_order");
+  ASSERT_TRUE(order) << order.error().message;
+  std::vector<float> values;
+  order->First();
+  for (bool more = true; more; more = order->MoveBy(1)) values.push_back(order->Field(0));
+  EXPECT_EQ(values, (std::vector<float>{3, 1, 2}));
+}
+
+TEST_F(ProductTableTest, MovingPastEitherEndStaysOnTheLastOrFirstRow) {
+  struct Case {
+    int line;
+    std::vector<int> moves;  // after First
+    int row;
+    bool lastResult;
+  } cases[] = {
+      {__LINE__, {0}, 0, true},           {__LINE__, {4}, 4, true},
+      {__LINE__, {5}, 4, false},          {__LINE__, {1000000}, 4, false},
+      {__LINE__, {2147483647}, 4, false}, {__LINE__, {3, 1}, 4, true},
+      {__LINE__, {3, 2}, 4, false},       {__LINE__, {2, -1}, 1, true},
+      {__LINE__, {2, -3}, 0, false},      {__LINE__, {-2147483647 - 1}, 0, false},
+  };
+  auto t = Open("ramp");
+  ASSERT_TRUE(t) << t.error().message;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    t->First();
+    bool last = true;
+    for (int n : c.moves) last = t->MoveBy(n);
+    EXPECT_EQ(last, c.lastResult);
+    EXPECT_EQ(t->CurrentRow(), c.row);
+    EXPECT_EQ(t->Field(0), static_cast<float>(1 + 10 * c.row));
+  }
+}
+
+TEST_F(ProductTableTest, EmptyCellsAndPositionsOutsideTheRowReadZero) {
+  auto t = Open("with_null");
+  ASSERT_TRUE(t) << t.error().message;
+  EXPECT_TRUE(t->IsNull(1));
+  EXPECT_EQ(t->Field(1), 0.0f);
+  EXPECT_FALSE(t->IsNull(0));
+  for (int outside : {-1, 3, 100}) {
+    SCOPED_TRACE(outside);
+    EXPECT_TRUE(t->IsNull(outside));
+    EXPECT_EQ(t->Field(outside), 0.0f);
+  }
+  // A short row in the fixture leaves its last cell empty.
+  EXPECT_TRUE(t->MoveBy(1));
+  EXPECT_EQ(t->Field(1), 5.0f);
+  EXPECT_TRUE(t->IsNull(2));
+}
+
+TEST_F(ProductTableTest, EmptyTableHasNoCurrentRow) {
+  auto t = Open("empty");
+  ASSERT_TRUE(t) << t.error().message;
+  EXPECT_EQ(t->RowCount(), 0);
+  EXPECT_EQ(t->FieldCount(), 3);
+  EXPECT_EQ(t->CurrentRow(), -1);
+  EXPECT_FALSE(t->MoveBy(0));
+  EXPECT_FALSE(t->MoveBy(1));
+  EXPECT_TRUE(t->IsNull(0));
+  EXPECT_EQ(t->Field(0), 0.0f);
+}
+
+TEST_F(ProductTableTest, NamesWithPercentDashAndQuotesOpen) {
+  struct Case {
+    int line;
+    const char* table;
+    float value;
+  } cases[] = {
+      {__LINE__, "pn_100%_supply", 2.5f},
+      {__LINE__, "dpt-E", -1.25f},
+      {__LINE__, "odd\"name", 9.0f},
+      {__LINE__, "RAMP", 1.0f},  // table names compare without case, as in the database
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto t = Open(c.table);
+    ASSERT_TRUE(t) << t.error().message;
+    EXPECT_EQ(t->Field(0), c.value);
+  }
+}
+
+TEST_F(ProductTableTest, CloseDropsTheRowsAndMovedFromTablesReadNothing) {
+  auto t = Open("ramp");
+  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t->MoveBy(2));
+  t->Close();
+  EXPECT_EQ(t->RowCount(), 0);
+  EXPECT_EQ(t->CurrentRow(), -1);
+  EXPECT_TRUE(t->IsNull(0));
+  EXPECT_EQ(t->Field(0), 0.0f);
+  EXPECT_FALSE(t->MoveBy(1));
+  EXPECT_EQ(t->TableName(), "ramp");
+
+  auto u = Open("ramp");
+  ASSERT_TRUE(u) << u.error().message;
+  ProductTable moved = std::move(*u);
+  EXPECT_EQ(moved.Field(0), 1.0f);
+  EXPECT_EQ(u->RowCount(), 0);  // NOLINT(bugprone-use-after-move): reads nothing, safely
+  EXPECT_EQ(u->Field(0), 0.0f);
+  EXPECT_EQ(u->FileName(), "");
+}
+
+TEST_F(ProductTableTest, DefaultFolderIsTheProgramFolder) {
+  std::string saved = ProgramFolder();
+  SetProgramFolder(m_dir.Path());
+  auto t = ProductTable::Open("PNdpt", "ramp");
+  SetProgramFolder(saved);
+  ASSERT_TRUE(t) << t.error().message;
+  EXPECT_EQ(t->FileName(), m_dir.File("PNdpt.sqlite"));
+
+  // A folder given without its trailing separator gets one.
+  std::string folder = m_dir.Path().substr(0, m_dir.Path().size() - 1);
+  auto u = ProductTable::Open("PNdpt", "ramp", folder);
+  ASSERT_TRUE(u) << u.error().message;
+  EXPECT_EQ(u->FileName(), m_dir.File("PNdpt.sqlite"));
+}
+
+TEST_F(ProductTableTest, OpenErrorsNameTheFileAndTheTable) {
+  m_dir.WriteFile("notdb.sqlite", "This file holds text, not a database; it is long enough.\n");
+  std::filesystem::create_directory(m_dir.File("folder.sqlite"));
+  struct Case {
+    int line;
+    const char* base;
+    const char* table;
+    const char* says;
+  } cases[] = {
+      {__LINE__, "GY4dpt", "GY4_dpt", "не найден"},
+      {__LINE__, "PNdpt", "GY4_dpt", "не найдена"},
+      {__LINE__, "PNdpt", "ramp\"", "не найдена"},
+      {__LINE__, "notdb", "GY4_dpt", "Не удается прочитать"},
+      {__LINE__, "folder", "GY4_dpt", "не является файлом данных"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto t = ProductTable::Open(c.base, c.table, m_dir.Path());
+    ASSERT_FALSE(t);
+    const std::string& message = t.error().message;
+    EXPECT_NE(message.find(m_dir.File(std::string(c.base) + ".sqlite")), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::string("\"") + c.table + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+  }
+  // Opening never creates a database.
+  EXPECT_FALSE(std::filesystem::exists(m_dir.File("GY4dpt.sqlite")));
+}
+
+// Cells a product table cannot hold: text that is no number, a blob, a value beyond float.
+TEST_F(ProductTableTest, CellsThatAreNoFloatNumberFailTheOpen) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(m_dir.File("odd.sqlite").c_str(), &db), SQLITE_OK);
+  const char* sql =
+      "CREATE TABLE mixed (a, b, c);"
+      "INSERT INTO mixed VALUES (7, ' 12.5 ', NULL);"
+      "CREATE TABLE words (a, b); INSERT INTO words VALUES (1, 2), (3, 'abc');"
+      "CREATE TABLE blob (a); INSERT INTO blob VALUES (x'0102');"
+      "CREATE TABLE huge (a REAL); INSERT INTO huge VALUES (1e300);";
+  char* error = nullptr;
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+  sqlite3_close(db);
+
+  auto mixed = ProductTable::Open("odd", "mixed", m_dir.Path());
+  ASSERT_TRUE(mixed) << mixed.error().message;
+  EXPECT_EQ(mixed->Field(0), 7.0f);
+  EXPECT_EQ(mixed->Field(1), 12.5f);
+  EXPECT_TRUE(mixed->IsNull(2));
+
+  struct Case {
+    int line;
+    const char* table;
+    const char* cell;
+  } cases[] = {
+      {__LINE__, "words", "(строка 1, поле 1)"},
+      {__LINE__, "blob", "(строка 0, поле 0)"},
+      {__LINE__, "huge", "(строка 0, поле 0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto t = ProductTable::Open("odd", c.table, m_dir.Path());
+    ASSERT_FALSE(t);
+    EXPECT_NE(t.error().message.find(c.cell), std::string::npos) << t.error().message;
+    EXPECT_NE(t.error().message.find(c.table), std::string::npos) << t.error().message;
+  }
+}
+
+}  // namespace
+}  // namespace platform
