@@ -7,14 +7,12 @@
 namespace mur5 {
 
 std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
-                                                 const GrilleChoiceFields& fields,
-                                                 const GrillePictureLoader& showPicture) {
+                                                 const GrilleChoiceFields& fields) {
   fields.type = itemIndex;
   if (!Grille_IsType(fields.type)) return std::nullopt;
-  // A picture that cannot be shown ends the change here, before the size list is touched.
-  if (!showPicture(Grille_PictureFile(fields.type))) return std::nullopt;
 
   GrilleTypeShown shown;
+  shown.pictureFile = Grille_PictureFile(fields.type);
   shown.sizeLabels = Grille_SizeLabels(fields.type);
   fields.sizeIndex = 0;
   Grille_SizeData(fields.type, 0, fields.B, fields.H, fields.A0);

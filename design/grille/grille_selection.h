@@ -3,7 +3,6 @@
 // that the form's handlers are thin calls: the type change (ComboBox1Change) and the size change
 // (ComboBox12Change).
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,24 +23,23 @@ struct GrilleChoiceFields {
 
 // What the form shows after a type change went through.
 struct GrilleTypeShown {
+  std::string pictureFile;              // the type's picture beside the program, for Image1
   std::vector<std::string> sizeLabels;  // new items of the size box; select item 0 from code
   bool angleReadOnly = false;           // the angle edit is read-only (thermostatic types)
   std::optional<std::string> angleText; // new text of the angle edit ("%1.0f"), if it changes
 };
 
-// Loads and shows the type's picture (file name beside the program); false when it could not,
-// after the loader has told the user.
-using GrillePictureLoader = std::function<bool(std::string_view pictureFile)>;
-
 // The type change, for the item index `itemIndex` of the type box (−1 when typed text selects
-// no item): stores it in `type`; for a type 0..21 shows the type's picture through `showPicture`,
-// then makes the first size of the type's list the current one (`sizeIndex` 0 and its B, H,
-// A0) and, for the thermostatic types, writes the blade angle for `supplyTemperatureK` (K) into
-// `jetAngle`. Returns what the form shows, or nullopt when the type is outside 0..21 or the
-// picture failed: then nothing but `type` has changed.
+// no item): stores it in `type`; for a type 0..21 makes the first size of the type's list the
+// current one (`sizeIndex` 0 and its B, H, A0) and, for the thermostatic types, writes the blade
+// angle for `supplyTemperatureK` (K) into `jetAngle`. Returns what the form shows, or nullopt
+// when the type is outside 0..21: then nothing but `type` has changed and the form shows
+// nothing new.
+//
+// The size is set whether or not the form then manages to load the picture: a missing picture
+// file is reported by the form but must not leave the new type with the old type's size.
 std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
-                                                 const GrilleChoiceFields& fields,
-                                                 const GrillePictureLoader& showPicture);
+                                                 const GrilleChoiceFields& fields);
 
 // The size change, for the item index `itemIndex` of the size box (−1 when none is selected):
 // stores it in `sizeIndex` whatever it is, then writes B, H and A0 of that size of `type`.

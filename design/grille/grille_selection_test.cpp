@@ -57,13 +57,9 @@ TEST(GrilleSizeChange, StoresIndexAndSizeOfTheCurrentType) {
 
 TEST(GrilleTypeChange, MakesTheFirstSizeOfTheNewTypeCurrent) {
   Fixture f;  // PN-1 with size index 20
-  std::vector<std::string> shownPictures;
-  auto shown = Grille_TypeChange(4, SupplyK(30), f.Fields(), [&](std::string_view file) {
-    shownPictures.emplace_back(file);
-    return true;
-  });
+  auto shown = Grille_TypeChange(4, SupplyK(30), f.Fields());
   ASSERT_TRUE(shown);
-  EXPECT_EQ(shownPictures, std::vector<std::string>{"Graphic28.bmp"});
+  EXPECT_EQ(shown->pictureFile, "Graphic28.bmp");
   ASSERT_EQ(shown->sizeLabels.size(), 169u);
   EXPECT_EQ(shown->sizeLabels[0], "PN-13 225  x  75");
   EXPECT_EQ(f.type, 4);
@@ -76,8 +72,9 @@ TEST(GrilleTypeChange, MakesTheFirstSizeOfTheNewTypeCurrent) {
   EXPECT_FALSE(shown->angleText);
   EXPECT_EQ(f.jetAngle, 7.5f);
 
-  shown = Grille_TypeChange(9, SupplyK(30), f.Fields(), [](std::string_view) { return true; });
+  shown = Grille_TypeChange(9, SupplyK(30), f.Fields());
   ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->pictureFile, "Graphic6.bmp");
   EXPECT_EQ(shown->sizeLabels.front(), "QV-1 225  x  125");
   EXPECT_EQ(f.H, 0.125f);
   EXPECT_EQ(f.A0, 0.014f);
@@ -101,14 +98,9 @@ TEST(GrilleTypeChange, ThermostaticTypesTakeTheBladeAngle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Fixture f;
-    std::string picture;
-    auto shown = Grille_TypeChange(c.type, SupplyK(c.supplyC), f.Fields(),
-                                   [&](std::string_view file) {
-                                     picture = file;
-                                     return true;
-                                   });
+    auto shown = Grille_TypeChange(c.type, SupplyK(c.supplyC), f.Fields());
     ASSERT_TRUE(shown);
-    EXPECT_EQ(picture, c.picture);
+    EXPECT_EQ(shown->pictureFile, c.picture);
     EXPECT_EQ(shown->sizeLabels.size(), 44u);
     EXPECT_EQ(shown->sizeLabels[0], c.firstLabel);
     EXPECT_EQ(f.B, 0.425f);
@@ -120,31 +112,14 @@ TEST(GrilleTypeChange, ThermostaticTypesTakeTheBladeAngle) {
   }
 }
 
-// Typed text (index −1), an index beyond the list, or a picture that cannot be loaded: only the
-// type is stored; the size, its values and the angle stay those of the type before.
-TEST(GrilleTypeChange, StopsAfterStoringTheTypeWhenItCannotGoOn) {
-  struct Case {
-    int line;
-    int itemIndex;
-    bool pictureLoads;
-    bool pictureAsked;
-  };
-  const Case cases[] = {
-      {__LINE__, -1, true, false},
-      {__LINE__, 22, true, false},
-      {__LINE__, 8, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+// Typed text (index −1) or an index beyond the list: only the type is stored; the size, its
+// values and the angle stay those of the type before.
+TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
+  for (int itemIndex : {-1, 22}) {
+    SCOPED_TRACE(itemIndex);
     Fixture f;
-    bool asked = false;
-    auto shown = Grille_TypeChange(c.itemIndex, SupplyK(30), f.Fields(), [&](std::string_view) {
-      asked = true;
-      return c.pictureLoads;
-    });
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(asked, c.pictureAsked);
-    EXPECT_EQ(f.type, c.itemIndex);
+    EXPECT_FALSE(Grille_TypeChange(itemIndex, SupplyK(30), f.Fields()));
+    EXPECT_EQ(f.type, itemIndex);
     EXPECT_EQ(f.sizeIndex, 20);
     EXPECT_EQ(f.B, 0.825f);
     EXPECT_EQ(f.H, 0.225f);
