@@ -3,10 +3,31 @@
 # Plain libraries (calculations, files, tables, drawings) get no Qt include path, so a Qt header
 # in them fails the build. Pass QT to a library or test that holds forms.
 
+# For working in a tree where colleagues are halfway through a change: -DAIR_LENIENT_SOURCES=ON
+# drops sources that do not exist yet (and targets left with none). CI never sets it.
+option(AIR_LENIENT_SOURCES "Skip missing source files (shared working trees only)" OFF)
+
+macro(air_existing_sources out)
+  set(${out} ${ARGN})
+  if(AIR_LENIENT_SOURCES)
+    set(${out})
+    foreach(src ${ARGN})
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+        list(APPEND ${out} ${src})
+      endif()
+    endforeach()
+  endif()
+endmacro()
+
 set(AIR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
 function(air_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  air_existing_sources(ARG_SOURCES ${ARG_SOURCES})
+  if(NOT ARG_SOURCES)
+    add_library(${name} INTERFACE)
+    return()
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${AIR_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -21,6 +42,10 @@ endfunction()
 # QApplication. Each test binary is one CTest entry.
 function(air_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  air_existing_sources(ARG_SOURCES ${ARG_SOURCES})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${AIR_WARNINGS})
