@@ -1,6 +1,6 @@
 #include "design/grille/blade_angle.h"
 
-#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/text.h"
