@@ -1,0 +1,10 @@
+#include "silencer/core/silencer_state.h"
+
+namespace rq {
+
+SilencerState& State() {
+  static SilencerState state;
+  return state;
+}
+
+}  // namespace rq
