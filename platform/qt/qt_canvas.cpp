@@ -1,0 +1,262 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// A cosmetic dotted pen of the legacy device: three pixels drawn, three left out.
+const QList<qreal> kDotPattern = {3, 3};
+
+QPen MakePen(const Pen& pen, Color color, bool dotted) {
+  if (pen.width <= 1) {
+    // Width 0 is Qt's cosmetic pen: one device pixel whatever the transformation.
+    QPen p(ToQColor(color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (dotted) p.setDashPattern(kDotPattern);
+    return p;
+  }
+  return QPen(ToQColor(color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The rectangle Qt strokes and fills for a legacy box whose right and bottom edges are
+// exclusive: Qt's aliased outline of QRect(l, t, w, h) covers w + 1 columns.
+QRect OutlineRect(const Rect& r) {
+  return QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+}
+
+Rect Normalized(const Rect& r) {
+  return Rect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+              std::max(r.top, r.bottom)};
+}
+
+bool SameFace(const Font& a, const Font& b) {
+  return a.name == b.name && a.height == b.height && a.size == b.size && a.weight == b.weight &&
+         a.italic == b.italic && a.underline == b.underline;
+}
+
+int CellHeight(const QFont& f, QPaintDevice* device) {
+  QFontMetrics fm(f, device);
+  return fm.ascent() + fm.descent();
+}
+
+}  // namespace
+
+QString SubstituteTypeface(const std::string& name) {
+  QString face = QString::fromStdString(name);
+  if (face.compare(u"Arial", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
+  if (face.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Serif");
+  }
+  if (face.compare(u"Courier New", Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Mono");
+  }
+  return face;
+}
+
+QtCanvas::QtCanvas(QPainter& painter, int width, int height, int pixelsPerInch)
+    : m_painter(&painter), m_width(width), m_height(height), m_ppi(pixelsPerInch) {
+  Rebind(painter, width, height, pixelsPerInch);
+}
+
+void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInch) {
+  m_painter = &painter;
+  m_width = width;
+  m_height = height;
+  m_ppi = pixelsPerInch;
+  m_fontValid = false;
+  if (Active()) {
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  }
+}
+
+bool QtCanvas::Active() const { return m_painter != nullptr && m_painter->isActive(); }
+
+void QtCanvas::Changed() {
+  if (m_changed) m_changed();
+}
+
+QFont QtCanvas::ResolvedFont() { return Resolve().font; }
+
+const QtCanvas::ResolvedText& QtCanvas::Resolve() {
+  if (m_fontValid && m_fontKeyPpi == m_ppi && SameFace(m_fontKey, font)) return m_resolved;
+
+  QFont f(SubstituteTypeface(font.name));
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setKerning(false);
+
+  QPaintDevice* device = Active() ? m_painter->device() : nullptr;
+  auto cellAt = [&](int px) {
+    f.setPixelSize(px);
+    return CellHeight(f, device);
+  };
+  ResolvedText resolved;
+  if (font.height > 0) {
+    // The legacy font mapper matched a positive height against the cell height (ascent +
+    // descent) and scaled the face to it exactly. The hinted faces here come in whole pixel
+    // sizes only, so take the largest whose cell fits, and keep the cell itself (the opaque
+    // box, TextHeight) at the height asked for, with the baseline where the legacy face put it.
+    const int wanted = font.height;
+    int px = std::max(1, static_cast<int>(std::lround(static_cast<double>(wanted) * wanted /
+                                                      std::max(1, cellAt(wanted)))));
+    while (px > 1 && cellAt(px) > wanted) --px;
+    while (cellAt(px + 1) <= wanted) ++px;
+    f.setPixelSize(px);
+    QFontMetricsF fm(f, device);
+    const double ratio = fm.ascent() / std::max(1.0, fm.ascent() + fm.descent());
+    resolved.cell = wanted;
+    resolved.ascent = static_cast<int>(std::lround(wanted * ratio));
+  } else {
+    // A negative height is the character height; a size in points converts at the device's
+    // resolution, rounded as the legacy conversion did.
+    const int px = font.height < 0
+                       ? -font.height
+                       : static_cast<int>(std::lround(std::abs(font.size) * m_ppi / 72.0));
+    f.setPixelSize(std::max(1, px));
+    QFontMetrics fm(f, device);
+    resolved.cell = fm.ascent() + fm.descent();
+    resolved.ascent = fm.ascent();
+  }
+  resolved.font = f;
+
+  m_fontKey = font;
+  m_fontKeyPpi = m_ppi;
+  m_fontValid = true;
+  m_resolved = resolved;
+  return m_resolved;
+}
+
+TextSize QtCanvas::TextExtent(const std::string& utf8) {
+  const ResolvedText& r = Resolve();
+  QFontMetrics fm(r.font, Active() ? m_painter->device() : nullptr);
+  return TextSize{fm.horizontalAdvance(QString::fromStdString(utf8)), r.cell};
+}
+
+void QtCanvas::Stroke(const std::function<void()>& draw) {
+  const bool dotted = pen.style == PenStyle::Dot && pen.width <= 1;
+  m_painter->setBrush(Qt::NoBrush);
+  if (dotted && brush.style == BrushStyle::Solid) {
+    m_painter->setPen(MakePen(pen, brush.color, false));
+    draw();
+  }
+  m_painter->setPen(MakePen(pen, pen.color, dotted));
+  draw();
+}
+
+void QtCanvas::DoLine(Point from, Point to) {
+  if (!Active()) return;
+  Stroke([&] { m_painter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
+  Changed();
+}
+
+void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+  if (!Active()) return;
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  Stroke([&] { m_painter->drawPolyline(polygon); });
+  Changed();
+}
+
+void QtCanvas::DoRectangle(const Rect& rect) {
+  if (!Active()) return;
+  const Rect r = Normalized(rect);
+  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  if (brush.style == BrushStyle::Solid) {
+    m_painter->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+                        ToQColor(brush.color));
+  }
+  Stroke([&] { m_painter->drawRect(OutlineRect(r)); });
+  Changed();
+}
+
+void QtCanvas::DoEllipse(const Rect& rect) {
+  if (!Active()) return;
+  const Rect r = Normalized(rect);
+  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  if (brush.style == BrushStyle::Solid) {
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(ToQColor(brush.color));
+    m_painter->drawEllipse(OutlineRect(r));
+  }
+  Stroke([&] { m_painter->drawEllipse(OutlineRect(r)); });
+  Changed();
+}
+
+void QtCanvas::DoFillRect(const Rect& rect) {
+  if (!Active() || brush.style != BrushStyle::Solid) return;
+  const Rect r = Normalized(rect);
+  m_painter->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+                      ToQColor(brush.color));
+  Changed();
+}
+
+void QtCanvas::DoArc(const Rect& box, Point start, Point end) {
+  if (!Active()) return;
+  if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
+  const QRect r = OutlineRect(box);
+  // The centre and axes of the ellipse as drawn. Qt measures arcs by the ellipse's parameter,
+  // the legacy device by the ray from the centre through the given point; dividing by the axes
+  // turns the one into the other. y grows downwards on the device and upwards in Qt's angles.
+  const double w = std::max(r.width(), 1), h = std::max(r.height(), 1);
+  const double cx = r.left() + r.width() / 2.0, cy = r.top() + r.height() / 2.0;
+  auto angle = [&](Point p) {
+    return std::atan2((cy - p.y) / h, (p.x - cx) / w) * 180.0 / std::numbers::pi;
+  };
+  const double from = angle(start);
+  double span = angle(end) - from;
+  while (span <= 0) span += 360.0;  // counter-clockwise; equal rays give the whole ellipse
+  Stroke([&] {
+    m_painter->drawArc(r, static_cast<int>(std::lround(from * 16)),
+                       static_cast<int>(std::lround(span * 16)));
+  });
+  Changed();
+}
+
+void QtCanvas::DoTextOut(int x, int y, const std::string& utf8) {
+  if (!Active()) return;
+  const ResolvedText r = Resolve();
+  const QString text = QString::fromStdString(utf8);
+  QFontMetrics fm(r.font, m_painter->device());
+  m_painter->save();
+  m_painter->translate(x, y);
+  // Escapement in tenths of a degree, counter-clockwise on the screen: 900 runs upwards,
+  // turning about the cell's top-left corner.
+  if (font.escapement != 0) m_painter->rotate(-font.escapement / 10.0);
+  if (brush.style == BrushStyle::Solid) {
+    m_painter->fillRect(QRect(0, 0, fm.horizontalAdvance(text), r.cell), ToQColor(brush.color));
+  }
+  m_painter->setFont(r.font);
+  m_painter->setPen(ToQColor(font.color));
+  m_painter->drawText(QPoint(0, r.ascent), text);
+  m_painter->restore();
+  Changed();
+}
+
+void QtCanvas::DoStretchDraw(const Rect& rect, const Bitmap& bitmap) {
+  if (!Active()) return;
+  if (bitmap.path != m_bitmapPath || m_bitmapImage.isNull()) {
+    m_bitmapPath = bitmap.path;
+    m_bitmapImage = QImage(QString::fromStdString(bitmap.path));
+  }
+  // A file that cannot be read any more since it was loaded draws nothing.
+  if (m_bitmapImage.isNull()) return;
+  const Rect r = Normalized(rect);
+  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  m_painter->drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), m_bitmapImage);
+  Changed();
+}
+
+}  // namespace platform

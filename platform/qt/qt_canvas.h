@@ -1,0 +1,91 @@
+#pragma once
+// platform::Canvas over a QPainter: screen pictures (a QImage), printed pages (QPrinter) and PDF
+// files (QPdfWriter) draw through it with the legacy pixel rules (see canvas.h). Antialiasing is
+// off, so that a 1-pixel line covers exactly the pixels the legacy device covered.
+//
+// The painter stays owned by the caller and must be active on its device while the canvas draws;
+// on an inactive painter every call draws nothing.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "platform/core/canvas.h"
+
+class QPainter;
+
+namespace platform {
+
+// The installed metric-compatible face for a legacy typeface: "Arial" -> "Liberation Sans",
+// "Times New Roman" -> "Liberation Serif", "Courier New" -> "Liberation Mono" (any case);
+// other names pass through.
+QString SubstituteTypeface(const std::string& name);
+
+class QtCanvas : public Canvas {
+ public:
+  // `width` x `height`: the drawing surface in device pixels; `pixelsPerInch`: the device's
+  // resolution, which turns font sizes given in points into pixels.
+  QtCanvas(QPainter& painter, int width, int height, int pixelsPerInch);
+
+  // Draws from now on through `painter` on a surface of the given size (an image replaced by a
+  // loaded picture, a page begun). Pen, brush and font stay as they are.
+  void Rebind(QPainter& painter, int width, int height, int pixelsPerInch);
+
+  // Called after every drawing call (an image box repaints itself through it).
+  void SetChangedCallback(std::function<void()> changed) { m_changed = std::move(changed); }
+
+  int Width() const override { return m_width; }
+  int Height() const override { return m_height; }
+  int PixelsPerInch() const { return m_ppi; }
+  TextSize TextExtent(const std::string& utf8) override;
+
+  // The Qt font the current `font` resolves to: substituted face; for a positive `font.height`
+  // the largest pixel size whose cell (ascent + descent) fits that height, for a negative one
+  // that character height, otherwise `font.size` points at the canvas resolution. The text
+  // cell (TextHeight, the opaque box) is `font.height` exactly when it is positive.
+  QFont ResolvedFont();
+
+ protected:
+  void DoLine(Point from, Point to) override;
+  void DoPolyline(const std::vector<Point>& points) override;
+  void DoRectangle(const Rect& r) override;
+  void DoEllipse(const Rect& r) override;
+  void DoFillRect(const Rect& r) override;
+  void DoArc(const Rect& box, Point start, Point end) override;
+  void DoTextOut(int x, int y, const std::string& utf8) override;
+  void DoStretchDraw(const Rect& r, const Bitmap& bitmap) override;
+
+ private:
+  // Strokes with the current pen through `draw` (which draws the outline with the painter's pen
+  // and no brush), painting the gaps of a dotted pen in the brush colour first while the brush
+  // is solid.
+  void Stroke(const std::function<void()>& draw);
+  struct ResolvedText {
+    QFont font;
+    int cell = 0;    // height of the text cell in pixels
+    int ascent = 0;  // from the cell's top to the baseline
+  };
+  const ResolvedText& Resolve();
+  bool Active() const;
+  void Changed();
+
+  QPainter* m_painter;
+  int m_width;
+  int m_height;
+  int m_ppi;
+  std::function<void()> m_changed;
+
+  // The last resolved font and the legacy font it came from.
+  Font m_fontKey;
+  int m_fontKeyPpi = 0;
+  bool m_fontValid = false;
+  ResolvedText m_resolved;
+
+  // The last bitmap drawn, so that a picture redrawn many times is read once.
+  std::string m_bitmapPath;
+  QImage m_bitmapImage;
+};
+
+}  // namespace platform

@@ -1,0 +1,294 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace platform {
+namespace {
+
+// A small white picture with a canvas on it; pixel tests read it back after End().
+class Picture {
+ public:
+  explicit Picture(int w = 24, int h = 24, int ppi = 96, QColor background = Qt::white)
+      : m_image(w, h, QImage::Format_RGB32) {
+    m_image.fill(background);
+    m_painter.begin(&m_image);
+    m_canvas.emplace(m_painter, w, h, ppi);
+  }
+  QtCanvas& canvas() { return *m_canvas; }
+  const QImage& End() {
+    if (m_painter.isActive()) m_painter.end();
+    return m_image;
+  }
+  QRgb At(int x, int y) { return End().pixel(x, y) & 0xffffff; }
+  // The columns (or rows) of row y (column x) that are not the background, as "..##.." text.
+  std::string Row(int y, int from, int to, QRgb background = 0xffffff) {
+    std::string s;
+    for (int x = from; x <= to; ++x) s += (At(x, y) == background) ? '.' : '#';
+    return s;
+  }
+  std::string Column(int x, int from, int to, QRgb background = 0xffffff) {
+    std::string s;
+    for (int y = from; y <= to; ++y) s += (At(x, y) == background) ? '.' : '#';
+    return s;
+  }
+  // Bounding box of everything that is not the background; right and bottom exclusive.
+  QRect InkBox(QRgb background = 0xffffff) {
+    const QImage& img = End();
+    QRect box;
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        if ((img.pixel(x, y) & 0xffffff) != background) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  }
+
+ private:
+  QImage m_image;
+  QPainter m_painter;
+  std::optional<QtCanvas> m_canvas;
+};
+
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kRed = 0xff0000;
+constexpr QRgb kWhite = 0xffffff;
+
+TEST(QtCanvasTest, LinesLeaveOutTheEndPixel) {
+  struct Case {
+    int line;
+    int width;
+    PenStyle style;
+    std::string row1;  // columns 0..7 of row 1 after a line from (1,1) to (5,1)
+  };
+  const Case cases[] = {
+      {__LINE__, 1, PenStyle::Solid, ".####..."},
+      {__LINE__, 0, PenStyle::Solid, ".####..."},
+      // Three on, three off; the fourth pixel is the first gap.
+      {__LINE__, 1, PenStyle::Dot, ".###...."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Picture pic;
+    pic.canvas().brush.style = BrushStyle::Clear;
+    pic.canvas().pen = Pen{colors::Black, c.width, c.style};
+    pic.canvas().MoveTo(1, 1);
+    pic.canvas().LineTo(5, 1);
+    EXPECT_EQ(pic.Row(1, 0, 7), c.row1);
+    EXPECT_EQ(pic.canvas().PenPosition(), (Point{5, 1}));
+  }
+}
+
+TEST(QtCanvasTest, PolylineJoinsSegmentsAndLeavesOutTheLastPixel) {
+  Picture pic;
+  pic.canvas().Polyline({{1, 1}, {1, 4}, {4, 4}});
+  EXPECT_EQ(pic.Column(1, 0, 5), ".####.");
+  EXPECT_EQ(pic.Row(4, 0, 5), ".###..");
+}
+
+TEST(QtCanvasTest, DottedGapsShowTheBrushWhileItIsSolid) {
+  Picture pic(24, 24, 96, Qt::gray);
+  const QRgb gray = QColor(Qt::gray).rgb() & 0xffffff;
+  pic.canvas().pen = Pen{colors::Black, 1, PenStyle::Dot};
+  pic.canvas().brush = Brush{colors::Red, BrushStyle::Solid};
+  pic.canvas().MoveTo(0, 1);
+  pic.canvas().LineTo(8, 1);
+  pic.canvas().brush.style = BrushStyle::Clear;
+  pic.canvas().MoveTo(0, 3);
+  pic.canvas().LineTo(8, 3);
+  EXPECT_EQ(pic.At(0, 1), kBlack);
+  EXPECT_EQ(pic.At(4, 1), kRed);
+  EXPECT_EQ(pic.At(8, 1), gray);  // the end pixel, gap colour or not
+  EXPECT_EQ(pic.At(4, 3), gray);
+  EXPECT_EQ(pic.At(6, 3), kBlack);
+}
+
+TEST(QtCanvasTest, WidePensDrawSolidWithRoundCaps) {
+  Picture pic(60, 40);
+  pic.canvas().pen = Pen{colors::Black, 11, PenStyle::Dot};
+  pic.canvas().MoveTo(20, 20);
+  pic.canvas().LineTo(40, 20);
+  // Solid along the whole length, the round caps reaching past both ends by half the width.
+  const QRect ink = pic.InkBox();
+  EXPECT_NEAR(ink.left(), 15, 1);
+  EXPECT_NEAR(ink.right(), 45, 1);
+  EXPECT_NEAR(ink.height(), 11, 1);
+  for (int x = 16; x <= 44; ++x) ASSERT_EQ(pic.At(x, 20), kBlack) << x;
+  // A round cap, unlike a square one, leaves the corners of its square out.
+  EXPECT_EQ(pic.At(15, 15), kWhite);
+  EXPECT_EQ(pic.At(45, 25), kWhite);
+}
+
+TEST(QtCanvasTest, RectangleAndEllipseLeaveOutRightAndBottom) {
+  Picture pic;
+  pic.canvas().brush = Brush{colors::Red, BrushStyle::Solid};
+  pic.canvas().Rectangle(0, 0, 4, 4);
+  EXPECT_EQ(pic.Row(0, 0, 5), "####..");
+  EXPECT_EQ(pic.At(0, 1), kBlack);
+  EXPECT_EQ(pic.At(1, 1), kRed);
+  EXPECT_EQ(pic.At(2, 2), kRed);
+  EXPECT_EQ(pic.At(3, 2), kBlack);
+  EXPECT_EQ(pic.Row(3, 0, 5), "####..");
+  EXPECT_EQ(pic.Row(4, 0, 5), "......");
+
+  Picture ellipse;
+  ellipse.canvas().brush.style = BrushStyle::Clear;
+  ellipse.canvas().Ellipse(12, 2, 3, 11);  // corners in any order
+  EXPECT_EQ(ellipse.InkBox(), QRect(3, 2, 9, 9));
+  EXPECT_EQ(ellipse.At(7, 6), kWhite);  // clear brush: inside untouched
+}
+
+TEST(QtCanvasTest, FillRectUsesTheBrushOnly) {
+  Picture pic;
+  pic.canvas().pen = Pen{colors::Black, 3, PenStyle::Solid};
+  pic.canvas().brush = Brush{colors::Red, BrushStyle::Solid};
+  pic.canvas().FillRect(Rect{2, 2, 5, 4});
+  EXPECT_EQ(pic.InkBox(), QRect(2, 2, 3, 2));
+  EXPECT_EQ(pic.At(2, 2), kRed);
+
+  Picture clear;
+  clear.canvas().brush.style = BrushStyle::Clear;
+  clear.canvas().FillRect(Rect{2, 2, 5, 4});
+  EXPECT_TRUE(clear.InkBox().isEmpty());
+}
+
+TEST(QtCanvasTest, ArcRunsCounterClockwiseBetweenTheRays) {
+  // The circle in (0,0)-(21,21) covers pixels 0..20 with its centre at (10, 10); rays to the
+  // east and to the north. From east to north is the upper right quarter; from north to east the other three.
+  Picture quarter;
+  quarter.canvas().Arc(0, 0, 21, 21, 21, 10, 10, 0);
+  EXPECT_EQ(quarter.canvas().PenPosition(), (Point{0, 0}));
+  QRect q = quarter.InkBox();
+  EXPECT_GE(q.left(), 9);
+  EXPECT_LE(q.bottom(), 11);
+  EXPECT_GE(q.right(), 19);  // the first pixel of the arc may be left out, as a line's last
+  EXPECT_EQ(q.top(), 0);
+
+  Picture rest;
+  rest.canvas().Arc(21, 21, 0, 0, 10, 0, 21, 10);
+  QRect r = rest.InkBox();
+  EXPECT_EQ(r, QRect(0, 0, 21, 21));
+  EXPECT_EQ(rest.At(17, 3), kWhite);  // on the circle in the upper right quarter: not drawn
+  EXPECT_TRUE(rest.At(3, 17) != kWhite || rest.At(3, 16) != kWhite || rest.At(4, 17) != kWhite);
+}
+
+TEST(QtCanvasTest, TypefacesAreSubstituted) {
+  EXPECT_EQ(SubstituteTypeface("Arial"), "Liberation Sans");
+  EXPECT_EQ(SubstituteTypeface("times new roman"), "Liberation Serif");
+  EXPECT_EQ(SubstituteTypeface("Courier New"), "Liberation Mono");
+  EXPECT_EQ(SubstituteTypeface("MS Sans Serif"), "MS Sans Serif");
+  Picture pic;
+  pic.canvas().font.name = "Times New Roman";
+  EXPECT_EQ(QFontInfo(pic.canvas().ResolvedFont()).family(), "Liberation Serif");
+}
+
+TEST(QtCanvasTest, FontHeightIsTheCellHeight) {
+  // Some heights (13, 160) fall between two whole pixel sizes of the face: the cell keeps the
+  // height asked for and the glyphs stay inside it.
+  for (int height : {9, 13, 20, 33, 81, 160}) {
+    SCOPED_TRACE(height);
+    Picture pic(400, 200);
+    Canvas& canvas = pic.canvas();
+    canvas.font.height = height;
+    EXPECT_EQ(canvas.TextHeight("Hg"), height);
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.TextOut(2, 3, "Hgjy");
+    const QRect ink = pic.InkBox();
+    EXPECT_GE(ink.top(), 3);
+    EXPECT_LT(ink.bottom(), 3 + height);
+    EXPECT_GT(ink.height(), height * 3 / 4);
+  }
+}
+
+TEST(QtCanvasTest, FontSizeInPointsFollowsTheResolution) {
+  struct Case {
+    int line;
+    int ppi;
+    int points;
+    int pixelSize;
+  };
+  const Case cases[] = {
+      {__LINE__, 96, 12, 16},
+      {__LINE__, 120, 8, 13},  // 13.33
+      {__LINE__, 600, 10, 83},  // 83.33
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Picture pic(8, 8, c.ppi);
+    pic.canvas().font.size = c.points;
+    EXPECT_EQ(pic.canvas().ResolvedFont().pixelSize(), c.pixelSize);
+  }
+}
+
+TEST(QtCanvasTest, TextCellStartsAtTheGivenCorner) {
+  Picture pic(120, 60);
+  Canvas& canvas = pic.canvas();
+  canvas.font.height = 20;
+  canvas.font.color = colors::Black;
+  canvas.brush = Brush{colors::Red, BrushStyle::Solid};
+  const TextSize size = canvas.TextExtent("Hx");
+  canvas.TextOut(10, 5, "Hx");
+  // The opaque box is the cell, exactly.
+  EXPECT_EQ(pic.InkBox(), QRect(10, 5, size.width, 20));
+  EXPECT_EQ(pic.At(10, 5), kRed);
+}
+
+TEST(QtCanvasTest, TransparentTextDrawsTheGlyphsOnly) {
+  Picture pic(120, 60);
+  Canvas& canvas = pic.canvas();
+  canvas.font.height = 20;
+  canvas.font.color = colors::Navy;
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.TextOut(10, 5, "H");
+  const QRect ink = pic.InkBox();
+  EXPECT_TRUE(QRect(10, 5, canvas.TextWidth("H"), 20).contains(ink));
+  EXPECT_GT(ink.height(), 10);  // a capital fills most of the cell above the descent
+  EXPECT_EQ(pic.At(ink.left(), ink.bottom()), qRgb(0, 0, 128) & 0xffffff);
+}
+
+TEST(QtCanvasTest, EscapementNineHundredRunsUpwards) {
+  Picture pic(60, 120);
+  Canvas& canvas = pic.canvas();
+  canvas.font.height = 20;
+  canvas.font.escapement = 900;
+  canvas.brush = Brush{colors::Red, BrushStyle::Solid};
+  const int width = canvas.TextWidth("Hxy");
+  canvas.TextOut(10, 100, "Hxy");
+  // The cell turns about its top-left corner: it now lies above (10, 100), to the right.
+  EXPECT_EQ(pic.InkBox(), QRect(10, 100 - width, 20, width));
+}
+
+TEST(QtCanvasTest, StretchDrawScalesTheBitmapIntoTheRectangle) {
+  QTemporaryDir dir;
+  QImage source(2, 1, QImage::Format_RGB32);
+  source.setPixel(0, 0, qRgb(255, 0, 0));
+  source.setPixel(1, 0, qRgb(0, 0, 255));
+  const std::string path = dir.filePath("two.bmp").toStdString();
+  ASSERT_TRUE(source.save(QString::fromStdString(path), "BMP"));
+  auto bitmap = LoadBitmap(path);
+  ASSERT_TRUE(bitmap.has_value()) << bitmap.error().message;
+
+  Picture pic;
+  pic.canvas().StretchDraw(Rect{2, 2, 10, 6}, *bitmap);
+  EXPECT_EQ(pic.InkBox(), QRect(2, 2, 8, 4));
+  EXPECT_EQ(pic.At(2, 2), kRed);
+  EXPECT_EQ(pic.At(9, 5), 0x0000ffu);
+}
+
+TEST(QtCanvasTest, InactivePainterDrawsNothing) {
+  QPainter idle;
+  QtCanvas canvas(idle, 10, 10, 96);
+  canvas.LineTo(5, 5);
+  canvas.TextOut(1, 1, "x");
+  canvas.font.height = 20;
+  EXPECT_GT(canvas.TextHeight("x"), 0);
+  EXPECT_EQ(canvas.Width(), 10);
+}
+
+}  // namespace
+}  // namespace platform
