@@ -41,7 +41,7 @@ int Draught_CategoryLimit(int category, float& limit);
 // The draught rating (%) of the mean air velocity v (m/s) at the local air temperature ta (°C)
 // and the turbulence intensity tu (%): (34 − ta) · (v − 0.05)^0.62 · (0.37 · v · tu + 3.14).
 // Returns kDraughtFound with rating set, or kDraughtOutOfDomain (rating unchanged).
-// The float nearest to 0.05 lies just above 0.05, so its rating is a tiny positive number.
+// The float nearest to 0.05 lies just above 0.05, so its rating is tiny and positive.
 int Draught_Rating(float v, float ta, float tu, float& rating);
 
 // The computation of the draught panel: the first velocity, counted from 0.40 m/s down, whose

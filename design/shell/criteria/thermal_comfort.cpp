@@ -65,9 +65,8 @@ bool PrepareTerms(float ta, const ComfortInputs& in, PmvTerms& t) {
   const double fcl = t.icl > 0.078 ? 1.05 + 0.645 * t.icl : 1.0 + 1.29 * t.icl;
   if (!Store(fcl, t.fcl)) return false;
   if (!Store(12.1 * std::sqrt(static_cast<double>(in.relativeVelocity)), t.hcf)) return false;
-  if (!Store(static_cast<double>(ta) + 273.0, t.taa) || !Store(static_cast<double>(tr) + 273.0, t.tra)) {
-    return false;
-  }
+  if (!Store(static_cast<double>(ta) + 273.0, t.taa)) return false;
+  if (!Store(static_cast<double>(tr) + 273.0, t.tra)) return false;
   const double startDivisor = 3.5 * (6.45 * t.icl + 0.1);
   if (startDivisor == 0.0) return false;
   if (!Store(t.taa + (35.5 - ta) / startDivisor, t.tcla)) return false;
@@ -87,7 +86,9 @@ int IterateClothingTemperature(const PmvTerms& t, float& xn, float& hc) {
   for (int passes = 1;; ++passes) {
     if (!Store((static_cast<double>(xf) + xn) / 2.0, xf)) return kComfortOutOfDomain;
     float hcn = 0;
-    if (!Store(2.38 * std::pow(std::fabs(100.0 * xf - t.taa), 0.25), hcn)) return kComfortOutOfDomain;
+    if (!Store(2.38 * std::pow(std::fabs(100.0 * xf - t.taa), 0.25), hcn)) {
+      return kComfortOutOfDomain;
+    }
     hc = t.hcf > hcn ? t.hcf : hcn;
     const double divisor = 100.0 + static_cast<double>(t.p3) * hc;
     if (divisor == 0.0) return kComfortOutOfDomain;

@@ -28,7 +28,8 @@ TEST(ComfortPmv, MatchesPublishedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     float pmv = 99;
-    ASSERT_EQ(Comfort_Pmv(c.ta, ComfortInputs{c.clo, c.met, c.wme, c.var, c.rh}, pmv), kComfortFound);
+    const ComfortInputs in{c.clo, c.met, c.wme, c.var, c.rh};
+    ASSERT_EQ(Comfort_Pmv(c.ta, in, pmv), kComfortFound);
     EXPECT_NEAR(pmv, c.expected, 0.005);
   }
 }
