@@ -13,6 +13,11 @@ namespace platform {
 // ("0x10" reads 0). An empty edit means "not given": callers test IsBlank() first.
 double ReadNumber(std::string_view text);
 
+// The same, stored as the 32-bit float an edit's value is kept in. A number beyond the float
+// range becomes an infinity of its sign (a defined conversion, never undefined behaviour);
+// range checks then refuse it like any too-large value.
+float ReadFloat(std::string_view text);
+
 // Integer reading with the same prefix rule (the value truncated toward zero, clamped to int).
 int ReadInt(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <clocale>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,13 @@ TEST(ReadNumber, LegacyPrefixRule) {
     SCOPED_TRACE(c.line);
     EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.expected);
   }
+}
+
+TEST(ReadNumber, FloatBeyondItsRangeIsAnInfinity) {
+  EXPECT_EQ(ReadFloat("0.7"), 0.7f);
+  EXPECT_EQ(ReadFloat("1e39"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ReadFloat("-1e39"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ReadFloat("3.4e38"), 3.4e38f);
 }
 
 TEST(ReadNumber, IntTruncatesAndClamps) {
