@@ -2,16 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
 #include <system_error>
-#include <unistd.h>
 
 #include "design/shell/mur_fields.h"
 #include "platform/core/cp1251.h"
+#include "platform/core/text_file.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -161,10 +157,12 @@ platform::Result<void> OpenProject(const std::string& path, ProjectState& state)
   if (!std::filesystem::is_regular_file(path, ec)) {
     return platform::Fail("Файл \"" + path + "\" не найден.");
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) return platform::Fail("Не удается прочитать файл \"" + path + "\".");
-  auto parsed = ParseMurFile(bytes, state, path);
+  auto bytes = platform::ReadWholeFile(path);
+  if (!bytes) {
+    return platform::Fail("Не удается прочитать файл \"" + path + "\": " + bytes.error().message +
+                          ".");
+  }
+  auto parsed = ParseMurFile(*bytes, state, path);
   if (!parsed) return std::unexpected(parsed.error());
   state = std::move(*parsed);
   state.VarDiffuser_FixedInitialAngle = 0;
@@ -173,33 +171,11 @@ platform::Result<void> OpenProject(const std::string& path, ProjectState& state)
   return {};
 }
 
-platform::Result<void> WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  std::filesystem::path target(path);
-  std::filesystem::path temp = target;
-  temp += platform::Format(".tmp%d", static_cast<int>(getpid()));
-  auto failed = [&](const std::string& why) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return platform::Fail("Не удается записать файл \"" + path + "\": " + why + ".");
-  };
-  {
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return failed("нет доступа к папке");
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) return failed("ошибка записи");
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) return failed(ec.message());
-  return {};
-}
-
 platform::Result<int> SaveProject(const std::string& path, ProjectState& state) {
   MurText text = FormatMurFile(state);
-  if (auto written = WriteFileAtomically(path, text.bytes); !written) {
-    return std::unexpected(written.error());
+  if (auto written = platform::ReplaceFile(path, text.bytes); !written) {
+    return platform::Fail("Не удается записать файл \"" + path + "\": " +
+                          written.error().message + ".");
   }
   state.Project_Modified = 0;
   return text.replacedChars;

@@ -37,7 +37,4 @@ platform::Result<void> OpenProject(const std::string& path, ProjectState& state)
 // the old file and the flag are as they were.
 platform::Result<int> SaveProject(const std::string& path, ProjectState& state);
 
-// Writes `bytes` to `path` through a temporary file in the same folder and a rename.
-platform::Result<void> WriteFileAtomically(const std::string& path, const std::string& bytes);
-
 }  // namespace mur5

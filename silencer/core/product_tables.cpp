@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/core/text.h"
-#include "silencer/core/text_file.h"
+#include "platform/core/text_file.h"
 
 namespace rq {
 namespace {
@@ -90,7 +90,7 @@ class TableText {
 };
 
 platform::Result<TableText> OpenTable(const std::string& path) {
-  auto text = ReadWholeFile(path);
+  auto text = platform::ReadWholeFile(path);
   if (!text) {
     return platform::Fail("Error: Can not open the product table !\n" + path + ": " +
                           text.error().message);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/text.h"
-#include "silencer/core/text_file.h"
+#include "platform/core/text_file.h"
 
 namespace rq {
 namespace {
@@ -275,7 +275,7 @@ std::string ProjectFileText(const SilencerState& state) {
 }
 
 platform::Result<void> OpenProject(SilencerState& state, const std::string& path) {
-  auto text = ReadWholeFile(path);
+  auto text = platform::ReadWholeFile(path);
   if (!text) {
     return platform::Fail("Error: Can not open the project file !\n" + path + ": " +
                           text.error().message);
@@ -305,7 +305,7 @@ platform::Result<void> SaveProject(SilencerState& state, const std::string& path
     return platform::Fail("Error: Can not write the project file !\n" + path + ": " + *field +
                           " is not a valid number");
   }
-  if (auto written = ReplaceFile(path, ProjectFileText(state)); !written) {
+  if (auto written = platform::ReplaceFile(path, ProjectFileText(state)); !written) {
     return platform::Fail("Error: Can not write the project file !\n" + path + ": " +
                           written.error().message);
   }

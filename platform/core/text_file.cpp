@@ -1,4 +1,4 @@
-#include "silencer/core/text_file.h"
+#include "platform/core/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-namespace rq {
+namespace platform {
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -26,28 +26,28 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-platform::Result<std::string> ReadWholeFile(const std::string& path) {
+Result<std::string> ReadWholeFile(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return platform::Fail("it is a folder");
+  if (std::filesystem::is_directory(path, ec)) return Fail("it is a folder");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return platform::Fail(Reason(errno));
+  if (!in) return Fail(Reason(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (in.bad()) return platform::Fail("read error");
+  if (in.bad()) return Fail("read error");
   return bytes.str();
 }
 
-platform::Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
+Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) return platform::Fail(ec.message());
+    if (ec) return Fail(ec.message());
     target = resolved;
   }
-  if (target.filename().empty()) return platform::Fail("no file name");
-  if (fs::is_directory(target, ec)) return platform::Fail("it is a folder");
+  if (target.filename().empty()) return Fail("no file name");
+  if (fs::is_directory(target, ec)) return Fail("it is a folder");
 
   // Keep the permissions of a file that is replaced.
   mode_t mode = NewFileMode();
@@ -58,13 +58,13 @@ platform::Result<void> ReplaceFile(const std::string& path, std::string_view byt
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return platform::Fail(Reason(errno));
+  if (fd < 0) return Fail(Reason(errno));
   std::string temp(name.data());
 
-  auto fail = [&](int error) -> platform::Result<void> {
+  auto fail = [&](int error) -> Result<void> {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return platform::Fail(Reason(error));
+    return Fail(Reason(error));
   };
 
   if (::fchmod(fd, mode) != 0) return fail(errno);
@@ -87,4 +87,4 @@ platform::Result<void> ReplaceFile(const std::string& path, std::string_view byt
   return {};
 }
 
-}  // namespace rq
+}  // namespace platform
