@@ -1,0 +1,28 @@
+// The design program: splash, main window, message loop.
+#include <exception>
+
+#include <QApplication>
+
+#include "design/shell/main_window.h"
+#include "design/shell/splash.h"
+#include "platform/qt/qt_services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::QtServices services;
+  platform::Services::Install(&services);
+  try {
+    mur5::TSplashForm splash;
+    splash.FormShow();
+    mur5::TForm1 mainWindow;
+    splash.FormHide();
+    splash.close();
+    mainWindow.show();
+    app.exec();
+  } catch (const std::exception& e) {
+    services.ErrorBox(e.what());
+  } catch (...) {
+    services.ErrorBox("Неизвестная ошибка");
+  }
+  return 0;
+}
