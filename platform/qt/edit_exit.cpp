@@ -111,6 +111,11 @@ class FocusRules : public QObject {
     if (instance == nullptr) {
       instance = new FocusRules(QCoreApplication::instance());
       QCoreApplication::instance()->installEventFilter(instance);
+      // Windows that had the focus before the first binding: their focus is where it is, not
+      // arriving when the window is activated again.
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (QWidget* f = top->focusWidget()) instance->LastFocus(f->window()) = f;
+      }
     }
     return *instance;
   }

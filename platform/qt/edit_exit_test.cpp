@@ -191,15 +191,15 @@ TEST_F(FocusFormTest, MessageBoxTakingTheFocusRunsNothing) {
   BindEnter(edit1, Note("enter 1"));
   QtServices qt;
   qttest::ModalScript script;
-  QWidget* focusInBox = nullptr;
+  bool focusInBox = false;
   script.Then([&](QWidget* box) {
-    focusInBox = QApplication::focusWidget();
+    focusInBox = QTest::qWaitForWindowActive(box) && QApplication::focusWidget() != nullptr &&
+                 QApplication::focusWidget()->window() == box;
     qobject_cast<QMessageBox*>(box)->accept();
   });
   qt.MessageBox(MessageRequest{"Проверка", "Информация ", MsgIcon::Information, MsgButtons::Ok,
                                {}});
-  ASSERT_NE(focusInBox, nullptr);
-  EXPECT_NE(focusInBox->window(), window.get());
+  EXPECT_TRUE(focusInBox);
   // The offscreen platform does not give the activation back by itself, a window manager does.
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
