@@ -1,0 +1,138 @@
+#pragma once
+// TForm1: the silencer program's main window — menu, tool buttons, the silencer's inputs, the
+// logo and the command panel. The project lives in SilencerState; the main window keeps no data
+// of its own apart from what its controls show.
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace rq {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Handlers, by their legacy names.
+  void FormShow();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void Exit1Click();
+  void LengthSettings1Click();
+  void Projectdata1Click();
+  void Contents1Click();
+  void AboutTarvoRQ1Click();
+
+  // Tool bar.
+  QFrame* Panel1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+  QToolButton* SpeedButton4 = nullptr;
+  QToolButton* SpeedButton5 = nullptr;
+  QToolButton* SpeedButton6 = nullptr;
+
+  // Inputs.
+  QGroupBox* GroupBox1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QLineEdit* Edit6 = nullptr;
+  QLineEdit* Edit7 = nullptr;
+  QLineEdit* Edit8 = nullptr;
+  QLineEdit* Edit9 = nullptr;
+  QLineEdit* Edit10 = nullptr;
+  QLineEdit* Edit11 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+
+  QLabel* Image1 = nullptr;
+
+  // Command panel.
+  QFrame* Panel2 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QPushButton* Button8 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button10 = nullptr;
+  QPushButton* Button11 = nullptr;
+  QPushButton* Button12 = nullptr;
+  QPushButton* Button13 = nullptr;
+  QPushButton* Button14 = nullptr;
+
+  // MainMenu1.
+  QAction* New1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* Projectdata1 = nullptr;
+  QAction* LengthSettings1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* AboutTarvoRQ1 = nullptr;
+
+  // Edit1 .. Edit11 by index (0 = Edit1).
+  std::array<QLineEdit*, 11> Edits() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  void BuildInputs();
+  void BuildCommandPanel();
+  void BuildMenu();
+  void ShowTitle();
+  void LoadLogo();
+  // Writes the project to `path` and shows the new title, or says why it could not.
+  void SaveTo(const std::string& path);
+
+  bool m_shown = false;
+};
+
+// The process-wide main window (the legacy Form1): set while a TForm1 exists, for the dialogs
+// and output windows that reach its controls.
+TForm1* Form1();
+
+}  // namespace rq

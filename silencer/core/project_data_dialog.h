@@ -1,0 +1,45 @@
+#pragma once
+// TForm2 "Project Data": the five project texts that the data sheet and the list export show.
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rq {
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* owner);
+
+  // The edits show the five texts of the project.
+  void FormShow();
+  // "Close": stores the five texts as typed (a line break becomes a blank, a text is cut to
+  // 255 bytes), then closes. Closing by the title bar keeps the old texts.
+  void Button1Click();
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QPushButton* Button1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::array<QLineEdit*, 5> Edits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
+  bool m_shown = false;
+};
+
+}  // namespace rq
