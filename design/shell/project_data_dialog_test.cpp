@@ -9,6 +9,7 @@
 
 #include "design/shell/project_state.h"
 #include "platform/core/scripted_services.h"
+#include "platform/qt/qt_test_support.h"
 
 namespace mur5 {
 namespace {
@@ -45,6 +46,8 @@ TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
   dialog.Edit1->setFocus();
   dialog.Edit1->insert("Музей");
   State().Criteria_StartPage = 5;
+  qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
+  closeWhatOpens.Then([](QWidget* w) { w->close(); });
   QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
                     dialog.Button1->geometry().center());
   EXPECT_EQ(State().Project_Name, "Музей");
