@@ -46,7 +46,7 @@ TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
   dialog.Edit1->setFocus();
   dialog.Edit1->insert("Музей");
   State().Criteria_StartPage = 5;
-  qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
+  platform::qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
   closeWhatOpens.Then([](QWidget* w) { w->close(); });
   QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
                     dialog.Button1->geometry().center());
