@@ -5,6 +5,5 @@
 namespace mur5 {
 
 void OpenCriteriaForm(QWidget* /*owner*/) {}
-void OpenDesignForm(QWidget* /*owner*/) {}
 
 }  // namespace mur5
