@@ -14,6 +14,7 @@
 #include "design/shell/project_commands.h"
 #include "design/shell/project_state.h"
 #include "design/shell/startup.h"
+#include "platform/core/splash_rules.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/forms.h"
 
@@ -111,7 +112,7 @@ void TForm1::FormShow() {
   // The title line is written first, so that a missing logo cannot leave the reports' foot empty.
   Program_TitleLine() = kProgramTitle;
   std::string path = platform::ProgramFolder() +
-                     LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
+                     platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
   QPixmap logo;
   if (!logo.load(QString::fromStdString(path))) {
     platform::Services::Current().ErrorBox("Не удается открыть файл рисунка \"" + path + "\"");

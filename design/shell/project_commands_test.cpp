@@ -141,23 +141,6 @@ TEST_F(ProjectCommands, SaveTellsAboutReplacedCharactersAndFailures) {
   EXPECT_EQ(m_state.Project_Modified, 1);
 }
 
-TEST(Startup, SplashWaitsMoreThanFiveSecondsWithoutSpinning) {
-  platform::ScriptedServices services;
-  auto start = services.Now();
-  services.Advance(std::chrono::seconds(2));  // building the main window took two seconds
-  SplashWait(services, start);
-  EXPECT_GT(services.Now() - start, std::chrono::seconds(5));
-  EXPECT_LT(services.Now() - start, std::chrono::milliseconds(5100));
-  EXPECT_LE(services.Sleeps().size(), 2u);
-}
-
-TEST(Startup, LogoByScreenResolution) {
-  EXPECT_EQ(LogoFileName(119), "sorvel 135x49.bmp");
-  EXPECT_EQ(LogoFileName(120), "sorvel 166x60.bmp");
-  EXPECT_EQ(LogoFileName(96), "sorvel 135x49.bmp");
-  EXPECT_EQ(LogoFileName(144), "sorvel 166x60.bmp");
-}
-
 TEST(Startup, MissingProductDataIsReportedAndStartUpGoesOn) {
   platform::ScriptedServices services;
   auto* previous = platform::Services::Install(&services);

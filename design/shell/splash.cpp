@@ -1,22 +1,16 @@
 #include "design/shell/splash.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QScreen>
-
-#include "design/shell/startup.h"
-#include "platform/core/services.h"
 
 namespace mur5 {
 
 namespace {
-constexpr int kSplashWidth = 690;
-constexpr int kSplashHeight = 444;
+constexpr int kSplashWidth = platform::SplashWindow::kWidth;
+constexpr int kSplashHeight = platform::SplashWindow::kHeight;
 }  // namespace
 
 QPixmap SplashPicture() {
@@ -48,30 +42,6 @@ QPixmap SplashPicture() {
   p.drawText(QRect(0, 330, kSplashWidth, 40), Qt::AlignHCenter,
              "Программа для расчета воздухораспределения");
   return picture;
-}
-
-TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-  setObjectName("SplashForm");
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setScaledContents(true);
-  Image1->setPixmap(SplashPicture());
-}
-
-void TSplashForm::FormShow() {
-  setFixedSize(kSplashWidth, kSplashHeight);
-  Image1->setGeometry(0, 0, kSplashWidth, kSplashHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
-  show();
-  repaint();
-  QApplication::processEvents();
-}
-
-void TSplashForm::FormHide() {
-  auto& services = platform::Services::Current();
-  SplashWait(services, services.Now());
 }
 
 }  // namespace mur5

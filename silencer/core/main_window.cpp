@@ -27,6 +27,7 @@
 #include "silencer/core/project_data_dialog.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/silencer_state.h"
+#include "platform/core/splash_rules.h"
 #include "silencer/core/startup.h"
 
 namespace rq {
@@ -366,7 +367,7 @@ void TForm1::FormShow() {
 
 void TForm1::LoadLogo() {
   const std::string path =
-      platform::ProgramFolder() + LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
+      platform::ProgramFolder() + platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
   QPixmap logo;
   if (!logo.load(QString::fromStdString(path))) {
     // As the framework reported a picture it could not load; the window goes on without it.

@@ -1,21 +1,15 @@
 #include "silencer/core/splash.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-
-#include "platform/core/services.h"
-#include "silencer/core/startup.h"
 
 namespace rq {
 
 namespace {
-constexpr int kSplashWidth = 690;
-constexpr int kSplashHeight = 444;
+constexpr int kSplashWidth = platform::SplashWindow::kWidth;
+constexpr int kSplashHeight = platform::SplashWindow::kHeight;
 }  // namespace
 
 QPixmap SplashPicture() {
@@ -58,30 +52,6 @@ QPixmap SplashPicture() {
   p.setPen(Qt::black);
   p.drawText(QRect(0, 340, kSplashWidth, 40), Qt::AlignHCenter, "Splitter silencer design");
   return picture;
-}
-
-TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-  setObjectName("SplashForm");
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setScaledContents(true);
-  Image1->setPixmap(SplashPicture());
-}
-
-void TSplashForm::FormShow() {
-  setFixedSize(kSplashWidth, kSplashHeight);
-  Image1->setGeometry(0, 0, kSplashWidth, kSplashHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
-  show();
-  repaint();
-  QApplication::processEvents();
-}
-
-void TSplashForm::FormHide() {
-  auto& services = platform::Services::Current();
-  SplashWait(services, services.Now());
 }
 
 }  // namespace rq

@@ -1,19 +1,10 @@
 #pragma once
-// Start-up and frame rules of the silencer program that need no window: the splash wait, the
-// logo by screen resolution, the help page and the length settings' number form.
+// Frame rules of the silencer program that need no window: the help page and the length
+// settings' number form (the splash wait and the logo rule are platform/core/splash_rules.h).
 
 #include <string>
 
-#include "platform/core/services.h"
-
 namespace rq {
-
-// Returns once more than five seconds (strictly) have passed since `hideStart` on the
-// services' clock. Waits with Services::Sleep, so the processor is not kept busy.
-void SplashWait(platform::Services& services, platform::Clock::time_point hideStart);
-
-// "sorvel 166x60.bmp" at 120 pixels per inch or more, "sorvel 135x49.bmp" below.
-std::string LogoFileName(int pixelsPerInch);
 
 // The program's help page, which lies beside the program.
 inline constexpr const char* kHelpFileName = "Rq3.html";

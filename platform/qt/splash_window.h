@@ -1,0 +1,30 @@
+#pragma once
+// The borderless start-up picture of both programs: shown and painted at once, kept on screen
+// until more than five seconds after the main window was built (SplashWait), then closed.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+namespace platform {
+
+class SplashWindow : public QWidget {
+ public:
+  // `picture` is the program's own splash picture, shown at 690 × 444 pixels.
+  explicit SplashWindow(const QPixmap& picture);
+
+  // Shows the splash centred on the screen and paints it before anything else runs; the client
+  // area is 690 × 444 pixels whatever the screen's resolution.
+  void FormShow();
+  // The wait of the hide: returns when more than five seconds have passed since the call,
+  // sleeping rather than spinning; the caller then closes the splash.
+  void FormHide();
+
+  QLabel* Image1 = nullptr;
+
+  static constexpr int kWidth = 690;
+  static constexpr int kHeight = 444;
+};
+
+}  // namespace platform
