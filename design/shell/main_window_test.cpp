@@ -180,6 +180,15 @@ TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
   EXPECT_EQ(m_services.Messages().size(), 2u);
 }
 
+TEST_F(MainWindowTest, TheCloseBoxEndsWithoutTheQuestion) {
+  TForm1 form;
+  form.show();
+  State().Project_Modified = 1;
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(m_services.Messages().empty());
+}
+
 TEST_F(MainWindowTest, CriteriaFromTheMenuAlwaysStartsOnTheComfortPage) {
   TForm1 form;
   State().Criteria_StartPage = 5;
