@@ -4,6 +4,4 @@
 
 namespace mur5 {
 
-void OpenCriteriaForm(QWidget* /*owner*/) {}
-
 }  // namespace mur5
