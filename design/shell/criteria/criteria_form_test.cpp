@@ -391,6 +391,14 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   EXPECT_EQ(Messages(), (Texts{kNoTemperature, kNoTemperature}));
   EXPECT_EQ(T(form->Edit14), "");
   EXPECT_EQ(State().Room_Temperature, 22);
+
+  // A clothing beyond the float range is read as an infinity, which the model refuses.
+  form->Edit9->setText("1e39");
+  form->Edit10->setText("1.2");
+  Click(form->Button5);
+  EXPECT_EQ(Messages().back(), kNoTemperature);
+  EXPECT_EQ(T(form->Edit14), "");
+  EXPECT_EQ(State().Room_Temperature, 22);
 }
 
 // A category index that names no category (only a foreign project file holds one): no button
