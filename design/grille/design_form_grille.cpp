@@ -12,6 +12,7 @@
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_selection.h"
 #include "design/shell/design_form.h"
+#include "design/shell/form_widgets.h"
 #include "design/shell/project_state.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
@@ -25,11 +26,7 @@
 namespace mur5 {
 namespace {
 
-constexpr const char* kInfo = "Информация ";
-
-void Inform(const char* text) {
-  platform::ShowMessage(text, kInfo, platform::MsgIcon::Information);
-}
+using widgets::Inform;
 
 GrilleChoiceFields Fields(ProjectState& s) {
   return GrilleChoiceFields{s.Grille_Type, s.Grille_SizeIndex, s.Grille_B,
@@ -79,9 +76,9 @@ void SelectItem(QComboBox* box, int index) {
 }  // namespace
 
 void TForm7::BuildGrilleTab() {
-  using form7::MakeButton;
-  using form7::MakeNumberEdit;
-  Panel1 = form7::MakePanel(TabSheet2, "Panel1", 4, 4, 460, 540);
+  using widgets::MakeButton;
+  using widgets::MakeNumberEdit;
+  Panel1 = widgets::MakePanel(TabSheet2, "Panel1", 4, 4, 460, 540);
 
   // The comfort inputs and the linked air quantities stand in rows of 28 pixels from y = 8
   // (edits at x = 360); the supply temperature is the second row. The sound-level buttons

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "design/shell/design_form.h"
+#include "design/shell/form_widgets.h"
 #include "design/shell/project_state.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
@@ -27,9 +28,9 @@ TForm11::TForm11(QWidget* owner) : QDialog(owner) {
 
   Label12 = platform::MakeLabel(this, "Воздухообмен   [м3/час]", 16, 14);
   Label12->setObjectName("Label12");
-  Edit1 = form7::MakeNumberEdit(this, "Edit1", 16, 42, 200);
-  Button1 = form7::MakeButton(this, "Button1", "OK", 360, 40, 100, 28);
-  Button2 = form7::MakeButton(this, "Button2", "Cancel", 476, 40, 100, 28);
+  Edit1 = widgets::MakeNumberEdit(this, "Edit1", 16, 42, 200);
+  Button1 = widgets::MakeButton(this, "Button1", "OK", 360, 40, 100, 28);
+  Button2 = widgets::MakeButton(this, "Button2", "Cancel", 476, 40, 100, 28);
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::MoveFocus(Edit1);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "design/shell/form_openers.h"
+#include "design/shell/form_widgets.h"
 #include "design/shell/project_state.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
@@ -18,58 +19,19 @@
 namespace mur5 {
 namespace {
 
-constexpr const char* kInfo = "Информация ";
-
-void Inform(const char* text) {
-  platform::ShowMessage(text, kInfo, platform::MsgIcon::Information);
-}
-
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-void Show(QLineEdit* edit, const char* format, float value) {
-  edit->setText(QString::fromStdString(platform::Format(format, static_cast<double>(value))));
-}
-
 // The legacy limits are decimal constants compared with the stored float.
 constexpr double kMinRoomSize = 2.0;
 constexpr double kMaxRoomHeight = 35.0;
 
 }  // namespace
 
-namespace form7 {
-
-QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int width, int height) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Sunken);
-  platform::SetLegacyGeometry(panel, x, y, width, height);
-  return panel;
-}
-
-QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, int x, int y, int width) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setMaxLength(31);
-  platform::SetLegacyGeometry(edit, x, y, width, 24);
-  return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
-                        int width, int height) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  platform::SetLegacyGeometry(button, x, y, width, height);
-  return button;
-}
-
-}  // namespace form7
-
-using form7::MakeButton;
-using form7::MakeNumberEdit;
-using form7::MakePanel;
+using widgets::AddPage;
+using widgets::EditText;
+using widgets::Inform;
+using widgets::MakeButton;
+using widgets::MakeNumberEdit;
+using widgets::MakePanel;
+using widgets::ShowNumber;
 
 RoomAreaVolume Room_AreaVolume(float length, float width, float height) {
   const double l = length, w = width, h = height;
@@ -85,10 +47,7 @@ TForm7::TForm7(QWidget* owner) : QDialog(owner) {
   PageControl1->setObjectName("PageControl1");
   platform::SetLegacyGeometry(PageControl1, 0, 0, 902, 586);
   auto page = [this](const char* name, const char* caption) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(name);
-    PageControl1->addTab(sheet, QString::fromUtf8(caption));
-    return sheet;
+    return AddPage(PageControl1, name, caption);
   };
   TabSheet1 = page("TabSheet1", "Помещение");
   TabSheet2 = page("TabSheet2", "Решетки");
@@ -168,11 +127,11 @@ void TForm7::keyPressEvent(QKeyEvent* event) {
 
 void TForm7::TabSheet1Show() {
   const ProjectState& s = State();
-  if (s.Room_Length > 0) Show(Edit1, "%1.1f", s.Room_Length);
-  if (s.Room_Width > 0) Show(Edit2, "%1.1f", s.Room_Width);
-  if (s.Room_Height > 0) Show(Edit3, "%1.1f", s.Room_Height);
+  if (s.Room_Length > 0) ShowNumber(Edit1, "%1.1f", s.Room_Length);
+  if (s.Room_Width > 0) ShowNumber(Edit2, "%1.1f", s.Room_Width);
+  if (s.Room_Height > 0) ShowNumber(Edit3, "%1.1f", s.Room_Height);
   if (s.Room_Length > 0 && s.Room_Width > 0 && s.Room_Height > 0) ShowRoomAreaVolume();
-  if (s.Room_OccupiedZoneHeight > 0) Show(Edit6, "%1.1f", s.Room_OccupiedZoneHeight);
+  if (s.Room_OccupiedZoneHeight > 0) ShowNumber(Edit6, "%1.1f", s.Room_OccupiedZoneHeight);
   platform::MoveFocus(Edit1);
 }
 
@@ -180,19 +139,19 @@ void TForm7::ShowRoomAreaVolume() {
   ProjectState& s = State();
   const RoomAreaVolume room = Room_AreaVolume(s.Room_Length, s.Room_Width, s.Room_Height);
   s.Room_Area = room.area;
-  Show(Edit4, "%1.1f", s.Room_Area);
+  ShowNumber(Edit4, "%1.1f", s.Room_Area);
   s.Room_Volume = room.volume;
-  Show(Edit5, "%1.1f", s.Room_Volume);
+  ShowNumber(Edit5, "%1.1f", s.Room_Volume);
 }
 
 void TForm7::Edit1Exit() {
-  if (platform::IsBlank(Text(Edit1))) {
+  if (platform::IsBlank(EditText(Edit1))) {
     Inform("Определите длину помещения !");
     platform::MoveFocus(Edit1);
     return;
   }
   ProjectState& s = State();
-  s.Room_Length = platform::ReadFloat(Text(Edit1));
+  s.Room_Length = platform::ReadFloat(EditText(Edit1));
   if (s.Room_Length < kMinRoomSize) {
     Inform("Минимальная длина помещения 2м !");
     platform::MoveFocus(Edit1);
@@ -200,13 +159,13 @@ void TForm7::Edit1Exit() {
 }
 
 void TForm7::Edit2Exit() {
-  if (platform::IsBlank(Text(Edit2))) {
+  if (platform::IsBlank(EditText(Edit2))) {
     Inform("Определите ширину помещения !");
     platform::MoveFocus(Edit2);
     return;
   }
   ProjectState& s = State();
-  s.Room_Width = platform::ReadFloat(Text(Edit2));
+  s.Room_Width = platform::ReadFloat(EditText(Edit2));
   if (s.Room_Width < kMinRoomSize) {
     Inform("Минимальная ширина помещения 2м !");
     platform::MoveFocus(Edit2);
@@ -220,24 +179,24 @@ void TForm7::Edit3Exit() {
   ProjectState& s = State();
   Edit4->clear();
   Edit5->clear();
-  if (platform::IsBlank(Text(Edit1))) {
+  if (platform::IsBlank(EditText(Edit1))) {
     Inform("Определите длину помещения !");
     platform::MoveFocus(Edit1);
     return;
   }
-  s.Room_Length = platform::ReadFloat(Text(Edit1));
-  if (platform::IsBlank(Text(Edit2))) {
+  s.Room_Length = platform::ReadFloat(EditText(Edit1));
+  if (platform::IsBlank(EditText(Edit2))) {
     Inform("Определите ширину помещения !");
     platform::MoveFocus(Edit2);
     return;
   }
-  s.Room_Width = platform::ReadFloat(Text(Edit2));
-  if (platform::IsBlank(Text(Edit3))) {
+  s.Room_Width = platform::ReadFloat(EditText(Edit2));
+  if (platform::IsBlank(EditText(Edit3))) {
     Inform("Определите высоту помещения !");
     platform::MoveFocus(Edit3);
     return;
   }
-  s.Room_Height = platform::ReadFloat(Text(Edit3));
+  s.Room_Height = platform::ReadFloat(EditText(Edit3));
   if (s.Room_Height < kMinRoomSize) {
     Inform("Минимальная высота помещения 2м !");
     platform::MoveFocus(Edit3);
@@ -252,12 +211,12 @@ void TForm7::Edit3Exit() {
 }
 
 void TForm7::Edit6Exit() {
-  if (platform::IsBlank(Text(Edit6))) {
+  if (platform::IsBlank(EditText(Edit6))) {
     Inform("Определите высоту обслуживаемой зоны !");
     platform::MoveFocus(Edit6);
     return;
   }
-  State().Room_OccupiedZoneHeight = platform::ReadFloat(Text(Edit6));
+  State().Room_OccupiedZoneHeight = platform::ReadFloat(EditText(Edit6));
 }
 
 void TForm7::Button6Click() {

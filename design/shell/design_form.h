@@ -35,18 +35,6 @@ RoomAreaVolume Room_AreaVolume(float length, float width, float height);
 inline constexpr int kGrilleImageWidth = 262;
 inline constexpr int kGrilleImageHeight = 214;
 
-// Widget makers for the pages of the design form, at legacy positions and sizes (120 ppi): also
-// for the pages that other folders build.
-namespace form7 {
-// A panel with a sunken frame.
-QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int width, int height);
-// An edit for a number: at most 31 characters, height 24.
-QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, int x, int y, int width);
-// A push button that Enter does not press (the design form has no default button).
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
-                        int width, int height);
-}  // namespace form7
-
 class TForm7 : public QDialog {
   Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "design/shell/criteria/draught_rating.h"
 #include "design/shell/criteria/thermal_comfort.h"
 #include "design/shell/form_openers.h"
+#include "design/shell/form_widgets.h"
 #include "design/shell/project_state.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
@@ -21,33 +22,28 @@
 namespace mur5 {
 namespace {
 
-const char* const kInfoCaption = "Информация ";
-// Numeric edits take no more than the text-to-number rule reads.
-constexpr int kNumberLength = 31;
-
 // The start pages Criteria_StartPage names (5 is the acoustics page, at position 4).
 constexpr int kStartComfort = 0;
 constexpr int kStartAcoustics = 5;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-void Inform(const char* text) { platform::ShowMessage(text, kInfoCaption); }
+using widgets::AddPage;
+using widgets::EditText;
+using widgets::Inform;
+using widgets::MakeButton;
+using widgets::MakeNumberEdit;
+using widgets::MakePanel;
+using widgets::ShowNumber;
 
 // Shows `value` in `edit` with `format` when it is greater than 0; otherwise the edit keeps its
 // text (the show handlers' rule).
 void ShowIfPositive(QLineEdit* edit, float value, const char* format) {
-  if (value > 0) edit->setText(Q(platform::Format(format, static_cast<double>(value))));
-}
-
-void Show(QLineEdit* edit, float value, const char* format) {
-  edit->setText(Q(platform::Format(format, static_cast<double>(value))));
+  if (value > 0) ShowNumber(edit, format, value);
 }
 
 // Reads a required input: a blank edit shows `message`, gets the focus and the caller stops
 // (false); otherwise its number is stored in `field` at once.
 bool ReadInput(QLineEdit* edit, float& field, const char* message) {
-  const std::string text = Text(edit);
+  const std::string text = EditText(edit);
   if (platform::IsBlank(text)) {
     Inform(message);
     platform::MoveFocus(edit);
@@ -67,15 +63,6 @@ void ClearGroup(std::initializer_list<QRadioButton*> buttons) {
   }
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setFrameShadow(QFrame::Raised);
-  platform::SetLegacyGeometry(panel, x, y, w, h);
-  return panel;
-}
-
 QLabel* MakeHeading(QWidget* panel, const char* name, const char* text) {
   QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(text), 12, 10);
   label->setObjectName(name);
@@ -90,20 +77,7 @@ QLineEdit* MakeRow(QWidget* panel, const char* editName, const char* labelName,
                    const char* caption, int y) {
   QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(caption), 12, y + 4);
   label->setObjectName(labelName);
-  auto* edit = new QLineEdit(panel);
-  edit->setObjectName(editName);
-  edit->setMaxLength(kNumberLength);
-  platform::SetLegacyGeometry(edit, 320, y, 104, 24);
-  return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
-                        int w) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);  // Enter in an edit presses nothing
-  platform::SetLegacyGeometry(b, x, y, w, 28);
-  return b;
+  return MakeNumberEdit(panel, editName, 320, y, 104);
 }
 
 struct CategoryRow {
@@ -146,10 +120,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   PageControl1->setObjectName("PageControl1");
   platform::SetLegacyGeometry(PageControl1, 0, 0, 902, 586);
   auto page = [this](const char* name, const char* caption) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(name);
-    PageControl1->addTab(sheet, QString::fromUtf8(caption));
-    return sheet;
+    return AddPage(PageControl1, name, caption);
   };
   TabSheet2 = page("TabSheet2", "Условия  комфорта");
   TabSheet3 = page("TabSheet3", "Ощутимое качество воздуха");
@@ -298,7 +269,7 @@ void TForm2::TabSheet2Show() {
   ShowIfPositive(Edit9, s.Criteria_Clothing, "%1.2f");
   ShowIfPositive(Edit10, s.Criteria_Metabolism, "%1.1f");
   // The external work follows the clothing's condition: 0.0 shows once a clothing value exists.
-  if (s.Criteria_Clothing > 0) Show(Edit11, s.Criteria_ExternalWork, "%1.1f");
+  if (s.Criteria_Clothing > 0) ShowNumber(Edit11, "%1.1f", s.Criteria_ExternalWork);
   ShowIfPositive(Edit12, s.Criteria_RelativeVelocity, "%1.1f");
   ShowIfPositive(Edit13, s.Criteria_Humidity, "%1.0f");
   ShowIfPositive(Edit14, s.Room_Temperature, "%1.1f");
@@ -354,12 +325,12 @@ void TForm2::Button5Click() {
     return;
   }
   s.Room_Temperature = result.optimum;
-  Show(Edit14, s.Room_Temperature, "%1.1f");
+  ShowNumber(Edit14, "%1.1f", s.Room_Temperature);
   s.Criteria_TemperatureBand = result.band;
-  Show(Edit15, s.Criteria_TemperatureBand, "%1.1f");
+  ShowNumber(Edit15, "%1.1f", s.Criteria_TemperatureBand);
   // The optimum is proposed as the draught rating's local temperature; it is stored only when
   // the draught computation reads Edit16.
-  Show(Edit16, result.optimum, "%1.1f");
+  ShowNumber(Edit16, "%1.1f", result.optimum);
 }
 
 void TForm2::Button4Click() {
@@ -379,7 +350,7 @@ void TForm2::Button4Click() {
     return;
   }
   s.Room_AllowedVelocity = result.velocity;
-  Show(Edit18, s.Room_AllowedVelocity, "%1.2f");
+  ShowNumber(Edit18, "%1.2f", s.Room_AllowedVelocity);
 }
 
 void TForm2::ComfortCategoryClick(int category) {
@@ -406,12 +377,12 @@ void TForm2::RadioButton5Click() { DraughtCategoryClick(1); }
 void TForm2::RadioButton6Click() { DraughtCategoryClick(2); }
 
 void TForm2::Button6Click() {
-  Show(Edit10, State().Criteria_Metabolism, "%1.1f");
+  ShowNumber(Edit10, "%1.1f", State().Criteria_Metabolism);
   platform::MoveFocus(Edit10);
 }
 
 void TForm2::Button7Click() {
-  Show(Edit9, State().Criteria_Clothing, "%1.2f");
+  ShowNumber(Edit9, "%1.2f", State().Criteria_Clothing);
   platform::MoveFocus(Edit9);
 }
 
