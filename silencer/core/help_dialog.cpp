@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/qt/fonts.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
@@ -16,6 +17,7 @@ namespace rq {
 HelpDialog::HelpDialog(QWidget* owner, const QString& html, const std::string& folder)
     : QDialog(owner) {
   setObjectName("HelpDialog");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
   setWindowTitle("Tarvo RQ - Help");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "platform/core/text.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
@@ -22,6 +23,7 @@ constexpr int kNumberEditLength = 31;
 
 TForm8::TForm8(QWidget* owner) : QDialog(owner) {
   setObjectName("Form8");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
   platform::SetupFixedDialog(this, 295, 196, "Length Settings");
 
   QLabel** labels[] = {&Label1, &Label2, &Label3};

@@ -18,6 +18,7 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/geometry.h"
@@ -137,6 +138,7 @@ TForm1* Form1() { return g_form1; }
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   g_form1 = this;
   setObjectName("Form1");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
   setWindowTitle("Tarvo RQ");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

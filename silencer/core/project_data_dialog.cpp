@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <string>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
@@ -24,6 +25,7 @@ std::array<std::string*, 5> ProjectTexts(SilencerHeader& h) {
 
 TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   setObjectName("Form2");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
   platform::SetupFixedDialog(this, 770, 231, "Project Data");
 
   QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
