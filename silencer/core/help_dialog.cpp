@@ -4,11 +4,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/qt/fonts.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/geometry.h"
 #include "silencer/core/startup.h"
 
