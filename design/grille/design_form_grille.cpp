@@ -100,6 +100,9 @@ void TForm7::BuildGrilleTab() {
   Image1 = new platform::ImageBox(kGrilleImageWidth, kGrilleImageHeight, Panel1);
   Image1->setObjectName("Image1");
   platform::SetLegacyGeometry(Image1, 8, 276, kGrilleImageWidth, kGrilleImageHeight);
+  // The picture is drawn at the layout's 262 × 214 pixels; on a screen of another resolution
+  // the box is scaled with the window, so the picture is shown scaled with it.
+  Image1->SetStretch(true);
 
   platform::MakeLabel(Panel1, "Размеры решетки", 280, 276);
   platform::MakeLabel(Panel1, "BxH [мм]", 280, 294);
