@@ -238,6 +238,57 @@ TEST_F(ProductTablesTest, FlowNoiseFaceAreaCorrection) {
   EXPECT_NEAR(sg100_value(m_tables, 0, 10, 50, 1000, 1000), 5, 1e-6);
 }
 
+// Every intermediate value is held as a 32-bit float, not only the result: with the fixture
+// above these points give a last digit other than a calculation carried through in double
+// (worked out by rounding e, f, X, Y, F, G, g and l to single precision step by step).
+TEST_F(ProductTablesTest, IntermediatesAreHeldAsFloats) {
+  WriteAll();
+  ASSERT_TRUE(ReadProductTables(m_tables, 100, 0, Folder()));
+  struct DeCase {
+    int line;
+    int band;
+    float s, L;
+    float expected;
+  } de[] = {
+      {__LINE__, 63, 33, 700, 40.30000305175781f},     // double throughout: 40.29999923706055
+      {__LINE__, 8000, 33, 1234, 7240.69970703125f},   // 7240.7001953125
+      {__LINE__, 63, 97.3f, 1234, 285.8899841308594f}, // 285.8900146484375
+  };
+  for (const auto& c : de) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(de100_value(m_tables, c.band, c.s, c.L), c.expected);
+  }
+  struct DpCase {
+    int line;
+    int rails;
+    float v, s, L;
+    float expected;
+  } dp[] = {
+      {__LINE__, 0, 3.3f, 33, 700, 4065.2998046875f},     // 4065.300048828125
+      {__LINE__, 0, 19.9f, 97.3f, 700, 12060.490234375f}, // 12060.4892578125
+      {__LINE__, 1, 3.3f, 33, 700, 3252.23974609375f},    // 3252.239990234375
+  };
+  for (const auto& c : dp) {
+    SCOPED_TRACE(c.line);
+    float value = -1;
+    dp100_value(m_tables, value, c.rails, c.v, c.s, c.L);
+    EXPECT_EQ(value, c.expected);
+  }
+  struct SgCase {
+    int line;
+    float v, s, B;
+    float expected;
+  } sg[] = {
+      {__LINE__, 7.7f, 37, 1000, 46.53999710083008f},     // 1 m²; 46.540000915527344
+      {__LINE__, 2.2f, 97.3f, 1000, 37.275997161865234f}, // 37.2760009765625
+      {__LINE__, 3.3f, 61.1f, 1500, 37.73200225830078f},  // 1.5 m², +1.5 dB; 37.731998443603516
+  };
+  for (const auto& c : sg) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(sg100_value(m_tables, 0, c.v, c.s, c.B, 1000), c.expected);
+  }
+}
+
 // The series digit picks the file: 0 reads "...2.dat", any other value "...3.dat".
 TEST_F(ProductTablesTest, SeriesSelectsTheFile) {
   for (const char* d : {"100", "200"}) {
