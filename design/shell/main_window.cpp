@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildMenu();
   // The client area is 902 × 562 below the menu bar; the border is fixed.
   setFixedSize(platform::Px(902), platform::Px(562) + menuBar()->sizeHint().height());
+  platform::CenterOnScreen(this);
   FormCreate();
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -91,6 +92,18 @@ TEST_F(MainWindowTest, MenuItemsAndCaption) {
   EXPECT_EQ(menus, (QStringList{"Файл", "Расчет", "Помощь"}));
   EXPECT_EQ(form.SpeedButton1->focusPolicy(), Qt::NoFocus);
   EXPECT_TRUE(m_services.ErrorBoxes().empty());  // the product-data look found its table
+}
+
+TEST_F(MainWindowTest, FixedWindowCentredOnTheDesktop) {
+  TForm1 form;
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_EQ(form.width(), 902);
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  const QRect area = form.screen()->availableGeometry();
+  EXPECT_EQ(form.pos(), area.center() - QPoint(form.width() / 2, form.height() / 2));
+  EXPECT_EQ(form.Image1->toolTip().toStdString(), "Сорвел");
+  EXPECT_EQ(form.SpeedButton1->toolTip().toStdString(), "О программе Tarvo MUR 5.4");
 }
 
 TEST_F(MainWindowTest, LogoFollowsTheScreenResolutionAndTitleLineIsSet) {

@@ -1,5 +1,6 @@
 #include "design/shell/project_data_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,15 @@ void TForm14::showEvent(QShowEvent* event) {
 void TForm14::done(int result) {
   platform::RunHandler([this] { FormClose(); });
   QDialog::done(result);
+}
+
+// No button is the cancel button, so Escape does not close the dialog.
+void TForm14::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TForm14::FormShow() {

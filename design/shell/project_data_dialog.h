@@ -44,6 +44,7 @@ class TForm14 : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace mur5

@@ -34,6 +34,9 @@ TEST_F(ProjectDataDialogTest, ShowsTheTextsAndLimitsTheFields) {
   dialog.Edit1->setText(QString(300, 'x'));
   EXPECT_EQ(dialog.Edit1->text().size(), 255);
   EXPECT_EQ(dialog.Edit5->maxLength(), 1023);
+  // No cancel button: Escape leaves the dialog open.
+  QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible());
   dialog.close();
 }
 
