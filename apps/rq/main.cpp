@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tarvo RQ");
+  rq::NameApplication();
   platform::QtServices services;
   platform::Services::Install(&services);
   try {

@@ -327,6 +327,7 @@ void TForm1::BuildMenu() {
     connect(action, &QAction::triggered, this,
             platform::Guard([this, handler] { (this->*handler)(); }));
   };
+  menuBar()->setObjectName("MainMenu1");
   QMenu* file = menuBar()->addMenu("File");
   file->setObjectName("File1");
   add(file, New1, "New1", "&New", &TForm1::New1Click);

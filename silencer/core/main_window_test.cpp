@@ -168,6 +168,7 @@ TEST_F(RqFormsTest, MainWindowHasItsControlsWithTheirNamesAndCaptions) {
   }
 
   // The menus with their items, in order.
+  EXPECT_EQ(w.findChild<QMenuBar*>("MainMenu1"), w.menuBar());
   QStringList menus;
   for (QAction* top : w.menuBar()->actions()) {
     QStringList items;
@@ -552,6 +553,19 @@ TEST_F(RqFormsTest, CloseEndsTheProgramWithoutAQuestion) {
   Run(w.Exit1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(m_services->Messages().empty());
+}
+
+// The program's name is the application name only: a display name would be appended by the
+// window system to every window title and message box caption. A display name that was never
+// set follows the application name.
+TEST_F(RqFormsTest, TheProgramNameStaysOutOfTheWindowTitles) {
+  const QString before = QCoreApplication::applicationName();
+  NameApplication();
+  EXPECT_EQ(QCoreApplication::applicationName(), "Tarvo RQ");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Tarvo RQ");
+  QCoreApplication::setApplicationName("probe");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+  QCoreApplication::setApplicationName(before);
 }
 
 // The splash stays more than five seconds past the building of the main window, on the

@@ -1,5 +1,6 @@
 #include "silencer/core/splash.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +12,8 @@ namespace {
 constexpr int kSplashWidth = platform::SplashWindow::kWidth;
 constexpr int kSplashHeight = platform::SplashWindow::kHeight;
 }  // namespace
+
+void NameApplication() { QCoreApplication::setApplicationName("Tarvo RQ"); }
 
 QPixmap SplashPicture() {
   QPixmap picture(kSplashWidth, kSplashHeight);
