@@ -13,7 +13,8 @@ class QPushButton;
 namespace mur5 {
 
 // The air flow in l/s for a flow in m³/h: m³/h × (1 / 3.6), formed in double and stored as
-// float. No range: 0 and negative flows convert like any other.
+// float. No range: 0 and negative flows convert like any other; a flow beyond the float range
+// gives an infinity of its sign.
 float AirFlow_FromCubicMetresPerHour(double cubicMetresPerHour);
 
 class TForm11 : public QDialog {

@@ -24,7 +24,8 @@ class PageControl;
 namespace mur5 {
 
 // Floor area L × W (m²) and volume L × W × H (m³) of the room from its length, width and
-// height (m); each product is formed in double and stored as float, as the room tab keeps them.
+// height (m); each product is formed in double and stored as float, as the room tab keeps them
+// (a product beyond the float range as an infinity of its sign).
 struct RoomAreaVolume {
   float area = 0;
   float volume = 0;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,15 @@ TEST(RoomAreaVolume, ProductsOfTheStoredFloats) {
     EXPECT_EQ(r.area, c.area);
     EXPECT_EQ(r.volume, c.volume);
   }
+  // Typed sizes whose product leaves the float range give an infinity, a defined value.
+  const float inf = std::numeric_limits<float>::infinity();
+  const RoomAreaVolume huge = Room_AreaVolume(1e38f, 1e38f, 3);
+  EXPECT_EQ(huge.area, inf);
+  EXPECT_EQ(huge.volume, inf);
+  const RoomAreaVolume negative = Room_AreaVolume(-1e38f, 1e30f, 1e30f);
+  EXPECT_EQ(negative.area, -inf);
+  EXPECT_EQ(negative.volume, -inf);
+  EXPECT_EQ(Room_AreaVolume(1e20f, 1e18f, 10).area, static_cast<float>(double{1e20f} * 1e18f));
 }
 
 // m³/h to l/s: 3.6 m³/h make 1 l/s; the float nearest to 1000 / 3.6 is 277.77777.
@@ -66,6 +76,9 @@ TEST(AirFlowConversion, CubicMetresPerHourToLitresPerSecond) {
     EXPECT_FLOAT_EQ(AirFlow_FromCubicMetresPerHour(c.m3h), c.litres);
   }
   EXPECT_EQ(AirFlow_FromCubicMetresPerHour(1000), static_cast<float>(1000 * (1.0 / 3.6)));
+  // A typed flow far beyond the float range is stored as an infinity of its sign.
+  EXPECT_EQ(AirFlow_FromCubicMetresPerHour(1e300), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(AirFlow_FromCubicMetresPerHour(-1e300), -std::numeric_limits<float>::infinity());
 }
 
 // The design form shown (not modal) and active, driven through its window as the user does.
