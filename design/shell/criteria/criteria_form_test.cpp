@@ -151,6 +151,43 @@ TEST_F(CriteriaFormTest, PagesControlsAndCaptions) {
   }
 }
 
+// The fixed texts of the comfort page: headings, row labels, group captions, footnotes.
+TEST_F(CriteriaFormTest, ComfortPageLabels) {
+  TForm2 f(nullptr);
+  struct Text {
+    QWidget* parent;
+    const char* name;
+    const char* text;
+  } texts[] = {
+      {f.Panel1, "Label12", "Температура помещения (ISO 7730)"},
+      {f.Panel1, "Label13", "Одежда   [clo]"},
+      {f.Panel1, "Label14", "Метаболизм   [met]"},
+      {f.Panel1, "Label15", "Внешняя работа   [met]"},
+      {f.Panel1, "Label16", "Отн. подвижность воздуха   [м/с]"},
+      {f.Panel1, "Label17", "Относительная влажность   [%]"},
+      {f.Panel1, "Label18", "Оптимальная темп. помещения   [°C]"},
+      {f.Panel1, "Label19", "Допустимый диапазон   [°C]"},
+      {f.GroupBox1, "GroupBox1Note", "PD = % НЕУДОВЛЕТВОРЕННЫХ"},
+      {f.Panel2, "Label20", "Макс. подвижность воздуха (ISO 7730)"},
+      {f.Panel2, "Label21", "Локальная температура воздуха   [°C]"},
+      {f.Panel2, "Label22", "Интенсивность турбуленции   [%]"},
+      {f.Panel2, "Label23", "Подвижность воздуха   [м/с]"},
+      {f.GroupBox2, "GroupBox2Note", "PD = % НЕУДОВЛЕТВОРЕННЫХ"},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.name);
+    auto* label = t.parent->findChild<QLabel*>(t.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), t.text);
+  }
+  for (QGroupBox* g : {f.GroupBox1, f.GroupBox2}) {
+    EXPECT_EQ(g->title().toStdString(), "Категория согласно CEN CR 1752");
+  }
+  EXPECT_EQ(f.Label31->toolTip().toStdString(),
+            "Вероятная доля лиц, неудовлетворенных тепловыми условиями для категории B");
+  EXPECT_EQ(f.Label34->text().toStdString(), "PD < 20%");
+}
+
 // The start page is chosen before any page shows: opened on the acoustics page, the comfort
 // page's computations (category A stored, nothing entered) do not run.
 TEST_F(CriteriaFormTest, OpensOnThePageTheStartPageNames) {
