@@ -241,8 +241,12 @@ TEST_F(RqFormsTest, NewEmptiesTheWindowAndAsksForTheProjectData) {
     form->Edit5->setText("line one");
     form->Button1->click();
   });
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Edit3->setFocus();
   Run(w.New1);
 
+  EXPECT_EQ(w.focusWidget(), w.RadioButton1);  // the window's focus, back once the dialog closed
   EXPECT_EQ(caption, "Project Data");
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(script.Unexpected().isEmpty());
@@ -284,8 +288,12 @@ TEST_F(RqFormsTest, OpenFillsTheWindowFromTheFile) {
   w.Edit5->setText("7");   // a count of 0 in the file leaves the edit alone
   w.Edit8->setText("12");  // a velocity limit of 0 empties it
   w.Edit10->setText("55");
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Edit3->setFocus();
   m_services->QueueOpenFile(path);
   Run(w.Open1);
+  EXPECT_EQ(QApplication::focusWidget(), w.RadioButton2);  // the radio button of the series
 
   ASSERT_EQ(m_services->OpenDialogs().size(), 1u);
   const platform::FileDialogRequest& dialog = m_services->OpenDialogs()[0];
