@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +315,15 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   QTest::keyClick(form->Edit91, Qt::Key_Tab);
   EXPECT_EQ(s.Supply_TemperatureK, 291.0f);
   EXPECT_EQ(form->Edit98->text(), "3");
+
+  // A temperature beyond the float range is stored as an infinity; the blade angle is then
+  // the last one of the characteristic.
+  Pick(form->ComboBox1, 17);
+  platform::MoveFocus(form->Edit91);
+  form->Edit91->setText("1e300");
+  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  EXPECT_EQ(s.Supply_TemperatureK, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(form->Edit98->text(), "-53");
 }
 
 TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
