@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 #include <string>
 
 #include "design/grille/blade_angle.h"
@@ -32,15 +31,6 @@ using widgets::Inform;
 GrilleChoiceFields Fields(ProjectState& s) {
   return GrilleChoiceFields{s.Grille_Type, s.Grille_SizeIndex, s.Grille_B,
                             s.Grille_H,    s.Grille_A0,        s.Grille_JetAngle};
-}
-
-// A typed temperature can lie far beyond the float range ("1e300"): it is stored as an infinity
-// of its sign, never narrowed with an undefined conversion.
-float StoredFloat(double v) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (v > kMax) return std::numeric_limits<float>::infinity();
-  if (v < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
 }
 
 QString Formatted(const char* format, double value) {
@@ -191,7 +181,7 @@ void TForm7::Edit91Exit() {
     return;
   }
   ProjectState& s = State();
-  s.Supply_TemperatureK = StoredFloat(platform::ReadNumber(text) + 273.0);
+  s.Supply_TemperatureK = platform::ToStoredFloat(platform::ReadNumber(text) + 273.0);
   SelectItem(ComboBox1, s.Grille_Type);
   if (Grille_IsThermostatic(s.Grille_Type)) {
     Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include <limits>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,13 +19,8 @@
 namespace mur5 {
 
 float AirFlow_FromCubicMetresPerHour(double cubicMetresPerHour) {
-  // A typed flow can lie far beyond the float range ("1e300"): it is stored as an infinity of
-  // its sign, never narrowed with an undefined conversion.
-  const double litres = cubicMetresPerHour * (1.0 / 3.6);
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (litres > kMax) return std::numeric_limits<float>::infinity();
-  if (litres < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(litres);
+  // A typed flow can lie far beyond the float range ("1e300"): stored as an infinity of its sign.
+  return platform::ToStoredFloat(cubicMetresPerHour * (1.0 / 3.6));
 }
 
 TForm11::TForm11(QWidget* owner) : QDialog(owner) {

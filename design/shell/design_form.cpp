@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
 
 #include "design/shell/form_openers.h"
 #include "design/shell/form_widgets.h"
@@ -25,15 +24,6 @@ namespace {
 constexpr double kMinRoomSize = 2.0;
 constexpr double kMaxRoomHeight = 35.0;
 
-// A product of stored floats can leave the float range (a length of 1e38 typed): it is stored
-// as an infinity of its sign, never narrowed with an undefined conversion.
-float StoredFloat(double v) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (v > kMax) return std::numeric_limits<float>::infinity();
-  if (v < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
 }  // namespace
 
 using widgets::AddPage;
@@ -46,7 +36,7 @@ using widgets::ShowNumber;
 
 RoomAreaVolume Room_AreaVolume(float length, float width, float height) {
   const double l = length, w = width, h = height;
-  return {StoredFloat(l * w), StoredFloat(l * w * h)};
+  return {platform::ToStoredFloat(l * w), platform::ToStoredFloat(l * w * h)};
 }
 
 TForm7::TForm7(QWidget* owner) : QDialog(owner) {

@@ -70,12 +70,13 @@ double ReadNumber(std::string_view text) {
   return n == 0 ? 0.0 : ParseDecimal(text.substr(0, n));
 }
 
-float ReadFloat(std::string_view text) {
-  double v = ReadNumber(text);
+float ToStoredFloat(double v) {
   if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
   if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(v);
 }
+
+float ReadFloat(std::string_view text) { return ToStoredFloat(ReadNumber(text)); }
 
 int ReadInt(std::string_view text) {
   double v = std::trunc(ReadNumber(text));

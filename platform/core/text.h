@@ -18,6 +18,10 @@ double ReadNumber(std::string_view text);
 // range checks then refuse it like any too-large value.
 float ReadFloat(std::string_view text);
 
+// Stores a value computed in double as the 32-bit float the program keeps, with the same rule:
+// beyond the float range an infinity of its sign.
+float ToStoredFloat(double value);
+
 // Integer reading with the same prefix rule (the value truncated toward zero, clamped to int).
 int ReadInt(std::string_view text);
 
