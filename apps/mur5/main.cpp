@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The name only (not a display name, which Qt would append to every window title): the error
+  // box takes it as its caption.
+  QApplication::setApplicationName("Tarvo MUR");
   platform::QtServices services;
   platform::Services::Install(&services);
   try {

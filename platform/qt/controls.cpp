@@ -30,6 +30,23 @@ QObject* FreshBinder(QObject* control, const char* name, bool wanted) {
   return binder;
 }
 
+// Enter on a focused push button clicks it, as on the legacy controls (Qt clicks only default
+// buttons on Enter; the forms have none).
+class EnterClicks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    static_cast<QAbstractButton*>(watched)->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 void BindClick(QAbstractButton* button, std::function<void()> handler) {
@@ -45,6 +62,7 @@ void BindClick(QAbstractButton* button, std::function<void()> handler) {
   } else {
     QObject::connect(button, &QAbstractButton::clicked, binder,
                      [h = std::move(handler)](bool) { RunHandler(h); });
+    button->installEventFilter(new EnterClicks(binder));
   }
 }
 

@@ -93,8 +93,10 @@ TEST_F(ControlsTest, CheckBoxesRunOnEveryChangeAndButtonsOnClick) {
   ClickAt(box, QPoint(8, 12));
   button->click();
   Click(button);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);  // Enter on the focused button clicks it
   EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(log, (Log{"box", "box", "button", "button"}));
+  EXPECT_EQ(log, (Log{"box", "box", "button", "button", "button"}));
 }
 
 TEST_F(ControlsTest, ComboBoxRunsForTheUserOnly) {
