@@ -44,9 +44,7 @@ TForm7::TForm7(QWidget* owner) : QDialog(owner) {
   platform::SetupFixedDialog(this, 902, 586, "Расчет воздухораспределения");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
 
-  PageControl1 = new platform::PageControl(this);
-  PageControl1->setObjectName("PageControl1");
-  platform::SetLegacyGeometry(PageControl1, 0, 0, 902, 586);
+  PageControl1 = widgets::MakePageControl(this, 902, 586);
   auto page = [this](const char* name, const char* caption) {
     return AddPage(PageControl1, name, caption);
   };

@@ -38,6 +38,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return button;
 }
 
+platform::PageControl* MakePageControl(QWidget* form, int width, int height) {
+  auto* pages = new platform::PageControl(form);
+  pages->setObjectName("PageControl1");
+  platform::SetLegacyGeometry(pages, 0, 0, width, height);
+  return pages;
+}
+
 QWidget* AddPage(platform::PageControl* pages, const char* name, const char* caption) {
   auto* sheet = new QWidget;
   sheet->setObjectName(name);

@@ -22,6 +22,8 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, int x, int y, int w
 // A push button that Enter does not press (the forms have no default button).
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
                         int width, int height = 28);
+// The page control "PageControl1" that fills a form's client area of width × height.
+platform::PageControl* MakePageControl(QWidget* form, int width, int height);
 // A new page at the end of `pages`, named `name`, with its tab caption.
 QWidget* AddPage(platform::PageControl* pages, const char* name, const char* caption);
 
