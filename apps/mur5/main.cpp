@@ -15,13 +15,7 @@ int main(int argc, char** argv) {
   platform::QtServices services;
   platform::Services::Install(&services);
   try {
-    mur5::TSplashForm splash;
-    splash.FormShow();
-    mur5::TForm1 mainWindow;
-    splash.FormHide();
-    splash.close();
-    mainWindow.show();
-    app.exec();
+    platform::RunWithSplash<mur5::TSplashForm, mur5::TForm1>(app);
   } catch (const std::exception& e) {
     services.ErrorBox(e.what());
   } catch (...) {

@@ -13,14 +13,7 @@ int main(int argc, char** argv) {
   platform::QtServices services;
   platform::Services::Install(&services);
   try {
-    rq::TSplashForm splash;
-    splash.FormShow();
-    rq::TForm1 mainWindow;
-    // The splash stays more than five seconds after the main window was built.
-    splash.FormHide();
-    splash.close();
-    mainWindow.show();
-    app.exec();
+    platform::RunWithSplash<rq::TSplashForm, rq::TForm1>(app);
   } catch (const std::exception& e) {
     services.ErrorBox(e.what());
   } catch (...) {

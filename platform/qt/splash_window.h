@@ -2,6 +2,7 @@
 // The borderless start-up picture of both programs: shown and painted at once, kept on screen
 // until more than five seconds after the main window was built (SplashWait), then closed.
 
+#include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -26,5 +27,19 @@ class SplashWindow : public QWidget {
   static constexpr int kWidth = 690;
   static constexpr int kHeight = 444;
 };
+
+// The start-up of both programs: the splash is shown and painted, the main window is built,
+// the splash waits its five seconds and closes, then the message loop runs until the main window
+// closes. Exceptions go to the caller, which shows them in the framework's error box.
+template <typename Splash, typename MainWindow>
+void RunWithSplash(QApplication& app) {
+  Splash splash;
+  splash.FormShow();
+  MainWindow mainWindow;
+  splash.FormHide();
+  splash.close();
+  mainWindow.show();
+  app.exec();
+}
 
 }  // namespace platform
