@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "design/shell/main_window.h"
-#include "design/shell/splash.h"
+#include "design/forms/main_window/main_window.h"
+#include "design/forms/main_window/splash.h"
 #include "platform/qt/qt_services.h"
 
 int main(int argc, char** argv) {

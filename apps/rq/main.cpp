@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "platform/qt/qt_services.h"
-#include "silencer/core/main_window.h"
-#include "silencer/core/splash.h"
+#include "silencer/forms/main_window.h"
+#include "silencer/forms/splash.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

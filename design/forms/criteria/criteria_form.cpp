@@ -1,0 +1,396 @@
+#include "design/forms/criteria/criteria_form.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <initializer_list>
+#include <string>
+
+#include "design/criteria/draught_rating.h"
+#include "design/criteria/thermal_comfort.h"
+#include "design/forms/form_openers.h"
+#include "design/forms/form_widgets.h"
+#include "design/project/project_state.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/forms.h"
+
+namespace mur5 {
+namespace {
+
+// The start pages Criteria_StartPage names (5 is the acoustics page, at position 4).
+constexpr int kStartComfort = 0;
+constexpr int kStartAcoustics = 5;
+
+using widgets::AddPage;
+using widgets::EditText;
+using widgets::Inform;
+using widgets::MakeButton;
+using widgets::MakeNumberEdit;
+using widgets::MakePanel;
+using widgets::ShowNumber;
+
+// Shows `value` in `edit` with `format` when it is greater than 0; otherwise the edit keeps its
+// text (the show handlers' rule).
+void ShowIfPositive(QLineEdit* edit, float value, const char* format) {
+  if (value > 0) ShowNumber(edit, format, value);
+}
+
+// Reads a required input: a blank edit shows `message`, gets the focus and the caller stops
+// (false); otherwise its number is stored in `field` at once.
+bool ReadInput(QLineEdit* edit, float& field, const char* message) {
+  const std::string text = EditText(edit);
+  if (platform::IsBlank(text)) {
+    Inform(message);
+    platform::MoveFocus(edit);
+    return false;
+  }
+  field = platform::ReadFloat(text);
+  return true;
+}
+
+// Takes the check from every button of a category group, so that a stored category that names
+// no button shows no category at all (and a click on any of them then runs its handler).
+void ClearGroup(std::initializer_list<QRadioButton*> buttons) {
+  for (QRadioButton* b : buttons) {
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+  }
+}
+
+QLabel* MakeHeading(QWidget* panel, const char* name, const char* text) {
+  QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(text), 12, 10);
+  label->setObjectName(name);
+  label->setFont(platform::LegacyFont("Arial", 18, true));
+  label->setStyleSheet("color: rgb(128, 0, 0);");
+  platform::SetLabelText(label, label->text());
+  return label;
+}
+
+// One row of a panel: the label at the left, the numeric edit at the right.
+QLineEdit* MakeRow(QWidget* panel, const char* editName, const char* labelName,
+                   const char* caption, int y) {
+  QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(caption), 12, y + 4);
+  label->setObjectName(labelName);
+  return MakeNumberEdit(panel, editName, 320, y, 104);
+}
+
+struct CategoryRow {
+  const char* button;
+  const char* label;
+  const char* pd;
+  const char* hint;
+};
+
+// A category group "Категория согласно CEN CR 1752": three radio buttons, each with its PD
+// label and hint, and the fixed footnote under the labels. "Категория B" starts checked.
+QGroupBox* MakeCategoryGroup(QWidget* panel, const char* name, int y, const CategoryRow (&rows)[3],
+                             QRadioButton* (&buttons)[3], QLabel* (&labels)[3]) {
+  auto* group = new QGroupBox(QString::fromUtf8("Категория согласно CEN CR 1752"), panel);
+  group->setObjectName(name);
+  platform::SetLegacyGeometry(group, 12, y, 412, 150);
+  const char* const captions[3] = {"Категория A", "Категория B", "Категория C"};
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = new QRadioButton(QString::fromUtf8(captions[i]), group);
+    buttons[i]->setObjectName(rows[i].button);
+    platform::SetLegacyGeometry(buttons[i], 16, 28 + 30 * i, 160, 24);
+    labels[i] = platform::MakeLabel(group, QString::fromUtf8(rows[i].pd), 180, 32 + 30 * i);
+    labels[i]->setObjectName(rows[i].label);
+    labels[i]->setToolTip(QString::fromUtf8(rows[i].hint));
+  }
+  buttons[1]->setChecked(true);
+  QLabel* note = platform::MakeLabel(group, QString::fromUtf8("PD = % НЕУДОВЛЕТВОРЕННЫХ"), 180, 122);
+  note->setObjectName(QString::fromUtf8(name) + "Note");
+  return group;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner) {
+  setObjectName("Form2");
+  platform::SetupFixedDialog(this, 902, 586, QString::fromUtf8("Критерии для расчета"));
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
+
+  PageControl1 = widgets::MakePageControl(this, 902, 586);
+  auto page = [this](const char* name, const char* caption) {
+    return AddPage(PageControl1, name, caption);
+  };
+  TabSheet2 = page("TabSheet2", "Условия  комфорта");
+  TabSheet3 = page("TabSheet3", "Ощутимое качество воздуха");
+  TabSheet4 = page("TabSheet4", "Качество воздуха / CO2");
+  TabSheet5 = page("TabSheet5", "Воздухообмен по теплу");
+  TabSheet6 = page("TabSheet6", "Акустические требования");
+  PageControl1->setCurrentWidget(TabSheet2);
+
+  BuildComfortPanel();
+  BuildDraughtPanel();
+  BuildAcousticsPage();
+
+  PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
+}
+
+void TForm2::BuildComfortPanel() {
+  Panel1 = MakePanel(TabSheet2, "Panel1", 8, 8, 436, 520);
+  MakeHeading(Panel1, "Label12", "Температура помещения (ISO 7730)");
+  Edit9 = MakeRow(Panel1, "Edit9", "Label13", "Одежда   [clo]", 48);
+  Edit10 = MakeRow(Panel1, "Edit10", "Label14", "Метаболизм   [met]", 80);
+  Edit11 = MakeRow(Panel1, "Edit11", "Label15", "Внешняя работа   [met]", 112);
+  Edit12 = MakeRow(Panel1, "Edit12", "Label16", "Отн. подвижность воздуха   [м/с]", 144);
+  Edit13 = MakeRow(Panel1, "Edit13", "Label17", "Относительная влажность   [%]", 176);
+  Edit14 = MakeRow(Panel1, "Edit14", "Label18", "Оптимальная темп. помещения   [°C]", 208);
+  Edit15 = MakeRow(Panel1, "Edit15", "Label19", "Допустимый диапазон   [°C]", 240);
+
+  // The hint of "PD < 6%" spells "категории А" with a Cyrillic А, the others with Latin B, C.
+  static const CategoryRow rows[3] = {
+      {"RadioButton1", "Label30", "PD < 6%",
+       "Вероятная доля лиц, неудовлетворенных тепловыми условиями для категории А"},
+      {"RadioButton2", "Label31", "PD < 10%",
+       "Вероятная доля лиц, неудовлетворенных тепловыми условиями для категории B"},
+      {"RadioButton3", "Label32", "PD < 15%",
+       "Вероятная доля лиц, неудовлетворенных тепловыми условиями для категории C"},
+  };
+  QRadioButton* buttons[3];
+  QLabel* labels[3];
+  GroupBox1 = MakeCategoryGroup(Panel1, "GroupBox1", 282, rows, buttons, labels);
+  RadioButton1 = buttons[0];
+  RadioButton2 = buttons[1];
+  RadioButton3 = buttons[2];
+  Label30 = labels[0];
+  Label31 = labels[1];
+  Label32 = labels[2];
+
+  Button5 = MakeButton(Panel1, "Button5", "Вычислить", 12, 448, 132);
+  Button6 = MakeButton(Panel1, "Button6", "Метаболизм ", 152, 448, 132);
+  Button7 = MakeButton(Panel1, "Button7", "Одежда ", 292, 448, 132);
+
+  QWidget::setTabOrder(Edit9, Edit10);
+  QWidget::setTabOrder(Edit10, Edit11);
+  QWidget::setTabOrder(Edit11, Edit12);
+  QWidget::setTabOrder(Edit12, Edit13);
+  QWidget::setTabOrder(Edit13, Edit14);
+  QWidget::setTabOrder(Edit14, Edit15);
+  QWidget::setTabOrder(Edit15, RadioButton1);
+  QWidget::setTabOrder(RadioButton1, RadioButton2);
+  QWidget::setTabOrder(RadioButton2, RadioButton3);
+  QWidget::setTabOrder(RadioButton3, Button5);
+  QWidget::setTabOrder(Button5, Button6);
+  QWidget::setTabOrder(Button6, Button7);
+
+  platform::BindExit(Edit13, [this] { Button5Click(); });
+  platform::BindClick(Button5, [this] { Button5Click(); });
+  platform::BindClick(Button6, [this] { Button6Click(); });
+  platform::BindClick(Button7, [this] { Button7Click(); });
+  platform::BindClick(RadioButton1, [this] { RadioButton1Click(); });
+  platform::BindClick(RadioButton2, [this] { RadioButton2Click(); });
+  platform::BindClick(RadioButton3, [this] { RadioButton3Click(); });
+}
+
+void TForm2::BuildDraughtPanel() {
+  Panel2 = MakePanel(TabSheet2, "Panel2", 452, 8, 436, 520);
+  MakeHeading(Panel2, "Label20", "Макс. подвижность воздуха (ISO 7730)");
+  Edit16 = MakeRow(Panel2, "Edit16", "Label21", "Локальная температура воздуха   [°C]", 48);
+  Edit17 = MakeRow(Panel2, "Edit17", "Label22", "Интенсивность турбуленции   [%]", 80);
+  Edit18 = MakeRow(Panel2, "Edit18", "Label23", "Подвижность воздуха   [м/с]", 112);
+
+  // As on the left: a Cyrillic А in the first hint, Latin B and C in the others.
+  static const CategoryRow rows[3] = {
+      {"RadioButton4", "Label33", "PD < 15%",
+       "Вероятная доля лиц, испытывающих дискомфорт от сквозняка для категории А"},
+      {"RadioButton5", "Label34", "PD < 20%",
+       "Вероятная доля лиц, испытывающих дискомфорт от сквозняка для категории B"},
+      {"RadioButton6", "Label35", "PD < 25%",
+       "Вероятная доля лиц, испытывающих дискомфорт от сквозняка для категории C"},
+  };
+  QRadioButton* buttons[3];
+  QLabel* labels[3];
+  GroupBox2 = MakeCategoryGroup(Panel2, "GroupBox2", 154, rows, buttons, labels);
+  RadioButton4 = buttons[0];
+  RadioButton5 = buttons[1];
+  RadioButton6 = buttons[2];
+  Label33 = labels[0];
+  Label34 = labels[1];
+  Label35 = labels[2];
+
+  Button4 = MakeButton(Panel2, "Button4", "Вычислить", 12, 320, 132);
+  Button15 = MakeButton(Panel2, "Button15", "Закрыть", 292, 448, 132);
+
+  QWidget::setTabOrder(Button7, Edit16);
+  QWidget::setTabOrder(Edit16, Edit17);
+  QWidget::setTabOrder(Edit17, Edit18);
+  QWidget::setTabOrder(Edit18, RadioButton4);
+  QWidget::setTabOrder(RadioButton4, RadioButton5);
+  QWidget::setTabOrder(RadioButton5, RadioButton6);
+  QWidget::setTabOrder(RadioButton6, Button4);
+  QWidget::setTabOrder(Button4, Button15);
+
+  platform::BindExit(Edit17, [this] { Button4Click(); });
+  platform::BindClick(Button4, [this] { Button4Click(); });
+  platform::BindClick(Button15, [this] { Button14Click(); });
+  platform::BindClick(RadioButton4, [this] { RadioButton4Click(); });
+  platform::BindClick(RadioButton5, [this] { RadioButton5Click(); });
+  platform::BindClick(RadioButton6, [this] { RadioButton6Click(); });
+}
+
+void TForm2::BuildAcousticsPage() {
+  Button14 = MakeButton(TabSheet6, "Button14", "Закрыть", 452, 444, 140);
+  Button16 = MakeButton(TabSheet6, "Button16", "Напечатать", 604, 444, 140);
+  Button11 = MakeButton(TabSheet6, "Button11", "Расчет воздухораспределения", 452, 480, 292);
+  QWidget::setTabOrder(Button14, Button11);
+  QWidget::setTabOrder(Button11, Button16);
+  platform::BindClick(Button14, [this] { Button14Click(); });
+  platform::BindClick(Button11, [this] { Button11Click(); });
+}
+
+void TForm2::setVisible(bool visible) {
+  // The start page is chosen before the page control shows its page, so that only the start
+  // page's show handler runs when the form opens.
+  if (visible && !isVisible()) platform::RunHandler([this] { FormShow(); });
+  QDialog::setVisible(visible);
+}
+
+void TForm2::FormShow() {
+  const int start = State().Criteria_StartPage;
+  if (start == kStartComfort) {
+    PageControl1->SetActivePage(TabSheet2);
+  } else if (start == kStartAcoustics) {
+    PageControl1->SetActivePage(TabSheet6);
+  }
+}
+
+void TForm2::TabSheet2Show() {
+  ProjectState& s = State();
+  ShowIfPositive(Edit9, s.Criteria_Clothing, "%1.2f");
+  ShowIfPositive(Edit10, s.Criteria_Metabolism, "%1.1f");
+  // The external work follows the clothing's condition: 0.0 shows once a clothing value exists.
+  if (s.Criteria_Clothing > 0) ShowNumber(Edit11, "%1.1f", s.Criteria_ExternalWork);
+  ShowIfPositive(Edit12, s.Criteria_RelativeVelocity, "%1.1f");
+  ShowIfPositive(Edit13, s.Criteria_Humidity, "%1.0f");
+  ShowIfPositive(Edit14, s.Room_Temperature, "%1.1f");
+  ShowIfPositive(Edit15, s.Criteria_TemperatureBand, "%1.1f");
+
+  // Checking a button that was not checked runs its handler, so a stored A or C computes here.
+  // An index from a file that names no category checks no button and sets no limit.
+  QRadioButton* const comfort[3] = {RadioButton1, RadioButton2, RadioButton3};
+  float pmvLimit = s.Criteria_PmvLimit;
+  const int comfortCategory = s.Criteria_ComfortCategory;
+  if (Comfort_CategoryLimit(comfortCategory, pmvLimit) == kComfortFound) {
+    s.Criteria_PmvLimit = pmvLimit;
+    comfort[comfortCategory]->setChecked(true);
+  } else {
+    ClearGroup({RadioButton1, RadioButton2, RadioButton3});
+  }
+
+  ShowIfPositive(Edit16, s.Criteria_LocalTemperature, "%1.1f");
+  ShowIfPositive(Edit17, s.Criteria_Turbulence, "%1.0f");
+  QRadioButton* const draught[3] = {RadioButton4, RadioButton5, RadioButton6};
+  float draughtLimit = s.Criteria_DraughtLimit;
+  const int draughtCategory = s.Criteria_DraughtCategory;
+  if (Draught_CategoryLimit(draughtCategory, draughtLimit) == kDraughtFound) {
+    s.Criteria_DraughtLimit = draughtLimit;
+    draught[draughtCategory]->setChecked(true);
+  } else {
+    ClearGroup({RadioButton4, RadioButton5, RadioButton6});
+  }
+  ShowIfPositive(Edit18, s.Room_AllowedVelocity, "%1.2f");
+
+  platform::MoveFocus(Edit9);
+}
+
+void TForm2::Button5Click() {
+  ProjectState& s = State();
+  Edit14->clear();
+  if (!ReadInput(Edit9, s.Criteria_Clothing, "Определите тепловое сопротивление одежды !") ||
+      !ReadInput(Edit10, s.Criteria_Metabolism, "Определите количество метаболической теплоты !") ||
+      !ReadInput(Edit11, s.Criteria_ExternalWork, "Определите внешнюю работу !") ||
+      !ReadInput(Edit12, s.Criteria_RelativeVelocity,
+                 "Определите относительную подвижность воздуха !") ||
+      !ReadInput(Edit13, s.Criteria_Humidity, "Определите относительную влажность воздуха !")) {
+    return;
+  }
+  const ComfortInputs inputs{s.Criteria_Clothing, s.Criteria_Metabolism, s.Criteria_ExternalWork,
+                             s.Criteria_RelativeVelocity, s.Criteria_Humidity};
+  ComfortResult result;
+  if (Comfort_Compute(inputs, s.Criteria_PmvLimit, result) != kComfortFound) {
+    // No temperature of the scanned range is comfortable enough for the category: the stored
+    // optimum and band stay, and no result is shown rather than a made-up one.
+    Edit15->clear();
+    Inform("Нет допустимой температуры помещения для выбранной категории !");
+    return;
+  }
+  s.Room_Temperature = result.optimum;
+  ShowNumber(Edit14, "%1.1f", s.Room_Temperature);
+  s.Criteria_TemperatureBand = result.band;
+  ShowNumber(Edit15, "%1.1f", s.Criteria_TemperatureBand);
+  // The optimum is proposed as the draught rating's local temperature; it is stored only when
+  // the draught computation reads Edit16.
+  ShowNumber(Edit16, "%1.1f", result.optimum);
+}
+
+void TForm2::Button4Click() {
+  ProjectState& s = State();
+  Edit18->clear();
+  if (!ReadInput(Edit16, s.Criteria_LocalTemperature,
+                 "Определите локальную температуру воздуха !") ||
+      !ReadInput(Edit17, s.Criteria_Turbulence,
+                 "Определите локальную интенсивность турбулентности !")) {
+    return;
+  }
+  const DraughtInputs inputs{s.Criteria_LocalTemperature, s.Criteria_Turbulence};
+  DraughtResult result;
+  if (Draught_FindVelocity(inputs, s.Criteria_DraughtLimit, result) != kDraughtFound) {
+    // No velocity of the search rates below the category's limit: the stored velocity stays.
+    Inform("Нет допустимой подвижности воздуха для выбранной категории !");
+    return;
+  }
+  s.Room_AllowedVelocity = result.velocity;
+  ShowNumber(Edit18, "%1.2f", s.Room_AllowedVelocity);
+}
+
+void TForm2::ComfortCategoryClick(int category) {
+  float limit = State().Criteria_PmvLimit;
+  if (Comfort_CategoryLimit(category, limit) != kComfortFound) return;
+  State().Criteria_PmvLimit = limit;
+  State().Criteria_ComfortCategory = category;
+  Button5Click();
+}
+
+void TForm2::DraughtCategoryClick(int category) {
+  float limit = State().Criteria_DraughtLimit;
+  if (Draught_CategoryLimit(category, limit) != kDraughtFound) return;
+  State().Criteria_DraughtLimit = limit;
+  State().Criteria_DraughtCategory = category;
+  Button4Click();
+}
+
+void TForm2::RadioButton1Click() { ComfortCategoryClick(0); }
+void TForm2::RadioButton2Click() { ComfortCategoryClick(1); }
+void TForm2::RadioButton3Click() { ComfortCategoryClick(2); }
+void TForm2::RadioButton4Click() { DraughtCategoryClick(0); }
+void TForm2::RadioButton5Click() { DraughtCategoryClick(1); }
+void TForm2::RadioButton6Click() { DraughtCategoryClick(2); }
+
+void TForm2::Button6Click() {
+  ShowNumber(Edit10, "%1.1f", State().Criteria_Metabolism);
+  platform::MoveFocus(Edit10);
+}
+
+void TForm2::Button7Click() {
+  ShowNumber(Edit9, "%1.2f", State().Criteria_Clothing);
+  platform::MoveFocus(Edit9);
+}
+
+void TForm2::Button14Click() { close(); }
+
+void TForm2::Button11Click() { OpenDesignForm(this); }
+
+void OpenCriteriaForm(QWidget* owner) {
+  TForm2 form(owner);
+  form.exec();
+}
+
+}  // namespace mur5

@@ -1,0 +1,217 @@
+#include "design/forms/main_window/main_window.h"
+
+#include <filesystem>
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "design/project/mur_file.h"
+#include "design/forms/project_data/project_data_dialog.h"
+#include "design/project/project_state.h"
+#include "platform/core/program_folder.h"
+#include "platform/core/scripted_services.h"
+#include "platform/testing/fixture_files.h"
+
+namespace mur5 {
+namespace {
+
+using platform::MsgAnswer;
+
+// Runs `act` on the modal window as soon as it is shown (from inside its modal loop).
+void WhenModalOpens(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] { act(QApplication::activeModalWidget()); });
+}
+
+void SaveLogo(const std::string& path, int w, int h) {
+  QImage logo(w, h, QImage::Format_RGB888);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString(path), "BMP"));
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_previous = platform::Services::Install(&m_services);
+    m_folder = platform::ProgramFolder();
+    platform::SetProgramFolder(m_data.Path());
+    SaveLogo(m_data.File("sorvel 166x60.bmp"), 166, 60);
+    SaveLogo(m_data.File("sorvel 135x49.bmp"), 135, 49);
+    air_testing::WriteProductDatabase(m_data.Path(), "GY4dpt",
+                                      {air_testing::ConstantTable("GY4_dpt", 10, 6, 1)});
+    State() = ProjectState{};
+    Program_TitleLine().clear();
+  }
+  void TearDown() override {
+    platform::SetProgramFolder(m_folder);
+    platform::Services::Install(m_previous);
+  }
+
+  platform::ScriptedServices m_services;
+  platform::Services* m_previous = nullptr;
+  air_testing::TempFolder m_data;
+  std::string m_folder;
+};
+
+TEST_F(MainWindowTest, MenuItemsAndCaption) {
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle().toStdString(),
+            "Tarvo MUR 5.4 - Программа для расчета воздухораспределения");
+  struct Item {
+    QAction* action;
+    const char* name;
+    const char* text;
+  } items[] = {
+      {form.NewProject1, "NewProject1", "Новый проект"},
+      {form.Openproject1, "Openproject1", "Открыть"},
+      {form.Saveproject1, "Saveproject1", "Сохранить"},
+      {form.Exit1, "Exit1", "Выход"},
+      {form.Project1, "Project1", "Данные о проекте"},
+      {form.DesignCriteria1, "DesignCriteria1", "Критерии для расчета"},
+      {form.Airdistributiondesign1, "Airdistributiondesign1", "Расчет воздухораспределения"},
+      {form.AboutTarvoMUR1, "AboutTarvoMUR1", "О программе Tarvo MUR 5.4"},
+  };
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.name);
+    ASSERT_NE(item.action, nullptr);
+    EXPECT_EQ(item.action->objectName().toStdString(), item.name);
+    EXPECT_EQ(item.action->text().toStdString(), item.text);
+    EXPECT_TRUE(item.action->shortcut().isEmpty());
+  }
+  QStringList menus;
+  for (QAction* a : form.menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"Файл", "Расчет", "Помощь"}));
+  EXPECT_EQ(form.SpeedButton1->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(m_services.ErrorBoxes().empty());  // the product-data look found its table
+}
+
+TEST_F(MainWindowTest, FixedWindowCentredOnTheDesktop) {
+  TForm1 form;
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_EQ(form.width(), 902);
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  const QRect area = form.screen()->availableGeometry();
+  EXPECT_EQ(form.pos(), area.center() - QPoint(form.width() / 2, form.height() / 2));
+  EXPECT_EQ(form.Image1->toolTip().toStdString(), "Сорвел");
+  EXPECT_EQ(form.SpeedButton1->toolTip().toStdString(), "О программе Tarvo MUR 5.4");
+}
+
+TEST_F(MainWindowTest, LogoFollowsTheScreenResolutionAndTitleLineIsSet) {
+  for (auto [ppi, width] : {std::pair{119, 135}, std::pair{120, 166}}) {
+    SCOPED_TRACE(ppi);
+    m_services.SetPixelsPerInch(ppi);
+    TForm1 form;
+    form.show();
+    EXPECT_EQ(form.Image1->pixmap().width(), width);
+    EXPECT_EQ(Program_TitleLine(), "Tarvo MUR 5.4 / N7719204466");
+  }
+}
+
+TEST_F(MainWindowTest, MissingLogoIsReportedButTheTitleLineIsWritten) {
+  std::filesystem::remove(m_data.File("sorvel 166x60.bmp"));
+  TForm1 form;
+  form.show();
+  ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
+  EXPECT_NE(m_services.ErrorBoxes()[0].find("sorvel 166x60.bmp"), std::string::npos);
+  EXPECT_EQ(Program_TitleLine(), "Tarvo MUR 5.4 / N7719204466");
+}
+
+TEST_F(MainWindowTest, MissingProductDatabaseIsReportedAndTheWindowIsBuilt) {
+  std::filesystem::remove(m_data.File("GY4dpt.sqlite"));
+  TForm1 form;
+  ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
+  EXPECT_NE(m_services.ErrorBoxes()[0].find("GY4dpt"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {
+  State().Project_Name = "old";
+  State().Room_Length = 5;
+  TForm1 form;
+  form.show();
+  std::string shownName = "unset";
+  WhenModalOpens([&](QWidget* w) {
+    auto* dialog = qobject_cast<TForm14*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Данные о проекте");
+    shownName = dialog->Edit1->text().toStdString();
+    dialog->Edit1->setText("Новый");
+    dialog->Edit5->setText("инфо");
+    dialog->close();  // the close box keeps the texts as "Закрыть" does
+  });
+  form.NewProject1->trigger();
+  EXPECT_EQ(shownName, "");
+  EXPECT_EQ(State().Project_Name, "Новый");
+  EXPECT_EQ(State().Project_Info, "инфо");
+  EXPECT_EQ(State().Room_Length, 0);
+  EXPECT_FLOAT_EQ(State().Room_Temperature, 22);
+}
+
+TEST_F(MainWindowTest, OpenShowsTheFileTextsAndSaveWritesThem) {
+  ProjectState saved;
+  ResetToNew(saved);
+  saved.Project_Object = "Склад";
+  ASSERT_TRUE(SaveProject(m_data.File("a.mur"), saved));
+
+  TForm1 form;
+  form.show();
+  std::string shownObject;
+  WhenModalOpens([&](QWidget* w) {
+    auto* dialog = qobject_cast<TForm14*>(w);
+    ASSERT_NE(dialog, nullptr);
+    shownObject = dialog->Edit3->text().toStdString();
+    dialog->Button2->click();
+  });
+  m_services.QueueOpenFile(m_data.File("a.mur"));
+  form.Openproject1->trigger();
+  EXPECT_EQ(shownObject, "Склад");
+
+  m_services.QueueSaveFile(m_data.File("b"));
+  form.Saveproject1->trigger();
+  EXPECT_TRUE(std::filesystem::exists(m_data.File("b.MUR")));
+}
+
+TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
+  TForm1 form;
+  form.show();
+  State().Project_Modified = 1;
+  m_services.QueueAnswer(MsgAnswer::Cancel);
+  form.Exit1->trigger();
+  EXPECT_TRUE(form.isVisible());
+  m_services.QueueAnswer(MsgAnswer::No);
+  form.Exit1->trigger();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(m_services.Messages().size(), 2u);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxEndsWithoutTheQuestion) {
+  TForm1 form;
+  form.show();
+  State().Project_Modified = 1;
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(m_services.Messages().empty());
+}
+
+TEST_F(MainWindowTest, CriteriaFromTheMenuAlwaysStartsOnTheComfortPage) {
+  TForm1 form;
+  State().Criteria_StartPage = 5;
+  WhenModalOpens([](QWidget* w) {
+    if (w) w->close();
+  });
+  form.DesignCriteria1->trigger();
+  QApplication::processEvents();  // the closer must not outlive this test
+  EXPECT_EQ(State().Criteria_StartPage, 0);
+}
+
+}  // namespace
+}  // namespace mur5

@@ -1,0 +1,65 @@
+#include "design/forms/project_data/project_data_dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "design/project/project_state.h"
+#include "platform/core/scripted_services.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace mur5 {
+namespace {
+
+class ProjectDataDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    State() = ProjectState{};
+    State().Project_Designer = "Петров";
+  }
+  platform::ScriptedServices m_services;
+  platform::ScopedServices m_scope{m_services};
+};
+
+TEST_F(ProjectDataDialogTest, ShowsTheTextsAndLimitsTheFields) {
+  TForm14 dialog(nullptr);
+  dialog.show();
+  EXPECT_EQ(dialog.Edit4->text().toStdString(), "Петров");
+  for (QLineEdit* edit : {dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}) {
+    EXPECT_EQ(edit->maxLength(), 255);
+  }
+  dialog.Edit1->setText(QString(300, 'x'));
+  EXPECT_EQ(dialog.Edit1->text().size(), 255);
+  EXPECT_EQ(dialog.Edit5->maxLength(), 1023);
+  // No cancel button: Escape leaves the dialog open.
+  QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.close();
+}
+
+// The text typed just before a click on a button counts in the window that button opens: the
+// edit's exit copies it before the click runs.
+TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
+  TForm14 dialog(nullptr);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.Edit1->setFocus();
+  dialog.Edit1->insert("Музей");
+  State().Criteria_StartPage = 5;
+  platform::qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
+  closeWhatOpens.Then([](QWidget* w) { w->close(); });
+  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                    dialog.Button1->geometry().center());
+  EXPECT_EQ(State().Project_Name, "Музей");
+  EXPECT_EQ(State().Criteria_StartPage, 0);
+  dialog.Edit2->setText("  ");
+  dialog.close();
+  EXPECT_EQ(State().Project_User, "  ");  // closing stores every text, blanks included
+  EXPECT_EQ(State().Project_Modified, 0);
+}
+
+}  // namespace
+}  // namespace mur5

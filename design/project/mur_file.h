@@ -1,0 +1,40 @@
+#pragma once
+// The project file `*.mur`: 18 lines in code page 1251, each ending CR LF; lines 1 to 5 the
+// project texts, lines 6 to 18 the 161 numbers with the formats of mur_fields.cpp.
+
+#include <string>
+#include <string_view>
+
+#include "design/project/project_state.h"
+#include "platform/core/error.h"
+
+namespace mur5 {
+
+struct MurText {
+  std::string bytes;        // the whole file, CP1251
+  int replacedChars = 0;    // characters CP1251 cannot hold, written as '?'
+};
+
+// The file's bytes for `state`. Texts are cut to their capacity and line breaks inside them
+// become blanks, so a text can never shift the file's lines; a number that is not finite is
+// written as 0 so that the file always reads back.
+MurText FormatMurFile(const ProjectState& state);
+
+// Reads a file's bytes into a copy of `current` and returns it; `current` itself is not
+// touched. The numbers follow the stream rules (white space and line ends between numbers are
+// skipped; after a line's last number the rest of the line is skipped). A file with a NUL
+// byte, fewer than five text lines, or a number missing or unreadable is refused, with a
+// message naming `fileName`.
+platform::Result<ProjectState> ParseMurFile(std::string_view bytes, const ProjectState& current,
+                                            const std::string& fileName);
+
+// Open: reads the file; on success the record takes its values, and the fixed-angle and
+// washer flags and `Project_Modified` become 0. On failure the record is unchanged.
+platform::Result<void> OpenProject(const std::string& path, ProjectState& state);
+
+// Save: writes a temporary file beside `path` and renames it over the target; on success
+// `Project_Modified` becomes 0 and the count of replaced characters is returned. On failure
+// the old file and the flag are as they were.
+platform::Result<int> SaveProject(const std::string& path, ProjectState& state);
+
+}  // namespace mur5

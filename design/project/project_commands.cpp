@@ -1,0 +1,69 @@
+#include "design/project/project_commands.h"
+
+#include "design/project/mur_file.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+constexpr const char* kWarningCaption = "Предупреждение";
+
+}  // namespace
+
+platform::FileDialogRequest MurFileDialog() {
+  platform::FileDialogRequest request;
+  request.filter = "файлы Tarvo MUR  (*.mur)|*.MUR";
+  request.defaultExt = "MUR";
+  return request;
+}
+
+void NewProjectCommand(ProjectState& state) { ResetToNew(state); }
+
+bool OpenProjectCommand(ProjectState& state) {
+  auto& services = platform::Services::Current();
+  auto path = services.OpenFileDialog(MurFileDialog());
+  if (!path) return false;
+  auto opened = OpenProject(platform::WithDefaultExtension(*path, "MUR"), state);
+  if (!opened) {
+    platform::ShowMessage(opened.error().message, kWarningCaption, platform::MsgIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+bool SaveProjectCommand(ProjectState& state) {
+  auto& services = platform::Services::Current();
+  auto path = services.SaveFileDialog(MurFileDialog());
+  if (!path) return false;
+  auto saved = SaveProject(platform::WithDefaultExtension(*path, "MUR"), state);
+  if (!saved) {
+    platform::ShowMessage(saved.error().message, kWarningCaption, platform::MsgIcon::Warning);
+    return false;
+  }
+  if (*saved > 0) {
+    platform::ShowMessage(
+        platform::Format("Знаки, которых нет в кодировке Windows-1251, записаны в файл "
+                         "знаком «?» (%d).",
+                         *saved),
+        "Информация ", platform::MsgIcon::Information);
+  }
+  return true;
+}
+
+ExitDecision ExitCommand(ProjectState& state) {
+  if (state.Project_Modified != 1) return ExitDecision::Close;
+  auto answer = platform::ShowMessage("Сохранить изменения в расчете ?", "Tarvo MUR",
+                                      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
+                                      platform::MsgAnswer::Yes);
+  switch (answer) {
+    case platform::MsgAnswer::No:
+      return ExitDecision::Close;
+    case platform::MsgAnswer::Yes:
+      SaveProjectCommand(state);
+      return ExitDecision::Stay;
+    default:
+      return ExitDecision::Stay;
+  }
+}
+
+}  // namespace mur5

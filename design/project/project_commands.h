@@ -1,0 +1,35 @@
+#pragma once
+// The project commands of the main window's "Файл" menu, free of any window: they talk to the
+// user only through platform::Services, so tests script the dialogs and message boxes.
+
+#include "design/project/project_state.h"
+#include "platform/core/services.h"
+
+namespace mur5 {
+
+// The file dialogs of New/Open/Save: default extension "MUR", filter of *.mur files, no further
+// options (the open dialog accepts a name that does not exist; the save dialog does not ask
+// before replacing a file).
+platform::FileDialogRequest MurFileDialog();
+
+// "Новый проект": the record takes its After-New values. The caller shows the project data
+// dialog afterwards.
+void NewProjectCommand(ProjectState& state);
+
+// "Открыть": asks for a file and reads it. Returns true when a project was read (the caller
+// then shows the project data dialog); a cancelled dialog returns false silently, a file that
+// cannot be read returns false after a message, with the record unchanged.
+bool OpenProjectCommand(ProjectState& state);
+
+// "Сохранить": asks for a file and writes the record. Returns true when the file was written.
+// A failed write shows a message and keeps the old file and `Project_Modified`.
+bool SaveProjectCommand(ProjectState& state);
+
+enum class ExitDecision { Close, Stay };
+
+// "Выход": closes at once when the project is not modified; otherwise asks
+// "Сохранить изменения в расчете ?" (Yes/No/Cancel): No closes, Cancel stays, Yes saves and
+// stays open (a second "Выход" then closes without asking).
+ExitDecision ExitCommand(ProjectState& state);
+
+}  // namespace mur5

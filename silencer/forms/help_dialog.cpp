@@ -1,0 +1,60 @@
+#include "silencer/forms/help_dialog.h"
+
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "platform/core/program_folder.h"
+#include "platform/core/services.h"
+#include "platform/core/text_file.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/geometry.h"
+
+namespace rq {
+
+HelpDialog::HelpDialog(QWidget* owner, const QString& html, const std::string& folder)
+    : QDialog(owner) {
+  setObjectName("HelpDialog");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
+  setWindowTitle("Tarvo RQ - Help");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+
+  TextBrowser1 = new QTextBrowser(this);
+  TextBrowser1->setObjectName("TextBrowser1");
+  TextBrowser1->setOpenExternalLinks(false);
+  TextBrowser1->setSearchPaths({QString::fromStdString(folder)});
+  TextBrowser1->setHtml(html);
+
+  Button1 = new QPushButton("Close", this);
+  Button1->setObjectName("Button1");
+  Button1->setAutoDefault(false);
+  Button1->setFixedSize(platform::Px(100), platform::Px(30));
+  platform::BindClick(Button1, [this] { accept(); });
+
+  // The page takes what the window gives it; the window may be resized.
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(TextBrowser1);
+  layout->addWidget(Button1, 0, Qt::AlignRight);
+
+  resize(platform::Px(720), platform::Px(556));
+  platform::CenterOnScreen(this);
+}
+
+void ShowHelp(QWidget* owner) {
+  const std::string folder = platform::ProgramFolder();
+  const std::string path = folder + kHelpFileName;
+  auto page = platform::ReadWholeFile(path);
+  if (!page) {
+    platform::ShowMessage("Error: Can not open the help file !\n" + path + ": " +
+                              page.error().message,
+                          "Calculation", platform::MsgIcon::Warning);
+    return;
+  }
+  HelpDialog help(owner, QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())),
+                  folder);
+  help.exec();
+}
+
+}  // namespace rq

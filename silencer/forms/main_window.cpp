@@ -1,0 +1,485 @@
+#include "silencer/forms/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "platform/core/program_folder.h"
+#include "platform/core/services.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/edit_exit.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/handler.h"
+#include "silencer/forms/help_dialog.h"
+#include "silencer/forms/length_settings_dialog.h"
+#include "silencer/forms/project_data_dialog.h"
+#include "silencer/core/project_file.h"
+#include "silencer/core/silencer_state.h"
+#include "platform/core/splash_rules.h"
+
+namespace rq {
+namespace {
+
+TForm1* g_form1 = nullptr;
+
+// The main window's edits hold numbers, which are read from at most 31 characters.
+constexpr int kNumberEditLength = 31;
+
+constexpr int kClientWidth = 771;
+constexpr int kClientHeight = 581;
+
+// The project file dialogs. Both make the chosen file's folder the current directory, where
+// the list of chosen silencers is kept.
+platform::FileDialogRequest OpenDialog1() {
+  platform::FileDialogRequest request;
+  request.filter = "*.pro|*.pro|All Files (*.*)|*.*";
+  request.mustExist = true;
+  request.changeCurrentDir = true;
+  return request;
+}
+
+platform::FileDialogRequest SaveDialog1() {
+  platform::FileDialogRequest request;
+  request.filter = "Project Files (*.pro)|*.pro|All Files (*.*)|*.*";
+  request.defaultExt = "pro";
+  request.overwritePrompt = false;
+  request.changeCurrentDir = true;
+  return request;
+}
+
+void ShowCalculationWarning(const std::string& text) {
+  platform::ShowMessage(text, "Calculation", platform::MsgIcon::Warning);
+}
+
+// --- tool bar glyphs (42 × 42), drawn here rather than kept as files ---
+
+enum class Glyph { New, Open, Save, ProjectData, Contents, About };
+
+QIcon ToolGlyph(Glyph kind) {
+  QPixmap glyph(42, 42);
+  glyph.fill(Qt::transparent);
+  QPainter p(&glyph);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPen outline(QColor(64, 64, 64), 2);
+  const QColor maroon(128, 0, 0);
+  auto page = [&] {
+    QPainterPath sheet;
+    sheet.moveTo(10, 4);
+    sheet.lineTo(26, 4);
+    sheet.lineTo(33, 11);
+    sheet.lineTo(33, 38);
+    sheet.lineTo(10, 38);
+    sheet.closeSubpath();
+    p.setPen(outline);
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygon({QPoint(26, 4), QPoint(26, 11), QPoint(33, 11)}));
+  };
+  switch (kind) {
+    case Glyph::New:
+      page();
+      break;
+    case Glyph::Open:
+      p.setPen(outline);
+      p.setBrush(QColor(240, 208, 96));
+      p.drawPolygon(QPolygon({QPoint(4, 12), QPoint(15, 12), QPoint(18, 16), QPoint(36, 16),
+                              QPoint(36, 34), QPoint(4, 34)}));
+      p.setBrush(QColor(250, 228, 140));
+      p.drawPolygon(QPolygon({QPoint(4, 34), QPoint(10, 21), QPoint(40, 21), QPoint(36, 34)}));
+      break;
+    case Glyph::Save:
+      p.setPen(outline);
+      p.setBrush(QColor(64, 96, 160));
+      p.drawRect(6, 6, 30, 30);
+      p.setBrush(Qt::white);
+      p.drawRect(12, 6, 18, 11);
+      p.setBrush(QColor(192, 192, 192));
+      p.drawRect(11, 24, 20, 12);
+      break;
+    case Glyph::ProjectData:
+      page();
+      p.setPen(QPen(maroon, 2));
+      for (int y = 17; y <= 32; y += 5) p.drawLine(14, y, 29, y);
+      break;
+    case Glyph::Contents:
+    case Glyph::About: {
+      p.setPen(QPen(maroon, 2));
+      p.setBrush(Qt::white);
+      p.drawEllipse(5, 5, 32, 32);
+      QFont font("Liberation Serif");
+      font.setPixelSize(24);
+      font.setBold(true);
+      p.setFont(font);
+      p.drawText(QRect(5, 5, 32, 32), Qt::AlignCenter, kind == Glyph::Contents ? "?" : "i");
+      break;
+    }
+  }
+  return QIcon(glyph);
+}
+
+}  // namespace
+
+TForm1* Form1() { return g_form1; }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  g_form1 = this;
+  setObjectName("Form1");
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
+  setWindowTitle("Tarvo RQ");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+  auto* client = new QWidget(this);
+  client->setObjectName("Client");
+  setCentralWidget(client);
+
+  BuildToolBar();
+  BuildInputs();
+  BuildCommandPanel();
+  BuildMenu();
+
+  // The client area is 771 × 581 below the menu bar; the border is fixed.
+  setFixedSize(platform::Px(kClientWidth),
+               platform::Px(kClientHeight) + menuBar()->sizeHint().height());
+  platform::CenterOnScreen(this);
+}
+
+TForm1::~TForm1() {
+  if (g_form1 == this) g_form1 = nullptr;
+}
+
+void TForm1::BuildToolBar() {
+  Panel1 = new QFrame(centralWidget());
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  platform::SetLegacyGeometry(Panel1, 0, 0, kClientWidth, 54);
+
+  struct Tool {
+    QToolButton** button;
+    const char* name;
+    const char* hint;
+    Glyph glyph;
+    int x;
+    void (TForm1::*handler)();
+  };
+  const Tool tools[] = {
+      {&SpeedButton1, "SpeedButton1", "New", Glyph::New, 6, &TForm1::New1Click},
+      {&SpeedButton2, "SpeedButton2", "Open", Glyph::Open, 54, &TForm1::Open1Click},
+      {&SpeedButton3, "SpeedButton3", "Save", Glyph::Save, 102, &TForm1::Save1Click},
+      {&SpeedButton4, "SpeedButton4", "Project data", Glyph::ProjectData, 162,
+       &TForm1::Projectdata1Click},
+      {&SpeedButton5, "SpeedButton5", "Contents", Glyph::Contents, 222, &TForm1::Contents1Click},
+      {&SpeedButton6, "SpeedButton6", "About", Glyph::About, 270, &TForm1::AboutTarvoRQ1Click},
+  };
+  for (const Tool& tool : tools) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(tool.name);
+    button->setToolTip(tool.hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setIcon(ToolGlyph(tool.glyph));
+    button->setIconSize(QSize(platform::Px(42), platform::Px(42)));
+    platform::SetLegacyGeometry(button, tool.x, 3, 48, 48);
+    platform::BindClick(button, [this, handler = tool.handler] { (this->*handler)(); });
+    *tool.button = button;
+  }
+}
+
+void TForm1::BuildInputs() {
+  QWidget* client = centralWidget();
+
+  GroupBox1 = new QGroupBox("Silencer type", client);
+  GroupBox1->setObjectName("GroupBox1");
+  platform::SetLegacyGeometry(GroupBox1, 12, 62, 300, 60);
+  RadioButton1 = new QRadioButton("RQ-2", GroupBox1);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton1->setChecked(true);
+  platform::SetLegacyGeometry(RadioButton1, 16, 26, 110, 24);
+  RadioButton2 = new QRadioButton("RQ-3", GroupBox1);
+  RadioButton2->setObjectName("RadioButton2");
+  platform::SetLegacyGeometry(RadioButton2, 150, 26, 110, 24);
+  platform::BindClick(RadioButton1, [this] { RadioButton1Click(); });
+  platform::BindClick(RadioButton2, [this] { RadioButton2Click(); });
+
+  struct Row {
+    QLabel** label;
+    QLineEdit** edit;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {&Label1, &Edit1, "Thickness of the splitter - d [mm]"},
+      {&Label2, &Edit2, "Width of the silencer - B [mm]"},
+      {&Label3, &Edit3, "Height of the silencer - H [mm]"},
+      {&Label4, &Edit4, "Length of the silencer - L [mm]"},
+      {&Label5, &Edit5, "Number of splitters - n [ ]"},
+      {&Label6, &Edit6, "Distance between the splitters - s [mm]"},
+      {&Label7, &Edit7, "Air volume flow rate - V [m3/h]"},
+      {&Label8, &Edit8, "Maximum air velocity - vsmax [m/s]"},
+      {&Label9, &Edit9, "Maximum pressure drop - dpmax [Pa]"},
+      {&Label10, &Edit10, "A-weighted sound power level - LWA [dB(A)]"},
+      {&Label11, &Edit11, "Requested attenuation - De250 [dB]"},
+  };
+  int y = 134;
+  int index = 1;
+  for (const Row& row : rows) {
+    auto* label = new QLabel(row.caption, client);
+    label->setObjectName(QString("Label%1").arg(index));
+    platform::SetLegacyGeometry(label, 12, y, 340, 24);
+    auto* edit = new QLineEdit(client);
+    edit->setObjectName(QString("Edit%1").arg(index));
+    edit->setMaxLength(kNumberEditLength);
+    platform::SetLegacyGeometry(edit, 356, y, 100, 24);
+    label->setBuddy(edit);
+    *row.label = label;
+    *row.edit = edit;
+    y += 30;
+    ++index;
+  }
+
+  GroupBox2 = new QGroupBox("Additional requests", client);
+  GroupBox2->setObjectName("GroupBox2");
+  platform::SetLegacyGeometry(GroupBox2, 12, 468, 444, 104);
+  struct Box {
+    QCheckBox** box;
+    const char* name;
+    const char* caption;
+    void (TForm1::*handler)();
+  };
+  const Box boxes[] = {
+      {&CheckBox1, "CheckBox1", "Installation of perforated galvanised sheet",
+       &TForm1::CheckBox1Click},
+      {&CheckBox2, "CheckBox2", "Installation of polyethylene foil and protection screen",
+       &TForm1::CheckBox2Click},
+      {&CheckBox3, "CheckBox3", "Installation of splitter guide rails at inlet and outlet",
+       &TForm1::CheckBox3Click},
+  };
+  int boxY = 24;
+  for (const Box& b : boxes) {
+    auto* box = new QCheckBox(b.caption, GroupBox2);
+    box->setObjectName(b.name);
+    platform::SetLegacyGeometry(box, 14, boxY, 420, 24);
+    // The handler runs whenever the state changes, by the user or by a command.
+    platform::BindClick(box, [this, handler = b.handler] { (this->*handler)(); });
+    *b.box = box;
+    boxY += 26;
+  }
+
+  Image1 = new QLabel(client);
+  Image1->setObjectName("Image1");
+  Image1->setToolTip("Sorvel");
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  platform::SetLegacyGeometry(Image1, 593, 62, 166, 60);
+}
+
+void TForm1::BuildCommandPanel() {
+  Panel2 = new QFrame(centralWidget());
+  Panel2->setObjectName("Panel2");
+  Panel2->setFrameShape(QFrame::StyledPanel);
+  platform::SetLegacyGeometry(Panel2, 476, 134, 283, 438);
+
+  struct Command {
+    QPushButton** button;
+    const char* name;
+    const char* caption;
+    int column;
+    int row;
+  };
+  // Pairs of related commands side by side: inputs, candidate lists, length and De 250, the
+  // search, the output windows, the list, and last the end of the program.
+  const Command commands[] = {
+      {&Button1, "Button1", "De Data", 0, 0},     {&Button2, "Button2", "Fan", 1, 0},
+      {&Button3, "Button3", "s", 0, 1},           {&Button4, "Button4", "B", 1, 1},
+      {&Button5, "Button5", "L min", 0, 2},       {&Button7, "Button7", "De 250", 1, 2},
+      {&Button6, "Button6", "Calculate", 0, 3},   {&Button8, "Button8", "De Graph", 0, 4},
+      {&Button9, "Button9", "Nr Graph", 1, 4},    {&Button10, "Button10", "Geometry", 0, 5},
+      {&Button11, "Button11", "Print Preview", 1, 5}, {&Button12, "Button12", "Save", 0, 6},
+      {&Button13, "Button13", "List", 1, 6},      {&Button14, "Button14", "Close", 1, 7},
+  };
+  for (const Command& c : commands) {
+    auto* button = new QPushButton(c.caption, Panel2);
+    button->setObjectName(c.name);
+    button->setAutoDefault(false);
+    platform::SetLegacyGeometry(button, 12 + c.column * 135, 14 + c.row * 52, 124, 32);
+    *c.button = button;
+  }
+  platform::BindClick(Button14, [this] { Exit1Click(); });
+}
+
+void TForm1::BuildMenu() {
+  auto add = [this](QMenu* menu, QAction*& action, const char* name, const char* text,
+                    void (TForm1::*handler)()) {
+    action = menu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this,
+            platform::Guard([this, handler] { (this->*handler)(); }));
+  };
+  menuBar()->setObjectName("MainMenu1");
+  QMenu* file = menuBar()->addMenu("File");
+  file->setObjectName("File1");
+  add(file, New1, "New1", "&New", &TForm1::New1Click);
+  add(file, Open1, "Open1", "&Open...", &TForm1::Open1Click);
+  add(file, Save1, "Save1", "&Save", &TForm1::Save1Click);
+  add(file, SaveAs1, "SaveAs1", "Save &As...", &TForm1::SaveAs1Click);
+  add(file, Exit1, "Exit1", "&Exit", &TForm1::Exit1Click);
+  QMenu* project = menuBar()->addMenu("Project");
+  project->setObjectName("Project1");
+  add(project, Projectdata1, "Projectdata1", "&Project Data", &TForm1::Projectdata1Click);
+  QMenu* settings = menuBar()->addMenu("Settings");
+  settings->setObjectName("Settings1");
+  add(settings, LengthSettings1, "LengthSettings1", "&Length Settings",
+      &TForm1::LengthSettings1Click);
+  QMenu* help = menuBar()->addMenu("Help");
+  help->setObjectName("Help1");
+  add(help, Contents1, "Contents1", "&Contents", &TForm1::Contents1Click);
+  add(help, AboutTarvoRQ1, "AboutTarvoRQ1", "&About Tarvo RQ", &TForm1::AboutTarvoRQ1Click);
+}
+
+std::array<QLineEdit*, 11> TForm1::Edits() const {
+  return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11};
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (m_shown) return;
+  m_shown = true;
+  platform::RunHandler([this] { FormShow(); });
+}
+
+void TForm1::ShowTitle() { setWindowTitle(QString::fromStdString(WindowTitle(State().Header))); }
+
+void TForm1::FormShow() {
+  NewProject(State());
+  ShowTitle();
+  platform::MoveFocus(RadioButton1);
+  LoadLogo();
+}
+
+void TForm1::LoadLogo() {
+  const std::string path =
+      platform::ProgramFolder() + platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
+  QPixmap logo;
+  if (!logo.load(QString::fromStdString(path))) {
+    // As the framework reported a picture it could not load; the window goes on without it.
+    platform::Services::Current().ErrorBox("Error: Can not open the picture file !\n" + path);
+    return;
+  }
+  Image1->setPixmap(logo);
+}
+
+void TForm1::RadioButton1Click() { State().Input.Silencer_Series = 0; }
+
+void TForm1::RadioButton2Click() { State().Input.Silencer_Series = 1; }
+
+void TForm1::CheckBox1Click() {
+  State().Input.Option_PerforatedSheet = CheckBox1->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox2Click() {
+  // The foil always comes with its protection screen.
+  const int on = CheckBox2->isChecked() ? 1 : 0;
+  State().Input.Option_Foil = on;
+  State().Input.Option_Screen = on;
+}
+
+void TForm1::CheckBox3Click() { State().Input.Option_GuideRails = CheckBox3->isChecked() ? 1 : 0; }
+
+void TForm1::New1Click() {
+  NewProject(State());
+  ShowTitle();
+  for (QLineEdit* edit : Edits()) edit->clear();
+  CheckBox1->setChecked(false);
+  CheckBox2->setChecked(false);
+  CheckBox3->setChecked(false);
+  RadioButton1->setChecked(true);
+  platform::MoveFocus(RadioButton1);
+  TForm2 projectData(this);
+  projectData.exec();
+}
+
+void TForm1::Open1Click() {
+  std::optional<std::string> path = platform::Services::Current().OpenFileDialog(OpenDialog1());
+  if (!path) return;
+  if (auto opened = OpenProject(State(), *path); !opened) {
+    ShowCalculationWarning(opened.error().message);
+    return;
+  }
+  ShowTitle();
+  const SilencerInput& in = State().Input;
+  QRadioButton* series = in.Silencer_Series == 0 ? RadioButton1 : RadioButton2;
+  series->setChecked(true);
+
+  const auto texts = OpenedEditTexts(in);
+  const auto edits = Edits();
+  for (size_t i = 0; i < edits.size(); ++i) {
+    if (texts[i]) edits[i]->setText(QString::fromStdString(*texts[i]));
+  }
+  // Read the flags first: a box that changes state runs its handler, which writes the state.
+  const bool sheet = in.Option_PerforatedSheet != 0;
+  const bool foil = in.Option_Foil != 0;
+  const bool rails = in.Option_GuideRails != 0;
+  CheckBox1->setChecked(sheet);
+  CheckBox2->setChecked(foil);
+  CheckBox3->setChecked(rails);
+  platform::MoveFocus(series);
+}
+
+void TForm1::Save1Click() {
+  std::string path = State().Header.SilencerProject_FilePath;
+  if (SaveNeedsDialog(State().Header)) {
+    std::optional<std::string> chosen =
+        platform::Services::Current().SaveFileDialog(SaveDialog1());
+    if (!chosen) return;
+    path = *chosen;
+  }
+  SaveTo(path);
+}
+
+void TForm1::SaveAs1Click() {
+  std::optional<std::string> chosen = platform::Services::Current().SaveFileDialog(SaveDialog1());
+  if (!chosen) return;
+  SaveTo(*chosen);
+}
+
+void TForm1::SaveTo(const std::string& path) {
+  // The file goes to the full path chosen, not to its bare name in the current folder: the two
+  // differ once the current folder has moved on.
+  if (auto saved = SaveProject(State(), path); !saved) {
+    ShowCalculationWarning(saved.error().message);
+    return;
+  }
+  ShowTitle();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::LengthSettings1Click() {
+  TForm8 settings(this);
+  settings.exec();
+}
+
+void TForm1::Projectdata1Click() {
+  TForm2 projectData(this);
+  projectData.exec();
+}
+
+void TForm1::Contents1Click() { ShowHelp(this); }
+
+void TForm1::AboutTarvoRQ1Click() {
+  platform::ShowMessage("Tarvo RQ\nSplitter silencer design", "About Tarvo RQ",
+                        platform::MsgIcon::Information);
+}
+
+}  // namespace rq
