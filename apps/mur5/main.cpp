@@ -6,12 +6,14 @@
 #include "design/forms/main_window/main_window.h"
 #include "design/forms/main_window/splash.h"
 #include "platform/qt/qt_services.h"
+#include "design/project/wording.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The name only (not a display name, which Qt would append to every window title): the error
   // box takes it as its caption.
   QApplication::setApplicationName("Tarvo MUR");
+  platform::SetProgramWording(mur5::Wording());
   platform::QtServices services;
   platform::Services::Install(&services);
   try {
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     services.ErrorBox(e.what());
   } catch (...) {
-    services.ErrorBox("Неизвестная ошибка");
+    services.ErrorBox(platform::CurrentWording().unknownError);
   }
   return 0;
 }

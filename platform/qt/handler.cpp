@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ bool RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     text = e.what();
   } catch (...) {
-    text = "Неизвестная ошибка";
+    text = CurrentWording().unknownError;
   }
   // Shown outside the catch block, so that a handler's exception object is gone before the
   // box runs its own event loop.

@@ -11,7 +11,7 @@ namespace platform {
 
 // Runs `handler` (nothing when it is empty). Returns false when it ended with an exception,
 // which has then been shown: a std::exception with its what(), anything else as
-// "Неизвестная ошибка".
+// the running program's unknown-error text (program_wording.h).
 bool RunHandler(const std::function<void()>& handler);
 
 // `handler` wrapped in RunHandler, for a Qt connection:

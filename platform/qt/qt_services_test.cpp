@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/program_wording.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
 #include "platform/qt/qt_test_support.h"
@@ -226,6 +227,9 @@ TEST(QtServicesTest, ScreenAndClock) {
 
 TEST(HandlerTest, EscapedExceptionsGoToTheErrorBoxAndTheProgramGoesOn) {
   ScopedScriptedServices services;
+  ProgramWording wording;
+  wording.unknownError = "Неизвестная ошибка";
+  const ProgramWording previous = SetProgramWording(wording);
   EXPECT_TRUE(RunHandler([] {}));
   EXPECT_TRUE(RunHandler({}));
   EXPECT_FALSE(RunHandler([] { throw std::runtime_error("Таблица \"UBvh1\" не найдена"); }));
@@ -239,6 +243,7 @@ TEST(HandlerTest, EscapedExceptionsGoToTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(services->ErrorBoxes(),
             (std::vector<std::string>{"Таблица \"UBvh1\" не найдена", "Неизвестная ошибка",
                                       "guarded"}));
+  SetProgramWording(previous);
 }
 
 TEST(GeometryTest, LegacyPixelsScaleWithTheScreen) {

@@ -1,0 +1,36 @@
+#pragma once
+// The platform is program-neutral: what it shows the user is worded by the running program.
+// Each program sets its wording once at start (its main, and the fixtures of its form tests);
+// the form kit and the error texts of the platform read it from here.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/error.h"
+#include "platform/core/services.h"
+
+namespace platform {
+
+struct ProgramWording {
+  // Caption and icon of the input messages ("Определите ... !", "Enter ... first."):
+  // "Информация " with the information icon in the design program, "Calculation" with the
+  // warning icon in the silencer program.
+  std::string inputCaption;
+  MsgIcon inputIcon = MsgIcon::Information;
+  // The silencer program empties an edit whose value it refuses; the design program keeps it.
+  bool clearRefusedEdit = false;
+  // The text for an error of the platform (a file, a picture, a table, a printer), in the
+  // program's language. Empty: the error's own message.
+  std::function<std::string(const Error&)> describeError;
+  // The error box's text for an exception that carries no text of its own.
+  std::string unknownError = "Unknown error";
+};
+
+// Sets the running program's wording; returns the one it replaces (for test fixtures).
+ProgramWording SetProgramWording(ProgramWording wording);
+const ProgramWording& CurrentWording();
+
+// The error in the running program's words.
+std::string DescribeError(const Error& error);
+
+}  // namespace platform
