@@ -118,7 +118,7 @@ MurText FormatMurFile(const ProjectState& state) {
   return out;
 }
 
-platform::Result<ProjectState> ParseMurFile(std::string_view bytes, const ProjectState& current,
+platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::string_view bytes,
                                             const std::string& fileName) {
   if (bytes.find('\0') != std::string_view::npos) {
     return platform::Fail(NotProjectFile(fileName, "двоичные данные"));
@@ -152,7 +152,7 @@ platform::Result<ProjectState> ParseMurFile(std::string_view bytes, const Projec
   return next;
 }
 
-platform::Result<void> OpenProject(const std::string& path, ProjectState& state) {
+platform::Result<void> OpenProject(ProjectState& state, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     return platform::Fail("Файл \"" + path + "\" не найден.");
@@ -162,7 +162,7 @@ platform::Result<void> OpenProject(const std::string& path, ProjectState& state)
     return platform::Fail("Не удается прочитать файл \"" + path + "\": " + bytes.error().message +
                           ".");
   }
-  auto parsed = ParseMurFile(*bytes, state, path);
+  auto parsed = ParseMurFile(state, *bytes, path);
   if (!parsed) return std::unexpected(parsed.error());
   state = std::move(*parsed);
   state.VarDiffuser_FixedInitialAngle = 0;
@@ -171,7 +171,7 @@ platform::Result<void> OpenProject(const std::string& path, ProjectState& state)
   return {};
 }
 
-platform::Result<int> SaveProject(const std::string& path, ProjectState& state) {
+platform::Result<int> SaveProject(ProjectState& state, const std::string& path) {
   MurText text = FormatMurFile(state);
   if (auto written = platform::ReplaceFile(path, text.bytes); !written) {
     return platform::Fail("Не удается записать файл \"" + path + "\": " +

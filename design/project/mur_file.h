@@ -25,16 +25,16 @@ MurText FormatMurFile(const ProjectState& state);
 // skipped; after a line's last number the rest of the line is skipped). A file with a NUL
 // byte, fewer than five text lines, or a number missing or unreadable is refused, with a
 // message naming `fileName`.
-platform::Result<ProjectState> ParseMurFile(std::string_view bytes, const ProjectState& current,
+platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::string_view bytes,
                                             const std::string& fileName);
 
 // Open: reads the file; on success the record takes its values, and the fixed-angle and
 // washer flags and `Project_Modified` become 0. On failure the record is unchanged.
-platform::Result<void> OpenProject(const std::string& path, ProjectState& state);
+platform::Result<void> OpenProject(ProjectState& state, const std::string& path);
 
 // Save: writes a temporary file beside `path` and renames it over the target; on success
 // `Project_Modified` becomes 0 and the count of replaced characters is returned. On failure
 // the old file and the flag are as they were.
-platform::Result<int> SaveProject(const std::string& path, ProjectState& state);
+platform::Result<int> SaveProject(ProjectState& state, const std::string& path);
 
 }  // namespace mur5

@@ -64,7 +64,7 @@ TEST_F(MurFileTest, NewThenSaveWritesTheAfterNewFile) {
   ProjectState s;  // all zero, as at program start
   ResetToNew(s);
   auto path = m_dir / "new.mur";
-  ASSERT_TRUE(SaveProject(path, s));
+  ASSERT_TRUE(SaveProject(s, path));
   EXPECT_EQ(ReadBytes(path), ReadBytes(Golden("new_project.mur")));
 }
 
@@ -73,7 +73,7 @@ TEST_F(MurFileTest, OpenRestoresTheAfterNewValues) {
   s.Project_Modified = 1;
   s.VarDiffuser_FixedWashers = 1;
   s.VarDiffuser_AngleByDtz = 1;
-  ASSERT_TRUE(OpenProject(Golden("new_project.mur"), s));
+  ASSERT_TRUE(OpenProject(s, Golden("new_project.mur")));
   EXPECT_EQ(s.Project_Name, "");
   EXPECT_FLOAT_EQ(s.Room_Temperature, 22);
   EXPECT_FLOAT_EQ(s.Room_AllowedVelocity, 0.2f);
@@ -88,9 +88,9 @@ TEST_F(MurFileTest, OpenRestoresTheAfterNewValues) {
 TEST_F(MurFileTest, AnotherProjectRoundTrips) {
   ProjectState saved = FilledState();
   auto path = m_dir / "p.mur";
-  ASSERT_TRUE(SaveProject(path, saved));
+  ASSERT_TRUE(SaveProject(saved, path));
   ProjectState read;
-  ASSERT_TRUE(OpenProject(path, read));
+  ASSERT_TRUE(OpenProject(read, path));
   EXPECT_EQ(read.Project_Name, saved.Project_Name);
   EXPECT_EQ(read.Project_User, "   ");
   EXPECT_EQ(read.Project_Designer, saved.Project_Designer);
@@ -116,7 +116,7 @@ TEST_F(MurFileTest, NumbersComeBackRoundedAndTheLastSupplyLineWins) {
   // Line 18 starts with other supply-air values than line 13.
   size_t line18 = bytes.rfind("\r\n", bytes.size() - 3) + 2;
   bytes.replace(line18, 4, "5.50");
-  auto read = ParseMurFile(bytes, ProjectState{}, "x.mur");
+  auto read = ParseMurFile(ProjectState{}, bytes, "x.mur");
   ASSERT_TRUE(read);
   EXPECT_FLOAT_EQ(read->Room_Length, 12.35f);
   EXPECT_FLOAT_EQ(read->VarDiffuser_BladeAngle, 31.3f);
@@ -129,7 +129,7 @@ TEST_F(MurFileTest, LfOnlyFilesAndShortNumericLinesRead) {
   for (char c : bytes) {
     if (c != '\r') lf += c;
   }
-  auto read = ParseMurFile(lf, ProjectState{}, "lf.mur");
+  auto read = ParseMurFile(ProjectState{}, lf, "lf.mur");
   ASSERT_TRUE(read);
   EXPECT_FLOAT_EQ(read->Room_OccupiedZoneHeight, 1.8f);
 
@@ -137,7 +137,7 @@ TEST_F(MurFileTest, LfOnlyFilesAndShortNumericLinesRead) {
   // line 8, so every later line shifts and the file ends before its last number: refused.
   std::string shortLine = lf;
   shortLine.replace(shortLine.find("0.00 0.00 1 0.20"), 16, "0.00 0.00 1");
-  EXPECT_FALSE(ParseMurFile(shortLine, ProjectState{}, "short-line.mur"));
+  EXPECT_FALSE(ParseMurFile(ProjectState{}, shortLine, "short-line.mur"));
 }
 
 TEST_F(MurFileTest, MalformedFilesAreRefusedAndChangeNothing) {
@@ -165,15 +165,15 @@ TEST_F(MurFileTest, MalformedFilesAreRefusedAndChangeNothing) {
     ProjectState s = FilledState();
     s.Project_Modified = 1;
     std::string before = FormatMurFile(s).bytes;
-    auto opened = OpenProject(path, s);
+    auto opened = OpenProject(s, path);
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error().message.find("bad.mur"), std::string::npos);
     EXPECT_EQ(FormatMurFile(s).bytes, before);
     EXPECT_EQ(s.Project_Modified, 1);
   }
   ProjectState s;
-  EXPECT_FALSE(OpenProject(m_dir / "missing.mur", s));
-  EXPECT_FALSE(OpenProject(m_dir, s));
+  EXPECT_FALSE(OpenProject(s, m_dir / "missing.mur"));
+  EXPECT_FALSE(OpenProject(s, m_dir));
 }
 
 TEST_F(MurFileTest, TextsAreCutAndCannotShiftLines) {
@@ -185,7 +185,7 @@ TEST_F(MurFileTest, TextsAreCutAndCannotShiftLines) {
   s.Project_Object = "日本 €";
   MurText text = FormatMurFile(s);
   EXPECT_EQ(text.replacedChars, 2);
-  auto read = ParseMurFile(text.bytes, ProjectState{}, "t.mur");
+  auto read = ParseMurFile(ProjectState{}, text.bytes, "t.mur");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Project_Name, std::string(255, 'a'));
   EXPECT_EQ(read->Project_Info, std::string(1023, 'b'));
@@ -195,7 +195,7 @@ TEST_F(MurFileTest, TextsAreCutAndCannotShiftLines) {
 
   // Over-long lines in a file are cut to the capacity on reading as well.
   std::string bytes = std::string(400, 'c') + text.bytes.substr(text.bytes.find("\r\n"));
-  read = ParseMurFile(bytes, ProjectState{}, "t.mur");
+  read = ParseMurFile(ProjectState{}, bytes, "t.mur");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Project_Name, std::string(255, 'c'));
 }
@@ -208,7 +208,7 @@ TEST_F(MurFileTest, NonFiniteNumbersAreNeverWritten) {
   std::string bytes = FormatMurFile(s).bytes;
   EXPECT_EQ(bytes.find("nan"), std::string::npos);
   EXPECT_EQ(bytes.find("inf"), std::string::npos);
-  EXPECT_TRUE(ParseMurFile(bytes, ProjectState{}, "n.mur"));
+  EXPECT_TRUE(ParseMurFile(ProjectState{}, bytes, "n.mur"));
 }
 
 TEST_F(MurFileTest, FailedSaveKeepsTheOldFileAndTheFlag) {
@@ -217,9 +217,9 @@ TEST_F(MurFileTest, FailedSaveKeepsTheOldFileAndTheFlag) {
   ProjectState s;
   ResetToNew(s);
   s.Project_Modified = 1;
-  EXPECT_FALSE(SaveProject((m_dir / "no-such-folder" / "x.mur").string(), s));
+  EXPECT_FALSE(SaveProject(s, (m_dir / "no-such-folder" / "x.mur").string()));
   EXPECT_EQ(s.Project_Modified, 1);
-  ASSERT_TRUE(SaveProject(path, s));
+  ASSERT_TRUE(SaveProject(s, path));
   EXPECT_EQ(s.Project_Modified, 0);
   EXPECT_EQ(ReadBytes(path), ReadBytes(Golden("new_project.mur")));
   // No temporary file is left beside the target.

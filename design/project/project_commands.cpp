@@ -23,7 +23,7 @@ bool OpenProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
   auto path = services.OpenFileDialog(MurFileDialog());
   if (!path) return false;
-  auto opened = OpenProject(platform::WithDefaultExtension(*path, "MUR"), state);
+  auto opened = OpenProject(state, platform::WithDefaultExtension(*path, "MUR"));
   if (!opened) {
     platform::ShowMessage(opened.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
@@ -35,7 +35,7 @@ bool SaveProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
   auto path = services.SaveFileDialog(MurFileDialog());
   if (!path) return false;
-  auto saved = SaveProject(platform::WithDefaultExtension(*path, "MUR"), state);
+  auto saved = SaveProject(state, platform::WithDefaultExtension(*path, "MUR"));
   if (!saved) {
     platform::ShowMessage(saved.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;

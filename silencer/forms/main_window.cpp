@@ -26,6 +26,7 @@
 #include "silencer/forms/help_dialog.h"
 #include "silencer/forms/length_settings_dialog.h"
 #include "silencer/forms/project_data_dialog.h"
+#include "silencer/core/project_commands.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/silencer_state.h"
 #include "platform/core/splash_rules.h"
@@ -40,29 +41,6 @@ constexpr int kNumberEditLength = 31;
 
 constexpr int kClientWidth = 771;
 constexpr int kClientHeight = 581;
-
-// The project file dialogs. Both make the chosen file's folder the current directory, where
-// the list of chosen silencers is kept.
-platform::FileDialogRequest OpenDialog1() {
-  platform::FileDialogRequest request;
-  request.filter = "*.pro|*.pro|All Files (*.*)|*.*";
-  request.mustExist = true;
-  request.changeCurrentDir = true;
-  return request;
-}
-
-platform::FileDialogRequest SaveDialog1() {
-  platform::FileDialogRequest request;
-  request.filter = "Project Files (*.pro)|*.pro|All Files (*.*)|*.*";
-  request.defaultExt = "pro";
-  request.overwritePrompt = false;
-  request.changeCurrentDir = true;
-  return request;
-}
-
-void ShowCalculationWarning(const std::string& text) {
-  platform::ShowMessage(text, "Calculation", platform::MsgIcon::Warning);
-}
 
 // --- tool bar glyphs (42 × 42), drawn here rather than kept as files ---
 
@@ -397,7 +375,7 @@ void TForm1::CheckBox2Click() {
 void TForm1::CheckBox3Click() { State().Input.Option_GuideRails = CheckBox3->isChecked() ? 1 : 0; }
 
 void TForm1::New1Click() {
-  NewProject(State());
+  NewProjectCommand(State());
   ShowTitle();
   for (QLineEdit* edit : Edits()) edit->clear();
   CheckBox1->setChecked(false);
@@ -410,12 +388,7 @@ void TForm1::New1Click() {
 }
 
 void TForm1::Open1Click() {
-  std::optional<std::string> path = platform::Services::Current().OpenFileDialog(OpenDialog1());
-  if (!path) return;
-  if (auto opened = OpenProject(State(), *path); !opened) {
-    ShowCalculationWarning(opened.error().message);
-    return;
-  }
+  if (!OpenProjectCommand(State())) return;
   ShowTitle();
   const SilencerInput& in = State().Input;
   QRadioButton* series = in.Silencer_Series == 0 ? RadioButton1 : RadioButton2;
@@ -437,30 +410,11 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::Save1Click() {
-  std::string path = State().Header.SilencerProject_FilePath;
-  if (SaveNeedsDialog(State().Header)) {
-    std::optional<std::string> chosen =
-        platform::Services::Current().SaveFileDialog(SaveDialog1());
-    if (!chosen) return;
-    path = *chosen;
-  }
-  SaveTo(path);
+  if (SaveProjectCommand(State())) ShowTitle();
 }
 
 void TForm1::SaveAs1Click() {
-  std::optional<std::string> chosen = platform::Services::Current().SaveFileDialog(SaveDialog1());
-  if (!chosen) return;
-  SaveTo(*chosen);
-}
-
-void TForm1::SaveTo(const std::string& path) {
-  // The file goes to the full path chosen, not to its bare name in the current folder: the two
-  // differ once the current folder has moved on.
-  if (auto saved = SaveProject(State(), path); !saved) {
-    ShowCalculationWarning(saved.error().message);
-    return;
-  }
-  ShowTitle();
+  if (SaveProjectAsCommand(State())) ShowTitle();
 }
 
 void TForm1::Exit1Click() { close(); }

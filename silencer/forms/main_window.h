@@ -125,8 +125,6 @@ class TForm1 : public QMainWindow {
   void BuildMenu();
   void ShowTitle();
   void LoadLogo();
-  // Writes the project to `path` and shows the new title, or says why it could not.
-  void SaveTo(const std::string& path);
 
   bool m_shown = false;
 };

@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, OpenShowsTheFileTextsAndSaveWritesThem) {
   ProjectState saved;
   ResetToNew(saved);
   saved.Project_Object = "Склад";
-  ASSERT_TRUE(SaveProject(m_data.File("a.mur"), saved));
+  ASSERT_TRUE(SaveProject(saved, m_data.File("a.mur")));
 
   TForm1 form;
   form.show();

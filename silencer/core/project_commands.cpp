@@ -1,0 +1,73 @@
+#include "silencer/core/project_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "silencer/core/project_file.h"
+
+namespace rq {
+namespace {
+
+void ShowCalculationWarning(const std::string& text) {
+  platform::ShowMessage(text, "Calculation", platform::MsgIcon::Warning);
+}
+
+// The file goes to the full path chosen, not to its bare name in the current folder: the two
+// differ once the current folder has moved on.
+bool SaveTo(SilencerState& state, const std::string& path) {
+  if (auto saved = SaveProject(state, path); !saved) {
+    ShowCalculationWarning(saved.error().message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+platform::FileDialogRequest OpenDialog1() {
+  platform::FileDialogRequest request;
+  request.filter = "*.pro|*.pro|All Files (*.*)|*.*";
+  request.mustExist = true;
+  request.changeCurrentDir = true;
+  return request;
+}
+
+platform::FileDialogRequest SaveDialog1() {
+  platform::FileDialogRequest request;
+  request.filter = "Project Files (*.pro)|*.pro|All Files (*.*)|*.*";
+  request.defaultExt = "pro";
+  request.overwritePrompt = false;
+  request.changeCurrentDir = true;
+  return request;
+}
+
+void NewProjectCommand(SilencerState& state) { NewProject(state); }
+
+bool OpenProjectCommand(SilencerState& state) {
+  std::optional<std::string> path = platform::Services::Current().OpenFileDialog(OpenDialog1());
+  if (!path) return false;
+  if (auto opened = OpenProject(state, *path); !opened) {
+    ShowCalculationWarning(opened.error().message);
+    return false;
+  }
+  return true;
+}
+
+bool SaveProjectCommand(SilencerState& state) {
+  std::string path = state.Header.SilencerProject_FilePath;
+  if (SaveNeedsDialog(state.Header)) {
+    std::optional<std::string> chosen =
+        platform::Services::Current().SaveFileDialog(SaveDialog1());
+    if (!chosen) return false;
+    path = *chosen;
+  }
+  return SaveTo(state, path);
+}
+
+bool SaveProjectAsCommand(SilencerState& state) {
+  std::optional<std::string> chosen = platform::Services::Current().SaveFileDialog(SaveDialog1());
+  if (!chosen) return false;
+  return SaveTo(state, *chosen);
+}
+
+}  // namespace rq

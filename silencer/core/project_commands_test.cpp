@@ -1,0 +1,159 @@
+#include "silencer/core/project_commands.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/scripted_services.h"
+#include "silencer/core/project_file.h"
+#include "silencer/core/test_support.h"
+
+namespace rq {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class ProjectCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_previous = platform::Services::Install(&m_services);
+    NewProject(m_state);
+    m_state.Header.SilencerProject_Name = "Plant room";
+    m_state.Input.Splitter_Thickness = 200;
+    m_state.Input.Silencer_AirFlow = 9000;
+  }
+  void TearDown() override { platform::Services::Install(m_previous); }
+
+  // The state as far as the commands may change it.
+  std::string Snapshot(const SilencerState& state) const {
+    return ProjectFileText(state) + "|" + state.Header.SilencerProject_FilePath + "|" +
+           state.Header.SilencerProject_FileName;
+  }
+  void ExpectCalculationWarning(const std::string& text) const {
+    ASSERT_EQ(m_services.Messages().size(), 1u);
+    const platform::MessageRequest& message = m_services.Messages()[0];
+    EXPECT_EQ(message.text, text);
+    EXPECT_EQ(message.caption, "Calculation");
+    EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(message.buttons, platform::MsgButtons::Ok);
+  }
+
+  platform::ScriptedServices m_services;
+  platform::Services* m_previous = nullptr;
+  TempFolder m_folder;
+  SilencerState m_state;
+};
+
+// A cancelled dialog ends the command silently: nothing is read, written or changed.
+TEST_F(ProjectCommands, CancelChangesNothing) {
+  const std::string before = Snapshot(m_state);
+  struct Case {
+    int line;
+    bool (*command)(SilencerState&);
+    size_t openDialogs, saveDialogs;
+  } cases[] = {
+      {__LINE__, OpenProjectCommand, 1, 0},
+      {__LINE__, SaveProjectCommand, 1, 1},
+      {__LINE__, SaveProjectAsCommand, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_FALSE(c.command(m_state));
+    EXPECT_EQ(m_services.OpenDialogs().size(), c.openDialogs);
+    EXPECT_EQ(m_services.SaveDialogs().size(), c.saveDialogs);
+    EXPECT_EQ(Snapshot(m_state), before);
+  }
+  EXPECT_TRUE(m_services.OpenDialogs()[0].mustExist);  // OpenDialog1
+  EXPECT_EQ(m_services.SaveDialogs()[0].defaultExt, "pro");  // SaveDialog1
+  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_TRUE(m_folder.Names().empty());
+}
+
+TEST_F(ProjectCommands, OpenOfABadFileSaysWhyAndChangesNothing) {
+  const std::string path = m_folder.File("bad.pro");
+  WriteBytes(path, "only\r\nthree\r\nlines\r\n");
+  SilencerState probe = m_state;
+  auto expected = OpenProject(probe, path);
+  ASSERT_FALSE(expected);
+
+  const std::string before = Snapshot(m_state);
+  m_services.QueueOpenFile(path);
+  EXPECT_FALSE(OpenProjectCommand(m_state));
+  ExpectCalculationWarning(expected.error().message);
+  EXPECT_EQ(Snapshot(m_state), before);
+}
+
+TEST_F(ProjectCommands, SaveThatCannotWriteSaysWhyAndChangesNothing) {
+  const std::string path = m_folder.File("missing/p.pro");
+  const std::string before = Snapshot(m_state);
+  m_services.QueueSaveFile(path);
+  EXPECT_FALSE(SaveProjectCommand(m_state));
+  ExpectCalculationWarning("Error: Can not write the project file !\n" + path +
+                           ": No such file or directory");
+  EXPECT_EQ(Snapshot(m_state), before);
+  EXPECT_TRUE(m_folder.Names().empty());
+}
+
+// Save asks for a path only while the project has none or its file is gone; Save As always
+// asks. Each takes the path and its last part as the file name.
+TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
+  const std::string first = m_folder.File("plant.pro");
+  m_services.QueueSaveFile(first);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  EXPECT_EQ(m_services.SaveDialogs().size(), 1u);
+  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, first);
+  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "plant.pro");
+  EXPECT_EQ(ReadBytes(first), ProjectFileText(m_state));
+
+  m_state.Input.Silencer_AirFlow = 12000;
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  EXPECT_EQ(m_services.SaveDialogs().size(), 1u);
+  EXPECT_EQ(ReadBytes(first), ProjectFileText(m_state));
+
+  const std::string second = m_folder.File("copy.pro");
+  m_services.QueueSaveFile(second);
+  ASSERT_TRUE(SaveProjectAsCommand(m_state));
+  EXPECT_EQ(m_services.SaveDialogs().size(), 2u);
+  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, second);
+  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "copy.pro");
+
+  std::filesystem::remove(second);
+  const std::string third = m_folder.File("again.pro");
+  m_services.QueueSaveFile(third);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  EXPECT_EQ(m_services.SaveDialogs().size(), 3u);
+  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "again.pro");
+
+  NewProjectCommand(m_state);
+  EXPECT_EQ(m_state.Header.SilencerProject_FileName, kNewProjectFileName);
+  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, "");
+  m_services.QueueSaveFile(std::nullopt);
+  EXPECT_FALSE(SaveProjectCommand(m_state));
+  EXPECT_EQ(m_services.SaveDialogs().size(), 4u);
+
+  EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"again.pro", "plant.pro"}));
+  EXPECT_TRUE(m_services.Messages().empty());
+}
+
+TEST_F(ProjectCommands, OpenReadsTheChosenFile) {
+  const std::string path = m_folder.File("plant.pro");
+  m_services.QueueSaveFile(path);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+
+  SilencerState opened;
+  NewProject(opened);
+  m_services.QueueOpenFile(path);
+  ASSERT_TRUE(OpenProjectCommand(opened));
+  EXPECT_EQ(opened.Header.SilencerProject_FilePath, path);
+  EXPECT_EQ(opened.Header.SilencerProject_FileName, "plant.pro");
+  EXPECT_EQ(opened.Header.SilencerProject_Name, "Plant room");
+  EXPECT_EQ(ProjectFileText(opened), ProjectFileText(m_state));
+  EXPECT_TRUE(m_services.Messages().empty());
+}
+
+}  // namespace
+}  // namespace rq
