@@ -265,7 +265,7 @@ float Thousandths(int value) { return static_cast<float>(value / 1000.0); }
 
 bool Grille_IsType(int type) { return type >= 0 && type < kGrilleTypeCount; }
 
-bool Grille_IsThermostatic(int type) { return type == 8 || type == 17; }
+bool Grille_IsThermostatic(int type) { return type == kGrillePn18Nx || type == kGrilleQv8Nx; }
 
 std::string_view Grille_TypeName(int type) {
   const GrilleType* t = TypeAt(type);

@@ -7,7 +7,6 @@
 // Types are numbered 0..21 in catalogue order, which is also the order of the type box and the
 // value kept in Grille_Type. A size index counts from 0 in the type's list (ordered by height,
 // then width), which is the item index of the size box and the value kept in Grille_SizeIndex.
-// Types 8 (PN-18/NX) and 17 (QV-8/NX) are the thermostatic grilles.
 //
 // Every function takes any int: a type or index outside the catalogue (from a project file or
 // from text typed into a box) is answered with "nothing", never by reading outside a table.
@@ -21,6 +20,12 @@ namespace mur5 {
 
 inline constexpr int kGrilleTypeCount = 22;
 
+// The types that have rules of their own, by their place in the catalogue.
+inline constexpr int kGrillePn6 = 2;     // PN-6: jet angle 0° only
+inline constexpr int kGrillePn7 = 3;     // PN-7: jet angle +15° or −15° only
+inline constexpr int kGrillePn18Nx = 8;  // PN-18/NX, thermostatic
+inline constexpr int kGrilleQv8Nx = 17;  // QV-8/NX, thermostatic
+
 // Statuses of Grille_SizeData.
 inline constexpr int kGrilleSizeFound = 0;
 inline constexpr int kGrilleTypeOutside = 1;   // type not in 0..21
@@ -29,7 +34,7 @@ inline constexpr int kGrilleIndexOutside = 2;  // index not in 0..count-1 of the
 // True for a type 0..21.
 bool Grille_IsType(int type);
 
-// True for the thermostatic types 8 and 17, whose jet angle is the blade angle.
+// True for the thermostatic types PN-18/NX and QV-8/NX, whose jet angle is the blade angle.
 bool Grille_IsThermostatic(int type);
 
 // The type's name as the results and the report write it: "PN-1", "PN-18/NX"; empty outside.

@@ -60,7 +60,7 @@ TEST(GrilleCatalogue, TypesInCatalogueOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     EXPECT_TRUE(Grille_IsType(c.type));
-    EXPECT_EQ(Grille_IsThermostatic(c.type), c.type == 8 || c.type == 17);
+    EXPECT_EQ(Grille_IsThermostatic(c.type), c.type == kGrillePn18Nx || c.type == kGrilleQv8Nx);
     EXPECT_EQ(Grille_TypeName(c.type), c.name);
     EXPECT_EQ(Grille_TypeItemText(c.type), c.item);
     EXPECT_EQ(items[static_cast<size_t>(c.type)], c.item);

@@ -91,9 +91,9 @@ TEST(GrilleTypeChange, ThermostaticTypesTakeTheBladeAngle) {
     const char* firstLabel;
   };
   const Case cases[] = {
-      {__LINE__, 8, 30, -53.0f, "-53", "Graphic32.bmp", "PN-18 425  x  175"},
-      {__LINE__, 8, 16, -10.0f, "-10", "Graphic32.bmp", "PN-18 425  x  175"},
-      {__LINE__, 17, 30, -53.0f, "-53", "Graphic34.bmp", "QV-8 425  x  175"},
+      {__LINE__, kGrillePn18Nx, 30, -53.0f, "-53", "Graphic32.bmp", "PN-18 425  x  175"},
+      {__LINE__, kGrillePn18Nx, 16, -10.0f, "-10", "Graphic32.bmp", "PN-18 425  x  175"},
+      {__LINE__, kGrilleQv8Nx, 30, -53.0f, "-53", "Graphic34.bmp", "QV-8 425  x  175"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -238,11 +238,11 @@ void TForm7::Edit98Exit() {
     platform::MoveFocus(Edit98);
   } else {
     s.Grille_JetAngle = platform::ReadFloat(text);
-    if (s.Grille_Type == 2 && s.Grille_JetAngle != 0) {
+    if (s.Grille_Type == kGrillePn6 && s.Grille_JetAngle != 0) {
       Inform("Возможный угол выпуска струи 0° !");
       platform::MoveFocus(Edit98);
     }
-    if (s.Grille_Type == 3 && s.Grille_JetAngle != 15 && s.Grille_JetAngle != -15) {
+    if (s.Grille_Type == kGrillePn7 && s.Grille_JetAngle != 15 && s.Grille_JetAngle != -15) {
       Inform("Возможный угол выпуска струи от +15° до -15° !");
       platform::MoveFocus(Edit98);
     }

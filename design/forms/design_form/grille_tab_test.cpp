@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/forms/design_form/design_form.h"
+#include "design/grille/grille_catalogue.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
@@ -289,7 +290,7 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
 TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   ProjectState& s = State();
   s.Supply_TemperatureK = 289;
-  s.Grille_Type = 8;
+  s.Grille_Type = kGrillePn18Nx;
   ShowGrilleTab();
   EXPECT_EQ(form->Edit91->text(), "16.0");
   EXPECT_EQ(form->Edit98->text(), "-10");
@@ -328,7 +329,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
 
 TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
   ProjectState& s = State();
-  s.Grille_Type = 8;
+  s.Grille_Type = kGrillePn18Nx;
   s.Supply_TemperatureK = 21 + 273.0f;
   ShowGrilleTab();
   EXPECT_EQ(form->Edit98->text(), "-13");
@@ -368,14 +369,14 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     bool keepsFocus;
   };
   const Case cases[] = {
-      {__LINE__, 2, "0", {}, 0, false},
-      {__LINE__, 2, "-0", {}, 0, false},
-      {__LINE__, 2, "abc", {}, 0, false},
-      {__LINE__, 2, "5", {"Возможный угол выпуска струи 0° !"}, 5, true},
-      {__LINE__, 3, "15", {}, 15, false},
-      {__LINE__, 3, "-15", {}, -15, false},
-      {__LINE__, 3, "14.9", {"Возможный угол выпуска струи от +15° до -15° !"}, 14.9f, true},
-      {__LINE__, 3, "0", {"Возможный угол выпуска струи от +15° до -15° !"}, 0, true},
+      {__LINE__, kGrillePn6, "0", {}, 0, false},
+      {__LINE__, kGrillePn6, "-0", {}, 0, false},
+      {__LINE__, kGrillePn6, "abc", {}, 0, false},
+      {__LINE__, kGrillePn6, "5", {"Возможный угол выпуска струи 0° !"}, 5, true},
+      {__LINE__, kGrillePn7, "15", {}, 15, false},
+      {__LINE__, kGrillePn7, "-15", {}, -15, false},
+      {__LINE__, kGrillePn7, "14.9", {"Возможный угол выпуска струи от +15° до -15° !"}, 14.9f, true},
+      {__LINE__, kGrillePn7, "0", {"Возможный угол выпуска струи от +15° до -15° !"}, 0, true},
       {__LINE__, 0, "45", {}, 45, false},
       {__LINE__, 0, "", {"Определите угол выпуска струи !"}, 33, true},
   };
@@ -398,7 +399,7 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     EXPECT_EQ(s.Grille_JetAngle, c.stored);
     EXPECT_EQ(QApplication::focusWidget() == form->Edit98, c.keepsFocus);
     if (c.keepsFocus) {
-      form->Edit98->setText(c.type == 2 ? "0" : "15");
+      form->Edit98->setText(c.type == kGrillePn6 ? "0" : "15");
       QTest::keyClick(form->Edit98, Qt::Key_Tab);
       ASSERT_NE(QApplication::focusWidget(), form->Edit98);
     }
