@@ -10,7 +10,7 @@ constexpr float kDraughtLimits[] = {15.0f, 20.0f, 25.0f};  // %, categories A, B
 
 }  // namespace
 
-int Draught_CategoryLimit(int category, float& limit) {
+int DraughtCategoryLimit(int category, float& limit) {
   if (category < 0 || category > 2) return kDraughtBadCategory;
   limit = kDraughtLimits[category];
   return kDraughtFound;
@@ -27,7 +27,7 @@ int Draught_Rating(float v, float ta, float tu, float& rating) {
   return kDraughtFound;
 }
 
-int Draught_FindVelocity(const DraughtInputs& inputs, float limit, DraughtResult& result) {
+int FindDraughtVelocity(const DraughtInputs& inputs, float limit, DraughtResult& result) {
   for (int i = 0; i < kDraughtSearchSteps; ++i) {
     const float v = static_cast<float>(0.40 - 0.01 * i);
     float rating = 0;

@@ -36,7 +36,7 @@ struct DraughtResult {
 // The draught-rating limit (%) of a draught category: 0 (A) 15, 1 (B) 20, 2 (C) 25.
 // Returns kDraughtFound, or kDraughtBadCategory for any other index (a project file may hold
 // one), leaving limit unchanged.
-int Draught_CategoryLimit(int category, float& limit);
+int DraughtCategoryLimit(int category, float& limit);
 
 // The draught rating (%) of the mean air velocity v (m/s) at the local air temperature ta (°C)
 // and the turbulence intensity tu (%): (34 − ta) · (v − 0.05)^0.62 · (0.37 · v · tu + 3.14).
@@ -48,6 +48,6 @@ int Draught_Rating(float v, float ta, float tu, float& rating);
 // rating is below limit (%). A velocity whose rating fails counts as not admissible.
 // Returns kDraughtFound with result set, or kDraughtNoAdmissible (result unchanged): the caller
 // then keeps the stored velocity and shows no result.
-int Draught_FindVelocity(const DraughtInputs& inputs, float limit, DraughtResult& result);
+int FindDraughtVelocity(const DraughtInputs& inputs, float limit, DraughtResult& result);
 
 }  // namespace mur5

@@ -69,7 +69,7 @@ TEST(DraughtCategory, LimitsPerCategoryAndRefusesOthers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     float limit = -7;
-    EXPECT_EQ(Draught_CategoryLimit(c.category, limit), c.status);
+    EXPECT_EQ(DraughtCategoryLimit(c.category, limit), c.status);
     EXPECT_EQ(limit, c.limit);
   }
 }
@@ -93,7 +93,7 @@ TEST(DraughtFindVelocity, HighestAdmissibleVelocity) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     DraughtResult r;
-    ASSERT_EQ(Draught_FindVelocity(DraughtInputs{c.ta, c.tu}, c.limit, r), kDraughtFound);
+    ASSERT_EQ(FindDraughtVelocity(DraughtInputs{c.ta, c.tu}, c.limit, r), kDraughtFound);
     EXPECT_EQ(platform::Format("%1.2f", r.velocity), c.velocity);
     EXPECT_LT(r.rating, c.limit);
   }
@@ -113,7 +113,7 @@ TEST(DraughtFindVelocity, NoAdmissibleVelocityLeavesResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     DraughtResult r{0.33f, 7};
-    EXPECT_EQ(Draught_FindVelocity(DraughtInputs{c.ta, c.tu}, c.limit, r), kDraughtNoAdmissible);
+    EXPECT_EQ(FindDraughtVelocity(DraughtInputs{c.ta, c.tu}, c.limit, r), kDraughtNoAdmissible);
     EXPECT_EQ(r.velocity, 0.33f);
     EXPECT_EQ(r.rating, 7);
   }

@@ -117,7 +117,7 @@ bool HeatBalance(float ta, const PmvTerms& t, float xn, float hc, float& pmv) {
 
 }  // namespace
 
-int Comfort_CategoryLimit(int category, float& pmvLimit) {
+int ComfortCategoryLimit(int category, float& pmvLimit) {
   if (category < 0 || category > 2) return kComfortBadCategory;
   pmvLimit = kPmvLimits[category];
   return kComfortFound;
@@ -137,7 +137,7 @@ int Comfort_Pmv(float ta, const ComfortInputs& inputs, float& pmv) {
   return kComfortFound;
 }
 
-int Comfort_ScanTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortResult& result) {
+int ScanComfortTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortResult& result) {
   bool searching = true;
   bool inRun = false;
   // Starting above every admissible |PMV| makes the first step of the run its first optimum
@@ -169,8 +169,8 @@ int Comfort_ScanTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortR
   return kComfortFound;
 }
 
-int Comfort_Compute(const ComfortInputs& inputs, float pmvLimit, ComfortResult& result) {
-  return Comfort_ScanTemperatures(
+int ComputeComfort(const ComfortInputs& inputs, float pmvLimit, ComfortResult& result) {
+  return ScanComfortTemperatures(
       [&inputs](float ta, float& pmv) { return Comfort_Pmv(ta, inputs, pmv); }, pmvLimit, result);
 }
 

@@ -51,7 +51,7 @@ struct ComfortResult {
 // The PMV limit of a comfort category: 0 (A) 0.2, 1 (B) 0.5, 2 (C) 0.7.
 // Returns kComfortFound, or kComfortBadCategory for any other index (a project file may hold
 // one), leaving pmvLimit unchanged.
-int Comfort_CategoryLimit(int category, float& pmvLimit);
+int ComfortCategoryLimit(int category, float& pmvLimit);
 
 // The PMV at the air temperature ta (°C) with tr = ta for the given inputs.
 // Returns kComfortFound with pmv set; kComfortNotSettled when the iteration of the clothing
@@ -67,11 +67,11 @@ using ComfortPmvAt = std::function<int(float ta, float& pmv)>;
 // A step is admissible when its evaluation succeeds and |PMV| < pmvLimit. A failed evaluation
 // skips its step: it neither opens nor closes the run. Only the first unbroken run counts.
 // Returns kComfortFound with result set, or kComfortNoAdmissible (result unchanged).
-int Comfort_ScanTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortResult& result);
+int ScanComfortTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortResult& result);
 
 // The computation of the comfort page: the scan with Comfort_Pmv over the given inputs.
 // Returns kComfortFound with result set, or kComfortNoAdmissible (result unchanged): the caller
 // then keeps the stored optimum and band and shows no result.
-int Comfort_Compute(const ComfortInputs& inputs, float pmvLimit, ComfortResult& result);
+int ComputeComfort(const ComfortInputs& inputs, float pmvLimit, ComfortResult& result);
 
 }  // namespace mur5

@@ -96,7 +96,7 @@ TEST(ComfortCategory, LimitsPerCategoryAndRefusesOthers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     float limit = -7;
-    EXPECT_EQ(Comfort_CategoryLimit(c.category, limit), c.status);
+    EXPECT_EQ(ComfortCategoryLimit(c.category, limit), c.status);
     EXPECT_EQ(limit, c.limit);
   }
 }
@@ -122,7 +122,7 @@ TEST(ComfortCompute, FindsRunOptimumAndBand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ComfortResult r;
-    ASSERT_EQ(Comfort_Compute(c.in, c.limit, r), kComfortFound);
+    ASSERT_EQ(ComputeComfort(c.in, c.limit, r), kComfortFound);
     EXPECT_EQ(r.lower, c.lower);
     EXPECT_EQ(r.upper, c.upper);
     EXPECT_EQ(platform::Format("%1.1f", r.optimum), c.optimum);
@@ -145,7 +145,7 @@ TEST(ComfortCompute, NoAdmissibleTemperatureLeavesResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ComfortResult r{1, 2, 3, 4};
-    EXPECT_EQ(Comfort_Compute(c.in, c.limit, r), kComfortNoAdmissible);
+    EXPECT_EQ(ComputeComfort(c.in, c.limit, r), kComfortNoAdmissible);
     EXPECT_EQ(r.optimum, 1);
     EXPECT_EQ(r.band, 2);
     EXPECT_EQ(r.lower, 3);
@@ -162,7 +162,7 @@ class ComfortScan : public ::testing::Test {
   std::vector<float> seen;
 
   int Scan(ComfortResult& r) {
-    return Comfort_ScanTemperatures(
+    return ScanComfortTemperatures(
         [this](float ta, float& out) {
           seen.push_back(ta);
           const float value = pmv[seen.size() - 1];

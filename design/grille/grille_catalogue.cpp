@@ -246,7 +246,7 @@ constexpr GrilleType kTypes[kGrilleTypeCount] = {
     {"TW-4", "TW-4   РЕШЕТКА  ПОЛУКРУГЛАЯ", "TW-4", kSizes35, kAreaQv5, "Graphic19.bmp"},
 };
 
-const GrilleType* TypeAt(int type) { return Grille_IsType(type) ? &kTypes[type] : nullptr; }
+const GrilleType* TypeAt(int type) { return IsGrilleType(type) ? &kTypes[type] : nullptr; }
 
 // The type's entry at `sizeIndex`, or nullptr when the index is outside its list.
 const SizeMm* SizeAt(const GrilleType& t, int sizeIndex) {
@@ -263,38 +263,38 @@ float Thousandths(int value) { return static_cast<float>(value / 1000.0); }
 
 }  // namespace
 
-bool Grille_IsType(int type) { return type >= 0 && type < kGrilleTypeCount; }
+bool IsGrilleType(int type) { return type >= 0 && type < kGrilleTypeCount; }
 
-bool Grille_IsThermostatic(int type) { return type == kGrillePn18Nx || type == kGrilleQv8Nx; }
+bool IsThermostaticGrille(int type) { return type == kGrillePn18Nx || type == kGrilleQv8Nx; }
 
-std::string_view Grille_TypeName(int type) {
+std::string_view GrilleTypeName(int type) {
   const GrilleType* t = TypeAt(type);
   return t ? t->name : std::string_view();
 }
 
-std::string_view Grille_TypeItemText(int type) {
+std::string_view GrilleTypeItemText(int type) {
   const GrilleType* t = TypeAt(type);
   return t ? t->itemText : std::string_view();
 }
 
-std::vector<std::string> Grille_TypeItems() {
+std::vector<std::string> GrilleTypeItems() {
   std::vector<std::string> items;
   items.reserve(kGrilleTypeCount);
   for (const GrilleType& t : kTypes) items.emplace_back(t.itemText);
   return items;
 }
 
-std::string_view Grille_PictureFile(int type) {
+std::string_view GrillePictureFile(int type) {
   const GrilleType* t = TypeAt(type);
   return t ? t->picture : std::string_view();
 }
 
-int Grille_SizeCount(int type) {
+int GrilleSizeCount(int type) {
   const GrilleType* t = TypeAt(type);
   return t ? static_cast<int>(t->sizes.size()) : 0;
 }
 
-std::optional<GrilleSize> Grille_Size(int type, int sizeIndex) {
+std::optional<GrilleSize> GrilleSizeAt(int type, int sizeIndex) {
   const GrilleType* t = TypeAt(type);
   if (!t) return std::nullopt;
   const SizeMm* s = SizeAt(*t, sizeIndex);
@@ -303,7 +303,7 @@ std::optional<GrilleSize> Grille_Size(int type, int sizeIndex) {
                     Thousandths(t->areas[static_cast<size_t>(sizeIndex)])};
 }
 
-std::vector<std::string> Grille_SizeLabels(int type) {
+std::vector<std::string> GrilleSizeLabels(int type) {
   std::vector<std::string> labels;
   const GrilleType* t = TypeAt(type);
   if (!t) return labels;

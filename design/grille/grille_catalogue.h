@@ -32,26 +32,26 @@ inline constexpr int kGrilleTypeOutside = 1;   // type not in 0..21
 inline constexpr int kGrilleIndexOutside = 2;  // index not in 0..count-1 of the type's list
 
 // True for a type 0..21.
-bool Grille_IsType(int type);
+bool IsGrilleType(int type);
 
 // True for the thermostatic types PN-18/NX and QV-8/NX, whose jet angle is the blade angle.
-bool Grille_IsThermostatic(int type);
+bool IsThermostaticGrille(int type);
 
 // The type's name as the results and the report write it: "PN-1", "PN-18/NX"; empty outside.
-std::string_view Grille_TypeName(int type);
+std::string_view GrilleTypeName(int type);
 
 // The type's item in the type box: "PN-1   АЛЮМИНИЕВАЯ РЕШЕТКА"; empty outside.
-std::string_view Grille_TypeItemText(int type);
+std::string_view GrilleTypeItemText(int type);
 
 // All 22 items of the type box, in type order.
-std::vector<std::string> Grille_TypeItems();
+std::vector<std::string> GrilleTypeItems();
 
 // The file name of the type's picture beside the program ("Graphic1.bmp"); empty outside.
 // Some types share a picture (PN-6 and PN-7, PN-13 and QV-3, ...).
-std::string_view Grille_PictureFile(int type);
+std::string_view GrillePictureFile(int type);
 
 // Number of sizes in the type's list (35, 27, 169 or 44); 0 outside.
-int Grille_SizeCount(int type);
+int GrilleSizeCount(int type);
 
 // One size of a type's list.
 struct GrilleSize {
@@ -62,11 +62,11 @@ struct GrilleSize {
 };
 
 // The size at `sizeIndex` of `type`; nullopt when either lies outside the catalogue.
-std::optional<GrilleSize> Grille_Size(int type, int sizeIndex);
+std::optional<GrilleSize> GrilleSizeAt(int type, int sizeIndex);
 
 // The labels of the type's sizes in list order, for filling the size box. Empty for a type
 // outside 0..21: the caller then leaves the box as it is (it must not clear it).
-std::vector<std::string> Grille_SizeLabels(int type);
+std::vector<std::string> GrilleSizeLabels(int type);
 
 // Writes width B (m), height H (m) and effective area A0 (m²) of the size and returns
 // kGrilleSizeFound; for a type or index outside the catalogue returns kGrilleTypeOutside or

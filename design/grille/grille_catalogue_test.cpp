@@ -55,18 +55,18 @@ TEST(GrilleCatalogue, TypesInCatalogueOrder) {
       {20, "TW-3", "TW-3   РЕШЕТКА  ПОЛУКРУГЛАЯ", "Graphic18.bmp", 35},
       {21, "TW-4", "TW-4   РЕШЕТКА  ПОЛУКРУГЛАЯ", "Graphic19.bmp", 35},
   };
-  const std::vector<std::string> items = Grille_TypeItems();
+  const std::vector<std::string> items = GrilleTypeItems();
   ASSERT_EQ(items.size(), std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    EXPECT_TRUE(Grille_IsType(c.type));
-    EXPECT_EQ(Grille_IsThermostatic(c.type), c.type == kGrillePn18Nx || c.type == kGrilleQv8Nx);
-    EXPECT_EQ(Grille_TypeName(c.type), c.name);
-    EXPECT_EQ(Grille_TypeItemText(c.type), c.item);
+    EXPECT_TRUE(IsGrilleType(c.type));
+    EXPECT_EQ(IsThermostaticGrille(c.type), c.type == kGrillePn18Nx || c.type == kGrilleQv8Nx);
+    EXPECT_EQ(GrilleTypeName(c.type), c.name);
+    EXPECT_EQ(GrilleTypeItemText(c.type), c.item);
     EXPECT_EQ(items[static_cast<size_t>(c.type)], c.item);
-    EXPECT_EQ(Grille_PictureFile(c.type), c.picture);
-    EXPECT_EQ(Grille_SizeCount(c.type), c.count);
-    EXPECT_EQ(Grille_SizeLabels(c.type).size(), static_cast<size_t>(c.count));
+    EXPECT_EQ(GrillePictureFile(c.type), c.picture);
+    EXPECT_EQ(GrilleSizeCount(c.type), c.count);
+    EXPECT_EQ(GrilleSizeLabels(c.type).size(), static_cast<size_t>(c.count));
   }
 }
 
@@ -206,13 +206,13 @@ TEST(GrilleCatalogue, SizesOfEveryType) {
     EXPECT_EQ(B, NearestFloat(c.b));
     EXPECT_EQ(H, NearestFloat(c.h));
     EXPECT_EQ(A0, NearestFloat(c.a0));
-    std::optional<GrilleSize> size = Grille_Size(c.type, c.index);
+    std::optional<GrilleSize> size = GrilleSizeAt(c.type, c.index);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->label, c.label);
     EXPECT_EQ(size->B, B);
     EXPECT_EQ(size->H, H);
     EXPECT_EQ(size->A0, A0);
-    EXPECT_EQ(Grille_SizeLabels(c.type)[static_cast<size_t>(c.index)], c.label);
+    EXPECT_EQ(GrilleSizeLabels(c.type)[static_cast<size_t>(c.index)], c.label);
   }
 }
 
@@ -222,8 +222,8 @@ TEST(GrilleCatalogue, SizesOfEveryType) {
 TEST(GrilleCatalogue, EveryListIsOrderedAndMatchesItsLabels) {
   for (int type = 0; type < kGrilleTypeCount; ++type) {
     SCOPED_TRACE(type);
-    const std::string code(Grille_TypeName(type).substr(0, Grille_TypeName(type).find('/')));
-    const std::vector<std::string> labels = Grille_SizeLabels(type);
+    const std::string code(GrilleTypeName(type).substr(0, GrilleTypeName(type).find('/')));
+    const std::vector<std::string> labels = GrilleSizeLabels(type);
     int lastWidth = 0, lastHeight = 0;
     for (size_t i = 0; i < labels.size(); ++i) {
       SCOPED_TRACE(labels[i]);
@@ -263,9 +263,9 @@ TEST(GrilleCatalogue, TypesSharingATableAgreeEverywhere) {
     const int first = group.front();
     for (int other : group) {
       SCOPED_TRACE(other);
-      ASSERT_EQ(Grille_SizeCount(other), Grille_SizeCount(first));
-      for (int i = 0; i < Grille_SizeCount(first); ++i) {
-        auto a = Grille_Size(first, i), b = Grille_Size(other, i);
+      ASSERT_EQ(GrilleSizeCount(other), GrilleSizeCount(first));
+      for (int i = 0; i < GrilleSizeCount(first); ++i) {
+        auto a = GrilleSizeAt(first, i), b = GrilleSizeAt(other, i);
         ASSERT_TRUE(a && b);
         EXPECT_EQ(a->B, b->B);
         EXPECT_EQ(a->H, b->H);
@@ -276,12 +276,12 @@ TEST(GrilleCatalogue, TypesSharingATableAgreeEverywhere) {
   }
   // One nominal size, different tables: 225 x 75 is 0.008 m² for PN-1 and 0.006 m² for PN-6;
   // 425 x 175 is 0.029 m² for the thermostatic PN-18/NX and 0.042 m² for PN-18.
-  EXPECT_EQ(Grille_Size(0, 0)->A0, NearestFloat("0.008"));
-  EXPECT_EQ(Grille_Size(2, 0)->A0, NearestFloat("0.006"));
-  EXPECT_EQ(Grille_Size(8, 0)->label, "PN-18 425  x  175");
-  EXPECT_EQ(Grille_Size(8, 0)->A0, NearestFloat("0.029"));
-  EXPECT_EQ(Grille_Size(7, 54)->label, "PN-18 425  x  175");
-  EXPECT_EQ(Grille_Size(7, 54)->A0, NearestFloat("0.042"));
+  EXPECT_EQ(GrilleSizeAt(0, 0)->A0, NearestFloat("0.008"));
+  EXPECT_EQ(GrilleSizeAt(2, 0)->A0, NearestFloat("0.006"));
+  EXPECT_EQ(GrilleSizeAt(8, 0)->label, "PN-18 425  x  175");
+  EXPECT_EQ(GrilleSizeAt(8, 0)->A0, NearestFloat("0.029"));
+  EXPECT_EQ(GrilleSizeAt(7, 54)->label, "PN-18 425  x  175");
+  EXPECT_EQ(GrilleSizeAt(7, 54)->A0, NearestFloat("0.042"));
 }
 
 // A type or size index that a project file or typed text can bring is answered with nothing:
@@ -308,17 +308,17 @@ TEST(GrilleCatalogue, OutsideTheCatalogueWritesNothing) {
     EXPECT_EQ(B, 7.0f);
     EXPECT_EQ(H, 8.0f);
     EXPECT_EQ(A0, 9.0f);
-    EXPECT_FALSE(Grille_Size(c.type, c.index));
+    EXPECT_FALSE(GrilleSizeAt(c.type, c.index));
   }
   for (int type : {-1, 22, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(type);
-    EXPECT_FALSE(Grille_IsType(type));
-    EXPECT_FALSE(Grille_IsThermostatic(type));
-    EXPECT_TRUE(Grille_SizeLabels(type).empty());
-    EXPECT_EQ(Grille_SizeCount(type), 0);
-    EXPECT_EQ(Grille_TypeName(type), "");
-    EXPECT_EQ(Grille_TypeItemText(type), "");
-    EXPECT_EQ(Grille_PictureFile(type), "");
+    EXPECT_FALSE(IsGrilleType(type));
+    EXPECT_FALSE(IsThermostaticGrille(type));
+    EXPECT_TRUE(GrilleSizeLabels(type).empty());
+    EXPECT_EQ(GrilleSizeCount(type), 0);
+    EXPECT_EQ(GrilleTypeName(type), "");
+    EXPECT_EQ(GrilleTypeItemText(type), "");
+    EXPECT_EQ(GrillePictureFile(type), "");
   }
 }
 

@@ -6,17 +6,17 @@
 
 namespace mur5 {
 
-std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
-                                                 const GrilleChoiceFields& fields) {
+std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTemperatureK,
+                                                const GrilleChoiceFields& fields) {
   fields.type = itemIndex;
-  if (!Grille_IsType(fields.type)) return std::nullopt;
+  if (!IsGrilleType(fields.type)) return std::nullopt;
 
   GrilleTypeShown shown;
-  shown.pictureFile = Grille_PictureFile(fields.type);
-  shown.sizeLabels = Grille_SizeLabels(fields.type);
+  shown.pictureFile = GrillePictureFile(fields.type);
+  shown.sizeLabels = GrilleSizeLabels(fields.type);
   fields.sizeIndex = 0;
   Grille_SizeData(fields.type, 0, fields.B, fields.H, fields.A0);
-  if (Grille_IsThermostatic(fields.type)) {
+  if (IsThermostaticGrille(fields.type)) {
     Grille_AngleBlades(supplyTemperatureK, fields.jetAngle);
     shown.angleReadOnly = true;
     shown.angleText = platform::Format("%1.0f", static_cast<double>(fields.jetAngle));
@@ -24,7 +24,7 @@ std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemp
   return shown;
 }
 
-int Grille_SizeChange(int itemIndex, const GrilleChoiceFields& fields) {
+int ChangeGrilleSize(int itemIndex, const GrilleChoiceFields& fields) {
   fields.sizeIndex = itemIndex;
   return Grille_SizeData(fields.type, fields.sizeIndex, fields.B, fields.H, fields.A0);
 }

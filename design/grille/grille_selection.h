@@ -37,13 +37,13 @@ struct GrilleTypeShown {
 //
 // The size is set whether or not the form then manages to load the picture: a missing picture
 // file is reported by the form but must not leave the new type with the old type's size.
-std::optional<GrilleTypeShown> Grille_TypeChange(int itemIndex, float supplyTemperatureK,
-                                                 const GrilleChoiceFields& fields);
+std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTemperatureK,
+                                                const GrilleChoiceFields& fields);
 
 // The size change, for the item index `itemIndex` of the size box (−1 when none is selected):
 // stores it in `sizeIndex` whatever it is, then writes B, H and A0 of that size of `type`.
 // Returns the status of Grille_SizeData: non-zero when the type or index is outside the
 // catalogue, and B, H, A0 then keep their values. Touches nothing else.
-int Grille_SizeChange(int itemIndex, const GrilleChoiceFields& fields);
+int ChangeGrilleSize(int itemIndex, const GrilleChoiceFields& fields);
 
 }  // namespace mur5

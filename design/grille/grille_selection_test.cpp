@@ -45,7 +45,7 @@ TEST(GrilleSizeChange, StoresIndexAndSizeOfTheCurrentType) {
     SCOPED_TRACE(c.line);
     Fixture f;
     f.type = c.type;
-    EXPECT_EQ(Grille_SizeChange(c.itemIndex, f.Fields()), c.status);
+    EXPECT_EQ(ChangeGrilleSize(c.itemIndex, f.Fields()), c.status);
     EXPECT_EQ(f.sizeIndex, c.itemIndex);  // stored before any test
     EXPECT_EQ(f.type, c.type);
     EXPECT_EQ(f.B, c.B);
@@ -57,7 +57,7 @@ TEST(GrilleSizeChange, StoresIndexAndSizeOfTheCurrentType) {
 
 TEST(GrilleTypeChange, MakesTheFirstSizeOfTheNewTypeCurrent) {
   Fixture f;  // PN-1 with size index 20
-  auto shown = Grille_TypeChange(4, SupplyK(30), f.Fields());
+  auto shown = ChangeGrilleType(4, SupplyK(30), f.Fields());
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->pictureFile, "Graphic28.bmp");
   ASSERT_EQ(shown->sizeLabels.size(), 169u);
@@ -72,7 +72,7 @@ TEST(GrilleTypeChange, MakesTheFirstSizeOfTheNewTypeCurrent) {
   EXPECT_FALSE(shown->angleText);
   EXPECT_EQ(f.jetAngle, 7.5f);
 
-  shown = Grille_TypeChange(9, SupplyK(30), f.Fields());
+  shown = ChangeGrilleType(9, SupplyK(30), f.Fields());
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->pictureFile, "Graphic6.bmp");
   EXPECT_EQ(shown->sizeLabels.front(), "QV-1 225  x  125");
@@ -98,7 +98,7 @@ TEST(GrilleTypeChange, ThermostaticTypesTakeTheBladeAngle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Fixture f;
-    auto shown = Grille_TypeChange(c.type, SupplyK(c.supplyC), f.Fields());
+    auto shown = ChangeGrilleType(c.type, SupplyK(c.supplyC), f.Fields());
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->pictureFile, c.picture);
     EXPECT_EQ(shown->sizeLabels.size(), 44u);
@@ -118,7 +118,7 @@ TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
   for (int itemIndex : {-1, 22}) {
     SCOPED_TRACE(itemIndex);
     Fixture f;
-    EXPECT_FALSE(Grille_TypeChange(itemIndex, SupplyK(30), f.Fields()));
+    EXPECT_FALSE(ChangeGrilleType(itemIndex, SupplyK(30), f.Fields()));
     EXPECT_EQ(f.type, itemIndex);
     EXPECT_EQ(f.sizeIndex, 20);
     EXPECT_EQ(f.B, 0.825f);

@@ -278,7 +278,7 @@ void TForm2::TabSheet2Show() {
   QRadioButton* const comfort[3] = {RadioButton1, RadioButton2, RadioButton3};
   float pmvLimit = s.Criteria_PmvLimit;
   const int comfortCategory = s.Criteria_ComfortCategory;
-  if (Comfort_CategoryLimit(comfortCategory, pmvLimit) == kComfortFound) {
+  if (ComfortCategoryLimit(comfortCategory, pmvLimit) == kComfortFound) {
     s.Criteria_PmvLimit = pmvLimit;
     comfort[comfortCategory]->setChecked(true);
   } else {
@@ -290,7 +290,7 @@ void TForm2::TabSheet2Show() {
   QRadioButton* const draught[3] = {RadioButton4, RadioButton5, RadioButton6};
   float draughtLimit = s.Criteria_DraughtLimit;
   const int draughtCategory = s.Criteria_DraughtCategory;
-  if (Draught_CategoryLimit(draughtCategory, draughtLimit) == kDraughtFound) {
+  if (DraughtCategoryLimit(draughtCategory, draughtLimit) == kDraughtFound) {
     s.Criteria_DraughtLimit = draughtLimit;
     draught[draughtCategory]->setChecked(true);
   } else {
@@ -315,7 +315,7 @@ void TForm2::Button5Click() {
   const ComfortInputs inputs{s.Criteria_Clothing, s.Criteria_Metabolism, s.Criteria_ExternalWork,
                              s.Criteria_RelativeVelocity, s.Criteria_Humidity};
   ComfortResult result;
-  if (Comfort_Compute(inputs, s.Criteria_PmvLimit, result) != kComfortFound) {
+  if (ComputeComfort(inputs, s.Criteria_PmvLimit, result) != kComfortFound) {
     // No temperature of the scanned range is comfortable enough for the category: the stored
     // optimum and band stay, and no result is shown rather than a made-up one.
     Edit15->clear();
@@ -342,7 +342,7 @@ void TForm2::Button4Click() {
   }
   const DraughtInputs inputs{s.Criteria_LocalTemperature, s.Criteria_Turbulence};
   DraughtResult result;
-  if (Draught_FindVelocity(inputs, s.Criteria_DraughtLimit, result) != kDraughtFound) {
+  if (FindDraughtVelocity(inputs, s.Criteria_DraughtLimit, result) != kDraughtFound) {
     // No velocity of the search rates below the category's limit: the stored velocity stays.
     Inform("Нет допустимой подвижности воздуха для выбранной категории !");
     return;
@@ -353,7 +353,7 @@ void TForm2::Button4Click() {
 
 void TForm2::ComfortCategoryClick(int category) {
   float limit = State().Criteria_PmvLimit;
-  if (Comfort_CategoryLimit(category, limit) != kComfortFound) return;
+  if (ComfortCategoryLimit(category, limit) != kComfortFound) return;
   State().Criteria_PmvLimit = limit;
   State().Criteria_ComfortCategory = category;
   Button5Click();
@@ -361,7 +361,7 @@ void TForm2::ComfortCategoryClick(int category) {
 
 void TForm2::DraughtCategoryClick(int category) {
   float limit = State().Criteria_DraughtLimit;
-  if (Draught_CategoryLimit(category, limit) != kDraughtFound) return;
+  if (DraughtCategoryLimit(category, limit) != kDraughtFound) return;
   State().Criteria_DraughtLimit = limit;
   State().Criteria_DraughtCategory = category;
   Button4Click();

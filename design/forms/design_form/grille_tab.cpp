@@ -62,7 +62,7 @@ bool ShowCentred(platform::ImageBox* box, const std::string& name) {
 // The size box filled with the type's labels; a type outside the catalogue has none, and the
 // box then keeps what it holds.
 void FillSizeBox(QComboBox* box, int type) {
-  const std::vector<std::string> labels = Grille_SizeLabels(type);
+  const std::vector<std::string> labels = GrilleSizeLabels(type);
   if (labels.empty()) return;
   box->clear();
   for (const std::string& label : labels) box->addItem(QString::fromStdString(label));
@@ -92,7 +92,7 @@ void TForm7::BuildGrilleTab() {
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
   ComboBox1->setMaxVisibleItems(10);
-  for (const std::string& item : Grille_TypeItems()) {
+  for (const std::string& item : GrilleTypeItems()) {
     ComboBox1->addItem(QString::fromStdString(item));
   }
   ComboBox1->setCurrentIndex(0);
@@ -149,13 +149,13 @@ void TForm7::TabSheet2Show() {
   }
 
   SelectItem(ComboBox1, s.Grille_Type);
-  if (Grille_IsType(s.Grille_Type)) {
+  if (IsGrilleType(s.Grille_Type)) {
     FillSizeBox(ComboBox12, s.Grille_Type);
     SelectItem(ComboBox12, s.Grille_SizeIndex);
     Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
   }
 
-  if (Grille_IsThermostatic(s.Grille_Type)) {
+  if (IsThermostaticGrille(s.Grille_Type)) {
     Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
     Edit98->setReadOnly(true);
   } else {
@@ -167,7 +167,7 @@ void TForm7::TabSheet2Show() {
 }
 
 bool TForm7::ShowGrilleTypePicture() {
-  const std::string_view file = Grille_PictureFile(State().Grille_Type);
+  const std::string_view file = GrillePictureFile(State().Grille_Type);
   if (file.empty()) return true;
   return ShowCentred(Image1, std::string(file));
 }
@@ -184,7 +184,7 @@ void TForm7::Edit91Exit() {
   ProjectState& s = State();
   s.Supply_TemperatureK = SupplyTemperatureKelvin(platform::ReadNumber(text));
   SelectItem(ComboBox1, s.Grille_Type);
-  if (Grille_IsThermostatic(s.Grille_Type)) {
+  if (IsThermostaticGrille(s.Grille_Type)) {
     Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
     Edit98->setText(Formatted("%1.0f", s.Grille_JetAngle));
   }
@@ -197,7 +197,7 @@ void TForm7::Edit91Exit() {
 void TForm7::ComboBox1Change() {
   ProjectState& s = State();
   const std::optional<GrilleTypeShown> shown =
-      Grille_TypeChange(ComboBox1->currentIndex(), s.Supply_TemperatureK, Fields(s));
+      ChangeGrilleType(ComboBox1->currentIndex(), s.Supply_TemperatureK, Fields(s));
   if (!shown) return;
   ShowCentred(Image1, shown->pictureFile);
   ComboBox12->clear();
@@ -213,7 +213,7 @@ void TForm7::ComboBox1Change() {
 // area follow only for a size of the type's list.
 void TForm7::ComboBox12Change() {
   ProjectState& s = State();
-  Grille_SizeChange(ComboBox12->currentIndex(), Fields(s));
+  ChangeGrilleSize(ComboBox12->currentIndex(), Fields(s));
 }
 
 // Entering the (read-only) angle edit of a thermostatic grille shows its blade
@@ -221,7 +221,7 @@ void TForm7::ComboBox12Change() {
 // until the edit is left.
 void TForm7::Edit98Enter() {
   const ProjectState& s = State();
-  if (!Grille_IsThermostatic(s.Grille_Type)) return;
+  if (!IsThermostaticGrille(s.Grille_Type)) return;
   Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
   Grille_CharacteristicCurve(Image1->ImageCanvas(), s.Supply_TemperatureK, s.Grille_JetAngle);
 }
