@@ -99,43 +99,41 @@ TEST_F(ProjectCommands, SaveThatCannotWriteSaysWhyAndChangesNothing) {
 }
 
 // Save asks for a path only while the project has none or its file is gone; Save As always
-// asks. Each takes the path and its last part as the file name.
+// asks. Each writes the file and takes the path and its last part as the file name.
 TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
-  const std::string first = m_folder.File("plant.pro");
-  m_services.QueueSaveFile(first);
-  ASSERT_TRUE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), 1u);
-  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, first);
-  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "plant.pro");
-  EXPECT_EQ(ReadBytes(first), ProjectFileText(m_state));
+  struct Step {
+    int line;
+    bool (*command)(SilencerState&);
+    bool removeFileFirst;  // the project's file is gone before the command
+    bool asks;             // the dialog answers `fileName`
+    std::string fileName;
+  } steps[] = {
+      {__LINE__, SaveProjectCommand, false, true, "plant.pro"},
+      {__LINE__, SaveProjectCommand, false, false, "plant.pro"},
+      {__LINE__, SaveProjectAsCommand, false, true, "copy.pro"},
+      {__LINE__, SaveProjectCommand, true, true, "again.pro"},
+  };
+  size_t dialogs = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.line);
+    if (step.removeFileFirst) std::filesystem::remove(m_state.Header.SilencerProject_FilePath);
+    if (step.asks) m_services.QueueSaveFile(m_folder.File(step.fileName));
+    m_state.Input.Silencer_AirFlow += 1000;
+    ASSERT_TRUE(step.command(m_state));
+    dialogs += step.asks ? 1 : 0;
+    EXPECT_EQ(m_services.SaveDialogs().size(), dialogs);
+    EXPECT_EQ(m_state.Header.SilencerProject_FilePath, m_folder.File(step.fileName));
+    EXPECT_EQ(m_state.Header.SilencerProject_FileName, step.fileName);
+    EXPECT_EQ(ReadBytes(m_folder.File(step.fileName)), ProjectFileText(m_state));
+  }
+  EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"again.pro", "plant.pro"}));
 
-  m_state.Input.Silencer_AirFlow = 12000;
-  ASSERT_TRUE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), 1u);
-  EXPECT_EQ(ReadBytes(first), ProjectFileText(m_state));
-
-  const std::string second = m_folder.File("copy.pro");
-  m_services.QueueSaveFile(second);
-  ASSERT_TRUE(SaveProjectAsCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), 2u);
-  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, second);
-  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "copy.pro");
-
-  std::filesystem::remove(second);
-  const std::string third = m_folder.File("again.pro");
-  m_services.QueueSaveFile(third);
-  ASSERT_TRUE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), 3u);
-  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "again.pro");
-
+  // New forgets the path, so Save asks again.
   NewProjectCommand(m_state);
   EXPECT_EQ(m_state.Header.SilencerProject_FileName, kNewProjectFileName);
   EXPECT_EQ(m_state.Header.SilencerProject_FilePath, "");
-  m_services.QueueSaveFile(std::nullopt);
   EXPECT_FALSE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), 4u);
-
-  EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"again.pro", "plant.pro"}));
+  EXPECT_EQ(m_services.SaveDialogs().size(), dialogs + 1);
   EXPECT_TRUE(m_services.Messages().empty());
 }
 
