@@ -3,14 +3,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <memory>
 #include <vector>
 
-#include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
 
 namespace platform {
@@ -106,20 +104,6 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
   QListWidget::keyPressEvent(event);
   if (currentRow() != before) RunHandler(m_click);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(false);
-  label->move(Px(x), Px(y));
-  SetLabelText(label, text);
-  return label;
-}
-
-void SetLabelText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 
 class QAbstractButton;
 class QComboBox;
-class QLabel;
 class QSlider;
 class QWidget;
 
@@ -51,11 +50,5 @@ class ListBox : public QListWidget {
  private:
   std::function<void()> m_click;
 };
-
-// A label at the legacy position (x, y), sized to its text: no word wrap, several lines when
-// the text holds line breaks, the text shown as written (no rich text). QLabel resizes with
-// adjustSize() after a new text; SetLabelText does both.
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y);
-void SetLabelText(QLabel* label, const QString& text);
 
 }  // namespace platform

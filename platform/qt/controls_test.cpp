@@ -1,4 +1,5 @@
 #include "platform/qt/controls.h"
+#include "platform/qt/control_makers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,15 +1,37 @@
 #pragma once
-// Everything a form needs of the platform's Qt side, in one include:
-//   geometry.h      Px, SetLegacyGeometry, SetupFixedDialog (120-ppi layouts)
-//   handler.h       RunHandler, Guard (escaped exceptions go to the error box)
-//   edit_exit.h     BindExit, BindEnter, MoveFocus, KeepFocus (the legacy focus events)
-//   controls.h      BindClick, BindChange, BindTrackChange, ListBox, MakeLabel
-//   page_control.h  PageControl (show handlers, exit before a page change, hidden pages)
-//   image_box.h     ImageBox (a picture with a persistent canvas)
+// The form kit: everything a form needs of the platform's Qt side, in one include.
+//   legacy_form.h      LegacyDialog, LegacyMainWindow: FormShow / FormClose hooks, Escape and
+//                      Enter refused
+//   control_makers.h   MakeButton, MakeEdit, MakeNumberEdit, MakeLabel, MakeEditRow, MakeCombo,
+//                      MakeRadio, MakeCheckBox, MakeGroupBox, MakePanel, MakeImageBox,
+//                      MakePageControl, AddPage
+//   input_checks.h     ShowInputMessage, ReadRequired, RefuseInput, ShowFailedCheck (the
+//                      program's input messages)
+//   item_lists.h       FillItems, SelectItem (combo and list boxes, no handler runs)
+//   tab_order.h        SetTabOrder
+//   menu_actions.h     AddMenu, AddMenuAction
+//   centred_picture.h  ShowCentred (a picture file centred in a picture box)
+//   qt_text.h          ToQt, ToUtf8, EditText, ShowNumber
+//   geometry.h         Px, SetLegacyGeometry, SetupFixedDialog (120-ppi layouts)
+//   fonts.h            LegacyFont
+//   handler.h          RunHandler, Guard (escaped exceptions go to the error box)
+//   edit_exit.h        BindExit, BindEnter, MoveFocus, KeepFocus (the legacy focus events)
+//   controls.h         BindClick, BindChange, BindTrackChange, ListBox
+//   page_control.h     PageControl (show handlers, exit before a page change, hidden pages)
+//   image_box.h        ImageBox (a picture with a persistent canvas)
 
+#include "platform/qt/centred_picture.h"
+#include "platform/qt/control_makers.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/edit_exit.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
 #include "platform/qt/image_box.h"
+#include "platform/qt/input_checks.h"
+#include "platform/qt/item_lists.h"
+#include "platform/qt/legacy_form.h"
+#include "platform/qt/menu_actions.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/tab_order.h"

@@ -11,7 +11,7 @@ namespace platform {
 
 SplashWindow::SplashWindow(const QPixmap& picture)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-  setObjectName("SplashForm");
+  setObjectName("TSplashForm");
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setScaledContents(true);

@@ -7,9 +7,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/geometry.h"
+#include "platform/qt/forms.h"
 
 namespace rq {
 
@@ -24,13 +22,11 @@ HelpDialog::HelpDialog(QWidget* owner, const QString& html, const std::string& f
   TextBrowser1 = new QTextBrowser(this);
   TextBrowser1->setObjectName("TextBrowser1");
   TextBrowser1->setOpenExternalLinks(false);
-  TextBrowser1->setSearchPaths({QString::fromStdString(folder)});
+  TextBrowser1->setSearchPaths({platform::ToQt(folder)});
   TextBrowser1->setHtml(html);
 
-  Button1 = new QPushButton("Close", this);
-  Button1->setObjectName("Button1");
-  Button1->setAutoDefault(false);
-  Button1->setFixedSize(platform::Px(100), platform::Px(30));
+  Button1 = platform::MakeButton(this, "Button1", "Close", 0, 0, 100, 30);
+  Button1->setFixedSize(Button1->size());
   platform::BindClick(Button1, [this] { accept(); });
 
   // The page takes what the window gives it; the window may be resized.
@@ -52,8 +48,7 @@ void ShowHelp(QWidget* owner) {
                           "Calculation", platform::MsgIcon::Warning);
     return;
   }
-  HelpDialog help(owner, QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())),
-                  folder);
+  HelpDialog help(owner, platform::ToQt(*page), folder);
   help.exec();
 }
 

@@ -2,7 +2,7 @@
 // TForm8 "Length Settings": the shortest and longest length and the step that the minimal-length
 // search tries.
 
-#include <QDialog>
+#include "platform/qt/legacy_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace rq {
 
-class TForm8 : public QDialog {
+class TForm8 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
+  // FormShow runs on the first show; Escape closes the dialog, storing nothing.
   explicit TForm8(QWidget* owner);
 
   // The edits show LengthSearch_Min, _Max and _Step in their shortest form (500, 3000, 250).
@@ -32,12 +33,6 @@ class TForm8 : public QDialog {
   QLineEdit* Edit3 = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  bool m_shown = false;
 };
 
 }  // namespace rq

@@ -13,16 +13,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/edit_exit.h"
-#include "platform/qt/geometry.h"
-#include "platform/qt/handler.h"
+#include "platform/qt/forms.h"
 #include "silencer/forms/help_dialog.h"
 #include "silencer/forms/length_settings_dialog.h"
 #include "silencer/forms/project_data_dialog.h"
@@ -35,9 +30,6 @@ namespace rq {
 namespace {
 
 TForm1* g_form1 = nullptr;
-
-// The main window's edits hold numbers, which are read from at most 31 characters.
-constexpr int kNumberEditLength = 31;
 
 constexpr int kClientWidth = 771;
 constexpr int kClientHeight = 581;
@@ -112,13 +104,14 @@ QIcon ToolGlyph(Glyph kind) {
 
 TForm1* Form1() { return g_form1; }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : platform::LegacyMainWindow(parent) {
   g_form1 = this;
-  setObjectName("Form1");
+  setObjectName("TForm1");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
   setWindowTitle("Tarvo RQ");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
 
   auto* client = new QWidget(this);
   client->setObjectName("Client");
@@ -140,10 +133,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildToolBar() {
-  Panel1 = new QFrame(centralWidget());
-  Panel1->setObjectName("Panel1");
-  Panel1->setFrameShape(QFrame::StyledPanel);
-  platform::SetLegacyGeometry(Panel1, 0, 0, kClientWidth, 54);
+  Panel1 = platform::MakePanel(centralWidget(), "Panel1", 0, 0, kClientWidth, 54,
+                               platform::PanelBevel::Styled);
 
   struct Tool {
     QToolButton** button;
@@ -179,57 +170,45 @@ void TForm1::BuildToolBar() {
 void TForm1::BuildInputs() {
   QWidget* client = centralWidget();
 
-  GroupBox1 = new QGroupBox("Silencer type", client);
-  GroupBox1->setObjectName("GroupBox1");
-  platform::SetLegacyGeometry(GroupBox1, 12, 62, 300, 60);
-  RadioButton1 = new QRadioButton("RQ-2", GroupBox1);
-  RadioButton1->setObjectName("RadioButton1");
+  GroupBox1 = platform::MakeGroupBox(client, "GroupBox1", "Silencer type", 12, 62, 300, 60);
+  RadioButton1 = platform::MakeRadio(GroupBox1, "RadioButton1", "RQ-2", 16, 26, 110);
   RadioButton1->setChecked(true);
-  platform::SetLegacyGeometry(RadioButton1, 16, 26, 110, 24);
-  RadioButton2 = new QRadioButton("RQ-3", GroupBox1);
-  RadioButton2->setObjectName("RadioButton2");
-  platform::SetLegacyGeometry(RadioButton2, 150, 26, 110, 24);
+  RadioButton2 = platform::MakeRadio(GroupBox1, "RadioButton2", "RQ-3", 150, 26, 110);
   platform::BindClick(RadioButton1, [this] { RadioButton1Click(); });
   platform::BindClick(RadioButton2, [this] { RadioButton2Click(); });
 
   struct Row {
     QLabel** label;
     QLineEdit** edit;
+    const char* labelName;
+    const char* editName;
     const char* caption;
   };
   const Row rows[] = {
-      {&Label1, &Edit1, "Thickness of the splitter - d [mm]"},
-      {&Label2, &Edit2, "Width of the silencer - B [mm]"},
-      {&Label3, &Edit3, "Height of the silencer - H [mm]"},
-      {&Label4, &Edit4, "Length of the silencer - L [mm]"},
-      {&Label5, &Edit5, "Number of splitters - n [ ]"},
-      {&Label6, &Edit6, "Distance between the splitters - s [mm]"},
-      {&Label7, &Edit7, "Air volume flow rate - V [m3/h]"},
-      {&Label8, &Edit8, "Maximum air velocity - vsmax [m/s]"},
-      {&Label9, &Edit9, "Maximum pressure drop - dpmax [Pa]"},
-      {&Label10, &Edit10, "A-weighted sound power level - LWA [dB(A)]"},
-      {&Label11, &Edit11, "Requested attenuation - De250 [dB]"},
+      {&Label1, &Edit1, "Label1", "Edit1", "Thickness of the splitter - d [mm]"},
+      {&Label2, &Edit2, "Label2", "Edit2", "Width of the silencer - B [mm]"},
+      {&Label3, &Edit3, "Label3", "Edit3", "Height of the silencer - H [mm]"},
+      {&Label4, &Edit4, "Label4", "Edit4", "Length of the silencer - L [mm]"},
+      {&Label5, &Edit5, "Label5", "Edit5", "Number of splitters - n [ ]"},
+      {&Label6, &Edit6, "Label6", "Edit6", "Distance between the splitters - s [mm]"},
+      {&Label7, &Edit7, "Label7", "Edit7", "Air volume flow rate - V [m3/h]"},
+      {&Label8, &Edit8, "Label8", "Edit8", "Maximum air velocity - vsmax [m/s]"},
+      {&Label9, &Edit9, "Label9", "Edit9", "Maximum pressure drop - dpmax [Pa]"},
+      {&Label10, &Edit10, "Label10", "Edit10", "A-weighted sound power level - LWA [dB(A)]"},
+      {&Label11, &Edit11, "Label11", "Edit11", "Requested attenuation - De250 [dB]"},
   };
+  const platform::RowLayout layout{.labelX = 12, .labelWidth = 340, .editX = 356, .editWidth = 100};
   int y = 134;
-  int index = 1;
   for (const Row& row : rows) {
-    auto* label = new QLabel(row.caption, client);
-    label->setObjectName(QString("Label%1").arg(index));
-    platform::SetLegacyGeometry(label, 12, y, 340, 24);
-    auto* edit = new QLineEdit(client);
-    edit->setObjectName(QString("Edit%1").arg(index));
-    edit->setMaxLength(kNumberEditLength);
-    platform::SetLegacyGeometry(edit, 356, y, 100, 24);
-    label->setBuddy(edit);
-    *row.label = label;
-    *row.edit = edit;
+    const platform::EditRow made =
+        platform::MakeEditRow(client, layout, row.labelName, row.caption, row.editName, y);
+    *row.label = made.label;
+    *row.edit = made.edit;
     y += 30;
-    ++index;
   }
 
-  GroupBox2 = new QGroupBox("Additional requests", client);
-  GroupBox2->setObjectName("GroupBox2");
-  platform::SetLegacyGeometry(GroupBox2, 12, 468, 444, 104);
+  GroupBox2 =
+      platform::MakeGroupBox(client, "GroupBox2", "Additional requests", 12, 468, 444, 104);
   struct Box {
     QCheckBox** box;
     const char* name;
@@ -246,27 +225,20 @@ void TForm1::BuildInputs() {
   };
   int boxY = 24;
   for (const Box& b : boxes) {
-    auto* box = new QCheckBox(b.caption, GroupBox2);
-    box->setObjectName(b.name);
-    platform::SetLegacyGeometry(box, 14, boxY, 420, 24);
+    QCheckBox* box = platform::MakeCheckBox(GroupBox2, b.name, b.caption, 14, boxY, 420);
     // The handler runs whenever the state changes, by the user or by a command.
     platform::BindClick(box, [this, handler = b.handler] { (this->*handler)(); });
     *b.box = box;
     boxY += 26;
   }
 
-  Image1 = new QLabel(client);
-  Image1->setObjectName("Image1");
+  Image1 = platform::MakePictureLabel(client, "Image1", 593, 62, 166, 60);
   Image1->setToolTip("Sorvel");
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  platform::SetLegacyGeometry(Image1, 593, 62, 166, 60);
 }
 
 void TForm1::BuildCommandPanel() {
-  Panel2 = new QFrame(centralWidget());
-  Panel2->setObjectName("Panel2");
-  Panel2->setFrameShape(QFrame::StyledPanel);
-  platform::SetLegacyGeometry(Panel2, 476, 134, 283, 438);
+  Panel2 = platform::MakePanel(centralWidget(), "Panel2", 476, 134, 283, 438,
+                               platform::PanelBevel::Styled);
 
   struct Command {
     QPushButton** button;
@@ -287,11 +259,8 @@ void TForm1::BuildCommandPanel() {
       {&Button13, "Button13", "List", 1, 6},      {&Button14, "Button14", "Close", 1, 7},
   };
   for (const Command& c : commands) {
-    auto* button = new QPushButton(c.caption, Panel2);
-    button->setObjectName(c.name);
-    button->setAutoDefault(false);
-    platform::SetLegacyGeometry(button, 12 + c.column * 135, 14 + c.row * 52, 124, 32);
-    *c.button = button;
+    *c.button = platform::MakeButton(Panel2, c.name, c.caption, 12 + c.column * 135,
+                                     14 + c.row * 52, 124, 32);
   }
   platform::BindClick(Button14, [this] { Exit1Click(); });
 }
@@ -299,28 +268,21 @@ void TForm1::BuildCommandPanel() {
 void TForm1::BuildMenu() {
   auto add = [this](QMenu* menu, QAction*& action, const char* name, const char* text,
                     void (TForm1::*handler)()) {
-    action = menu->addAction(text);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this,
-            platform::Guard([this, handler] { (this->*handler)(); }));
+    action = platform::AddMenuAction(menu, name, text, [this, handler] { (this->*handler)(); });
   };
   menuBar()->setObjectName("MainMenu1");
-  QMenu* file = menuBar()->addMenu("File");
-  file->setObjectName("File1");
+  QMenu* file = platform::AddMenu(menuBar(), "File1", "File");
   add(file, New1, "New1", "&New", &TForm1::New1Click);
   add(file, Open1, "Open1", "&Open...", &TForm1::Open1Click);
   add(file, Save1, "Save1", "&Save", &TForm1::Save1Click);
   add(file, SaveAs1, "SaveAs1", "Save &As...", &TForm1::SaveAs1Click);
   add(file, Exit1, "Exit1", "&Exit", &TForm1::Exit1Click);
-  QMenu* project = menuBar()->addMenu("Project");
-  project->setObjectName("Project1");
+  QMenu* project = platform::AddMenu(menuBar(), "Project1", "Project");
   add(project, Projectdata1, "Projectdata1", "&Project Data", &TForm1::Projectdata1Click);
-  QMenu* settings = menuBar()->addMenu("Settings");
-  settings->setObjectName("Settings1");
+  QMenu* settings = platform::AddMenu(menuBar(), "Settings1", "Settings");
   add(settings, LengthSettings1, "LengthSettings1", "&Length Settings",
       &TForm1::LengthSettings1Click);
-  QMenu* help = menuBar()->addMenu("Help");
-  help->setObjectName("Help1");
+  QMenu* help = platform::AddMenu(menuBar(), "Help1", "Help");
   add(help, Contents1, "Contents1", "&Contents", &TForm1::Contents1Click);
   add(help, AboutTarvoRQ1, "AboutTarvoRQ1", "&About Tarvo RQ", &TForm1::AboutTarvoRQ1Click);
 }
@@ -329,14 +291,7 @@ std::array<QLineEdit*, 11> TForm1::Edits() const {
   return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11};
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (m_shown) return;
-  m_shown = true;
-  platform::RunHandler([this] { FormShow(); });
-}
-
-void TForm1::ShowTitle() { setWindowTitle(QString::fromStdString(WindowTitle(State().Header))); }
+void TForm1::ShowTitle() { setWindowTitle(platform::ToQt(WindowTitle(State().Header))); }
 
 void TForm1::FormShow() {
   NewProject(State());
@@ -349,7 +304,7 @@ void TForm1::LoadLogo() {
   const std::string path =
       platform::ProgramFolder() + platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
   QPixmap logo;
-  if (!logo.load(QString::fromStdString(path))) {
+  if (!logo.load(platform::ToQt(path))) {
     // As the framework reported a picture it could not load; the window goes on without it.
     platform::Services::Current().ErrorBox("Error: Can not open the picture file !\n" + path);
     return;
@@ -397,7 +352,7 @@ void TForm1::Open1Click() {
   const auto texts = OpenedEditTexts(in);
   const auto edits = Edits();
   for (size_t i = 0; i < edits.size(); ++i) {
-    if (texts[i]) edits[i]->setText(QString::fromStdString(*texts[i]));
+    if (texts[i]) edits[i]->setText(platform::ToQt(*texts[i]));
   }
   // Read the flags first: a box that changes state runs its handler, which writes the state.
   const bool sheet = in.Option_PerforatedSheet != 0;

@@ -3,8 +3,9 @@
 // logo and the command panel. The project lives in SilencerState; the main window keeps no data
 // of its own apart from what its controls show.
 
-#include <QMainWindow>
 #include <array>
+
+#include "platform/qt/legacy_form.h"
 
 class QAction;
 class QCheckBox;
@@ -18,10 +19,11 @@ class QToolButton;
 
 namespace rq {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public platform::LegacyMainWindow {
   Q_OBJECT
 
  public:
+  // FormShow runs on the first show.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -115,9 +117,6 @@ class TForm1 : public QMainWindow {
   // Edit1 .. Edit11 by index (0 = Edit1).
   std::array<QLineEdit*, 11> Edits() const;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void BuildToolBar();
   void BuildInputs();
@@ -125,8 +124,6 @@ class TForm1 : public QMainWindow {
   void BuildMenu();
   void ShowTitle();
   void LoadLogo();
-
-  bool m_shown = false;
 };
 
 // The process-wide main window (the legacy Form1): set while a TForm1 exists, for the dialogs

@@ -1,7 +1,7 @@
 #pragma once
 // TForm2 "Project Data": the five project texts that the data sheet and the list export show.
 
-#include <QDialog>
+#include "platform/qt/legacy_form.h"
 #include <array>
 
 class QLabel;
@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace rq {
 
-class TForm2 : public QDialog {
+class TForm2 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
+  // FormShow runs on the first show; Escape closes the dialog, storing nothing.
   explicit TForm2(QWidget* owner);
 
   // The edits show the five texts of the project.
@@ -34,12 +35,8 @@ class TForm2 : public QDialog {
   QLineEdit* Edit5 = nullptr;
   QPushButton* Button1 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   std::array<QLineEdit*, 5> Edits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
-  bool m_shown = false;
 };
 
 }  // namespace rq

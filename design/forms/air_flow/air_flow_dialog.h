@@ -3,20 +3,20 @@
 // Every terminal page of the design form opens it from its button of that caption and then
 // shows Air_Flow in its own flow edit.
 
-#include <QDialog>
+#include "platform/qt/legacy_form.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace mur5 {
 
-class TForm11 : public QDialog {
+class TForm11 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
-  // An empty edit; the flow stored so far is not shown.
+  // An empty edit; the flow stored so far is not shown. Neither button is the default or the
+  // cancel button: Enter and Escape press neither.
   explicit TForm11(QWidget* owner);
 
   // "OK": an empty edit is refused with a message (the dialog stays open); otherwise the
@@ -29,10 +29,6 @@ class TForm11 : public QDialog {
   QLineEdit* Edit1 = nullptr;  // m³/h
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
-
- protected:
-  // Neither button is the default or the cancel button: Enter and Escape press neither.
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace mur5

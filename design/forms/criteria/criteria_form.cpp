@@ -12,11 +12,7 @@
 #include "design/criteria/draught_rating.h"
 #include "design/criteria/thermal_comfort.h"
 #include "design/forms/form_openers.h"
-#include "design/forms/form_widgets.h"
 #include "design/project/project_state.h"
-#include "platform/core/services.h"
-#include "platform/core/text.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -26,31 +22,15 @@ namespace {
 constexpr int kStartComfort = 0;
 constexpr int kStartAcoustics = 5;
 
-using widgets::AddPage;
-using widgets::EditText;
-using widgets::Inform;
-using widgets::MakeButton;
-using widgets::MakeNumberEdit;
-using widgets::MakePanel;
-using widgets::ShowNumber;
+using platform::MakeButton;
+using platform::ReadRequired;
+using platform::ShowInputMessage;
+using platform::ShowNumber;
 
 // Shows `value` in `edit` with `format` when it is greater than 0; otherwise the edit keeps its
 // text (the show handlers' rule).
 void ShowIfPositive(QLineEdit* edit, float value, const char* format) {
   if (value > 0) ShowNumber(edit, format, value);
-}
-
-// Reads a required input: a blank edit shows `message`, gets the focus and the caller stops
-// (false); otherwise its number is stored in `field` at once.
-bool ReadInput(QLineEdit* edit, float& field, const char* message) {
-  const std::string text = EditText(edit);
-  if (platform::IsBlank(text)) {
-    Inform(message);
-    platform::MoveFocus(edit);
-    return false;
-  }
-  field = platform::ReadFloat(text);
-  return true;
 }
 
 // Takes the check from every button of a category group, so that a stored category that names
@@ -64,8 +44,7 @@ void ClearGroup(std::initializer_list<QRadioButton*> buttons) {
 }
 
 QLabel* MakeHeading(QWidget* panel, const char* name, const char* text) {
-  QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(text), 12, 10);
-  label->setObjectName(name);
+  QLabel* label = platform::MakeLabel(panel, name, text, 12, 10);
   label->setFont(platform::LegacyFont("Arial", 18, true));
   label->setStyleSheet("color: rgb(128, 0, 0);");
   platform::SetLabelText(label, label->text());
@@ -75,9 +54,8 @@ QLabel* MakeHeading(QWidget* panel, const char* name, const char* text) {
 // One row of a panel: the label at the left, the numeric edit at the right.
 QLineEdit* MakeRow(QWidget* panel, const char* editName, const char* labelName,
                    const char* caption, int y) {
-  QLabel* label = platform::MakeLabel(panel, QString::fromUtf8(caption), 12, y + 4);
-  label->setObjectName(labelName);
-  return MakeNumberEdit(panel, editName, 320, y, 104);
+  const platform::RowLayout layout{.labelX = 12, .editX = 320, .editWidth = 104};
+  return platform::MakeEditRow(panel, layout, labelName, caption, editName, y).edit;
 }
 
 struct CategoryRow {
@@ -91,34 +69,31 @@ struct CategoryRow {
 // label and hint, and the fixed footnote under the labels. "Категория B" starts checked.
 QGroupBox* MakeCategoryGroup(QWidget* panel, const char* name, int y, const CategoryRow (&rows)[3],
                              QRadioButton* (&buttons)[3], QLabel* (&labels)[3]) {
-  auto* group = new QGroupBox(QString::fromUtf8("Категория согласно CEN CR 1752"), panel);
-  group->setObjectName(name);
-  platform::SetLegacyGeometry(group, 12, y, 412, 150);
+  QGroupBox* group =
+      platform::MakeGroupBox(panel, name, "Категория согласно CEN CR 1752", 12, y, 412, 150);
   const char* const captions[3] = {"Категория A", "Категория B", "Категория C"};
   for (int i = 0; i < 3; ++i) {
-    buttons[i] = new QRadioButton(QString::fromUtf8(captions[i]), group);
-    buttons[i]->setObjectName(rows[i].button);
-    platform::SetLegacyGeometry(buttons[i], 16, 28 + 30 * i, 160, 24);
-    labels[i] = platform::MakeLabel(group, QString::fromUtf8(rows[i].pd), 180, 32 + 30 * i);
-    labels[i]->setObjectName(rows[i].label);
-    labels[i]->setToolTip(QString::fromUtf8(rows[i].hint));
+    buttons[i] = platform::MakeRadio(group, rows[i].button, captions[i], 16, 28 + 30 * i, 160);
+    labels[i] = platform::MakeLabel(group, rows[i].label, rows[i].pd, 180, 32 + 30 * i);
+    labels[i]->setToolTip(rows[i].hint);
   }
   buttons[1]->setChecked(true);
-  QLabel* note = platform::MakeLabel(group, QString::fromUtf8("PD = % НЕУДОВЛЕТВОРЕННЫХ"), 180, 122);
-  note->setObjectName(QString::fromUtf8(name) + "Note");
+  const std::string noteName = std::string(name) + "Note";
+  platform::MakeLabel(group, noteName.c_str(), "PD = % НЕУДОВЛЕТВОРЕННЫХ", 180, 122);
   return group;
 }
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner) {
-  setObjectName("Form2");
-  platform::SetupFixedDialog(this, 902, 586, QString::fromUtf8("Критерии для расчета"));
+TForm2::TForm2(QWidget* owner) : platform::LegacyDialog(owner) {
+  setObjectName("TForm2");
+  platform::SetupFixedDialog(this, 902, 586, "Критерии для расчета");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
+  Hooks().BindShow(platform::ShowPolicy::EveryShow, [this] { FormShow(); });
 
-  PageControl1 = widgets::MakePageControl(this, 902, 586);
+  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
   auto page = [this](const char* name, const char* caption) {
-    return AddPage(PageControl1, name, caption);
+    return platform::AddPage(PageControl1, name, caption);
   };
   TabSheet2 = page("TabSheet2", "Условия  комфорта");
   TabSheet3 = page("TabSheet3", "Ощутимое качество воздуха");
@@ -135,7 +110,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 }
 
 void TForm2::BuildComfortPanel() {
-  Panel1 = MakePanel(TabSheet2, "Panel1", 8, 8, 436, 520);
+  Panel1 = platform::MakePanel(TabSheet2, "Panel1", 8, 8, 436, 520);
   MakeHeading(Panel1, "Label12", "Температура помещения (ISO 7730)");
   Edit9 = MakeRow(Panel1, "Edit9", "Label13", "Одежда   [clo]", 48);
   Edit10 = MakeRow(Panel1, "Edit10", "Label14", "Метаболизм   [met]", 80);
@@ -168,18 +143,8 @@ void TForm2::BuildComfortPanel() {
   Button6 = MakeButton(Panel1, "Button6", "Метаболизм ", 152, 448, 132);
   Button7 = MakeButton(Panel1, "Button7", "Одежда ", 292, 448, 132);
 
-  QWidget::setTabOrder(Edit9, Edit10);
-  QWidget::setTabOrder(Edit10, Edit11);
-  QWidget::setTabOrder(Edit11, Edit12);
-  QWidget::setTabOrder(Edit12, Edit13);
-  QWidget::setTabOrder(Edit13, Edit14);
-  QWidget::setTabOrder(Edit14, Edit15);
-  QWidget::setTabOrder(Edit15, RadioButton1);
-  QWidget::setTabOrder(RadioButton1, RadioButton2);
-  QWidget::setTabOrder(RadioButton2, RadioButton3);
-  QWidget::setTabOrder(RadioButton3, Button5);
-  QWidget::setTabOrder(Button5, Button6);
-  QWidget::setTabOrder(Button6, Button7);
+  platform::SetTabOrder({Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, RadioButton1,
+                         RadioButton2, RadioButton3, Button5, Button6, Button7});
 
   platform::BindExit(Edit13, [this] { Button5Click(); });
   platform::BindClick(Button5, [this] { Button5Click(); });
@@ -191,7 +156,7 @@ void TForm2::BuildComfortPanel() {
 }
 
 void TForm2::BuildDraughtPanel() {
-  Panel2 = MakePanel(TabSheet2, "Panel2", 452, 8, 436, 520);
+  Panel2 = platform::MakePanel(TabSheet2, "Panel2", 452, 8, 436, 520);
   MakeHeading(Panel2, "Label20", "Макс. подвижность воздуха (ISO 7730)");
   Edit16 = MakeRow(Panel2, "Edit16", "Label21", "Локальная температура воздуха   [°C]", 48);
   Edit17 = MakeRow(Panel2, "Edit17", "Label22", "Интенсивность турбуленции   [%]", 80);
@@ -219,14 +184,8 @@ void TForm2::BuildDraughtPanel() {
   Button4 = MakeButton(Panel2, "Button4", "Вычислить", 12, 320, 132);
   Button15 = MakeButton(Panel2, "Button15", "Закрыть", 292, 448, 132);
 
-  QWidget::setTabOrder(Button7, Edit16);
-  QWidget::setTabOrder(Edit16, Edit17);
-  QWidget::setTabOrder(Edit17, Edit18);
-  QWidget::setTabOrder(Edit18, RadioButton4);
-  QWidget::setTabOrder(RadioButton4, RadioButton5);
-  QWidget::setTabOrder(RadioButton5, RadioButton6);
-  QWidget::setTabOrder(RadioButton6, Button4);
-  QWidget::setTabOrder(Button4, Button15);
+  platform::SetTabOrder({Button7, Edit16, Edit17, Edit18, RadioButton4, RadioButton5,
+                         RadioButton6, Button4, Button15});
 
   platform::BindExit(Edit17, [this] { Button4Click(); });
   platform::BindClick(Button4, [this] { Button4Click(); });
@@ -240,17 +199,9 @@ void TForm2::BuildAcousticsPage() {
   Button14 = MakeButton(TabSheet6, "Button14", "Закрыть", 452, 444, 140);
   Button16 = MakeButton(TabSheet6, "Button16", "Напечатать", 604, 444, 140);
   Button11 = MakeButton(TabSheet6, "Button11", "Расчет воздухораспределения", 452, 480, 292);
-  QWidget::setTabOrder(Button14, Button11);
-  QWidget::setTabOrder(Button11, Button16);
+  platform::SetTabOrder({Button14, Button11, Button16});
   platform::BindClick(Button14, [this] { Button14Click(); });
   platform::BindClick(Button11, [this] { Button11Click(); });
-}
-
-void TForm2::setVisible(bool visible) {
-  // The start page is chosen before the page control shows its page, so that only the start
-  // page's show handler runs when the form opens.
-  if (visible && !isVisible()) platform::RunHandler([this] { FormShow(); });
-  QDialog::setVisible(visible);
 }
 
 void TForm2::FormShow() {
@@ -304,12 +255,13 @@ void TForm2::TabSheet2Show() {
 void TForm2::Button5Click() {
   ProjectState& s = State();
   Edit14->clear();
-  if (!ReadInput(Edit9, s.Criteria_Clothing, "Определите тепловое сопротивление одежды !") ||
-      !ReadInput(Edit10, s.Criteria_Metabolism, "Определите количество метаболической теплоты !") ||
-      !ReadInput(Edit11, s.Criteria_ExternalWork, "Определите внешнюю работу !") ||
-      !ReadInput(Edit12, s.Criteria_RelativeVelocity,
-                 "Определите относительную подвижность воздуха !") ||
-      !ReadInput(Edit13, s.Criteria_Humidity, "Определите относительную влажность воздуха !")) {
+  if (!ReadRequired(Edit9, s.Criteria_Clothing, "Определите тепловое сопротивление одежды !") ||
+      !ReadRequired(Edit10, s.Criteria_Metabolism,
+                    "Определите количество метаболической теплоты !") ||
+      !ReadRequired(Edit11, s.Criteria_ExternalWork, "Определите внешнюю работу !") ||
+      !ReadRequired(Edit12, s.Criteria_RelativeVelocity,
+                    "Определите относительную подвижность воздуха !") ||
+      !ReadRequired(Edit13, s.Criteria_Humidity, "Определите относительную влажность воздуха !")) {
     return;
   }
   const ComfortInputs inputs{s.Criteria_Clothing, s.Criteria_Metabolism, s.Criteria_ExternalWork,
@@ -319,7 +271,7 @@ void TForm2::Button5Click() {
     // No temperature of the scanned range is comfortable enough for the category: the stored
     // optimum and band stay, and no result is shown rather than a made-up one.
     Edit15->clear();
-    Inform("Нет допустимой температуры помещения для выбранной категории !");
+    ShowInputMessage("Нет допустимой температуры помещения для выбранной категории !");
     return;
   }
   s.Room_Temperature = result.optimum;
@@ -334,17 +286,17 @@ void TForm2::Button5Click() {
 void TForm2::Button4Click() {
   ProjectState& s = State();
   Edit18->clear();
-  if (!ReadInput(Edit16, s.Criteria_LocalTemperature,
-                 "Определите локальную температуру воздуха !") ||
-      !ReadInput(Edit17, s.Criteria_Turbulence,
-                 "Определите локальную интенсивность турбулентности !")) {
+  if (!ReadRequired(Edit16, s.Criteria_LocalTemperature,
+                    "Определите локальную температуру воздуха !") ||
+      !ReadRequired(Edit17, s.Criteria_Turbulence,
+                    "Определите локальную интенсивность турбулентности !")) {
     return;
   }
   const DraughtInputs inputs{s.Criteria_LocalTemperature, s.Criteria_Turbulence};
   DraughtResult result;
   if (FindDraughtVelocity(inputs, s.Criteria_DraughtLimit, result) != kDraughtFound) {
     // No velocity of the search rates below the category's limit: the stored velocity stays.
-    Inform("Нет допустимой подвижности воздуха для выбранной категории !");
+    ShowInputMessage("Нет допустимой подвижности воздуха для выбранной категории !");
     return;
   }
   s.Room_AllowedVelocity = result.velocity;

@@ -6,7 +6,7 @@
 // computed; closing writes nothing, and nothing here marks the project as modified.
 // Opened with OpenCriteriaForm (form_openers.h) on the page Criteria_StartPage names.
 
-#include <QDialog>
+#include "platform/qt/legacy_form.h"
 
 class QFrame;
 class QGroupBox;
@@ -22,13 +22,14 @@ class PageControl;
 
 namespace mur5 {
 
-class TForm2 : public QDialog {
+class TForm2 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
   explicit TForm2(QWidget* owner);
 
-  // Runs each time the form is about to be shown: chooses the start page from
+  // Runs each time the form is about to be shown, before its page control shows its page (so
+  // that only the start page's show handler runs when the form opens): chooses the start page from
   // Criteria_StartPage (0 the comfort page, 5 the acoustics page; any other value leaves the
   // page of the new form, the comfort page).
   void FormShow();
@@ -105,8 +106,6 @@ class TForm2 : public QDialog {
   QPushButton* Button14 = nullptr;
   QPushButton* Button11 = nullptr;
   QPushButton* Button16 = nullptr;
-
-  void setVisible(bool visible) override;
 
  private:
   void BuildComfortPanel();

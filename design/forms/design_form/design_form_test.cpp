@@ -77,8 +77,8 @@ TEST_F(DesignFormTest, SevenPagesInOrderWithTheRoomTabActive) {
   }
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   // At program start every room value is 0: six empty edits, the focus in the length.
-  for (QLineEdit* e : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                       form->Edit6}) {
+  for (QLineEdit* e : {form->TabSheet1->Edit1, form->TabSheet1->Edit2, form->TabSheet1->Edit3, form->TabSheet1->Edit4, form->TabSheet1->Edit5,
+                       form->TabSheet1->Edit6}) {
     EXPECT_EQ(Text(e), "");
   }
   EXPECT_EQ(Focus(), "Edit1");
@@ -115,18 +115,18 @@ TEST_F(DesignFormTest, ShowFillsPositiveValuesWithOneDecimal) {
   ResetToNew(State());
   ProjectState& s = State();
   EXPECT_FLOAT_EQ(s.Room_OccupiedZoneHeight, 1.8f);
-  form->TabSheet1Show();
-  EXPECT_EQ(Text(form->Edit6), "1.8");
-  EXPECT_EQ(Text(form->Edit1), "");
-  EXPECT_EQ(Text(form->Edit4), "");
+  form->TabSheet1->TabSheet1Show();
+  EXPECT_EQ(Text(form->TabSheet1->Edit6), "1.8");
+  EXPECT_EQ(Text(form->TabSheet1->Edit1), "");
+  EXPECT_EQ(Text(form->TabSheet1->Edit4), "");
 
   s.Room_Length = 12.34f;
   s.Room_Width = 6;
   s.Room_Height = 3;
-  form->TabSheet1Show();
-  EXPECT_EQ(Text(form->Edit1), "12.3");
-  EXPECT_EQ(Text(form->Edit4), "74.0");
-  EXPECT_EQ(Text(form->Edit5), "222.1");
+  form->TabSheet1->TabSheet1Show();
+  EXPECT_EQ(Text(form->TabSheet1->Edit1), "12.3");
+  EXPECT_EQ(Text(form->TabSheet1->Edit4), "74.0");
+  EXPECT_EQ(Text(form->TabSheet1->Edit5), "222.1");
   EXPECT_EQ(s.Room_Area, static_cast<float>(double{12.34f} * 6));
   EXPECT_EQ(s.Room_Volume, static_cast<float>(double{12.34f} * 6 * 3));
   EXPECT_EQ(s.Project_Modified, 0);
@@ -165,7 +165,7 @@ TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QLineEdit* edit = c.edit == 1 ? f.Edit1 : f.Edit2;
+    QLineEdit* edit = c.edit == 1 ? f.TabSheet1->Edit1 : f.TabSheet1->Edit2;
     platform::MoveFocus(edit);
     const size_t before = services->Messages().size();
     edit->setText(QString::fromUtf8(c.text));
@@ -177,7 +177,7 @@ TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
     EXPECT_EQ(got, c.messages);
     EXPECT_EQ(c.edit == 1 ? s.Room_Length : s.Room_Width, c.stored);
     EXPECT_EQ(QApplication::focusWidget() == edit, c.keepsFocus);
-    EXPECT_EQ(Text(f.Edit4), "");  // neither edit derives the area
+    EXPECT_EQ(Text(f.TabSheet1->Edit4), "");  // neither edit derives the area
     EXPECT_EQ(s.Project_Modified, 0);
   }
 }
@@ -185,10 +185,10 @@ TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
 TEST_F(DesignFormTest, RefusedEditKeepsTheFocusWithoutPingPong) {
   // An empty length and a click on the width: one message, the focus back in the length, and
   // the width's exit never runs (it would complain about its own empty text).
-  Click(form->Edit2);
+  Click(form->TabSheet1->Edit2);
   EXPECT_EQ(Messages(), Texts{"Определите длину помещения !"});
   EXPECT_EQ(Focus(), "Edit1");
-  Click(form->Button6);
+  Click(form->TabSheet1->Button6);
   EXPECT_EQ(Messages(), (Texts{"Определите длину помещения !", "Определите длину помещения !"}));
   EXPECT_EQ(Focus(), "Edit1");
   EXPECT_EQ(State().Criteria_StartPage, 0);
@@ -228,28 +228,28 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.Edit1->setText("10");
-    QTest::keyClick(f.Edit1, Qt::Key_Tab);
-    f.Edit2->setText("6");
-    QTest::keyClick(f.Edit2, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f.Edit3);
+    f.TabSheet1->Edit1->setText("10");
+    QTest::keyClick(f.TabSheet1->Edit1, Qt::Key_Tab);
+    f.TabSheet1->Edit2->setText("6");
+    QTest::keyClick(f.TabSheet1->Edit2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.TabSheet1->Edit3);
     ProjectState& s = State();
     s.Room_Area = 1;
     s.Room_Volume = 2;
-    f.Edit4->setText("old");
-    f.Edit5->setText("old");
-    f.Edit1->setText(c.length);
-    f.Edit2->setText(c.width);
-    f.Edit3->setText(c.height);
+    f.TabSheet1->Edit4->setText("old");
+    f.TabSheet1->Edit5->setText("old");
+    f.TabSheet1->Edit1->setText(c.length);
+    f.TabSheet1->Edit2->setText(c.width);
+    f.TabSheet1->Edit3->setText(c.height);
     const size_t before = services->Messages().size();
-    QTest::keyClick(f.Edit3, Qt::Key_Tab);
+    QTest::keyClick(f.TabSheet1->Edit3, Qt::Key_Tab);
     Texts got;
     for (size_t i = before; i < services->Messages().size(); ++i) {
       got.push_back(services->Messages()[i].text);
     }
     EXPECT_EQ(got, c.messages);
-    EXPECT_EQ(Text(f.Edit4), c.area);
-    EXPECT_EQ(Text(f.Edit5), c.volume);
+    EXPECT_EQ(Text(f.TabSheet1->Edit4), c.area);
+    EXPECT_EQ(Text(f.TabSheet1->Edit5), c.volume);
     EXPECT_EQ(s.Room_Area, c.storedArea);
     EXPECT_EQ(s.Room_Volume, c.storedVolume);
     EXPECT_EQ(s.Room_Height, c.storedHeight);
@@ -259,50 +259,50 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
 }
 
 TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownAgain) {
-  form->Edit1->setText("10");
+  form->TabSheet1->Edit1->setText("10");
   Tab();
-  form->Edit2->setText("6");
+  form->TabSheet1->Edit2->setText("6");
   Tab();
-  form->Edit3->setText("3");
+  form->TabSheet1->Edit3->setText("3");
   Tab();
-  EXPECT_EQ(Text(form->Edit4), "60.0");
-  platform::MoveFocus(form->Edit1);
-  form->Edit1->setText("20");
+  EXPECT_EQ(Text(form->TabSheet1->Edit4), "60.0");
+  platform::MoveFocus(form->TabSheet1->Edit1);
+  form->TabSheet1->Edit1->setText("20");
   Tab();
   EXPECT_EQ(State().Room_Length, 20.0f);
-  EXPECT_EQ(Text(form->Edit4), "60.0");
+  EXPECT_EQ(Text(form->TabSheet1->Edit4), "60.0");
   EXPECT_EQ(State().Room_Area, 60.0f);
 
   // Another page and back: the tab is refilled from the project and the focus is in the length.
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
-  EXPECT_EQ(Text(form->Edit1), "20.0");
-  EXPECT_EQ(Text(form->Edit4), "120.0");
-  EXPECT_EQ(Text(form->Edit5), "360.0");
+  EXPECT_EQ(Text(form->TabSheet1->Edit1), "20.0");
+  EXPECT_EQ(Text(form->TabSheet1->Edit4), "120.0");
+  EXPECT_EQ(Text(form->TabSheet1->Edit5), "360.0");
   EXPECT_EQ(Focus(), "Edit1");
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(DesignFormTest, PageChangeRunsTheExitBeforeTheNewPageIsShown) {
   State().Room_Length = 5;
-  form->Edit1->setText("");
+  form->TabSheet1->Edit1->setText("");
   EXPECT_FALSE(form->PageControl1->SetActivePage(form->TabSheet2));
   EXPECT_EQ(Messages(), Texts{"Определите длину помещения !"});
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
-  form->Edit1->setText("8");
+  form->TabSheet1->Edit1->setText("8");
   EXPECT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   EXPECT_EQ(State().Room_Length, 8.0f);
 }
 
 TEST_F(DesignFormTest, OccupiedZoneHeightHasNoRange) {
   State().Room_OccupiedZoneHeight = 1.8f;
-  form->Edit1->setText("5");
-  ASSERT_TRUE(platform::MoveFocus(form->Edit6));
+  form->TabSheet1->Edit1->setText("5");
+  ASSERT_TRUE(platform::MoveFocus(form->TabSheet1->Edit6));
   Tab();
   EXPECT_EQ(Messages(), Texts{"Определите высоту обслуживаемой зоны !"});
   EXPECT_EQ(Focus(), "Edit6");
   EXPECT_EQ(State().Room_OccupiedZoneHeight, 1.8f);
-  form->Edit6->setText("50");
+  form->TabSheet1->Edit6->setText("50");
   Tab();
   EXPECT_EQ(State().Room_OccupiedZoneHeight, 50.0f);
   EXPECT_EQ(Focus(), "Button7");
@@ -311,11 +311,11 @@ TEST_F(DesignFormTest, OccupiedZoneHeightHasNoRange) {
 
 TEST_F(DesignFormTest, CriteriaButtonOpensTheCriteriaFormOnItsFirstPage) {
   State().Room_Length = 5;
-  form->Edit1->setText("5");
+  form->TabSheet1->Edit1->setText("5");
   State().Criteria_StartPage = 5;
   platform::qttest::ModalScript script;  // closes the criteria form if one opens
   script.Then([](QWidget* w) { w->close(); });
-  Click(form->Button6);
+  Click(form->TabSheet1->Button6);
   QApplication::processEvents();
   EXPECT_EQ(State().Criteria_StartPage, 0);
   EXPECT_TRUE(form->isVisible());
@@ -332,7 +332,7 @@ TEST(OpenDesignForm, OpensModallyOnTheRoomTab) {
     auto* f = qobject_cast<TForm7*>(w);
     ASSERT_NE(f, nullptr);
     page = f->PageControl1->currentWidget()->objectName().toStdString();
-    length = f->Edit1->text().toStdString();
+    length = f->TabSheet1->Edit1->text().toStdString();
     if (QWidget* fw = QApplication::focusWidget()) focus = fw->objectName().toStdString();
     w->close();
   });

@@ -1,7 +1,5 @@
-// The grille tab "Решетки" of the design form TForm7: its frame (the left panel with the
-// supply temperature, the grille type and size, the jet angle and the picture; the placement
-// and regulation pages on the right), the type and size choice, and the jet angle with the
-// blade characteristic of the thermostatic grilles.
+#include "design/forms/design_form/grille_tab.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -10,124 +8,62 @@
 
 #include "design/grille/blade_angle.h"
 #include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_checks.h"
 #include "design/grille/grille_selection.h"
-#include "design/forms/design_form/design_form.h"
-#include "design/forms/form_widgets.h"
 #include "design/project/project_state.h"
 #include "design/room/room_quantities.h"
-#include "platform/core/program_folder.h"
-#include "platform/core/services.h"
 #include "platform/core/text.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/edit_exit.h"
-#include "platform/qt/geometry.h"
-#include "platform/qt/image_box.h"
-#include "platform/qt/page_control.h"
+#include "platform/qt/forms.h"
 
 namespace mur5 {
 namespace {
-
-using widgets::Inform;
 
 GrilleChoiceFields Fields(ProjectState& s) {
   return GrilleChoiceFields{s.Grille_Type, s.Grille_SizeIndex, s.Grille_B,
                             s.Grille_H,    s.Grille_A0,        s.Grille_JetAngle};
 }
 
-QString Formatted(const char* format, double value) {
-  return QString::fromStdString(platform::Format(format, value));
-}
-
-// Loads the BMP file `name` of the program folder into `box`, centred in the box's own size.
-// A missing or unreadable file is reported in the error box and the box keeps its picture.
-bool ShowCentred(platform::ImageBox* box, const std::string& name) {
-  const std::string path = platform::ProgramFolder() + name;
-  auto loaded = box->LoadPicture(path);
-  if (!loaded) {
-    platform::Services::Current().ErrorBox(loaded.error().message);
-    return false;
-  }
-  const int w = box->ImageCanvas().Width();
-  const int h = box->ImageCanvas().Height();
-  if (w != kGrilleImageWidth || h != kGrilleImageHeight) {
-    const int x = (kGrilleImageWidth - w) / 2;
-    const int y = (kGrilleImageHeight - h) / 2;
-    box->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-    box->ImageCanvas().StretchDraw(platform::Rect{x, y, x + w, y + h},
-                                   platform::Bitmap{path, w, h});
-  }
-  return true;
-}
-
-// The size box filled with the type's labels; a type outside the catalogue has none, and the
-// box then keeps what it holds.
-void FillSizeBox(QComboBox* box, int type) {
-  const std::vector<std::string> labels = GrilleSizeLabels(type);
-  if (labels.empty()) return;
-  box->clear();
-  for (const std::string& label : labels) box->addItem(QString::fromStdString(label));
-}
-
-// The item `index` of a box, none when the index is not one of its items (a value from a
-// project file can be anything).
-void SelectItem(QComboBox* box, int index) {
-  box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+bool ShowPicture(platform::ImageBox* box, const std::string& name) {
+  return platform::ShowCentred(box, name, kGrilleImageWidth, kGrilleImageHeight);
 }
 
 }  // namespace
 
-void TForm7::BuildGrilleTab() {
-  using widgets::MakeButton;
-  using widgets::MakeNumberEdit;
-  Panel1 = widgets::MakePanel(TabSheet2, "Panel1", 4, 4, 460, 540);
+GrilleTab::GrilleTab() {
+  Panel1 = platform::MakePanel(this, "Panel1", 4, 4, 460, 540);
 
   // The comfort inputs and the linked air quantities stand in rows of 28 pixels from y = 8
   // (edits at x = 360); the supply temperature is the second row. The sound-level buttons
   // follow at y = 208.
   platform::MakeLabel(Panel1, "Температура притока   [°C]", 8, 40);
-  Edit91 = MakeNumberEdit(Panel1, "Edit91", 360, 36, 90);
+  Edit91 = platform::MakeNumberEdit(Panel1, "Edit91", 360, 36, 90);
 
   platform::MakeLabel(Panel1, "Тип решетки", 8, 246);
-  ComboBox1 = new QComboBox(Panel1);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
+  ComboBox1 = platform::MakeCombo(Panel1, "ComboBox1", 110, 242, 342);
   ComboBox1->setMaxVisibleItems(10);
-  for (const std::string& item : GrilleTypeItems()) {
-    ComboBox1->addItem(QString::fromStdString(item));
-  }
-  ComboBox1->setCurrentIndex(0);
-  platform::SetLegacyGeometry(ComboBox1, 110, 242, 342, 24);
+  platform::FillItems(ComboBox1, GrilleTypeItems());
+  platform::SelectItem(ComboBox1, 0);
 
-  Image1 = new platform::ImageBox(kGrilleImageWidth, kGrilleImageHeight, Panel1);
-  Image1->setObjectName("Image1");
-  platform::SetLegacyGeometry(Image1, 8, 276, kGrilleImageWidth, kGrilleImageHeight);
+  Image1 = platform::MakeImageBox(Panel1, "Image1", 8, 276, kGrilleImageWidth,
+                                  kGrilleImageHeight);
   // The picture is drawn at the layout's 262 × 214 pixels; on a screen of another resolution
   // the box is scaled with the window, so the picture is shown scaled with it.
   Image1->SetStretch(true);
 
   platform::MakeLabel(Panel1, "Размеры решетки", 280, 276);
   platform::MakeLabel(Panel1, "BxH [мм]", 280, 294);
-  ComboBox12 = new QComboBox(Panel1);
-  ComboBox12->setObjectName("ComboBox12");
-  ComboBox12->setEditable(true);
-  platform::SetLegacyGeometry(ComboBox12, 280, 312, 172, 24);
+  ComboBox12 = platform::MakeCombo(Panel1, "ComboBox12", 280, 312, 172);
 
   // The supply-mode box stands at y = 342..384 of this column.
   platform::MakeLabel(Panel1, "Угол струи   [°]", 280, 392);
-  Edit98 = MakeNumberEdit(Panel1, "Edit98", 392, 388, 60);
+  Edit98 = platform::MakeNumberEdit(Panel1, "Edit98", 392, 388, 60);
 
   // "Вычислить" stands at y = 424 above "Закрыть".
-  Button2 = MakeButton(Panel1, "Button2", "Закрыть", 280, 460, 172, 28);
+  Button2 = platform::MakeButton(Panel1, "Button2", "Закрыть", 280, 460, 172, 28);
 
-  PageControl2 = new platform::PageControl(TabSheet2);
-  PageControl2->setObjectName("PageControl2");
-  platform::SetLegacyGeometry(PageControl2, 470, 4, 416, 540);
-  TabSheet4 = new QWidget;
-  TabSheet4->setObjectName("TabSheet4");
-  PageControl2->addTab(TabSheet4, "Разместить");
-  TabSheet5 = new QWidget;
-  TabSheet5->setObjectName("TabSheet5");
-  PageControl2->addTab(TabSheet5, "Регулирование");
+  PageControl2 = platform::MakePageControl(this, "PageControl2", 470, 4, 416, 540);
+  TabSheet4 = platform::AddPage(PageControl2, "TabSheet4", "Разместить");
+  TabSheet5 = platform::AddPage(PageControl2, "TabSheet5", "Регулирование");
 
   platform::BindExit(Edit91, [this] { Edit91Exit(); });
   platform::BindChange(ComboBox1, [this] { ComboBox1Change(); });
@@ -135,23 +71,24 @@ void TForm7::BuildGrilleTab() {
   platform::BindEnter(Edit98, [this] { Edit98Enter(); });
   platform::BindExit(Edit98, [this] { Edit98Exit(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
-  PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
 }
 
 // Restores the tab from the project: the supply temperature, the type with its size list and
 // the chosen size (whose width, height and effective area become the current ones), the jet
 // angle (the blade angle for the thermostatic types) and the type's picture. A picture that
 // cannot be loaded is reported and the rest of the tab is still restored.
-void TForm7::TabSheet2Show() {
+void GrilleTab::TabSheet2Show() {
   ProjectState& s = State();
   if (s.Supply_TemperatureK > 0) {
-    Edit91->setText(Formatted("%1.1f", SupplyTemperatureCelsius(s.Supply_TemperatureK)));
+    platform::ShowNumber(Edit91, "%1.1f", SupplyTemperatureCelsius(s.Supply_TemperatureK));
   }
 
-  SelectItem(ComboBox1, s.Grille_Type);
+  platform::SelectItem(ComboBox1, s.Grille_Type);
   if (IsGrilleType(s.Grille_Type)) {
-    FillSizeBox(ComboBox12, s.Grille_Type);
-    SelectItem(ComboBox12, s.Grille_SizeIndex);
+    // A type outside the catalogue has no size labels; the box then keeps what it holds.
+    const std::vector<std::string> labels = GrilleSizeLabels(s.Grille_Type);
+    if (!labels.empty()) platform::FillItems(ComboBox12, labels);
+    platform::SelectItem(ComboBox12, s.Grille_SizeIndex);
     Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
   }
 
@@ -161,32 +98,29 @@ void TForm7::TabSheet2Show() {
   } else {
     Edit98->setReadOnly(false);
   }
-  Edit98->setText(Formatted("%1.0f", s.Grille_JetAngle));
+  platform::ShowNumber(Edit98, "%1.0f", s.Grille_JetAngle);
 
   ShowGrilleTypePicture();
 }
 
-bool TForm7::ShowGrilleTypePicture() {
+bool GrilleTab::ShowGrilleTypePicture() {
   const std::string_view file = GrillePictureFile(State().Grille_Type);
   if (file.empty()) return true;
-  return ShowCentred(Image1, std::string(file));
+  return ShowPicture(Image1, std::string(file));
 }
 
 // Leaving the supply temperature stores it in K (°C + 273) and, for the thermostatic types,
 // shows the blade angle that follows from it at once.
-void TForm7::Edit91Exit() {
-  const std::string text = Edit91->text().toStdString();
-  if (platform::IsBlank(text)) {
-    Inform("Определите температуру приточного воздуха !");
-    platform::MoveFocus(Edit91);
-    return;
-  }
+void GrilleTab::Edit91Exit() {
+  const std::optional<double> celsius =
+      platform::ReadRequired(Edit91, "Определите температуру приточного воздуха !");
+  if (!celsius) return;
   ProjectState& s = State();
-  s.Supply_TemperatureK = SupplyTemperatureKelvin(platform::ReadNumber(text));
-  SelectItem(ComboBox1, s.Grille_Type);
+  s.Supply_TemperatureK = SupplyTemperatureKelvin(*celsius);
+  platform::SelectItem(ComboBox1, s.Grille_Type);
   if (IsThermostaticGrille(s.Grille_Type)) {
     Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
-    Edit98->setText(Formatted("%1.0f", s.Grille_JetAngle));
+    platform::ShowNumber(Edit98, "%1.0f", s.Grille_JetAngle);
   }
 }
 
@@ -194,24 +128,21 @@ void TForm7::Edit91Exit() {
 // thermostatic types the blade angle in a read-only angle edit. Text typed into the box that
 // names no type (index −1) is stored as the type and changes nothing else. The first size is
 // current even when the picture cannot be shown (that is reported).
-void TForm7::ComboBox1Change() {
+void GrilleTab::ComboBox1Change() {
   ProjectState& s = State();
   const std::optional<GrilleTypeShown> shown =
       ChangeGrilleType(ComboBox1->currentIndex(), s.Supply_TemperatureK, Fields(s));
   if (!shown) return;
-  ShowCentred(Image1, shown->pictureFile);
-  ComboBox12->clear();
-  for (const std::string& label : shown->sizeLabels) {
-    ComboBox12->addItem(QString::fromStdString(label));
-  }
-  ComboBox12->setCurrentIndex(0);
+  ShowPicture(Image1, shown->pictureFile);
+  platform::FillItems(ComboBox12, shown->sizeLabels);
+  platform::SelectItem(ComboBox12, 0);
   Edit98->setReadOnly(shown->angleReadOnly);
-  if (shown->angleText) Edit98->setText(QString::fromStdString(*shown->angleText));
+  if (shown->angleText) Edit98->setText(platform::ToQt(*shown->angleText));
 }
 
 // A size chosen or typed: its index is stored whatever it is; width, height and effective
 // area follow only for a size of the type's list.
-void TForm7::ComboBox12Change() {
+void GrilleTab::ComboBox12Change() {
   ProjectState& s = State();
   ChangeGrilleSize(ComboBox12->currentIndex(), Fields(s));
 }
@@ -219,7 +150,7 @@ void TForm7::ComboBox12Change() {
 // Entering the (read-only) angle edit of a thermostatic grille shows its blade
 // characteristic in the picture box, with the current supply temperature and angle marked,
 // until the edit is left.
-void TForm7::Edit98Enter() {
+void GrilleTab::Edit98Enter() {
   const ProjectState& s = State();
   if (!IsThermostaticGrille(s.Grille_Type)) return;
   Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
@@ -230,26 +161,13 @@ void TForm7::Edit98Enter() {
 // returns so that it is corrected): PN-6 takes only 0°, PN-7 only +15° or −15°. For the
 // thermostatic types the edit shows the whole-degree blade angle, which is what is stored.
 // In every case the type's picture replaces the chart.
-void TForm7::Edit98Exit() {
-  ProjectState& s = State();
-  const std::string text = Edit98->text().toStdString();
-  if (platform::IsBlank(text)) {
-    Inform("Определите угол выпуска струи !");
-    platform::MoveFocus(Edit98);
-  } else {
-    s.Grille_JetAngle = platform::ReadFloat(text);
-    if (s.Grille_Type == kGrillePn6 && s.Grille_JetAngle != 0) {
-      Inform("Возможный угол выпуска струи 0° !");
-      platform::MoveFocus(Edit98);
-    }
-    if (s.Grille_Type == kGrillePn7 && s.Grille_JetAngle != 15 && s.Grille_JetAngle != -15) {
-      Inform("Возможный угол выпуска струи от +15° до -15° !");
-      platform::MoveFocus(Edit98);
-    }
+void GrilleTab::Edit98Exit() {
+  if (platform::ReadRequired(Edit98, State().Grille_JetAngle, "Определите угол выпуска струи !")) {
+    if (auto failed = JetAngleCheck(State())) platform::ShowFailedCheck(this, *failed);
   }
   ShowGrilleTypePicture();
 }
 
-void TForm7::Button2Click() { close(); }
+void GrilleTab::Button2Click() { window()->close(); }
 
 }  // namespace mur5

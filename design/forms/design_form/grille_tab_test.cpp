@@ -72,7 +72,7 @@ class GrilleTabTest : public ::testing::Test {
 
   // The grille tab shown from the room tab (whose length edit would refuse to be left empty).
   void ShowGrilleTab() {
-    form->Edit1->setText("5");
+    form->TabSheet1->Edit1->setText("5");
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   }
   // A pick in a box, as the user's mouse or keys make it.
@@ -80,7 +80,7 @@ class GrilleTabTest : public ::testing::Test {
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
-  QColor Pixel(int x, int y) const { return form->Image1->Snapshot().pixelColor(x, y); }
+  QColor Pixel(int x, int y) const { return form->TabSheet2->Image1->Snapshot().pixelColor(x, y); }
   QColor Centre() const { return Pixel(131, 107); }
   Texts Messages() {
     Texts texts;
@@ -89,8 +89,8 @@ class GrilleTabTest : public ::testing::Test {
   }
   std::vector<std::string> SizeItems() const {
     std::vector<std::string> items;
-    for (int i = 0; i < form->ComboBox12->count(); ++i) {
-      items.push_back(form->ComboBox12->itemText(i).toStdString());
+    for (int i = 0; i < form->TabSheet2->ComboBox12->count(); ++i) {
+      items.push_back(form->TabSheet2->ComboBox12->itemText(i).toStdString());
     }
     return items;
   }
@@ -102,14 +102,14 @@ class GrilleTabTest : public ::testing::Test {
 };
 
 TEST_F(GrilleTabTest, TypeBoxListsTheCatalogue) {
-  ASSERT_EQ(form->ComboBox1->count(), 22);
-  EXPECT_EQ(form->ComboBox1->itemText(0), "PN-1   АЛЮМИНИЕВАЯ РЕШЕТКА");
-  EXPECT_EQ(form->ComboBox1->itemText(17), "QV-8/NX   СТАЛЬНАЯ РЕШЕТКА");
-  EXPECT_EQ(form->ComboBox1->itemText(21), "TW-4   РЕШЕТКА  ПОЛУКРУГЛАЯ");
-  EXPECT_EQ(form->ComboBox1->maxVisibleItems(), 10);
-  EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(form->Image1->ImageCanvas().Width(), 262);
-  EXPECT_EQ(form->Image1->ImageCanvas().Height(), 214);
+  ASSERT_EQ(form->TabSheet2->ComboBox1->count(), 22);
+  EXPECT_EQ(form->TabSheet2->ComboBox1->itemText(0), "PN-1   АЛЮМИНИЕВАЯ РЕШЕТКА");
+  EXPECT_EQ(form->TabSheet2->ComboBox1->itemText(17), "QV-8/NX   СТАЛЬНАЯ РЕШЕТКА");
+  EXPECT_EQ(form->TabSheet2->ComboBox1->itemText(21), "TW-4   РЕШЕТКА  ПОЛУКРУГЛАЯ");
+  EXPECT_EQ(form->TabSheet2->ComboBox1->maxVisibleItems(), 10);
+  EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(form->TabSheet2->Image1->ImageCanvas().Width(), 262);
+  EXPECT_EQ(form->TabSheet2->Image1->ImageCanvas().Height(), 214);
 }
 
 TEST_F(GrilleTabTest, TypeChangeSetsPictureSizeListAndFirstSize) {
@@ -134,20 +134,20 @@ TEST_F(GrilleTabTest, TypeChangeSetsPictureSizeListAndFirstSize) {
   ProjectState& s = State();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Pick(form->ComboBox1, 0);
-    Pick(form->ComboBox12, 20);
+    Pick(form->TabSheet2->ComboBox1, 0);
+    Pick(form->TabSheet2->ComboBox12, 20);
     ASSERT_EQ(s.Grille_SizeIndex, 20);
-    Pick(form->ComboBox1, c.type);
+    Pick(form->TabSheet2->ComboBox1, c.type);
     EXPECT_EQ(s.Grille_Type, c.type);
     EXPECT_EQ(SizeItems().size(), c.sizes);
-    EXPECT_EQ(form->ComboBox12->currentIndex(), 0);
-    EXPECT_EQ(form->ComboBox12->currentText().toStdString(), c.firstLabel);
+    EXPECT_EQ(form->TabSheet2->ComboBox12->currentIndex(), 0);
+    EXPECT_EQ(form->TabSheet2->ComboBox12->currentText().toStdString(), c.firstLabel);
     EXPECT_EQ(s.Grille_SizeIndex, 0);  // selecting the first size ran no size change
     EXPECT_EQ(s.Grille_B, c.B);
     EXPECT_EQ(s.Grille_H, c.H);
     EXPECT_EQ(s.Grille_A0, c.A0);
     EXPECT_EQ(Centre(), ColorOf(c.picture));
-    EXPECT_EQ(form->Edit98->isReadOnly(), c.readOnly);
+    EXPECT_EQ(form->TabSheet2->Edit98->isReadOnly(), c.readOnly);
   }
   EXPECT_TRUE(services->Messages().empty());
   EXPECT_TRUE(services->ErrorBoxes().empty());
@@ -156,7 +156,7 @@ TEST_F(GrilleTabTest, TypeChangeSetsPictureSizeListAndFirstSize) {
 
 TEST_F(GrilleTabTest, SmallPictureIsCentredInTheBox) {
   ShowGrilleTab();
-  Pick(form->ComboBox1, 9);  // Graphic6.bmp, 100 x 50
+  Pick(form->TabSheet2->ComboBox1, 9);  // Graphic6.bmp, 100 x 50
   EXPECT_EQ(Pixel(81, 82), ColorOf("Graphic6.bmp"));
   EXPECT_EQ(Pixel(180, 131), ColorOf("Graphic6.bmp"));
   EXPECT_NE(Pixel(80, 82), ColorOf("Graphic6.bmp"));
@@ -169,48 +169,48 @@ TEST_F(GrilleTabTest, ThermostaticTypesTakeTheBladeAngle) {
   ShowGrilleTab();
   ProjectState& s = State();
   s.Supply_TemperatureK = 30 + 273.0f;
-  Pick(form->ComboBox1, 8);
-  EXPECT_EQ(form->Edit98->text(), "-53");
-  EXPECT_TRUE(form->Edit98->isReadOnly());
+  Pick(form->TabSheet2->ComboBox1, 8);
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-53");
+  EXPECT_TRUE(form->TabSheet2->Edit98->isReadOnly());
   EXPECT_EQ(s.Grille_JetAngle, -53.0f);
   s.Supply_TemperatureK = 16 + 273.0f;
-  Pick(form->ComboBox1, 17);
-  EXPECT_EQ(form->Edit98->text(), "-10");
+  Pick(form->TabSheet2->ComboBox1, 17);
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-10");
 
   // A type that is not thermostatic makes the edit editable and keeps the angle.
-  Pick(form->ComboBox1, 1);
-  EXPECT_FALSE(form->Edit98->isReadOnly());
-  EXPECT_EQ(form->Edit98->text(), "-10");
+  Pick(form->TabSheet2->ComboBox1, 1);
+  EXPECT_FALSE(form->TabSheet2->Edit98->isReadOnly());
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-10");
   EXPECT_EQ(s.Grille_JetAngle, -10.0f);
 }
 
 TEST_F(GrilleTabTest, TypedTypeOutsideTheListChangesNothingElse) {
   ShowGrilleTab();
   ProjectState& s = State();
-  Pick(form->ComboBox1, 4);
-  Pick(form->ComboBox12, 3);
+  Pick(form->TabSheet2->ComboBox1, 4);
+  Pick(form->TabSheet2->ComboBox12, 3);
   const float b = s.Grille_B, h = s.Grille_H, a0 = s.Grille_A0;
-  form->Edit98->setText("12");
-  QTest::keyClicks(form->ComboBox1->lineEdit(), "zz");
-  EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+  form->TabSheet2->Edit98->setText("12");
+  QTest::keyClicks(form->TabSheet2->ComboBox1->lineEdit(), "zz");
+  EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), -1);
   EXPECT_EQ(s.Grille_Type, -1);
   EXPECT_EQ(s.Grille_SizeIndex, 3);
   EXPECT_EQ(SizeItems().size(), 169u);
-  EXPECT_EQ(form->ComboBox12->currentIndex(), 3);
+  EXPECT_EQ(form->TabSheet2->ComboBox12->currentIndex(), 3);
   EXPECT_EQ(s.Grille_B, b);
   EXPECT_EQ(s.Grille_H, h);
   EXPECT_EQ(s.Grille_A0, a0);
-  EXPECT_EQ(form->Edit98->text(), "12");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "12");
   EXPECT_EQ(Centre(), ColorOf("Graphic28.bmp"));
   EXPECT_TRUE(services->ErrorBoxes().empty());
 
   // The size box with no type stores the index and sets no size; nor does the angle edit's
   // exit look for a picture.
-  Pick(form->ComboBox12, 7);
+  Pick(form->TabSheet2->ComboBox12, 7);
   EXPECT_EQ(s.Grille_SizeIndex, 7);
   EXPECT_EQ(s.Grille_B, b);
-  platform::MoveFocus(form->Edit98);
-  QTest::keyClick(form->Edit98, Qt::Key_Tab);
+  platform::MoveFocus(form->TabSheet2->Edit98);
+  QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
   EXPECT_TRUE(services->ErrorBoxes().empty());
   EXPECT_EQ(Centre(), ColorOf("Graphic28.bmp"));
 }
@@ -218,8 +218,8 @@ TEST_F(GrilleTabTest, TypedTypeOutsideTheListChangesNothingElse) {
 TEST_F(GrilleTabTest, SizeChangeStoresTheIndexAndItsSizeOnly) {
   ShowGrilleTab();
   ProjectState& s = State();
-  Pick(form->ComboBox1, 0);
-  Pick(form->ComboBox12, 34);
+  Pick(form->TabSheet2->ComboBox1, 0);
+  Pick(form->TabSheet2->ComboBox12, 34);
   EXPECT_EQ(s.Grille_SizeIndex, 34);
   EXPECT_EQ(s.Grille_B, 1.225f);
   EXPECT_EQ(s.Grille_H, 0.525f);
@@ -227,7 +227,7 @@ TEST_F(GrilleTabTest, SizeChangeStoresTheIndexAndItsSizeOnly) {
 
   // Typed text that names no size: index −1, the size stays.
   s.Grille_JetAngle = 7;
-  QTest::keyClicks(form->ComboBox12->lineEdit(), "9");
+  QTest::keyClicks(form->TabSheet2->ComboBox12->lineEdit(), "9");
   EXPECT_EQ(s.Grille_SizeIndex, -1);
   EXPECT_EQ(s.Grille_B, 1.225f);
   EXPECT_EQ(s.Grille_A0, 0.448f);
@@ -274,14 +274,14 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
     ShowGrilleTab();
     EXPECT_EQ(s.Grille_Type, c.type);
     EXPECT_EQ(s.Grille_SizeIndex, c.sizeIndex);  // no change handler ran
-    EXPECT_EQ(form->ComboBox1->currentIndex(), c.typeItem);
+    EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), c.typeItem);
     EXPECT_EQ(SizeItems().size(), c.sizes);
-    EXPECT_EQ(form->ComboBox12->currentIndex(), c.sizeItem);
+    EXPECT_EQ(form->TabSheet2->ComboBox12->currentIndex(), c.sizeItem);
     EXPECT_EQ(s.Grille_B, c.B);
     EXPECT_EQ(s.Grille_H, c.H);
     EXPECT_EQ(s.Grille_A0, c.A0);
-    EXPECT_EQ(form->Edit98->text().toStdString(), c.angleText);
-    EXPECT_EQ(form->Edit98->isReadOnly(), c.readOnly);
+    EXPECT_EQ(form->TabSheet2->Edit98->text().toStdString(), c.angleText);
+    EXPECT_EQ(form->TabSheet2->Edit98->isReadOnly(), c.readOnly);
     EXPECT_EQ(Centre(), c.picture != nullptr ? ColorOf(c.picture) : QColor(Qt::white));
     EXPECT_TRUE(services->ErrorBoxes().empty());
   }
@@ -292,39 +292,39 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   s.Supply_TemperatureK = 289;
   s.Grille_Type = kGrillePn18Nx;
   ShowGrilleTab();
-  EXPECT_EQ(form->Edit91->text(), "16.0");
-  EXPECT_EQ(form->Edit98->text(), "-10");
+  EXPECT_EQ(form->TabSheet2->Edit91->text(), "16.0");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-10");
 
-  platform::MoveFocus(form->Edit91);
-  form->Edit91->setText("25");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  platform::MoveFocus(form->TabSheet2->Edit91);
+  form->TabSheet2->Edit91->setText("25");
+  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
-  EXPECT_EQ(form->Edit98->text(), "-52");
-  EXPECT_EQ(form->ComboBox1->currentIndex(), 8);
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-52");
+  EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), 8);
 
-  platform::MoveFocus(form->Edit91);
-  form->Edit91->clear();
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  platform::MoveFocus(form->TabSheet2->Edit91);
+  form->TabSheet2->Edit91->clear();
+  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
   EXPECT_EQ(Messages(), Texts{"Определите температуру приточного воздуха !"});
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit91);
+  EXPECT_EQ(QApplication::focusWidget(), form->TabSheet2->Edit91);
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
 
   // Other types leave the angle alone.
-  Pick(form->ComboBox1, 0);
-  form->Edit98->setText("3");
-  form->Edit91->setText("18");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  Pick(form->TabSheet2->ComboBox1, 0);
+  form->TabSheet2->Edit98->setText("3");
+  form->TabSheet2->Edit91->setText("18");
+  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
   EXPECT_EQ(s.Supply_TemperatureK, 291.0f);
-  EXPECT_EQ(form->Edit98->text(), "3");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "3");
 
   // A temperature beyond the float range is stored as an infinity; the blade angle is then
   // the last one of the characteristic.
-  Pick(form->ComboBox1, 17);
-  platform::MoveFocus(form->Edit91);
-  form->Edit91->setText("1e300");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  Pick(form->TabSheet2->ComboBox1, 17);
+  platform::MoveFocus(form->TabSheet2->Edit91);
+  form->TabSheet2->Edit91->setText("1e300");
+  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
   EXPECT_EQ(s.Supply_TemperatureK, std::numeric_limits<float>::infinity());
-  EXPECT_EQ(form->Edit98->text(), "-53");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-53");
 }
 
 TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
@@ -332,10 +332,10 @@ TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
   s.Grille_Type = kGrillePn18Nx;
   s.Supply_TemperatureK = 21 + 273.0f;
   ShowGrilleTab();
-  EXPECT_EQ(form->Edit98->text(), "-13");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "-13");
   EXPECT_EQ(Centre(), ColorOf("Graphic32.bmp"));
 
-  ASSERT_TRUE(platform::MoveFocus(form->Edit98));
+  ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit98));
   // The chart: white ground, the maroon frame of the plot from (26, 6), no picture left.
   EXPECT_EQ(Pixel(2, 2), QColor(Qt::white));
   EXPECT_EQ(Pixel(100, 6), QColor(128, 0, 0));
@@ -347,15 +347,15 @@ TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
 
   // Leaving the read-only edit stores the whole-degree angle it shows and brings the picture
   // back.
-  QTest::keyClick(form->Edit98, Qt::Key_Tab);
-  EXPECT_NE(QApplication::focusWidget(), form->Edit98);
+  QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), form->TabSheet2->Edit98);
   EXPECT_EQ(s.Grille_JetAngle, -13.0f);
   EXPECT_EQ(Centre(), ColorOf("Graphic32.bmp"));
   EXPECT_TRUE(services->Messages().empty());
 
   // Other types draw no chart.
-  Pick(form->ComboBox1, 1);
-  ASSERT_TRUE(platform::MoveFocus(form->Edit98));
+  Pick(form->TabSheet2->ComboBox1, 1);
+  ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit98));
   EXPECT_EQ(Centre(), ColorOf("Graphic2.bmp"));
 }
 
@@ -384,12 +384,12 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
   ProjectState& s = State();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Pick(form->ComboBox1, c.type);
+    Pick(form->TabSheet2->ComboBox1, c.type);
     s.Grille_JetAngle = 33;
-    ASSERT_TRUE(platform::MoveFocus(form->Edit98));
-    form->Edit98->setText(QString::fromUtf8(c.text));
+    ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit98));
+    form->TabSheet2->Edit98->setText(QString::fromUtf8(c.text));
     const size_t before = services->Messages().size();
-    QTest::keyClick(form->Edit98, Qt::Key_Tab);
+    QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
     Texts got;
     for (size_t i = before; i < services->Messages().size(); ++i) {
       EXPECT_EQ(services->Messages()[i].caption, "Информация ");
@@ -397,11 +397,11 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     }
     EXPECT_EQ(got, c.messages);
     EXPECT_EQ(s.Grille_JetAngle, c.stored);
-    EXPECT_EQ(QApplication::focusWidget() == form->Edit98, c.keepsFocus);
+    EXPECT_EQ(QApplication::focusWidget() == form->TabSheet2->Edit98, c.keepsFocus);
     if (c.keepsFocus) {
-      form->Edit98->setText(c.type == kGrillePn6 ? "0" : "15");
-      QTest::keyClick(form->Edit98, Qt::Key_Tab);
-      ASSERT_NE(QApplication::focusWidget(), form->Edit98);
+      form->TabSheet2->Edit98->setText(c.type == 2 ? "0" : "15");
+      QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), form->TabSheet2->Edit98);
     }
   }
 }
@@ -417,16 +417,16 @@ TEST_F(GrilleTabTest, MissingPictureIsReportedAndTheRestStillHappens) {
   EXPECT_NE(services->ErrorBoxes()[0].find(folder.File("Graphic28.bmp")), std::string::npos);
   EXPECT_EQ(s.Grille_B, 0.150f);  // 150 x 100
   EXPECT_EQ(s.Grille_H, 0.100f);
-  EXPECT_EQ(form->Edit98->text(), "4");
+  EXPECT_EQ(form->TabSheet2->Edit98->text(), "4");
 
   // A type change to a type without its picture still makes its first size current.
-  Pick(form->ComboBox1, 0);
-  Pick(form->ComboBox1, 11);  // QV-3 shares the missing picture
+  Pick(form->TabSheet2->ComboBox1, 0);
+  Pick(form->TabSheet2->ComboBox1, 11);  // QV-3 shares the missing picture
   EXPECT_EQ(services->ErrorBoxes().size(), 2u);
   EXPECT_EQ(s.Grille_Type, 11);
   EXPECT_EQ(s.Grille_SizeIndex, 0);
   EXPECT_EQ(s.Grille_B, 0.225f);
-  EXPECT_EQ(form->ComboBox12->currentText(), "QV-3 225  x  75");
+  EXPECT_EQ(form->TabSheet2->ComboBox12->currentText(), "QV-3 225  x  75");
   EXPECT_EQ(Centre(), ColorOf("Graphic1.bmp"));  // the box keeps what it showed
 }
 

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "design/forms/form_openers.h"
@@ -35,27 +34,21 @@ QIcon AboutGlyph() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("Form1");
+TForm1::TForm1(QWidget* parent) : platform::LegacyMainWindow(parent) {
+  setObjectName("TForm1");
   setWindowTitle("Tarvo MUR 5.4 - Программа для расчета воздухораспределения");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName("Panel1");
-  Panel1->setFrameShape(QFrame::StyledPanel);
+  Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
+
+  Panel1 = platform::MakePanel(this, "Panel1", 0, 0, 902, 562, platform::PanelBevel::Styled);
   setCentralWidget(Panel1);
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName("Image1");
+  Image1 = platform::MakePictureLabel(Panel1, "Image1", 726, 9, 166, 60);
   Image1->setToolTip("Сорвел");
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  platform::SetLegacyGeometry(Image1, 726, 9, 166, 60);
 
-  Panel3 = new QFrame(Panel1);
-  Panel3->setObjectName("Panel3");
-  Panel3->setFrameShape(QFrame::StyledPanel);
-  platform::SetLegacyGeometry(Panel3, 9, 501, 883, 54);
+  Panel3 = platform::MakePanel(Panel1, "Panel3", 9, 501, 883, 54, platform::PanelBevel::Styled);
 
   SpeedButton1 = new QToolButton(Panel3);
   SpeedButton1->setObjectName("SpeedButton1");
@@ -75,39 +68,25 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::BuildMenu() {
   auto add = [this](QMenu* menu, const char* name, const char* text, void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { platform::RunHandler([&] { (this->*handler)(); }); });
-    return action;
+    return platform::AddMenuAction(menu, name, text, [this, handler] { (this->*handler)(); });
   };
-  QMenu* file = menuBar()->addMenu("Файл");
-  file->setObjectName("File1");
+  QMenu* file = platform::AddMenu(menuBar(), "File1", "Файл");
   NewProject1 = add(file, "NewProject1", "Новый проект", &TForm1::NewProject1Click);
   Openproject1 = add(file, "Openproject1", "Открыть", &TForm1::Openproject1Click);
   Saveproject1 = add(file, "Saveproject1", "Сохранить", &TForm1::Saveproject1Click);
   Exit1 = add(file, "Exit1", "Выход", &TForm1::Exit1Click);
-  QMenu* design = menuBar()->addMenu("Расчет");
-  design->setObjectName("Design1");
+  QMenu* design = platform::AddMenu(menuBar(), "Design1", "Расчет");
   Project1 = add(design, "Project1", "Данные о проекте", &TForm1::Project1Click);
   DesignCriteria1 =
       add(design, "DesignCriteria1", "Критерии для расчета", &TForm1::DesignCriteria1Click);
   Airdistributiondesign1 = add(design, "Airdistributiondesign1", "Расчет воздухораспределения",
                                &TForm1::AirDistributionDesign1Click);
-  QMenu* help = menuBar()->addMenu("Помощь");
-  help->setObjectName("Help1");
+  QMenu* help = platform::AddMenu(menuBar(), "Help1", "Помощь");
   AboutTarvoMUR1 =
       add(help, "AboutTarvoMUR1", "О программе Tarvo MUR 5.4", &TForm1::AboutTarvoMUR1Click);
 }
 
 void TForm1::FormCreate() { ProbeProductData(); }
-
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (m_shown) return;
-  m_shown = true;
-  platform::RunHandler([this] { FormShow(); });
-}
 
 void TForm1::FormShow() {
   // The title line is written first, so that a missing logo cannot leave the reports' foot empty.
@@ -115,7 +94,7 @@ void TForm1::FormShow() {
   std::string path = platform::ProgramFolder() +
                      platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
   QPixmap logo;
-  if (!logo.load(QString::fromStdString(path))) {
+  if (!logo.load(platform::ToQt(path))) {
     platform::Services::Current().ErrorBox("Не удается открыть файл рисунка \"" + path + "\"");
     return;
   }

@@ -3,7 +3,7 @@
 // project lives in ProjectState, and every other window is opened from here or from a window
 // opened from here.
 
-#include <QMainWindow>
+#include "platform/qt/legacy_form.h"
 
 class QAction;
 class QLabel;
@@ -12,11 +12,11 @@ class QToolButton;
 
 namespace mur5 {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public platform::LegacyMainWindow {
   Q_OBJECT
 
  public:
-  // Runs FormCreate: the one look at the product data.
+  // Runs FormCreate: the one look at the product data. FormShow runs on the first show.
   explicit TForm1(QWidget* parent = nullptr);
 
   void NewProject1Click();
@@ -41,14 +41,10 @@ class TForm1 : public QMainWindow {
   QAction* Airdistributiondesign1 = nullptr;
   QAction* AboutTarvoMUR1 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void FormCreate();
   void FormShow();
   void BuildMenu();
-  bool m_shown = false;
 };
 
 }  // namespace mur5

@@ -1,36 +1,32 @@
 #include "design/forms/project_data/project_data_dialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "design/forms/form_openers.h"
 #include "design/project/project_state.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
-namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
+using platform::EditText;
+using platform::ToQt;
 
-}  // namespace
-
-TForm14::TForm14(QWidget* owner) : QDialog(owner) {
-  setObjectName("Form14");
+TForm14::TForm14(QWidget* owner) : platform::LegacyDialog(owner) {
+  setObjectName("TForm14");
   platform::SetupFixedDialog(this, 902, 586, "Данные о проекте");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
+  Hooks().BindShow(platform::ShowPolicy::EveryShow, [this] { FormShow(); });
+  Hooks().BindClose([this] { FormClose(); });
+  Hooks().SetKeys(platform::EscapeKey::Ignored);
 
   const QFont labelFont = platform::LegacyFont("Arial", 18);
   auto label = [&](const char* name, const char* text, int y) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setObjectName(name);
+    QLabel* l = platform::MakeLabel(this, name, text, 16, y);
     l->setFont(labelFont);
     l->setStyleSheet("color: rgb(128, 0, 0);");
-    l->adjustSize();
-    l->move(platform::Px(16), platform::Px(y));
+    platform::SetLabelText(l, l->text());
     return l;
   };
   Label1 = label("Label1", "Проект", 32);
@@ -40,11 +36,7 @@ TForm14::TForm14(QWidget* owner) : QDialog(owner) {
   Label5 = label("Label5", "Информация", 160);
 
   auto edit = [&](const char* name, int y, int maxLength) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    platform::SetLegacyGeometry(e, 169, y, 699, 24);
-    return e;
+    return platform::MakeEdit(this, name, 169, y, 699, 24, maxLength);
   };
   Edit1 = edit("Edit1", 32, kProjectTextCapacity);
   Edit1->setFont(platform::LegacyFont("MS Sans Serif", 15));
@@ -56,24 +48,15 @@ TForm14::TForm14(QWidget* owner) : QDialog(owner) {
 
   const QFont buttonFont = platform::LegacyFont("Arial", 18);
   auto button = [&](const char* name, const char* text, int x, int y, int w, int h) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
-    b->setObjectName(name);
+    QPushButton* b = platform::MakeButton(this, name, text, x, y, w, h);
     b->setFont(buttonFont);
-    b->setAutoDefault(false);
-    platform::SetLegacyGeometry(b, x, y, w, h);
     return b;
   };
   Button2 = button("Button2", "Закрыть", 714, 202, 153, 24);
   Button1 = button("Button1", "Критерии для расчета", 563, 263, 304, 25);
   Button3 = button("Button3", "Расчет воздухораспределения", 563, 295, 304, 25);
 
-  QWidget::setTabOrder(Edit1, Edit2);
-  QWidget::setTabOrder(Edit2, Edit3);
-  QWidget::setTabOrder(Edit3, Edit4);
-  QWidget::setTabOrder(Edit4, Edit5);
-  QWidget::setTabOrder(Edit5, Button2);
-  QWidget::setTabOrder(Button2, Button1);
-  QWidget::setTabOrder(Button1, Button3);
+  platform::SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Button2, Button1, Button3});
 
   platform::BindExit(Edit1, [this] { Edit1Exit(); });
   platform::BindExit(Edit2, [this] { Edit2Exit(); });
@@ -85,39 +68,20 @@ TForm14::TForm14(QWidget* owner) : QDialog(owner) {
   platform::BindClick(Button3, [this] { Button3Click(); });
 }
 
-void TForm14::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::RunHandler([this] { FormShow(); });
-}
-
-void TForm14::done(int result) {
-  platform::RunHandler([this] { FormClose(); });
-  QDialog::done(result);
-}
-
-// No button is the cancel button, so Escape does not close the dialog.
-void TForm14::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void TForm14::FormShow() {
   const ProjectState& s = State();
-  Edit1->setText(Q(s.Project_Name));
-  Edit2->setText(Q(s.Project_User));
-  Edit3->setText(Q(s.Project_Object));
-  Edit4->setText(Q(s.Project_Designer));
-  Edit5->setText(Q(s.Project_Info));
+  Edit1->setText(ToQt(s.Project_Name));
+  Edit2->setText(ToQt(s.Project_User));
+  Edit3->setText(ToQt(s.Project_Object));
+  Edit4->setText(ToQt(s.Project_Designer));
+  Edit5->setText(ToQt(s.Project_Info));
 }
 
-void TForm14::Edit1Exit() { State().Project_Name = S(Edit1); }
-void TForm14::Edit2Exit() { State().Project_User = S(Edit2); }
-void TForm14::Edit3Exit() { State().Project_Object = S(Edit3); }
-void TForm14::Edit4Exit() { State().Project_Designer = S(Edit4); }
-void TForm14::Edit5Exit() { State().Project_Info = S(Edit5); }
+void TForm14::Edit1Exit() { State().Project_Name = EditText(Edit1); }
+void TForm14::Edit2Exit() { State().Project_User = EditText(Edit2); }
+void TForm14::Edit3Exit() { State().Project_Object = EditText(Edit3); }
+void TForm14::Edit4Exit() { State().Project_Designer = EditText(Edit4); }
+void TForm14::Edit5Exit() { State().Project_Info = EditText(Edit5); }
 
 void TForm14::FormClose() {
   Edit1Exit();

@@ -2,7 +2,7 @@
 // TForm14 "Данные о проекте": the five project texts that every report prints in its head,
 // with buttons on to the criteria form and the design form.
 
-#include <QDialog>
+#include "platform/qt/legacy_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,18 +10,21 @@ class QPushButton;
 
 namespace mur5 {
 
-class TForm14 : public QDialog {
+class TForm14 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
+  // No button is the cancel button: Escape does not close the dialog.
   explicit TForm14(QWidget* owner);
 
+  // Runs on every show: the edits show the five texts.
   void FormShow();
   void Edit1Exit();
   void Edit2Exit();
   void Edit3Exit();
   void Edit4Exit();
   void Edit5Exit();
+  // Runs however the dialog closes: stores the five texts.
   void FormClose();
   void Button1Click();
   void Button2Click();
@@ -40,11 +43,6 @@ class TForm14 : public QDialog {
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace mur5

@@ -1,0 +1,33 @@
+#pragma once
+// The result of a failed "Вычислить" check, with no Qt in it. A check is a plain function over
+// the state record that returns the first check that fails, or nothing when all pass; the form
+// only shows it (platform::ShowFailedCheck in platform/qt/input_checks.h: the message box, then
+// the focus to the named control). For example, the grille tab's jet angle
+// (design/grille/grille_checks.h):
+//
+//   std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s);
+//
+//   if (auto failed = JetAngleCheck(State())) platform::ShowFailedCheck(this, *failed);
+
+#include <string>
+#include <utility>
+
+#include "platform/core/program_wording.h"
+#include "platform/core/services.h"
+
+namespace platform {
+
+struct FailedCheck {
+  std::string text;     // the message
+  std::string caption;  // the message box's caption, exact (trailing blanks included)
+  MsgIcon icon = MsgIcon::Information;
+  std::string focus;    // object name of the control that gets the focus; empty: none
+};
+
+// A failed check worded as the running program's input message: its caption and icon.
+inline FailedCheck InputCheckFailed(std::string text, std::string focus) {
+  const ProgramWording& wording = CurrentWording();
+  return FailedCheck{std::move(text), wording.inputCaption, wording.inputIcon, std::move(focus)};
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/qt/input_checks.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/core/program_wording.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+#include "platform/qt/edit_exit.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+
+void ShowInputMessage(const std::string& text) {
+  const ProgramWording& wording = CurrentWording();
+  ShowMessage(text, wording.inputCaption, wording.inputIcon);
+}
+
+namespace {
+
+// The edit's text; a blank one is refused with `blankMessage` and the focus back.
+std::optional<std::string> RequiredText(QLineEdit* edit, const std::string& blankMessage) {
+  std::string text = EditText(edit);
+  if (!IsBlank(text)) return text;
+  ShowInputMessage(blankMessage);
+  MoveFocus(edit);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ReadRequired(QLineEdit* edit, const std::string& blankMessage) {
+  const std::optional<std::string> text = RequiredText(edit, blankMessage);
+  if (!text) return std::nullopt;
+  return ReadNumber(*text);
+}
+
+bool ReadRequired(QLineEdit* edit, float& field, const std::string& blankMessage) {
+  const std::optional<std::string> text = RequiredText(edit, blankMessage);
+  if (!text) return false;
+  field = ReadFloat(*text);
+  return true;
+}
+
+bool ReadRequired(QLineEdit* edit, float& field, const std::string& blankMessage,
+                  const ValueRule& rule, RefusedValue refused) {
+  float value = field;
+  if (!ReadRequired(edit, value, blankMessage)) return false;
+  const std::optional<std::string> refusal = rule(value);
+  if (!refusal || refused == RefusedValue::Stored) field = value;
+  if (!refusal) return true;
+  RefuseInput(edit, *refusal);
+  return false;
+}
+
+void RefuseInput(QLineEdit* edit, const std::string& message) {
+  ShowInputMessage(message);
+  if (CurrentWording().clearRefusedEdit) edit->clear();
+  MoveFocus(edit);
+}
+
+void ShowFailedCheck(QWidget* form, const FailedCheck& check) {
+  ShowMessage(check.text, check.caption, check.icon);
+  if (check.focus.empty()) return;
+  if (auto* control = form->findChild<QWidget*>(ToQt(check.focus))) MoveFocus(control);
+}
+
+}  // namespace platform

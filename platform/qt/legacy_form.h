@@ -1,0 +1,82 @@
+#pragma once
+// The base of the legacy forms, dialogs (LegacyDialog) and main windows (LegacyMainWindow)
+// alike: the FormShow and FormClose hooks and the keys the form refuses.
+//
+//  - FormShow runs as the window is about to be shown, before its controls are (so that a page
+//    control shows the page that FormShow chose and only that page's show handler runs): on the
+//    first show only (ShowPolicy::Once) or on every show of a hidden window (EveryShow).
+//  - FormClose runs when the shown window is about to hide: closed by a button, the close box,
+//    accept() or reject(); the window's fields are still there to read.
+//  - Escape: the legacy forms without a cancel button do not close on Escape
+//    (EscapeKey::Ignored); Enter can be refused as well (EnterKey::Ignored: no default button
+//    is pressed). Enter on a focused push button still clicks it (controls.h).
+// Both hooks run through RunHandler. The form binds them in its constructor:
+//
+//   class TForm14 : public platform::LegacyDialog { ... };
+//   TForm14::TForm14(QWidget* owner) : LegacyDialog(owner) {
+//     Hooks().BindShow(ShowPolicy::EveryShow, [this] { FormShow(); });
+//     Hooks().BindClose([this] { FormClose(); });
+//     Hooks().SetKeys(EscapeKey::Ignored);
+//   }
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <functional>
+
+namespace platform {
+
+enum class ShowPolicy { Once, EveryShow };
+enum class EscapeKey { Closes, Ignored };
+enum class EnterKey { Default, Ignored };
+
+class FormHooks {
+ public:
+  void BindShow(ShowPolicy policy, std::function<void()> handler);
+  void BindClose(std::function<void()> handler);
+  void SetKeys(EscapeKey escape, EnterKey enter = EnterKey::Default);
+
+  // Called by the window before it becomes visible (visible) or hidden (!visible).
+  void VisibilityChanging(bool visible, bool wasVisible);
+  // True when the window refuses the key press: it is then accepted and goes no further.
+  bool Refuses(const QKeyEvent& event) const;
+
+ private:
+  ShowPolicy m_showPolicy = ShowPolicy::Once;
+  std::function<void()> m_show;
+  std::function<void()> m_close;
+  bool m_shown = false;
+  EscapeKey m_escape = EscapeKey::Closes;
+  EnterKey m_enter = EnterKey::Default;
+};
+
+// `Window` is QDialog or QMainWindow. A form derives from LegacyDialog or LegacyMainWindow.
+template <typename Window>
+class LegacyForm : public Window {
+ public:
+  explicit LegacyForm(QWidget* parent = nullptr) : Window(parent) {}
+
+  FormHooks& Hooks() { return m_hooks; }
+
+  void setVisible(bool visible) override {
+    m_hooks.VisibilityChanging(visible, this->isVisible());
+    Window::setVisible(visible);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (m_hooks.Refuses(*event)) {
+      event->accept();
+      return;
+    }
+    Window::keyPressEvent(event);
+  }
+
+ private:
+  FormHooks m_hooks;
+};
+
+using LegacyDialog = LegacyForm<QDialog>;
+using LegacyMainWindow = LegacyForm<QMainWindow>;
+
+}  // namespace platform

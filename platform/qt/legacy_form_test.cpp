@@ -1,0 +1,110 @@
+#include "platform/qt/legacy_form.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_test_support.h"
+
+namespace platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// FormShow before the window and its controls are visible, on the first show or on every
+// show; FormClose however the window hides, with its controls still there.
+TEST(LegacyFormTest, ShowAndCloseHooksFollowTheirPolicy) {
+  struct Case {
+    int line;
+    ShowPolicy policy;
+    Log expected;
+  };
+  const Case cases[] = {
+      {__LINE__, ShowPolicy::Once, {"show hidden", "close", "close", "close"}},
+      {__LINE__, ShowPolicy::EveryShow,
+       {"show hidden", "close", "show hidden", "close", "show hidden", "close"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Log log;
+    LegacyDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    dialog.Hooks().BindShow(c.policy, [&] {
+      log.push_back(edit->isVisible() ? "show visible" : "show hidden");
+    });
+    dialog.Hooks().BindClose([&] { log.push_back(edit->isVisible() ? "close" : "close late"); });
+    dialog.show();
+    dialog.close();
+    dialog.show();
+    dialog.accept();
+    dialog.show();
+    dialog.reject();
+    dialog.hide();  // hidden already: nothing runs
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
+TEST(LegacyFormTest, MainWindowRunsItsShowOnce) {
+  int shows = 0;
+  LegacyMainWindow window;
+  window.Hooks().BindShow(ShowPolicy::Once, [&] { ++shows; });
+  window.show();
+  window.hide();
+  window.show();
+  EXPECT_EQ(shows, 1);
+}
+
+// Escape closes a dialog unless the form refuses it; Enter presses the default button unless
+// the form refuses it (a focused push button is clicked either way, controls.h).
+TEST(LegacyFormTest, RefusedKeysNeitherCloseNorPress) {
+  struct Case {
+    int line;
+    EscapeKey escape;
+    EnterKey enter;
+    bool closedByEscape;
+    bool pressedByEnter;
+  };
+  const Case cases[] = {
+      {__LINE__, EscapeKey::Closes, EnterKey::Default, true, true},
+      {__LINE__, EscapeKey::Ignored, EnterKey::Default, false, true},
+      {__LINE__, EscapeKey::Ignored, EnterKey::Ignored, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LegacyDialog dialog;
+    dialog.Hooks().SetKeys(c.escape, c.enter);
+    auto* edit = new QLineEdit(&dialog);
+    auto* button = new QPushButton("OK", &dialog);
+    button->move(0, 40);
+    button->setDefault(true);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(pressed == 1, c.pressedByEnter);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(!dialog.isVisible(), c.closedByEscape);
+  }
+}
+
+// A handler that throws is shown in the error box; the window still opens.
+TEST(LegacyFormTest, AThrowingShowGoesToTheErrorBox) {
+  qttest::ScopedScriptedServices services;
+  LegacyDialog dialog;
+  dialog.Hooks().BindShow(ShowPolicy::Once, [] { throw std::runtime_error("no picture"); });
+  dialog.show();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(services->ErrorBoxes().size(), 1u);
+  EXPECT_EQ(services->ErrorBoxes()[0], "no picture");
+}
+
+}  // namespace
+}  // namespace platform

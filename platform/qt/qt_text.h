@@ -1,0 +1,21 @@
+#pragma once
+// The one spelling of the conversion between Qt's strings and the program's UTF-8 strings,
+// and of a number shown in an edit.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace platform {
+
+QString ToQt(std::string_view utf8);
+std::string ToUtf8(const QString& text);
+
+// The edit's text, UTF-8.
+std::string EditText(const QLineEdit* edit);
+// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator.
+void ShowNumber(QLineEdit* edit, const char* format, double value);
+
+}  // namespace platform

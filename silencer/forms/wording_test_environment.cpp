@@ -1,0 +1,18 @@
+// The silencer program's wording for every form test of this binary, as its main sets it.
+#include <gtest/gtest.h>
+
+#include "silencer/core/wording.h"
+
+namespace rq {
+namespace {
+
+class WordingEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { platform::SetProgramWording(Wording()); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kWording =
+    ::testing::AddGlobalTestEnvironment(new WordingEnvironment);
+
+}  // namespace
+}  // namespace rq
