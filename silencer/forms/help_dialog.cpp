@@ -10,6 +10,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/geometry.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 
@@ -48,7 +49,7 @@ void ShowHelp(QWidget* owner) {
   auto page = platform::ReadWholeFile(path);
   if (!page) {
     platform::ShowMessage("Error: Can not open the help file !\n" + path + ": " +
-                              page.error().message,
+                              DescribeFileReason(page.error()),
                           "Calculation", platform::MsgIcon::Warning);
     return;
   }

@@ -16,6 +16,7 @@
 #include "design/project/project_state.h"
 #include "design/room/room_quantities.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 #include "platform/qt/controls.h"
@@ -44,7 +45,7 @@ bool ShowCentred(platform::ImageBox* box, const std::string& name) {
   const std::string path = platform::ProgramFolder() + name;
   auto loaded = box->LoadPicture(path);
   if (!loaded) {
-    platform::Services::Current().ErrorBox(loaded.error().message);
+    platform::Services::Current().ErrorBox(platform::DescribeError(loaded.error()));
     return false;
   }
   const int w = box->ImageCanvas().Width();
