@@ -43,10 +43,11 @@ enum class ErrorCode {
 };
 
 // Every member has its default, so that an error names only the data its code carries:
-// Error{.code = ErrorCode::NotABitmap, .file = path}.
+// Error{.code = ErrorCode::NotABitmap, .file = path}. The message comes first, so that
+// Error{text} is a program's worded error.
 struct Error {
-  ErrorCode code = ErrorCode::Message;
   std::string message{};  // ErrorCode::Message only
+  ErrorCode code = ErrorCode::Message;
   std::string file{};
   std::string table{};
   int row = -1;
@@ -63,7 +64,7 @@ template <typename T>
 using Result = std::expected<T, Error>;
 
 inline std::unexpected<Error> Fail(std::string message) {
-  return std::unexpected<Error>(Error{.message = std::move(message)});
+  return std::unexpected<Error>(Error{std::move(message)});
 }
 
 inline std::unexpected<Error> Fail(Error error) { return std::unexpected<Error>(std::move(error)); }

@@ -114,7 +114,7 @@ TEST(SilencerWording, NoTextItShowsIsRussian) {
   for (int code = 0; code <= static_cast<int>(platform::kLastErrorCode); ++code) {
     for (int system : {0, ENOENT, EACCES, EISDIR, ENOSPC, EXDEV}) {
       SCOPED_TRACE(testing::Message() << "code " << code << ", errno " << system);
-      const Error error{.code = static_cast<ErrorCode>(code), .message = "text", .file = "/p/a",
+      const Error error{.message = "text", .code = static_cast<ErrorCode>(code), .file = "/p/a",
                         .table = "t", .row = 1, .field = 2, .printer = "p",
                         .systemError = system, .systemMessage = "reason"};
       const std::string text = wording.describeError(error);
