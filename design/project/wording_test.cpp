@@ -58,7 +58,8 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
        "Не удается прочитать таблицу \"GY4_dpt\" файла данных \"" + db +
            "\": database disk image is malformed"},
       {__LINE__,
-       Error{.code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt", .row = 3, .field = 7},
+       Error{.code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt",
+             .row = 3, .field = 7},
        "В таблице \"GY4_dpt\" файла данных \"" + db +
            "\" ячейка (строка 3, поле 7) не является числом"},
       {__LINE__, Error{.code = ErrorCode::PrintAlreadyBegun}, "Печать уже начата"},

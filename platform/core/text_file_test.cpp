@@ -35,7 +35,8 @@ TEST(TextFile, FailuresCarryTheirCodeFileAndSystemError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Error error = c.write ? ReplaceFile(c.path, "new").error() : ReadWholeFile(c.path).error();
+    const Error error =
+        c.write ? ReplaceFile(c.path, "new").error() : ReadWholeFile(c.path).error();
     EXPECT_EQ(error.code, c.code) << NeutralErrorText(error);
     EXPECT_EQ(error.file, c.path);
     EXPECT_EQ(error.systemError, c.systemError);

@@ -53,7 +53,8 @@ TEST(SilencerWording, DescribesEveryPlatformErrorInEnglish) {
       {__LINE__,
        Error{.code = ErrorCode::DatabaseUnreadable, .file = db, .table = "GY4_dpt",
              .systemMessage = "file is not a database"},
-       "Error: Can not read the data file !\n" + db + ": table \"GY4_dpt\": file is not a database"},
+       "Error: Can not read the data file !\n" + db +
+           ": table \"GY4_dpt\": file is not a database"},
       {__LINE__, Error{.code = ErrorCode::TableMissing, .file = db, .table = "GY4_dpt"},
        "Error: The table is missing !\n" + db + ": table \"GY4_dpt\""},
       {__LINE__,
@@ -62,10 +63,12 @@ TEST(SilencerWording, DescribesEveryPlatformErrorInEnglish) {
        "Error: Can not read the table !\n" + db +
            ": table \"GY4_dpt\": database disk image is malformed"},
       {__LINE__,
-       Error{.code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt", .row = 3, .field = 7},
+       Error{.code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt",
+             .row = 3, .field = 7},
        "Error: The data file holds an invalid number !\n" + db +
            ": table \"GY4_dpt\", row 3, field 7"},
-      {__LINE__, Error{.code = ErrorCode::PrintAlreadyBegun}, "Error: Printing has already begun !"},
+      {__LINE__, Error{.code = ErrorCode::PrintAlreadyBegun},
+       "Error: Printing has already begun !"},
       {__LINE__, Error{.code = ErrorCode::PrintNotBegun}, "Error: Printing has not begun !"},
       {__LINE__, Error{.code = ErrorCode::PrinterNotStarted, .printer = "Office printer"},
        "Error: Can not start printing !\nprinter \"Office printer\""},
