@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "design/project/mur_fields.h"
+#include "design/project/wording.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/text_file.h"
 #include "platform/core/text.h"
@@ -159,8 +160,8 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
   }
   auto bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    return platform::Fail("Не удается прочитать файл \"" + path + "\": " + bytes.error().message +
-                          ".");
+    return platform::Fail("Не удается прочитать файл \"" + path + "\": " +
+                          DescribeFileReason(bytes.error()) + ".");
   }
   auto parsed = ParseMurFile(state, *bytes, path);
   if (!parsed) return std::unexpected(parsed.error());
@@ -175,7 +176,7 @@ platform::Result<int> SaveProject(ProjectState& state, const std::string& path) 
   MurText text = FormatMurFile(state);
   if (auto written = platform::ReplaceFile(path, text.bytes); !written) {
     return platform::Fail("Не удается записать файл \"" + path + "\": " +
-                          written.error().message + ".");
+                          DescribeFileReason(written.error()) + ".");
   }
   state.Project_Modified = 0;
   return text.replacedChars;

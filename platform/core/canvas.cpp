@@ -50,20 +50,21 @@ uint32_t LittleEndian32(const unsigned char* p) {
 
 Result<Bitmap> LoadBitmap(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail("Не удается открыть файл рисунка \"" + path + "\"");
+  if (!in) return Fail(Error{.code = ErrorCode::PictureNotOpened, .file = path});
+  const Error notABitmap{.code = ErrorCode::NotABitmap, .file = path};
   unsigned char header[26] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
   if (in.gcount() != sizeof header || header[0] != 'B' || header[1] != 'M') {
-    return Fail("Файл \"" + path + "\" не является рисунком BMP");
+    return Fail(notABitmap);
   }
   // BITMAPINFOHEADER (40 bytes and later versions): signed 32-bit width and height at 18 and
   // 22; a negative height marks a top-down bitmap.
   uint32_t infoSize = LittleEndian32(header + 14);
-  if (infoSize < 40) return Fail("Файл \"" + path + "\" не является рисунком BMP");
+  if (infoSize < 40) return Fail(notABitmap);
   auto width = static_cast<int32_t>(LittleEndian32(header + 18));
   auto height = static_cast<int32_t>(LittleEndian32(header + 22));
   if (width <= 0 || height == 0 || height == std::numeric_limits<int32_t>::min()) {
-    return Fail("Файл \"" + path + "\" не является рисунком BMP");
+    return Fail(notABitmap);
   }
   return Bitmap{path, width, height < 0 ? -height : height};
 }

@@ -104,7 +104,7 @@ struct Bitmap {
   int height = 0;
 };
 
-// Reads a bitmap's size from its file; fails with a message naming the file.
+// Reads a bitmap's size from its file; fails with PictureNotOpened or NotABitmap and the file.
 Result<Bitmap> LoadBitmap(const std::string& path);
 
 // Truncates a floating-point coordinate toward zero; nullopt for NaN, infinities and values

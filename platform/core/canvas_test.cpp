@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/program_wording.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -218,32 +219,35 @@ std::string BmpHeader(int32_t width, int32_t height) {
 TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
   air_testing::TempFolder dir;
   auto ok = LoadBitmap(dir.WriteFile("tiny.bmp", BmpHeader(3, 2) + std::string(24, '\xff')));
-  ASSERT_TRUE(ok) << ok.error().message;
+  ASSERT_TRUE(ok) << NeutralErrorText(ok.error());
   EXPECT_EQ(ok->width, 3);
   EXPECT_EQ(ok->height, 2);
   EXPECT_EQ(ok->path, dir.File("tiny.bmp"));
 
   auto topDown = LoadBitmap(dir.WriteFile("topdown.bmp", BmpHeader(5, -4)));
-  ASSERT_TRUE(topDown) << topDown.error().message;
+  ASSERT_TRUE(topDown) << NeutralErrorText(topDown.error());
   EXPECT_EQ(topDown->height, 4);
 
   struct Case {
     int line;
     const char* name;
     std::optional<std::string> bytes;  // nullopt: no file
+    ErrorCode code;
   } cases[] = {
-      {__LINE__, "missing.bmp", std::nullopt},
-      {__LINE__, "text.bmp", std::string("this is not a picture, only some text")},
-      {__LINE__, "short.bmp", std::string("BM\x10\x00", 4)},
-      {__LINE__, "zero.bmp", BmpHeader(0, 5)},
-      {__LINE__, "flat.bmp", BmpHeader(5, 0)},
+      {__LINE__, "missing.bmp", std::nullopt, ErrorCode::PictureNotOpened},
+      {__LINE__, "text.bmp", std::string("this is not a picture, only some text"),
+       ErrorCode::NotABitmap},
+      {__LINE__, "short.bmp", std::string("BM\x10\x00", 4), ErrorCode::NotABitmap},
+      {__LINE__, "zero.bmp", BmpHeader(0, 5), ErrorCode::NotABitmap},
+      {__LINE__, "flat.bmp", BmpHeader(5, 0), ErrorCode::NotABitmap},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string path = c.bytes ? dir.WriteFile(c.name, *c.bytes) : dir.File(c.name);
     auto bad = LoadBitmap(path);
     ASSERT_FALSE(bad);
-    EXPECT_NE(bad.error().message.find(path), std::string::npos) << bad.error().message;
+    EXPECT_EQ(bad.error().code, c.code) << NeutralErrorText(bad.error());
+    EXPECT_EQ(bad.error().file, path);
   }
 }
 

@@ -99,45 +99,45 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
   std::string dir = folder.empty() ? ProgramFolder() : folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::string path = dir + base + ".sqlite";
-  std::string where = " (таблица \"" + table + "\")";
+  auto fail = [&](ErrorCode code, std::string reason = {}) {
+    return Fail(
+        Error{.code = code, .file = path, .table = table, .systemMessage = std::move(reason)});
+  };
 
   // Opening read-only never creates a file, but a missing file should say so plainly.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    return Fail("Файл данных \"" + path + "\" не найден" + where);
+    return fail(ErrorCode::DatabaseNotFound);
   }
   if (!std::filesystem::is_regular_file(path, ec)) {
-    return Fail("\"" + path + "\" не является файлом данных" + where);
+    return fail(ErrorCode::NotADatabase);
   }
 
   Connection conn;
   if (sqlite3_open_v2(path.c_str(), &conn.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    return Fail("Не удается открыть файл данных \"" + path + "\"" + where + ": " + conn.Message());
+    return fail(ErrorCode::DatabaseNotOpened, conn.Message());
   }
 
   // Is the table there? (Table names compare without regard to case, as the database does.)
   const char* probe =
       "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
   if (sqlite3_prepare_v2(conn.db, probe, -1, &conn.stmt, nullptr) != SQLITE_OK) {
-    return Fail("Не удается прочитать файл данных \"" + path + "\"" + where + ": " +
-                conn.Message());
+    return fail(ErrorCode::DatabaseUnreadable, conn.Message());
   }
   sqlite3_bind_text(conn.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   int found = sqlite3_step(conn.stmt);
   if (found == SQLITE_DONE) {
-    return Fail("Таблица \"" + table + "\" не найдена в файле данных \"" + path + "\"");
+    return fail(ErrorCode::TableMissing);
   }
   if (found != SQLITE_ROW) {
-    return Fail("Не удается прочитать файл данных \"" + path + "\"" + where + ": " +
-                conn.Message());
+    return fail(ErrorCode::DatabaseUnreadable, conn.Message());
   }
   sqlite3_finalize(conn.stmt);
   conn.stmt = nullptr;
 
   std::string select = "SELECT * FROM " + QuoteName(table) + " ORDER BY rowid";
   if (sqlite3_prepare_v2(conn.db, select.c_str(), -1, &conn.stmt, nullptr) != SQLITE_OK) {
-    return Fail("Не удается прочитать таблицу \"" + table + "\" файла данных \"" + path +
-                "\": " + conn.Message());
+    return fail(ErrorCode::TableUnreadable, conn.Message());
   }
 
   auto impl = std::make_unique<Impl>();
@@ -152,15 +152,16 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
       bool bad = false;
       row.push_back(ReadCell(conn.stmt, c, bad));
       if (bad) {
-        return Fail("В таблице \"" + table + "\" файла данных \"" + path + "\" ячейка (строка " +
-                    std::to_string(impl->rows.size() - 1) + ", поле " + std::to_string(c) +
-                    ") не является числом");
+        return Fail(Error{.code = ErrorCode::CellNotNumber,
+                          .file = path,
+                          .table = table,
+                          .row = static_cast<int>(impl->rows.size()) - 1,
+                          .field = c});
       }
     }
   }
   if (step != SQLITE_DONE) {
-    return Fail("Не удается прочитать таблицу \"" + table + "\" файла данных \"" + path +
-                "\": " + conn.Message());
+    return fail(ErrorCode::TableUnreadable, conn.Message());
   }
   return ProductTable(std::move(impl));
 }

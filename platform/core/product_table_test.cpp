@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/testing/fixture_files.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ class ProductTableTest : public ::testing::Test {
 
 TEST_F(ProductTableTest, ReadsFieldsByPositionInStoredRowOrder) {
   auto t = Open("ramp");
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   EXPECT_EQ(t->RowCount(), 5);
   EXPECT_EQ(t->FieldCount(), 4);
   EXPECT_EQ(t->FileName(), m_dir.File("PNdpt.sqlite"));
@@ -55,7 +56,7 @@ TEST_F(ProductTableTest, ReadsFieldsByPositionInStoredRowOrder) {
 
   // Rows come back as inserted, not sorted by value.
   auto order = Open("stored_order");
-  ASSERT_TRUE(order) << order.error().message;
+  ASSERT_TRUE(order) << NeutralErrorText(order.error());
   std::vector<float> values;
   order->First();
   for (bool more = true; more; more = order->MoveBy(1)) values.push_back(order->Field(0));
@@ -76,7 +77,7 @@ TEST_F(ProductTableTest, MovingPastEitherEndStaysOnTheLastOrFirstRow) {
       {__LINE__, {2, -3}, 0, false},      {__LINE__, {-2147483647 - 1}, 0, false},
   };
   auto t = Open("ramp");
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     t->First();
@@ -90,7 +91,7 @@ TEST_F(ProductTableTest, MovingPastEitherEndStaysOnTheLastOrFirstRow) {
 
 TEST_F(ProductTableTest, EmptyCellsAndPositionsOutsideTheRowReadZero) {
   auto t = Open("with_null");
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   EXPECT_TRUE(t->IsNull(1));
   EXPECT_EQ(t->Field(1), 0.0f);
   EXPECT_FALSE(t->IsNull(0));
@@ -107,7 +108,7 @@ TEST_F(ProductTableTest, EmptyCellsAndPositionsOutsideTheRowReadZero) {
 
 TEST_F(ProductTableTest, EmptyTableHasNoCurrentRow) {
   auto t = Open("empty");
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   EXPECT_EQ(t->RowCount(), 0);
   EXPECT_EQ(t->FieldCount(), 3);
   EXPECT_EQ(t->CurrentRow(), -1);
@@ -131,14 +132,14 @@ TEST_F(ProductTableTest, NamesWithPercentDashAndQuotesOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     auto t = Open(c.table);
-    ASSERT_TRUE(t) << t.error().message;
+    ASSERT_TRUE(t) << NeutralErrorText(t.error());
     EXPECT_EQ(t->Field(0), c.value);
   }
 }
 
 TEST_F(ProductTableTest, CloseDropsTheRowsAndMovedFromTablesReadNothing) {
   auto t = Open("ramp");
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   ASSERT_TRUE(t->MoveBy(2));
   t->Close();
   EXPECT_EQ(t->RowCount(), 0);
@@ -149,7 +150,7 @@ TEST_F(ProductTableTest, CloseDropsTheRowsAndMovedFromTablesReadNothing) {
   EXPECT_EQ(t->TableName(), "ramp");
 
   auto u = Open("ramp");
-  ASSERT_TRUE(u) << u.error().message;
+  ASSERT_TRUE(u) << NeutralErrorText(u.error());
   ProductTable moved = std::move(*u);
   EXPECT_EQ(moved.Field(0), 1.0f);
   EXPECT_EQ(u->RowCount(), 0);  // NOLINT(bugprone-use-after-move): reads nothing, safely
@@ -162,13 +163,13 @@ TEST_F(ProductTableTest, DefaultFolderIsTheProgramFolder) {
   SetProgramFolder(m_dir.Path());
   auto t = ProductTable::Open("PNdpt", "ramp");
   SetProgramFolder(saved);
-  ASSERT_TRUE(t) << t.error().message;
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
   EXPECT_EQ(t->FileName(), m_dir.File("PNdpt.sqlite"));
 
   // A folder given without its trailing separator gets one.
   std::string folder = m_dir.Path().substr(0, m_dir.Path().size() - 1);
   auto u = ProductTable::Open("PNdpt", "ramp", folder);
-  ASSERT_TRUE(u) << u.error().message;
+  ASSERT_TRUE(u) << NeutralErrorText(u.error());
   EXPECT_EQ(u->FileName(), m_dir.File("PNdpt.sqlite"));
 }
 
@@ -179,23 +180,25 @@ TEST_F(ProductTableTest, OpenErrorsNameTheFileAndTheTable) {
     int line;
     const char* base;
     const char* table;
-    const char* says;
+    ErrorCode code;
   } cases[] = {
-      {__LINE__, "GY4dpt", "GY4_dpt", "не найден"},
-      {__LINE__, "PNdpt", "GY4_dpt", "не найдена"},
-      {__LINE__, "PNdpt", "ramp\"", "не найдена"},
-      {__LINE__, "notdb", "GY4_dpt", "Не удается прочитать"},
-      {__LINE__, "folder", "GY4_dpt", "не является файлом данных"},
+      {__LINE__, "GY4dpt", "GY4_dpt", ErrorCode::DatabaseNotFound},
+      {__LINE__, "PNdpt", "GY4_dpt", ErrorCode::TableMissing},
+      {__LINE__, "PNdpt", "ramp\"", ErrorCode::TableMissing},
+      {__LINE__, "notdb", "GY4_dpt", ErrorCode::DatabaseUnreadable},
+      {__LINE__, "folder", "GY4_dpt", ErrorCode::NotADatabase},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     auto t = ProductTable::Open(c.base, c.table, m_dir.Path());
     ASSERT_FALSE(t);
-    const std::string& message = t.error().message;
-    EXPECT_NE(message.find(m_dir.File(std::string(c.base) + ".sqlite")), std::string::npos)
-        << message;
-    EXPECT_NE(message.find(std::string("\"") + c.table + "\""), std::string::npos) << message;
-    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    const Error& error = t.error();
+    EXPECT_EQ(error.code, c.code) << NeutralErrorText(error);
+    EXPECT_EQ(error.file, m_dir.File(std::string(c.base) + ".sqlite"));
+    EXPECT_EQ(error.table, c.table);
+    // SQLite's reason comes with the errors that have one.
+    EXPECT_EQ(error.systemMessage.empty(), c.code != ErrorCode::DatabaseUnreadable)
+        << error.systemMessage;
   }
   // Opening never creates a database.
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("GY4dpt.sqlite")));
@@ -216,7 +219,7 @@ TEST_F(ProductTableTest, CellsThatAreNoFloatNumberFailTheOpen) {
   sqlite3_close(db);
 
   auto mixed = ProductTable::Open("odd", "mixed", m_dir.Path());
-  ASSERT_TRUE(mixed) << mixed.error().message;
+  ASSERT_TRUE(mixed) << NeutralErrorText(mixed.error());
   EXPECT_EQ(mixed->Field(0), 7.0f);
   EXPECT_EQ(mixed->Field(1), 12.5f);
   EXPECT_TRUE(mixed->IsNull(2));
@@ -224,18 +227,22 @@ TEST_F(ProductTableTest, CellsThatAreNoFloatNumberFailTheOpen) {
   struct Case {
     int line;
     const char* table;
-    const char* cell;
+    int row, field;
   } cases[] = {
-      {__LINE__, "words", "(строка 1, поле 1)"},
-      {__LINE__, "blob", "(строка 0, поле 0)"},
-      {__LINE__, "huge", "(строка 0, поле 0)"},
+      {__LINE__, "words", 1, 1},
+      {__LINE__, "blob", 0, 0},
+      {__LINE__, "huge", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     auto t = ProductTable::Open("odd", c.table, m_dir.Path());
     ASSERT_FALSE(t);
-    EXPECT_NE(t.error().message.find(c.cell), std::string::npos) << t.error().message;
-    EXPECT_NE(t.error().message.find(c.table), std::string::npos) << t.error().message;
+    const Error& failure = t.error();
+    EXPECT_EQ(failure.code, ErrorCode::CellNotNumber) << NeutralErrorText(failure);
+    EXPECT_EQ(failure.file, m_dir.File("odd.sqlite"));
+    EXPECT_EQ(failure.table, c.table);
+    EXPECT_EQ(failure.row, c.row);
+    EXPECT_EQ(failure.field, c.field);
   }
 }
 

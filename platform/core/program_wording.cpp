@@ -10,6 +10,33 @@ ProgramWording& Current() {
   return wording;
 }
 
+const char* CodeName(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::Message: return "Message";
+    case ErrorCode::FileIsFolder: return "FileIsFolder";
+    case ErrorCode::FileNameMissing: return "FileNameMissing";
+    case ErrorCode::FileUnreadable: return "FileUnreadable";
+    case ErrorCode::FileNotWritten: return "FileNotWritten";
+    case ErrorCode::PictureNotOpened: return "PictureNotOpened";
+    case ErrorCode::NotABitmap: return "NotABitmap";
+    case ErrorCode::PictureUnreadable: return "PictureUnreadable";
+    case ErrorCode::DatabaseNotFound: return "DatabaseNotFound";
+    case ErrorCode::NotADatabase: return "NotADatabase";
+    case ErrorCode::DatabaseNotOpened: return "DatabaseNotOpened";
+    case ErrorCode::DatabaseUnreadable: return "DatabaseUnreadable";
+    case ErrorCode::TableMissing: return "TableMissing";
+    case ErrorCode::TableUnreadable: return "TableUnreadable";
+    case ErrorCode::CellNotNumber: return "CellNotNumber";
+    case ErrorCode::PrintAlreadyBegun: return "PrintAlreadyBegun";
+    case ErrorCode::PrintNotBegun: return "PrintNotBegun";
+    case ErrorCode::PrinterNotStarted: return "PrinterNotStarted";
+    case ErrorCode::PrintFileNotCreated: return "PrintFileNotCreated";
+    case ErrorCode::PrinterRejectedPage: return "PrinterRejectedPage";
+    case ErrorCode::PrintFileNotWritten: return "PrintFileNotWritten";
+  }
+  return "?";
+}
+
 }  // namespace
 
 ProgramWording SetProgramWording(ProgramWording wording) {
@@ -19,8 +46,27 @@ ProgramWording SetProgramWording(ProgramWording wording) {
 const ProgramWording& CurrentWording() { return Current(); }
 
 std::string DescribeError(const Error& error) {
+  if (error.code == ErrorCode::Message) return error.message;
   const ProgramWording& wording = Current();
-  return wording.describeError ? wording.describeError(error) : error.message;
+  return wording.describeError ? wording.describeError(error) : NeutralErrorText(error);
+}
+
+std::string NeutralErrorText(const Error& error) {
+  if (error.code == ErrorCode::Message) return error.message;
+  std::string text = CodeName(error.code);
+  const char* separator = ": ";
+  auto add = [&](const std::string& part) {
+    text += separator + part;
+    separator = ", ";
+  };
+  if (!error.file.empty()) add("file \"" + error.file + "\"");
+  if (!error.table.empty()) add("table \"" + error.table + "\"");
+  if (error.row >= 0) add("row " + std::to_string(error.row));
+  if (error.field >= 0) add("field " + std::to_string(error.field));
+  if (!error.printer.empty()) add("printer \"" + error.printer + "\"");
+  if (error.systemError != 0) add("errno " + std::to_string(error.systemError));
+  if (!error.systemMessage.empty()) add(error.systemMessage);
+  return text;
 }
 
 }  // namespace platform

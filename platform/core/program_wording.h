@@ -20,7 +20,8 @@ struct ProgramWording {
   // The silencer program empties an edit whose value it refuses; the design program keeps it.
   bool clearRefusedEdit = false;
   // The text for an error of the platform (a file, a picture, a table, a printer), in the
-  // program's language. Empty: the error's own message.
+  // program's language; an ErrorCode::Message error keeps its own text. Empty: the neutral
+  // form of NeutralErrorText.
   std::function<std::string(const Error&)> describeError;
   // The error box's text for an exception that carries no text of its own.
   std::string unknownError = "Unknown error";
@@ -32,5 +33,10 @@ const ProgramWording& CurrentWording();
 
 // The error in the running program's words.
 std::string DescribeError(const Error& error);
+
+// The error's code and data as a developer reads them ("NotABitmap: file \"a.bmp\""), for a
+// process that has set no wording (tests, the sample-data generator); an ErrorCode::Message
+// error gives its message.
+std::string NeutralErrorText(const Error& error);
 
 }  // namespace platform

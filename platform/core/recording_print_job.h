@@ -3,6 +3,7 @@
 // title and whether the job was begun, ended or aborted, and refuses misuse (Begin twice, End
 // without Begin) with an error value, so that a test sees the fault instead of a crash.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/print_job.h"
@@ -17,19 +18,19 @@ class RecordingPrintJob : public PrintJob {
   // A page of `width` x `height` device pixels; `pixelsPerInch` resolves font sizes in points.
   RecordingPrintJob(int width, int height, int pixelsPerInch = 600);
 
-  // Starts the job; fails when it has been begun before, or with the message set by
-  // FailNextBegin.
+  // Starts the job; fails with PrintAlreadyBegun when it has been begun before, or with the
+  // error set by FailNextBegin.
   Result<void> Begin(const std::string& title) override;
   RecordingCanvas& PageCanvas() override { return m_page; }
   int PageWidth() const override { return m_page.Width(); }
   int PageHeight() const override { return m_page.Height(); }
-  // Finishes the page; fails unless the job is printing.
+  // Finishes the page; fails with PrintNotBegun unless the job is printing.
   Result<void> End() override;
   // Drops the job while it is printing; does nothing otherwise.
   void Abort() override;
 
-  // Makes the next Begin fail with `message`, as a printer that cannot start would.
-  void FailNextBegin(std::string message) { m_beginFailure = std::move(message); }
+  // Makes the next Begin fail with `error`, as a printer that cannot start would.
+  void FailNextBegin(Error error) { m_beginFailure = std::move(error); }
 
   State GetState() const { return m_state; }
   bool Begun() const { return m_state != State::NotBegun; }
@@ -42,7 +43,7 @@ class RecordingPrintJob : public PrintJob {
   RecordingCanvas m_page;
   State m_state = State::NotBegun;
   std::string m_title;
-  std::string m_beginFailure;
+  std::optional<Error> m_beginFailure;
 };
 
 }  // namespace platform

@@ -205,18 +205,23 @@ TEST(WithDefaultExtension, AddsTheExtensionOnlyToANameWithoutOne) {
 
 TEST(RecordingPrintJob, MisuseIsAnErrorValue) {
   RecordingPrintJob job(100, 200);
-  EXPECT_FALSE(job.End());
+  auto notBegun = job.End();
+  ASSERT_FALSE(notBegun);
+  EXPECT_EQ(notBegun.error().code, ErrorCode::PrintNotBegun);
   job.Abort();  // not printing: nothing happens
   EXPECT_EQ(job.GetState(), RecordingPrintJob::State::NotBegun);
 
-  job.FailNextBegin("Принтер не готов");
+  job.FailNextBegin(Error{.code = ErrorCode::PrinterNotStarted, .printer = "Laser"});
   auto failed = job.Begin("Отчет");
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().message, "Принтер не готов");
+  EXPECT_EQ(failed.error().code, ErrorCode::PrinterNotStarted);
+  EXPECT_EQ(failed.error().printer, "Laser");
   EXPECT_FALSE(job.Begun());
 
   ASSERT_TRUE(job.Begin("Отчет"));
-  EXPECT_FALSE(job.Begin("again"));
+  auto again = job.Begin("again");
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().code, ErrorCode::PrintAlreadyBegun);
   EXPECT_EQ(job.Title(), "Отчет");
   ASSERT_TRUE(job.End());
   EXPECT_FALSE(job.End());
@@ -246,10 +251,10 @@ TEST(PrintOnePage, EndsOnSuccessAndAbortsWhenDrawingThrows) {
   EXPECT_TRUE(bad.Aborted());
 
   RecordingPrintJob refused(4800, 6800);
-  refused.FailNextBegin("Принтер не готов");
+  refused.FailNextBegin(Error{.code = ErrorCode::PrinterNotStarted, .printer = "Laser"});
   auto notBegun = PrintOnePage(refused, "Отчет", [&](Canvas&, int, int) { ++drawn; });
   ASSERT_FALSE(notBegun);
-  EXPECT_EQ(notBegun.error().message, "Принтер не готов");
+  EXPECT_EQ(notBegun.error().code, ErrorCode::PrinterNotStarted);
   EXPECT_EQ(drawn, 1);
   EXPECT_EQ(refused.GetState(), RecordingPrintJob::State::NotBegun);
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +14,9 @@
 namespace platform {
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::unexpected<Error> FileFault(ErrorCode code, const std::string& path, int error = 0) {
+  return Fail(Error{.code = code, .file = path, .systemError = error});
+}
 
 // Mode for a new file: what the user's umask gives a file created the ordinary way.
 mode_t NewFileMode() {
@@ -28,12 +29,12 @@ mode_t NewFileMode() {
 
 Result<std::string> ReadWholeFile(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return Fail("it is a folder");
+  if (std::filesystem::is_directory(path, ec)) return FileFault(ErrorCode::FileIsFolder, path);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(Reason(errno));
+  if (!in) return FileFault(ErrorCode::FileUnreadable, path, errno);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (in.bad()) return Fail("read error");
+  if (in.bad()) return FileFault(ErrorCode::FileUnreadable, path);
   return bytes.str();
 }
 
@@ -43,11 +44,11 @@ Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   fs::path target(path);
   if (fs::is_symlink(target, ec)) {
     fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) return Fail(ec.message());
+    if (ec) return FileFault(ErrorCode::FileNotWritten, path, ec.value());
     target = resolved;
   }
-  if (target.filename().empty()) return Fail("no file name");
-  if (fs::is_directory(target, ec)) return Fail("it is a folder");
+  if (target.filename().empty()) return FileFault(ErrorCode::FileNameMissing, path);
+  if (fs::is_directory(target, ec)) return FileFault(ErrorCode::FileIsFolder, path);
 
   // Keep the permissions of a file that is replaced.
   mode_t mode = NewFileMode();
@@ -58,13 +59,13 @@ Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return Fail(Reason(errno));
+  if (fd < 0) return FileFault(ErrorCode::FileNotWritten, path, errno);
   std::string temp(name.data());
 
   auto fail = [&](int error) -> Result<void> {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return Fail(Reason(error));
+    return FileFault(ErrorCode::FileNotWritten, path, error);
   };
 
   if (::fchmod(fd, mode) != 0) return fail(errno);

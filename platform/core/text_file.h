@@ -8,14 +8,16 @@
 
 namespace platform {
 
-// The bytes of the file at `path`. Fails when it cannot be opened or read; the error's message
-// is the reason alone (for example "No such file or directory"), the caller names the file.
+// The bytes of the file at `path`. Fails with FileIsFolder, or FileUnreadable and the system's
+// error number (0 when the read broke off); the error names the file, the caller words the
+// message for the file's kind.
 Result<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file at `path` by `bytes` without ever leaving a half-written file: writes a
 // temporary file in the same folder, checks every write, flushes it to the disk and renames it
 // over the target. A symbolic link is followed, so the file it points to is replaced. On failure
-// the target is as it was and the temporary file is gone; the error's message is the reason.
+// the target is as it was and the temporary file is gone; the error is FileIsFolder,
+// FileNameMissing, or FileNotWritten with the system's error number, and names `path`.
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

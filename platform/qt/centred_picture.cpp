@@ -1,6 +1,7 @@
 #include "platform/qt/centred_picture.h"
 
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/image_box.h"
 
@@ -10,7 +11,7 @@ bool ShowCentred(ImageBox* box, const std::string& name, int width, int height) 
   const std::string path = ProgramFolder() + name;
   auto loaded = box->LoadPicture(path);
   if (!loaded) {
-    Services::Current().ErrorBox(loaded.error().message);
+    Services::Current().ErrorBox(DescribeError(loaded.error()));
     return false;
   }
   const int w = box->ImageCanvas().Width();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,7 +285,8 @@ TEST_F(ControlsTest, ImageBoxKeepsItsCanvasAndLoadsPictures) {
   const std::string missing = dir.filePath("nope.bmp").toStdString();
   auto failed = image->LoadPicture(missing);
   ASSERT_FALSE(failed.has_value());
-  EXPECT_NE(failed.error().message.find(missing), std::string::npos);
+  EXPECT_EQ(failed.error().code, ErrorCode::PictureNotOpened);
+  EXPECT_EQ(failed.error().file, missing);
   EXPECT_EQ(image->Snapshot().size(), QSize(40, 30));
 
   QImage bmp(8, 6, QImage::Format_RGB32);
@@ -300,6 +302,20 @@ TEST_F(ControlsTest, ImageBoxKeepsItsCanvasAndLoadsPictures) {
   const QImage now = image->Snapshot();
   EXPECT_EQ(now.pixel(0, 0), qRgb(128, 0, 0));
   EXPECT_EQ(now.pixel(5, 5), qRgb(0, 0, 255));
+
+  // A BMP header whose pixels are cut off passes the header check but cannot be decoded.
+  QFile whole(path);
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QString cut = dir.filePath("cut.bmp");
+  QFile cutFile(cut);
+  ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+  cutFile.write(whole.read(54));
+  cutFile.close();
+  auto undecoded = image->LoadPicture(cut.toStdString());
+  ASSERT_FALSE(undecoded.has_value());
+  EXPECT_EQ(undecoded.error().code, ErrorCode::PictureUnreadable);
+  EXPECT_EQ(undecoded.error().file, cut.toStdString());
+  EXPECT_EQ(canvas.Width(), 8);
 }
 
 }  // namespace

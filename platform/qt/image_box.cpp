@@ -48,7 +48,7 @@ Result<void> ImageBox::LoadPicture(const std::string& path) {
   auto bitmap = LoadBitmap(path);
   if (!bitmap) return std::unexpected(bitmap.error());
   QImage loaded(QString::fromStdString(path), "BMP");
-  if (loaded.isNull()) return Fail("Не удается прочитать рисунок \"" + path + "\"");
+  if (loaded.isNull()) return Fail(Error{.code = ErrorCode::PictureUnreadable, .file = path});
   if (m_painter.isActive()) m_painter.end();
   m_image = loaded.convertToFormat(QImage::Format_RGB32);
   Rebind();

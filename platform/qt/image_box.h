@@ -33,8 +33,8 @@ class ImageBox : public QWidget {
   void SetImageSize(int width, int height);
   // Fills the whole picture with `color`.
   void Clear(Color color);
-  // Replaces the picture by the BMP file at `path`, at the bitmap's own size; fails with a
-  // message naming the file (missing, unreadable, not a BMP) and keeps the picture.
+  // Replaces the picture by the BMP file at `path`, at the bitmap's own size; fails with
+  // PictureNotOpened, NotABitmap or PictureUnreadable and the file, and keeps the picture.
   Result<void> LoadPicture(const std::string& path);
 
   // Shows the picture stretched to the widget instead of at its own size.

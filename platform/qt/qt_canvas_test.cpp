@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/core/program_wording.h"
+
 namespace platform {
 namespace {
 
@@ -271,7 +273,7 @@ TEST(QtCanvasTest, StretchDrawScalesTheBitmapIntoTheRectangle) {
   const std::string path = dir.filePath("two.bmp").toStdString();
   ASSERT_TRUE(source.save(QString::fromStdString(path), "BMP"));
   auto bitmap = LoadBitmap(path);
-  ASSERT_TRUE(bitmap.has_value()) << bitmap.error().message;
+  ASSERT_TRUE(bitmap.has_value()) << NeutralErrorText(bitmap.error());
 
   Picture pic;
   pic.canvas().StretchDraw(Rect{2, 2, 10, 6}, *bitmap);

@@ -22,8 +22,8 @@ PagedDeviceJob::PagedDeviceJob() : m_canvas(m_painter, 0, 0, 96) {}
 PagedDeviceJob::~PagedDeviceJob() { Abort(); }
 
 Result<void> PagedDeviceJob::BeginOn(QPagedPaintDevice& device, const std::string& target,
-                                     const QString& partPath, const std::string& failure) {
-  if (m_begun) return Fail("Печать уже начата");
+                                     const QString& partPath, const Error& failure) {
+  if (m_begun) return Fail(Error{.code = ErrorCode::PrintAlreadyBegun});
   m_target = target;
   m_partPath = partPath;
   if (!m_target.empty()) QFile::remove(m_partPath);
@@ -44,23 +44,24 @@ void PagedDeviceJob::Finish() {
 }
 
 Result<void> PagedDeviceJob::End() {
-  if (!m_begun) return Fail("Печать не начата");
+  if (!m_begun) return Fail(Error{.code = ErrorCode::PrintNotBegun});
   const bool written = m_painter.end();
   Finish();
   if (m_target.empty()) {
-    if (!written) return Fail("Принтер не принял страницу");
+    if (!written) return Fail(Error{.code = ErrorCode::PrinterRejectedPage});
     return {};
   }
   const std::filesystem::path part = m_partPath.toStdString();
   std::error_code ec;
   if (!written || !std::filesystem::exists(part, ec) || std::filesystem::file_size(part, ec) == 0) {
     QFile::remove(m_partPath);
-    return Fail("Не удается записать файл \"" + m_target + "\"");
+    return Fail(Error{.code = ErrorCode::PrintFileNotWritten, .file = m_target});
   }
   std::filesystem::rename(part, m_target, ec);
   if (ec) {
     QFile::remove(m_partPath);
-    return Fail("Не удается записать файл \"" + m_target + "\": " + ec.message());
+    return Fail(
+        Error{.code = ErrorCode::PrintFileNotWritten, .file = m_target, .systemError = ec.value()});
   }
   return {};
 }
@@ -81,14 +82,14 @@ Result<void> QtPrinterJob::Begin(const std::string& title) {
   m_printer->setDocName(QString::fromStdString(title));
   std::string target;
   QString part;
-  std::string failure =
-      "Не удается начать печать на принтере \"" + m_printer->printerName().toStdString() + "\"";
+  Error failure{.code = ErrorCode::PrinterNotStarted,
+                .printer = m_printer->printerName().toStdString()};
   if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
     // Print to file: draw into the temporary file, keep the chosen name for End.
     const QString chosen = m_printer->outputFileName();
     target = chosen.toStdString();
     part = PartPathFor(target);
-    failure = "Не удается создать файл \"" + target + "\"";
+    failure = Error{.code = ErrorCode::PrintFileNotCreated, .file = target};
     m_chosenFile = chosen;
     m_printer->setOutputFileName(part);
     auto begun = BeginOn(*m_printer, target, part, failure);
@@ -111,14 +112,15 @@ PdfFileJob::PdfFileJob(std::string path, int pixelsPerInch)
 PdfFileJob::~PdfFileJob() { Abort(); }
 
 Result<void> PdfFileJob::Begin(const std::string& title) {
-  if (Begun()) return Fail("Печать уже начата");
+  if (Begun()) return Fail(Error{.code = ErrorCode::PrintAlreadyBegun});
   const QString part = PartPathFor(m_path);
   m_writer = std::make_unique<QPdfWriter>(part);
   m_writer->setTitle(QString::fromStdString(title));
   m_writer->setResolution(m_ppi);
   m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0)));
-  return BeginOn(*m_writer, m_path, part, "Не удается создать файл \"" + m_path + "\"");
+  return BeginOn(*m_writer, m_path, part,
+                 Error{.code = ErrorCode::PrintFileNotCreated, .file = m_path});
 }
 
 }  // namespace platform

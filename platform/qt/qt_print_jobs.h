@@ -38,9 +38,9 @@ class PagedDeviceJob : public PrintJob {
  protected:
   PagedDeviceJob();
   // Begins painting on `device` (already set up, writing to `partPath` when `target` is not
-  // empty); `failure` is the message when the device cannot be opened.
+  // empty); `failure` is the error when the device cannot be opened.
   Result<void> BeginOn(QPagedPaintDevice& device, const std::string& target,
-                       const QString& partPath, const std::string& failure);
+                       const QString& partPath, const Error& failure);
   // The device's own abort before painting ends (a printer drops its spooled job).
   virtual void AbortDevice() {}
   // Called once painting has ended (End, Abort or a failed Begin).

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/program_wording.h"
+
 namespace platform {
 namespace {
 
@@ -35,7 +37,7 @@ TEST(PdfFileJobTest, WritesOneA4PageAtTheResolution) {
       canvas.font.height = w / 50;
       canvas.TextOut(w / 10, h / 10, "Расчет воздухораспределения");
     });
-    ASSERT_TRUE(printed.has_value()) << printed.error().message;
+    ASSERT_TRUE(printed.has_value()) << NeutralErrorText(printed.error());
     EXPECT_EQ(Head(path), "%PDF");
     // 210 mm x 297 mm; the page sizes round through points, within a pixel or two.
     EXPECT_NEAR(job.PageWidth(), 210 / 25.4 * ppi, 3);
@@ -83,7 +85,8 @@ TEST(PdfFileJobTest, FolderThatCannotBeWrittenFailsNamingTheFile) {
   PdfFileJob job(path);
   auto begun = job.Begin("x");
   ASSERT_FALSE(begun.has_value());
-  EXPECT_NE(begun.error().message.find(path), std::string::npos) << begun.error().message;
+  EXPECT_EQ(begun.error().code, ErrorCode::PrintFileNotCreated);
+  EXPECT_EQ(begun.error().file, path);
   EXPECT_FALSE(job.End().has_value());  // nothing begun
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/text.h"
 #include "platform/core/text_file.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
@@ -93,7 +94,7 @@ platform::Result<TableText> OpenTable(const std::string& path) {
   auto text = platform::ReadWholeFile(path);
   if (!text) {
     return platform::Fail("Error: Can not open the product table !\n" + path + ": " +
-                          text.error().message);
+                          DescribeFileReason(text.error()));
   }
   return TableText(path, std::move(*text));
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/text.h"
 #include "platform/core/text_file.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
@@ -278,7 +279,7 @@ platform::Result<void> OpenProject(SilencerState& state, const std::string& path
   auto text = platform::ReadWholeFile(path);
   if (!text) {
     return platform::Fail("Error: Can not open the project file !\n" + path + ": " +
-                          text.error().message);
+                          DescribeFileReason(text.error()));
   }
   SilencerHeader header = state.Header;
   SilencerInput input = state.Input;
@@ -307,7 +308,7 @@ platform::Result<void> SaveProject(SilencerState& state, const std::string& path
   }
   if (auto written = platform::ReplaceFile(path, ProjectFileText(state)); !written) {
     return platform::Fail("Error: Can not write the project file !\n" + path + ": " +
-                          written.error().message);
+                          DescribeFileReason(written.error()));
   }
   state.Header.SilencerProject_FilePath = path;
   state.Header.SilencerProject_FileName = FileNameOf(path);

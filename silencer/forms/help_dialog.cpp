@@ -8,6 +8,7 @@
 #include "platform/core/services.h"
 #include "platform/core/text_file.h"
 #include "platform/qt/forms.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 
@@ -44,7 +45,7 @@ void ShowHelp(QWidget* owner) {
   auto page = platform::ReadWholeFile(path);
   if (!page) {
     platform::ShowMessage("Error: Can not open the help file !\n" + path + ": " +
-                              page.error().message,
+                              DescribeFileReason(page.error()),
                           "Calculation", platform::MsgIcon::Warning);
     return;
   }

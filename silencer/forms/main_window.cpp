@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
 #include "silencer/forms/help_dialog.h"
@@ -306,7 +307,8 @@ void TForm1::LoadLogo() {
   QPixmap logo;
   if (!logo.load(platform::ToQt(path))) {
     // As the framework reported a picture it could not load; the window goes on without it.
-    platform::Services::Current().ErrorBox("Error: Can not open the picture file !\n" + path);
+    platform::Services::Current().ErrorBox(platform::DescribeError(
+        platform::Error{.code = platform::ErrorCode::PictureNotOpened, .file = path}));
     return;
   }
   Image1->setPixmap(logo);

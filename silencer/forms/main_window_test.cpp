@@ -32,6 +32,7 @@
 #include "silencer/forms/project_data_dialog.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/silencer_state.h"
+#include "silencer/core/wording.h"
 #include "silencer/forms/splash.h"
 
 namespace rq {
@@ -51,6 +52,7 @@ class RqFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     State() = SilencerState{};
+    m_savedWording = platform::SetProgramWording(Wording());
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_program.Path());
     WriteLogo("sorvel 166x60.bmp", 166, 60);
@@ -60,6 +62,7 @@ class RqFormsTest : public ::testing::Test {
     m_window.reset();
     QApplication::processEvents();
     platform::SetProgramFolder(m_savedFolder);
+    platform::SetProgramWording(std::move(m_savedWording));
   }
 
   void WriteLogo(const std::string& name, int width, int height) {
@@ -89,6 +92,7 @@ class RqFormsTest : public ::testing::Test {
   air_testing::TempFolder m_program;  // the program folder
   air_testing::TempFolder m_work;     // where projects go
   std::string m_savedFolder;
+  platform::ProgramWording m_savedWording;
   std::unique_ptr<TForm1> m_window;
 };
 

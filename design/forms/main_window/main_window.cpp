@@ -15,6 +15,7 @@
 #include "design/project/product_data_probe.h"
 #include "platform/core/splash_rules.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -95,7 +96,8 @@ void TForm1::FormShow() {
                      platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
   QPixmap logo;
   if (!logo.load(platform::ToQt(path))) {
-    platform::Services::Current().ErrorBox("Не удается открыть файл рисунка \"" + path + "\"");
+    platform::Services::Current().ErrorBox(platform::DescribeError(
+        platform::Error{.code = platform::ErrorCode::PictureNotOpened, .file = path}));
     return;
   }
   Image1->setPixmap(logo);

@@ -18,6 +18,7 @@
 #include "design/project/mur_file.h"
 #include "design/forms/project_data/project_data_dialog.h"
 #include "design/project/project_state.h"
+#include "design/project/wording.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/scripted_services.h"
 #include "platform/testing/fixture_files.h"
@@ -42,6 +43,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_previous = platform::Services::Install(&m_services);
+    m_wording = platform::SetProgramWording(Wording());
     m_folder = platform::ProgramFolder();
     platform::SetProgramFolder(m_data.Path());
     SaveLogo(m_data.File("sorvel 166x60.bmp"), 166, 60);
@@ -53,11 +55,13 @@ class MainWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetProgramFolder(m_folder);
+    platform::SetProgramWording(std::move(m_wording));
     platform::Services::Install(m_previous);
   }
 
   platform::ScriptedServices m_services;
   platform::Services* m_previous = nullptr;
+  platform::ProgramWording m_wording;
   air_testing::TempFolder m_data;
   std::string m_folder;
 };
@@ -122,7 +126,8 @@ TEST_F(MainWindowTest, MissingLogoIsReportedButTheTitleLineIsWritten) {
   TForm1 form;
   form.show();
   ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
-  EXPECT_NE(m_services.ErrorBoxes()[0].find("sorvel 166x60.bmp"), std::string::npos);
+  EXPECT_EQ(m_services.ErrorBoxes()[0],
+            "Не удается открыть файл рисунка \"" + m_data.File("sorvel 166x60.bmp") + "\"");
   EXPECT_EQ(Program_TitleLine(), "Tarvo MUR 5.4 / N7719204466");
 }
 
@@ -130,7 +135,8 @@ TEST_F(MainWindowTest, MissingProductDatabaseIsReportedAndTheWindowIsBuilt) {
   std::filesystem::remove(m_data.File("GY4dpt.sqlite"));
   TForm1 form;
   ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
-  EXPECT_NE(m_services.ErrorBoxes()[0].find("GY4dpt"), std::string::npos);
+  EXPECT_EQ(m_services.ErrorBoxes()[0], "Файл данных \"" + m_data.File("GY4dpt.sqlite") +
+                                            "\" не найден (таблица \"GY4_dpt\")");
 }
 
 TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {
