@@ -20,7 +20,9 @@
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
@@ -50,7 +52,7 @@ class ControlsTest : public ::testing::Test {
     return [this, what] { log.push_back(what); };
   }
 
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<QWidget> window;
   Log log;
 };

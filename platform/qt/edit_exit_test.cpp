@@ -14,7 +14,9 @@
 
 #include "platform/qt/controls.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
@@ -66,7 +68,7 @@ class FocusFormTest : public ::testing::Test {
     return [this, what] { log.push_back(what); };
   }
 
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<QWidget> window;
   QWidget* panel = nullptr;
   QLineEdit* edit1 = nullptr;
@@ -190,7 +192,7 @@ TEST_F(FocusFormTest, MessageBoxTakingTheFocusRunsNothing) {
   BindExit(edit1, Note("exit 1"));
   BindEnter(edit1, Note("enter 1"));
   QtServices qt;
-  qttest::ModalScript script;
+  air_testing::ModalScript script;
   bool focusInBox = false;
   script.Then([&](QWidget* box) {
     focusInBox = QTest::qWaitForWindowActive(box) && QApplication::focusWidget() != nullptr &&

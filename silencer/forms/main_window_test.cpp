@@ -24,7 +24,9 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/text_file.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 #include "silencer/forms/help_dialog.h"
@@ -37,8 +39,8 @@
 namespace rq {
 namespace {
 
-using platform::qttest::ModalScript;
-using platform::qttest::ScopedScriptedServices;
+using air_testing::ModalScript;
+using air_testing::ScopedScriptedServices;
 
 // A project file: RQ-3, d = 200, B = 1400, H = 900, L = 1750, no count, s = 66.67, V = 12000,
 // no velocity limit, dpmax 80, LWA 0, perforated sheet and foil without the screen, rails off.

@@ -20,7 +20,9 @@
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
@@ -91,7 +93,7 @@ class CriteriaFormTest : public ::testing::Test {
     form->Edit13->setText(rh);
   }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm2> form;
 };
 
@@ -562,7 +564,7 @@ TEST_F(CriteriaFormTest, CloseButtonsEndTheModalFormAndKeepTheComputedValues) {
     SCOPED_TRACE(start);
     State().Room_Temperature = 0;
     State().Criteria_StartPage = start;
-    platform::qttest::ModalScript script;
+    air_testing::ModalScript script;
     std::string page;
     script.Then([&](QWidget* w) {
       auto* f = qobject_cast<TForm2*>(w);
@@ -595,7 +597,7 @@ TEST_F(CriteriaFormTest, MainMenuCommandAlwaysOpensTheComfortPage) {
   TForm1 main;
   platform::SetProgramFolder(folder);
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   std::string page;
   script.Then([&](QWidget* w) {
     auto* f = qobject_cast<TForm2*>(w);
@@ -616,7 +618,7 @@ TEST_F(CriteriaFormTest, DesignFormOpensOverTheFormAndNestsAnotherCriteriaForm) 
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   form->Edit14->setText("20.0");
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   QWidget* designOwner = nullptr;
   int startPageInside = -1;
   script.Then([&](QWidget* design) {

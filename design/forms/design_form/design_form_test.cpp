@@ -17,7 +17,9 @@
 #include "design/project/project_state.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace mur5 {
 namespace {
@@ -60,7 +62,7 @@ class DesignFormTest : public ::testing::Test {
     return w != nullptr ? w->objectName().toStdString() : "";
   }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm7> form;
 };
 
@@ -313,7 +315,7 @@ TEST_F(DesignFormTest, CriteriaButtonOpensTheCriteriaFormOnItsFirstPage) {
   State().Room_Length = 5;
   form->Edit1->setText("5");
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript script;  // closes the criteria form if one opens
+  air_testing::ModalScript script;  // closes the criteria form if one opens
   script.Then([](QWidget* w) { w->close(); });
   Click(form->Button6);
   QApplication::processEvents();
@@ -322,10 +324,10 @@ TEST_F(DesignFormTest, CriteriaButtonOpensTheCriteriaFormOnItsFirstPage) {
 }
 
 TEST(OpenDesignForm, OpensModallyOnTheRoomTab) {
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   State() = ProjectState{};
   State().Room_Length = 4;
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   std::string title, page, focus, length;
   script.Then([&](QWidget* w) {
     title = w->windowTitle().toStdString();
@@ -360,7 +362,7 @@ class AirFlowDialogTest : public ::testing::Test {
   }
   void TearDown() override { State() = ProjectState{}; }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm11> dialog;
 };
 

@@ -18,7 +18,9 @@
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
@@ -94,7 +96,7 @@ class GrilleTabTest : public ::testing::Test {
     return items;
   }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   air_testing::TempFolder folder;
   std::string savedFolder;
   std::unique_ptr<TForm7> form;

@@ -9,7 +9,9 @@
 
 #include "design/project/project_state.h"
 #include "platform/core/scripted_services.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace mur5 {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
   dialog.Edit1->setFocus();
   dialog.Edit1->insert("Музей");
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
+  air_testing::ModalScript closeWhatOpens;  // the criteria form the button opens
   closeWhatOpens.Then([](QWidget* w) { w->close(); });
   QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
                     dialog.Button1->geometry().center());
