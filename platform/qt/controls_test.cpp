@@ -27,6 +27,8 @@
 namespace platform {
 namespace {
 
+using air_testing::Click;
+using air_testing::ClickAt;
 using Log = std::vector<std::string>;
 
 // A shown, active window; clicks and keys go in through it, as the user's do.
@@ -36,15 +38,7 @@ class ControlsTest : public ::testing::Test {
     window = std::make_unique<QWidget>();
     window->resize(400, 300);
   }
-  void Show() {
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  void ClickAt(QWidget* w, QPoint local) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window.get(), local));
-  }
-  void Click(QWidget* w) { ClickAt(w, w->rect().center()); }
+  void Show() { ASSERT_TRUE(air_testing::ShowActive(window.get())); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
   }

@@ -21,6 +21,7 @@
 namespace platform {
 namespace {
 
+using air_testing::Click;
 using Log = std::vector<std::string>;
 
 // A window with two edits and a button below them, shown and active, the focus on Edit1.
@@ -39,17 +40,11 @@ class FocusFormTest : public ::testing::Test {
     button = new QPushButton("OK", window.get());
     button->setGeometry(10, 100, 80, 30);
     BindClick(button, [this] { log.push_back("click"); });
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(air_testing::ShowActive(window.get()));
     edit1->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit1);
   }
 
-  void Click(QWidget* w) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      w->mapTo(window.get(), w->rect().center()));
-  }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
   }

@@ -27,6 +27,8 @@ class ScopedScriptedServices {
 
   platform::ScriptedServices& operator*() { return m_services; }
   platform::ScriptedServices* operator->() { return &m_services; }
+  const platform::ScriptedServices& operator*() const { return m_services; }
+  const platform::ScriptedServices* operator->() const { return &m_services; }
 
  private:
   platform::ScriptedServices m_services;

@@ -60,10 +60,7 @@ class GrilleTabTest : public ::testing::Test {
     savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(folder.Path());
     State() = ProjectState{};
-    form = std::make_unique<TForm7>(nullptr);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form = air_testing::OpenForm<TForm7>(nullptr);
   }
   void TearDown() override {
     form.reset();
@@ -83,11 +80,6 @@ class GrilleTabTest : public ::testing::Test {
   }
   QColor Pixel(int x, int y) const { return form->Image1->Snapshot().pixelColor(x, y); }
   QColor Centre() const { return Pixel(131, 107); }
-  Texts Messages() {
-    Texts texts;
-    for (const auto& m : services->Messages()) texts.push_back(m.text);
-    return texts;
-  }
   std::vector<std::string> SizeItems() const {
     std::vector<std::string> items;
     for (int i = 0; i < form->ComboBox12->count(); ++i) {
@@ -211,7 +203,7 @@ TEST_F(GrilleTabTest, TypedTypeOutsideTheListChangesNothingElse) {
   EXPECT_EQ(s.Grille_SizeIndex, 7);
   EXPECT_EQ(s.Grille_B, b);
   platform::MoveFocus(form->Edit98);
-  QTest::keyClick(form->Edit98, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_TRUE(services->ErrorBoxes().empty());
   EXPECT_EQ(Centre(), ColorOf("Graphic28.bmp"));
 }
@@ -298,15 +290,15 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
 
   platform::MoveFocus(form->Edit91);
   form->Edit91->setText("25");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
   EXPECT_EQ(form->Edit98->text(), "-52");
   EXPECT_EQ(form->ComboBox1->currentIndex(), 8);
 
   platform::MoveFocus(form->Edit91);
   form->Edit91->clear();
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
-  EXPECT_EQ(Messages(), Texts{"Определите температуру приточного воздуха !"});
+  air_testing::Tab();
+  EXPECT_EQ(air_testing::MessageTexts(*services), Texts{"Определите температуру приточного воздуха !"});
   EXPECT_EQ(QApplication::focusWidget(), form->Edit91);
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
 
@@ -314,7 +306,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   Pick(form->ComboBox1, 0);
   form->Edit98->setText("3");
   form->Edit91->setText("18");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, 291.0f);
   EXPECT_EQ(form->Edit98->text(), "3");
 
@@ -323,7 +315,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   Pick(form->ComboBox1, 17);
   platform::MoveFocus(form->Edit91);
   form->Edit91->setText("1e300");
-  QTest::keyClick(form->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, std::numeric_limits<float>::infinity());
   EXPECT_EQ(form->Edit98->text(), "-53");
 }
@@ -348,7 +340,7 @@ TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
 
   // Leaving the read-only edit stores the whole-degree angle it shows and brings the picture
   // back.
-  QTest::keyClick(form->Edit98, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_NE(QApplication::focusWidget(), form->Edit98);
   EXPECT_EQ(s.Grille_JetAngle, -13.0f);
   EXPECT_EQ(Centre(), ColorOf("Graphic32.bmp"));
@@ -390,7 +382,7 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     ASSERT_TRUE(platform::MoveFocus(form->Edit98));
     form->Edit98->setText(QString::fromUtf8(c.text));
     const size_t before = services->Messages().size();
-    QTest::keyClick(form->Edit98, Qt::Key_Tab);
+    air_testing::Tab();
     Texts got;
     for (size_t i = before; i < services->Messages().size(); ++i) {
       EXPECT_EQ(services->Messages()[i].caption, "Информация ");
@@ -401,7 +393,7 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     EXPECT_EQ(QApplication::focusWidget() == form->Edit98, c.keepsFocus);
     if (c.keepsFocus) {
       form->Edit98->setText(c.type == 2 ? "0" : "15");
-      QTest::keyClick(form->Edit98, Qt::Key_Tab);
+      air_testing::Tab();
       ASSERT_NE(QApplication::focusWidget(), form->Edit98);
     }
   }
