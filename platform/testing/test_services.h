@@ -1,5 +1,6 @@
 #pragma once
-// Scripted services for one test, and readers of the message boxes they recorded.
+// Scripted services for one test, and readers of the message boxes they recorded (plain C++:
+// for calculation, command and form tests alike).
 //
 //   air_testing::ScopedScriptedServices services;
 //   services->QueueAnswer(platform::MsgAnswer::No);

@@ -23,6 +23,10 @@
 //     pos=x,y        a text label auto-sized to its text (its size equals its size hint): the
 //                    size comes from the installed fonts, so only the position is kept;
 //     (none)         a menu bar and the pages of a page control, which Qt lays out.
+//   A widget placed by a Qt layout (the help window) shows the layout's rectangle, which
+//   follows the style's margins, not the fonts.
+//   The dump stays the same with other installed fonts (checked with a font configuration of
+//   one family only); the offscreen platform and the scripted 120 ppi keep it from the screen.
 // - text="..." for buttons, labels, edits, check boxes and radio buttons; title="..." for the
 //   window and group boxes; tabs=["..", ..] for a page control (a hidden page's caption is
 //   followed by "(hidden)"); items=[..] for a combo box (with "editable"); a menu bar or menu
