@@ -21,7 +21,6 @@
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/form_driver.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/test_services.h"
 
 namespace platform {

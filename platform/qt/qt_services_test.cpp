@@ -16,7 +16,6 @@
 #include "platform/core/program_wording.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
-#include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/test_services.h"
 

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <filesystem>
