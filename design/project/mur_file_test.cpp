@@ -7,37 +7,25 @@
 #include <gtest/gtest.h>
 
 #include "design/project/mur_fields.h"
-#include "platform/testing/reference_check.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/source_tree.h"
 
 namespace mur5 {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using air_testing::ReadBytes;
+using air_testing::WriteBytes;
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-fs::path Golden(const char* name) {
-  return fs::path(air_testing::SourceDir()) / "design/project/testdata" / name;
+std::string Golden(const char* name) {
+  return air_testing::SourcePath(std::string("design/project/testdata/") + name);
 }
 
 class MurFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("mur_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  fs::path m_dir;
+  air_testing::TempFolder m_folder;
+  fs::path m_dir = m_folder.Path();
 };
 
 // A record with a distinct value in every saved field, so that a swapped or skipped field shows.

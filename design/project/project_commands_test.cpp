@@ -9,6 +9,8 @@
 #include "design/project/product_data_probe.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/scripted_services.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/test_services.h"
 
 namespace mur5 {
 namespace {
@@ -18,35 +20,23 @@ using platform::MsgAnswer;
 
 class ProjectCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_previous = platform::Services::Install(&m_services);
-    m_dir = fs::temp_directory_path() /
-            ("mur_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    ResetToNew(m_state);
-  }
-  void TearDown() override {
-    platform::Services::Install(m_previous);
-    fs::remove_all(m_dir);
-  }
-  std::string Path(const char* name) const { return (m_dir / name).string(); }
+  void SetUp() override { ResetToNew(m_state); }
+  std::string Path(const char* name) const { return m_folder.File(name); }
 
-  platform::ScriptedServices m_services;
-  platform::Services* m_previous = nullptr;
-  fs::path m_dir;
+  air_testing::ScopedScriptedServices m_services;
+  air_testing::TempFolder m_folder;
   ProjectState m_state;
 };
 
 TEST_F(ProjectCommands, ExitAsksOnlyWhenModified) {
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Close);
-  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_TRUE(m_services->Messages().empty());
 
   m_state.Project_Modified = 1;
-  m_services.QueueAnswer(MsgAnswer::Cancel);
+  m_services->QueueAnswer(MsgAnswer::Cancel);
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Stay);
-  ASSERT_EQ(m_services.Messages().size(), 1u);
-  const auto& question = m_services.Messages()[0];
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  const auto& question = m_services->Messages()[0];
   EXPECT_EQ(question.text, "Сохранить изменения в расчете ?");
   EXPECT_EQ(question.caption, "Tarvo MUR");
   EXPECT_EQ(question.icon, platform::MsgIcon::Warning);
@@ -54,73 +44,73 @@ TEST_F(ProjectCommands, ExitAsksOnlyWhenModified) {
   EXPECT_EQ(question.defaultButton, MsgAnswer::Yes);
   EXPECT_EQ(m_state.Project_Modified, 1);
 
-  m_services.QueueAnswer(MsgAnswer::No);
+  m_services->QueueAnswer(MsgAnswer::No);
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Close);
   EXPECT_FALSE(fs::exists(Path("x.MUR")));
 }
 
 TEST_F(ProjectCommands, ExitYesSavesAndStaysThenClosesWithoutAsking) {
   m_state.Project_Modified = 1;
-  m_services.QueueAnswer(MsgAnswer::Yes);
-  m_services.QueueSaveFile(std::nullopt);  // save dialog cancelled: nothing happens
+  m_services->QueueAnswer(MsgAnswer::Yes);
+  m_services->QueueSaveFile(std::nullopt);  // save dialog cancelled: nothing happens
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Stay);
   EXPECT_EQ(m_state.Project_Modified, 1);
 
-  m_services.QueueAnswer(MsgAnswer::Yes);
-  m_services.QueueSaveFile(Path("exit"));
+  m_services->QueueAnswer(MsgAnswer::Yes);
+  m_services->QueueSaveFile(Path("exit"));
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Stay);
   EXPECT_EQ(m_state.Project_Modified, 0);
   ASSERT_TRUE(fs::exists(Path("exit.MUR")));  // the default extension is added
 
   // Save from the menu writes the same bytes for the same record.
-  m_services.QueueSaveFile(Path("menu.mur"));
+  m_services->QueueSaveFile(Path("menu.mur"));
   EXPECT_TRUE(SaveProjectCommand(m_state));
   std::ifstream a(Path("exit.MUR"), std::ios::binary), b(Path("menu.mur"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
             std::string(std::istreambuf_iterator<char>(b), {}));
 
-  size_t asked = m_services.Messages().size();
+  size_t asked = m_services->Messages().size();
   EXPECT_EQ(ExitCommand(m_state), ExitDecision::Close);
-  EXPECT_EQ(m_services.Messages().size(), asked);
+  EXPECT_EQ(m_services->Messages().size(), asked);
 }
 
 TEST_F(ProjectCommands, DialogsUseTheProjectFilter) {
-  m_services.QueueOpenFile(std::nullopt);
+  m_services->QueueOpenFile(std::nullopt);
   EXPECT_FALSE(OpenProjectCommand(m_state));
-  ASSERT_EQ(m_services.OpenDialogs().size(), 1u);
-  EXPECT_EQ(m_services.OpenDialogs()[0].filter, "файлы Tarvo MUR  (*.mur)|*.MUR");
-  EXPECT_EQ(m_services.OpenDialogs()[0].defaultExt, "MUR");
-  EXPECT_FALSE(m_services.OpenDialogs()[0].mustExist);
-  EXPECT_TRUE(m_services.Messages().empty());
+  ASSERT_EQ(m_services->OpenDialogs().size(), 1u);
+  EXPECT_EQ(m_services->OpenDialogs()[0].filter, "файлы Tarvo MUR  (*.mur)|*.MUR");
+  EXPECT_EQ(m_services->OpenDialogs()[0].defaultExt, "MUR");
+  EXPECT_FALSE(m_services->OpenDialogs()[0].mustExist);
+  EXPECT_TRUE(m_services->Messages().empty());
 }
 
 TEST_F(ProjectCommands, OpenOfABadFileShowsAMessageAndKeepsTheRecord) {
   std::ofstream(Path("bad.mur")) << "not a project\n";
   m_state.Room_Length = 7;
   m_state.Project_Modified = 1;
-  m_services.QueueOpenFile(Path("bad.mur"));
+  m_services->QueueOpenFile(Path("bad.mur"));
   EXPECT_FALSE(OpenProjectCommand(m_state));
-  ASSERT_EQ(m_services.Messages().size(), 1u);
-  EXPECT_EQ(m_services.Messages()[0].caption, "Предупреждение");
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(m_state.Room_Length, 7);
   EXPECT_EQ(m_state.Project_Modified, 1);
 
-  m_services.QueueOpenFile(Path("missing.mur"));
+  m_services->QueueOpenFile(Path("missing.mur"));
   EXPECT_FALSE(OpenProjectCommand(m_state));
-  EXPECT_EQ(m_services.Messages().size(), 2u);
+  EXPECT_EQ(m_services->Messages().size(), 2u);
 }
 
 TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
   m_state.Project_Name = "Школа";
   m_state.Room_Length = 12.345f;
   m_state.Project_Modified = 1;
-  m_services.QueueSaveFile(Path("school.mur"));
+  m_services->QueueSaveFile(Path("school.mur"));
   ASSERT_TRUE(SaveProjectCommand(m_state));
   EXPECT_EQ(m_state.Project_Modified, 0);
 
   ProjectState other;
   other.Project_Modified = 1;
-  m_services.QueueOpenFile(Path("school.mur"));
+  m_services->QueueOpenFile(Path("school.mur"));
   ASSERT_TRUE(OpenProjectCommand(other));
   EXPECT_EQ(other.Project_Name, "Школа");
   EXPECT_FLOAT_EQ(other.Room_Length, 12.35f);
@@ -129,15 +119,15 @@ TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
 
 TEST_F(ProjectCommands, SaveTellsAboutReplacedCharactersAndFailures) {
   m_state.Project_Name = "Café ☃";
-  m_services.QueueSaveFile(Path("c.mur"));
+  m_services->QueueSaveFile(Path("c.mur"));
   EXPECT_TRUE(SaveProjectCommand(m_state));
-  ASSERT_EQ(m_services.Messages().size(), 1u);
-  EXPECT_EQ(m_services.Messages()[0].caption, "Информация ");
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
 
   m_state.Project_Modified = 1;
-  m_services.QueueSaveFile(Path("no-folder/c.mur"));
+  m_services->QueueSaveFile(Path("no-folder/c.mur"));
   EXPECT_FALSE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.Messages().size(), 2u);
+  EXPECT_EQ(m_services->Messages().size(), 2u);
   EXPECT_EQ(m_state.Project_Modified, 1);
 }
 

@@ -22,11 +22,14 @@
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
 
+using air_testing::Click;
+using air_testing::ClickAt;
 using Log = std::vector<std::string>;
 
 // A shown, active window; clicks and keys go in through it, as the user's do.
@@ -36,15 +39,7 @@ class ControlsTest : public ::testing::Test {
     window = std::make_unique<QWidget>();
     window->resize(400, 300);
   }
-  void Show() {
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  void ClickAt(QWidget* w, QPoint local) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window.get(), local));
-  }
-  void Click(QWidget* w) { ClickAt(w, w->rect().center()); }
+  void Show() { ASSERT_TRUE(air_testing::ShowActive(window.get())); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
   }
@@ -52,7 +47,7 @@ class ControlsTest : public ::testing::Test {
     return [this, what] { log.push_back(what); };
   }
 
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<QWidget> window;
   Log log;
 };

@@ -14,11 +14,14 @@
 
 #include "platform/qt/controls.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
 
+using air_testing::Click;
 using Log = std::vector<std::string>;
 
 // A window with two edits and a button below them, shown and active, the focus on Edit1.
@@ -37,17 +40,11 @@ class FocusFormTest : public ::testing::Test {
     button = new QPushButton("OK", window.get());
     button->setGeometry(10, 100, 80, 30);
     BindClick(button, [this] { log.push_back("click"); });
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(air_testing::ShowActive(window.get()));
     edit1->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit1);
   }
 
-  void Click(QWidget* w) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      w->mapTo(window.get(), w->rect().center()));
-  }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
   }
@@ -66,7 +63,7 @@ class FocusFormTest : public ::testing::Test {
     return [this, what] { log.push_back(what); };
   }
 
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<QWidget> window;
   QWidget* panel = nullptr;
   QLineEdit* edit1 = nullptr;
@@ -190,7 +187,7 @@ TEST_F(FocusFormTest, MessageBoxTakingTheFocusRunsNothing) {
   BindExit(edit1, Note("exit 1"));
   BindEnter(edit1, Note("enter 1"));
   QtServices qt;
-  qttest::ModalScript script;
+  air_testing::ModalScript script;
   bool focusInBox = false;
   script.Then([&](QWidget* box) {
     focusInBox = QTest::qWaitForWindowActive(box) && QApplication::focusWidget() != nullptr &&

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "platform/qt/item_lists.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
@@ -46,16 +47,14 @@ class InputChecksTest : public ::testing::Test {
     other = new QLineEdit(window.get());
     other->setObjectName("Edit2");
     other->move(0, 40);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(air_testing::ShowActive(window.get()));
     other->setFocus();
   }
   void TearDown() override { SetProgramWording(m_previous); }
 
   void Use(ProgramWording wording) { SetProgramWording(std::move(wording)); }
 
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<QWidget> window;
   QLineEdit* edit = nullptr;
   QLineEdit* other = nullptr;
@@ -73,7 +72,7 @@ TEST_F(InputChecksTest, ABlankEditIsRefusedInTheProgramsWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Use(c.wording);
-    qttest::ScopedScriptedServices scripted;
+    air_testing::ScopedScriptedServices scripted;
     other->setFocus();
     edit->clear();
     float field = 7;
@@ -128,7 +127,7 @@ TEST_F(InputChecksTest, ARefusedValueIsStoredOrNotAndTheEditEmptiedByTheSilencer
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Use(c.wording);
-    qttest::ScopedScriptedServices scripted;
+    air_testing::ScopedScriptedServices scripted;
     other->setFocus();
     edit->setText(c.text);
     float field = 7;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
@@ -84,9 +85,7 @@ TEST(LegacyFormTest, RefusedKeysNeitherCloseNorPress) {
     button->setDefault(true);
     int pressed = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(air_testing::ShowActive(&dialog));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(pressed == 1, c.pressedByEnter);
@@ -97,7 +96,7 @@ TEST(LegacyFormTest, RefusedKeysNeitherCloseNorPress) {
 
 // A handler that throws is shown in the error box; the window still opens.
 TEST(LegacyFormTest, AThrowingShowGoesToTheErrorBox) {
-  qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   LegacyDialog dialog;
   dialog.Hooks().BindShow(ShowPolicy::Once, [] { throw std::runtime_error("no picture"); });
   dialog.show();

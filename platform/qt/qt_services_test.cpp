@@ -16,13 +16,14 @@
 #include "platform/core/program_wording.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/handler.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
 
 namespace platform {
 namespace {
 
-using qttest::ModalScript;
-using qttest::ScopedScriptedServices;
+using air_testing::ModalScript;
+using air_testing::ScopedScriptedServices;
 
 TEST(QtServicesTest, MessageBoxShowsCaptionIconButtonsAndDefault) {
   struct Case {

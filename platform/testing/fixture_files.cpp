@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace air_testing {
@@ -83,11 +85,30 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::WriteFile(const std::string& name, const std::string& bytes) const {
   std::string path = File(name);
+  WriteBytes(path, bytes);
+  return path;
+}
+
+std::vector<std::string> TempFolder::Names() const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(m_path, ec)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
   out.close();
   if (!out) ADD_FAILURE() << "cannot write " << path;
-  return path;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 FixtureTable ConstantTable(const std::string& name, int rows, int fields, double value) {

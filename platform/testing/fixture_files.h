@@ -1,5 +1,6 @@
 #pragma once
-// Small files for tests: a temporary folder that removes itself, and product databases built
+// Small files for tests: a temporary folder that removes itself, whole-file reads and writes,
+// and product databases built
 // cell by cell in the layout the programs read (`<base>.sqlite`, REAL columns in positional
 // order, rows in insertion order, NULL for an empty cell).
 
@@ -24,10 +25,17 @@ class TempFolder {
   std::string File(const std::string& name) const { return m_path + name; }
   // Writes `bytes` to Path() + name and returns that path.
   std::string WriteFile(const std::string& name, const std::string& bytes) const;
+  // The names of the files and folders now in the folder, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::string m_path;
 };
+
+// Writes `bytes` to `path`, replacing the file; a failure fails the test.
+void WriteBytes(const std::string& path, const std::string& bytes);
+// The whole file at `path`; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
 
 using FixtureCell = std::optional<double>;  // nullopt: an empty (NULL) cell
 using FixtureRow = std::vector<FixtureCell>;

@@ -43,13 +43,6 @@ bool UpdateRequested() {
 
 }  // namespace
 
-std::string SourceDir() {
-  const char* env = std::getenv("AIR_SOURCE_DIR");
-  std::string dir = env && *env ? env : AIR_SOURCE_DIR_DEFAULT;
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir;
-}
-
 std::string LineDiff(const std::string& expected, const std::string& actual, int maxLines) {
   std::vector<std::string> a = SplitLines(expected), b = SplitLines(actual);
   // Common head and tail first; a longest-common-subsequence table for the rest, as long as it

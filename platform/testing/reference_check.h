@@ -14,13 +14,12 @@
 
 #include <string>
 
+#include "platform/testing/source_tree.h"
+
 namespace air_testing {
 
 ::testing::AssertionResult MatchesReference(const std::string& actual,
                                             const std::string& referencePath);
-
-// The folder of the source tree, with a trailing '/'.
-std::string SourceDir();
 
 // A line diff of `expected` against `actual`: lines only in `expected` start with "-", lines
 // only in `actual` with "+", each with its line number in its own text (a reference counts

@@ -1,17 +1,18 @@
 #include "silencer/core/product_tables.h"
 
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/text.h"
-#include "silencer/core/test_support.h"
+#include "platform/testing/fixture_files.h"
 
 namespace rq {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteBytes;
+using air_testing::TempFolder;
+using air_testing::WriteBytes;
 
 // Fixture files are built from functions of the 0-based block k, row r and column j. Squares
 // along the grids make the interval matter: between columns 6 and 7 the mean is 42.5, while

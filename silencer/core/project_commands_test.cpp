@@ -6,27 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/scripted_services.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/test_services.h"
 #include "silencer/core/project_file.h"
-#include "silencer/core/test_support.h"
 
 namespace rq {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using air_testing::ReadBytes;
+using air_testing::TempFolder;
+using air_testing::WriteBytes;
 
 class ProjectCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_previous = platform::Services::Install(&m_services);
     NewProject(m_state);
     m_state.Header.SilencerProject_Name = "Plant room";
     m_state.Input.Splitter_Thickness = 200;
     m_state.Input.Silencer_AirFlow = 9000;
   }
-  void TearDown() override { platform::Services::Install(m_previous); }
 
   // The state as far as the commands may change it.
   std::string Snapshot(const SilencerState& state) const {
@@ -34,16 +32,15 @@ class ProjectCommands : public ::testing::Test {
            state.Header.SilencerProject_FileName;
   }
   void ExpectCalculationWarning(const std::string& text) const {
-    ASSERT_EQ(m_services.Messages().size(), 1u);
-    const platform::MessageRequest& message = m_services.Messages()[0];
+    ASSERT_EQ(m_services->Messages().size(), 1u);
+    const platform::MessageRequest& message = m_services->Messages()[0];
     EXPECT_EQ(message.text, text);
     EXPECT_EQ(message.caption, "Calculation");
     EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
     EXPECT_EQ(message.buttons, platform::MsgButtons::Ok);
   }
 
-  platform::ScriptedServices m_services;
-  platform::Services* m_previous = nullptr;
+  air_testing::ScopedScriptedServices m_services;
   TempFolder m_folder;
   SilencerState m_state;
 };
@@ -63,13 +60,13 @@ TEST_F(ProjectCommands, CancelChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_FALSE(c.command(m_state));
-    EXPECT_EQ(m_services.OpenDialogs().size(), c.openDialogs);
-    EXPECT_EQ(m_services.SaveDialogs().size(), c.saveDialogs);
+    EXPECT_EQ(m_services->OpenDialogs().size(), c.openDialogs);
+    EXPECT_EQ(m_services->SaveDialogs().size(), c.saveDialogs);
     EXPECT_EQ(Snapshot(m_state), before);
   }
-  EXPECT_TRUE(m_services.OpenDialogs()[0].mustExist);  // OpenDialog1
-  EXPECT_EQ(m_services.SaveDialogs()[0].defaultExt, "pro");  // SaveDialog1
-  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_TRUE(m_services->OpenDialogs()[0].mustExist);  // OpenDialog1
+  EXPECT_EQ(m_services->SaveDialogs()[0].defaultExt, "pro");  // SaveDialog1
+  EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_folder.Names().empty());
 }
 
@@ -81,7 +78,7 @@ TEST_F(ProjectCommands, OpenOfABadFileSaysWhyAndChangesNothing) {
   ASSERT_FALSE(expected);
 
   const std::string before = Snapshot(m_state);
-  m_services.QueueOpenFile(path);
+  m_services->QueueOpenFile(path);
   EXPECT_FALSE(OpenProjectCommand(m_state));
   ExpectCalculationWarning(expected.error().message);
   EXPECT_EQ(Snapshot(m_state), before);
@@ -90,7 +87,7 @@ TEST_F(ProjectCommands, OpenOfABadFileSaysWhyAndChangesNothing) {
 TEST_F(ProjectCommands, SaveThatCannotWriteSaysWhyAndChangesNothing) {
   const std::string path = m_folder.File("missing/p.pro");
   const std::string before = Snapshot(m_state);
-  m_services.QueueSaveFile(path);
+  m_services->QueueSaveFile(path);
   EXPECT_FALSE(SaveProjectCommand(m_state));
   ExpectCalculationWarning("Error: Can not write the project file !\n" + path +
                            ": No such file or directory");
@@ -117,11 +114,11 @@ TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.line);
     if (step.removeFileFirst) std::filesystem::remove(m_state.Header.SilencerProject_FilePath);
-    if (step.asks) m_services.QueueSaveFile(m_folder.File(step.fileName));
+    if (step.asks) m_services->QueueSaveFile(m_folder.File(step.fileName));
     m_state.Input.Silencer_AirFlow += 1000;
     ASSERT_TRUE(step.command(m_state));
     dialogs += step.asks ? 1 : 0;
-    EXPECT_EQ(m_services.SaveDialogs().size(), dialogs);
+    EXPECT_EQ(m_services->SaveDialogs().size(), dialogs);
     EXPECT_EQ(m_state.Header.SilencerProject_FilePath, m_folder.File(step.fileName));
     EXPECT_EQ(m_state.Header.SilencerProject_FileName, step.fileName);
     EXPECT_EQ(ReadBytes(m_folder.File(step.fileName)), ProjectFileText(m_state));
@@ -133,24 +130,24 @@ TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
   EXPECT_EQ(m_state.Header.SilencerProject_FileName, kNewProjectFileName);
   EXPECT_EQ(m_state.Header.SilencerProject_FilePath, "");
   EXPECT_FALSE(SaveProjectCommand(m_state));
-  EXPECT_EQ(m_services.SaveDialogs().size(), dialogs + 1);
-  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_EQ(m_services->SaveDialogs().size(), dialogs + 1);
+  EXPECT_TRUE(m_services->Messages().empty());
 }
 
 TEST_F(ProjectCommands, OpenReadsTheChosenFile) {
   const std::string path = m_folder.File("plant.pro");
-  m_services.QueueSaveFile(path);
+  m_services->QueueSaveFile(path);
   ASSERT_TRUE(SaveProjectCommand(m_state));
 
   SilencerState opened;
   NewProject(opened);
-  m_services.QueueOpenFile(path);
+  m_services->QueueOpenFile(path);
   ASSERT_TRUE(OpenProjectCommand(opened));
   EXPECT_EQ(opened.Header.SilencerProject_FilePath, path);
   EXPECT_EQ(opened.Header.SilencerProject_FileName, "plant.pro");
   EXPECT_EQ(opened.Header.SilencerProject_Name, "Plant room");
   EXPECT_EQ(ProjectFileText(opened), ProjectFileText(m_state));
-  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_TRUE(m_services->Messages().empty());
 }
 
 }  // namespace

@@ -8,20 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "silencer/core/test_support.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/source_tree.h"
 
 namespace rq {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using air_testing::ReadBytes;
+using air_testing::TempFolder;
+using air_testing::WriteBytes;
 
 std::string TestData(const std::string& name) {
-  const char* source = std::getenv("AIR_SOURCE_DIR");
-  std::filesystem::path folder = source ? std::filesystem::path(source) / "silencer/core"
-                                        : std::filesystem::path(__FILE__).parent_path();
-  return (folder / "testdata" / name).string();
+  return air_testing::SourcePath("silencer/core/testdata/" + name);
 }
 
 // A project with every field set to something other than its New value.

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <filesystem>
@@ -24,9 +23,15 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/text_file.h"
-#include "platform/qt/qt_test_support.h"
 #include "platform/testing/fixture_files.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/source_tree.h"
+#include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
+#include "silencer/core/project_file.h"
+#include "silencer/core/silencer_state.h"
 #include "silencer/forms/help_dialog.h"
 #include "silencer/forms/length_settings_dialog.h"
 #include "silencer/forms/project_data_dialog.h"
@@ -38,8 +43,11 @@
 namespace rq {
 namespace {
 
-using platform::qttest::ModalScript;
-using platform::qttest::ScopedScriptedServices;
+using air_testing::DumpWidgetTree;
+using air_testing::MatchesReference;
+using air_testing::ModalScript;
+using air_testing::ScopedScriptedServices;
+using air_testing::ShowActive;
 
 // A project file: RQ-3, d = 200, B = 1400, H = 900, L = 1750, no count, s = 66.67, V = 12000,
 // no velocity limit, dpmax 80, LWA 0, perforated sheet and foil without the screen, rails off.
@@ -184,6 +192,41 @@ TEST_F(RqFormsTest, MainWindowHasItsControlsWithTheirNamesAndCaptions) {
             "Settings: &Length Settings; Help: &Contents, &About Tarvo RQ");
 }
 
+// The layouts: names, classes, legacy rectangles and texts of every control, one reviewed file
+// per window.
+TEST_F(RqFormsTest, MainWindowLayoutMatchesItsReference) {
+  TForm1& w = Window();
+  ASSERT_TRUE(ShowActive(&w));
+  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&w), "silencer/forms/testdata/main_window.ref"));
+}
+
+TEST_F(RqFormsTest, ProjectDataLayoutMatchesItsReference) {
+  TForm2 dialog(nullptr);
+  ASSERT_TRUE(ShowActive(&dialog));
+  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&dialog),
+                               "silencer/forms/testdata/project_data_dialog.ref"));
+}
+
+TEST_F(RqFormsTest, LengthSettingsLayoutMatchesItsReference) {
+  TForm8 dialog(nullptr);
+  ASSERT_TRUE(ShowActive(&dialog));
+  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&dialog),
+                               "silencer/forms/testdata/length_settings_dialog.ref"));
+}
+
+TEST_F(RqFormsTest, HelpLayoutMatchesItsReference) {
+  HelpDialog dialog(nullptr, "<html><body><p>Help</p></body></html>", m_program.Path());
+  ASSERT_TRUE(ShowActive(&dialog));
+  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&dialog), "silencer/forms/testdata/help_dialog.ref"));
+}
+
+TEST_F(RqFormsTest, SplashLayoutMatchesItsReference) {
+  TSplashForm splash;
+  splash.FormShow();
+  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&splash), "silencer/forms/testdata/splash.ref"));
+  splash.close();
+}
+
 // The first showing starts a new project but keeps the geometry the state holds.
 TEST_F(RqFormsTest, FirstShowingResetsTheProjectAndFocusesTheFirstSeries) {
   SilencerState& s = State();
@@ -193,8 +236,7 @@ TEST_F(RqFormsTest, FirstShowingResetsTheProjectAndFocusesTheFirstSeries) {
   s.Input.Silencer_AirFlow = 5000;
   s.Result.Result_Velocity = 9;
   TForm1& w = Window();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(ShowActive(&w));
   EXPECT_EQ(s.Header.SilencerProject_Name, "");
   EXPECT_EQ(s.Header.SilencerProject_FileName, "project.pro");
   EXPECT_EQ(s.Input.Splitter_Thickness, 0);
@@ -245,8 +287,7 @@ TEST_F(RqFormsTest, NewEmptiesTheWindowAndAsksForTheProjectData) {
     form->Edit5->setText("line one");
     form->Button1->click();
   });
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(ShowActive(&w));
   w.Edit3->setFocus();
   Run(w.New1);
 
@@ -292,8 +333,7 @@ TEST_F(RqFormsTest, OpenFillsTheWindowFromTheFile) {
   w.Edit5->setText("7");   // a count of 0 in the file leaves the edit alone
   w.Edit8->setText("12");  // a velocity limit of 0 empties it
   w.Edit10->setText("55");
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(ShowActive(&w));
   w.Edit3->setFocus();
   m_services->QueueOpenFile(path);
   Run(w.Open1);
@@ -515,7 +555,7 @@ TEST_F(RqFormsTest, HelpShowsThePageBesideTheProgramOrSaysItIsMissing) {
 // The build puts the program's own help page beside the program (the tests lie in a sibling
 // folder of the program folder).
 TEST_F(RqFormsTest, TheBuildPutsTheHelpPageBesideTheProgram) {
-  auto source = platform::ReadWholeFile(air_testing::SourceDir() + "silencer/forms/help/Rq3.html");
+  auto source = platform::ReadWholeFile(air_testing::SourcePath("silencer/forms/help/Rq3.html"));
   auto copy = platform::ReadWholeFile(
       QCoreApplication::applicationDirPath().toStdString() + "/../bin/Rq3.html");
   ASSERT_TRUE(source.has_value());

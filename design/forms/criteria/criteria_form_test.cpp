@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,12 +19,22 @@
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/reference_check.h"
+#include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
 namespace {
 
+using air_testing::Click;
+using air_testing::ClickIndicator;
+using air_testing::EveryMessageIs;
+using air_testing::MessageTexts;
+using air_testing::OpenForm;
+using air_testing::Tab;
 using Texts = std::vector<std::string>;
 
 const char* const kClothing = "Определите тепловое сопротивление одежды !";
@@ -51,11 +60,7 @@ class CriteriaFormTest : public ::testing::Test {
     State().Criteria_DraughtCategory = 1;
   }
   void TearDown() override {
-    for (const auto& m : services->Messages()) {
-      EXPECT_EQ(m.caption, "Информация ") << m.text;
-      EXPECT_EQ(m.icon, platform::MsgIcon::Information) << m.text;
-      EXPECT_EQ(m.buttons, platform::MsgButtons::Ok) << m.text;
-    }
+    EXPECT_TRUE(EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
     EXPECT_TRUE(services->ErrorBoxes().empty());
     EXPECT_EQ(State().Project_Modified, 0);
   }
@@ -63,24 +68,8 @@ class CriteriaFormTest : public ::testing::Test {
   // A new form shown (not modally) and active, as it opens: FormShow, then the start page.
   TForm2& Open(int startPage = 0) {
     State().Criteria_StartPage = startPage;
-    form = std::make_unique<TForm2>(nullptr);
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form = OpenForm<TForm2>(nullptr);
     return *form;
-  }
-  // Clicks go in through the window, so that the exit rule applies as to the user's clicks.
-  void ClickAt(QWidget* w, QPoint pos) {
-    QWidget* top = w->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, pos));
-  }
-  void Click(QPushButton* b) { ClickAt(b, b->rect().center()); }
-  void Click(QRadioButton* b) { ClickAt(b, QPoint(8, b->height() / 2)); }  // on the indicator
-  void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-  Texts Messages() {
-    Texts texts;
-    for (const auto& m : services->Messages()) texts.push_back(m.text);
-    return texts;
   }
   void FillComfort(const char* clo, const char* met, const char* work, const char* vel,
                    const char* rh) {
@@ -91,7 +80,7 @@ class CriteriaFormTest : public ::testing::Test {
     form->Edit13->setText(rh);
   }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm2> form;
 };
 
@@ -151,6 +140,13 @@ TEST_F(CriteriaFormTest, PagesControlsAndCaptions) {
   }
 }
 
+// The layout of all five pages: names, classes, legacy rectangles and texts.
+TEST_F(CriteriaFormTest, LayoutMatchesItsReference) {
+  Open();
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(form.get()),
+                                            "design/forms/criteria/testdata/criteria_form.ref"));
+}
+
 // The fixed texts of the comfort page: headings, row labels, group captions, footnotes.
 TEST_F(CriteriaFormTest, ComfortPageLabels) {
   TForm2 f(nullptr);
@@ -208,7 +204,7 @@ TEST_F(CriteriaFormTest, OpensOnThePageTheStartPageNames) {
     const size_t before = services->Messages().size();
     Open(c.start);
     EXPECT_EQ(form->PageControl1->currentWidget()->objectName().toStdString(), c.page);
-    const Texts all = Messages();
+    const Texts all = MessageTexts(*services);
     EXPECT_EQ(Texts(all.begin() + static_cast<long>(before), all.end()), c.messages);
     if (c.start != 5) {
       EXPECT_EQ(QApplication::focusWidget(), form->Edit9);
@@ -242,7 +238,7 @@ TEST_F(CriteriaFormTest, ShowFillsEditsOfPositiveValuesOnly) {
   EXPECT_EQ(T(form->Edit16), "22.0");
   EXPECT_EQ(T(form->Edit17), "40");
   EXPECT_EQ(T(form->Edit18), "0.18");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessageTexts(*services).empty());
   EXPECT_FLOAT_EQ(s.Criteria_PmvLimit, 0.5f);
   EXPECT_FLOAT_EQ(s.Criteria_DraughtLimit, 20.0f);
 
@@ -286,7 +282,7 @@ TEST_F(CriteriaFormTest, ComfortComputationShowsTheWorkedExamples) {
     form->Edit16->setText("24");
     QRadioButton* radio[3] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     if (c.category != 1) {
-      Click(radio[c.category]);
+      ClickIndicator(radio[c.category]);
       EXPECT_EQ(T(form->Edit14), c.optimum);
       EXPECT_EQ(State().Criteria_ComfortCategory, c.category);
       form->Edit14->clear();
@@ -301,7 +297,7 @@ TEST_F(CriteriaFormTest, ComfortComputationShowsTheWorkedExamples) {
     EXPECT_FLOAT_EQ(State().Criteria_Clothing, std::stof(c.clo));
     EXPECT_FLOAT_EQ(State().Criteria_Humidity, 50.0f);
     EXPECT_EQ(State().Criteria_LocalTemperature, 0);  // stored only by the draught computation
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessageTexts(*services).empty());
   }
 }
 
@@ -356,7 +352,7 @@ TEST_F(CriteriaFormTest, LeavingTheHumidityEditComputes) {
   form->Edit10->clear();
   ASSERT_TRUE(platform::MoveFocus(form->Edit13));
   Tab();
-  EXPECT_EQ(Messages(), Texts{kMetabolism});
+  EXPECT_EQ(MessageTexts(*services), Texts{kMetabolism});
   EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
   EXPECT_EQ(T(form->Edit14), "");
 }
@@ -378,13 +374,13 @@ TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
   // A click on the checked button runs nothing.
   form->Edit14->clear();
   form->Edit9->clear();
-  Click(form->RadioButton3);
+  ClickIndicator(form->RadioButton3);
   EXPECT_EQ(T(form->Edit14), "");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessageTexts(*services).empty());
 
   // A new category is stored with its limit before the inputs are read.
-  Click(form->RadioButton1);
-  EXPECT_EQ(Messages(), Texts{kClothing});
+  ClickIndicator(form->RadioButton1);
+  EXPECT_EQ(MessageTexts(*services), Texts{kClothing});
   EXPECT_EQ(s.Criteria_ComfortCategory, 0);
   EXPECT_FLOAT_EQ(s.Criteria_PmvLimit, 0.2f);
   EXPECT_EQ(QApplication::focusWidget(), form->Edit9);
@@ -397,14 +393,14 @@ TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
   form->RadioButton1->setChecked(true);
   EXPECT_EQ(T(form->Edit15), "0.8");
   form->RadioButton1->setChecked(true);  // already checked: nothing
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(MessageTexts(*services).size(), 1u);
 
   // Showing the page again with the category checked runs nothing.
   form->Edit14->clear();
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   EXPECT_EQ(T(form->Edit14), "21.6");  // refilled from the stored optimum, not recomputed
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(MessageTexts(*services).size(), 1u);
 }
 
 TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
@@ -417,7 +413,7 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   State().Criteria_Humidity = 50;
   State().Criteria_LocalTemperature = 24;
   Open();
-  EXPECT_EQ(Messages(), Texts{kNoTemperature});
+  EXPECT_EQ(MessageTexts(*services), Texts{kNoTemperature});
   EXPECT_EQ(T(form->Edit14), "");
   EXPECT_EQ(T(form->Edit15), "");
   EXPECT_EQ(T(form->Edit16), "24.0");
@@ -425,7 +421,7 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   EXPECT_FLOAT_EQ(State().Criteria_TemperatureBand, 1.5f);
 
   Click(form->Button5);
-  EXPECT_EQ(Messages(), (Texts{kNoTemperature, kNoTemperature}));
+  EXPECT_EQ(MessageTexts(*services), (Texts{kNoTemperature, kNoTemperature}));
   EXPECT_EQ(T(form->Edit14), "");
   EXPECT_EQ(State().Room_Temperature, 22);
 
@@ -433,7 +429,7 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   form->Edit9->setText("1e39");
   form->Edit10->setText("1.2");
   Click(form->Button5);
-  EXPECT_EQ(Messages().back(), kNoTemperature);
+  EXPECT_EQ(MessageTexts(*services).back(), kNoTemperature);
   EXPECT_EQ(T(form->Edit14), "");
   EXPECT_EQ(State().Room_Temperature, 22);
 }
@@ -458,7 +454,7 @@ TEST_F(CriteriaFormTest, CategoryIndexOutsideTheGroupsIsRefused) {
     EXPECT_EQ(State().Criteria_ComfortCategory, bad);
     EXPECT_EQ(services->Messages().size(), before);
 
-    Click(form->RadioButton5);
+    ClickIndicator(form->RadioButton5);
     EXPECT_EQ(State().Criteria_DraughtCategory, 1);
     EXPECT_FLOAT_EQ(State().Criteria_DraughtLimit, 20.0f);
     EXPECT_EQ(services->Messages().back().text, kLocal);
@@ -484,7 +480,7 @@ TEST_F(CriteriaFormTest, DraughtComputationShowsTheWorkedExamples) {
     SCOPED_TRACE(c.line);
     form->Edit16->setText(c.ta);
     form->Edit17->setText(c.tu);
-    Click(radio[c.category]);  // computes when the category changes
+    ClickIndicator(radio[c.category]);  // computes when the category changes
     EXPECT_EQ(T(form->Edit18), c.velocity);
     form->Edit18->clear();
     Click(form->Button4);
@@ -494,7 +490,7 @@ TEST_F(CriteriaFormTest, DraughtComputationShowsTheWorkedExamples) {
     EXPECT_FLOAT_EQ(State().Criteria_LocalTemperature, std::stof(c.ta));
     EXPECT_FLOAT_EQ(State().Criteria_Turbulence, std::stof(c.tu));
   }
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
 TEST_F(CriteriaFormTest, DraughtBlankInputsTurbulenceExitAndNoAdmissibleVelocity) {
@@ -507,7 +503,7 @@ TEST_F(CriteriaFormTest, DraughtBlankInputsTurbulenceExitAndNoAdmissibleVelocity
   form->Edit16->setText("22");
   Click(form->Button4);
   EXPECT_EQ(QApplication::focusWidget(), form->Edit17);
-  EXPECT_EQ(Messages(), (Texts{kLocal, kTurbulence}));
+  EXPECT_EQ(MessageTexts(*services), (Texts{kLocal, kTurbulence}));
   EXPECT_EQ(T(form->Edit18), "");
   EXPECT_FLOAT_EQ(State().Criteria_LocalTemperature, 22.0f);
   EXPECT_FLOAT_EQ(State().Room_AllowedVelocity, 0.2f);
@@ -521,8 +517,8 @@ TEST_F(CriteriaFormTest, DraughtBlankInputsTurbulenceExitAndNoAdmissibleVelocity
   // A turbulence no velocity of the search rates below 15 % at: the velocity found before stays.
   form->Edit16->setText("20");
   form->Edit17->setText("1e8");
-  Click(form->RadioButton4);
-  EXPECT_EQ(Messages().back(), kNoVelocity);
+  ClickIndicator(form->RadioButton4);
+  EXPECT_EQ(MessageTexts(*services).back(), kNoVelocity);
   EXPECT_EQ(T(form->Edit18), "");
   EXPECT_FLOAT_EQ(State().Room_AllowedVelocity, 0.18f);
   EXPECT_FLOAT_EQ(State().Criteria_DraughtLimit, 15.0f);
@@ -554,7 +550,7 @@ TEST_F(CriteriaFormTest, LookUpButtonsShowTheStoredValueAndFocusItsEdit) {
   EXPECT_EQ(T(form->Edit9), "0.50");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit9);
   EXPECT_EQ(T(form->Edit14), "21.6");  // nothing recomputed
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
 TEST_F(CriteriaFormTest, CloseButtonsEndTheModalFormAndKeepTheComputedValues) {
@@ -562,7 +558,7 @@ TEST_F(CriteriaFormTest, CloseButtonsEndTheModalFormAndKeepTheComputedValues) {
     SCOPED_TRACE(start);
     State().Room_Temperature = 0;
     State().Criteria_StartPage = start;
-    platform::qttest::ModalScript script;
+    air_testing::ModalScript script;
     std::string page;
     script.Then([&](QWidget* w) {
       auto* f = qobject_cast<TForm2*>(w);
@@ -595,7 +591,7 @@ TEST_F(CriteriaFormTest, MainMenuCommandAlwaysOpensTheComfortPage) {
   TForm1 main;
   platform::SetProgramFolder(folder);
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   std::string page;
   script.Then([&](QWidget* w) {
     auto* f = qobject_cast<TForm2*>(w);
@@ -616,7 +612,7 @@ TEST_F(CriteriaFormTest, DesignFormOpensOverTheFormAndNestsAnotherCriteriaForm) 
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   form->Edit14->setText("20.0");
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   QWidget* designOwner = nullptr;
   int startPageInside = -1;
   script.Then([&](QWidget* design) {

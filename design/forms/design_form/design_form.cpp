@@ -14,9 +14,9 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   Hooks().SetKeys(platform::EscapeKey::Ignored);
 
   PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
-  TabSheet1 = new RoomTab;
+  TabSheet1 = new RoomTab(this);
   platform::AddPage(PageControl1, "TabSheet1", "Помещение", TabSheet1);
-  TabSheet2 = new GrilleTab;
+  TabSheet2 = new GrilleTab(this);
   platform::AddPage(PageControl1, "TabSheet2", "Решетки", TabSheet2);
   auto page = [this](const char* name, const char* caption) {
     return platform::AddPage(PageControl1, name, caption);

@@ -17,50 +17,42 @@
 #include "design/project/project_state.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/reference_check.h"
+#include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
 
 namespace mur5 {
 namespace {
 
+using air_testing::Click;
+using air_testing::FocusName;
+using air_testing::MessageTexts;
+using air_testing::OpenForm;
+using air_testing::ShowActive;
+using air_testing::Tab;
+using air_testing::Type;
 using Texts = std::vector<std::string>;
 
 // The design form shown (not modal) and active, driven through its window as the user does.
+// Every message of the room tab is an information box "Информация " with OK.
 class DesignFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     State() = ProjectState{};
-    form = std::make_unique<TForm7>(nullptr);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form = OpenForm<TForm7>(nullptr);
   }
   void TearDown() override {
+    EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
+                                            platform::MsgIcon::Information));
     form.reset();
     State() = ProjectState{};
   }
 
-  void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-  void Click(QWidget* w) {
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      w->mapTo(form.get(), w->rect().center()));
-  }
-  Texts Messages() {
-    Texts texts;
-    for (const auto& m : services->Messages()) {
-      EXPECT_EQ(m.caption, "Информация ");
-      EXPECT_EQ(m.icon, platform::MsgIcon::Information);
-      EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
-      texts.push_back(m.text);
-    }
-    return texts;
-  }
   static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-  std::string Focus() const {
-    QWidget* w = QApplication::focusWidget();
-    return w != nullptr ? w->objectName().toStdString() : "";
-  }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm7> form;
 };
 
@@ -81,10 +73,16 @@ TEST_F(DesignFormTest, SevenPagesInOrderWithTheRoomTabActive) {
                        form->TabSheet1->Edit6}) {
     EXPECT_EQ(Text(e), "");
   }
-  EXPECT_EQ(Focus(), "Edit1");
+  EXPECT_EQ(FocusName(), "Edit1");
   // Escape does not close the form.
   QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
   EXPECT_TRUE(form->isVisible());
+}
+
+// The layout of all seven pages: names, classes, legacy rectangles and texts.
+TEST_F(DesignFormTest, LayoutMatchesItsReference) {
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(form.get()),
+                                            "design/forms/design_form/testdata/design_form.ref"));
 }
 
 TEST_F(DesignFormTest, EveryCloseButtonClosesTheForm) {
@@ -133,7 +131,7 @@ TEST_F(DesignFormTest, ShowFillsPositiveValuesWithOneDecimal) {
   // Leaving the length without touching it stores what it shows.
   Tab();
   EXPECT_EQ(s.Room_Length, 12.3f);
-  EXPECT_EQ(Focus(), "Edit2");
+  EXPECT_EQ(FocusName(), "Edit2");
 }
 
 TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
@@ -162,19 +160,13 @@ TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
     s.Room_Length = 7;
     s.Room_Width = 7;
     TForm7 f(nullptr);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(ShowActive(&f));
     QLineEdit* edit = c.edit == 1 ? f.TabSheet1->Edit1 : f.TabSheet1->Edit2;
     platform::MoveFocus(edit);
     const size_t before = services->Messages().size();
     edit->setText(QString::fromUtf8(c.text));
-    QTest::keyClick(edit, Qt::Key_Tab);
-    Texts got;
-    for (size_t i = before; i < services->Messages().size(); ++i) {
-      got.push_back(services->Messages()[i].text);
-    }
-    EXPECT_EQ(got, c.messages);
+    Tab();
+    EXPECT_EQ(MessageTexts(*services, before), c.messages);
     EXPECT_EQ(c.edit == 1 ? s.Room_Length : s.Room_Width, c.stored);
     EXPECT_EQ(QApplication::focusWidget() == edit, c.keepsFocus);
     EXPECT_EQ(Text(f.TabSheet1->Edit4), "");  // neither edit derives the area
@@ -186,11 +178,11 @@ TEST_F(DesignFormTest, RefusedEditKeepsTheFocusWithoutPingPong) {
   // An empty length and a click on the width: one message, the focus back in the length, and
   // the width's exit never runs (it would complain about its own empty text).
   Click(form->TabSheet1->Edit2);
-  EXPECT_EQ(Messages(), Texts{"Определите длину помещения !"});
-  EXPECT_EQ(Focus(), "Edit1");
+  EXPECT_EQ(MessageTexts(*services), Texts{"Определите длину помещения !"});
+  EXPECT_EQ(FocusName(), "Edit1");
   Click(form->TabSheet1->Button6);
-  EXPECT_EQ(Messages(), (Texts{"Определите длину помещения !", "Определите длину помещения !"}));
-  EXPECT_EQ(Focus(), "Edit1");
+  EXPECT_EQ(MessageTexts(*services), (Texts{"Определите длину помещения !", "Определите длину помещения !"}));
+  EXPECT_EQ(FocusName(), "Edit1");
   EXPECT_EQ(State().Criteria_StartPage, 0);
 }
 
@@ -225,13 +217,11 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
     SCOPED_TRACE(c.line);
     State() = ProjectState{};
     TForm7 f(nullptr);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(ShowActive(&f));
     f.TabSheet1->Edit1->setText("10");
-    QTest::keyClick(f.TabSheet1->Edit1, Qt::Key_Tab);
+    Tab();
     f.TabSheet1->Edit2->setText("6");
-    QTest::keyClick(f.TabSheet1->Edit2, Qt::Key_Tab);
+    Tab();
     ASSERT_EQ(QApplication::focusWidget(), f.TabSheet1->Edit3);
     ProjectState& s = State();
     s.Room_Area = 1;
@@ -242,19 +232,15 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
     f.TabSheet1->Edit2->setText(c.width);
     f.TabSheet1->Edit3->setText(c.height);
     const size_t before = services->Messages().size();
-    QTest::keyClick(f.TabSheet1->Edit3, Qt::Key_Tab);
-    Texts got;
-    for (size_t i = before; i < services->Messages().size(); ++i) {
-      got.push_back(services->Messages()[i].text);
-    }
-    EXPECT_EQ(got, c.messages);
+    Tab();
+    EXPECT_EQ(MessageTexts(*services, before), c.messages);
     EXPECT_EQ(Text(f.TabSheet1->Edit4), c.area);
     EXPECT_EQ(Text(f.TabSheet1->Edit5), c.volume);
     EXPECT_EQ(s.Room_Area, c.storedArea);
     EXPECT_EQ(s.Room_Volume, c.storedVolume);
     EXPECT_EQ(s.Room_Height, c.storedHeight);
     EXPECT_EQ(s.Project_Modified, c.modified);
-    EXPECT_EQ(Focus(), c.focus);
+    EXPECT_EQ(FocusName(), c.focus);
   }
 }
 
@@ -279,15 +265,15 @@ TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownA
   EXPECT_EQ(Text(form->TabSheet1->Edit1), "20.0");
   EXPECT_EQ(Text(form->TabSheet1->Edit4), "120.0");
   EXPECT_EQ(Text(form->TabSheet1->Edit5), "360.0");
-  EXPECT_EQ(Focus(), "Edit1");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FocusName(), "Edit1");
+  EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
 TEST_F(DesignFormTest, PageChangeRunsTheExitBeforeTheNewPageIsShown) {
   State().Room_Length = 5;
   form->TabSheet1->Edit1->setText("");
   EXPECT_FALSE(form->PageControl1->SetActivePage(form->TabSheet2));
-  EXPECT_EQ(Messages(), Texts{"Определите длину помещения !"});
+  EXPECT_EQ(MessageTexts(*services), Texts{"Определите длину помещения !"});
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   form->TabSheet1->Edit1->setText("8");
   EXPECT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
@@ -299,13 +285,13 @@ TEST_F(DesignFormTest, OccupiedZoneHeightHasNoRange) {
   form->TabSheet1->Edit1->setText("5");
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet1->Edit6));
   Tab();
-  EXPECT_EQ(Messages(), Texts{"Определите высоту обслуживаемой зоны !"});
-  EXPECT_EQ(Focus(), "Edit6");
+  EXPECT_EQ(MessageTexts(*services), Texts{"Определите высоту обслуживаемой зоны !"});
+  EXPECT_EQ(FocusName(), "Edit6");
   EXPECT_EQ(State().Room_OccupiedZoneHeight, 1.8f);
   form->TabSheet1->Edit6->setText("50");
   Tab();
   EXPECT_EQ(State().Room_OccupiedZoneHeight, 50.0f);
-  EXPECT_EQ(Focus(), "Button7");
+  EXPECT_EQ(FocusName(), "Button7");
   EXPECT_EQ(State().Project_Modified, 0);
 }
 
@@ -313,7 +299,7 @@ TEST_F(DesignFormTest, CriteriaButtonOpensTheCriteriaFormOnItsFirstPage) {
   State().Room_Length = 5;
   form->TabSheet1->Edit1->setText("5");
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript script;  // closes the criteria form if one opens
+  air_testing::ModalScript script;  // closes the criteria form if one opens
   script.Then([](QWidget* w) { w->close(); });
   Click(form->TabSheet1->Button6);
   QApplication::processEvents();
@@ -322,10 +308,10 @@ TEST_F(DesignFormTest, CriteriaButtonOpensTheCriteriaFormOnItsFirstPage) {
 }
 
 TEST(OpenDesignForm, OpensModallyOnTheRoomTab) {
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   State() = ProjectState{};
   State().Room_Length = 4;
-  platform::qttest::ModalScript script;
+  air_testing::ModalScript script;
   std::string title, page, focus, length;
   script.Then([&](QWidget* w) {
     title = w->windowTitle().toStdString();
@@ -353,23 +339,26 @@ class AirFlowDialogTest : public ::testing::Test {
   void SetUp() override {
     State() = ProjectState{};
     State().Air_Flow = 55;
-    dialog = std::make_unique<TForm11>(nullptr);
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog = OpenForm<TForm11>(nullptr);
   }
   void TearDown() override { State() = ProjectState{}; }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm11> dialog;
 };
+
+TEST_F(AirFlowDialogTest, LayoutMatchesItsReference) {
+  EXPECT_TRUE(air_testing::MatchesReference(
+      air_testing::DumpWidgetTree(dialog.get()),
+      "design/forms/design_form/testdata/air_flow_dialog.ref"));
+}
 
 TEST_F(AirFlowDialogTest, OkConvertsTheFlowAndCloses) {
   EXPECT_EQ(dialog->windowTitle(), "Расход воздуха в м3/час");
   EXPECT_EQ(dialog->Label12->text(), "Воздухообмен   [м3/час]");
   EXPECT_EQ(dialog->Edit1->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), dialog->Edit1);
-  QTest::keyClicks(dialog->Edit1, "1000");
+  Type(dialog->Edit1, "1000");
   dialog->Button1->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(State().Air_Flow, static_cast<float>(1000 * (1.0 / 3.6)));
@@ -377,7 +366,7 @@ TEST_F(AirFlowDialogTest, OkConvertsTheFlowAndCloses) {
 }
 
 TEST_F(AirFlowDialogTest, TextWithoutANumberStoresZero) {
-  QTest::keyClicks(dialog->Edit1, "abc");
+  Type(dialog->Edit1, "abc");
   dialog->Button1->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(State().Air_Flow, 0.0f);
@@ -391,14 +380,14 @@ TEST_F(AirFlowDialogTest, EmptyEditIsRefusedAndCancelKeepsTheFlow) {
   EXPECT_EQ(services->Messages()[0].icon, platform::MsgIcon::Information);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), dialog->Edit1);
-  QTest::keyClicks(dialog->Edit1, "360");
+  Type(dialog->Edit1, "360");
   dialog->Button2->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(State().Air_Flow, 55.0f);
 }
 
 TEST_F(AirFlowDialogTest, EnterAndEscapePressNeitherButton) {
-  QTest::keyClicks(dialog->Edit1, "360");
+  Type(dialog->Edit1, "360");
   QTest::keyClick(dialog->Edit1, Qt::Key_Return);
   QTest::keyClick(dialog->Edit1, Qt::Key_Enter);
   QTest::keyClick(dialog->Edit1, Qt::Key_Escape);

@@ -29,7 +29,7 @@ bool ShowPicture(platform::ImageBox* box, const std::string& name) {
 
 }  // namespace
 
-GrilleTab::GrilleTab() {
+GrilleTab::GrilleTab(QWidget* form) : QWidget(form) {
   Panel1 = platform::MakePanel(this, "Panel1", 4, 4, 460, 540);
 
   // The comfort inputs and the linked air quantities stand in rows of 28 pixels from y = 8

@@ -24,7 +24,9 @@ inline constexpr int kGrilleImageHeight = 214;
 
 class GrilleTab : public QWidget {
  public:
-  GrilleTab();
+  // Built as a child of its form, so that its labels are sized in the form's font; the page
+  // control takes it over when it becomes a page.
+  explicit GrilleTab(QWidget* form);
 
   void TabSheet2Show();
   void Edit91Exit();

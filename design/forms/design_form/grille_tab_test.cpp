@@ -19,7 +19,8 @@
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/test_services.h"
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
@@ -59,10 +60,7 @@ class GrilleTabTest : public ::testing::Test {
     savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(folder.Path());
     State() = ProjectState{};
-    form = std::make_unique<TForm7>(nullptr);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form = air_testing::OpenForm<TForm7>(nullptr);
   }
   void TearDown() override {
     form.reset();
@@ -82,11 +80,6 @@ class GrilleTabTest : public ::testing::Test {
   }
   QColor Pixel(int x, int y) const { return form->TabSheet2->Image1->Snapshot().pixelColor(x, y); }
   QColor Centre() const { return Pixel(131, 107); }
-  Texts Messages() {
-    Texts texts;
-    for (const auto& m : services->Messages()) texts.push_back(m.text);
-    return texts;
-  }
   std::vector<std::string> SizeItems() const {
     std::vector<std::string> items;
     for (int i = 0; i < form->TabSheet2->ComboBox12->count(); ++i) {
@@ -95,7 +88,7 @@ class GrilleTabTest : public ::testing::Test {
     return items;
   }
 
-  platform::qttest::ScopedScriptedServices services;
+  air_testing::ScopedScriptedServices services;
   air_testing::TempFolder folder;
   std::string savedFolder;
   std::unique_ptr<TForm7> form;
@@ -210,7 +203,7 @@ TEST_F(GrilleTabTest, TypedTypeOutsideTheListChangesNothingElse) {
   EXPECT_EQ(s.Grille_SizeIndex, 7);
   EXPECT_EQ(s.Grille_B, b);
   platform::MoveFocus(form->TabSheet2->Edit98);
-  QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_TRUE(services->ErrorBoxes().empty());
   EXPECT_EQ(Centre(), ColorOf("Graphic28.bmp"));
 }
@@ -297,15 +290,15 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
 
   platform::MoveFocus(form->TabSheet2->Edit91);
   form->TabSheet2->Edit91->setText("25");
-  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
   EXPECT_EQ(form->TabSheet2->Edit98->text(), "-52");
   EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), 8);
 
   platform::MoveFocus(form->TabSheet2->Edit91);
   form->TabSheet2->Edit91->clear();
-  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
-  EXPECT_EQ(Messages(), Texts{"Определите температуру приточного воздуха !"});
+  air_testing::Tab();
+  EXPECT_EQ(air_testing::MessageTexts(*services), Texts{"Определите температуру приточного воздуха !"});
   EXPECT_EQ(QApplication::focusWidget(), form->TabSheet2->Edit91);
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
 
@@ -313,7 +306,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   Pick(form->TabSheet2->ComboBox1, 0);
   form->TabSheet2->Edit98->setText("3");
   form->TabSheet2->Edit91->setText("18");
-  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, 291.0f);
   EXPECT_EQ(form->TabSheet2->Edit98->text(), "3");
 
@@ -322,7 +315,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   Pick(form->TabSheet2->ComboBox1, 17);
   platform::MoveFocus(form->TabSheet2->Edit91);
   form->TabSheet2->Edit91->setText("1e300");
-  QTest::keyClick(form->TabSheet2->Edit91, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_EQ(s.Supply_TemperatureK, std::numeric_limits<float>::infinity());
   EXPECT_EQ(form->TabSheet2->Edit98->text(), "-53");
 }
@@ -347,7 +340,7 @@ TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
 
   // Leaving the read-only edit stores the whole-degree angle it shows and brings the picture
   // back.
-  QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+  air_testing::Tab();
   EXPECT_NE(QApplication::focusWidget(), form->TabSheet2->Edit98);
   EXPECT_EQ(s.Grille_JetAngle, -13.0f);
   EXPECT_EQ(Centre(), ColorOf("Graphic32.bmp"));
@@ -389,7 +382,7 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit98));
     form->TabSheet2->Edit98->setText(QString::fromUtf8(c.text));
     const size_t before = services->Messages().size();
-    QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+    air_testing::Tab();
     Texts got;
     for (size_t i = before; i < services->Messages().size(); ++i) {
       EXPECT_EQ(services->Messages()[i].caption, "Информация ");
@@ -400,7 +393,7 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     EXPECT_EQ(QApplication::focusWidget() == form->TabSheet2->Edit98, c.keepsFocus);
     if (c.keepsFocus) {
       form->TabSheet2->Edit98->setText(c.type == 2 ? "0" : "15");
-      QTest::keyClick(form->TabSheet2->Edit98, Qt::Key_Tab);
+      air_testing::Tab();
       ASSERT_NE(QApplication::focusWidget(), form->TabSheet2->Edit98);
     }
   }

@@ -28,7 +28,7 @@ platform::ValueRule AtLeastTwoMetres(const char* message) {
 
 }  // namespace
 
-RoomTab::RoomTab() {
+RoomTab::RoomTab(QWidget* form) : QWidget(form) {
   Panel2 = platform::MakePanel(this, "Panel2", 8, 8, 440, 472);
   struct Row {
     QLineEdit** edit;

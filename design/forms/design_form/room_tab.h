@@ -14,7 +14,9 @@ namespace mur5 {
 
 class RoomTab : public QWidget {
  public:
-  RoomTab();
+  // Built as a child of its form, so that its labels are sized in the form's font; the page
+  // control takes it over when it becomes a page.
+  explicit RoomTab(QWidget* form);
 
   void TabSheet1Show();
   void Edit1Exit();

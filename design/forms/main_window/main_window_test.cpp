@@ -1,7 +1,6 @@
 #include "design/forms/main_window/main_window.h"
 
 #include <filesystem>
-#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -12,26 +11,25 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include "design/project/mur_file.h"
+#include "design/forms/main_window/splash.h"
 #include "design/forms/project_data/project_data_dialog.h"
+#include "design/project/mur_file.h"
 #include "design/project/project_state.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
-#include "platform/core/scripted_services.h"
 #include "platform/testing/fixture_files.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/reference_check.h"
+#include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
 
 namespace mur5 {
 namespace {
 
 using platform::MsgAnswer;
-
-// Runs `act` on the modal window as soon as it is shown (from inside its modal loop).
-void WhenModalOpens(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act = std::move(act)] { act(QApplication::activeModalWidget()); });
-}
 
 void SaveLogo(const std::string& path, int w, int h) {
   QImage logo(w, h, QImage::Format_RGB888);
@@ -42,8 +40,6 @@ void SaveLogo(const std::string& path, int w, int h) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_previous = platform::Services::Install(&m_services);
-    m_wording = platform::SetProgramWording(Wording());
     m_folder = platform::ProgramFolder();
     platform::SetProgramFolder(m_data.Path());
     SaveLogo(m_data.File("sorvel 166x60.bmp"), 166, 60);
@@ -53,15 +49,9 @@ class MainWindowTest : public ::testing::Test {
     State() = ProjectState{};
     Program_TitleLine().clear();
   }
-  void TearDown() override {
-    platform::SetProgramFolder(m_folder);
-    platform::SetProgramWording(std::move(m_wording));
-    platform::Services::Install(m_previous);
-  }
+  void TearDown() override { platform::SetProgramFolder(m_folder); }
 
-  platform::ScriptedServices m_services;
-  platform::Services* m_previous = nullptr;
-  platform::ProgramWording m_wording;
+  air_testing::ScopedScriptedServices m_services;
   air_testing::TempFolder m_data;
   std::string m_folder;
 };
@@ -95,7 +85,7 @@ TEST_F(MainWindowTest, MenuItemsAndCaption) {
   for (QAction* a : form.menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"Файл", "Расчет", "Помощь"}));
   EXPECT_EQ(form.SpeedButton1->focusPolicy(), Qt::NoFocus);
-  EXPECT_TRUE(m_services.ErrorBoxes().empty());  // the product-data look found its table
+  EXPECT_TRUE(m_services->ErrorBoxes().empty());  // the product-data look found its table
 }
 
 TEST_F(MainWindowTest, FixedWindowCentredOnTheDesktop) {
@@ -113,7 +103,7 @@ TEST_F(MainWindowTest, FixedWindowCentredOnTheDesktop) {
 TEST_F(MainWindowTest, LogoFollowsTheScreenResolutionAndTitleLineIsSet) {
   for (auto [ppi, width] : {std::pair{119, 135}, std::pair{120, 166}}) {
     SCOPED_TRACE(ppi);
-    m_services.SetPixelsPerInch(ppi);
+    m_services->SetPixelsPerInch(ppi);
     TForm1 form;
     form.show();
     EXPECT_EQ(form.Image1->pixmap().width(), width);
@@ -125,8 +115,8 @@ TEST_F(MainWindowTest, MissingLogoIsReportedButTheTitleLineIsWritten) {
   std::filesystem::remove(m_data.File("sorvel 166x60.bmp"));
   TForm1 form;
   form.show();
-  ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
-  EXPECT_EQ(m_services.ErrorBoxes()[0],
+  ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
+  EXPECT_EQ(m_services->ErrorBoxes()[0],
             "Не удается открыть файл рисунка \"" + m_data.File("sorvel 166x60.bmp") + "\"");
   EXPECT_EQ(Program_TitleLine(), "Tarvo MUR 5.4 / N7719204466");
 }
@@ -134,8 +124,8 @@ TEST_F(MainWindowTest, MissingLogoIsReportedButTheTitleLineIsWritten) {
 TEST_F(MainWindowTest, MissingProductDatabaseIsReportedAndTheWindowIsBuilt) {
   std::filesystem::remove(m_data.File("GY4dpt.sqlite"));
   TForm1 form;
-  ASSERT_EQ(m_services.ErrorBoxes().size(), 1u);
-  EXPECT_EQ(m_services.ErrorBoxes()[0], "Файл данных \"" + m_data.File("GY4dpt.sqlite") +
+  ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
+  EXPECT_EQ(m_services->ErrorBoxes()[0], "Файл данных \"" + m_data.File("GY4dpt.sqlite") +
                                             "\" не найден (таблица \"GY4_dpt\")");
 }
 
@@ -145,7 +135,8 @@ TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {
   TForm1 form;
   form.show();
   std::string shownName = "unset";
-  WhenModalOpens([&](QWidget* w) {
+  air_testing::ModalScript script;
+  script.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<TForm14*>(w);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Данные о проекте");
@@ -155,6 +146,7 @@ TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {
     dialog->close();  // the close box keeps the texts as "Закрыть" does
   });
   form.NewProject1->trigger();
+  EXPECT_EQ(script.Pending(), 0);
   EXPECT_EQ(shownName, "");
   EXPECT_EQ(State().Project_Name, "Новый");
   EXPECT_EQ(State().Project_Info, "инфо");
@@ -171,17 +163,19 @@ TEST_F(MainWindowTest, OpenShowsTheFileTextsAndSaveWritesThem) {
   TForm1 form;
   form.show();
   std::string shownObject;
-  WhenModalOpens([&](QWidget* w) {
+  air_testing::ModalScript script;
+  script.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<TForm14*>(w);
     ASSERT_NE(dialog, nullptr);
     shownObject = dialog->Edit3->text().toStdString();
     dialog->Button2->click();
   });
-  m_services.QueueOpenFile(m_data.File("a.mur"));
+  m_services->QueueOpenFile(m_data.File("a.mur"));
   form.Openproject1->trigger();
+  EXPECT_EQ(script.Pending(), 0);
   EXPECT_EQ(shownObject, "Склад");
 
-  m_services.QueueSaveFile(m_data.File("b"));
+  m_services->QueueSaveFile(m_data.File("b"));
   form.Saveproject1->trigger();
   EXPECT_TRUE(std::filesystem::exists(m_data.File("b.MUR")));
 }
@@ -190,13 +184,13 @@ TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
   TForm1 form;
   form.show();
   State().Project_Modified = 1;
-  m_services.QueueAnswer(MsgAnswer::Cancel);
+  m_services->QueueAnswer(MsgAnswer::Cancel);
   form.Exit1->trigger();
   EXPECT_TRUE(form.isVisible());
-  m_services.QueueAnswer(MsgAnswer::No);
+  m_services->QueueAnswer(MsgAnswer::No);
   form.Exit1->trigger();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(m_services.Messages().size(), 2u);
+  EXPECT_EQ(m_services->Messages().size(), 2u);
 }
 
 TEST_F(MainWindowTest, TheCloseBoxEndsWithoutTheQuestion) {
@@ -205,18 +199,34 @@ TEST_F(MainWindowTest, TheCloseBoxEndsWithoutTheQuestion) {
   State().Project_Modified = 1;
   form.close();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(m_services.Messages().empty());
+  EXPECT_TRUE(m_services->Messages().empty());
 }
 
 TEST_F(MainWindowTest, CriteriaFromTheMenuAlwaysStartsOnTheComfortPage) {
   TForm1 form;
   State().Criteria_StartPage = 5;
-  WhenModalOpens([](QWidget* w) {
-    if (w) w->close();
-  });
+  air_testing::ModalScript script;
+  script.Then([](QWidget* w) { w->close(); });
   form.DesignCriteria1->trigger();
-  QApplication::processEvents();  // the closer must not outlive this test
+  EXPECT_EQ(script.Pending(), 0);
   EXPECT_EQ(State().Criteria_StartPage, 0);
+}
+
+// The layouts: names, classes, legacy rectangles and texts of every control, one reviewed file
+// per window.
+TEST_F(MainWindowTest, MainWindowLayoutMatchesItsReference) {
+  TForm1 form;
+  ASSERT_TRUE(air_testing::ShowActive(&form));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&form),
+                                            "design/forms/main_window/testdata/main_window.ref"));
+}
+
+TEST_F(MainWindowTest, SplashLayoutMatchesItsReference) {
+  TSplashForm splash;
+  splash.FormShow();
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&splash),
+                                            "design/forms/main_window/testdata/splash.ref"));
+  splash.close();
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 #include "design/forms/project_data/project_data_dialog.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "design/project/project_state.h"
-#include "platform/core/scripted_services.h"
-#include "platform/qt/qt_test_support.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/reference_check.h"
+#include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
 
 namespace mur5 {
 namespace {
@@ -20,9 +21,16 @@ class ProjectDataDialogTest : public ::testing::Test {
     State() = ProjectState{};
     State().Project_Designer = "Петров";
   }
-  platform::ScriptedServices m_services;
-  platform::ScopedServices m_scope{m_services};
+  air_testing::ScopedScriptedServices m_services;
 };
+
+TEST_F(ProjectDataDialogTest, LayoutMatchesItsReference) {
+  TForm14 dialog(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&dialog));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      air_testing::DumpWidgetTree(&dialog),
+      "design/forms/project_data/testdata/project_data_dialog.ref"));
+}
 
 TEST_F(ProjectDataDialogTest, ShowsTheTextsAndLimitsTheFields) {
   TForm14 dialog(nullptr);
@@ -44,15 +52,13 @@ TEST_F(ProjectDataDialogTest, ShowsTheTextsAndLimitsTheFields) {
 // edit's exit copies it before the click runs.
 TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
   TForm14 dialog(nullptr);
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(air_testing::ShowActive(&dialog));
   dialog.Edit1->setFocus();
   dialog.Edit1->insert("Музей");
   State().Criteria_StartPage = 5;
-  platform::qttest::ModalScript closeWhatOpens;  // the criteria form the button opens
+  air_testing::ModalScript closeWhatOpens;  // the criteria form the button opens
   closeWhatOpens.Then([](QWidget* w) { w->close(); });
-  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
-                    dialog.Button1->geometry().center());
+  air_testing::Click(dialog.Button1);
   EXPECT_EQ(State().Project_Name, "Музей");
   EXPECT_EQ(State().Criteria_StartPage, 0);
   dialog.Edit2->setText("  ");

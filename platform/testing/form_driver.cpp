@@ -1,0 +1,52 @@
+#include "platform/testing/form_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace air_testing {
+
+::testing::AssertionResult ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  if (QTest::qWaitForWindowActive(window)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "window " << window->objectName().toStdString() << " did not become active";
+}
+
+void ClickAt(QWidget* control, QPoint local) {
+  QWidget* top = control->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, local));
+}
+
+void Click(QWidget* control) { ClickAt(control, control->rect().center()); }
+
+void ClickIndicator(QAbstractButton* box) { ClickAt(box, QPoint(8, box->height() / 2)); }
+
+namespace {
+
+void KeyOnFocus(Qt::Key key) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) {
+    ADD_FAILURE() << "no widget has the focus for the key press";
+    return;
+  }
+  QTest::keyClick(focus, key);
+}
+
+}  // namespace
+
+void Tab() { KeyOnFocus(Qt::Key_Tab); }
+
+void Backtab() { KeyOnFocus(Qt::Key_Backtab); }
+
+void Type(QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }
+
+std::string FocusName() {
+  QWidget* w = QApplication::focusWidget();
+  return w != nullptr ? w->objectName().toStdString() : std::string();
+}
+
+}  // namespace air_testing
