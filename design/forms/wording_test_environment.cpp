@@ -2,17 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "design/project/wording.h"
+#include "platform/testing/test_services.h"
 
-namespace mur5 {
-namespace {
-
-class WordingEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { platform::SetProgramWording(Wording()); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kWording =
-    ::testing::AddGlobalTestEnvironment(new WordingEnvironment);
-
-}  // namespace
-}  // namespace mur5
+[[maybe_unused]] static ::testing::Environment* const kWording =
+    ::testing::AddGlobalTestEnvironment(new air_testing::WordingEnvironment(mur5::Wording()));

@@ -11,6 +11,7 @@
 //   tab_order.h        SetTabOrder
 //   menu_actions.h     AddMenu, AddMenuAction
 //   centred_picture.h  ShowCentred (a picture file centred in a picture box)
+//   program_logo.h     ShowProgramLogo (the logo for the screen's resolution)
 //   qt_text.h          ToQt, ToUtf8, EditText, ShowNumber
 //   geometry.h         Px, SetLegacyGeometry, SetupFixedDialog (120-ppi layouts)
 //   fonts.h            LegacyFont
@@ -33,5 +34,6 @@
 #include "platform/qt/legacy_form.h"
 #include "platform/qt/menu_actions.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/program_logo.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_order.h"

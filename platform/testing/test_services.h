@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/program_wording.h"
 #include "platform/core/scripted_services.h"
 
 namespace air_testing {
@@ -45,5 +47,18 @@ std::vector<std::string> MessageTexts(const platform::ScriptedServices& services
 ::testing::AssertionResult EveryMessageIs(const platform::ScriptedServices& services,
                                           const std::string& caption, platform::MsgIcon icon,
                                           platform::MsgButtons buttons = platform::MsgButtons::Ok);
+
+// Sets a program's wording for every test of a binary, as the program's main sets it:
+//
+//   [[maybe_unused]] auto* const kWording =
+//       ::testing::AddGlobalTestEnvironment(new air_testing::WordingEnvironment(mur5::Wording()));
+class WordingEnvironment : public ::testing::Environment {
+ public:
+  explicit WordingEnvironment(platform::ProgramWording wording) : m_wording(std::move(wording)) {}
+  void SetUp() override { platform::SetProgramWording(m_wording); }
+
+ private:
+  platform::ProgramWording m_wording;
+};
 
 }  // namespace air_testing

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "platform/core/program_folder.h"
 #include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
@@ -25,7 +24,6 @@
 #include "silencer/core/project_commands.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/silencer_state.h"
-#include "platform/core/splash_rules.h"
 
 namespace rq {
 namespace {
@@ -298,20 +296,7 @@ void TForm1::FormShow() {
   NewProject(State());
   ShowTitle();
   platform::MoveFocus(RadioButton1);
-  LoadLogo();
-}
-
-void TForm1::LoadLogo() {
-  const std::string path =
-      platform::ProgramFolder() + platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
-  QPixmap logo;
-  if (!logo.load(platform::ToQt(path))) {
-    // As the framework reported a picture it could not load; the window goes on without it.
-    platform::Services::Current().ErrorBox(platform::DescribeError(
-        platform::Error{.code = platform::ErrorCode::PictureNotOpened, .file = path}));
-    return;
-  }
-  Image1->setPixmap(logo);
+  platform::ShowProgramLogo(Image1);
 }
 
 void TForm1::RadioButton1Click() { State().Input.Silencer_Series = 0; }

@@ -123,7 +123,6 @@ class TForm1 : public platform::LegacyMainWindow {
   void BuildCommandPanel();
   void BuildMenu();
   void ShowTitle();
-  void LoadLogo();
 };
 
 // The process-wide main window (the legacy Form1): set while a TForm1 exists, for the dialogs

@@ -60,7 +60,6 @@ class RqFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     State() = SilencerState{};
-    m_savedWording = platform::SetProgramWording(Wording());
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_program.Path());
     WriteLogo("sorvel 166x60.bmp", 166, 60);
@@ -70,7 +69,6 @@ class RqFormsTest : public ::testing::Test {
     m_window.reset();
     QApplication::processEvents();
     platform::SetProgramFolder(m_savedFolder);
-    platform::SetProgramWording(std::move(m_savedWording));
   }
 
   void WriteLogo(const std::string& name, int width, int height) {
@@ -100,7 +98,6 @@ class RqFormsTest : public ::testing::Test {
   air_testing::TempFolder m_program;  // the program folder
   air_testing::TempFolder m_work;     // where projects go
   std::string m_savedFolder;
-  platform::ProgramWording m_savedWording;
   std::unique_ptr<TForm1> m_window;
 };
 

@@ -2,17 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "silencer/core/wording.h"
+#include "platform/testing/test_services.h"
 
-namespace rq {
-namespace {
-
-class WordingEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { platform::SetProgramWording(Wording()); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kWording =
-    ::testing::AddGlobalTestEnvironment(new WordingEnvironment);
-
-}  // namespace
-}  // namespace rq
+[[maybe_unused]] static ::testing::Environment* const kWording =
+    ::testing::AddGlobalTestEnvironment(new air_testing::WordingEnvironment(rq::Wording()));

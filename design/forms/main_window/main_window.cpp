@@ -13,8 +13,6 @@
 #include "design/project/project_commands.h"
 #include "design/project/project_state.h"
 #include "design/project/product_data_probe.h"
-#include "platform/core/splash_rules.h"
-#include "platform/core/program_folder.h"
 #include "platform/core/program_wording.h"
 #include "platform/qt/forms.h"
 
@@ -92,15 +90,7 @@ void TForm1::FormCreate() { ProbeProductData(); }
 void TForm1::FormShow() {
   // The title line is written first, so that a missing logo cannot leave the reports' foot empty.
   Program_TitleLine() = kProgramTitle;
-  std::string path = platform::ProgramFolder() +
-                     platform::LogoFileName(platform::Services::Current().ScreenPixelsPerInch());
-  QPixmap logo;
-  if (!logo.load(platform::ToQt(path))) {
-    platform::Services::Current().ErrorBox(platform::DescribeError(
-        platform::Error{.code = platform::ErrorCode::PictureNotOpened, .file = path}));
-    return;
-  }
-  Image1->setPixmap(logo);
+  platform::ShowProgramLogo(Image1);
 }
 
 void TForm1::NewProject1Click() {
