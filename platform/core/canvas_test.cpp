@@ -198,33 +198,16 @@ TEST(RecordingCanvas, DumpListsEveryCallInAStableForm) {
   EXPECT_EQ(canvas.Dump(), "");
 }
 
-// A minimal BMP: file header and BITMAPINFOHEADER, no pixel data needed for the size.
-std::string BmpHeader(int32_t width, int32_t height) {
-  std::string b(54, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, 54);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  b[26] = 1;   // planes
-  b[28] = 24;  // bits per pixel
-  return b;
-}
-
 TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
   air_testing::TempFolder dir;
-  auto ok = LoadBitmap(dir.WriteFile("tiny.bmp", BmpHeader(3, 2) + std::string(24, '\xff')));
+  auto ok = LoadBitmap(
+      dir.WriteFile("tiny.bmp", air_testing::BmpHeader(3, 2) + std::string(24, '\xff')));
   ASSERT_TRUE(ok) << NeutralErrorText(ok.error());
   EXPECT_EQ(ok->width, 3);
   EXPECT_EQ(ok->height, 2);
   EXPECT_EQ(ok->path, dir.File("tiny.bmp"));
 
-  auto topDown = LoadBitmap(dir.WriteFile("topdown.bmp", BmpHeader(5, -4)));
+  auto topDown = LoadBitmap(dir.WriteFile("topdown.bmp", air_testing::BmpHeader(5, -4)));
   ASSERT_TRUE(topDown) << NeutralErrorText(topDown.error());
   EXPECT_EQ(topDown->height, 4);
 
@@ -238,8 +221,8 @@ TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
       {__LINE__, "text.bmp", std::string("this is not a picture, only some text"),
        ErrorCode::NotABitmap},
       {__LINE__, "short.bmp", std::string("BM\x10\x00", 4), ErrorCode::NotABitmap},
-      {__LINE__, "zero.bmp", BmpHeader(0, 5), ErrorCode::NotABitmap},
-      {__LINE__, "flat.bmp", BmpHeader(5, 0), ErrorCode::NotABitmap},
+      {__LINE__, "zero.bmp", air_testing::BmpHeader(0, 5), ErrorCode::NotABitmap},
+      {__LINE__, "flat.bmp", air_testing::BmpHeader(5, 0), ErrorCode::NotABitmap},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

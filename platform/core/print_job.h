@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/canvas.h"
 #include "platform/core/error.h"
@@ -22,12 +23,23 @@ class PrintJob {
   virtual void Abort() = 0;
 };
 
-// Runs `draw` on one page of `job` and always ends or aborts the job, also when `draw` throws.
+// Runs `draw(canvas, width, height)` on one page of `job` and always ends or aborts the job:
+// it aborts when `draw` throws (and rethrows) and, for a `draw` that returns Result<void>, when
+// that holds an error (which it returns); otherwise it ends the job and returns End's result.
 template <typename Draw>
 Result<void> PrintOnePage(PrintJob& job, const std::string& title, Draw&& draw) {
   if (auto begun = job.Begin(title); !begun) return begun;
   try {
-    draw(job.PageCanvas(), job.PageWidth(), job.PageHeight());
+    using Returned = decltype(draw(job.PageCanvas(), job.PageWidth(), job.PageHeight()));
+    if constexpr (std::is_same_v<Returned, Result<void>>) {
+      if (Result<void> drawn = draw(job.PageCanvas(), job.PageWidth(), job.PageHeight());
+          !drawn) {
+        job.Abort();
+        return drawn;
+      }
+    } else {
+      draw(job.PageCanvas(), job.PageWidth(), job.PageHeight());
+    }
   } catch (...) {
     job.Abort();
     throw;

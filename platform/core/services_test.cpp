@@ -259,5 +259,19 @@ TEST(PrintOnePage, EndsOnSuccessAndAbortsWhenDrawingThrows) {
   EXPECT_EQ(refused.GetState(), RecordingPrintJob::State::NotBegun);
 }
 
+TEST(PrintOnePage, AbortsWhenDrawingReturnsAnError) {
+  RecordingPrintJob failed(4800, 6800);
+  auto result = PrintOnePage(failed, "Отчет", [](Canvas&, int, int) -> Result<void> {
+    return Fail(Error{.code = ErrorCode::TableMissing, .file = "x.sqlite", .table = "t"});
+  });
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().code, ErrorCode::TableMissing);
+  EXPECT_TRUE(failed.Aborted());
+
+  RecordingPrintJob good(4800, 6800);
+  EXPECT_TRUE(PrintOnePage(good, "Отчет", [](Canvas&, int, int) -> Result<void> { return {}; }));
+  EXPECT_TRUE(good.Ended());
+}
+
 }  // namespace
 }  // namespace platform

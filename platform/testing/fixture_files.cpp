@@ -67,6 +67,23 @@ bool WriteTable(sqlite3* db, const FixtureTable& table) {
 
 }  // namespace
 
+std::string BmpHeader(int32_t width, int32_t height) {
+  std::string b(54, '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  b[26] = 1;   // planes
+  b[28] = 24;  // bits per pixel
+  return b;
+}
+
 TempFolder::TempFolder() {
   std::error_code ec;
   std::string base = std::filesystem::temp_directory_path(ec).string();

@@ -4,6 +4,7 @@
 // cell by cell in the layout the programs read (`<base>.sqlite`, REAL columns in positional
 // order, rows in insertion order, NULL for an empty cell).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class TempFolder {
  private:
   std::string m_path;
 };
+
+// The file and info headers of a BMP picture of `width` x `height` (negative: top-down), 24
+// bits per pixel, without pixel data: enough for a loader that reads the size.
+std::string BmpHeader(int32_t width, int32_t height);
 
 // Writes `bytes` to `path`, replacing the file; a failure fails the test.
 void WriteBytes(const std::string& path, const std::string& bytes);

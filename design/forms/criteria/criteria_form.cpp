@@ -13,6 +13,7 @@
 #include "design/criteria/thermal_comfort.h"
 #include "design/forms/form_openers.h"
 #include "design/project/project_state.h"
+#include "design/report/criteria_report.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -202,6 +203,7 @@ void TForm2::BuildAcousticsPage() {
   platform::SetTabOrder({Button14, Button11, Button16});
   platform::BindClick(Button14, [this] { Button14Click(); });
   platform::BindClick(Button11, [this] { Button11Click(); });
+  platform::BindClick(Button16, [this] { Button16Click(); });
 }
 
 void TForm2::FormShow() {
@@ -339,6 +341,8 @@ void TForm2::Button7Click() {
 void TForm2::Button14Click() { close(); }
 
 void TForm2::Button11Click() { OpenDesignForm(this); }
+
+void TForm2::Button16Click() { PrintCriteriaReport(State()); }
 
 void OpenCriteriaForm(QWidget* owner) {
   TForm2 form(owner);

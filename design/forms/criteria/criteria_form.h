@@ -59,6 +59,8 @@ class TForm2 : public platform::LegacyDialog {
   void Button14Click();
   // "Расчет воздухораспределения": opens the design form over this one.
   void Button11Click();
+  // "Напечатать" on the acoustics page: prints the design criteria report (criteria_report.h).
+  void Button16Click();
 
   platform::PageControl* PageControl1 = nullptr;
   QWidget* TabSheet2 = nullptr;  // "Условия  комфорта"

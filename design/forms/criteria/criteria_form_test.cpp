@@ -646,5 +646,31 @@ TEST_F(CriteriaFormTest, DesignFormOpensOverTheFormAndNestsAnotherCriteriaForm) 
   EXPECT_EQ(T(form->Edit14), "20.0");
 }
 
+// "Напечатать" prints the report of the stored criteria on the printer the dialog gives;
+// a cancelled dialog prints nothing.
+TEST_F(CriteriaFormTest, PrintButtonPrintsTheCriteriaReport) {
+  air_testing::TempFolder data;
+  data.WriteFile("sorvel 166x60.bmp", air_testing::BmpHeader(166, 60));
+  const std::string folder = platform::ProgramFolder();
+  platform::SetProgramFolder(data.Path());
+  State().Room_AllowedSoundLevel = 35;
+  Open(5);
+
+  services->QueuePrintCancel();
+  Click(form->Button16);
+  EXPECT_EQ(services->PrintDialogs(), 1);
+
+  platform::RecordingPrintJob& job = services->QueuePrintJob(4800, 6800);
+  Click(form->Button16);
+  platform::SetProgramFolder(folder);
+  EXPECT_TRUE(job.Ended());
+  EXPECT_EQ(job.Title(), "Критерии для расчета");
+  const platform::RecordedCall* heading =
+      job.Page().FindText("Акустические требования ( CEN CR 1752 - 11. ноябрь 1998 ) :");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->points[0].y, 1462);
+  EXPECT_EQ(job.Page().CallsOf(platform::CallKind::StretchDraw).size(), 1u);
+}
+
 }  // namespace
 }  // namespace mur5

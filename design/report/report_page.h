@@ -1,0 +1,51 @@
+#pragma once
+// The printed page of a report, as its body sees it: the canvas, the printable width W and
+// height H in device pixels, and the running vertical position of reports that set their lines
+// one under the other. Every place and font height of a report is a fraction of W or H; the
+// product is computed in double and truncated toward zero to whole pixels when it is used.
+
+#include <string>
+
+#include "platform/core/canvas.h"
+
+namespace mur5 {
+
+class ReportPage {
+ public:
+  ReportPage(platform::Canvas& canvas, int width, int height)
+      : m_canvas(canvas), m_width(width), m_height(height) {}
+
+  platform::Canvas& Canvas() { return m_canvas; }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+
+  // trunc(fraction · W) and trunc(fraction · H).
+  int OfWidth(double fraction) const;
+  int OfHeight(double fraction) const;
+  // fraction · W and fraction · H rounded to the 32-bit float a kept position is held in.
+  float KeptX(double fraction) const;
+  float KeptY(double fraction) const;
+
+  // Font height trunc(fraction · W), the cell height in device pixels; the rest of the font
+  // stays as it is.
+  void SetFontHeight(double fractionOfWidth);
+  // Draws `text` (UTF-8) with its top-left corner at the truncated (x, y), in device pixels.
+  void Text(double x, double y, const std::string& text);
+
+  // The running position, device pixels from the top, a 32-bit float.
+  float Position() const { return m_position; }
+  void SetPosition(float y) { m_position = y; }
+  // Moves the running position down by step · H: it becomes the float nearest to
+  // H · step + position.
+  void Advance(double stepOfHeight);
+  // Advances by `stepOfHeight` and draws `text` at (x, the truncated position).
+  void Line(float x, double stepOfHeight, const std::string& text);
+
+ private:
+  platform::Canvas& m_canvas;
+  int m_width;
+  int m_height;
+  float m_position = 0;
+};
+
+}  // namespace mur5
