@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
@@ -670,6 +672,38 @@ TEST_F(CriteriaFormTest, PrintButtonPrintsTheCriteriaReport) {
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->points[0].y, 1462);
   EXPECT_EQ(job.Page().CallsOf(platform::CallKind::StretchDraw).size(), 1u);
+}
+
+// Run by hand to look at a printed page: prints the report of a filled-in project through
+// "Напечатать" into the PDF file named by AIR_REPORT_PDF (default /tmp/criteria_report.pdf),
+// with the sample logo of the build's program folder (build/bin):
+//   build/tests/mur5_forms_test --gtest_also_run_disabled_tests
+//     --gtest_filter='*DISABLED_PrintsTheReportIntoAPdfFile'
+// then render it, e.g. pdftoppm -png -r 60 /tmp/criteria_report.pdf /tmp/criteria_report.
+TEST_F(CriteriaFormTest, DISABLED_PrintsTheReportIntoAPdfFile) {
+  class PdfServices : public platform::ScriptedServices {
+   public:
+    std::unique_ptr<platform::PrintJob> PrintDialog() override {
+      const char* path = std::getenv("AIR_REPORT_PDF");
+      return std::make_unique<platform::PdfFileJob>(path != nullptr ? path
+                                                                    : "/tmp/criteria_report.pdf");
+    }
+  } pdf;
+  platform::ScopedServices installed(pdf);
+  ResetToNew(State());
+  State().Project_Name = "Офис на Садовой, 3 этаж";
+  State().Project_Designer = "Иванов И. И.";
+  State().Criteria_Humidity = 50;
+  State().Air_RateQuality = 1.7f;
+  State().Air_RateCO2 = 0.8f;
+  State().Air_RateHeat = 5.5f;
+  Program_TitleLine() = kProgramTitle;
+  const std::string folder = platform::ProgramFolder();
+  platform::SetProgramFolder(folder + "../bin/");
+  Open(5);
+  Click(form->Button16);
+  platform::SetProgramFolder(folder);
+  EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
 }
 
 }  // namespace
