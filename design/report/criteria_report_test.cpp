@@ -9,33 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "design/report/report_page_frame.h"
-#include "platform/core/program_folder.h"
-#include "platform/testing/fixture_files.h"
+#include "design/report/report_test_fixture.h"
 #include "platform/testing/reference_check.h"
-#include "platform/testing/test_services.h"
 
 namespace mur5 {
 namespace {
 
 using platform::RecordingPrintJob;
 
-constexpr int kW = 4800;
-constexpr int kH = 6800;
+constexpr int kW = kReportTestWidth;
+constexpr int kH = kReportTestHeight;
 
-class CriteriaReportTest : public ::testing::Test {
+class CriteriaReportTest : public ReportTest {
  protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_folder.Path());
-    m_folder.WriteFile(kReportLogoFile, air_testing::BmpHeader(166, 60));
-    Program_TitleLine() = kProgramTitle;
-  }
-  void TearDown() override {
-    platform::SetProgramFolder(m_savedFolder);
-    Program_TitleLine().clear();
-  }
-
   RecordingPrintJob& Print() {
     RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
     PrintCriteriaReport(m_state);
@@ -92,11 +78,6 @@ class CriteriaReportTest : public ::testing::Test {
     m_state.Criteria_SoundIncrease = 3;
     m_state.Criteria_ReverberationTime = 0.8f;
   }
-
-  air_testing::TempFolder m_folder;
-  std::string m_savedFolder;
-  air_testing::ScopedScriptedServices m_services;
-  ProjectState m_state;
 };
 
 constexpr const char* kComfortHeading =

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "design/project/wording.h"
-#include "platform/core/program_folder.h"
+#include "design/report/report_test_fixture.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/test_services.h"
 
@@ -26,26 +26,11 @@ using platform::RecordingPrintJob;
 [[maybe_unused]] auto* const kWording =
     ::testing::AddGlobalTestEnvironment(new air_testing::WordingEnvironment(Wording()));
 
-constexpr int kW = 4800;
-constexpr int kH = 6800;
+constexpr int kW = kReportTestWidth;
+constexpr int kH = kReportTestHeight;
 
-class ReportFrameTest : public ::testing::Test {
+class ReportFrameTest : public ReportTest {
  protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_folder.Path());
-    WriteLogo(166, 60);
-    Program_TitleLine() = kProgramTitle;
-  }
-  void TearDown() override {
-    platform::SetProgramFolder(m_savedFolder);
-    Program_TitleLine().clear();
-  }
-
-  void WriteLogo(int width, int height) {
-    m_folder.WriteFile(kReportLogoFile, air_testing::BmpHeader(width, height));
-  }
-
   // Prints with `frame` and a body that draws nothing on a queued job; returns the job.
   RecordingPrintJob& Print(const ReportFrame& frame) {
     RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
@@ -71,11 +56,6 @@ class ReportFrameTest : public ::testing::Test {
       EXPECT_EQ(call->font.color, platform::colors::Black);
     }
   }
-
-  air_testing::TempFolder m_folder;
-  std::string m_savedFolder;
-  air_testing::ScopedScriptedServices m_services;
-  ProjectState m_state;
 };
 
 TEST_F(ReportFrameTest, CriteriaLayoutPlacesTitleLogoFooterAndProjectBlock) {
