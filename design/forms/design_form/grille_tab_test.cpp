@@ -68,9 +68,13 @@ class GrilleTabTest : public ::testing::Test {
     State() = ProjectState{};
   }
 
-  // The grille tab shown from the room tab (whose length edit would refuse to be left empty).
+  // The grille tab shown from the room tab (whose length edit would refuse to be left empty),
+  // with the room temperature and the allowed velocity typed, so that the focus can leave the
+  // first edits of the tab.
   void ShowGrilleTab() {
     form->TabSheet1->Edit1->setText("5");
+    form->TabSheet2->Edit7->setText("22");
+    form->TabSheet2->Edit8->setText("0.2");
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   }
   // A pick in a box, as the user's mouse or keys make it.
