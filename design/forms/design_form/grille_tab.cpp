@@ -352,11 +352,7 @@ void GrilleTab::Edit9Exit() {
   }
   LinkedAir air;
   const int status = AirFromRate(*rate, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreLinkedAir(s, air);
-  ShowDerived(Edit10, "%1.1f", s.Air_Flow, status);
-  ShowDerived(Edit11, "%1.1f", s.Air_ChangeRate, status);
-  UpdateFlowPerGrille();
-  s.Air_FlowDerived = 1;
+  StoreDerivation(air, status, Edit9);
 }
 
 void GrilleTab::Edit10Exit() {
@@ -369,11 +365,7 @@ void GrilleTab::Edit10Exit() {
   }
   LinkedAir air;
   const int status = AirFromFlow(*flow, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreLinkedAir(s, air);
-  ShowDerived(Edit9, "%1.1f", s.Air_RatePerArea, status);
-  ShowDerived(Edit11, "%1.1f", s.Air_ChangeRate, status);
-  UpdateFlowPerGrille();
-  s.Air_FlowDerived = 1;
+  StoreDerivation(air, status, Edit10);
 }
 
 void GrilleTab::Edit11Exit() {
@@ -385,9 +377,15 @@ void GrilleTab::Edit11Exit() {
   LinkedAir air;
   const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
                                        s.Room_Width, s.Room_Height, air);
+  StoreDerivation(air, status, Edit11);
+}
+
+void GrilleTab::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given) {
+  ProjectState& s = State();
   StoreLinkedAir(s, air);
-  ShowDerived(Edit10, "%1.1f", s.Air_Flow, status);
-  ShowDerived(Edit9, "%1.1f", s.Air_RatePerArea, status);
+  if (given != Edit9) ShowDerived(Edit9, "%1.1f", s.Air_RatePerArea, status);
+  if (given != Edit10) ShowDerived(Edit10, "%1.1f", s.Air_Flow, status);
+  if (given != Edit11) ShowDerived(Edit11, "%1.1f", s.Air_ChangeRate, status);
   UpdateFlowPerGrille();
   s.Air_FlowDerived = 1;
 }

@@ -24,6 +24,8 @@ class PageControl;
 
 namespace mur5 {
 
+struct LinkedAir;
+
 // Size of the picture box Image1 in pixels; the blade-angle chart covers it.
 inline constexpr int kGrilleImageWidth = 262;
 inline constexpr int kGrilleImageHeight = 214;
@@ -128,6 +130,10 @@ class GrilleTab : public QWidget {
   void ShowPlacement();
   void ShowRegulator();
 
+  // After a linked edit derived `air` (status of design/room/air_quantities.h): stores the three
+  // quantities, shows the two other than the `given` edit (emptied when the room is not
+  // given), updates the flow per grille and marks the quantities derived.
+  void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given);
   // The flow per grille after the room flow or the supply mode changed, shown in Edit97.
   void UpdateFlowPerGrille();
   // Applies regulator kind T, F or E: opening, track bar, enabled controls.
