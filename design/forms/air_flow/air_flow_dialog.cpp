@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "design/forms/form_openers.h"
 #include "design/project/project_state.h"
 #include "design/room/room_quantities.h"
 #include "platform/qt/forms.h"
@@ -35,5 +36,10 @@ void TForm11::Button1Click() {
 }
 
 void TForm11::Button2Click() { reject(); }
+
+void OpenAirFlowDialog(QWidget* owner) {
+  TForm11 dialog(owner);
+  dialog.exec();
+}
 
 }  // namespace mur5

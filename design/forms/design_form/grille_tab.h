@@ -1,15 +1,21 @@
 #pragma once
-// The grille tab "Решетки" (TabSheet2) of the design form TForm7: the left panel with the
-// supply temperature, the grille type and size, the jet angle and the picture; the placement
-// and regulation pages on the right. The page restores its controls from ProjectState when it
-// is shown and stores each input when the user leaves or changes it.
+// The grille tab "Решетки" (TabSheet2) of the design form TForm7. The left panel holds the
+// comfort inputs, the three linked air quantities (rate, flow, air change), the allowed sound
+// level with the acoustics and m³/h buttons, the grille type, size, supply mode and jet angle
+// and the picture; the page control on the right holds the placement page and the regulation
+// page. The tab restores its controls from ProjectState when it is shown and stores each input
+// when the user leaves or changes it.
 
 #include <QWidget>
 
 class QComboBox;
 class QFrame;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSlider;
 
 namespace platform {
 class ImageBox;
@@ -17,6 +23,8 @@ class PageControl;
 }  // namespace platform
 
 namespace mur5 {
+
+struct LinkedAir;
 
 // Size of the picture box Image1 in pixels; the blade-angle chart covers it.
 inline constexpr int kGrilleImageWidth = 262;
@@ -29,13 +37,38 @@ class GrilleTab : public QWidget {
   explicit GrilleTab(QWidget* form);
 
   void TabSheet2Show();
-  void Edit91Exit();
+
+  // --- the upper inputs ---
+  void Edit7Exit();   // room temperature, °C; marks the project modified
+  void Edit91Exit();  // supply temperature, °C
+  void Edit8Exit();   // allowed air velocity, m/s
+  void Edit9Exit();   // air rate: always derives the flow and the air change
+  void Edit10Exit();  // air flow: derives the rate and the air change unless already derived
+  void Edit11Exit();  // air change: derives the flow and the rate unless already derived
+  void Edit25Exit();  // allowed sound level, dB(A); an empty edit is reported by Button24Exit
+  // "Акустические требования": the criteria form on its acoustics page.
+  void Button24Click();
+  void Button24Exit();
+  // "Расход воздуха в м3/час": the air-flow dialog, only while the rate edit is empty.
+  void Button30Click();
+
+  // --- type, size, supply mode, jet angle ---
   void ComboBox1Change();
   void ComboBox12Change();
+  void ComboBox16Change();
   void Edit98Enter();
   void Edit98Exit();
   // "Закрыть": closes the design form.
   void Button2Click();
+
+  // --- the regulation page ---
+  void RadioButton1Click();  // T
+  void RadioButton2Click();  // F
+  void RadioButton3Click();  // E
+  void RadioButton4Click();  // duct velocity 4 m/s
+  void RadioButton5Click();  // 6 m/s
+  void RadioButton6Click();  // 8 m/s
+  void TrackBar1Change();
 
   // Loads the picture of the current Grille_Type from the program folder into Image1, centred
   // in the box. A type outside the catalogue names no picture: Image1 is left as it is. A
@@ -44,15 +77,67 @@ class GrilleTab : public QWidget {
   bool ShowGrilleTypePicture();
 
   QFrame* Panel1 = nullptr;
-  QLineEdit* Edit91 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit7 = nullptr;   // optimal room temperature, °C
+  QLineEdit* Edit91 = nullptr;  // supply air temperature, °C
+  QLineEdit* Edit8 = nullptr;   // allowed air velocity, m/s
+  QLineEdit* Edit9 = nullptr;   // air rate, l/s per m² of floor
+  QLineEdit* Edit10 = nullptr;  // air flow, l/s
+  QLineEdit* Edit11 = nullptr;  // air change rate, 1/h
+  QLineEdit* Edit25 = nullptr;  // allowed sound level, dB(A)
+  QPushButton* Button24 = nullptr;  // "Акустические требования"
+  QPushButton* Button30 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox1 = nullptr;   // grille type
   QComboBox* ComboBox12 = nullptr;  // grille size
+  QComboBox* ComboBox16 = nullptr;  // supply mode
   QLineEdit* Edit98 = nullptr;      // jet angle, °
   platform::ImageBox* Image1 = nullptr;
   QPushButton* Button2 = nullptr;  // "Закрыть"
   platform::PageControl* PageControl2 = nullptr;
+
   QWidget* TabSheet4 = nullptr;  // "Разместить"
+  QLineEdit* Edit92 = nullptr;   // X3, m
+  QLineEdit* Edit93 = nullptr;   // X4, m
+  QLineEdit* Edit94 = nullptr;   // number of grilles
+  QLineEdit* Edit95 = nullptr;   // clear distance between grilles, m
+  QLineEdit* Edit96 = nullptr;   // mounting height, m
+  QLineEdit* Edit97 = nullptr;   // flow per grille, l/s (shown only)
+
   QWidget* TabSheet5 = nullptr;  // "Регулирование"
+  QGroupBox* GroupBox1 = nullptr;  // "Регуляторы"
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;  // "Скорость в воздуховоде ( * )"
+  QRadioButton* RadioButton4 = nullptr;
+  QRadioButton* RadioButton5 = nullptr;
+  QRadioButton* RadioButton6 = nullptr;
+  QLabel* Label37 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QLabel* StaticText1 = nullptr;  // the opening
+  QLabel* Label38 = nullptr;
+  QLabel* StaticText2 = nullptr;
+
+ private:
+  void BuildUpperInputs();
+  void BuildGrilleChoice();
+  void BuildPlacementPage();
+  void BuildRegulationPage();
+  void BindHandlers();
+
+  // Steps of the tab's show.
+  void ShowUpperInputs();
+  void ShowGrilleChoice();
+  void ShowPlacement();
+  void ShowRegulator();
+
+  // After a linked edit derived `air` (status of design/room/air_quantities.h): stores the three
+  // quantities, shows the two other than the `given` edit (emptied when the room is not
+  // given), updates the flow per grille and marks the quantities derived.
+  void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given);
+  // The flow per grille after the room flow or the supply mode changed, shown in Edit97.
+  void UpdateFlowPerGrille();
+  // Applies regulator kind T, F or E: opening, track bar, enabled controls.
+  void ApplyRegulator(int kind);
 };
 
 }  // namespace mur5
