@@ -70,9 +70,10 @@ TEST_F(ProductTableCacheTest, ASettledFileIsReadOnceAndServedWhileItsStampHolds)
 }
 
 TEST_F(ProductTableCacheTest, AReplacedFileIsReadAgain) {
-  fs::last_write_time(Write(1), HourAgo());
+  auto old = HourAgo();
+  fs::last_write_time(Write(1), old);
   EXPECT_EQ(FirstCell(), 1.0f);
-  fs::last_write_time(Write(3), HourAgo());  // same size, another file
+  fs::last_write_time(Write(3), old + std::chrono::minutes(1));  // same size, another file
   EXPECT_EQ(FirstCell(), 3.0f);
   EXPECT_EQ(FirstCell("pn_E_supply"), 103.0f);
 }
