@@ -1,6 +1,7 @@
 #include "design/grille/grille_sound_power.h"
 
 #include <array>
+#include <span>
 
 #include "design/grille/grille_pressure_drop.h"
 #include "design/grille/grille_product_status.h"
@@ -43,13 +44,21 @@ platform::Result<int> ReadSpectrum(const lookup::TableSource& tables, const char
   return kGrilleNoData;
 }
 
-// X(i) + factor · (Y(i) − X(i)) per band, 32-bit.
-BandValues Between(const BandValues& x, const BandValues& y, double factor) {
-  BandValues out{};
+// X(i) + factor · (Y(i) − X(i)) per band (32-bit), X from the first table and Y from the
+// second, which is read only when the first had its values.
+platform::Result<int> BetweenTables(const lookup::TableSource& tables, const char* first,
+                                    std::span<const double> firstGrid, const char* second,
+                                    std::span<const double> secondGrid, float veff, double factor,
+                                    BandValues& out) {
+  BandValues x{}, y{};
+  auto status = ReadSpectrum(tables, first, firstGrid, veff, x);
+  if (!status || *status != kGrilleValueFound) return status;
+  status = ReadSpectrum(tables, second, secondGrid, veff, y);
+  if (!status || *status != kGrilleValueFound) return status;
   for (int i = 0; i < kBandCount; ++i) {
     out[i] = static_cast<float>(x[i] + factor * (static_cast<double>(y[i]) - x[i]));
   }
-  return out;
+  return kGrilleValueFound;
 }
 
 // The table spectrum of the opening u at veff.
@@ -57,22 +66,13 @@ platform::Result<int> TableSpectrumF(const lookup::TableSource& tables, float u,
                                      BandValues& out) {
   if (u == 100) return ReadSpectrum(tables, "pn_100%_supply", kGrid100, veff, out);
   if (u == 50) return ReadSpectrum(tables, "pn_50%_supply", kGrid50, veff, out);
-  BandValues x{}, y{};
   if (u > 50 && u < 100) {
-    auto status = ReadSpectrum(tables, "pn_100%_supply", kGrid100, veff, x);
-    if (!status || *status != kGrilleValueFound) return status;
-    status = ReadSpectrum(tables, "pn_50%_supply", kGrid50, veff, y);
-    if (!status || *status != kGrilleValueFound) return status;
-    out = Between(x, y, (100 - static_cast<double>(u)) * lookup::kStep50To100);
-    return kGrilleValueFound;
+    return BetweenTables(tables, "pn_100%_supply", kGrid100, "pn_50%_supply", kGrid50, veff,
+                         (100 - static_cast<double>(u)) * lookup::kStep50To100, out);
   }
   if (u >= 25 && u < 50) {
-    auto status = ReadSpectrum(tables, "pn_50%_supply", kGrid50, veff, x);
-    if (!status || *status != kGrilleValueFound) return status;
-    status = ReadSpectrum(tables, "pn_25%_supply", kGrid25, veff, y);
-    if (!status || *status != kGrilleValueFound) return status;
-    out = Between(x, y, (50 - static_cast<double>(u)) * lookup::kStep25To50);
-    return kGrilleValueFound;
+    return BetweenTables(tables, "pn_50%_supply", kGrid50, "pn_25%_supply", kGrid25, veff,
+                         (50 - static_cast<double>(u)) * lookup::kStep25To50, out);
   }
   // An opening outside 25 … 100 % (an edited project file) has no table.
   return kGrilleOutOfRange;
