@@ -14,18 +14,25 @@
 
 namespace platform {
 
-// The whole table is read when it is opened and dropped on Close: product tables are a few
-// dozen rows, and this keeps the database file open only for the time of Open.
-struct ProductTable::Impl {
+// The whole table is read when it is opened: product tables are a few dozen rows, and this
+// keeps the database file open only for the time of Open. The rows never change afterwards, so
+// copies share them; Close ends the reading of this copy.
+struct ProductTable::Contents {
   std::string fileName;
   std::string tableName;
   int fieldCount = 0;
   std::vector<std::vector<std::optional<float>>> rows;
+};
+
+struct ProductTable::Impl {
+  std::shared_ptr<const Contents> contents;
+  bool closed = false;
   int current = 0;
 
+  bool HasRows() const { return !closed && !contents->rows.empty(); }
   const std::optional<float>* Cell(int position) const {
-    if (rows.empty() || position < 0 || position >= fieldCount) return nullptr;
-    return &rows[static_cast<size_t>(current)][static_cast<size_t>(position)];
+    if (!HasRows() || position < 0 || position >= contents->fieldCount) return nullptr;
+    return &contents->rows[static_cast<size_t>(current)][static_cast<size_t>(position)];
   }
 };
 
@@ -94,11 +101,15 @@ std::optional<float> ReadCell(sqlite3_stmt* stmt, int column, bool& bad) {
 
 }  // namespace
 
-Result<ProductTable> ProductTable::Open(const std::string& base, const std::string& table,
-                                        const std::string& folder) {
+std::string ProductDatabasePath(const std::string& base, const std::string& folder) {
   std::string dir = folder.empty() ? ProgramFolder() : folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::string path = dir + base + ".sqlite";
+  return dir + base + ".sqlite";
+}
+
+Result<ProductTable> ProductTable::Open(const std::string& base, const std::string& table,
+                                        const std::string& folder) {
+  std::string path = ProductDatabasePath(base, folder);
   auto fail = [&](ErrorCode code, std::string reason = {}) {
     return Fail(
         Error{.code = code, .file = path, .table = table, .systemMessage = std::move(reason)});
@@ -140,22 +151,22 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
     return fail(ErrorCode::TableUnreadable, conn.Message());
   }
 
-  auto impl = std::make_unique<Impl>();
-  impl->fileName = path;
-  impl->tableName = table;
-  impl->fieldCount = sqlite3_column_count(conn.stmt);
+  auto contents = std::make_shared<Contents>();
+  contents->fileName = path;
+  contents->tableName = table;
+  contents->fieldCount = sqlite3_column_count(conn.stmt);
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(conn.stmt)) == SQLITE_ROW) {
-    auto& row = impl->rows.emplace_back();
-    row.reserve(static_cast<size_t>(impl->fieldCount));
-    for (int c = 0; c < impl->fieldCount; ++c) {
+    auto& row = contents->rows.emplace_back();
+    row.reserve(static_cast<size_t>(contents->fieldCount));
+    for (int c = 0; c < contents->fieldCount; ++c) {
       bool bad = false;
       row.push_back(ReadCell(conn.stmt, c, bad));
       if (bad) {
         return Fail(Error{.code = ErrorCode::CellNotNumber,
                           .file = path,
                           .table = table,
-                          .row = static_cast<int>(impl->rows.size()) - 1,
+                          .row = static_cast<int>(contents->rows.size()) - 1,
                           .field = c});
       }
     }
@@ -163,34 +174,44 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
   if (step != SQLITE_DONE) {
     return fail(ErrorCode::TableUnreadable, conn.Message());
   }
+  auto impl = std::make_unique<Impl>();
+  impl->contents = std::move(contents);
   return ProductTable(std::move(impl));
 }
 
 ProductTable::ProductTable(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+ProductTable::ProductTable(const ProductTable& other)
+    : m_impl(other.m_impl ? std::make_unique<Impl>(*other.m_impl) : nullptr) {}
+ProductTable& ProductTable::operator=(const ProductTable& other) {
+  if (this != &other) m_impl = other.m_impl ? std::make_unique<Impl>(*other.m_impl) : nullptr;
+  return *this;
+}
 ProductTable::ProductTable(ProductTable&&) noexcept = default;
 ProductTable& ProductTable::operator=(ProductTable&&) noexcept = default;
 ProductTable::~ProductTable() = default;
 
-int ProductTable::RowCount() const { return m_impl ? static_cast<int>(m_impl->rows.size()) : 0; }
+int ProductTable::RowCount() const {
+  return m_impl && !m_impl->closed ? static_cast<int>(m_impl->contents->rows.size()) : 0;
+}
 
-int ProductTable::FieldCount() const { return m_impl ? m_impl->fieldCount : 0; }
+int ProductTable::FieldCount() const {
+  return m_impl && !m_impl->closed ? m_impl->contents->fieldCount : 0;
+}
 
 void ProductTable::First() {
   if (m_impl) m_impl->current = 0;
 }
 
 bool ProductTable::MoveBy(int n) {
-  if (!m_impl || m_impl->rows.empty()) return false;
+  if (!m_impl || !m_impl->HasRows()) return false;
   long long target = static_cast<long long>(m_impl->current) + n;
-  long long last = static_cast<long long>(m_impl->rows.size()) - 1;
+  long long last = static_cast<long long>(m_impl->contents->rows.size()) - 1;
   bool inside = target >= 0 && target <= last;
   m_impl->current = static_cast<int>(target < 0 ? 0 : target > last ? last : target);
   return inside;
 }
 
-int ProductTable::CurrentRow() const {
-  return m_impl && !m_impl->rows.empty() ? m_impl->current : -1;
-}
+int ProductTable::CurrentRow() const { return m_impl && m_impl->HasRows() ? m_impl->current : -1; }
 
 float ProductTable::Field(int position) const {
   const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
@@ -204,20 +225,18 @@ bool ProductTable::IsNull(int position) const {
 
 void ProductTable::Close() {
   if (!m_impl) return;
-  m_impl->rows.clear();
-  m_impl->rows.shrink_to_fit();
-  m_impl->fieldCount = 0;
+  m_impl->closed = true;
   m_impl->current = 0;
 }
 
 const std::string& ProductTable::FileName() const {
   static const std::string kNone;
-  return m_impl ? m_impl->fileName : kNone;
+  return m_impl ? m_impl->contents->fileName : kNone;
 }
 
 const std::string& ProductTable::TableName() const {
   static const std::string kNone;
-  return m_impl ? m_impl->tableName : kNone;
+  return m_impl ? m_impl->contents->tableName : kNone;
 }
 
 }  // namespace platform

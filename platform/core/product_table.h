@@ -1,7 +1,9 @@
 #pragma once
 // Read-only positional access to one table of a product database: `<base>.sqlite` in the
 // program folder, rows in stored order (rowid), fields read by position as float, NULL for an
-// empty cell. Nothing is cached between opens.
+// empty cell. A table's rows are read once when it is opened; copies of an opened table share
+// them, each with its own current row. Open itself keeps nothing between calls: the kept tables
+// of product_table_cache.h do.
 
 #include <memory>
 #include <string>
@@ -10,6 +12,10 @@
 
 namespace platform {
 
+// The database file `<folder><base>.sqlite`; folder defaults to the program folder and gets its
+// trailing '/' when it has none.
+std::string ProductDatabasePath(const std::string& base, const std::string& folder = {});
+
 class ProductTable {
  public:
   // Opens `<folder><base>.sqlite` (folder defaults to the program folder) and its table;
@@ -17,6 +23,8 @@ class ProductTable {
   static Result<ProductTable> Open(const std::string& base, const std::string& table,
                                    const std::string& folder = {});
 
+  ProductTable(const ProductTable& other);
+  ProductTable& operator=(const ProductTable& other);
   ProductTable(ProductTable&&) noexcept;
   ProductTable& operator=(ProductTable&&) noexcept;
   ~ProductTable();
@@ -37,6 +45,7 @@ class ProductTable {
   const std::string& TableName() const;
 
  private:
+  struct Contents;
   struct Impl;
   explicit ProductTable(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> m_impl;

@@ -1,0 +1,31 @@
+#include "design/lookup/band.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace mur5::lookup {
+
+std::optional<Band> FindBand(std::span<const double> grid, float key) {
+  if (grid.empty() || !std::isfinite(key)) return std::nullopt;
+  const double x = key;
+  for (size_t k = 0; k < grid.size(); ++k) {
+    if (x == grid[k]) return Band{static_cast<int>(k), grid[k], 0, true};
+    if (k + 1 < grid.size() && grid[k] < x && x < grid[k + 1]) {
+      assert(grid[k] < grid[k + 1]);
+      return Band{static_cast<int>(k), grid[k], grid[k + 1] - grid[k], false};
+    }
+  }
+  return std::nullopt;
+}
+
+float InterpolateRows(float low, float high, float key, const Band& band) {
+  if (band.exact) return low;
+  double fraction = (static_cast<double>(key) - band.lo) / band.width;
+  return static_cast<float>(low + (static_cast<double>(high) - low) * fraction);
+}
+
+float BetweenColumns(float atU0, float atU1, float u, double u0, double step) {
+  return static_cast<float>(atU0 + (static_cast<double>(atU1) - atU0) * (u - u0) * step);
+}
+
+}  // namespace mur5::lookup

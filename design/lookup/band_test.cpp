@@ -1,0 +1,78 @@
+// Bands of a key and the interpolation between grid values, worked out by hand.
+#include "design/lookup/band.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace mur5::lookup {
+namespace {
+
+// The velocity rows of the grille pressure-drop tables, m/s.
+constexpr double kGrid[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};
+
+TEST(FindBandTest, ExactHitsBandsAndBothEnds) {
+  struct Case {
+    int line;
+    float key;
+    bool found;
+    int row;
+    double lo, width;
+    bool exact;
+  } cases[] = {
+      {__LINE__, 1.0f, true, 0, 1, 0, true},
+      {__LINE__, 10.0f, true, 10, 10, 0, true},  // the last grid value is a hit, not a band
+      {__LINE__, 2.5f, true, 3, 2.5, 0, true},
+      {__LINE__, 2.2f, true, 2, 2, 0.5, false},
+      {__LINE__, 2.5001f, true, 3, 2.5, 0.5, false},
+      {__LINE__, 3.5f, true, 4, 3, 1, false},
+      {__LINE__, 9.0f, true, 9, 8, 2, false},
+      {__LINE__, 9.999f, true, 9, 8, 2, false},
+      {__LINE__, 0.99f, false, 0, 0, 0, false},
+      {__LINE__, 10.01f, false, 0, 0, 0, false},
+      {__LINE__, -5.0f, false, 0, 0, 0, false},
+      {__LINE__, std::numeric_limits<float>::infinity(), false, 0, 0, 0, false},
+      {__LINE__, std::numeric_limits<float>::quiet_NaN(), false, 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto band = FindBand(kGrid, c.key);
+    ASSERT_EQ(band.has_value(), c.found);
+    if (!band) continue;
+    EXPECT_EQ(band->row, c.row);
+    EXPECT_EQ(band->lo, c.lo);
+    EXPECT_EQ(band->width, c.width);
+    EXPECT_EQ(band->exact, c.exact);
+  }
+}
+
+// Grid values are decimals; a 32-bit key that prints as one of them may lie beside it.
+TEST(FindBandTest, AFloatKeyIsComparedWithTheDecimalGridValue) {
+  constexpr double grid[] = {0.1, 0.3, 0.5};
+  auto band = FindBand(grid, 0.3f);  // 0.3f lies above 0.3
+  ASSERT_TRUE(band);
+  EXPECT_EQ(band->row, 1);
+  EXPECT_FALSE(band->exact);
+  auto first = FindBand(grid, 0.1f);  // above 0.1 too: the band after it
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->row, 0);
+  EXPECT_FALSE(first->exact);
+  auto last = FindBand(grid, 0.5f);  // 0.5 is exact in 32 bits
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(last->exact);
+}
+
+TEST(InterpolationTest, RowsAndColumns) {
+  Band band{2, 2, 0.5, false};
+  EXPECT_FLOAT_EQ(InterpolateRows(10, 20, 2.2f, band), 14.0f);
+  EXPECT_FLOAT_EQ(InterpolateRows(20, 10, 2.25f, band), 15.0f);
+  EXPECT_EQ(InterpolateRows(10, 99, 2.0f, Band{2, 2, 0, true}), 10.0f);
+
+  // (49 − 25) · 0.04 = 0.96 of the way from 25 % to 50 %; 75 % halfway to 100 %.
+  EXPECT_FLOAT_EQ(BetweenColumns(10, 20, 49, 25, kStep25To50), 19.6f);
+  EXPECT_FLOAT_EQ(BetweenColumns(10, 20, 25, 25, kStep25To50), 10.0f);
+  EXPECT_FLOAT_EQ(BetweenColumns(20, 40, 75, 50, kStep50To100), 30.0f);
+}
+
+}  // namespace
+}  // namespace mur5::lookup

@@ -1,0 +1,129 @@
+// Look-ups on small fixture tables whose cells are worked out by hand: ramp cell (r, f) =
+// 10 r + f over five rows keyed 1 … 5.
+#include "design/lookup/table_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
+#include "platform/testing/fixture_files.h"
+
+namespace mur5::lookup {
+namespace {
+
+using air_testing::FixtureTable;
+
+constexpr double kGrid[] = {1, 2, 3, 4, 5};
+
+class TableLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(m_dir.Path());
+    FixtureTable holes{"holes", 3, {{1.0, 2.0, 3.0}, {4.0, std::nullopt, 6.0}}};
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "LOOK",
+        {air_testing::RampTable("ramp", 5, 3, 0, 10, 1),
+         air_testing::RampTable("short", 3, 3, 0, 10, 1), holes});
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+  air_testing::TempFolder m_dir;
+  std::string m_savedFolder;
+};
+
+TEST_F(TableLookupTest, ReadsTheBandRowsAndInterpolatesEachField) {
+  struct Case {
+    int line;
+    const char* table;
+    float key;
+    std::vector<int> fields;
+    KeyLookup result;
+    std::vector<float> values;  // when found
+    EmptyCells empty = EmptyCells::NoData;
+  } cases[] = {
+      {__LINE__, "ramp", 1, {0, 2}, KeyLookup::Found, {0, 2}},
+      {__LINE__, "ramp", 5, {0, 2}, KeyLookup::Found, {40, 42}},  // last row alone
+      {__LINE__, "ramp", 2.5f, {0, 2}, KeyLookup::Found, {15, 17}},
+      {__LINE__, "ramp", 4.75f, {1}, KeyLookup::Found, {38.5f}},
+      {__LINE__, "ramp", 0.999f, {0}, KeyLookup::OutOfRange, {}},
+      {__LINE__, "ramp", 5.001f, {0}, KeyLookup::OutOfRange, {}},
+      {__LINE__, "ramp", 2, {3}, KeyLookup::NoData, {}},  // no such field
+      // Three rows of five: the rows that are there are read, the missing ones are no data
+      // (not the last row again).
+      {__LINE__, "short", 2.5f, {0}, KeyLookup::Found, {15}},
+      {__LINE__, "short", 3, {0}, KeyLookup::Found, {20}},
+      {__LINE__, "short", 3.5f, {0}, KeyLookup::NoData, {}},
+      {__LINE__, "short", 5, {0}, KeyLookup::NoData, {}},
+      // Empty cell: no data, or 0 where the routine reads it so.
+      {__LINE__, "holes", 1, {0, 2}, KeyLookup::Found, {1, 3}},
+      {__LINE__, "holes", 1.5f, {0, 1}, KeyLookup::NoData, {}},
+      {__LINE__, "holes", 1.5f, {0, 1}, KeyLookup::Found, {2.5f, 1}, EmptyCells::ReadZero},
+      {__LINE__, "holes", 2.5f, {0}, KeyLookup::NoData, {}, EmptyCells::ReadZero},
+  };
+  for (const TableSource* source : {&KeptTables(), &FreshTables()}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.line);
+      TableLookup lookup(*source, "LOOK", c.table);
+      std::vector<float> values(c.fields.size(), -1.0f);
+      auto found = ReadAtKey(lookup, kGrid, c.key, c.fields, values, c.empty);
+      ASSERT_TRUE(found) << platform::NeutralErrorText(found.error());
+      EXPECT_EQ(*found, c.result);
+      if (c.result == KeyLookup::Found) {
+        ASSERT_EQ(values.size(), c.values.size());
+        for (size_t i = 0; i < values.size(); ++i) EXPECT_FLOAT_EQ(values[i], c.values[i]);
+      } else {
+        EXPECT_EQ(values, std::vector<float>(c.fields.size(), -1.0f)) << "written without data";
+      }
+    }
+  }
+}
+
+// A key outside the grid opens nothing, so a missing file raises no error then; the first
+// look-up that passes its range checks does.
+TEST_F(TableLookupTest, AMissingDatabaseOrTableIsAnErrorOnlyOnceTheKeyIsInRange) {
+  struct Case {
+    int line;
+    const char* base;
+    const char* table;
+    platform::ErrorCode code;
+  } cases[] = {
+      {__LINE__, "NONE", "ramp", platform::ErrorCode::DatabaseNotFound},
+      {__LINE__, "LOOK", "dpt_supply_F", platform::ErrorCode::TableMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TableLookup lookup(KeptTables(), c.base, c.table);
+    std::array<float, 1> value{};
+    auto outside = ReadAtKey(lookup, kGrid, 6, std::array{0}, value);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(*outside, KeyLookup::OutOfRange);
+
+    auto inside = ReadAtKey(lookup, kGrid, 2, std::array{0}, value);
+    ASSERT_FALSE(inside);
+    EXPECT_EQ(inside.error().code, c.code);
+    EXPECT_EQ(inside.error().file, m_dir.File(std::string(c.base) + ".sqlite"));
+    EXPECT_EQ(inside.error().table, c.table);
+  }
+}
+
+TEST_F(TableLookupTest, ReadGoesToTheRowFromTheFirstEachTime) {
+  TableLookup lookup(FreshTables(), "LOOK", "ramp");
+  std::array<float, 2> cells{};
+  EXPECT_FALSE(lookup.Read(0, std::array{0, 1}, cells)) << "not open";
+  ASSERT_TRUE(lookup.Open());
+  EXPECT_TRUE(lookup.Read(3, std::array{0, 1}, cells));
+  EXPECT_EQ(cells, (std::array<float, 2>{30, 31}));
+  EXPECT_TRUE(lookup.Read(1, std::array{2, 0}, cells));
+  EXPECT_EQ(cells, (std::array<float, 2>{12, 10}));
+  EXPECT_FALSE(lookup.Read(5, std::array{0, 1}, cells));
+  EXPECT_FALSE(lookup.Read(-1, std::array{0, 1}, cells));
+  lookup.Close();
+  EXPECT_FALSE(lookup.Read(0, std::array{0, 1}, cells)) << "closed";
+}
+
+}  // namespace
+}  // namespace mur5::lookup

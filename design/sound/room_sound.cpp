@@ -1,0 +1,56 @@
+#include "design/sound/room_sound.h"
+
+#include <cmath>
+
+#include "design/sound/sound_rating.h"
+
+namespace mur5::sound {
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+}  // namespace
+
+BandValues DirectivityFactors(float (*directivity)(float), float area) {
+  BandValues q{};
+  double root = area > 0 ? std::sqrt(static_cast<double>(area)) : 0.0;
+  for (int i = 0; i < kBandCount; ++i) {
+    q[i] = directivity(static_cast<float>(root * kBandFrequencies[i]));
+  }
+  return q;
+}
+
+bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
+                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out) {
+  double volume = static_cast<double>(room.length) * room.width * room.height;
+  if (!(volume > 0) || !(room.reverberationTime >= 0)) return false;
+  const double reverberant = 4.0 * room.reverberationTime / (0.163 * volume);
+
+  BandValues energy{};
+  for (const SoundPoint& s : sources) {
+    double dx = static_cast<double>(s.x) - listener.x;
+    double dy = static_cast<double>(s.y) - listener.y;
+    double dz = static_cast<double>(s.z) - listener.z;
+    auto r = static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+    // At the source itself the direct sound has no finite level.
+    double spread = 4.0 * kPi * static_cast<double>(r) * r;
+    if (!(spread > 0)) return false;
+    for (int i = 0; i < kBandCount; ++i) {
+      double field = q[i] / spread + reverberant;
+      if (!(field > 0)) continue;  // nothing reaches the listener
+      auto lp = static_cast<float>(lw[i] + 10 * std::log10(field));
+      if (lp > 0) energy[i] = static_cast<float>(energy[i] + std::pow(10.0, 0.1 * lp));
+    }
+  }
+
+  RoomSound result;
+  for (int i = 0; i < kBandCount; ++i) {
+    result.lp[i] = energy[i] > 1 ? static_cast<float>(10 * std::log10(energy[i])) : 0.0f;
+  }
+  if (!NoiseRating(result.lp, result.nr)) return false;
+  result.lpa = AWeightedLevel(result.lp);
+  out = result;
+  return true;
+}
+
+}  // namespace mur5::sound

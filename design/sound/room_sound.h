@@ -1,0 +1,48 @@
+#pragma once
+// The sound chain of every terminal: from the sound power spectrum of one terminal, the sound
+// pressure level at one listener in the room, summed as energies over all terminals of the
+// installation (direct sound with the outlet's directivity, plus the reverberant sound of the
+// room), then LpA and NR. Each terminal family supplies its own sound power, directivity
+// function and source positions.
+
+#include <span>
+
+#include "design/sound/octave_bands.h"
+
+namespace mur5::sound {
+
+// A point in the room, m: x along the room length, y across its width, z above the floor.
+struct SoundPoint {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+};
+
+struct RoomAcoustics {
+  float length = 0;            // m
+  float width = 0;             // m
+  float height = 0;            // m
+  float reverberationTime = 0; // s
+};
+
+struct RoomSound {
+  BandValues lp{};  // dB per band, 0 for a band with no energy above 1
+  float lpa = 0;    // dB(A)
+  int nr = 0;
+};
+
+// Directivity factors per band of an outlet of effective area `area` (m²): Q(i) =
+// directivity(f(i) · √area), the argument held as a 32-bit float; an area of 0 or less gives
+// the factor at 0.
+BandValues DirectivityFactors(float (*directivity)(float), float area);
+
+// The level at `listener` of `sources`, each radiating the spectrum `lw` (dB) with the factors
+// `q`: per source and band Lp = LW + 10 · log10(Q / (4 · π · r²) + 4 · T / (0.163 · L · W · H))
+// (32-bit; π as the 32-bit 3.1415927), its energy 10^(0.1 · Lp) added only when Lp > 0; a band
+// level is 10 · log10 of its sum when the sum is above 1, else 0. No sources: every band 0.
+// False (out untouched) when no finite level can be formed: a listener at a source, a room
+// without volume, a negative reverberation time or levels beyond any rating.
+bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
+                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out);
+
+}  // namespace mur5::sound

@@ -1,0 +1,79 @@
+// The room sound chain on hand-computable rooms: one source at 1 m with Q = 2 in a room of
+// 100 m³ with T = 1 s gives every band LW + 10 · log10(2 / (4π) + 4 / 16.3) = LW − 3.930 dB.
+#include "design/sound/room_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace mur5::sound {
+namespace {
+
+constexpr BandValues kTwo = {2, 2, 2, 2, 2, 2, 2, 2};
+constexpr BandValues kFifty = {50, 50, 50, 50, 50, 50, 50, 50};
+constexpr RoomAcoustics kRoom{10, 10, 1, 1};
+constexpr SoundPoint kListener{0, 0, 0};
+
+TEST(RoomSoundTest, DirectAndReverberantSoundOverAllSources) {
+  struct Case {
+    int line;
+    BandValues lw;
+    std::vector<SoundPoint> sources;
+    BandValues lp;
+    float lpa;
+    int nr;
+  } cases[] = {
+      {__LINE__, kFifty, {{0, 0, 1}}, {46.070f, 46.070f, 46.070f, 46.070f, 46.070f, 46.070f,
+                                       46.070f, 46.070f}, 53.057f, 53},
+      // Two equal sources at equal distance: 3.01 dB more in every band.
+      {__LINE__, kFifty, {{0, 0, 1}, {0, 1, 0}}, {49.080f, 49.080f, 49.080f, 49.080f, 49.080f,
+                                                  49.080f, 49.080f, 49.080f}, 56.067f, 56},
+      // A source level at or below 0 dB adds nothing; one just above 0 is the band's level.
+      {__LINE__, {3.93f, 4.43f, 0, 0, 0, 0, 0, 0}, {{0, 0, 1}}, {0, 0.5f, 0, 0, 0, 0, 0, 0},
+       4.1115f, 8},
+      // No sources: every band 0, and the 2000 and 4000 Hz corrections still lift LpA.
+      {__LINE__, kFifty, {}, {}, 4.1115f, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RoomSound out;
+    ASSERT_TRUE(RoomSoundLevel(c.lw, kTwo, c.sources, kListener, kRoom, out));
+    for (int i = 0; i < kBandCount; ++i) EXPECT_NEAR(out.lp[i], c.lp[i], 1e-3) << i;
+    EXPECT_NEAR(out.lpa, c.lpa, 1e-3);
+    EXPECT_EQ(out.nr, c.nr);
+  }
+}
+
+TEST(RoomSoundTest, NoReverberationLeavesTheDirectSound) {
+  RoomSound out;
+  ASSERT_TRUE(RoomSoundLevel(kFifty, kTwo, std::vector<SoundPoint>{{0, 0, 2}}, kListener,
+                             {10, 10, 1, 0}, out));
+  EXPECT_NEAR(out.lp[0], 50 + 10 * std::log10(2 / (4 * 3.1415927 * 4)), 1e-4);
+}
+
+// A listener at a source has no finite level, nor has a room without volume; the chain says so
+// and leaves the results as they were.
+TEST(RoomSoundTest, NoLevelAtASourceOrInARoomWithoutVolume) {
+  struct Case {
+    int line;
+    SoundPoint source;
+    RoomAcoustics room;
+  } cases[] = {
+      {__LINE__, kListener, kRoom},
+      {__LINE__, {0, 0, 1e-30f}, kRoom},
+      {__LINE__, {0, 0, 1}, {10, 0, 1, 1}},
+      {__LINE__, {0, 0, 1}, {10, 10, 1, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RoomSound out;
+    out.nr = -7;
+    EXPECT_FALSE(RoomSoundLevel(kFifty, kTwo, std::vector<SoundPoint>{c.source}, kListener,
+                                c.room, out));
+    EXPECT_EQ(out.nr, -7);
+  }
+}
+
+}  // namespace
+}  // namespace mur5::sound
