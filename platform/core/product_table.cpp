@@ -20,12 +20,20 @@ struct ProductTable::Impl {
   std::string fileName;
   std::string tableName;
   int fieldCount = 0;
+  std::vector<std::string> fieldNames;
   std::vector<std::vector<std::optional<float>>> rows;
+  // OpenWithTexts only: each cell's text, nullopt for NULL.
+  bool keepsTexts = false;
+  std::vector<std::vector<std::optional<std::string>>> texts;
   int current = 0;
 
   const std::optional<float>* Cell(int position) const {
     if (rows.empty() || position < 0 || position >= fieldCount) return nullptr;
     return &rows[static_cast<size_t>(current)][static_cast<size_t>(position)];
+  }
+  const std::optional<std::string>* TextCell(int position) const {
+    if (!keepsTexts || Cell(position) == nullptr) return nullptr;
+    return &texts[static_cast<size_t>(current)][static_cast<size_t>(position)];
   }
 };
 
@@ -92,10 +100,30 @@ std::optional<float> ReadCell(sqlite3_stmt* stmt, int column, bool& bad) {
   return static_cast<float>(*value);
 }
 
+// The cell's text as SQLite spells it; nullopt for NULL.
+std::optional<std::string> CellText(sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return std::nullopt;
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+              : std::string();
+}
+
 }  // namespace
 
 Result<ProductTable> ProductTable::Open(const std::string& base, const std::string& table,
                                         const std::string& folder) {
+  return OpenTable(base, table, folder, false);
+}
+
+Result<ProductTable> ProductTable::OpenWithTexts(const std::string& base,
+                                                 const std::string& table,
+                                                 const std::string& folder) {
+  return OpenTable(base, table, folder, true);
+}
+
+Result<ProductTable> ProductTable::OpenTable(const std::string& base, const std::string& table,
+                                             const std::string& folder, bool keepTexts) {
   std::string dir = folder.empty() ? ProgramFolder() : folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::string path = dir + base + ".sqlite";
@@ -144,14 +172,22 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
   impl->fileName = path;
   impl->tableName = table;
   impl->fieldCount = sqlite3_column_count(conn.stmt);
+  impl->keepsTexts = keepTexts;
+  for (int c = 0; c < impl->fieldCount; ++c) {
+    const char* name = sqlite3_column_name(conn.stmt, c);
+    impl->fieldNames.emplace_back(name ? name : "");
+  }
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(conn.stmt)) == SQLITE_ROW) {
     auto& row = impl->rows.emplace_back();
     row.reserve(static_cast<size_t>(impl->fieldCount));
+    if (keepTexts) impl->texts.emplace_back().reserve(static_cast<size_t>(impl->fieldCount));
     for (int c = 0; c < impl->fieldCount; ++c) {
       bool bad = false;
       row.push_back(ReadCell(conn.stmt, c, bad));
-      if (bad) {
+      // Read after the number: SQLite may convert the stored value while it spells it.
+      if (keepTexts) impl->texts.back().push_back(CellText(conn.stmt, c));
+      if (bad && !keepTexts) {
         return Fail(Error{.code = ErrorCode::CellNotNumber,
                           .file = path,
                           .table = table,
@@ -198,14 +234,46 @@ float ProductTable::Field(int position) const {
 }
 
 bool ProductTable::IsNull(int position) const {
+  if (m_impl && m_impl->keepsTexts) {
+    const std::optional<std::string>* text = m_impl->TextCell(position);
+    return !text || !*text;
+  }
   const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
   return !cell || !*cell;
+}
+
+bool ProductTable::IsNumber(int position) const {
+  const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
+  return cell && *cell;
+}
+
+std::string ProductTable::Text(int position) const {
+  if (!m_impl) return {};
+  if (m_impl->keepsTexts) {
+    const std::optional<std::string>* text = m_impl->TextCell(position);
+    return text && *text ? **text : std::string();
+  }
+  const std::optional<float>* cell = m_impl->Cell(position);
+  if (!cell || !*cell) return {};
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, **cell);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+std::string ProductTable::FieldName(int position) const {
+  if (!m_impl || position < 0 || position >= static_cast<int>(m_impl->fieldNames.size())) {
+    return {};
+  }
+  return m_impl->fieldNames[static_cast<size_t>(position)];
 }
 
 void ProductTable::Close() {
   if (!m_impl) return;
   m_impl->rows.clear();
   m_impl->rows.shrink_to_fit();
+  m_impl->texts.clear();
+  m_impl->texts.shrink_to_fit();
+  m_impl->fieldNames.clear();
   m_impl->fieldCount = 0;
   m_impl->current = 0;
 }
