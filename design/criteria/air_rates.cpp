@@ -120,7 +120,7 @@ std::optional<platform::FailedCheck> CO2RateFailure(int status) {
 
 std::optional<platform::FailedCheck> HeatRateFailure(int status) {
   return RateFailure(status, "Температура помещения должна отличаться от температуры притока !",
-                     "Edit28", "");
+                     "Edit27", "");
 }
 
 }  // namespace mur5

@@ -72,8 +72,9 @@ int Air_RateHeat(float gains, float roomTemperature, float supplyTemperature, fl
 // Why a rate or load of the air pages was not computed, as the page shows it: the message and
 // the edit that gets the focus (the divisor's edit; none for a result beyond the float range).
 // Nothing for kRateFound. The pages name their edits: quality Edit24 (desired quality) and
-// Edit26 (effectiveness), CO2 Edit33 (limit) and Edit35 (effectiveness), heat Edit28 (room
-// temperature).
+// Edit26 (effectiveness), CO2 Edit33 (limit) and Edit35 (effectiveness), heat Edit27 (supply
+// temperature: the room temperature's edit computes when it is left, so the focus goes where
+// either temperature can be changed).
 std::optional<platform::FailedCheck> QualityRateFailure(int status);
 std::optional<platform::FailedCheck> CO2RateFailure(int status);
 std::optional<platform::FailedCheck> HeatRateFailure(int status);

@@ -135,7 +135,7 @@ TEST(AirRates, FailuresNameTheDivisorsEdit) {
       {__LINE__, QualityRateFailure(kRateOutOfRange), ""},
       {__LINE__, CO2RateFailure(kRateZeroDifference), "Edit33"},
       {__LINE__, CO2RateFailure(kRateZeroEffectiveness), "Edit35"},
-      {__LINE__, HeatRateFailure(kRateZeroDifference), "Edit28"},
+      {__LINE__, HeatRateFailure(kRateZeroDifference), "Edit27"},
       {__LINE__, HeatRateFailure(kRateOutOfRange), ""},
   };
   for (const Case& c : cases) {

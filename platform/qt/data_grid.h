@@ -25,6 +25,8 @@ struct GridRows {
 };
 
 class DataGrid : public QTableWidget {
+  Q_OBJECT
+
  public:
   explicit DataGrid(QWidget* parent = nullptr);
 

@@ -18,6 +18,8 @@ struct TreeNode {
 };
 
 class TreeView : public QTreeWidget {
+  Q_OBJECT
+
  public:
   explicit TreeView(QWidget* parent = nullptr);
 
