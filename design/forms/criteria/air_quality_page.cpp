@@ -85,7 +85,9 @@ void TForm2::BuildAirQualityPage() {
 
   platform::BindExit(Edit19, [this] { Edit19Exit(); });
   platform::BindExit(Edit21, [this] { Edit21Exit(); });
-  platform::BindExit(Edit26, [this] { Button3Click(); });
+  platform::BindExit(Edit26, [this] {
+    if (!m_showingPage) Button3Click();
+  });
   platform::BindClick(Button13, [this] { Button13Click(); });
   platform::BindClick(Button8, [this] { Button8Click(); });
   platform::BindClick(Button10, [this] { Button10Click(); });
@@ -97,6 +99,7 @@ void TForm2::BuildAirQualityPage() {
 
 void TForm2::TabSheet3Show() {
   ProjectState& s = State();
+  const criteria_page::FlagWhile showing(m_showingPage);
   ShowIfPositive(Edit19, s.Criteria_Occupancy, "%1.2f");
   ShowIfPositive(Edit20, s.Criteria_PeopleOlf, "%1.2f");
   ShowIfPositive(Edit21, s.Criteria_BuildingOlf, "%1.2f");

@@ -71,7 +71,9 @@ void TForm2::BuildCO2Page() {
   platform::SetTabOrder({Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Button12, Button9,
                          Button2, RadioButton13, RadioButton14, RadioButton15});
 
-  platform::BindExit(Edit35, [this] { Edit35Exit(); });
+  platform::BindExit(Edit35, [this] {
+    if (!m_showingPage) Edit35Exit();
+  });
   platform::BindClick(Button12, [this] { Button12Click(); });
   platform::BindClick(Button9, [this] { Button9Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
@@ -82,6 +84,7 @@ void TForm2::BuildCO2Page() {
 
 void TForm2::TabSheet4Show() {
   ProjectState& s = State();
+  const criteria_page::FlagWhile showing(m_showingPage);
   ShowIfPositive(Edit31, s.Criteria_CO2Occupancy, "%1.2f");
   ShowIfPositive(Edit32, s.Criteria_CO2PerPerson, "%1.0f");
 

@@ -239,6 +239,12 @@ class TForm2 : public platform::LegacyDialog {
   void AcousticCategoryClick(int category);
   // The room-type look-up of the acoustics page.
   void LookUpRoomTypeValues();
+
+  // True while a page's show handler runs. A stored category A or C computes during the show
+  // and may leave the focus on the effectiveness edit with its message; the show handler then
+  // puts the focus on the page's first edit, and that move must not run the effectiveness
+  // edit's exit (the whole calculation, with a second message).
+  bool m_showingPage = false;
 };
 
 }  // namespace mur5

@@ -49,4 +49,16 @@ QGroupBox* MakeCategoryGroup(QWidget* panel, const char* name, const char* capti
 // named edit); true when there is nothing to show.
 bool Computed(QWidget* form, const std::optional<platform::FailedCheck>& failure);
 
+// Sets a flag for the lifetime of the object, also when a handler throws.
+class FlagWhile {
+ public:
+  explicit FlagWhile(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~FlagWhile() { m_flag = false; }
+  FlagWhile(const FlagWhile&) = delete;
+  FlagWhile& operator=(const FlagWhile&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
 }  // namespace mur5::criteria_page
