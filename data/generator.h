@@ -12,5 +12,6 @@ platform::Result<void> WriteLogos(const std::string& folder);
 platform::Result<void> WriteNozzleTables(const std::string& folder);
 platform::Result<void> WriteSilencerTables(const std::string& folder);
 platform::Result<void> WriteGrillePictures(const std::string& folder);
+platform::Result<void> WriteCriteriaTables(const std::string& folder);
 
 }  // namespace sample_data
