@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/forms/criteria/criteria_form.h"
+#include "design/forms/criteria/criteria_test_state.h"
 #include "design/project/project_state.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
@@ -31,10 +32,7 @@ std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 class AcousticsPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    State() = ProjectState{};
-    State().Criteria_ComfortCategory = 1;
-    State().Criteria_DraughtCategory = 1;
-    State().Criteria_AcousticCategory = 1;
+    ResetToCategoriesB();
     State().Room_AllowedSoundLevel = 35;
     State().Criteria_ReverberationTime = 1;
   }

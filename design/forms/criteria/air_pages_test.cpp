@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/forms/criteria/criteria_form.h"
+#include "design/forms/criteria/criteria_test_state.h"
 #include "design/project/project_state.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
@@ -36,14 +37,7 @@ std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 
 class AirPagesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    State() = ProjectState{};
-    State().Criteria_ComfortCategory = 1;
-    State().Criteria_DraughtCategory = 1;
-    State().Criteria_QualityCategory = 1;
-    State().Criteria_CO2Category = 1;
-    State().Criteria_AcousticCategory = 1;
-  }
+  void SetUp() override { ResetToCategoriesB(); }
   void TearDown() override {
     EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
                                             platform::MsgIcon::Information));

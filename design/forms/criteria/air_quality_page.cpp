@@ -172,10 +172,15 @@ void TForm2::QualityCategoryClick(int category) {
     return;
   }
   // The rate uses the category's presets, whatever the edits held before.
+  ShowQualityRate(presets.desiredQuality, presets.outdoorQuality);
+}
+
+void TForm2::ShowQualityRate(float desiredQuality, float outdoorQuality) {
+  ProjectState& s = State();
   float rate = s.Air_RateQuality;
-  if (!Computed(this, QualityRateFailure(Air_RateQuality(
-                          s.Criteria_TotalOlf, presets.desiredQuality, presets.outdoorQuality,
-                          s.Criteria_QualityEffectiveness, rate)))) {
+  if (!Computed(this, QualityRateFailure(Air_RateQuality(s.Criteria_TotalOlf, desiredQuality,
+                                                         outdoorQuality,
+                                                         s.Criteria_QualityEffectiveness, rate)))) {
     return;
   }
   s.Air_RateQuality = rate;
@@ -233,14 +238,7 @@ void TForm2::Button3Click() {
       !ReadRequired(Edit26, s.Criteria_QualityEffectiveness, kNoEffectiveness)) {
     return;
   }
-  float rate = s.Air_RateQuality;
-  if (!Computed(this, QualityRateFailure(Air_RateQuality(
-                          s.Criteria_TotalOlf, s.Criteria_DesiredQuality,
-                          s.Criteria_OutdoorQuality, s.Criteria_QualityEffectiveness, rate)))) {
-    return;
-  }
-  s.Air_RateQuality = rate;
-  ShowNumber(Edit30, "%1.1f", s.Air_RateQuality);
+  ShowQualityRate(s.Criteria_DesiredQuality, s.Criteria_OutdoorQuality);
 }
 
 }  // namespace mur5

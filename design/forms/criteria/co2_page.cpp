@@ -123,10 +123,15 @@ void TForm2::CO2CategoryClick(int category) {
     return;
   }
   // The rate uses the category's presets, not what Edit33 and Edit34 held.
+  ShowCO2Rate(presets.limit, presets.outdoor);
+}
+
+void TForm2::ShowCO2Rate(float limit, float outdoor) {
+  ProjectState& s = State();
   float rate = s.Air_RateCO2;
   if (!Computed(this, CO2RateFailure(Air_RateCO2(s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy,
-                                                 presets.limit, presets.outdoor,
-                                                 s.Criteria_CO2Effectiveness, rate)))) {
+                                                 limit, outdoor, s.Criteria_CO2Effectiveness,
+                                                 rate)))) {
     return;
   }
   s.Air_RateCO2 = rate;
@@ -161,14 +166,7 @@ void TForm2::Button2Click() {
       !ReadRequired(Edit35, s.Criteria_CO2Effectiveness, kNoEffectiveness)) {
     return;
   }
-  float rate = s.Air_RateCO2;
-  if (!Computed(this, CO2RateFailure(Air_RateCO2(s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy,
-                                                 s.Criteria_CO2Limit, s.Criteria_CO2Outdoor,
-                                                 s.Criteria_CO2Effectiveness, rate)))) {
-    return;
-  }
-  s.Air_RateCO2 = rate;
-  ShowNumber(Edit36, "%1.1f", s.Air_RateCO2);
+  ShowCO2Rate(s.Criteria_CO2Limit, s.Criteria_CO2Outdoor);
 }
 
 void TForm2::Edit35Exit() { Button2Click(); }

@@ -237,6 +237,10 @@ class TForm2 : public platform::LegacyDialog {
   void QualityCategoryClick(int category);
   void CO2CategoryClick(int category);
   void AcousticCategoryClick(int category);
+  // The rate of the air-quality (CO2) page from the stored inputs and the given qualities
+  // (concentrations): stored and shown, or its failure shown and nothing stored.
+  void ShowQualityRate(float desiredQuality, float outdoorQuality);
+  void ShowCO2Rate(float limit, float outdoor);
   // The room-type look-up of the acoustics page.
   void LookUpRoomTypeValues();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/forms/criteria/criteria_form.h"
+#include "design/forms/criteria/criteria_test_state.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/data_grid.h"
@@ -52,17 +53,8 @@ void WriteCriteriaFixture(const std::string& folder) {
 
 class LookUpDialogTest : public ::testing::Test {
  protected:
-  // Every category B, so that showing a page computes nothing.
-  static void ResetState() {
-    State() = ProjectState{};
-    State().Criteria_ComfortCategory = 1;
-    State().Criteria_DraughtCategory = 1;
-    State().Criteria_QualityCategory = 1;
-    State().Criteria_CO2Category = 1;
-    State().Criteria_AcousticCategory = 1;
-  }
   void SetUp() override {
-    ResetState();
+    ResetToCategoriesB();
     m_folder = platform::ProgramFolder();
     platform::SetProgramFolder(data.Path());
     WriteCriteriaFixture(data.Path());
@@ -139,7 +131,7 @@ TEST_F(LookUpDialogTest, OkCopiesTheColumnOfTheChosenRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    ResetState();
+    ResetToCategoriesB();
     Open(c.page);
     std::string caption;
     AnswerWithRow(c.row, &caption);
