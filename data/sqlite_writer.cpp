@@ -42,8 +42,9 @@ platform::Result<void> WriteDatabase(const std::string& folder, const std::strin
   for (const auto& table : tables) {
     std::string create = "CREATE TABLE " + Quote(table.name) + " (";
     std::string insert = "INSERT INTO " + Quote(table.name) + " VALUES (";
+    const size_t textColumns = table.names.empty() ? 0 : 1;
     for (size_t i = 0; i < table.columns.size(); ++i) {
-      create += (i ? ", " : "") + Quote(table.columns[i]) + " REAL";
+      create += (i ? ", " : "") + Quote(table.columns[i]) + (i < textColumns ? " TEXT" : " REAL");
       insert += i ? ", ?" : "?";
     }
     create += ")";
@@ -55,12 +56,21 @@ platform::Result<void> WriteDatabase(const std::string& folder, const std::strin
     if (sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
       return fail("prepare " + table.name);
     }
-    for (const auto& row : table.rows) {
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+      const Row& row = table.rows[r];
       sqlite3_reset(stmt);
-      for (size_t i = 0; i < table.columns.size(); ++i) {
+      if (textColumns > 0) {
+        if (r < table.names.size()) {
+          sqlite3_bind_text(stmt, 1, table.names[r].c_str(), -1, SQLITE_TRANSIENT);
+        } else {
+          sqlite3_bind_null(stmt, 1);
+        }
+      }
+      for (size_t i = textColumns; i < table.columns.size(); ++i) {
+        const size_t cell = i - textColumns;
         int pos = static_cast<int>(i) + 1;
-        if (i < row.size() && row[i]) {
-          sqlite3_bind_double(stmt, pos, *row[i]);
+        if (cell < row.size() && row[cell]) {
+          sqlite3_bind_double(stmt, pos, *row[cell]);
         } else {
           sqlite3_bind_null(stmt, pos);
         }

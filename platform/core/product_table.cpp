@@ -22,6 +22,10 @@ struct ProductTable::Contents {
   std::string tableName;
   int fieldCount = 0;
   std::vector<std::vector<std::optional<float>>> rows;
+  std::vector<std::string> fieldNames;
+  // OpenWithTexts only: each cell's text, nullopt for NULL.
+  bool keepsTexts = false;
+  std::vector<std::vector<std::optional<std::string>>> texts;
 };
 
 struct ProductTable::Impl {
@@ -33,6 +37,10 @@ struct ProductTable::Impl {
   const std::optional<float>* Cell(int position) const {
     if (!HasRows() || position < 0 || position >= contents->fieldCount) return nullptr;
     return &contents->rows[static_cast<size_t>(current)][static_cast<size_t>(position)];
+  }
+  const std::optional<std::string>* TextCell(int position) const {
+    if (!contents->keepsTexts || Cell(position) == nullptr) return nullptr;
+    return &contents->texts[static_cast<size_t>(current)][static_cast<size_t>(position)];
   }
 };
 
@@ -99,6 +107,15 @@ std::optional<float> ReadCell(sqlite3_stmt* stmt, int column, bool& bad) {
   return static_cast<float>(*value);
 }
 
+// The cell's text as SQLite spells it; nullopt for NULL.
+std::optional<std::string> CellText(sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return std::nullopt;
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+              : std::string();
+}
+
 }  // namespace
 
 std::string ProductDatabasePath(const std::string& base, const std::string& folder) {
@@ -109,6 +126,17 @@ std::string ProductDatabasePath(const std::string& base, const std::string& fold
 
 Result<ProductTable> ProductTable::Open(const std::string& base, const std::string& table,
                                         const std::string& folder) {
+  return OpenTable(base, table, folder, false);
+}
+
+Result<ProductTable> ProductTable::OpenWithTexts(const std::string& base,
+                                                 const std::string& table,
+                                                 const std::string& folder) {
+  return OpenTable(base, table, folder, true);
+}
+
+Result<ProductTable> ProductTable::OpenTable(const std::string& base, const std::string& table,
+                                             const std::string& folder, bool keepTexts) {
   std::string path = ProductDatabasePath(base, folder);
   auto fail = [&](ErrorCode code, std::string reason = {}) {
     return Fail(
@@ -155,14 +183,22 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
   contents->fileName = path;
   contents->tableName = table;
   contents->fieldCount = sqlite3_column_count(conn.stmt);
+  contents->keepsTexts = keepTexts;
+  for (int c = 0; c < contents->fieldCount; ++c) {
+    const char* name = sqlite3_column_name(conn.stmt, c);
+    contents->fieldNames.emplace_back(name ? name : "");
+  }
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(conn.stmt)) == SQLITE_ROW) {
     auto& row = contents->rows.emplace_back();
     row.reserve(static_cast<size_t>(contents->fieldCount));
+    if (keepTexts) contents->texts.emplace_back().reserve(static_cast<size_t>(contents->fieldCount));
     for (int c = 0; c < contents->fieldCount; ++c) {
       bool bad = false;
       row.push_back(ReadCell(conn.stmt, c, bad));
-      if (bad) {
+      // Read after the number: SQLite may convert the stored value while it spells it.
+      if (keepTexts) contents->texts.back().push_back(CellText(conn.stmt, c));
+      if (bad && !keepTexts) {
         return Fail(Error{.code = ErrorCode::CellNotNumber,
                           .file = path,
                           .table = table,
@@ -219,8 +255,38 @@ float ProductTable::Field(int position) const {
 }
 
 bool ProductTable::IsNull(int position) const {
+  if (m_impl && m_impl->contents->keepsTexts) {
+    const std::optional<std::string>* text = m_impl->TextCell(position);
+    return !text || !*text;
+  }
   const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
   return !cell || !*cell;
+}
+
+bool ProductTable::IsNumber(int position) const {
+  const std::optional<float>* cell = m_impl ? m_impl->Cell(position) : nullptr;
+  return cell && *cell;
+}
+
+std::string ProductTable::Text(int position) const {
+  if (!m_impl) return {};
+  if (m_impl->contents->keepsTexts) {
+    const std::optional<std::string>* text = m_impl->TextCell(position);
+    return text && *text ? **text : std::string();
+  }
+  const std::optional<float>* cell = m_impl->Cell(position);
+  if (!cell || !*cell) return {};
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, **cell);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+std::string ProductTable::FieldName(int position) const {
+  if (!m_impl || m_impl->closed || position < 0 ||
+      position >= static_cast<int>(m_impl->contents->fieldNames.size())) {
+    return {};
+  }
+  return m_impl->contents->fieldNames[static_cast<size_t>(position)];
 }
 
 void ProductTable::Close() {

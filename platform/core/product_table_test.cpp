@@ -246,5 +246,60 @@ TEST_F(ProductTableTest, CellsThatAreNoFloatNumberFailTheOpen) {
   }
 }
 
+
+// A table that names its rows in text keeps every cell's text for showing; its text cells
+// read as no number, and its numbers as the numbers they are.
+TEST_F(ProductTableTest, TablesOpenedWithTextsKeepTextCells) {
+  FixtureTable named{"named", 2, {{1.5, 30}, {std::nullopt, 7}, {2}}, 1,
+                     {{"Сидя"}, {"Стоя, \"лёгкая\" работа"}, {}}};
+  air_testing::WriteProductDatabase(m_dir.Path(), "dc", {named});
+  auto t = ProductTable::OpenWithTexts("dc", "named", m_dir.Path());
+  ASSERT_TRUE(t) << NeutralErrorText(t.error());
+  ASSERT_EQ(t->FieldCount(), 3);
+  ASSERT_EQ(t->RowCount(), 3);
+  EXPECT_EQ(t->FieldName(0), "f0");
+  EXPECT_EQ(t->FieldName(2), "f2");
+  EXPECT_EQ(t->FieldName(3), "");
+  struct Cell {
+    int line;
+    int row, position;
+    const char* text;
+    bool isNumber, isNull;
+    float value;
+  } cells[] = {
+      {__LINE__, 0, 0, "Сидя", false, false, 0},
+      {__LINE__, 0, 1, "1.5", true, false, 1.5f},
+      {__LINE__, 0, 2, "30.0", true, false, 30},
+      {__LINE__, 1, 0, "Стоя, \"лёгкая\" работа", false, false, 0},
+      {__LINE__, 1, 1, "", false, true, 0},
+      {__LINE__, 2, 0, "", false, true, 0},
+      {__LINE__, 2, 2, "", false, true, 0},
+      {__LINE__, 0, 3, "", false, true, 0},  // outside the row
+  };
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.line);
+    t->First();
+    t->MoveBy(c.row);
+    EXPECT_EQ(t->Text(c.position), c.text);
+    EXPECT_EQ(t->IsNumber(c.position), c.isNumber);
+    EXPECT_EQ(t->IsNull(c.position), c.isNull);
+    EXPECT_EQ(t->Field(c.position), c.value);
+  }
+
+  // The plain Open still refuses the table, and spells its numbers itself.
+  auto strict = ProductTable::Open("dc", "named", m_dir.Path());
+  ASSERT_FALSE(strict);
+  EXPECT_EQ(strict.error().code, ErrorCode::CellNotNumber);
+  auto ramp = ProductTable::Open("PNdpt", "ramp", m_dir.Path());
+  ASSERT_TRUE(ramp);
+  ramp->MoveBy(1);
+  EXPECT_EQ(ramp->Text(2), "13");
+  EXPECT_EQ(ramp->Text(9), "");
+  EXPECT_EQ(ramp->FieldName(1), "f1");
+  EXPECT_TRUE(ramp->IsNumber(3));
+  ramp->Close();
+  EXPECT_EQ(ramp->FieldName(1), "");
+}
+
 }  // namespace
 }  // namespace platform

@@ -20,10 +20,13 @@
 //   controls.h         BindClick, BindChange, BindTrackChange, ListBox
 //   page_control.h     PageControl (show handlers, exit before a page change, hidden pages)
 //   image_box.h        ImageBox (a picture with a persistent canvas)
+//   data_grid.h        DataGrid, MakeDataGrid (a read-only grid over a table's rows)
+//   tree_view.h        TreeView, MakeTreeView (a two-level tree, absolute node index)
 
 #include "platform/qt/centred_picture.h"
 #include "platform/qt/control_makers.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/data_grid.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/geometry.h"
@@ -37,3 +40,4 @@
 #include "platform/qt/program_logo.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_order.h"
+#include "platform/qt/tree_view.h"

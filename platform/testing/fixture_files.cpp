@@ -34,8 +34,10 @@ bool Exec(sqlite3* db, const std::string& sql) {
 bool WriteTable(sqlite3* db, const FixtureTable& table) {
   std::string create = "CREATE TABLE " + QuoteName(table.name) + " (";
   std::string insert = "INSERT INTO " + QuoteName(table.name) + " VALUES (";
-  for (int c = 0; c < table.fields; ++c) {
-    create += (c ? ", " : "") + QuoteName("f" + std::to_string(c)) + " REAL";
+  const int columns = table.textFields + table.fields;
+  for (int c = 0; c < columns; ++c) {
+    create += (c ? ", " : "") + QuoteName("f" + std::to_string(c)) +
+              (c < table.textFields ? " TEXT" : " REAL");
     insert += c ? ", ?" : "?";
   }
   if (!Exec(db, create + ")")) return false;
@@ -45,14 +47,28 @@ bool WriteTable(sqlite3* db, const FixtureTable& table) {
     return false;
   }
   bool ok = true;
-  for (const FixtureRow& row : table.rows) {
+  const size_t rowCount = std::max(table.rows.size(), table.texts.size());
+  for (size_t r = 0; r < rowCount; ++r) {
     sqlite3_reset(stmt);
-    for (int c = 0; c < table.fields; ++c) {
+    static const std::vector<std::string> kNoTexts;
+    static const FixtureRow kNoCells;
+    const auto& texts = r < table.texts.size() ? table.texts[r] : kNoTexts;
+    const FixtureRow& row = r < table.rows.size() ? table.rows[r] : kNoCells;
+    for (int c = 0; c < table.textFields; ++c) {
       auto i = static_cast<size_t>(c);
-      if (i < row.size() && row[i]) {
-        sqlite3_bind_double(stmt, c + 1, *row[i]);
+      if (i < texts.size()) {
+        sqlite3_bind_text(stmt, c + 1, texts[i].c_str(), -1, SQLITE_TRANSIENT);
       } else {
         sqlite3_bind_null(stmt, c + 1);
+      }
+    }
+    for (int c = 0; c < table.fields; ++c) {
+      auto i = static_cast<size_t>(c);
+      const int position = table.textFields + c + 1;
+      if (i < row.size() && row[i]) {
+        sqlite3_bind_double(stmt, position, *row[i]);
+      } else {
+        sqlite3_bind_null(stmt, position);
       }
     }
     if (sqlite3_step(stmt) != SQLITE_DONE) {

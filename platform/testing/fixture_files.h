@@ -49,6 +49,11 @@ struct FixtureTable {
   std::string name;  // any name; quoted in SQL, so '%', '-' and blanks are fine
   int fields = 0;    // number of columns; a shorter row leaves its last cells NULL
   std::vector<FixtureRow> rows;
+  // Tables that name their rows in text (the criteria database): the first `textFields`
+  // columns are TEXT columns, filled from texts[r] (a shorter list leaves NULL), and the
+  // `fields` REAL columns of `rows` follow them. Columns are named "f<position>".
+  int textFields = 0;
+  std::vector<std::vector<std::string>> texts{};
 };
 
 // Every cell `value`.

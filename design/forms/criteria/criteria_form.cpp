@@ -11,6 +11,8 @@
 
 #include "design/criteria/draught_rating.h"
 #include "design/criteria/thermal_comfort.h"
+#include "design/forms/criteria/criteria_page_kit.h"
+#include "design/forms/criteria/look_up_dialogs.h"
 #include "design/forms/form_openers.h"
 #include "design/project/project_state.h"
 #include "design/report/criteria_report.h"
@@ -23,66 +25,16 @@ namespace {
 constexpr int kStartComfort = 0;
 constexpr int kStartAcoustics = 5;
 
+using criteria_page::CategoryRow;
+using criteria_page::ClearGroup;
+using criteria_page::MakeCategoryGroup;
+using criteria_page::MakeHeading;
+using criteria_page::MakeRow;
+using criteria_page::ShowIfPositive;
 using platform::MakeButton;
 using platform::ReadRequired;
 using platform::ShowInputMessage;
 using platform::ShowNumber;
-
-// Shows `value` in `edit` with `format` when it is greater than 0; otherwise the edit keeps its
-// text (the show handlers' rule).
-void ShowIfPositive(QLineEdit* edit, float value, const char* format) {
-  if (value > 0) ShowNumber(edit, format, value);
-}
-
-// Takes the check from every button of a category group, so that a stored category that names
-// no button shows no category at all (and a click on any of them then runs its handler).
-void ClearGroup(std::initializer_list<QRadioButton*> buttons) {
-  for (QRadioButton* b : buttons) {
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
-  }
-}
-
-QLabel* MakeHeading(QWidget* panel, const char* name, const char* text) {
-  QLabel* label = platform::MakeLabel(panel, name, text, 12, 10);
-  label->setFont(platform::LegacyFont("Arial", 18, true));
-  label->setStyleSheet("color: rgb(128, 0, 0);");
-  platform::SetLabelText(label, label->text());
-  return label;
-}
-
-// One row of a panel: the label at the left, the numeric edit at the right.
-QLineEdit* MakeRow(QWidget* panel, const char* editName, const char* labelName,
-                   const char* caption, int y) {
-  const platform::RowLayout layout{.labelX = 12, .editX = 320, .editWidth = 104};
-  return platform::MakeEditRow(panel, layout, labelName, caption, editName, y).edit;
-}
-
-struct CategoryRow {
-  const char* button;
-  const char* label;
-  const char* pd;
-  const char* hint;
-};
-
-// A category group "Категория согласно CEN CR 1752": three radio buttons, each with its PD
-// label and hint, and the fixed footnote under the labels. "Категория B" starts checked.
-QGroupBox* MakeCategoryGroup(QWidget* panel, const char* name, int y, const CategoryRow (&rows)[3],
-                             QRadioButton* (&buttons)[3], QLabel* (&labels)[3]) {
-  QGroupBox* group =
-      platform::MakeGroupBox(panel, name, "Категория согласно CEN CR 1752", 12, y, 412, 150);
-  const char* const captions[3] = {"Категория A", "Категория B", "Категория C"};
-  for (int i = 0; i < 3; ++i) {
-    buttons[i] = platform::MakeRadio(group, rows[i].button, captions[i], 16, 28 + 30 * i, 160);
-    labels[i] = platform::MakeLabel(group, rows[i].label, rows[i].pd, 180, 32 + 30 * i);
-    labels[i]->setToolTip(rows[i].hint);
-  }
-  buttons[1]->setChecked(true);
-  const std::string noteName = std::string(name) + "Note";
-  platform::MakeLabel(group, noteName.c_str(), "PD = % НЕУДОВЛЕТВОРЕННЫХ", 180, 122);
-  return group;
-}
 
 }  // namespace
 
@@ -105,9 +57,16 @@ TForm2::TForm2(QWidget* owner) : platform::LegacyDialog(owner) {
 
   BuildComfortPanel();
   BuildDraughtPanel();
+  BuildAirQualityPage();
+  BuildCO2Page();
+  BuildHeatRemovalPage();
   BuildAcousticsPage();
 
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
+  PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
+  PageControl1->BindShow(TabSheet4, [this] { TabSheet4Show(); });
+  PageControl1->BindShow(TabSheet5, [this] { TabSheet5Show(); });
+  PageControl1->BindShow(TabSheet6, [this] { TabSheet6Show(); });
 }
 
 void TForm2::BuildComfortPanel() {
@@ -132,7 +91,8 @@ void TForm2::BuildComfortPanel() {
   };
   QRadioButton* buttons[3];
   QLabel* labels[3];
-  GroupBox1 = MakeCategoryGroup(Panel1, "GroupBox1", 282, rows, buttons, labels);
+  GroupBox1 = MakeCategoryGroup(Panel1, "GroupBox1", "Категория согласно CEN CR 1752", 282, 412,
+                                rows, buttons, labels);
   RadioButton1 = buttons[0];
   RadioButton2 = buttons[1];
   RadioButton3 = buttons[2];
@@ -174,7 +134,8 @@ void TForm2::BuildDraughtPanel() {
   };
   QRadioButton* buttons[3];
   QLabel* labels[3];
-  GroupBox2 = MakeCategoryGroup(Panel2, "GroupBox2", 154, rows, buttons, labels);
+  GroupBox2 = MakeCategoryGroup(Panel2, "GroupBox2", "Категория согласно CEN CR 1752", 154, 412,
+                                rows, buttons, labels);
   RadioButton4 = buttons[0];
   RadioButton5 = buttons[1];
   RadioButton6 = buttons[2];
@@ -194,16 +155,6 @@ void TForm2::BuildDraughtPanel() {
   platform::BindClick(RadioButton4, [this] { RadioButton4Click(); });
   platform::BindClick(RadioButton5, [this] { RadioButton5Click(); });
   platform::BindClick(RadioButton6, [this] { RadioButton6Click(); });
-}
-
-void TForm2::BuildAcousticsPage() {
-  Button14 = MakeButton(TabSheet6, "Button14", "Закрыть", 452, 444, 140);
-  Button16 = MakeButton(TabSheet6, "Button16", "Напечатать", 604, 444, 140);
-  Button11 = MakeButton(TabSheet6, "Button11", "Расчет воздухораспределения", 452, 480, 292);
-  platform::SetTabOrder({Button14, Button11, Button16});
-  platform::BindClick(Button14, [this] { Button14Click(); });
-  platform::BindClick(Button11, [this] { Button11Click(); });
-  platform::BindClick(Button16, [this] { Button16Click(); });
 }
 
 void TForm2::FormShow() {
@@ -329,11 +280,13 @@ void TForm2::RadioButton5Click() { DraughtCategoryClick(1); }
 void TForm2::RadioButton6Click() { DraughtCategoryClick(2); }
 
 void TForm2::Button6Click() {
+  OpenLookUp<TForm3>(this);
   ShowNumber(Edit10, "%1.1f", State().Criteria_Metabolism);
   platform::MoveFocus(Edit10);
 }
 
 void TForm2::Button7Click() {
+  OpenLookUp<TForm4>(this);
   ShowNumber(Edit9, "%1.2f", State().Criteria_Clothing);
   platform::MoveFocus(Edit9);
 }

@@ -540,18 +540,38 @@ TEST_F(CriteriaFormTest, ComfortOptimumBecomesTheLocalTemperatureOfTheDraughtSea
   EXPECT_EQ(T(form->Edit18), "0.17");
 }
 
+// The look-up buttons open their dialog; closed without a row, the stored value is shown.
 TEST_F(CriteriaFormTest, LookUpButtonsShowTheStoredValueAndFocusItsEdit) {
+  air_testing::TempFolder data;
+  air_testing::FixtureTable met{"met", 2, {{58, 1.0}}, 1, {{"a"}}};
+  air_testing::FixtureTable clothing{"clothing", 1, {{1.0}}, 1, {{"b"}}};
+  air_testing::WriteProductDatabase(data.Path(), "dc", {met, clothing});
+  const std::string folder = platform::ProgramFolder();
+  platform::SetProgramFolder(data.Path());
   State().Criteria_Clothing = 0.5f;
   Open();
+  air_testing::ModalScript script;
+  std::vector<std::string> dialogs;
+  for (int i = 0; i < 2; ++i) {
+    script.Then([&](QWidget* w) {
+      dialogs.push_back(w->objectName().toStdString());
+      w->close();
+    });
+  }
   form->Edit14->setText("21.6");
   Click(form->Button6);
+  QApplication::processEvents();
   EXPECT_EQ(T(form->Edit10), "0.0");
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
+  EXPECT_EQ(form->focusWidget(), form->Edit10);
   form->Edit9->setText("1.0");
   Click(form->Button7);
+  QApplication::processEvents();
+  platform::SetProgramFolder(folder);
   EXPECT_EQ(T(form->Edit9), "0.50");
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit9);
+  EXPECT_EQ(form->focusWidget(), form->Edit9);
   EXPECT_EQ(T(form->Edit14), "21.6");  // nothing recomputed
+  EXPECT_EQ(dialogs, (Texts{"TForm3", "TForm4"}));
+  EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
