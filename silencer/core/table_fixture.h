@@ -1,0 +1,21 @@
+#pragma once
+// Product tables for the tests of the silencer's calculations, simple enough to work out by
+// hand, in memory and as the table files the check block reads.
+//
+// LinearTables(): attenuation of band row r (0-based) at length L = r + L / 100 dB, whatever the
+// gap; pressure drop 5·v Pa (v in m/s), whatever the gap and the length; air-flow noise
+// 40 + c dB in column c (c = 0: LwA), whatever the velocity and the gap (before the face-area
+// correction). The same in the 100 and 200 mm tables.
+
+#include <string>
+
+#include "silencer/core/silencer_state.h"
+
+namespace rq::testing {
+
+ProductTables LinearTables();
+
+// Writes the ten table files (both thicknesses, both series) of `tables` into `folder`.
+void WriteTableFiles(const std::string& folder, const ProductTables& tables);
+
+}  // namespace rq::testing
