@@ -17,16 +17,7 @@ class ResultCommandsTest : public ::testing::Test {
     Reset();
   }
   void Reset() {
-    m_state = SilencerState{};
-    m_state.Tables = testing::LinearTables();
-    SilencerInput& in = m_state.Input;
-    in.Splitter_Thickness = 100;
-    in.Silencer_Width = 1200;
-    in.Silencer_Height = 600;
-    in.Silencer_Length = 1000;
-    in.Splitter_Distance = 100;
-    in.Splitter_Count = 6;
-    m_state.Result.Result_Velocity = 10;
+    m_state = testing::ThinSilencer(1000);
     m_state.Search = {500, 3000, 250};
   }
   void TearDown() override { platform::SetProgramWording(m_previous); }

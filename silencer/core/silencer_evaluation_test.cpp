@@ -85,18 +85,7 @@ TEST(SilencerCalculate, WritesTheFlowNoiseOnlyOnceItGetsThere) {
 
 class EvaluationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_state.Tables = testing::LinearTables();
-    SilencerInput& in = m_state.Input;
-    in.Splitter_Thickness = 100;
-    in.Silencer_Width = 1200;
-    in.Silencer_Height = 600;
-    in.Silencer_Length = 1500;
-    in.Splitter_Distance = 100;
-    in.Splitter_Count = 6;
-    m_state.Result.Result_Velocity = 10;
-  }
-  SilencerState m_state;
+  SilencerState m_state = testing::ThinSilencer(1500);
 };
 
 TEST_F(EvaluationTest, StepsWriteTheirResults) {

@@ -48,6 +48,20 @@ ProductTables LinearTables() {
   return t;
 }
 
+SilencerState ThinSilencer(float length) {
+  SilencerState state;
+  state.Tables = LinearTables();
+  SilencerInput& in = state.Input;
+  in.Splitter_Thickness = 100;
+  in.Silencer_Width = 1200;
+  in.Silencer_Height = 600;
+  in.Silencer_Length = length;
+  in.Splitter_Distance = 100;
+  in.Splitter_Count = 6;
+  state.Result.Result_Velocity = 10;
+  return state;
+}
+
 void WriteTableFiles(const std::string& folder, const ProductTables& tables) {
   for (const char* series : {"2", "3"}) {
     air_testing::WriteBytes(folder + "de100" + series + ".dat", BlockFile(tables.AttenuationTable));

@@ -15,6 +15,11 @@ namespace rq::testing {
 
 ProductTables LinearTables();
 
+// A silencer over LinearTables(): d = 100, B = 1200, H = 600 (0.72 m², −1.68 dB on the
+// air-flow noise), n = 6, s = 100 and `length` (mm), at a velocity of 10 m/s between the
+// splitters.
+SilencerState ThinSilencer(float length);
+
 // Writes the ten table files (both thicknesses, both series) of `tables` into `folder`.
 void WriteTableFiles(const std::string& folder, const ProductTables& tables);
 
