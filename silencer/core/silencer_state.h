@@ -121,6 +121,15 @@ struct ProductTables {
   FlowNoiseCells FlowNoiseTable200{};
 };
 
+// The casing layout of the last mass estimate (casing_mass.h): the developed width of each
+// kind of casing piece (mm; 0 where no piece is) and how many pieces of it the casing needs.
+inline constexpr int kCasingPieceKinds = 7;
+
+struct CasingPieces {
+  std::array<float, kCasingPieceKinds> CasingPiece_Width{};
+  std::array<int, kCasingPieceKinds> CasingPiece_Count{};
+};
+
 struct SilencerState {
   SilencerHeader Header;
   SilencerInput Input;
@@ -129,6 +138,7 @@ struct SilencerState {
   SolutionList Solutions;
   PrintSettings Print;
   ProductTables Tables;
+  CasingPieces Casing;
 };
 
 // The process-wide record, zero-filled at the start of the run. For the forms only.

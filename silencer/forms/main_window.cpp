@@ -18,12 +18,17 @@
 #include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
-#include "silencer/forms/help_dialog.h"
-#include "silencer/forms/length_settings_dialog.h"
-#include "silencer/forms/project_data_dialog.h"
+#include "platform/core/text.h"
+#include "silencer/core/input_rules.h"
 #include "silencer/core/project_commands.h"
 #include "silencer/core/project_file.h"
+#include "silencer/core/result_commands.h"
+#include "silencer/core/silencer_evaluation.h"
 #include "silencer/core/silencer_state.h"
+#include "silencer/forms/help_dialog.h"
+#include "silencer/forms/length_settings_dialog.h"
+#include "silencer/forms/octave_dialog.h"
+#include "silencer/forms/project_data_dialog.h"
 
 namespace rq {
 namespace {
@@ -120,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : platform::LegacyMainWindow(parent) {
   BuildInputs();
   BuildCommandPanel();
   BuildMenu();
+  BindInputExits();
 
   // The client area is 771 × 581 below the menu bar; the border is fixed.
   setFixedSize(platform::Px(kClientWidth),
@@ -261,7 +267,22 @@ void TForm1::BuildCommandPanel() {
     *c.button = platform::MakeButton(Panel2, c.name, c.caption, 12 + c.column * 135,
                                      14 + c.row * 52, 124, 32);
   }
+  platform::BindClick(Button1, [this] { Button1Click(); });
+  platform::BindClick(Button2, [this] { Button2Click(); });
+  platform::BindClick(Button5, [this] { Button5Click(); });
+  platform::BindClick(Button7, [this] { Button7Click(); });
   platform::BindClick(Button14, [this] { Exit1Click(); });
+}
+
+void TForm1::BindInputExits() {
+  void (TForm1::*const exits[])() = {
+      &TForm1::Edit1Exit, &TForm1::Edit2Exit, &TForm1::Edit3Exit,  &TForm1::Edit4Exit,
+      &TForm1::Edit5Exit, &TForm1::Edit6Exit, &TForm1::Edit7Exit,  &TForm1::Edit8Exit,
+      &TForm1::Edit9Exit, &TForm1::Edit10Exit, &TForm1::Edit11Exit};
+  const auto edits = Edits();
+  for (size_t i = 0; i < edits.size(); ++i) {
+    platform::BindExit(edits[i], [this, handler = exits[i]] { (this->*handler)(); });
+  }
 }
 
 void TForm1::BuildMenu() {
@@ -315,6 +336,165 @@ void TForm1::CheckBox2Click() {
 }
 
 void TForm1::CheckBox3Click() { State().Input.Option_GuideRails = CheckBox3->isChecked() ? 1 : 0; }
+
+namespace {
+
+// An edit that may be left empty (its value is then 0), held to `rule` when it holds text.
+void LeaveOptional(QLineEdit* edit, float& field, const platform::ValueRule& rule = {}) {
+  const std::string text = platform::EditText(edit);
+  if (platform::IsBlank(text)) {
+    field = 0;
+    return;
+  }
+  field = platform::ReadFloat(text);
+  if (!rule) return;
+  if (const std::optional<std::string> refusal = rule(field)) platform::RefuseInput(edit, *refusal);
+}
+
+}  // namespace
+
+void TForm1::Edit1Exit() {
+  platform::ReadRequired(Edit1, State().Input.Splitter_Thickness, EnterThicknessMessage(),
+                         ThicknessRefusal, platform::RefusedValue::Stored);
+}
+
+void TForm1::Edit2Exit() {
+  SilencerInput& in = State().Input;
+  LeaveOptional(Edit2, in.Silencer_Width,
+                [&in](float B) { return WidthRefusal(in.Splitter_Thickness, B); });
+}
+
+void TForm1::Edit3Exit() {
+  SilencerInput& in = State().Input;
+  LeaveOptional(Edit3, in.Silencer_Height,
+                [&in](float H) { return HeightRefusal(in.Splitter_Thickness, H); });
+}
+
+void TForm1::Edit4Exit() { LeaveOptional(Edit4, State().Input.Silencer_Length, LengthRefusal); }
+
+void TForm1::Edit5Exit() {
+  SilencerInput& in = State().Input;
+  const std::string text = platform::EditText(Edit5);
+  if (platform::IsBlank(text)) {
+    in.Splitter_Count = 0;
+    return;
+  }
+  const SplitterCountExit exit = LeaveSplitterCount(in, text);
+  if (exit.distanceText) Edit6->setText(platform::ToQt(*exit.distanceText));
+  if (!exit.message) return;
+  if (exit.clearDistance) Edit6->clear();
+  platform::RefuseInput(Edit5, *exit.message);
+}
+
+void TForm1::Edit6Exit() {
+  SilencerInput& in = State().Input;
+  LeaveOptional(Edit6, in.Splitter_Distance,
+                [&in](float s) { return DistanceRefusal(in.Splitter_Thickness, s); });
+}
+
+void TForm1::Edit7Exit() {
+  SilencerInput& in = State().Input;
+  platform::ReadRequired(
+      Edit7, in.Silencer_AirFlow, EnterAirFlowMessage(in.Splitter_Thickness),
+      [&in](float V) { return AirFlowRefusal(in.Splitter_Thickness, V); },
+      platform::RefusedValue::Stored);
+}
+
+void TForm1::Edit8Exit() { LeaveOptional(Edit8, State().Input.Silencer_MaxVelocity); }
+
+void TForm1::Edit9Exit() { LeaveOptional(Edit9, State().Input.Silencer_MaxPressureDrop); }
+
+void TForm1::Edit10Exit() { LeaveOptional(Edit10, State().Input.Silencer_MaxSoundPower); }
+
+void TForm1::Edit11Exit() {
+  LeaveOptional(Edit11, State().Input.Silencer_RequiredAttenuation[2]);
+}
+
+bool TForm1::RunInputChecks(CheckVariant variant, InputCheckOutcome& outcome) {
+  SilencerControls controls;
+  const auto edits = Edits();
+  for (size_t i = 0; i < edits.size(); ++i) controls.edits[i] = platform::EditText(edits[i]);
+  controls.perforatedSheet = CheckBox1->isChecked();
+  controls.foil = CheckBox2->isChecked();
+  controls.guideRails = CheckBox3->isChecked();
+  outcome = CheckSilencerInputs(State(), controls, variant);
+  if (outcome.pressureDropText) Edit9->setText(platform::ToQt(*outcome.pressureDropText));
+  if (outcome.failed) {
+    ShowCheckFailure(outcome);
+    return false;
+  }
+  if (outcome.warning) platform::ShowFailedCheck(this, *outcome.warning);
+  return true;
+}
+
+void TForm1::ShowCheckFailure(const InputCheckOutcome& outcome) {
+  const platform::FailedCheck& failed = *outcome.failed;
+  if (outcome.offerGeometryReset) {
+    const platform::MsgAnswer answer = platform::ShowMessage(
+        failed.text, failed.caption, failed.icon, platform::MsgButtons::OkCancel);
+    if (answer != platform::MsgAnswer::Ok) return;
+    for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6}) edit->clear();
+    ClearGeometry(State().Input);
+    return;
+  }
+  platform::ShowFailedCheck(this, failed);
+  if (!outcome.clearFailedEdit) return;
+  if (auto* edit = findChild<QLineEdit*>(platform::ToQt(failed.focus))) edit->clear();
+}
+
+void TForm1::ShowPerforatedSheet() {
+  CheckBox1->setChecked(State().Input.Option_PerforatedSheet != 0);
+}
+
+void TForm1::Button1Click() {
+  TForm3 spectrum(this);
+  spectrum.exec();
+}
+
+void TForm1::Button2Click() {
+  TForm4 spectrum(this);
+  spectrum.exec();
+}
+
+void TForm1::Button5Click() {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::MinimalLength, checked)) return;
+  SilencerState& state = State();
+  float length = 0;
+  switch (MinimalLengthSearch(state, length)) {
+    case LengthSearchStatus::StepRefused:
+      platform::ShowFailedCheck(this, LengthStepRefused());
+      return;
+    case LengthSearchStatus::NotFound:
+      platform::ShowFailedCheck(this, NoLengthFound());
+      return;
+    case LengthSearchStatus::Found:
+      break;
+  }
+  const platform::MsgAnswer answer =
+      platform::ShowMessage(MinimalLengthMessage(state, length), kMinimalLengthCaption,
+                            platform::MsgIcon::Information, platform::MsgButtons::OkCancel);
+  if (answer != platform::MsgAnswer::Ok) return;
+  platform::ShowNumber(Edit4, "%1.1f", length);
+  state.Input.Silencer_Length = length;
+  ShowPerforatedSheet();
+}
+
+void TForm1::Button7Click() {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::Full, checked)) return;
+  SilencerState& state = State();
+  De250Results(state);
+  if (auto warning = PressureDropWarning(state.Input, state.Result, checked.pressureDropLimitGiven)) {
+    platform::ShowFailedCheck(this, *warning);
+  }
+  if (!De250Reached(state)) {
+    platform::ShowMessage(De250ShortfallMessage(state), kDe250Caption, platform::MsgIcon::Warning);
+    return;
+  }
+  platform::ShowMessage(De250Message(state), kDe250Caption, platform::MsgIcon::Information);
+  ShowPerforatedSheet();
+}
 
 void TForm1::New1Click() {
   NewProjectCommand(State());

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/qt/legacy_form.h"
+#include "silencer/core/input_check_block.h"
 
 class QAction;
 class QCheckBox;
@@ -34,6 +35,24 @@ class TForm1 : public platform::LegacyMainWindow {
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
+  // The exit checks of the inputs: each reads its own edit into SilencerInput; a refused value
+  // is stored as typed, its message shown, the edit emptied and the focus given back.
+  void Edit1Exit();
+  void Edit2Exit();
+  void Edit3Exit();
+  void Edit4Exit();
+  void Edit5Exit();
+  void Edit6Exit();
+  void Edit7Exit();
+  void Edit8Exit();
+  void Edit9Exit();
+  void Edit10Exit();
+  void Edit11Exit();
+  // Commands: "De Data", "Fan", "L min", "De 250".
+  void Button1Click();
+  void Button2Click();
+  void Button5Click();
+  void Button7Click();
   void New1Click();
   void Open1Click();
   void Save1Click();
@@ -123,6 +142,13 @@ class TForm1 : public platform::LegacyMainWindow {
   void BuildCommandPanel();
   void BuildMenu();
   void ShowTitle();
+  void BindInputExits();
+  // Runs the check block of `variant` over the controls and shows what it found; false when it
+  // stopped the command.
+  bool RunInputChecks(CheckVariant variant, InputCheckOutcome& outcome);
+  void ShowCheckFailure(const InputCheckOutcome& outcome);
+  // CheckBox1 shows Option_PerforatedSheet as the check block decided it.
+  void ShowPerforatedSheet();
 };
 
 // The process-wide main window (the legacy Form1): set while a TForm1 exists, for the dialogs

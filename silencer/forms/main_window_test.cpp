@@ -39,6 +39,7 @@
 #include "silencer/core/silencer_state.h"
 #include "silencer/core/wording.h"
 #include "silencer/forms/splash.h"
+#include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
 namespace {
@@ -55,51 +56,6 @@ constexpr const char* kProjectFile =
     "Office block\r\nCity\r\nR-17\r\nJ. Novak\r\nsecond floor\r\n"
     "1 200.00 1400.00 900.00 1750.00 66.67 0 12000.00 0.00 80.00 0.00 1 1 0 0\r\n"
     "5 10 15 20 25 30 35 40\r\n90 88 86 84 82 80 78 76\r\n";
-
-class RqFormsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    State() = SilencerState{};
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_program.Path());
-    WriteLogo("sorvel 166x60.bmp", 166, 60);
-    WriteLogo("sorvel 135x49.bmp", 135, 49);
-  }
-  void TearDown() override {
-    m_window.reset();
-    QApplication::processEvents();
-    platform::SetProgramFolder(m_savedFolder);
-  }
-
-  void WriteLogo(const std::string& name, int width, int height) {
-    QImage logo(width, height, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    ASSERT_TRUE(logo.save(QString::fromStdString(m_program.File(name)), "BMP"));
-  }
-
-  TForm1& Window() {
-    if (!m_window) {
-      m_window = std::make_unique<TForm1>();
-      m_window->show();
-      QApplication::processEvents();
-    }
-    return *m_window;
-  }
-
-  std::string Title() { return Window().windowTitle().toStdString(); }
-
-  // Runs a menu command as a click on its item does.
-  void Run(QAction* action) {
-    action->trigger();
-    QApplication::processEvents();
-  }
-
-  ScopedScriptedServices m_services;
-  air_testing::TempFolder m_program;  // the program folder
-  air_testing::TempFolder m_work;     // where projects go
-  std::string m_savedFolder;
-  std::unique_ptr<TForm1> m_window;
-};
 
 TEST_F(RqFormsTest, MainWindowHasItsControlsWithTheirNamesAndCaptions) {
   TForm1& w = Window();
