@@ -8,7 +8,6 @@
 #include <string>
 
 #include "design/grille/grille_supply.h"
-#include "design/project/wording.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -16,19 +15,10 @@ namespace {
 
 std::string Shown(float v) { return platform::Format("%1.2f", static_cast<double>(v)); }
 
-class GrillePlacementTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_previous = platform::SetProgramWording(Wording()); }
-  void TearDown() override { platform::SetProgramWording(m_previous); }
-
- private:
-  platform::ProgramWording m_previous;
-};
-
 // Worked by hand: the velocity through one grille's effective area is flow / nb · 0.001 / A0;
 // the first count at most 2.5 m/s is taken; the gap (W − nb·B) / nb goes half to each end wall.
 // 300 l/s through 0.05 m² gives 6, 3 and 2 m/s for 1, 2 and 3 grilles.
-TEST_F(GrillePlacementTest, AutomaticPlacementCentresTheFewestGrilles) {
+TEST(GrillePlacementTest, AutomaticPlacementCentresTheFewestGrilles) {
   struct Case {
     int line;
     float flow, a0, width, b, h, height;
@@ -69,7 +59,7 @@ TEST_F(GrillePlacementTest, AutomaticPlacementCentresTheFewestGrilles) {
 }
 
 // A supply mode other than the two leaves the flow per grille as it was.
-TEST_F(GrillePlacementTest, AutomaticPlacementKeepsTheFlowOfAnUnknownMode) {
+TEST(GrillePlacementTest, AutomaticPlacementKeepsTheFlowOfAnUnknownMode) {
   const std::optional<AutoPlacement> placed = PlaceGrilles(300, 0.05f, 0.5f, 0.2f, 6, 3, 7, 42);
   ASSERT_TRUE(placed);
   EXPECT_EQ(placed->flowPerGrille, 42.0f);
@@ -77,7 +67,7 @@ TEST_F(GrillePlacementTest, AutomaticPlacementKeepsTheFlowOfAnUnknownMode) {
 
 // The placement that fails: gaps below 0.5 m, no room, and the inputs for which no count can
 // carry the flow (each of these ends at once instead of searching without end).
-TEST_F(GrillePlacementTest, AutomaticPlacementFailsWhenNoCountFits) {
+TEST(GrillePlacementTest, AutomaticPlacementFailsWhenNoCountFits) {
   struct Case {
     int line;
     float flow, a0, width, b;
@@ -106,7 +96,7 @@ TEST_F(GrillePlacementTest, AutomaticPlacementFailsWhenNoCountFits) {
 
 // The count comes from the quotient instead of a search from 1 up; it must be the count the
 // search finds, also where the float rounding of the velocity lies on 2.5 m/s.
-TEST_F(GrillePlacementTest, AutomaticCountIsTheFirstThatTheSearchFinds) {
+TEST(GrillePlacementTest, AutomaticCountIsTheFirstThatTheSearchFinds) {
   const float areas[] = {0.006f, 0.014f, 0.029f, 0.1f, 0.448f};
   for (const float a0 : areas) {
     for (int flow = 0; flow <= 3000; flow += 5) {
@@ -124,7 +114,7 @@ TEST_F(GrillePlacementTest, AutomaticCountIsTheFirstThatTheSearchFinds) {
 
 // The count solver in a room 10 m wide with X3 = X4 = 0.5 m and grilles 0.6 m wide:
 // db = (10 − 1 − nb · 0.6) / (nb − 1).
-TEST_F(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
+TEST(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
   struct Case {
     int line;
     double typed;
@@ -175,7 +165,7 @@ TEST_F(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
 }
 
 // A count beyond the int range cannot be converted: it is refused (and never stored).
-TEST_F(GrillePlacementTest, TypedCountBeyondTheIntRangeIsRefused) {
+TEST(GrillePlacementTest, TypedCountBeyondTheIntRangeIsRefused) {
   EXPECT_EQ(TypedGrilleCount(2147483647.9), INT_MAX);
   EXPECT_EQ(TypedGrilleCount(-2147483648.9), INT_MIN);
   EXPECT_FALSE(TypedGrilleCount(2147483648.0));
@@ -189,7 +179,7 @@ TEST_F(GrillePlacementTest, TypedCountBeyondTheIntRangeIsRefused) {
 // 5 grilles 1.50 m apart and 6 grilles 1.08 m apart. In a room 14 m wide with grilles 1 m wide,
 // 2 grilles stand 11 m apart and 3 grilles 5 m apart: a typed 8 m lies as near to both, and the
 // larger count wins.
-TEST_F(GrillePlacementTest, SpacingSolverChoosesTheNearestCount) {
+TEST(GrillePlacementTest, SpacingSolverChoosesTheNearestCount) {
   struct Case {
     int line;
     float typed;
@@ -228,7 +218,7 @@ TEST_F(GrillePlacementTest, SpacingSolverChoosesTheNearestCount) {
 }
 
 // A negative spacing, or counts that cannot be held, are refused and change nothing.
-TEST_F(GrillePlacementTest, SpacingSolverRefusesWhatItCannotCount) {
+TEST(GrillePlacementTest, SpacingSolverRefusesWhatItCannotCount) {
   struct Case {
     int line;
     float typed, width, b;
@@ -251,7 +241,7 @@ TEST_F(GrillePlacementTest, SpacingSolverRefusesWhatItCannotCount) {
 }
 
 // Limits of the placement edits, inclusive: a typed 0.1 passes (its float lies above 0.1).
-TEST_F(GrillePlacementTest, EditChecksHoldTheirLimits) {
+TEST(GrillePlacementTest, EditChecksHoldTheirLimits) {
   ProjectState s;
   s.Grille_X3 = 0.1f;
   s.Grille_X4 = 0.1f;
@@ -280,7 +270,7 @@ TEST_F(GrillePlacementTest, EditChecksHoldTheirLimits) {
 
 // The total nb·B + X3 + (nb − 1)·db + X4 against the room width 6 m, both bounds strict. The
 // totals of exactly 6.1 and 5.9 m (in double) are made of floats that add up to them exactly.
-TEST_F(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
+TEST(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
   struct Case {
     int line;
     int nb;

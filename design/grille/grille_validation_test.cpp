@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "design/project/wording.h"
 
 namespace mur5 {
 namespace {
@@ -32,17 +31,8 @@ ProjectState Complete() {
   return s;
 }
 
-class GrilleValidationTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_previous = platform::SetProgramWording(Wording()); }
-  void TearDown() override { platform::SetProgramWording(m_previous); }
-
- private:
-  platform::ProgramWording m_previous;
-};
-
 // Each case changes the complete design and names the one message that must come first.
-TEST_F(GrilleValidationTest, FirstFailedCheckInItsOrder) {
+TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
   using Change = std::function<void(ProjectState&)>;
   struct Case {
     int line;

@@ -1,5 +1,6 @@
 #include "design/grille/placement_sketch.h"
 
+#include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -39,11 +40,7 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
   // The wall.
   const double x0 = 0.04 * w, y0 = 0.04 * h, rw = 0.92 * w, rh = 0.92 * h;
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x0 + rw, y0);
-  canvas.LineTo(x0 + rw, y0 + rh);
-  canvas.LineTo(x0, y0 + rh);
-  canvas.LineTo(x0, y0);
+  OutlineRect(canvas, x0, y0, x0 + rw, y0 + rh);
 
   // Two grilles, both sized from the wall's width.
   const double gx = 0.1 * rw, gy = 0.03 * rw;
@@ -52,11 +49,7 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
     const double cy = y0 + 0.2 * rh;
     canvas.FillRect(
         platform::Rect{Trunc(cx - gx), Trunc(cy - gy), Trunc(cx + gx), Trunc(cy + gy)});
-    canvas.MoveTo(cx - gx, cy - gy);
-    canvas.LineTo(cx + gx, cy - gy);
-    canvas.LineTo(cx + gx, cy + gy);
-    canvas.LineTo(cx - gx, cy + gy);
-    canvas.LineTo(cx - gx, cy - gy);
+    OutlineRect(canvas, cx - gx, cy - gy, cx + gx, cy + gy);
   }
 
   const double a = 0.025 * rw;

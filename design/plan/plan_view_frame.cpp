@@ -85,6 +85,14 @@ bool Drawable(PlanExtent e, double wI, double hI) {
 
 }  // namespace
 
+void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y1);
+  canvas.LineTo(x2, y2);
+  canvas.LineTo(x1, y2);
+  canvas.LineTo(x1, y1);
+}
+
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins) {
   const double wI = canvas.Width();
   const double hI = canvas.Height();
@@ -113,11 +121,7 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
                                    Trunc(f.y0 + f.drawH)});
     canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
     canvas.brush.color = White;
-    canvas.MoveTo(f.x0, f.y0);
-    canvas.LineTo(f.x0 + f.drawW, f.y0);
-    canvas.LineTo(f.x0 + f.drawW, f.y0 + f.drawH);
-    canvas.LineTo(f.x0, f.y0 + f.drawH);
-    canvas.LineTo(f.x0, f.y0);
+    OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
     DrawGrid(canvas, f, extent);
     DrawNumbers(canvas, f, extent, wI, hI);
   }

@@ -40,6 +40,11 @@ struct PlanFrame {
   double YDown(double d) const { return y0 + d * ky; }
 };
 
+// The outline of the rectangle (x1, y1)–(x2, y2) as four lines with the current pen, from the
+// top-left corner clockwise back to it (the end pixels included, unlike Rectangle's right and
+// bottom edges). Coordinates truncated toward zero.
+void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
+
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
 // The grid steps 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m upwards) and 5 m beyond;
