@@ -13,12 +13,17 @@
 
 #include "design/forms/design_form/room_temperature_edit.h"
 #include "design/forms/form_openers.h"
+#include "design/forms/grille_results/grille_results_form.h"
+#include "design/forms/plan_view/plan_view_form.h"
 #include "design/grille/blade_angle.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_checks.h"
+#include "design/grille/grille_placement.h"
 #include "design/grille/grille_regulation.h"
 #include "design/grille/grille_selection.h"
 #include "design/grille/grille_supply.h"
+#include "design/grille/grille_validation.h"
+#include "design/grille/placement_sketch.h"
 #include "design/project/project_state.h"
 #include "design/room/air_quantities.h"
 #include "design/room/room_quantities.h"
@@ -78,7 +83,8 @@ GrilleTab::GrilleTab(QWidget* form) : QWidget(form) {
   BuildPlacementPage();
   BuildRegulationPage();
   platform::SetTabOrder({Edit7, Edit91, Edit8, Edit9, Edit10, Edit11, Edit25, Button24, Button30,
-                         ComboBox1, ComboBox12, ComboBox16, Edit98, Button2, PageControl2});
+                         ComboBox1, ComboBox12, ComboBox16, Edit98, Button1, Button2,
+                         PageControl2});
   BindHandlers();
 }
 
@@ -133,7 +139,7 @@ void GrilleTab::BuildGrilleChoice() {
   platform::MakeLabel(Panel1, "Угол струи   [°]", 280, 392);
   Edit98 = platform::MakeNumberEdit(Panel1, "Edit98", 392, 388, 60);
 
-  // "Вычислить" stands at y = 424 above "Закрыть".
+  Button1 = platform::MakeButton(Panel1, "Button1", "Вычислить", 280, 424, 172, 28);
   Button2 = platform::MakeButton(Panel1, "Button2", "Закрыть", 280, 460, 172, 28);
 }
 
@@ -157,7 +163,9 @@ void GrilleTab::BuildPlacementPage() {
   heading("Расход  через решетку :", 260);
   Edit97 = row("Edit97", "Vol   [л/с]", 280);
   Edit97->setReadOnly(true);
-  platform::SetTabOrder({Edit92, Edit93, Edit94, Edit95, Edit96, Edit97});
+  Button26 = platform::MakeButton(TabSheet4, "Button26", "Разместить", 16, 320, 234);
+  Button20 = platform::MakeButton(TabSheet4, "Button20", "Вид размещения", 16, 356, 234);
+  platform::SetTabOrder({Edit92, Edit93, Edit94, Edit95, Edit96, Edit97, Button26, Button20});
 }
 
 // A new form starts with T and 4 m/s chosen and the track bar at 0; the tab's show then
@@ -206,7 +214,17 @@ void GrilleTab::BindHandlers() {
   platform::BindChange(ComboBox16, [this] { ComboBox16Change(); });
   platform::BindEnter(Edit98, [this] { Edit98Enter(); });
   platform::BindExit(Edit98, [this] { Edit98Exit(); });
+  platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
+  platform::BindExit(Edit92, [this] { Edit92Exit(); });
+  platform::BindExit(Edit93, [this] { Edit93Exit(); });
+  platform::BindExit(Edit94, [this] { Edit94Exit(); });
+  platform::BindExit(Edit95, [this] { Edit95Exit(); });
+  platform::BindExit(Edit96, [this] { Edit96Exit(); });
+  platform::BindClick(Button26, [this] { Button26Click(); });
+  platform::BindClick(Button20, [this] { Button20Click(); });
+  platform::BindEnter(PageControl2, [this] { PageControl2Enter(); });
+  platform::BindExit(PageControl2, [this] { PageControl2Exit(); });
   platform::BindClick(RadioButton1, [this] { RadioButton1Click(); });
   platform::BindClick(RadioButton2, [this] { RadioButton2Click(); });
   platform::BindClick(RadioButton3, [this] { RadioButton3Click(); });
@@ -284,7 +302,7 @@ void GrilleTab::ShowPlacement() {
   const ProjectState& s = State();
   ShowPositive(Edit92, "%1.2f", s.Grille_X3);
   ShowPositive(Edit93, "%1.2f", s.Grille_X4);
-  if (s.Grille_nb > 0) Edit94->setText(platform::ToQt(platform::Format("%d", s.Grille_nb)));
+  if (s.Grille_nb > 0) ShowCount(s.Grille_nb);
   if (s.Grille_db > 0 || s.Grille_nb == 1) platform::ShowNumber(Edit95, "%1.2f", s.Grille_db);
   ShowPositive(Edit96, "%1.2f", s.Grille_MountHeight);
   ShowPositive(Edit97, "%1.1f", s.Grille_FlowPerGrille);
@@ -485,7 +503,149 @@ void GrilleTab::Edit98Exit() {
   ShowGrilleTypePicture();
 }
 
+// Only the first check that fails is shown; nothing is stored and the focus stays.
+void GrilleTab::Button1Click() {
+  if (auto failed = GrilleResultsCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
+    return;
+  }
+  OpenGrilleResults(window());
+}
+
 void GrilleTab::Button2Click() { window()->close(); }
+
+void GrilleTab::ShowLength(QLineEdit* edit, float value) {
+  platform::ShowNumber(edit, "%1.2f", value);
+}
+
+void GrilleTab::ShowCount(int nb) { Edit94->setText(platform::ToQt(platform::Format("%d", nb))); }
+
+// The wall distances and the mounting height are stored as typed; a value under its limit is
+// reported (and stays stored) and the focus goes back to the edit.
+void GrilleTab::Edit92Exit() {
+  if (platform::ReadRequired(Edit92, State().Grille_X3,
+                             "Задайте расстояние от нижней границы плана помещения !")) {
+    if (auto failed = LowerWallDistanceCheck(State())) platform::ShowFailedCheck(this, *failed);
+  }
+}
+
+void GrilleTab::Edit93Exit() {
+  if (platform::ReadRequired(Edit93, State().Grille_X4,
+                             "Задайте расстояние от верхней границы плана помещения !")) {
+    if (auto failed = UpperWallDistanceCheck(State())) platform::ShowFailedCheck(this, *failed);
+  }
+}
+
+void GrilleTab::Edit96Exit() {
+  if (platform::ReadRequired(Edit96, State().Grille_MountHeight, "Задайте высоту установки !")) {
+    if (auto failed = MountHeightCheck(State())) platform::ShowFailedCheck(this, *failed);
+  }
+}
+
+// The count is stored at once and the row refitted to the wall; the edit keeps the typed text
+// unless one grille is centred. A count beyond the int range is refused unstored. The flow per
+// grille follows every count from 1 on, also after a refused spacing or a cancelled question.
+void GrilleTab::Edit94Exit() {
+  const std::optional<double> typed =
+      platform::ReadRequired(Edit94, "Задайте количество решеток по ширине помещения !");
+  if (!typed) return;
+  const std::optional<int> count = TypedGrilleCount(*typed);
+  if (!count) {
+    platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit94"));
+    return;
+  }
+  ProjectState& s = State();
+  s.Grille_nb = *count;
+  GrilleRow row = RowOf(s);
+  switch (SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
+    case CountSolved::NoGrilles:
+      return;
+    case CountSolved::OneGrilleAtX3:
+      StoreRow(s, row);
+      ShowLength(Edit93, s.Grille_X4);
+      ShowLength(Edit95, s.Grille_db);
+      break;
+    case CountSolved::AskOneGrille:
+      if (platform::ShowMessage(kOneGrilleQuestion, kOneGrilleCaption, platform::MsgIcon::Question,
+                                platform::MsgButtons::OkCancel) == platform::MsgAnswer::Ok) {
+        CentreOneGrille(s.Room_Width, s.Grille_B, row);
+        StoreRow(s, row);
+        ShowLength(Edit92, s.Grille_X3);
+        ShowLength(Edit93, s.Grille_X4);
+        ShowCount(s.Grille_nb);
+        ShowLength(Edit95, s.Grille_db);
+      } else {
+        platform::MoveFocus(Edit94);
+      }
+      break;
+    case CountSolved::Spaced:
+      StoreRow(s, row);
+      ShowLength(Edit95, s.Grille_db);
+      break;
+    case CountSolved::TooClose:
+      StoreRow(s, row);
+      platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit94"));
+      break;
+  }
+  UpdateFlowPerGrille();
+}
+
+// The typed spacing chooses the count; the spacing shown is the one that follows from it. The
+// flow per grille is left as it is.
+void GrilleTab::Edit95Exit() {
+  const std::optional<double> typed =
+      platform::ReadRequired(Edit95, "Определите расстояние по ширине помещения !");
+  if (!typed) return;
+  ProjectState& s = State();
+  GrilleRow row = RowOf(s);
+  if (!SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
+    platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit95"));
+    return;
+  }
+  StoreRow(s, row);
+  if (row.nb == 1) ShowLength(Edit93, s.Grille_X4);
+  if (row.nb >= 1) {
+    ShowCount(s.Grille_nb);
+    ShowLength(Edit95, s.Grille_db);
+  }
+}
+
+// A failed placement is reported and changes nothing, the count included.
+void GrilleTab::Button26Click() {
+  ProjectState& s = State();
+  const std::optional<AutoPlacement> placed =
+      PlaceGrilles(s.Air_Flow, s.Grille_A0, s.Grille_B, s.Grille_H, s.Room_Width, s.Room_Height,
+                   s.Grille_SupplyMode, s.Grille_FlowPerGrille);
+  if (!placed) {
+    platform::ShowFailedCheck(this, NoPlacementMessage());
+    return;
+  }
+  StoreRow(s, placed->row);
+  s.Grille_MountHeight = placed->mountHeight;
+  s.Grille_FlowPerGrille = placed->flowPerGrille;
+  ShowLength(Edit92, s.Grille_X3);
+  ShowLength(Edit93, s.Grille_X4);
+  ShowCount(s.Grille_nb);
+  ShowLength(Edit95, s.Grille_db);
+  ShowLength(Edit96, s.Grille_MountHeight);
+  platform::ShowNumber(Edit97, "%1.1f", s.Grille_FlowPerGrille);
+}
+
+void GrilleTab::Button20Click() {
+  if (Grille_PlacementCheck(State()) == 0) {
+    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    return;
+  }
+  OpenGrillePlanView(window());
+}
+
+// The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
+void GrilleTab::PageControl2Enter() {
+  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
+  DrawPlacementSketch(Image1->ImageCanvas());
+}
+
+void GrilleTab::PageControl2Exit() { ShowGrilleTypePicture(); }
 
 void GrilleTab::RadioButton1Click() { ApplyRegulator(kRegulatorT); }
 void GrilleTab::RadioButton2Click() { ApplyRegulator(kRegulatorF); }

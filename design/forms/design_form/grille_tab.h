@@ -58,8 +58,25 @@ class GrilleTab : public QWidget {
   void ComboBox16Change();
   void Edit98Enter();
   void Edit98Exit();
+  // "Вычислить": the checks of a complete grille design, then the results window.
+  void Button1Click();
   // "Закрыть": closes the design form.
   void Button2Click();
+
+  // --- the placement page ---
+  void Edit92Exit();  // X3
+  void Edit93Exit();  // X4
+  void Edit94Exit();  // the count: the spacing follows
+  void Edit95Exit();  // the spacing: the count that comes closest, and its spacing
+  void Edit96Exit();  // mounting height
+  // "Разместить": the automatic placement.
+  void Button26Click();
+  // "Вид размещения": the placement view, once the row fits the wall.
+  void Button20Click();
+  // The placement sketch in Image1 while the focus is in the page control, the type's picture
+  // again when it leaves.
+  void PageControl2Enter();
+  void PageControl2Exit();
 
   // --- the regulation page ---
   void RadioButton1Click();  // T
@@ -91,6 +108,7 @@ class GrilleTab : public QWidget {
   QComboBox* ComboBox16 = nullptr;  // supply mode
   QLineEdit* Edit98 = nullptr;      // jet angle, °
   platform::ImageBox* Image1 = nullptr;
+  QPushButton* Button1 = nullptr;  // "Вычислить"
   QPushButton* Button2 = nullptr;  // "Закрыть"
   platform::PageControl* PageControl2 = nullptr;
 
@@ -101,6 +119,8 @@ class GrilleTab : public QWidget {
   QLineEdit* Edit95 = nullptr;   // clear distance between grilles, m
   QLineEdit* Edit96 = nullptr;   // mounting height, m
   QLineEdit* Edit97 = nullptr;   // flow per grille, l/s (shown only)
+  QPushButton* Button26 = nullptr;  // "Разместить"
+  QPushButton* Button20 = nullptr;  // "Вид размещения"
 
   QWidget* TabSheet5 = nullptr;  // "Регулирование"
   QGroupBox* GroupBox1 = nullptr;  // "Регуляторы"
@@ -134,8 +154,12 @@ class GrilleTab : public QWidget {
   // quantities, shows the two other than the `given` edit (emptied when the room is not
   // given), updates the flow per grille and marks the quantities derived.
   void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given);
-  // The flow per grille after the room flow or the supply mode changed, shown in Edit97.
+  // The flow per grille after the room flow, the supply mode or the count changed, shown in
+  // Edit97.
   void UpdateFlowPerGrille();
+  // Shows a length of the placement ("%1.2f") and the count ("%d").
+  static void ShowLength(QLineEdit* edit, float value);
+  void ShowCount(int nb);
   // Applies regulator kind T, F or E: opening, track bar, enabled controls.
   void ApplyRegulator(int kind);
 };

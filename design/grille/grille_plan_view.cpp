@@ -1,0 +1,39 @@
+#include "design/grille/grille_plan_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/text.h"
+
+namespace mur5 {
+
+const char* const kGrillePlanHint =
+    "Размещение на левой стене ( если смотреть из центра помещения )";
+
+PlanFrame DrawGrillePlanView(platform::Canvas& canvas, const ProjectState& s) {
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{s.Room_Width, s.Room_Height}, PlanMargins{0.04, 0.03});
+  const double B = s.Grille_B, db = s.Grille_db, x3 = s.Grille_X3;
+  const double top = static_cast<double>(s.Room_Height) - s.Grille_MountHeight -
+                     static_cast<double>(s.Grille_H) / 2.0;
+  const double bottom = static_cast<double>(s.Room_Height) - s.Grille_MountHeight +
+                        static_cast<double>(s.Grille_H) / 2.0;
+  const int count = frame.drawn ? std::clamp(s.Grille_nb, 0, canvas.Width()) : 0;
+  std::vector<PlanTerminal> grilles;
+  grilles.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    grilles.push_back(PlanTerminal{x3 + i * B + i * db, top, x3 + (i + 1) * B + i * db, bottom});
+  }
+  DrawPlanTerminals(canvas, frame, grilles);
+  return frame;
+}
+
+std::array<std::string, 5> GrillePlanLabels(const ProjectState& s) {
+  return {platform::Format("X3=%1.2fм", static_cast<double>(s.Grille_X3)),
+          platform::Format("X4=%1.2fм", static_cast<double>(s.Grille_X4)),
+          platform::Format("nb=%d", s.Grille_nb),
+          platform::Format("db=%1.2fм", static_cast<double>(s.Grille_db)),
+          platform::Format("H=%1.2fм", static_cast<double>(s.Grille_MountHeight))};
+}
+
+}  // namespace mur5

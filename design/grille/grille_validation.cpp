@@ -1,0 +1,54 @@
+#include "design/grille/grille_validation.h"
+
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_placement.h"
+
+namespace mur5 {
+namespace {
+
+// The message of a failed check; the results' checks move no focus.
+std::optional<platform::FailedCheck> Fails(const char* text) {
+  return platform::InputCheckFailed(text, "");
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
+  if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
+  if (s.Supply_TemperatureK == 0) return Fails("Определите температуру приточного воздуха !");
+  const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;
+  if (dT < -15) return Fails("Максимальная рабочая разность температур для охлаждения -15°C !");
+  if (dT > 15) return Fails("Максимальная рабочая разность температур для отопления +15°C !");
+  if (s.Room_AllowedVelocity == 0) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !");
+  }
+  if (s.Room_AllowedVelocity < 0.1) {
+    return Fails(
+        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !");
+  }
+  if (s.Room_AllowedSoundLevel == 0) {
+    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !");
+  }
+  const bool thermostatic = IsThermostaticGrille(s.Grille_Type);
+  const float angle = s.Grille_JetAngle;
+  if (dT < 0 && !thermostatic && (angle < 0 || angle > 30)) {
+    return Fails("Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !");
+  }
+  if (dT > 0 && !thermostatic && (angle > 0 || angle < -30)) {
+    return Fails("Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !");
+  }
+  // The results read the grille's product data by its type and its size: neither may be
+  // missing.
+  if (!IsGrilleType(s.Grille_Type)) return Fails("Выберите тип решетки !");
+  if (!(s.Grille_A0 > 0) || !(s.Grille_H > 0)) return Fails("Выберите размер решетки !");
+  if (s.Grille_X3 == 0 || s.Grille_X4 == 0 || s.Grille_nb == 0 || s.Grille_MountHeight == 0) {
+    return Fails("Выберите размещение !");
+  }
+  if (Grille_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  const double ceilingGap = static_cast<double>(s.Room_Height) - s.Grille_MountHeight -
+                            0.5 * static_cast<double>(s.Grille_H);
+  if (ceilingGap < 0.1) return Fails("Минимальное расстояние от решетки до потолка - 0,1м !");
+  return std::nullopt;
+}
+
+}  // namespace mur5

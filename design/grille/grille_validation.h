@@ -1,0 +1,21 @@
+#pragma once
+// The checks of "Вычислить" on the grille tab: a complete grille design before the results
+// open. Every check reads the stored project only; none moves the focus.
+
+#include <optional>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// The first check that the grille design in `s` fails, in this order: room temperature and
+// supply temperature given; the supply-to-room difference within −15..+15 K; allowed velocity
+// given and at least 0.1 m/s; allowed sound level given; the jet angle within 0..30° for cooling
+// and −30..0° for heating (the thermostatic types take any blade angle); a grille type of the
+// catalogue and a size chosen (its height and effective area known); a placement (X3, X4, the
+// count and the mounting height all given); the placement check (Grille_PlacementCheck); at
+// least 0.1 m between the grilles' top edge and the ceiling. Nothing when all pass.
+std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s);
+
+}  // namespace mur5

@@ -1,0 +1,160 @@
+#include "design/grille/grille_validation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+
+namespace mur5 {
+namespace {
+
+// A complete design that passes: room 22 °C, cooling with supply 16 °C, a PN-1 grille
+// 0.5 × 0.2 m, three grilles on a 6 m wall 2.79 m up in a room 3 m high.
+ProjectState Complete() {
+  ProjectState s;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 16 + 273.0f;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Grille_Type = 0;
+  s.Grille_JetAngle = 10;
+  s.Grille_B = 0.5f;
+  s.Grille_H = 0.2f;
+  s.Grille_A0 = 0.05f;
+  s.Room_Width = 6;
+  s.Room_Height = 3;
+  s.Grille_X3 = 0.75f;
+  s.Grille_X4 = 0.75f;
+  s.Grille_nb = 3;
+  s.Grille_db = 1.5f;
+  s.Grille_MountHeight = 2.79f;
+  return s;
+}
+
+// Each case changes the complete design and names the one message that must come first.
+TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
+  using Change = std::function<void(ProjectState&)>;
+  struct Case {
+    int line;
+    Change change;
+    const char* text;  // nullptr: passes
+  };
+  auto supply = [](double c) { return static_cast<float>(c + 273.0); };
+  const Case cases[] = {
+      {__LINE__, [](ProjectState&) {}, nullptr},
+      // Several gaps at once: only the first.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Room_Temperature = 0;
+         s.Grille_X3 = 0;
+         s.Grille_nb = 0;
+       },
+       "Определите оптимальную температуру помещения !"},
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 0; },
+       "Определите температуру приточного воздуха !"},
+      {__LINE__, [&](ProjectState& s) { s.Supply_TemperatureK = supply(5); },
+       "Максимальная рабочая разность температур для охлаждения -15°C !"},
+      {__LINE__, [&](ProjectState& s) { s.Supply_TemperatureK = supply(7); }, nullptr},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(38);
+         s.Grille_JetAngle = 0;
+       },
+       "Максимальная рабочая разность температур для отопления +15°C !"},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(37);
+         s.Grille_JetAngle = 0;
+       },
+       nullptr},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; },
+       "Определите допустимую скорость воздуха в обслуживаемой зоне !"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.09f; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.1f; }, nullptr},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 0; },
+       "Определите допустимый уровень звукового давления в обслуживаемой зоне !"},
+      // Cooling: 0° to 30°.
+      {__LINE__, [](ProjectState& s) { s.Grille_JetAngle = 35; },
+       "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_JetAngle = -5; },
+       "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_JetAngle = 0; }, nullptr},
+      {__LINE__, [](ProjectState& s) { s.Grille_JetAngle = 30; }, nullptr},
+      // Heating: −30° to 0°.
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(30);
+         s.Grille_JetAngle = 10;
+       },
+       "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !"},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(30);
+         s.Grille_JetAngle = -35;
+       },
+       "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !"},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(30);
+         s.Grille_JetAngle = -30;
+       },
+       nullptr},
+      // Isothermal supply: no angle check applies.
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(22);
+         s.Grille_JetAngle = 45;
+       },
+       nullptr},
+      // The thermostatic types take their blade angle.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_Type = 8;
+         s.Grille_JetAngle = -45;
+       },
+       nullptr},
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_Type = 17;
+         s.Grille_JetAngle = -45;
+       },
+       nullptr},
+      // A type outside the catalogue or no size: the results could read no product data.
+      {__LINE__, [](ProjectState& s) { s.Grille_Type = 22; }, "Выберите тип решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_Type = -1; }, "Выберите тип решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_A0 = 0; }, "Выберите размер решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_H = 0; }, "Выберите размер решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_X3 = 0; }, "Выберите размещение !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_X4 = 0; }, "Выберите размещение !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_nb = 0; }, "Выберите размещение !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 0; }, "Выберите размещение !"},
+      {__LINE__, [](ProjectState& s) { s.Room_Width = 6.2f; }, "Несогласованное размещение !"},
+      // A total that fits, but the first grille stands outside the wall.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_X3 = -0.25f;
+         s.Grille_db = 2;
+       },
+       "Несогласованное размещение !"},
+      // Room 3 m, mounting height 2.85 m, grille 0.2 m: 0.05 m under the ceiling.
+      {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 2.85f; },
+       "Минимальное расстояние от решетки до потолка - 0,1м !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 2.8f; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Complete();
+    c.change(s);
+    const std::optional<platform::FailedCheck> failed = GrilleResultsCheck(s);
+    ASSERT_EQ(failed.has_value(), c.text != nullptr) << (failed ? failed->text : "");
+    if (!failed) continue;
+    EXPECT_EQ(failed->text, c.text);
+    EXPECT_EQ(failed->caption, "Информация ");
+    EXPECT_EQ(failed->icon, platform::MsgIcon::Information);
+    EXPECT_EQ(failed->focus, "");
+  }
+}
+
+}  // namespace
+}  // namespace mur5

@@ -1,0 +1,144 @@
+#include "design/plan/plan_view_frame.h"
+
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::colors::Black;
+using platform::colors::Maroon;
+using platform::colors::White;
+
+constexpr platform::Color kAreaGrey{238, 238, 238};
+
+int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
+
+// Grid step (m) for an extent of `e` m: 1 m up to 19.9 m, 2 m up to `twoMetreLimit`, 5 m beyond.
+double GridStep(float e, double twoMetreLimit) {
+  if (e <= 19.9) return 1;
+  if (e <= twoMetreLimit) return 2;
+  return 5;
+}
+
+// Step (m) of the axis numbers: 1 m up to 19.9 m, 2 m up to `twoMetreLimit`, 10 m beyond.
+int NumberStep(float e, double twoMetreLimit) {
+  if (e <= 19.9) return 1;
+  if (e <= twoMetreLimit) return 2;
+  return 10;
+}
+
+constexpr double kAcrossTwoMetreLimit = 49.9;
+constexpr double kUpTwoMetreLimit = 39.9;
+
+void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
+  const double sA = GridStep(e.across, kAcrossTwoMetreLimit);
+  const int linesAcross = static_cast<int>(std::floor(e.across / sA));
+  for (int i = 1; i <= linesAcross; ++i) {
+    const double x = f.x0 + i * (f.drawW * sA / e.across);
+    canvas.MoveTo(x, f.y0);
+    canvas.LineTo(x, f.y0 + f.drawH);
+  }
+  const double sC = GridStep(e.up, kUpTwoMetreLimit);
+  const int linesUp = static_cast<int>(std::floor(e.up / sC));
+  for (int i = 1; i <= linesUp; ++i) {
+    const double y = f.y0 + f.drawH - i * (f.drawH * sC / e.up);
+    canvas.MoveTo(f.x0, y);
+    canvas.LineTo(f.x0 + f.drawW, y);
+  }
+}
+
+void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, double wI,
+                 double hI) {
+  canvas.font.height = 8;
+  canvas.font.color = Maroon;
+  const double bottom = f.y0 + f.drawH;
+
+  const double xUp = f.x0 - 0.035 * wI;
+  canvas.TextOut(xUp, bottom - 0.01 * wI, "0");
+  const int stepUp = NumberStep(e.up, kUpTwoMetreLimit);
+  const double liftUp = stepUp == 1 ? 0.01 * hI : 0.02 * hI;
+  const int lastUp = stepUp * static_cast<int>(std::floor(static_cast<double>(e.up) / stepUp));
+  for (int n = stepUp; n <= lastUp; n += stepUp) {
+    canvas.TextOut(xUp, bottom - n * f.ky - liftUp, platform::Format("%d", n));
+  }
+
+  const double yAcross = bottom + 0.01 * hI;
+  canvas.TextOut(f.x0 - 0.005 * wI, yAcross, "0");
+  const int stepAcross = NumberStep(e.across, kAcrossTwoMetreLimit);
+  const int lastAcross = stepAcross * static_cast<int>(std::floor(static_cast<double>(e.across) / stepAcross));
+  for (int n = stepAcross; n <= lastAcross; n += stepAcross) {
+    canvas.TextOut(f.x0 + n * f.kx - 0.005 * wI, yAcross, platform::Format("%d", n));
+  }
+}
+
+// True when the extent gives a grid the picture can hold: positive, finite, and no more grid
+// lines along each direction than the picture has pixels (which also keeps the loops short).
+bool Drawable(PlanExtent e, double wI, double hI) {
+  if (!std::isfinite(e.across) || !std::isfinite(e.up) || !(e.across > 0) || !(e.up > 0)) {
+    return false;
+  }
+  return std::floor(e.across / GridStep(e.across, kAcrossTwoMetreLimit)) <= wI &&
+         std::floor(e.up / GridStep(e.up, kUpTwoMetreLimit)) <= hI;
+}
+
+}  // namespace
+
+void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y1);
+  canvas.LineTo(x2, y2);
+  canvas.LineTo(x1, y2);
+  canvas.LineTo(x1, y1);
+}
+
+PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins) {
+  const double wI = canvas.Width();
+  const double hI = canvas.Height();
+  canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
+  canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
+
+  PlanFrame f;
+  if (Drawable(extent, wI, hI)) {
+    const double A = extent.across, C = extent.up;
+    f.drawn = true;
+    f.x0 = margins.left * wI;
+    f.y0 = margins.top * hI;
+    const double hFit = 0.9 * wI * C / A;
+    if (0.55 * wI >= hFit) {
+      f.drawW = platform::ToStoredFloat(0.9 * wI);
+      f.drawH = platform::ToStoredFloat(hFit);
+    } else {
+      f.drawH = platform::ToStoredFloat(0.55 * wI);
+      f.drawW = platform::ToStoredFloat(f.drawH * A / C);
+    }
+    f.kx = f.drawW / A;
+    f.ky = f.drawH / C;
+
+    canvas.brush.color = kAreaGrey;
+    canvas.FillRect(platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW),
+                                   Trunc(f.y0 + f.drawH)});
+    canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
+    canvas.brush.color = White;
+    OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
+    DrawGrid(canvas, f, extent);
+    DrawNumbers(canvas, f, extent, wI, hI);
+  }
+  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
+  canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
+  return f;
+}
+
+void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
+                       const std::vector<PlanTerminal>& terminals) {
+  if (!frame.drawn) return;
+  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
+  canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
+  for (const PlanTerminal& t : terminals) {
+    canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right),
+                     frame.YDown(t.bottom));
+  }
+}
+
+}  // namespace mur5

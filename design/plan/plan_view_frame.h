@@ -1,0 +1,71 @@
+#pragma once
+// The scaffold of every placement plan view: a white picture, the drawn area at one scale in
+// both directions, light grey, with a maroon outline, a metre grid and axis numbers; then the
+// view's terminals, black on white. Each view gives its own extent (a wall elevation puts the
+// room width across and the room height up, a top view the room length across and the width
+// up), its margins and its terminals, and adds its own labels.
+
+#include <vector>
+
+#include "platform/core/canvas.h"
+
+namespace mur5 {
+
+// The extent of the drawn area, m: `across` to the right, `up` upwards.
+struct PlanExtent {
+  float across = 0;
+  float up = 0;
+};
+
+// Where the area starts: fractions of the picture's width (left) and height (top).
+struct PlanMargins {
+  double left = 0.04;
+  double top = 0.03;
+};
+
+// The area as drawn, in pixels: origin (x0, y0) at its top-left corner, size drawW × drawH,
+// scale kx = drawW / across, ky = drawH / up in pixels per metre.
+struct PlanFrame {
+  bool drawn = false;  // false: the extent cannot be drawn and the picture was left white
+  double x0 = 0;
+  double y0 = 0;
+  float drawW = 0;
+  float drawH = 0;
+  double kx = 0;
+  double ky = 0;
+
+  // The pixel of `a` m across; of `c` m up from the bottom edge; of `d` m down from the top edge.
+  double X(double a) const { return x0 + a * kx; }
+  double Y(double c) const { return y0 + drawH - c * ky; }
+  double YDown(double d) const { return y0 + d * ky; }
+};
+
+// The outline of the rectangle (x1, y1)–(x2, y2) as four lines with the current pen, from the
+// top-left corner clockwise back to it (the end pixels included, unlike Rectangle's right and
+// bottom edges). Coordinates truncated toward zero.
+void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
+
+// Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
+// unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
+// The grid steps 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m upwards) and 5 m beyond;
+// the numbers go 1 m, 2 m and 10 m apart in the same ranges. An extent that is not a positive
+// finite number, or whose grid would have more lines than the picture has pixels along it,
+// cannot be drawn: the picture stays white and the frame says so (drawn false).
+// Leaves a black pen and a white brush for what the view draws next.
+PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins);
+
+// A terminal as a rectangle, m: `left` and `right` across, `top` and `bottom` down from the
+// area's top edge.
+struct PlanTerminal {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+// Draws each terminal, black outline and white face, at the frame's scale; terminals that reach
+// past the area are drawn past it. Nothing for a frame that was not drawn.
+void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
+                       const std::vector<PlanTerminal>& terminals);
+
+}  // namespace mur5
