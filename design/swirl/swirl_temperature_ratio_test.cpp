@@ -63,6 +63,22 @@ class SwirlTemperatureRatioTest : public ::testing::Test {
 
 const float kVa7250 = static_cast<float>(StemNumber("UB7250"));
 
+using Routine = platform::Result<int> (*)(const ProjectState&, float&,
+                                          const lookup::TableSource&);
+
+// The routine's status on VA-7 250, and its ratio n + 0.01 p where found (else untouched).
+void ExpectRatio(Routine routine, const ProjectState& s, int status, double place) {
+  float ratio = kUnwritten;
+  auto found = routine(s, ratio, lookup::KeptTables());
+  ASSERT_TRUE(found) << mur5::DescribeError(found.error());
+  EXPECT_EQ(*found, status);
+  if (status == kSwirlFound) {
+    EXPECT_NEAR(ratio, kVa7250 + 0.01 * place, 2e-6);
+  } else {
+    EXPECT_EQ(ratio, kUnwritten);
+  }
+}
+
 // L between two diffusers, db / 2 + H1, capped at 6.0 m; H1 in 32 bits decides the side of a
 // boundary (4.0 − 1.6 lies above 2.4, 4.2 − 1.8 below it, 2.6 − 1.0 below 1.6).
 TEST_F(SwirlTemperatureRatioTest, BetweenTwoDiffusers) {
@@ -84,16 +100,7 @@ TEST_F(SwirlTemperatureRatioTest, BetweenTwoDiffusers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ProjectState s = StateOf(c.room, c.db, 9, 9, 9, 9);
-    float ratio = kUnwritten;
-    auto status = Diffuser_dtH1(s, ratio);
-    ASSERT_TRUE(status) << mur5::DescribeError(status.error());
-    EXPECT_EQ(*status, c.status);
-    if (c.status == kSwirlFound) {
-      EXPECT_NEAR(ratio, kVa7250 + 0.01 * c.place, 2e-6);
-    } else {
-      EXPECT_EQ(ratio, kUnwritten);
-    }
+    ExpectRatio(Diffuser_dtH1, StateOf(c.room, c.db, 9, 9, 9, 9), c.status, c.place);
   }
 }
 
@@ -115,16 +122,7 @@ TEST_F(SwirlTemperatureRatioTest, ToTheNearestWall) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ProjectState s = StateOf(c.room, 0, c.x1, c.x2, c.x3, c.x4);
-    float ratio = kUnwritten;
-    auto status = Diffuser_dtL(s, ratio);
-    ASSERT_TRUE(status) << mur5::DescribeError(status.error());
-    EXPECT_EQ(*status, c.status);
-    if (c.status == kSwirlFound) {
-      EXPECT_NEAR(ratio, kVa7250 + 0.01 * c.place, 2e-6);
-    } else {
-      EXPECT_EQ(ratio, kUnwritten);
-    }
+    ExpectRatio(Diffuser_dtL, StateOf(c.room, 0, c.x1, c.x2, c.x3, c.x4), c.status, c.place);
   }
 }
 
