@@ -18,6 +18,17 @@ std::optional<Band> FindBand(std::span<const double> grid, float key) {
   return std::nullopt;
 }
 
+std::optional<Band> FindHalfOpenBand(std::span<const double> grid, float key) {
+  if (grid.size() < 2 || !std::isfinite(key)) return std::nullopt;
+  const double x = key;
+  const size_t last = grid.size() - 1;
+  if (x < grid[0] || x > grid[last]) return std::nullopt;
+  size_t k = 0;
+  while (k + 1 < last && x >= grid[k + 1]) ++k;
+  assert(grid[k] < grid[k + 1]);
+  return Band{static_cast<int>(k), grid[k], grid[k + 1] - grid[k], false};
+}
+
 float InterpolateRows(float low, float high, float key, const Band& band) {
   if (band.exact) return low;
   double fraction = (static_cast<double>(key) - band.lo) / band.width;

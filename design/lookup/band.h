@@ -20,6 +20,12 @@ struct Band {
 // always were); nothing when the key lies below g0, above gn, or is not a number.
 std::optional<Band> FindBand(std::span<const double> grid, float key);
 
+// The band of `key` by half-open intervals gk ≤ key < g(k+1), the last band closed at gn, so
+// that a key on a grid value still reads the next row (with weight 0) and the last value reads
+// the last two rows (with weight 1); never exact. Nothing below g0, above gn, for a key that
+// is not a number, or for a grid of fewer than two values.
+std::optional<Band> FindHalfOpenBand(std::span<const double> grid, float key);
+
 // v(k) + (v(k+1) − v(k)) · (key − lo) / w, stored as a 32-bit float; v(k) on an exact hit.
 float InterpolateRows(float low, float high, float key, const Band& band);
 

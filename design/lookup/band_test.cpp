@@ -62,6 +62,44 @@ TEST(FindBandTest, AFloatKeyIsComparedWithTheDecimalGridValue) {
   EXPECT_TRUE(last->exact);
 }
 
+// Half-open bands: a grid value starts its band, the last band takes the last value too.
+TEST(FindHalfOpenBandTest, EachBandTakesItsLowerValueAndTheLastBothEnds) {
+  constexpr double grid[] = {1.6, 1.8, 2.0, 2.4};
+  struct Case {
+    int line;
+    float key;
+    bool found;
+    int row;
+    double lo;
+  } cases[] = {
+      {__LINE__, 1.6f, true, 0, 1.6},  // 1.6f lies above 1.6
+      {__LINE__, 1.8f, true, 0, 1.6},  // 1.8f lies below 1.8: still the first band
+      {__LINE__, 1.8000001f, true, 1, 1.8},
+      {__LINE__, 2.0f, true, 2, 2.0},  // exact in 32 bits: starts its band, not a hit
+      {__LINE__, 2.3999999f, true, 2, 2.0},
+      {__LINE__, 2.4f, false, 0, 0},  // 2.4f lies above 2.4
+      {__LINE__, 1.5999999f, false, 0, 0},
+      {__LINE__, std::numeric_limits<float>::quiet_NaN(), false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto band = FindHalfOpenBand(grid, c.key);
+    ASSERT_EQ(band.has_value(), c.found);
+    if (!band) continue;
+    EXPECT_EQ(band->row, c.row);
+    EXPECT_EQ(band->lo, c.lo);
+    EXPECT_EQ(band->width, grid[c.row + 1] - grid[c.row]);
+    EXPECT_FALSE(band->exact);
+  }
+  constexpr double ends[] = {0, 6};
+  auto top = FindHalfOpenBand(ends, 6);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->row, 0) << "the last value closes the last band";
+  EXPECT_FLOAT_EQ(InterpolateRows(10, 20, 6, *top), 20);
+  constexpr double one[] = {1};
+  EXPECT_FALSE(FindHalfOpenBand(one, 1));
+}
+
 TEST(InterpolationTest, RowsAndColumns) {
   Band band{2, 2, 0.5, false};
   EXPECT_FLOAT_EQ(InterpolateRows(10, 20, 2.2f, band), 14.0f);

@@ -16,19 +16,38 @@ platform::Result<void> TableLookup::Open() {
   return {};
 }
 
-bool TableLookup::Read(int row, std::span<const int> fields, std::span<float> values,
-                       EmptyCells empty) {
-  assert(fields.size() == values.size());
-  if (!m_opened || row < 0) return false;
+platform::ProductTable* TableLookup::GoTo(int row) {
+  if (!m_opened || row < 0) return nullptr;
   platform::ProductTable& t = *m_opened;
   t.First();
   // Moving past the end stays on the last row, whose values are not this row's.
-  if (!t.MoveBy(row)) return false;
+  if (!t.MoveBy(row)) return nullptr;
+  return &t;
+}
+
+bool TableLookup::Read(int row, std::span<const int> fields, std::span<float> values,
+                       EmptyCells empty) {
+  assert(fields.size() == values.size());
+  platform::ProductTable* t = GoTo(row);
+  if (!t) return false;
   for (size_t i = 0; i < fields.size(); ++i) {
     int field = fields[i];
-    if (field < 0 || field >= t.FieldCount()) return false;
-    if (t.IsNull(field) && empty == EmptyCells::NoData) return false;
-    values[i] = t.Field(field);
+    if (field < 0 || field >= t->FieldCount()) return false;
+    if (t->IsNull(field) && empty == EmptyCells::NoData) return false;
+    values[i] = t->Field(field);
+  }
+  return true;
+}
+
+bool TableLookup::ReadCells(int row, std::span<const int> fields,
+                            std::span<std::optional<float>> cells) {
+  assert(fields.size() == cells.size());
+  for (auto& cell : cells) cell.reset();
+  platform::ProductTable* t = GoTo(row);
+  if (!t) return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    int field = fields[i];
+    if (field >= 0 && field < t->FieldCount() && !t->IsNull(field)) cells[i] = t->Field(field);
   }
   return true;
 }

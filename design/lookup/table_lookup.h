@@ -34,10 +34,17 @@ class TableLookup {
   // cell is empty under EmptyCells::NoData.
   bool Read(int row, std::span<const int> fields, std::span<float> values,
             EmptyCells empty = EmptyCells::NoData);
+  // As Read, for routines that deliver each field whose cells are all there: `cells` (as many
+  // as `fields`) gets nothing for an empty cell or a field the table lacks. False (every cell
+  // nothing) when the table ends before that row.
+  bool ReadCells(int row, std::span<const int> fields, std::span<std::optional<float>> cells);
   // Close.
   void Close();
 
  private:
+  // The opened table on row `row`; nothing when it is not open or ends before that row.
+  platform::ProductTable* GoTo(int row);
+
   const TableSource& m_source;
   std::string m_base;
   std::string m_table;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/core/program_folder.h"
@@ -123,6 +124,21 @@ TEST_F(TableLookupTest, ReadGoesToTheRowFromTheFirstEachTime) {
   EXPECT_FALSE(lookup.Read(-1, std::array{0, 1}, cells));
   lookup.Close();
   EXPECT_FALSE(lookup.Read(0, std::array{0, 1}, cells)) << "closed";
+}
+
+// Cell by cell: an empty cell or a field the table lacks is nothing, the others are read; a
+// row past the end is no row at all.
+TEST_F(TableLookupTest, ReadCellsGivesEachCellThatIsThere) {
+  TableLookup lookup(FreshTables(), "LOOK", "holes");
+  ASSERT_TRUE(lookup.Open());
+  std::array<std::optional<float>, 4> cells;
+  EXPECT_TRUE(lookup.ReadCells(1, std::array{2, 1, 0, 3}, cells));
+  EXPECT_EQ(cells, (std::array<std::optional<float>, 4>{6.0f, std::nullopt, 4.0f, std::nullopt}));
+  EXPECT_TRUE(lookup.ReadCells(0, std::array{0, 1, 2, 2}, cells));
+  EXPECT_EQ(cells, (std::array<std::optional<float>, 4>{1.0f, 2.0f, 3.0f, 3.0f}));
+  EXPECT_FALSE(lookup.ReadCells(2, std::array{0, 1, 2, 2}, cells));
+  EXPECT_EQ(cells, (std::array<std::optional<float>, 4>{})) << "not the last row again";
+  lookup.Close();
 }
 
 }  // namespace
