@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   for (Writer write : {sample_data::WriteLogos, sample_data::WriteNozzleTables,
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteGrilleTables,
-                       sample_data::WriteCriteriaTables}) {
+                       sample_data::WriteCriteriaTables,
+                       sample_data::WriteCeilingSoundTables}) {
     if (auto done = write(folder); !done) {
       std::fprintf(stderr, "sample_data: %s\n", done.error().message.c_str());
       return 1;
