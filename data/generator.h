@@ -15,5 +15,6 @@ platform::Result<void> WriteGrillePictures(const std::string& folder);
 platform::Result<void> WriteGrilleTables(const std::string& folder);
 platform::Result<void> WriteCriteriaTables(const std::string& folder);
 platform::Result<void> WriteSwirlTables(const std::string& folder);
+platform::Result<void> WriteCeilingSoundTables(const std::string& folder);
 
 }  // namespace sample_data

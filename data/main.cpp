@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteGrilleTables,
                        sample_data::WriteCriteriaTables,
-                       sample_data::WriteSwirlTables}) {
+                       sample_data::WriteSwirlTables,
+                       sample_data::WriteCeilingSoundTables}) {
     if (auto done = write(folder); !done) {
       std::fprintf(stderr, "sample_data: %s\n", done.error().message.c_str());
       return 1;

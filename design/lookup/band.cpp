@@ -29,6 +29,14 @@ std::optional<Band> FindHalfOpenBand(std::span<const double> grid, float key) {
   return Band{static_cast<int>(k), grid[k], grid[k + 1] - grid[k], false};
 }
 
+std::optional<Band> FindClampedBand(std::span<const double> grid, float key) {
+  if (grid.empty() || std::isnan(key)) return std::nullopt;
+  const double x = key;
+  if (x < grid.front()) return Band{0, grid.front(), 0, true};
+  if (x > grid.back()) return Band{static_cast<int>(grid.size()) - 1, grid.back(), 0, true};
+  return FindBand(grid, key);
+}
+
 float InterpolateRows(float low, float high, float key, const Band& band) {
   if (band.exact) return low;
   double fraction = (static_cast<double>(key) - band.lo) / band.width;
@@ -37,6 +45,14 @@ float InterpolateRows(float low, float high, float key, const Band& band) {
 
 float BetweenColumns(float atU0, float atU1, float u, double u0, double step) {
   return static_cast<float>(atU0 + (static_cast<double>(atU1) - atU0) * (u - u0) * step);
+}
+
+float BetweenOpenings(float at25, float at50, float at100, float u) {
+  assert(u >= 25 && u <= 100);
+  if (u < 50) return BetweenColumns(at25, at50, u, 25, kStep25To50);
+  if (u == 50) return at50;
+  if (u < 100) return BetweenColumns(at50, at100, u, 50, kStep50To100);
+  return at100;
 }
 
 }  // namespace mur5::lookup

@@ -26,6 +26,11 @@ std::optional<Band> FindBand(std::span<const double> grid, float key);
 // is not a number, or for a grid of fewer than two values.
 std::optional<Band> FindHalfOpenBand(std::span<const double> grid, float key);
 
+// The band of `key` where a key outside the grid is taken as the grid's nearest end value:
+// below g0 row 0 alone, above gn row n alone (both as exact hits). Nothing for an empty grid or
+// a key that is not a number.
+std::optional<Band> FindClampedBand(std::span<const double> grid, float key);
+
 // v(k) + (v(k+1) − v(k)) · (key − lo) / w, stored as a 32-bit float; v(k) on an exact hit.
 float InterpolateRows(float low, float high, float key, const Band& band);
 
@@ -37,5 +42,10 @@ inline constexpr double kStep50To100 = 0.02;
 // c(u0) + (c(u1) − c(u0)) · (u − u0) · step, stored as a 32-bit float: between two columns of
 // one row, with `step` = 1 / (u1 − u0).
 float BetweenColumns(float atU0, float atU1, float u, double u0, double step);
+
+// The value at the opening u (25 … 100 %) of values given at 25, 50 and 100 %: BetweenColumns
+// from 25 up to below 50 and from above 50 up to below 100; the 50 % and the 100 % value
+// themselves at those openings.
+float BetweenOpenings(float at25, float at50, float at100, float u);
 
 }  // namespace mur5::lookup

@@ -100,6 +100,39 @@ TEST(FindHalfOpenBandTest, EachBandTakesItsLowerValueAndTheLastBothEnds) {
   EXPECT_FALSE(FindHalfOpenBand(one, 1));
 }
 
+// Keys outside the grid read its end rows; inside it the band is FindBand's.
+TEST(FindBandTest, AClampedKeyReadsTheNearestEndRow) {
+  constexpr double grid[] = {0.9, 1.9, 2.8};
+  struct Case {
+    int line;
+    float key;
+    bool found;
+    int row;
+    bool exact;
+  } cases[] = {
+      {__LINE__, 0.5f, true, 0, true},
+      {__LINE__, 0.9f, true, 0, true},   // 0.9f lies below 0.9: taken as 0.9
+      {__LINE__, -3.0f, true, 0, true},
+      {__LINE__, 1.5f, true, 0, false},
+      {__LINE__, 2.8f, true, 1, false},  // 2.8f lies below 2.8: the last band
+      {__LINE__, 3.0f, true, 2, true},
+      {__LINE__, std::numeric_limits<float>::infinity(), true, 2, true},
+      {__LINE__, std::numeric_limits<float>::quiet_NaN(), false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto band = FindClampedBand(grid, c.key);
+    ASSERT_EQ(band.has_value(), c.found);
+    if (!band) continue;
+    EXPECT_EQ(band->row, c.row);
+    EXPECT_EQ(band->exact, c.exact);
+    if (band->exact) {
+      EXPECT_EQ(band->lo, grid[c.row]);
+    }
+  }
+  EXPECT_FALSE(FindClampedBand({}, 1.0f));
+}
+
 TEST(InterpolationTest, RowsAndColumns) {
   Band band{2, 2, 0.5, false};
   EXPECT_FLOAT_EQ(InterpolateRows(10, 20, 2.2f, band), 14.0f);
@@ -110,6 +143,22 @@ TEST(InterpolationTest, RowsAndColumns) {
   EXPECT_FLOAT_EQ(BetweenColumns(10, 20, 49, 25, kStep25To50), 19.6f);
   EXPECT_FLOAT_EQ(BetweenColumns(10, 20, 25, 25, kStep25To50), 10.0f);
   EXPECT_FLOAT_EQ(BetweenColumns(20, 40, 75, 50, kStep50To100), 30.0f);
+}
+
+TEST(InterpolationTest, BetweenTheThreeOpenings) {
+  struct Case {
+    int line;
+    float u;
+    float value;
+  } cases[] = {
+      {__LINE__, 25, 10},   {__LINE__, 40, 16},    {__LINE__, 49.5f, 19.8f},
+      {__LINE__, 50, 20},   {__LINE__, 75, 30},    {__LINE__, 99, 39.6f},
+      {__LINE__, 100, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_FLOAT_EQ(BetweenOpenings(10, 20, 40, c.u), c.value);
+  }
 }
 
 }  // namespace

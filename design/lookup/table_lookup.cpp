@@ -66,19 +66,25 @@ bool ReadBand(TableLookup& table, const Band& band, std::span<const int> fields,
 platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double> grid,
                                       float key, std::span<const int> fields,
                                       std::span<float> values, EmptyCells empty) {
+  std::optional<Band> band = FindBand(grid, key);
+  if (!band) return KeyLookup::OutOfRange;
+  return ReadAtBand(table, *band, key, fields, values, empty);
+}
+
+platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, float key,
+                                       std::span<const int> fields, std::span<float> values,
+                                       EmptyCells empty) {
   assert(fields.size() == values.size());
   constexpr size_t kMaxFields = 16;
   assert(fields.size() <= kMaxFields);
-  std::optional<Band> band = FindBand(grid, key);
-  if (!band) return KeyLookup::OutOfRange;
   if (auto opened = table.Open(); !opened) return std::unexpected(std::move(opened.error()));
   std::array<float, kMaxFields> low{}, high{};
   size_t n = fields.size();
-  bool read = ReadBand(table, *band, fields, std::span(low).first(n), std::span(high).first(n),
+  bool read = ReadBand(table, band, fields, std::span(low).first(n), std::span(high).first(n),
                        empty);
   table.Close();
   if (!read) return KeyLookup::NoData;
-  for (size_t i = 0; i < n; ++i) values[i] = InterpolateRows(low[i], high[i], key, *band);
+  for (size_t i = 0; i < n; ++i) values[i] = InterpolateRows(low[i], high[i], key, band);
   return KeyLookup::Found;
 }
 

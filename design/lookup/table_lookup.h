@@ -62,6 +62,12 @@ platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double
                                       std::span<float> values,
                                       EmptyCells empty = EmptyCells::NoData);
 
+// The same look-up for a band found beforehand (FindClampedBand, a band of the routine's own):
+// open, read, close, interpolate at `key`. Never OutOfRange.
+platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, float key,
+                                       std::span<const int> fields, std::span<float> values,
+                                       EmptyCells empty = EmptyCells::NoData);
+
 // The cells of the band's row and of the next one (`high` untouched on an exact hit); false
 // when a row or a cell is missing. The table must be open.
 bool ReadBand(TableLookup& table, const Band& band, std::span<const int> fields,

@@ -83,6 +83,28 @@ TEST_F(TableLookupTest, ReadsTheBandRowsAndInterpolatesEachField) {
   }
 }
 
+// A band found beforehand: a key clamped to the end of the grid reads the end row alone.
+TEST_F(TableLookupTest, ReadsAtABandFoundBeforehand) {
+  struct Case {
+    int line;
+    float key;
+    float value;  // field 1
+  } cases[] = {
+      {__LINE__, 0.2f, 1},
+      {__LINE__, 3.5f, 26},
+      {__LINE__, 9.0f, 41},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TableLookup lookup(KeptTables(), "LOOK", "ramp");
+    std::array<float, 1> value{-1};
+    auto found = ReadAtBand(lookup, *FindClampedBand(kGrid, c.key), c.key, std::array{1}, value);
+    ASSERT_TRUE(found) << platform::NeutralErrorText(found.error());
+    EXPECT_EQ(*found, KeyLookup::Found);
+    EXPECT_FLOAT_EQ(value[0], c.value);
+  }
+}
+
 // A key outside the grid opens nothing, so a missing file raises no error then; the first
 // look-up that passes its range checks does.
 TEST_F(TableLookupTest, AMissingDatabaseOrTableIsAnErrorOnlyOnceTheKeyIsInRange) {

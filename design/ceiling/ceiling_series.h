@@ -1,0 +1,27 @@
+#pragma once
+// The three ceiling diffuser series whose jets come from curve fits (RA-5, RE-1, DA-1): their
+// sizes and registers. Each result window and report works on one series.
+
+#include <optional>
+
+namespace mur5::ceiling {
+
+// Diffuser_Type 1, 5 and 6 of the design form.
+enum class CeilingSeries { RA5, RE1, DA1 };
+
+// The register curve sets of the RE-1 and the DA-1 (pressure drop and sound power).
+enum class RegisterCurves { E, J };
+
+// Diffuser_SizeIndex of the series: RA-5 0 … 4 (300, 400, 500, 600, 625), RE-1 and DA-1
+// 0 … 7 (/1 … /8).
+bool IsSizeOf(CeilingSeries series, int sizeIndex);
+
+// The curve set of Diffuser_Register (0 E1, 1 E2, 2 F1, 3 J1, 4 J2): RE-1 E2 → E, J2 → J;
+// DA-1 E1 → E, F1 and J1 → J. Nothing for a register the series does not have, and for the
+// RA-5, which has a connection box instead.
+std::optional<RegisterCurves> RegisterCurvesOf(CeilingSeries series, int reg);
+
+// Diffuser_Opening of a register, %: 25 … 100.
+bool IsRegisterOpening(float opening);
+
+}  // namespace mur5::ceiling
