@@ -83,6 +83,20 @@ void BuildWidthList(CandidateList& list, float d, float s, int currentCount) {
   }
 }
 
+void TakeGapCandidate(SilencerInput& input, CandidateList& list, int row) {
+  if (row < 0 || row >= list.Candidate_Count) return;
+  list.Candidate_Selected = row;
+  input.Splitter_Count = list.Candidate_n[row];
+  input.Splitter_Distance = list.Candidate_s[row];
+}
+
+void TakeWidthCandidate(SilencerInput& input, CandidateList& list, int row) {
+  if (row < 0 || row >= list.Candidate_Count) return;
+  list.Candidate_Selected = row;
+  input.Silencer_Width = list.Candidate_B[row];
+  input.Splitter_Count = list.Candidate_n[row];
+}
+
 platform::FailedCheck NoGapFound() {
   platform::FailedCheck message = platform::InputCheckFailed(
       "Error: No distance between the splitters is found for specified conditions !", "");

@@ -36,6 +36,12 @@ CandidateInputs ReadWidthListInputs(SilencerInput& input, std::string_view thick
 void BuildGapList(CandidateList& list, float d, float B, int currentCount);
 void BuildWidthList(CandidateList& list, float d, float s, int currentCount);
 
+// OK in the dialogs: row `row` of the "s" list gives Splitter_Count and Splitter_Distance, of
+// the "B" list Silencer_Width and Splitter_Count; Candidate_Selected = row. Nothing for a row
+// that is not in the list.
+void TakeGapCandidate(SilencerInput& input, CandidateList& list, int row);
+void TakeWidthCandidate(SilencerInput& input, CandidateList& list, int row);
+
 // The "s" list found no gap ("Calculation", information icon).
 platform::FailedCheck NoGapFound();
 

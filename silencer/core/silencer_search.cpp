@@ -149,6 +149,15 @@ void SortSolutions(SolutionList& list) {
   }
 }
 
+void TakeSolution(SilencerInput& input, const SolutionList& list, int k) {
+  if (k < 0 || k >= list.Solution_Count) return;
+  input.Silencer_Width = list.Solution_B[k];
+  input.Silencer_Height = list.Solution_H[k];
+  input.Silencer_Length = list.Solution_L[k];
+  input.Splitter_Count = list.Solution_n[k];
+  input.Splitter_Distance = list.Solution_s[k];
+}
+
 platform::FailedCheck NoSolutionFound() {
   platform::FailedCheck message = platform::InputCheckFailed(
       "Error: Automatic calculation of the silencer can not find any solution !"

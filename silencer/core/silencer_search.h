@@ -46,6 +46,10 @@ std::string SolutionKey(const SilencerInput& input, float B, float H, float L, f
 // all seven fields of two neighbours).
 void SortSolutions(SolutionList& list);
 
+// The variant `k` of the list taken into the inputs: its B, H, L, n and s. Nothing when k is
+// not one of the list's entries.
+void TakeSolution(SilencerInput& input, const SolutionList& list, int k);
+
 // No variant found ("Calculation", information icon).
 platform::FailedCheck NoSolutionFound();
 
