@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "silencer/core/input_rules.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
@@ -98,10 +99,8 @@ void TakeWidthCandidate(SilencerInput& input, CandidateList& list, int row) {
 }
 
 platform::FailedCheck NoGapFound() {
-  platform::FailedCheck message = platform::InputCheckFailed(
-      "Error: No distance between the splitters is found for specified conditions !", "");
-  message.icon = platform::MsgIcon::Information;
-  return message;
+  return InformationMessage(
+      "Error: No distance between the splitters is found for specified conditions !");
 }
 
 std::string GapRowText(const CandidateList& list, int row) {

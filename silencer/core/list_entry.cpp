@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/core/text_file.h"
 #include "silencer/core/silencer_evaluation.h"
+#include "silencer/core/silencer_key.h"
 #include "silencer/core/wording.h"
 
 namespace rq {
@@ -28,15 +29,8 @@ std::unexpected<platform::Error> NotAppended(const std::string& path,
 }  // namespace
 
 std::string ListEntryKey(const SilencerInput& in) {
-  std::string options;
-  if (in.Option_PerforatedSheet == 1) options += "-P";
-  if (in.Option_Foil == 1) options += "-F";
-  if (in.Option_GuideRails == 1) options += "-V";
-  const char* format = in.Silencer_Series == 0 ? "RQ-2-%1.0f-%1.0f-%1.0f-%1.0f-%1.0f-%d%s"
-                                               : "RQ-3-%1.0f-%1.0f-%1.0f-%1.0f-%1.0f-%d%s";
-  return platform::Format(format, in.Splitter_Thickness, in.Silencer_Width, in.Silencer_Height,
-                          in.Silencer_Length, in.Splitter_Distance, in.Splitter_Count,
-                          options.c_str());
+  return SilencerKey(in, in.Silencer_Width, in.Silencer_Height, in.Silencer_Length,
+                     in.Splitter_Distance, in.Splitter_Count, kListMarks);
 }
 
 void ComputeListEntryResults(SilencerState& state) {

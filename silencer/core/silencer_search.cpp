@@ -5,7 +5,9 @@
 #include "platform/core/text.h"
 #include "silencer/core/input_rules.h"
 #include "silencer/core/silencer_evaluation.h"
+#include "silencer/core/silencer_key.h"
 #include "silencer/core/solution_ranking.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
@@ -122,13 +124,7 @@ platform::Result<SearchSummary> SearchSilencers(SilencerState& state, const std:
 }
 
 std::string SolutionKey(const SilencerInput& in, float B, float H, float L, float s, int n) {
-  std::string options;
-  if (in.Option_PerforatedSheet == 1) options += " /P";
-  if (in.Option_Foil == 1) options += " /F";
-  if (in.Option_GuideRails == 1) options += " /V";
-  const char* format = in.Silencer_Series == 0 ? "RQ-2-%1.0f-%1.0f-%1.0f-%1.0f-%1.0f-%d%s"
-                                               : "RQ-3-%1.0f-%1.0f-%1.0f-%1.0f-%1.0f-%d%s";
-  return platform::Format(format, in.Splitter_Thickness, B, H, L, s, n, options.c_str());
+  return SilencerKey(in, B, H, L, s, n, kSolutionMarks);
 }
 
 void SortSolutions(SolutionList& list) {
@@ -159,12 +155,9 @@ void TakeSolution(SilencerInput& input, const SolutionList& list, int k) {
 }
 
 platform::FailedCheck NoSolutionFound() {
-  platform::FailedCheck message = platform::InputCheckFailed(
+  return InformationMessage(
       "Error: Automatic calculation of the silencer can not find any solution !"
-      "\nEnter different input data, acoustic requirements or additional calculation criteria !",
-      "");
-  message.icon = platform::MsgIcon::Information;
-  return message;
+      "\nEnter different input data, acoustic requirements or additional calculation criteria !");
 }
 
 }  // namespace rq

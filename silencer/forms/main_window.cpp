@@ -577,22 +577,23 @@ void TForm1::Button6Click() {
   results.exec();
 }
 
-void TForm1::Button8Click() {
+bool TForm1::PrepareOutput(OutputResults results) {
   InputCheckOutcome checked;
-  if (!RunInputChecks(CheckVariant::Full, checked)) return;
-  ComputeOutputResults(State(), OutputResults::Attenuation);
+  if (!RunInputChecks(CheckVariant::Full, checked)) return false;
+  ComputeOutputResults(State(), results);
   ShowPressureDropWarning(checked);
   ShowPerforatedSheet();
+  return true;
+}
+
+void TForm1::Button8Click() {
+  if (!PrepareOutput(OutputResults::Attenuation)) return;
   TForm9 graph(this);
   graph.exec();
 }
 
 void TForm1::Button9Click() {
-  InputCheckOutcome checked;
-  if (!RunInputChecks(CheckVariant::Full, checked)) return;
-  ComputeOutputResults(State(), OutputResults::AllResults);
-  ShowPressureDropWarning(checked);
-  ShowPerforatedSheet();
+  if (!PrepareOutput(OutputResults::AllResults)) return;
   if (const std::optional<std::string> question = FlowNoiseQuestion(State())) {
     const platform::MsgAnswer answer = platform::ShowMessage(
         *question, kFlowNoiseCaption, platform::MsgIcon::Warning, platform::MsgButtons::OkCancel);
@@ -610,11 +611,7 @@ void TForm1::Button10Click() {
 }
 
 void TForm1::Button11Click() {
-  InputCheckOutcome checked;
-  if (!RunInputChecks(CheckVariant::Full, checked)) return;
-  ComputeOutputResults(State(), OutputResults::AllResults);
-  ShowPressureDropWarning(checked);
-  ShowPerforatedSheet();
+  if (!PrepareOutput(OutputResults::AllResults)) return;
   TForm12 preview(this);
   preview.exec();
 }

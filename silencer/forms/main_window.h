@@ -7,6 +7,7 @@
 
 #include "platform/qt/legacy_form.h"
 #include "silencer/core/input_check_block.h"
+#include "silencer/core/output_commands.h"
 
 class QAction;
 class QCheckBox;
@@ -162,6 +163,10 @@ class TForm1 : public platform::LegacyMainWindow {
   void ShowRefusal(const platform::FailedCheck& failed, bool clearEdit);
   // E2: the pressure-drop warning when a limit was given and the result exceeds it.
   void ShowPressureDropWarning(const InputCheckOutcome& checked);
+  // The first steps of "De Graph", "Nr Graph" and "Print Preview": the full check block, the
+  // results of their window, the pressure-drop warning and the perforated-sheet box; false
+  // when the check block stopped the command.
+  bool PrepareOutput(OutputResults results);
   // CheckBox1 shows Option_PerforatedSheet as the check block decided it.
   void ShowPerforatedSheet();
 };
