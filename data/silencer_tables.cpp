@@ -29,7 +29,13 @@
 // 0.1 dB(A). Rows: (5 m/s, s1), (5, s2), (10, s1), (10, s2), (20, s1), (20, s2) with
 // s1, s2 = 50, 100 mm (d = 100) or 100, 200 mm (d = 200); columns LwA, 63 ... 8000 Hz.
 //
-// The ranking tables pb100.dat and pb200.dat are not written here.
+// Ranking value (pb<d>.dat, one decimal), the cost-like figure by which the search lists its
+// variants, lowest first; per splitter count n, height H and length L (no blank line between
+// the 11 blocks L = 500, 750, ..., 3000 mm; rows H = 300, 450, 600, 900, 1200 mm and, for
+// d = 200, 1500 and 1800 mm; columns n = 1..8):
+//   value = c0 + cn · n + cs · (d / 100) · n · H · L + cc · 2 · (H + n · (d + s_typ)) · L
+// with H and L in m: a fixed part, a part per splitter, the splitters' absorbent face and the
+// casing's sheet, whose width takes a typical gap s_typ = 0.65 · d.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +92,15 @@ constexpr double kMaxAttenuation = 55;       // dB, flanking limit
 // Pressure-drop model.
 constexpr double kAirDensity = 1.2;          // kg/m³
 
+// Ranking model.
+constexpr int kRankingBlocks = 11;
+constexpr double kRankingHeights[] = {300, 450, 600, 900, 1200, 1500, 1800};  // mm
+constexpr double kRankingFixed = 50;
+constexpr double kRankingPerSplitter = 40;
+constexpr double kRankingSplitterFace = 30;  // per m² of one splitter face at d = 100 mm
+constexpr double kRankingCasing = 20;        // per m² of casing sheet
+constexpr double kTypicalGapShare = 0.65;
+
 // Air-flow noise model.
 constexpr double kNoiseAt10 = 60;            // dB at 10 m/s, σ = 0.5, 1 m², before the spectrum
 constexpr double kVelocityExponent = 50;     // dB per decade of velocity
@@ -111,6 +126,13 @@ double PressureDrop(const Thickness& t, const Series& series, double v, double s
 double FlowNoise(const Thickness& t, int band, double v, double s) {
   return kNoiseAt10 + kVelocityExponent * std::log10(v / 10) +
          10 * std::log10(OpenShare(t, s) / 0.5) + t.spectrum[band];
+}
+
+double RankingValue(int d, int n, double H, double L) {
+  const double h = H / 1000, l = L / 1000;
+  const double width = n * (d + kTypicalGapShare * d) / 1000;
+  return kRankingFixed + kRankingPerSplitter * n + kRankingSplitterFace * (d / 100.0) * n * h * l +
+         kRankingCasing * 2 * (h + width) * l;
 }
 
 // One line of whole numbers, each right-aligned in `width`, one blank between two.
@@ -171,6 +193,21 @@ std::string FlowNoiseFile(const Thickness& t) {
   return text;
 }
 
+std::string RankingFile(const Thickness& t) {
+  const int rows = t.d == 100 ? 5 : 7;
+  std::string text;
+  for (int k = 0; k < kRankingBlocks; ++k) {
+    for (int r = 0; r < rows; ++r) {
+      for (int n = 1; n <= kColumns; ++n) {
+        if (n > 1) text += ' ';
+        text += platform::Format("%6.1f", RankingValue(t.d, n, kRankingHeights[r], 250.0 * (k + 2)));
+      }
+      text += kLineEnd;
+    }
+  }
+  return text;
+}
+
 // Replaces `folder` + `name` by `text` through a temporary file, checking every write.
 platform::Result<void> WriteText(const std::string& folder, const std::string& name,
                                  const std::string& text) {
@@ -200,6 +237,9 @@ platform::Result<void> WriteText(const std::string& folder, const std::string& n
 platform::Result<void> WriteSilencerTables(const std::string& folder) {
   for (const Thickness& t : kThicknesses) {
     if (auto done = WriteText(folder, platform::Format("sg%d.dat", t.d), FlowNoiseFile(t)); !done) {
+      return done;
+    }
+    if (auto done = WriteText(folder, platform::Format("pb%d.dat", t.d), RankingFile(t)); !done) {
       return done;
     }
     for (const Series& series : kSeries) {

@@ -83,9 +83,7 @@ class CheckRun {
   void OpenGapAndCount() {
     if (Stopped()) return;
     if (!Blank(kN) || !Blank(kS)) {
-      platform::FailedCheck question = platform::InputCheckFailed(GeometryDefinedMessage(), "");
-      question.icon = platform::MsgIcon::Information;
-      m_outcome.failed = std::move(question);
+      m_outcome.failed = InformationMessage(GeometryDefinedMessage());
       m_outcome.offerGeometryReset = true;
       return;
     }

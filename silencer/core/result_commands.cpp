@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "silencer/core/input_rules.h"
 #include "silencer/core/silencer_evaluation.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
@@ -73,12 +74,9 @@ std::string MinimalLengthMessage(const SilencerState& state, float length) {
 }
 
 platform::FailedCheck NoLengthFound() {
-  platform::FailedCheck message = platform::InputCheckFailed(
+  return InformationMessage(
       "Error: Program can not find any solution within the allowed length range !\n"
-      "500 mm <= L <= 3000 mm",
-      "");
-  message.icon = platform::MsgIcon::Information;
-  return message;
+      "500 mm <= L <= 3000 mm");
 }
 
 platform::FailedCheck LengthStepRefused() {

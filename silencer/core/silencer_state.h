@@ -130,6 +130,35 @@ struct CasingPieces {
   std::array<int, kCasingPieceKinds> CasingPiece_Count{};
 };
 
+// The ranking tables as read from pb100.dat and pb200.dat (solution_ranking.h):
+// [length block][height row][column of n], indices from 0. Blocks L = 500, 750, ..., 3000 mm;
+// rows H = 300, 450, 600, 900, 1200 mm, the 200 mm table also 1500 and 1800 mm; n = 1..8.
+inline constexpr int kRankingBlocks = 11;
+inline constexpr int kRankingRows100 = 5;
+inline constexpr int kRankingRows200 = 7;
+inline constexpr int kRankingColumns = 8;
+
+template <int Rows>
+using RankingCells =
+    std::array<std::array<std::array<float, kRankingColumns>, Rows>, kRankingBlocks>;
+
+struct RankingTables {
+  RankingCells<kRankingRows100> RankingTable100{};
+  RankingCells<kRankingRows200> RankingTable200{};
+};
+
+// The rows of the "s" or "B" candidate list (candidate_lists.h), in ascending n.
+inline constexpr int kCandidateCapacity = 9;
+
+struct CandidateList {
+  int Candidate_Count = 0;
+  std::array<int, kCandidateCapacity> Candidate_n{};
+  std::array<float, kCandidateCapacity> Candidate_s{};  // mm, rows of the "s" list
+  std::array<float, kCandidateCapacity> Candidate_B{};  // mm, rows of the "B" list
+  int Candidate_Preselected = 0;                        // selected when the dialog opens
+  int Candidate_Selected = 0;                           // taken by OK
+};
+
 struct SilencerState {
   SilencerHeader Header;
   SilencerInput Input;
@@ -139,6 +168,8 @@ struct SilencerState {
   PrintSettings Print;
   ProductTables Tables;
   CasingPieces Casing;
+  RankingTables Ranking;
+  CandidateList Candidates;
 };
 
 // The process-wide record, zero-filled at the start of the run. For the forms only.

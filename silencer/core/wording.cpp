@@ -27,6 +27,12 @@ platform::ProgramWording Wording() {
   return wording;
 }
 
+platform::FailedCheck InformationMessage(std::string text) {
+  platform::FailedCheck message = platform::InputCheckFailed(std::move(text), "");
+  message.icon = platform::MsgIcon::Information;
+  return message;
+}
+
 std::string DescribeFileReason(const platform::Error& e) {
   using platform::ErrorCode;
   if (e.code == ErrorCode::FileIsFolder) return "it is a folder";

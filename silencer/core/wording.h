@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/error.h"
+#include "platform/core/failed_check.h"
 #include "platform/core/program_wording.h"
 
 namespace rq {
@@ -15,6 +16,10 @@ platform::ProgramWording Wording();
 // line), naming its file, table, cell, printer and the system's reason; an
 // ErrorCode::Message error keeps its text.
 std::string DescribeError(const platform::Error& error);
+
+// A "Calculation" message with the information icon instead of the warning (a search that
+// found nothing, a question), no control to focus.
+platform::FailedCheck InformationMessage(std::string text);
 
 // Why a text file could not be read or written, for a message that names the file itself
 // ("Error: Can not open the project file !\n<path>: <reason>"). The system's reason is its

@@ -14,21 +14,36 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
 #include "platform/core/text.h"
+#include "silencer/core/candidate_lists.h"
 #include "silencer/core/input_rules.h"
+#include "silencer/core/list_entry.h"
+#include "silencer/core/output_commands.h"
 #include "silencer/core/project_commands.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/result_commands.h"
 #include "silencer/core/silencer_evaluation.h"
+#include "silencer/core/silencer_search.h"
 #include "silencer/core/silencer_state.h"
+#include "silencer/core/wording.h"
+#include "silencer/forms/candidate_dialogs.h"
+#include "silencer/forms/de_graph_window.h"
+#include "silencer/forms/geometry_window.h"
 #include "silencer/forms/help_dialog.h"
 #include "silencer/forms/length_settings_dialog.h"
+#include "silencer/forms/list_window.h"
+#include "silencer/forms/nr_graph_window.h"
 #include "silencer/forms/octave_dialog.h"
+#include "silencer/forms/print_preview_window.h"
 #include "silencer/forms/project_data_dialog.h"
+#include "silencer/forms/search_results_dialog.h"
 
 namespace rq {
 namespace {
@@ -267,11 +282,18 @@ void TForm1::BuildCommandPanel() {
     *c.button = platform::MakeButton(Panel2, c.name, c.caption, 12 + c.column * 135,
                                      14 + c.row * 52, 124, 32);
   }
-  platform::BindClick(Button1, [this] { Button1Click(); });
-  platform::BindClick(Button2, [this] { Button2Click(); });
-  platform::BindClick(Button5, [this] { Button5Click(); });
-  platform::BindClick(Button7, [this] { Button7Click(); });
-  platform::BindClick(Button14, [this] { Exit1Click(); });
+  const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+      {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
+      {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
+      {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
+      {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},
+      {Button9, &TForm1::Button9Click},   {Button10, &TForm1::Button10Click},
+      {Button11, &TForm1::Button11Click}, {Button12, &TForm1::Button12Click},
+      {Button13, &TForm1::Button13Click}, {Button14, &TForm1::Exit1Click},
+  };
+  for (const auto& [button, handler] : clicks) {
+    platform::BindClick(button, [this, handler] { (this->*handler)(); });
+  }
 }
 
 void TForm1::BindInputExits() {
@@ -437,9 +459,20 @@ void TForm1::ShowCheckFailure(const InputCheckOutcome& outcome) {
     ClearGeometry(State().Input);
     return;
   }
+  ShowRefusal(failed, outcome.clearFailedEdit);
+}
+
+void TForm1::ShowRefusal(const platform::FailedCheck& failed, bool clearEdit) {
   platform::ShowFailedCheck(this, failed);
-  if (!outcome.clearFailedEdit) return;
+  if (!clearEdit) return;
   if (auto* edit = findChild<QLineEdit*>(platform::ToQt(failed.focus))) edit->clear();
+}
+
+void TForm1::ShowPressureDropWarning(const InputCheckOutcome& checked) {
+  const SilencerState& state = State();
+  if (auto warning = PressureDropWarning(state.Input, state.Result, checked.pressureDropLimitGiven)) {
+    platform::ShowFailedCheck(this, *warning);
+  }
 }
 
 void TForm1::ShowPerforatedSheet() {
@@ -485,15 +518,117 @@ void TForm1::Button7Click() {
   if (!RunInputChecks(CheckVariant::Full, checked)) return;
   SilencerState& state = State();
   De250Results(state);
-  if (auto warning = PressureDropWarning(state.Input, state.Result, checked.pressureDropLimitGiven)) {
-    platform::ShowFailedCheck(this, *warning);
-  }
+  ShowPressureDropWarning(checked);
   if (!De250Reached(state)) {
     platform::ShowMessage(De250ShortfallMessage(state), kDe250Caption, platform::MsgIcon::Warning);
     return;
   }
   platform::ShowMessage(De250Message(state), kDe250Caption, platform::MsgIcon::Information);
   ShowPerforatedSheet();
+}
+
+void TForm1::Button3Click() {
+  SilencerState& state = State();
+  const CandidateInputs read =
+      ReadGapListInputs(state.Input, platform::EditText(Edit1), platform::EditText(Edit2));
+  if (read.failed) {
+    ShowRefusal(*read.failed, read.clearEdit);
+    return;
+  }
+  const SilencerInput& in = state.Input;
+  BuildGapList(state.Candidates, in.Splitter_Thickness, in.Silencer_Width, in.Splitter_Count);
+  if (state.Candidates.Candidate_Count == 0) {
+    platform::ShowFailedCheck(this, NoGapFound());
+    return;
+  }
+  TForm6 gaps(this);
+  gaps.exec();
+}
+
+void TForm1::Button4Click() {
+  SilencerState& state = State();
+  const CandidateInputs read =
+      ReadWidthListInputs(state.Input, platform::EditText(Edit1), platform::EditText(Edit6),
+                          platform::EditText(Edit2));
+  if (read.failed) {
+    ShowRefusal(*read.failed, read.clearEdit);
+    return;
+  }
+  const SilencerInput& in = state.Input;
+  BuildWidthList(state.Candidates, in.Splitter_Thickness, in.Splitter_Distance, in.Splitter_Count);
+  // Also with no row: the dialog then only closes.
+  TForm7 widths(this);
+  widths.exec();
+}
+
+void TForm1::Button6Click() {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::Search, checked)) return;
+  SilencerState& state = State();
+  if (auto searched = SearchSilencers(state); !searched) {
+    platform::ShowFailedCheck(this, platform::InputCheckFailed(rq::DescribeError(searched.error()), ""));
+    return;
+  }
+  if (state.Solutions.Solution_Count == 0) {
+    platform::ShowFailedCheck(this, NoSolutionFound());
+    return;
+  }
+  TForm5 results(this);
+  results.exec();
+}
+
+bool TForm1::PrepareOutput(OutputResults results) {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::Full, checked)) return false;
+  ComputeOutputResults(State(), results);
+  ShowPressureDropWarning(checked);
+  ShowPerforatedSheet();
+  return true;
+}
+
+void TForm1::Button8Click() {
+  if (!PrepareOutput(OutputResults::Attenuation)) return;
+  TForm9 graph(this);
+  graph.exec();
+}
+
+void TForm1::Button9Click() {
+  if (!PrepareOutput(OutputResults::AllResults)) return;
+  if (const std::optional<std::string> question = FlowNoiseQuestion(State())) {
+    const platform::MsgAnswer answer = platform::ShowMessage(
+        *question, kFlowNoiseCaption, platform::MsgIcon::Warning, platform::MsgButtons::OkCancel);
+    if (answer != platform::MsgAnswer::Ok) return;
+  }
+  TForm10 graph(this);
+  graph.exec();
+}
+
+void TForm1::Button10Click() {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::Geometry, checked)) return;
+  TForm11 geometry(this);
+  geometry.exec();
+}
+
+void TForm1::Button11Click() {
+  if (!PrepareOutput(OutputResults::AllResults)) return;
+  TForm12 preview(this);
+  preview.exec();
+}
+
+void TForm1::Button12Click() {
+  InputCheckOutcome checked;
+  if (!RunInputChecks(CheckVariant::ListEntry, checked)) return;
+  SilencerState& state = State();
+  ComputeListEntryResults(state);
+  if (auto appended = AppendListEntry(kListFileName, ListEntryLine(state)); !appended) {
+    platform::ShowFailedCheck(this, platform::InputCheckFailed(rq::DescribeError(appended.error()), ""));
+  }
+}
+
+void TForm1::Button13Click() {
+  TForm13 list(this);
+  list.exec();
 }
 
 void TForm1::New1Click() {

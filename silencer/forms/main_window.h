@@ -7,6 +7,7 @@
 
 #include "platform/qt/legacy_form.h"
 #include "silencer/core/input_check_block.h"
+#include "silencer/core/output_commands.h"
 
 class QAction;
 class QCheckBox;
@@ -48,11 +49,22 @@ class TForm1 : public platform::LegacyMainWindow {
   void Edit9Exit();
   void Edit10Exit();
   void Edit11Exit();
-  // Commands: "De Data", "Fan", "L min", "De 250".
+  // Commands: "De Data", "Fan", the candidate lists "s" and "B", "L min", "Calculate" (the
+  // automatic search), "De 250", the output windows "De Graph", "Nr Graph", "Geometry",
+  // "Print Preview", "Save" (to the list) and "List".
   void Button1Click();
   void Button2Click();
+  void Button3Click();
+  void Button4Click();
   void Button5Click();
+  void Button6Click();
   void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void Button11Click();
+  void Button12Click();
+  void Button13Click();
   void New1Click();
   void Open1Click();
   void Save1Click();
@@ -147,6 +159,14 @@ class TForm1 : public platform::LegacyMainWindow {
   // stopped the command.
   bool RunInputChecks(CheckVariant variant, InputCheckOutcome& outcome);
   void ShowCheckFailure(const InputCheckOutcome& outcome);
+  // Shows `failed`; `clearEdit` empties the edit it names.
+  void ShowRefusal(const platform::FailedCheck& failed, bool clearEdit);
+  // E2: the pressure-drop warning when a limit was given and the result exceeds it.
+  void ShowPressureDropWarning(const InputCheckOutcome& checked);
+  // The first steps of "De Graph", "Nr Graph" and "Print Preview": the full check block, the
+  // results of their window, the pressure-drop warning and the perforated-sheet box; false
+  // when the check block stopped the command.
+  bool PrepareOutput(OutputResults results);
   // CheckBox1 shows Option_PerforatedSheet as the check block decided it.
   void ShowPerforatedSheet();
 };
