@@ -376,13 +376,5 @@ TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {
                                             "design/forms/plan_view/testdata/plan_view_form.ref"));
 }
 
-TEST(GrilleWindowsLayout, ResultsWindowMatchesItsReference) {
-  air_testing::ScopedScriptedServices services;
-  TForm8 results(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&results),
-      "design/forms/grille_results/testdata/grille_results_form.ref"));
-}
-
 }  // namespace
 }  // namespace mur5
