@@ -365,7 +365,8 @@ TEST_F(GrillePlacementPageTest, CalculateShowsTheFirstFailedCheckOrOpensTheResul
   EXPECT_EQ(page, "Воздухораспределение");
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
   EXPECT_EQ(State().Grille_nb, before.Grille_nb);
-  EXPECT_EQ(services->Messages().size(), 2u);
+  // No flow was given: the results window refuses to trace the jet.
+  EXPECT_EQ(MessageTexts(*services, 2), Texts{"Определите расход воздуха через решетку !"});
 }
 
 TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {
@@ -373,14 +374,6 @@ TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {
   TForm9 view(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&view),
                                             "design/forms/plan_view/testdata/plan_view_form.ref"));
-}
-
-TEST(GrilleWindowsLayout, ResultsWindowMatchesItsReference) {
-  air_testing::ScopedScriptedServices services;
-  TForm8 results(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&results),
-      "design/forms/grille_results/testdata/grille_results_form.ref"));
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
 #include "design/forms/grille_results/grille_results_form.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
+#include "design/forms/plan_view/plan_view_form.h"
+#include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/opposite_cooling_jets.h"
+#include "design/project/project_state.h"
+#include "platform/core/program_wording.h"
+#include "platform/core/services.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -18,26 +28,97 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
 
   const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto closer = [&](QWidget* page, const char* name) {
-    QPushButton* b = platform::MakeButton(page, name, "Закрыть", 672, 526, 153, 24);
+  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
+    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
     b->setFont(buttonFont);
     return b;
   };
   Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
-  Button1 = closer(TabSheet1, "Button1");
+  Image1->setToolTip("Нажмите правую кнопку мыши !");
+  Button4 = button(TabSheet1, "Button4", "Напечатать", 512);
+  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
   Label1 = platform::MakeLabel(TabSheet2, "Label1", "", 9, 9);
-  Button2 = closer(TabSheet2, "Button2");
+  Button5 = button(TabSheet2, "Button5", "Напечатать", 512);
+  Button2 = button(TabSheet2, "Button2", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = closer(TabSheet3, "Button3");
+  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
+  // The printed report is not built yet.
+  Button4->setEnabled(false);
+  Button5->setEnabled(false);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  SeparationPointforCooling1 = PopupMenu1->addAction("Точка отрыва");
+  SeparationPointforCooling1->setObjectName("SeparationPointforCooling1");
+  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
+  ShowPlacement1->setObjectName("ShowPlacement1");
+  connect(SeparationPointforCooling1, &QAction::triggered,
+          platform::Guard([this] { SeparationPointforCooling1Click(); }));
+  connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Image1, &QWidget::customContextMenuRequested,
+          [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
+
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });
+  PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
+  PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
+  PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
+
+void TForm8::TabSheet1Show() {
+  const ProjectState& s = State();
+  if (auto failed = JetInputCheck(s)) {
+    Image1->Clear(platform::colors::White);
+    platform::ShowFailedCheck(this, *failed);
+    return;
+  }
+  platform::Canvas& canvas = Image1->ImageCanvas();
+  if (IsHeatingDesign(s)) {
+    if (s.Grille_SupplyMode == 0) GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
+    if (s.Grille_SupplyMode == 1) GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+  } else if (s.Grille_SupplyMode == 0) {
+    Calculate_Cooling(canvas, s, JetCases());
+  } else if (s.Grille_SupplyMode == 1) {
+    if (Calculate_Cooling_OppJets(canvas, s, JetCases())) {
+      platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
+    }
+  }
+  Image1->update();
+}
+
+void TForm8::TabSheet2Show() {
+  const ProjectState& s = State();
+  if (auto failed = JetInputCheck(s)) {
+    platform::ShowFailedCheck(this, *failed);
+    return;
+  }
+  auto text = GrilleResultText(s);
+  if (!text) {
+    platform::Services::Current().ErrorBox(platform::DescribeError(text.error()));
+    return;
+  }
+  platform::SetLabelText(Label1, platform::ToQt(*text));
+  if (LowOutletVelocity(s)) {
+    platform::ShowMessage(kLowVelocityWarning, kWarningCaption, platform::MsgIcon::Warning);
+  }
+}
+
+void TForm8::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(GrilleLegendText())); }
 
 void TForm8::Button1Click() { close(); }
 void TForm8::Button2Click() { close(); }
 void TForm8::Button3Click() { close(); }
+
+void TForm8::SeparationPointforCooling1Click() {
+  if (auto message = SeparationMessage(State(), JetCases())) {
+    platform::ShowMessage(*message, "Информация ", platform::MsgIcon::Information);
+  }
+}
+
+void TForm8::ShowPlacement1Click() { OpenGrillePlanView(this); }
 
 void OpenGrilleResults(QWidget* owner) {
   TForm8 form(owner);

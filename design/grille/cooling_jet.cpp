@@ -1,0 +1,242 @@
+#include "design/grille/cooling_jet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/grille/cooling_jet_model.h"
+#include "design/grille/wall_jet.h"
+
+namespace mur5 {
+
+using cooling::kDegree;
+using section::Envelope;
+using section::JetMarch;
+using section::Trajectory;
+
+namespace {
+
+// Has the plain axis flattened below 10° before it reaches the ceiling?
+bool Flattened(const GrilleJet& jet) {
+  bool flattened = false;
+  JetMarch m = jet.March();
+  while (m.v >= jet.va) {
+    m.Step();
+    if (m.v >= jet.va) {
+      if (jet.Hm + m.y >= jet.Hroom) break;
+      if (m.EdgesAt(jet.va).theta * 180.0 / section::kPi < 10) flattened = true;
+    }
+    m.Advance();
+  }
+  return flattened;
+}
+
+}  // namespace
+
+void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
+  c.Grille_JetCase1 = c.Grille_JetCase2 = c.Grille_JetCase3 = c.Grille_JetCase4 = 0;
+  c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
+  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+
+  bool axisC = false, upperC = false, lowerC = false, upperF = false, lowerF = false;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.v >= jet.va) {
+      const Envelope e = m.EdgesAt(jet.va);
+      if (Hm + m.y > H) axisC = true;
+      if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
+      if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
+      if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
+      if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
+    }
+    m.Advance();
+  }
+  const bool flattened = axisC && Flattened(jet);
+  bool stays = true;
+  JetMarch st = jet.March();
+  while (st.v >= jet.va) {
+    st.Step();
+    if (Hm + st.y < 0 || st.x > L) stays = false;
+    st.Advance();
+  }
+  const bool near = cooling::NearCeiling(jet);
+
+  const bool noEdge = !upperC && !lowerC && !upperF && !lowerF;
+  const bool case2 = upperC && !lowerC && !axisC;
+  const bool case3 = noEdge && !stays;
+  if (near) {
+    if (L >= 3) {
+      c.Grille_JetCase6 = 1;
+    } else {
+      c.Grille_JetCase2 = case2;
+      c.Grille_JetCase3 = case3;
+    }
+    return;
+  }
+  if (jet.outlet.angle < 20) {
+    c.Grille_JetCase1 = axisC && upperC && !flattened;
+    c.Grille_JetCase4 = axisC && upperC && flattened;
+  } else {
+    c.Grille_JetCase1 = axisC && upperC;
+  }
+  c.Grille_JetCase2 = case2;
+  c.Grille_JetCase3 = case3;
+  c.Grille_JetCase5 = noEdge && stays;
+  c.Grille_JetCase8 = lowerF && !upperF && !axisC && !case2;
+  c.Grille_JetCase9 = lowerF && upperF && !axisC && !case2;
+}
+
+namespace {
+
+enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
+
+VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
+  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  bool ceiling = false, floor = false, wall = false;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1 && !ceiling && !floor && !wall) {
+    m.Step();
+    const double z = static_cast<double>(Hm) + m.y;
+    if (m.x < L && z > H) ceiling = true;
+    else if (m.x < L && z < 0) floor = true;
+    else if (m.x > L && z > 0 && z < H) wall = true;
+    m.Advance();
+  }
+  bool graze = false;
+  JetMarch g = jet.March();
+  while (g.v >= 0.2) {
+    g.Step();
+    if (g.v >= 0.2) {
+      const Envelope e = g.EdgesAt(0.2);
+      if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
+          Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
+        graze = true;
+      }
+    }
+    g.Advance();
+  }
+  const bool flattened = ceiling && Flattened(jet);
+  if (cooling::NearCeiling(jet)) {
+    if (L >= 3) return VelocityCase::C6;
+    if (wall) return graze ? VelocityCase::C2 : VelocityCase::C3;
+    return VelocityCase::None;
+  }
+  if (ceiling) {
+    if (jet.outlet.angle < 20 && flattened) return VelocityCase::C4;
+    return VelocityCase::C1;
+  }
+  if (wall) return graze ? VelocityCase::C2 : VelocityCase::C3;
+  if (floor) return VelocityCase::CF;
+  return VelocityCase::None;
+}
+
+// The axis velocity of the last step whose axis lies at or above `z` (above it with `strictly`),
+// marched while v > 0.1 (`strict`) or v ≥ 0.1; 0 when there is none.
+float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool strictly,
+                            bool strict) {
+  float found = 0;
+  JetMarch m = jet.March(t);
+  while (strict ? m.v > 0.1 : m.v >= 0.1) {
+    m.Step();
+    const double height = static_cast<double>(jet.Hm) + m.y;
+    if (strictly ? height > z : height >= z) found = m.v;
+    m.Advance();
+  }
+  return found;
+}
+
+// Cases C2 and C3: the jet meets the far wall at height K and runs down it.
+void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& vH1, float& vH2) {
+  const cooling::SurfaceState st = cooling::FarWallMeeting(jet, t, damped);
+  const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.va);
+  if (st.K > jet.Hoz) {
+    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.Hoz)));
+  } else {
+    vH1 = LastAxisVelocityAbove(jet, t, jet.Hoz, false, damped);
+  }
+  if (st.K > 0) {
+    vH2 = std::min(st.J, wall.U(st.K));
+  } else if (damped) {
+    vH2 = LastAxisVelocityAbove(jet, t, 0, false, true);
+  }
+}
+
+// Case C6: the grille close under the ceiling, the attached jet at the far wall.
+void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
+  const double B = jet.outlet.width, Hg = jet.outlet.height, m = section::kSpread;
+  const float J6 = static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.L));
+  if (!(J6 > 0.1)) return;
+  const float b = static_cast<float>(0.145 * jet.L * std::sqrt(0.5 * std::log(10.0 * J6)));
+  const float P = static_cast<float>(b * (0.34 + 0.39 * std::cos(section::kPi / 2.0)) / 0.8);
+  const float R = static_cast<float>(1.6 * b);
+  const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.L));
+  auto at = [&](double d) -> float {
+    const double radicand = 0.22 * (static_cast<double>(b) / P) * (d / R - 1) + 1;
+    const double buoyancy = std::fabs(static_cast<double>(jet.q.Ar) * Pb) / m *
+                            (2.83 * std::sqrt(d * m / std::sqrt(static_cast<double>(jet.outlet.area))) - 1);
+    if (!(d > 0) || !(R > 0) || P == 0 || !(radicand > 0) || buoyancy < 0) return 0;
+    return static_cast<float>(J6 * std::sqrt(R / d) / std::sqrt(radicand) +
+                              0.25 * J6 * std::sqrt(buoyancy));
+  };
+  vH1 = at(static_cast<double>(jet.Hroom) - jet.Hoz);
+  vH2 = at(jet.Hroom);
+}
+
+}  // namespace
+
+int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  if (JetInputCheck(s)) return kJetVelocitiesRefused;
+  const GrilleJet jet = MakeGrilleJet(s);
+  const float L = jet.L, H = jet.Hroom, Hoz = jet.Hoz;
+  switch (ClassifyVelocityCase(jet)) {
+    case VelocityCase::C1: {
+      const cooling::SurfaceState st = cooling::CeilingMeeting(jet);
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.va);
+      const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
+      vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
+      vH2 = ceiling.U(static_cast<float>(static_cast<double>(E) + H));
+      break;
+    }
+    case VelocityCase::C2: {
+      const cooling::Peak peak = cooling::PlainPeak(jet);
+      const float p = cooling::DampingExponent(jet, cooling::Damping::Ceiling, peak);
+      FarWallVelocities(jet, cooling::CeilingDamped(jet, peak, p), true, vH1, vH2);
+      break;
+    }
+    case VelocityCase::C3:
+      FarWallVelocities(jet, Trajectory{1, jet.q.Ar}, false, vH1, vH2);
+      break;
+    case VelocityCase::C4: {
+      const cooling::SurfaceState st = cooling::CeilingMeeting(jet);
+      const float p = cooling::DampingExponent(jet, cooling::Damping::Fixed, {});
+      float xr = 0;
+      JetMarch m = jet.March(cooling::FixedDamped(jet, p, false));
+      while (m.v > 0.1) {
+        m.Step();
+        if (m.v >= jet.va) {
+          const Envelope e = m.EdgesAt(jet.va);
+          if (e.xLower < L && e.theta >= 0) xr = m.x;
+        }
+        m.Advance();
+      }
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.va);
+      const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
+      vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));
+      vH2 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H)));
+      break;
+    }
+    case VelocityCase::C6:
+      AttachedVelocities(jet, vH1, vH2);
+      break;
+    case VelocityCase::CF:
+      vH1 = LastAxisVelocityAbove(jet, Trajectory{1, jet.q.Ar}, Hoz, true, true);
+      vH2 = LastAxisVelocityAbove(jet, Trajectory{1, jet.q.Ar}, 0, true, true);
+      break;
+    case VelocityCase::None:
+      break;
+  }
+  return kJetVelocitiesFound;
+}
+
+}  // namespace mur5

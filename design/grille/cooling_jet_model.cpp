@@ -1,0 +1,140 @@
+#include "design/grille/cooling_jet_model.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/text.h"
+
+namespace mur5::cooling {
+
+using section::JetMarch;
+using section::Trajectory;
+
+SurfaceState CeilingMeeting(const GrilleJet& jet) {
+  SurfaceState st;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (jet.Hm + m.y >= jet.Hroom) break;
+    if (m.v >= 0.1) {
+      const section::Envelope e = m.EdgesAt(0.1);
+      st.J = m.v;
+      st.b = e.r / 2;
+      st.xi = m.x;
+      st.theta = e.theta;
+    }
+    m.Advance();
+  }
+  return st;
+}
+
+Peak PlainPeak(const GrilleJet& jet) {
+  Peak peak;
+  JetMarch m = jet.March();
+  while (m.v >= 0.2) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      if (jet.outlet.angle > 0 && e.theta <= 0) {
+        peak = {true, m.y, e.r};
+        break;
+      }
+    }
+    m.Advance();
+  }
+  return peak;
+}
+
+Trajectory CeilingDamped(const GrilleJet& jet, const Peak& peak, float p) {
+  Trajectory t{1, jet.q.Ar};
+  if (jet.outlet.angle > 0 && peak.found) {
+    const double gap = static_cast<double>(jet.Hroom) - jet.Hm - peak.y;
+    if (gap > 0 && peak.r > 0) t.factor = std::pow(gap / peak.r, static_cast<double>(p));
+  }
+  return t;
+}
+
+Trajectory FixedDamped(const GrilleJet& jet, float p, bool firstPass) {
+  Trajectory t{1, jet.q.Ar};
+  if (!(jet.outlet.angle > 0)) return t;
+  t.factor = std::pow(0.01, static_cast<double>(p));
+  if (!firstPass && static_cast<double>(jet.q.Ts) - jet.q.Tr >= 0) {
+    t.ar = static_cast<float>(std::sqrt(static_cast<double>(jet.outlet.area)) * (-0.5 * section::kGravity) /
+                              jet.q.Tr / jet.q.veff / jet.q.veff);
+  }
+  return t;
+}
+
+Trajectory Damped(const GrilleJet& jet, Damping damping, const Peak& peak, float p) {
+  return damping == Damping::Ceiling ? CeilingDamped(jet, peak, p) : FixedDamped(jet, p, false);
+}
+
+namespace {
+
+// The lower 0.2 m/s edge above the outlet axis at the last step with v ≥ 0.2, 0 without one.
+float LowerEdgeEnd(const GrilleJet& jet, Trajectory t) {
+  float E = 0;
+  JetMarch m = jet.March(t);
+  while (m.v >= 0.2) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      E = static_cast<float>(m.y - e.r * std::cos(static_cast<double>(e.theta)));
+    }
+    m.Advance();
+  }
+  return E;
+}
+
+}  // namespace
+
+float DampingExponent(const GrilleJet& jet, Damping damping, const Peak& peak) {
+  float p = 0.15f;
+  const Trajectory first =
+      damping == Damping::Ceiling ? CeilingDamped(jet, peak, p) : FixedDamped(jet, p, true);
+  float E = LowerEdgeEnd(jet, first);
+  for (int i = 0; i < 500 && jet.Hm + E > jet.Hroom; ++i) {
+    const float next = static_cast<float>(p - 0.01);
+    const float nextE = LowerEdgeEnd(jet, Damped(jet, damping, peak, next));
+    if (!(nextE < E)) break;
+    p = next;
+    E = nextE;
+  }
+  return p;
+}
+
+SurfaceState FarWallMeeting(const GrilleJet& jet, Trajectory trajectory, bool strict) {
+  SurfaceState st;
+  JetMarch m = jet.March(trajectory);
+  while (strict ? m.v > 0.1 : m.v >= 0.1) {
+    m.Step();
+    if (m.v >= 0.1 && m.x <= jet.L) {
+      const section::Envelope e = m.EdgesAt(0.1);
+      st.J = m.v;
+      st.b = e.r / 2;
+      st.K = jet.Hm + m.y;
+      st.theta = e.theta;
+    }
+    if (m.v >= jet.va && m.x > jet.L) st.reach = true;
+    m.Advance();
+  }
+  return st;
+}
+
+bool NearCeiling(const GrilleJet& jet) {
+  const double gap = static_cast<double>(jet.Hroom) - jet.Hm - jet.outlet.height / 2.0;
+  return gap < std::sqrt(static_cast<double>(jet.outlet.width) * jet.outlet.height);
+}
+
+float SeparationDistance(float veff, float a0, float dT) {
+  const long double product = std::sqrt(2.0L) * 1.6L * 1.13L * 4.1L * veff * a0;
+  return static_cast<float>(product / std::pow(static_cast<long double>(a0), 0.75L) /
+                            std::sqrt(std::fabs(static_cast<long double>(dT))));
+}
+
+std::string SeparationText(float xs) {
+  return platform::Format("Расстояние отрыва струи от потолка по расчету составляет %1.1fм !",
+                          static_cast<double>(xs));
+}
+
+}  // namespace mur5::cooling

@@ -1,0 +1,359 @@
+// The cold jet from one wall and from opposite walls, on canonical designs of a grille
+// 0.5 × 0.2 m of effective area 0.05 m² in a room 3 m high with 22 °C air and an occupied zone of
+// 1.8 m. The jet cases follow the classification rules; the velocities of the near-ceiling case
+// are worked out from its closed formula, the others are the values the marches gave when the
+// pictures were checked case by case (regression values, 1e-4 m/s).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/grille/cooling_jet.h"
+#include "design/grille/cooling_jet_model.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/meeting_flow.h"
+#include "design/grille/opposite_cooling_jets.h"
+#include "design/grille/wall_jet.h"
+#include "platform/core/recording_canvas.h"
+#include "platform/testing/reference_check.h"
+
+namespace mur5 {
+namespace {
+
+struct Design {
+  float length, mount, angle, flow, dT, va;
+  int mode = 0;
+};
+
+ProjectState StateOf(const Design& d) {
+  ProjectState s{};
+  s.Room_Length = d.length;
+  s.Room_Width = 6;
+  s.Room_Height = 3;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 295 + d.dT;
+  s.Room_AllowedVelocity = d.va;
+  s.Grille_B = 0.5f;
+  s.Grille_H = 0.2f;
+  s.Grille_A0 = 0.05f;
+  s.Grille_JetAngle = d.angle;
+  s.Grille_MountHeight = d.mount;
+  s.Grille_FlowPerGrille = d.flow;
+  s.Grille_SupplyMode = d.mode;
+  return s;
+}
+
+// The set flags as digits 1 … 9, "" for none.
+std::string Flags(const GrilleJetCases& c) {
+  const int f[] = {c.Grille_JetCase1, c.Grille_JetCase2, c.Grille_JetCase3,
+                   c.Grille_JetCase4, c.Grille_JetCase5, c.Grille_JetCase6,
+                   c.Grille_JetCase7, c.Grille_JetCase8, c.Grille_JetCase9};
+  std::string out;
+  for (int i = 0; i < 9; ++i) {
+    if (f[i] == 1) out += static_cast<char>('1' + i);
+  }
+  return out;
+}
+
+// Canonical designs of the one-wall picture.
+const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};      // case 1
+const Design kGrazing{6, 2.5f, 10, 100, -8, 0.2f};              // case 2
+const Design kToFarWall{4, 1.5f, 0, 150, -1, 0.2f};             // case 3
+const Design kFlattened{12, 2.4f, 10, 250, -1, 0.2f};           // case 4
+const Design kDyingOut{3, 2, 0, 30, -8, 0.2f};                  // case 5
+const Design kUnderCeiling{6, 2.85f, 0, 100, -8, 0.2f};         // case 6
+const Design kLowerEdgeOnFloor{6, 2.5f, 0, 100, -8, 0.2f};      // case 8
+const Design kFallingToFloor{10, 2, 0, 60, -8, 0.2f};           // case 9
+
+TEST(CoolingJetFromOneWall, CasesAndVelocitiesOfCanonicalDesigns) {
+  struct Case {
+    int line;
+    Design d;
+    std::string flags;  // with flag 7, which the picture keeps
+    float vH1, vH2;
+  } cases[] = {
+      {__LINE__, kRisingToCeiling, "17", 0.2442f, 0.2078f},
+      {__LINE__, kGrazing, "27", 0.3964f, 0.3042f},
+      // Meets the far wall 1.4 m up, below the zone's edge: no axis point reaches 1.8 m.
+      {__LINE__, kToFarWall, "37", 0, 0.5872f},
+      {__LINE__, kFlattened, "47", 1.0374f, 0.6202f},
+      {__LINE__, kDyingOut, "57", 0.5592f, 0.1902f},
+      {__LINE__, kUnderCeiling, "67", 0.5198f, 0.2617f},
+      {__LINE__, kLowerEdgeOnFloor, "78", 0.5481f, 0.3242f},
+      {__LINE__, kFallingToFloor, "79", 0.7153f, 0.2813f},
+      // A near-ceiling grille in a room shorter than 3 m: case 2 or 3 only.
+      {__LINE__, {2.5f, 2.85f, 0, 100, -8, 0.2f}, "27", 0.6654f, 0.2643f},
+      // Isothermal supply reaches the cooling routines: a straight axis.
+      {__LINE__, {4, 1.5f, 0, 150, 0, 0.2f}, "37", 0, 0.5715f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState s = StateOf(c.d);
+    GrilleJetCases flags{};
+    flags.Grille_JetCase7 = 1;  // not this picture's flag: kept
+    ClassifyCoolingJet(MakeGrilleJet(s), flags);
+    EXPECT_EQ(Flags(flags), c.flags);
+    float vH1 = -1, vH2 = -1;
+    EXPECT_EQ(Calculate_Cooling_vel(s, vH1, vH2), kJetVelocitiesFound);
+    EXPECT_NEAR(vH1, c.vH1, 1e-4);
+    EXPECT_NEAR(vH2, c.vH2, 1e-4);
+  }
+}
+
+// The near-ceiling case by its formula: J6 = √(B / Hg) · veff · 1.35 · Hg / (m · L), the wall
+// jet down the far wall plus the buoyancy term.
+TEST(CoolingJetFromOneWall, NearCeilingVelocitiesFollowTheAttachedJet) {
+  const ProjectState s = StateOf(kUnderCeiling);
+  const double m = 0.29, L = 6, veff = 2;
+  const double J6 = std::sqrt(2.5) * veff * 1.35 * 0.2 / (m * L);
+  const double b = 0.145 * L * std::sqrt(0.5 * std::log(10 * J6));
+  const double P = b * (0.34 + 0.39 * std::cos(3.141593 / 2)) / 0.8, R = 1.6 * b;
+  const double Pb = std::sqrt(2.5) * 0.2 * 0.75 / (m * L);
+  const double Ar = std::sqrt(0.05) * -8 * 9.79321 / 295 / 4;
+  auto u = [&](double d) {
+    return J6 * std::sqrt(R / d) / std::sqrt(0.22 * (b / P) * (d / R - 1) + 1) +
+           0.25 * J6 * std::sqrt(std::fabs(Ar * Pb) / m * (2.83 * std::sqrt(d * m / std::sqrt(0.05)) - 1));
+  };
+  float vH1 = 0, vH2 = 0;
+  ASSERT_EQ(Calculate_Cooling_vel(s, vH1, vH2), kJetVelocitiesFound);
+  EXPECT_NEAR(vH1, u(1.2), 2e-5);
+  EXPECT_NEAR(vH2, u(3), 2e-5);
+}
+
+// Below 20° the flattening test can give case 4; from 20° on it is skipped.
+TEST(CoolingJetFromOneWall, TheFlatteningTestStopsAt20Degrees) {
+  for (float angle : {19.9f, 20.0f}) {
+    SCOPED_TRACE(angle);
+    Design d = kFlattened;
+    d.angle = angle;
+    GrilleJetCases flags{};
+    ClassifyCoolingJet(MakeGrilleJet(StateOf(d)), flags);
+    EXPECT_EQ(flags.Grille_JetCase4, 0);
+  }
+  GrilleJetCases flags{};
+  ClassifyCoolingJet(MakeGrilleJet(StateOf(kFlattened)), flags);
+  EXPECT_EQ(flags.Grille_JetCase4, 1);
+}
+
+// A gap above the grille of exactly √(B · Hg) is not near the ceiling.
+TEST(CoolingJetFromOneWall, NearCeilingIsAGapBelowTheRootOfTheFace) {
+  Design d = kUnderCeiling;
+  const double root = std::sqrt(0.5 * 0.2);
+  d.mount = static_cast<float>(3 - 0.1 - root);
+  const GrilleJet at = MakeGrilleJet(StateOf(d));
+  EXPECT_EQ(cooling::NearCeiling(at), 3 - static_cast<double>(at.Hm) - 0.1 < root);
+  d.mount = static_cast<float>(3 - 0.1 - root + 0.01);
+  EXPECT_TRUE(cooling::NearCeiling(MakeGrilleJet(StateOf(d))));
+}
+
+// When the damping no longer depends on the exponent (no peak of the plain trajectory), the
+// search ends at once with the first exponent instead of lowering it for ever.
+TEST(CoolingJetFromOneWall, TheDampingSearchEndsWhenItCannotImprove) {
+  const GrilleJet jet = MakeGrilleJet(StateOf({10, 2.5f, 30, 300, -1, 0.6f}));
+  EXPECT_FLOAT_EQ(cooling::DampingExponent(jet, cooling::Damping::Ceiling, cooling::Peak{}), 0.15f);
+  // With a peak the exponent goes down until the lower edge stays below the ceiling.
+  const cooling::Peak peak = cooling::PlainPeak(MakeGrilleJet(StateOf(kGrazing)));
+  ASSERT_TRUE(peak.found);
+  const float p = cooling::DampingExponent(MakeGrilleJet(StateOf(kGrazing)), cooling::Damping::Ceiling, peak);
+  EXPECT_LE(p, 0.15f);
+  EXPECT_GT(p, 0.15f - 5.01f);
+}
+
+// A design the jet formulas cannot take is refused before any division, with both outputs 0.
+TEST(CoolingJetFromOneWall, DesignsWithoutSizeFlowOrAreaAreRefused) {
+  struct Case {
+    int line;
+    void (*spoil)(ProjectState&);
+    const char* message;
+  } cases[] = {
+      {__LINE__, [](ProjectState& s) { s.Room_Length = 0; }, "Определите длину помещения !"},
+      {__LINE__, [](ProjectState& s) { s.Room_Height = 0; }, "Определите высоту помещения !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_A0 = 0; }, "Выберите размер решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_H = 0; }, "Выберите размер решетки !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = 0; },
+       "Определите расход воздуха через решетку !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = StateOf(kGrazing);
+    c.spoil(s);
+    const auto failed = JetInputCheck(s);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, c.message);
+    EXPECT_EQ(failed->caption, "Информация ");
+    for (int mode : {0, 1}) {
+      s.Grille_SupplyMode = mode;
+      float vH1 = -1, vH2 = -1;
+      const int status = mode == 0 ? Calculate_Cooling_vel(s, vH1, vH2)
+                                   : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+      EXPECT_EQ(status, kJetVelocitiesRefused);
+      EXPECT_EQ(vH1, 0);
+      EXPECT_EQ(vH2, 0);
+    }
+    platform::RecordingCanvas canvas(890, 506);
+    GrilleJetCases flags{};
+    Calculate_Cooling(canvas, s, flags);
+    EXPECT_TRUE(canvas.Calls().empty());
+  }
+  EXPECT_FALSE(JetInputCheck(StateOf(kGrazing)));
+}
+
+TEST(WallJet, TheSeriesErfIsNotTheErrorFunction) {
+  EXPECT_DOUBLE_EQ(SeriesErf(0), 0);
+  EXPECT_NEAR(SeriesErf(0.1), std::erf(0.1), 1e-6);
+  // 2/√π · e^−1 · (1 + 2/3 + 4/15) = 0.80254, against erf(1) = 0.84270.
+  EXPECT_NEAR(SeriesErf(1), 1.1283791670955126 * std::exp(-1.0) * (1 + 2.0 / 3 + 4.0 / 15), 1e-12);
+  EXPECT_NEAR(SeriesErf(1), 0.80254, 1e-5);
+  EXPECT_GT(std::erf(1) - SeriesErf(1), 0.04);
+}
+
+// Where the law cannot be evaluated the wall jet is "not reached" (0), never a NaN: the tests
+// run with floating-point traps on.
+TEST(WallJet, UndefinedPointsAreNotReached) {
+  const WallJet up = WallJet::FarWall(1.0f, 0.2f, 0.1f, WallBranch::Back, 0.2f);
+  EXPECT_EQ(up.U(0), 0);
+  EXPECT_EQ(up.U(-0.5f), 0);
+  // The branch that turns back has a short profile: b / P large, the radicand negative near 0.
+  const WallJet steep = WallJet(1.0f, 0.2f, 0, 1, WallBranch::Back, 1, 0.2f);
+  ASSERT_LT(steep.P, 0);
+  EXPECT_GT(steep.U(0.1f), 0);
+  EXPECT_EQ(steep.U(1), 0);
+  const WallJet empty = WallJet::Ceiling(0, 0, 0, 1, 0.2f);
+  EXPECT_EQ(empty.U(1), 0);
+  EXPECT_EQ(empty.InnerBoundary(1, 0, 0, 1.0 / 7), 0);
+  // u(t) = k J √(R / t) / √(0.22 (b / P)(t / R − 1) + 1) on the ceiling at θi = 0.
+  const WallJet ceiling = WallJet::Ceiling(1.0f, 0.2f, 0, 1.5f, 0.2f);
+  const double P = 0.2 * 0.73 / 0.8, R = 0.32;
+  EXPECT_NEAR(ceiling.U(1), 1.5 * std::sqrt(R / 1) / std::sqrt(0.22 * (0.2 / P) * (1 / R - 1) + 1), 1e-6);
+  EXPECT_NEAR(ceiling.Y0, 0.76 * 0.8 * 0.2, 1e-7);
+}
+
+TEST(MeetingFlow, FallVelocityFromTheCurvesOfTheMeetingVelocity) {
+  struct Case {
+    int line;
+    float vM, K;
+    double uF;
+  } cases[] = {
+      {__LINE__, 0.1f, 1, 0.2 * std::exp(-1.0)},  // below 0.2: the 0.2 curve, above vM
+      {__LINE__, 0.3f, 0.5f, 0.3 * std::exp(-0.5)},
+      // Halfway between the 0.5 and the 0.6 curve.
+      {__LINE__, 0.55f, 1,
+       0.5 * (0.45224 * std::exp(-1 / 0.92653) + 0.04763 + 0.55145 * std::exp(-1 / 1.0223) + 0.04816)},
+      {__LINE__, 3, 2, (3 - 0.10896) * std::exp(-2 / 1.67953) + 0.10672},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_NEAR(FallVelocity(c.vM, c.K), c.uF, 2e-6);
+  }
+  EXPECT_EQ(FallHalfWidth(0.1f, 2, 1, 0.2f), 0);
+  EXPECT_NEAR(FallHalfWidth(0.4f, 2, 1, 0.2f), 0.29 * 3 * std::sqrt(0.5 * std::log(2.0)), 1e-6);
+}
+
+TEST(CoolingJetsFromOppositeWalls, CasesAndVelocities) {
+  struct Case {
+    int line;
+    Design d;
+    std::string flags;
+    int status;
+    float vH1, vH2;
+  } cases[] = {
+      {__LINE__, {10, 2, 0, 150, -8, 0.2f, 1}, "2378", kJetVelocitiesFound, 0.9763f, 0.2155f},
+      {__LINE__, {10, 2.5f, 10, 200, -2, 0.2f, 1}, "2478", kJetVelocitiesCeiling, 0, 0},
+      // Short jets in the picture; the velocities still see the jets meet.
+      {__LINE__, {10, 2, 0, 40, -8, 0.3f, 1}, "2578", kJetVelocitiesFound, 0.6209f, 0.2261f},
+      // Mounted inside the zone and falling: the axis never lies above 1.8 m.
+      {__LINE__, {20, 1, 0, 100, -10, 0.2f, 1}, "2789", kJetVelocitiesFound, 0, 0.5137f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState s = StateOf(c.d);
+    GrilleJetCases flags{1, 1, 0, 0, 0, 1, 1, 1, 0};
+    ClassifyOppositeCoolingJets(MakeGrilleJet(s), flags);
+    // 1 and 6 cleared with this picture's own; 2, 7 and 8 kept.
+    EXPECT_EQ(Flags(flags), c.flags);
+    float vH1 = 0, vH2 = 0;
+    EXPECT_EQ(Calculate_Cooling_OppJets_vel(s, vH1, vH2), c.status);
+    EXPECT_NEAR(vH1, c.vH1, 1e-4);
+    EXPECT_NEAR(vH2, c.vH2, 1e-4);
+  }
+}
+
+TEST(CoolingJetsFromOppositeWalls, TheCeilingCaseDrawsNoJetAndAsksForTheWarning) {
+  const ProjectState s = StateOf({10, 2.5f, 10, 200, -2, 0.2f, 1});
+  platform::RecordingCanvas frameOnly(890, 506);
+  GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+  platform::RecordingCanvas canvas(890, 506);
+  GrilleJetCases flags{};
+  EXPECT_TRUE(Calculate_Cooling_OppJets(canvas, s, flags));
+  EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
+}
+
+// The separation message: 100 l/s through 0.05 m² (veff = 2 m/s), 8 K colder than the room:
+// xs = √2 · 1.6 · 1.13 · 4.1 · 2 · 0.05 / 0.05^0.75 / √8 = 3.505 m.
+TEST(SeparationMessage, GivesTheDistanceOfAJetAttachedToTheCeiling) {
+  ProjectState s = StateOf(kUnderCeiling);
+  GrilleJetCases flags{};
+  EXPECT_FALSE(SeparationMessage(s, flags));
+  flags.Grille_JetCase6 = 1;
+  const auto message = SeparationMessage(s, flags);
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->starts_with("Расстояние отрыва струи от потолка по расчету составляет 3.5м !\nа) "))
+      << *message;
+  EXPECT_NEAR(cooling::SeparationDistance(2, 0.05f, -8), 3.505, 5e-4);
+  s.Supply_TemperatureK = 295;  // no cooling: nothing, whatever the flags
+  EXPECT_FALSE(SeparationMessage(s, flags));
+  s.Supply_TemperatureK = 300;
+  EXPECT_FALSE(SeparationMessage(s, flags));
+}
+
+// The pictures of the canonical designs on the recording canvas: each flag's outline in jet
+// blue, nothing refused, the separation text where the flow label stands.
+TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
+  struct Case {
+    int line;
+    Design d;
+    const char* reference;  // nullptr: no reference file
+    bool separationText;
+  } cases[] = {
+      {__LINE__, kRisingToCeiling, "design/grille/testdata/cooling_case1.ref", true},
+      {__LINE__, kGrazing, "design/grille/testdata/cooling_case2.ref", false},
+      {__LINE__, kToFarWall, nullptr, false},
+      {__LINE__, kFlattened, nullptr, false},
+      {__LINE__, kDyingOut, "design/grille/testdata/cooling_case5.ref", false},
+      {__LINE__, kUnderCeiling, "design/grille/testdata/cooling_case6.ref", true},
+      {__LINE__, kLowerEdgeOnFloor, nullptr, false},
+      {__LINE__, kFallingToFloor, nullptr, false},
+      {__LINE__, {10, 2, 0, 150, -8, 0.2f, 1}, "design/grille/testdata/opposite_meeting.ref", false},
+      {__LINE__, {10, 2, 0, 40, -8, 0.3f, 1}, nullptr, false},
+      {__LINE__, {20, 1, 0, 100, -10, 0.2f, 1}, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState s = StateOf(c.d);
+    platform::RecordingCanvas canvas(890, 506);
+    GrilleJetCases flags{};
+    if (c.d.mode == 0) {
+      Calculate_Cooling(canvas, s, flags);
+    } else {
+      EXPECT_FALSE(Calculate_Cooling_OppJets(canvas, s, flags));
+    }
+    EXPECT_EQ(canvas.RefusedCalls(), 0);
+    int blue = 0;
+    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) blue += call.pen.color == platform::Color{0, 0, 255};
+    EXPECT_GT(blue, 50);
+    const float xs = cooling::SeparationDistance(2 * c.d.flow / 100, 0.05f, c.d.dT);
+    const platform::RecordedCall* text = canvas.FindText(cooling::SeparationText(xs));
+    ASSERT_EQ(text != nullptr, c.separationText);
+    if (text) {
+      EXPECT_EQ(text->points[0], (platform::Point{26, 15}));  // (left, top − 0.04 · 506)
+      EXPECT_EQ(text->font.color, platform::colors::Maroon);
+    }
+    if (c.reference) {
+      EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mur5

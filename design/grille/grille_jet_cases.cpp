@@ -1,0 +1,45 @@
+#include "design/grille/grille_jet_cases.h"
+
+namespace mur5 {
+
+GrilleJetCases& JetCases() {
+  static GrilleJetCases cases;
+  return cases;
+}
+
+GrilleJet MakeGrilleJet(const ProjectState& s) {
+  GrilleJet j;
+  j.L = s.Room_Length;
+  j.Hroom = s.Room_Height;
+  j.Hoz = s.Room_OccupiedZoneHeight;
+  j.Hm = s.Grille_MountHeight;
+  j.va = s.Room_AllowedVelocity;
+  j.outlet.width = s.Grille_B;
+  j.outlet.height = s.Grille_H;
+  j.outlet.area = s.Grille_A0;
+  j.outlet.angle = s.Grille_JetAngle;
+  j.outlet.flow = s.Grille_FlowPerGrille;
+  j.outlet.roomTemperature = s.Room_Temperature;
+  j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
+  j.q = section::ComputeJetQuantities(j.outlet);
+  return j;
+}
+
+section::SectionInputs GrilleSectionInputs(const ProjectState& s) {
+  return section::SectionInputs{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight,
+                                s.Grille_MountHeight, s.Grille_FlowPerGrille};
+}
+
+std::optional<platform::FailedCheck> JetInputCheck(const ProjectState& s) {
+  auto fails = [](const char* text) { return platform::InputCheckFailed(text, ""); };
+  if (!(s.Room_Length > 0)) return fails("Определите длину помещения !");
+  if (!(s.Room_Height > 0)) return fails("Определите высоту помещения !");
+  if (!(s.Grille_B > 0) || !(s.Grille_H > 0) || !(s.Grille_A0 > 0)) {
+    return fails("Выберите размер решетки !");
+  }
+  if (!(s.Grille_FlowPerGrille > 0)) return fails("Определите расход воздуха через решетку !");
+  if (!(s.Room_Temperature + 273.0 > 0)) return fails("Определите оптимальную температуру помещения !");
+  return std::nullopt;
+}
+
+}  // namespace mur5

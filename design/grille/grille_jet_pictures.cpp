@@ -1,0 +1,63 @@
+#include "design/grille/grille_jet_pictures.h"
+
+#include "design/grille/cooling_jet.h"
+#include "design/grille/cooling_jet_model.h"
+#include "design/grille/cooling_jet_outlines.h"
+#include "design/grille/opposite_cooling_jets.h"
+
+namespace mur5 {
+
+bool IsHeatingDesign(const ProjectState& s) {
+  const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
+  return static_cast<double>(s.Supply_TemperatureK) - Tr > 0;
+}
+
+section::SectionFrame GrilleSectionFrame(platform::Canvas& canvas, const ProjectState& s,
+                                         section::GridBands bands) {
+  return section::RoomSectionFrame(
+      canvas, GrilleSectionInputs(s),
+      section::ScreenSectionStyle(canvas.Width(), canvas.Height(), bands));
+}
+
+void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
+  if (JetInputCheck(s)) return;
+  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyCoolingJet(jet, cases);
+  const double textX = frame.left;
+  const double textY = frame.top - 0.04 * canvas.Height();
+  DrawCoolingJetCases(canvas, frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
+}
+
+bool Calculate_Cooling_OppJets(platform::Canvas& canvas, const ProjectState& s,
+                               GrilleJetCases& cases) {
+  if (JetInputCheck(s)) return false;
+  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyOppositeCoolingJets(jet, cases);
+  return DrawOppositeCoolingJetCases(canvas, frame, jet, cases);
+}
+
+std::optional<std::string> SeparationMessage(const ProjectState& s, const GrilleJetCases& cases) {
+  if (cases.Grille_JetCase1 != 1 && cases.Grille_JetCase6 != 1) return std::nullopt;
+  if (!(s.Grille_A0 > 0)) return std::nullopt;
+  const float veff = static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0);
+  const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
+  const float dT = static_cast<float>(static_cast<double>(s.Supply_TemperatureK) - Tr);
+  if (dT >= 0) return std::nullopt;
+  const float xs = cooling::SeparationDistance(veff, s.Grille_A0, dT);
+  return cooling::SeparationText(xs) +
+         "\nа) Выпуск приточного воздуха в помещение часто осуществляется так, чтобы струя "
+         "настилалась на потолок, чтобы не допустить быстрого попадания холодной струи в "
+         "обслуживаемую зону. Вовлечение массы окружающего воздуха, перемещение частиц воздуха "
+         "на границе струи в вертикальном направлении препятствует всплыванию струи вверх. Даже "
+         "при достаточно сильной плавучести струя на некотором расстоянии отрывается от потолка "
+         "и начинает падать вниз. Значения температуры и скорости воздуха в ниспадающем потоке "
+         "обычно не отвечают требованиям комфорта."
+         "\nб) Точка отрыва холодной струи от потолка зависит от количества и мощности "
+         "источников теплоты и конвективных потоков над ними. На расстояние от "
+         "воздухораспределителя до точки отрыва струи оказывает влияние способ отопления "
+         "помещения.";
+}
+
+}  // namespace mur5

@@ -1,0 +1,164 @@
+#include "design/grille/grille_result_text.h"
+
+#include "design/grille/cooling_jet.h"
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_pressure_drop.h"
+#include "design/grille/grille_room_sound.h"
+#include "design/grille/grille_sound_power.h"
+#include "design/grille/opposite_cooling_jets.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The jet velocity lines: the cold jets' routines by the supply mode.
+void AddVelocities(std::string& text, const ProjectState& s) {
+  if (IsHeatingDesign(s)) return;
+  float vH1 = 0, vH2 = 0;
+  int status;
+  if (s.Grille_SupplyMode == 0) {
+    status = Calculate_Cooling_vel(s, vH1, vH2);
+  } else if (s.Grille_SupplyMode == 1) {
+    status = Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+  } else {
+    return;
+  }
+  if (status != kJetVelocitiesFound) return;
+  text += vH1 >= 0.1 ? Format("\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с", D(vH1))
+                     : "\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с";
+  text += vH2 >= 0.1 ? Format("\nСкорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(vH2))
+                     : "\nСкорость воздуха в струе на уровне пола : vH2 < 0.10м/с";
+}
+
+platform::Result<void> AddPressureDrop(std::string& text, const ProjectState& s, float veff,
+                                       const lookup::TableSource& tables) {
+  static const char* const kRegulators[] = {"T", "F", "E"};
+  if (s.Grille_Regulator >= 0 && s.Grille_Regulator <= 2) {
+    text += Format("\nТип регулятора расхода : %s", kRegulators[s.Grille_Regulator]);
+  }
+  text += Format("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
+  float dpt = 0;
+  if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
+    auto status = SupplyGrilleF_dpt(s.Grille_Opening, veff, dpt, tables);
+    if (!status) return std::unexpected(status.error());
+    if (*status == 0) {
+      text += Format(dpt < 25 ? "\nПотери давления : dpt = %1.1fПa" : "\nПотери давления : dpt = %1.0fПa",
+                     D(dpt));
+    }
+  } else if (s.Grille_Regulator == 2) {
+    auto status = SupplyGrilleE_dpt(s, s.Grille_Opening, veff, dpt, tables);
+    if (!status) return std::unexpected(status.error());
+    static const int kDuct[] = {4, 6, 8};
+    if (*status == 0 && s.Grille_DuctVelocity >= 0 && s.Grille_DuctVelocity <= 2) {
+      text += Format(dpt < 25 ? "\nПотери давления ( vk = %dм/с ) : dpt = %1.1fПa"
+                              : "\nПотери давления ( vk = %dм/с ) : dpt = %1.0fПa",
+                     kDuct[s.Grille_DuctVelocity], D(dpt));
+    }
+  }
+  return {};
+}
+
+platform::Result<void> AddSound(std::string& text, const ProjectState& s, float veff,
+                                const lookup::TableSource& tables) {
+  sound::BandValues lw{};
+  float lwa = 0;
+  platform::Result<int> power = 1;
+  if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
+    power = SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
+  } else if (s.Grille_Regulator == 2) {
+    power = SupplyGrilleE_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
+  }
+  if (!power) return std::unexpected(power.error());
+  if (*power == 0) {
+    text += "\n\nУровень звуковой мощности шума, излучаемого решеткой :";
+    text += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
+                   D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4]));
+    text += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
+                   D(lw[5]), D(lw[6]), D(lw[7]), D(lwa));
+  }
+  sound::BandValues lp{};
+  float lpa = 0;
+  int nr = 0;
+  auto level = LpaSupply(s, 0, static_cast<float>(s.Room_Width * 0.5), s.Room_OccupiedZoneHeight,
+                         s.Grille_A0, lp, lpa, nr, tables);
+  if (!level) return std::unexpected(level.error());
+  if (*level == 0) {
+    text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                   D(s.Room_OccupiedZoneHeight));
+    text += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
+                   D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4]));
+    text += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
+                   D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr);
+  }
+  return {};
+}
+
+}  // namespace
+
+platform::Result<std::string> GrilleResultText(const ProjectState& s,
+                                               const lookup::TableSource& tables) {
+  const float Tr = static_cast<float>(D(s.Room_Temperature) + 273);
+  const float dtz = static_cast<float>(D(s.Supply_TemperatureK) - Tr);
+  const float veff = s.Grille_A0 > 0 ? static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0) : 0;
+  std::string text = Format("Типоразмер приточной решетки : %s",
+                            std::string(GrilleTypeName(s.Grille_Type)).c_str());
+  text += Format("     Ширина : %1.3fм", D(s.Grille_B));
+  text += Format("     Высота : %1.3fм", D(s.Grille_H));
+  if (s.Grille_SupplyMode == 0) text += "\nПриток воздуха : Одна стена";
+  if (s.Grille_SupplyMode == 1) text += "\nПриток воздуха : Противоположные стены";
+  text += Format("\nУгол раскрытия струи : %1.0f°", D(s.Grille_JetAngle));
+  text += "\n";
+  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с", D(s.Room_AllowedVelocity));
+  text += Format("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
+  text += Format("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273);
+  text += Format("\nРабочая разность температур : %1.1f°C", D(dtz));
+  text += "\n";
+  text += Format("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с", D(s.Grille_FlowPerGrille));
+  text += Format("\nПлощадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0));
+  text += Format("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(veff));
+  AddVelocities(text, s);
+  if (auto done = AddPressureDrop(text, s, veff, tables); !done) return std::unexpected(done.error());
+  text += "\n";
+  if (s.Criteria_SoundIncrease > 0) {
+    text += Format("\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                   D(s.Criteria_SoundIncrease));
+  }
+  if (s.Criteria_ReverberationTime > 0) {
+    text += Format("\nВремя отражения звука : rt = %1.1fс", D(s.Criteria_ReverberationTime));
+  }
+  if (auto done = AddSound(text, s, veff, tables); !done) return std::unexpected(done.error());
+  return text;
+}
+
+bool LowOutletVelocity(const ProjectState& s) {
+  const float veff = static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0);
+  return !(veff >= 1.0);
+}
+
+std::string GrilleLegendText() {
+  return "dtz   [ K ] :   Рабочая разность температур"
+         "\nVol   [ л/с ] :   Расход приточного воздуха через решетку"
+         "\nH   [ м ] :   Высота установки решетки"
+         "\nH1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны"
+         "\nH2   [ м ] :   Расстояние от потолка до пола (высота помещения)"
+         "\nvH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны"
+         "\nvH2   [ м/с ] :   Скорость воздуха на уровне пола"
+         "\nLW   [ дБ ] :   Уровень звуковой мощности, излучаемой решеткой"
+         "\nLWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности, излучаемой решеткой"
+         "\nLp   [ дБ ] :   Уровень звукового давления в помещении"
+         "\nLpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении"
+         "\ndpt   [ Пa ] :   Общие потери давления в решетке"
+         "\n"
+         "\nРазмещение :"
+         "\nX3   [ м ] :   Расстояние от нижней границы стены"
+         "\nX4   [ м ] :   Расстояние от верхней границы стены"
+         "\nnb   [  ] :   Количество решеток по ширине помещения"
+         "\ndb   [ м ] :   Расстояние между решетками";
+}
+
+}  // namespace mur5

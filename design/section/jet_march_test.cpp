@@ -1,0 +1,96 @@
+// The jet march by hand: a grille 0.5 × 0.2 m of effective area 0.05 m² with 100 l/s gives
+// veff = 2 m/s; at 22 °C room air and a supply 8 K colder, Ar = √0.05 · (−8) · 9.79321 / 295 /
+// 4 = −0.014846.
+#include "design/section/jet_march.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace mur5::section {
+namespace {
+
+JetOutlet Outlet(float angle, float dT) {
+  return JetOutlet{0.5f, 0.2f, 0.05f, angle, 100, 22, 295 + dT};
+}
+
+TEST(JetMarch, CommonJetQuantities) {
+  const JetQuantities q = ComputeJetQuantities(Outlet(0, -8));
+  EXPECT_FLOAT_EQ(q.veff, 2);
+  EXPECT_FLOAT_EQ(q.Tr, 295);
+  EXPECT_NEAR(q.Ar, std::sqrt(0.05) * -8 * 9.79321 / 295 / 4, 1e-8);
+}
+
+TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
+  struct Case {
+    int line;
+    float height, x0;
+  } cases[] = {
+      {__LINE__, 0.1f, 0.15f},  // 0.1 / 0.29 / 0.15 = 2.3 → 3 · 0.05
+      {__LINE__, 0.3f, 0.35f},  // 6.9 → 7
+      {__LINE__, 0.2f, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_FLOAT_EQ(JetMarch::StartDistance(c.height), c.x0);
+  }
+}
+
+// Isothermal and level: the axis stays at the grille, the path is the distance and the
+// velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m.
+TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
+  const JetOutlet o = Outlet(0, 0);
+  JetMarch m(o, ComputeJetQuantities(o));
+  const double vs = std::sqrt(2.5) * 2 * 0.2 / 0.29;
+  for (int i = 0; i < 300; ++i) {
+    m.Step();
+    ASSERT_EQ(m.y, 0);
+    EXPECT_NEAR(m.s, m.x, 1e-4);
+    EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+    m.Advance();
+  }
+  // The envelope at 0.1 m/s: r = m s √(0.5 ln(10 v)), symmetric about the level axis.
+  m.Step();
+  const Envelope e = m.EdgesAt(0.1);
+  EXPECT_NEAR(e.r, 0.29 * m.s * std::sqrt(0.5 * std::log(10.0 * m.v)), 1e-6);
+  EXPECT_FLOAT_EQ(e.theta, 0);
+  EXPECT_FLOAT_EQ(e.yUpper, e.r);
+  EXPECT_FLOAT_EQ(e.yLower, -e.r);
+  EXPECT_FLOAT_EQ(e.xUpper, m.x);
+}
+
+// A cold jet bends down by its cubic term; a factor of 0 damps it to the straight line.
+TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
+  const JetOutlet o = Outlet(10, -8);
+  const JetQuantities q = ComputeJetQuantities(o);
+  const JetMarch plain(o, q);
+  const JetMarch damped(o, q, Trajectory{0, q.Ar});
+  const double x = 4;
+  const double expected = x * std::tan(10 * 3.141593 / 180) +
+                          0.04056 * q.Ar * std::sqrt(0.05) *
+                              std::pow(x / (std::sqrt(0.05) * std::cos(10 * 3.141593 / 180)), 3);
+  EXPECT_NEAR(plain.AxisAt(4), expected, 1e-5);
+  EXPECT_NEAR(damped.AxisAt(4), x * std::tan(10 * 3.141593 / 180), 1e-6);
+  EXPECT_LT(plain.AxisAt(4), damped.AxisAt(4));
+}
+
+// Going back from a point: the chord comes off the path, and the lower formula gives the
+// upper edge.
+TEST(JetMarch, BackwardStepsShortenThePath) {
+  const JetOutlet o = Outlet(0, 0);
+  JetMarch m(o, ComputeJetQuantities(o));
+  for (int i = 0; i < 100; ++i) {
+    m.Step();
+    m.Advance();
+  }
+  m.Step();
+  const float s = m.s;
+  m.StartBack();
+  m.Back();
+  EXPECT_NEAR(m.s, s - 0.01, 1e-5);
+  const Envelope e = m.EdgesAt(0.1);
+  EXPECT_FLOAT_EQ(e.yLower, e.r);  // θ = π: the lower formula lies above the axis
+}
+
+}  // namespace
+}  // namespace mur5::section

@@ -1,0 +1,143 @@
+// The room section frame on the recording canvas of the results window's picture (890 × 506):
+// origin (26.7, 35.42), 0.89 · 890 = 792.1 px wide while the room is not taller than
+// 0.5 · 890 = 445 px.
+#include "design/section/room_section_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/recording_canvas.h"
+#include "platform/testing/reference_check.h"
+
+namespace mur5::section {
+namespace {
+
+using platform::CallKind;
+using namespace platform::colors;
+
+constexpr int kW = 890;
+constexpr int kH = 506;
+
+SectionFrame Draw(platform::RecordingCanvas& canvas, const SectionInputs& in,
+                  GridBands bands = GridBands::OneWall) {
+  return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, bands));
+}
+
+// Vertical grid lines: the maroon lines from the ceiling line to the floor line after the
+// room outline.
+int VerticalGridLines(const platform::RecordingCanvas& canvas, const SectionFrame& f) {
+  int n = 0;
+  const auto lines = canvas.CallsOf(CallKind::Line);
+  for (size_t i = 4; i < lines.size(); ++i) {
+    const auto& p = lines[i].points;
+    if (lines[i].pen.color == Maroon && p[0].x == p[1].x && p[0].y == static_cast<int>(f.top) &&
+        p[1].y == static_cast<int>(f.top + f.h)) {
+      ++n;
+    }
+  }
+  return n;
+}
+
+std::vector<std::string> Seq(int from, int to, int step) {
+  std::vector<std::string> v;
+  for (int n = from; n <= to; n += step) v.push_back(std::to_string(n));
+  return v;
+}
+
+TEST(RoomSectionFrame, DrawsTheRoomWithZoneGridNumbersAndLabels) {
+  platform::RecordingCanvas canvas(kW, kH);
+  const SectionFrame f = Draw(canvas, SectionInputs{6, 3, 1.8f, 2.5f, 100});
+  EXPECT_FLOAT_EQ(f.left, 26.7f);
+  EXPECT_FLOAT_EQ(f.top, 35.42f);
+  EXPECT_FLOAT_EQ(f.w, 792.1f);
+  EXPECT_FLOAT_EQ(f.h, 396.05f);
+  EXPECT_NEAR(f.X(3), 26.7 + 396.05, 1e-4);
+  EXPECT_EQ(canvas.RefusedCalls(), 0);
+  // Pen, brush and font as the jet drawings find them.
+  EXPECT_EQ(canvas.pen.color, Red);
+  EXPECT_EQ(canvas.font.color, Red);
+  EXPECT_EQ(canvas.brush.color, White);
+  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
+                                            "design/section/testdata/frame_6x3.ref"));
+}
+
+// Grid step and numbering by the room length alone, for both directions.
+TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
+  struct Case {
+    int line;
+    float length;
+    GridBands bands;
+    int verticalLines;
+    size_t heightNumbers;  // of the 3 m height, "0" not counted
+    std::vector<std::string> lengthNumbers;  // after "0"
+  } cases[] = {
+      {__LINE__, 5, GridBands::OneWall, 10, 3, Seq(1, 5, 1)},      // 0.5 m grid, 1 m numbers
+      {__LINE__, 5.01f, GridBands::OneWall, 5, 3, Seq(1, 5, 1)},   // 1 m grid
+      {__LINE__, 19.9f, GridBands::OneWall, 19, 3, Seq(1, 19, 1)},
+      {__LINE__, 20, GridBands::OneWall, 10, 1, Seq(2, 20, 2)},    // 2 m, the last on the wall
+      {__LINE__, 60, GridBands::OneWall, 30, 1, Seq(2, 60, 2)},
+      {__LINE__, 49.8f, GridBands::TwoWalls, 24, 1, Seq(2, 48, 2)},
+      // The stored 49.9 lies above the decimal limit 49.9.
+      {__LINE__, 49.9f, GridBands::TwoWalls, 4, 0, Seq(10, 40, 10)},
+      {__LINE__, 60, GridBands::TwoWalls, 6, 0, Seq(10, 60, 10)},  // 10 m beyond 49.9 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    const SectionFrame f = Draw(canvas, SectionInputs{c.length, 3, 1.8f, 2.5f, 100}, c.bands);
+    EXPECT_EQ(VerticalGridLines(canvas, f), c.verticalLines);
+    const std::vector<std::string> texts = canvas.Texts();
+    // The height numbers come first ("0" and then one per numbering step up to 3 m).
+    const size_t heights = c.heightNumbers + 1;
+    ASSERT_GT(texts.size(), heights + 1);
+    std::vector<std::string> lengths(texts.begin() + static_cast<long>(heights) + 1,
+                                     texts.begin() + static_cast<long>(heights + 1 + c.lengthNumbers.size()));
+    EXPECT_EQ(texts[heights], "0");
+    EXPECT_EQ(lengths, c.lengthNumbers);
+  }
+}
+
+TEST(RoomSectionFrame, ATallRoomIsDrawnNarrowerAtTheSameScale) {
+  platform::RecordingCanvas canvas(kW, kH);
+  const SectionFrame f = Draw(canvas, SectionInputs{4, 10, 1.8f, 2.5f, 100});
+  EXPECT_FLOAT_EQ(f.h, 445);
+  EXPECT_FLOAT_EQ(f.w, 178);
+}
+
+TEST(RoomSectionFrame, LabelsOnlyWhereTheirHeightsAreGiven) {
+  struct Case {
+    int line;
+    float zone, mount;
+    bool occ, mountLabel;
+    platform::Color flowColor;
+  } cases[] = {
+      {__LINE__, 0, 0.6f, false, true, Red},     // no zone; the grille above 0.5 m
+      {__LINE__, 0, 0.5f, false, false, Maroon}, // no label at all: the flow label stays maroon
+      {__LINE__, 1.8f, 2.3f, true, false, Red},  // exactly 0.5 m above the zone: no "H="
+      {__LINE__, 1.8f, 2.31f, true, true, Red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    Draw(canvas, SectionInputs{6, 3, c.zone, c.mount, 100});
+    bool occ = false, mount = false;
+    for (const std::string& t : canvas.Texts()) {
+      occ = occ || t.starts_with("occ=");
+      mount = mount || t.starts_with("H=");
+    }
+    EXPECT_EQ(occ, c.occ);
+    EXPECT_EQ(mount, c.mountLabel);
+    const platform::RecordedCall* flow = canvas.FindText("Vol = 100.0 l/s");
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->font.color, c.flowColor);
+    // No zone: neither its silver fill nor its red border.
+    int silver = 0;
+    for (const auto& call : canvas.CallsOf(CallKind::FillRect)) silver += call.brush.color == Silver;
+    EXPECT_EQ(silver, c.occ ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace mur5::section
