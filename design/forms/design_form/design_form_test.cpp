@@ -128,9 +128,9 @@ TEST_F(DesignFormTest, ShowFillsPositiveValuesWithOneDecimal) {
   EXPECT_EQ(s.Room_Area, static_cast<float>(double{12.34f} * 6));
   EXPECT_EQ(s.Room_Volume, static_cast<float>(double{12.34f} * 6 * 3));
   EXPECT_EQ(s.Project_Modified, 0);
-  // Leaving the length without touching it stores what it shows.
+  // Leaving the length without touching it keeps the value behind its rounded text.
   Tab();
-  EXPECT_EQ(s.Room_Length, 12.3f);
+  EXPECT_EQ(s.Room_Length, 12.34f);
   EXPECT_EQ(FocusName(), "Edit2");
 }
 
