@@ -1,6 +1,8 @@
 #include "design/terminal/diffuser_validation.h"
 
+#include "design/terminal/diffuser_types.h"
 #include "design/terminal/terminal_placement.h"
+#include "platform/core/text.h"
 
 namespace mur5 {
 namespace {
@@ -15,6 +17,16 @@ constexpr double kMaxAutoHeight = 4.0;
 constexpr double kMinVelocity = 0.1;
 
 }  // namespace
+
+platform::FailedCheck DiffuserMinimumSpacingMessage(const char* focus) {
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между диффузорами %1.1fм !", kMinDiffuserSpacing),
+      focus);
+}
+
+const char* const kOneDiffuserQuestion =
+    "Tarvo MUR разместила один диффузор. Нажмите OK, чобы продолжить.";
+const char* const kOneDiffuserCaption = "Предупреждение";
 
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
@@ -69,6 +81,15 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   }
   if (s.Diffuser_nl < 1) return Fails("Выберите размещение !", "Edit21");
   if (s.Diffuser_nb < 1) return Fails("Выберите размещение !", "Edit22");
+  // The results window reads the product data by type and size; the automatic selection
+  // chooses its own.
+  if (results) {
+    if (!IsDiffuserType(s.Diffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox3");
+    const auto sizes = static_cast<int>(DiffuserSizeLabels(s.Diffuser_Type).size());
+    if (s.Diffuser_SizeIndex < 0 || s.Diffuser_SizeIndex >= sizes) {
+      return Fails("Выберите размер диффузора !", "ComboBox4");
+    }
+  }
   return std::nullopt;
 }
 

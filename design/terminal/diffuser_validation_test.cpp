@@ -127,6 +127,22 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
        C::AutoSelect, "Выберите размещение !", "Edit22"},
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_nb = -2; },
        C::Results, "Выберите размещение !", "Edit22"},
+      // A type or size index that names nothing of the table never reaches a results window;
+      // the automatic selection does not use them.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_Type = -1; },
+       C::Results, "Выберите тип диффузора !", "ComboBox3"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_Type = 7; },
+       C::AutoSelect, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_SizeIndex = 6; },
+       C::Results, "Выберите размер диффузора !", "ComboBox4"},
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) {
+         s.Diffuser_Type = 3;
+         s.Diffuser_SizeIndex = 11;
+       },
+       C::Results, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_SizeIndex = -1; },
+       C::Results, "Выберите размер диффузора !", "ComboBox4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
