@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "design/plan/dimension_lines.h"
 #include "design/plan/plan_view_frame.h"
 
 namespace mur5 {
@@ -25,30 +26,6 @@ void Box(platform::Canvas& c, double x1, double y1, double x2, double y2) {
   c.FillRect(platform::Rect{platform::ToPixel(x1).value_or(0), platform::ToPixel(y1).value_or(0),
                             platform::ToPixel(x2).value_or(0), platform::ToPixel(y2).value_or(0)});
   OutlineRect(c, x1, y1, x2, y2);
-}
-
-void Triangle(platform::Canvas& c, double x1, double y1, double x2, double y2, double x3,
-              double y3) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-  c.LineTo(x3, y3);
-  c.LineTo(x1, y1);
-}
-
-// A dimension along the length at height y from x1 to x2 (x1 < x2), arrowheads pointing out.
-void LengthDimension(platform::Canvas& c, double x1, double x2, double y, double a) {
-  c.MoveTo(x1 + a, y);
-  c.LineTo(x2 - a, y);
-  Triangle(c, x1, y, x1 + a, y - a, x1 + a, y + a);
-  Triangle(c, x2, y, x2 - a, y - a, x2 - a, y + a);
-}
-
-// A dimension along the width at x, drawn from the lower end y1 up to y2 (y1 > y2).
-void WidthDimension(platform::Canvas& c, double x, double y1, double y2, double a) {
-  c.MoveTo(x, y1 - a);
-  c.LineTo(x, y2 + a);
-  Triangle(c, x, y1, x - a, y1 - a, x + a, y1 - a);
-  Triangle(c, x, y2, x - a, y2 + a, x + a, y2 + a);
 }
 
 void Label(platform::Canvas& c, const SketchFrame& f, double fx, double fy, const char* text) {
@@ -103,20 +80,20 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   const bool slots = kind == LegendKind::Slots;
   const double rowY = f.Y(slots ? 0.5 : 0.6);
   const double rowLabel = slots ? 0.4 : 0.5;
-  LengthDimension(canvas, left, f.X(0.3), rowY, a);
+  HorizontalDimension(canvas, left, f.X(0.3), rowY, a);
   Label(canvas, f, 0.12, rowLabel, "X1");
-  LengthDimension(canvas, f.X(0.3), f.X(0.7), rowY, a);
+  HorizontalDimension(canvas, f.X(0.3), f.X(0.7), rowY, a);
   Label(canvas, f, 0.4, rowLabel, "dl");
-  LengthDimension(canvas, f.X(0.7), right, rowY, a);
+  HorizontalDimension(canvas, f.X(0.7), right, rowY, a);
   Label(canvas, f, 0.82, rowLabel, "X2");
 
   const double colX = f.X(0.6);
   if (!slots) {
-    WidthDimension(canvas, colX, bottom, f.Y(0.7), a);
+    VerticalDimension(canvas, colX, bottom, f.Y(0.7), a);
     Label(canvas, f, 0.5, 0.8, "X3");
-    WidthDimension(canvas, colX, f.Y(0.7), f.Y(0.3), a);
+    VerticalDimension(canvas, colX, f.Y(0.7), f.Y(0.3), a);
     Label(canvas, f, 0.5, 0.4, "db");
-    WidthDimension(canvas, colX, f.Y(0.3), top, a);
+    VerticalDimension(canvas, colX, f.Y(0.3), top, a);
     Label(canvas, f, 0.5, 0.1, "X4");
     return;
   }
@@ -127,11 +104,11 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
     canvas.MoveTo(f.X(0.7), y);
     canvas.LineTo(f.X(0.57), y);
   }
-  WidthDimension(canvas, colX, bottom, ends[0], a);
+  VerticalDimension(canvas, colX, bottom, ends[0], a);
   Label(canvas, f, 0.5, 0.87, "X3");
-  WidthDimension(canvas, colX, ends[1], ends[2], a);
+  VerticalDimension(canvas, colX, ends[1], ends[2], a);
   Label(canvas, f, 0.5, 0.51, "db");
-  WidthDimension(canvas, colX, ends[3], top, a);
+  VerticalDimension(canvas, colX, ends[3], top, a);
   Label(canvas, f, 0.5, 0.05, "X4");
 }
 
