@@ -35,6 +35,22 @@ void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2
 
 bool Given(const QLineEdit* edit) { return !platform::IsBlank(platform::EditText(edit)); }
 
+TerminalAxis AxisOf(const ProjectState& s, bool length) {
+  return length ? DiffuserLengthAxis(s) : DiffuserWidthAxis(s);
+}
+
+void StoreAxis(ProjectState& s, bool length, const TerminalAxis& axis) {
+  if (length) {
+    StoreDiffuserLengthAxis(s, axis);
+  } else {
+    StoreDiffuserWidthAxis(s, axis);
+  }
+}
+
+float ExtentOf(const ProjectState& s, bool length) {
+  return length ? s.Room_Length : s.Room_Width;
+}
+
 }  // namespace
 
 DiffuserTab::DiffuserTab(QWidget* form) : QWidget(form) {
@@ -344,43 +360,33 @@ void DiffuserTab::Edit20Exit() {
 }
 
 DiffuserTab::AxisEdits DiffuserTab::LengthEdits() const {
-  return AxisEdits{true,     Edit17,   Edit18,
-                   Edit21,   Edit23,   "Edit21",
-                   "Edit23", "Определите количество диффузоров вдоль длинной стены помещения !",
-                   "Определите расстояние по длине помещения !"};
+  return AxisEdits{.length = true,
+                   .start = Edit17,
+                   .end = Edit18,
+                   .count = Edit21,
+                   .spacing = Edit23,
+                   .countName = "Edit21",
+                   .spacingName = "Edit23",
+                   .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
+                   .spacingBlank = "Определите расстояние по длине помещения !"};
 }
 
 DiffuserTab::AxisEdits DiffuserTab::WidthEdits() const {
-  return AxisEdits{false,         Edit19,   Edit20,
-                   Edit22,        Edit24,   "Edit22",
-                   "Edit24",      "Определите количество диффузоров вдоль короткой стены помещения !",
-                   "Определите расстояние по ширине помещения !"};
+  return AxisEdits{.length = false,
+                   .start = Edit19,
+                   .end = Edit20,
+                   .count = Edit22,
+                   .spacing = Edit24,
+                   .countName = "Edit22",
+                   .spacingName = "Edit24",
+                   .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
+                   .spacingBlank = "Определите расстояние по ширине помещения !"};
 }
 
 void DiffuserTab::Edit21Exit() { CountExit(LengthEdits()); }
 void DiffuserTab::Edit22Exit() { CountExit(WidthEdits()); }
 void DiffuserTab::Edit23Exit() { SpacingExit(LengthEdits()); }
 void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits()); }
-
-namespace {
-
-TerminalAxis AxisOf(const ProjectState& s, bool length) {
-  return length ? DiffuserLengthAxis(s) : DiffuserWidthAxis(s);
-}
-
-void StoreAxis(ProjectState& s, bool length, const TerminalAxis& axis) {
-  if (length) {
-    StoreDiffuserLengthAxis(s, axis);
-  } else {
-    StoreDiffuserWidthAxis(s, axis);
-  }
-}
-
-float ExtentOf(const ProjectState& s, bool length) {
-  return length ? s.Room_Length : s.Room_Width;
-}
-
-}  // namespace
 
 void DiffuserTab::ShowAxis(const AxisEdits& edits) {
   const TerminalAxis axis = AxisOf(State(), edits.length);
