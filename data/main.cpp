@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   using Writer = platform::Result<void> (*)(const std::string&);
   for (Writer write : {sample_data::WriteLogos, sample_data::WriteNozzleTables,
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
+                       sample_data::WriteDiffuserPictures,
                        sample_data::WriteGrilleTables,
                        sample_data::WriteCriteriaTables,
                        sample_data::WriteSwirlTables,

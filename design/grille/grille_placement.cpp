@@ -80,11 +80,7 @@ platform::FailedCheck NoPlacementMessage() {
       "Предупреждение", platform::MsgIcon::Warning, ""};
 }
 
-std::optional<int> TypedGrilleCount(double typed) {
-  const double count = std::trunc(typed);
-  if (!FitsInt(count)) return std::nullopt;
-  return static_cast<int>(count);
-}
+std::optional<int> TypedGrilleCount(double typed) { return TypedTerminalCount(typed); }
 
 CountSolved SolveGrilleCount(float width, float b, GrilleRow& row) {
   if (row.nb == 1) {
@@ -182,10 +178,6 @@ int Grille_PlacementCheck(const ProjectState& s) {
                  std::isless(total, width + kPlacementTolerance)
              ? 1
              : 0;
-}
-
-platform::FailedCheck InconsistentPlacementMessage() {
-  return platform::InputCheckFailed("Несогласованное размещение !", "");
 }
 
 }  // namespace mur5

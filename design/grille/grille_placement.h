@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/project/project_state.h"
+#include "design/terminal/terminal_placement.h"
 #include "platform/core/failed_check.h"
 
 namespace mur5 {
@@ -113,8 +114,5 @@ std::optional<platform::FailedCheck> MountHeightCheck(const ProjectState& s);
 // cannot stand: a negative count, X3 or X4 below 0, or overlapping grilles (db below 0 with
 // two or more). Shows nothing.
 int Grille_PlacementCheck(const ProjectState& s);
-
-// "Несогласованное размещение !" (input message, no focus).
-platform::FailedCheck InconsistentPlacementMessage();
 
 }  // namespace mur5

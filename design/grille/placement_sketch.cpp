@@ -1,5 +1,6 @@
 #include "design/grille/placement_sketch.h"
 
+#include "design/plan/dimension_lines.h"
 #include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
 
@@ -11,23 +12,6 @@ using platform::colors::Maroon;
 using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
-
-// A closed outline from `x1`, `y1` through the two other corners back to the start.
-void Triangle(platform::Canvas& c, double x1, double y1, double x2, double y2, double x3,
-              double y3) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-  c.LineTo(x3, y3);
-  c.LineTo(x1, y1);
-}
-
-// A horizontal dimension from x1 to x2 at y with an arrowhead of size a at each end.
-void HorizontalDimension(platform::Canvas& c, double x1, double x2, double y, double a) {
-  c.MoveTo(x1 + a, y);
-  c.LineTo(x2 - a, y);
-  Triangle(c, x1, y, x1 + a, y - a, x1 + a, y + a);
-  Triangle(c, x2, y, x2 - a, y - a, x2 - a, y + a);
-}
 
 }  // namespace
 
@@ -72,8 +56,8 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
   const double x = x0 + 0.5 * rw, yT = y0 + 0.2 * rh, yB = y0 + rh;
   canvas.MoveTo(x, yT + a);
   canvas.LineTo(x, yB - a);
-  Triangle(canvas, x, yT, x + a, yT + a, x - a, yT + a);
-  Triangle(canvas, x, yB, x + a, yB - a, x - a, yB - a);
+  TriangleOutline(canvas, x, yT, x + a, yT + a, x - a, yT + a);
+  TriangleOutline(canvas, x, yB, x + a, yB - a, x - a, yB - a);
   canvas.TextOut(x0 + 0.52 * rw, y0 + 0.55 * rh, "H");
 
   canvas.TextOut(x0 + 0.01 * rw, y0 + 0.9 * rh, "левая стена");

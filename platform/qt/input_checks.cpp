@@ -16,29 +16,22 @@ void ShowInputMessage(const std::string& text) {
   ShowMessage(text, wording.inputCaption, wording.inputIcon);
 }
 
-namespace {
+std::optional<double> ReadGiven(const QLineEdit* edit) {
+  if (IsBlank(EditText(edit))) return std::nullopt;
+  return EditNumber(edit);
+}
 
-// The edit's text; a blank one is refused with `blankMessage` and the focus back.
-std::optional<std::string> RequiredText(QLineEdit* edit, const std::string& blankMessage) {
-  std::string text = EditText(edit);
-  if (!IsBlank(text)) return text;
+std::optional<double> ReadRequired(QLineEdit* edit, const std::string& blankMessage) {
+  if (std::optional<double> number = ReadGiven(edit)) return number;
   ShowInputMessage(blankMessage);
   MoveFocus(edit);
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<double> ReadRequired(QLineEdit* edit, const std::string& blankMessage) {
-  const std::optional<std::string> text = RequiredText(edit, blankMessage);
-  if (!text) return std::nullopt;
-  return ReadNumber(*text);
-}
-
 bool ReadRequired(QLineEdit* edit, float& field, const std::string& blankMessage) {
-  const std::optional<std::string> text = RequiredText(edit, blankMessage);
-  if (!text) return false;
-  field = ReadFloat(*text);
+  const std::optional<double> number = ReadRequired(edit, blankMessage);
+  if (!number) return false;
+  field = ToStoredFloat(*number);
   return true;
 }
 

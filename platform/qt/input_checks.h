@@ -19,6 +19,12 @@ namespace platform {
 // The program's input message: `text` with the program's caption and icon, OK.
 void ShowInputMessage(const std::string& text);
 
+// Every reader here takes the edit's number by EditNumber (qt_text.h): an edit that still shows
+// what the program put there gives the exact value shown, not its rounded text.
+
+// A number that may be left out: nullopt for a blank edit (not given), else the edit's number.
+std::optional<double> ReadGiven(const QLineEdit* edit);
+
 // A required number: the number of the edit's text (ReadNumber). A blank edit is "not given":
 // the input message `blankMessage` is shown, the focus goes back to the edit, and the result is
 // empty (the caller stops).

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/item_lists.h"
+#include "platform/qt/qt_text.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/test_services.h"
 
@@ -99,6 +100,33 @@ TEST_F(InputChecksTest, ANumberIsReadAsTheLegacyRuleReadsIt) {
   EXPECT_EQ(ReadRequired(edit, "unused"), std::optional<double>(25.0));
   EXPECT_TRUE(services->Messages().empty());
   EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+// An edit that shows a rounded value gives back the value behind it while its text is still
+// the one shown and the user has not edited it; once the user or the code changes the text,
+// the text counts.
+TEST_F(InputChecksTest, AShownValueIsReadExactlyUntilTheTextChanges) {
+  ShowNumber(edit, "%1.2f", 4.004f);
+  ASSERT_EQ(edit->text(), "4.00");
+  float field = 0;
+  EXPECT_TRUE(ReadRequired(edit, field, "unused"));
+  EXPECT_EQ(field, 4.004f);
+  EXPECT_EQ(ReadGiven(edit), std::optional<double>(static_cast<double>(4.004f)));
+
+  edit->setText("4.5");  // another text set by code: it is what counts now
+  EXPECT_EQ(ReadGiven(edit), std::optional<double>(4.5));
+
+  ShowNumber(edit, "%1.1f", 2.46);
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_Backspace);  // the user edits "2.5" and types it back
+  QTest::keyClick(edit, Qt::Key_5);
+  ASSERT_EQ(edit->text(), "2.5");
+  EXPECT_EQ(ReadGiven(edit), std::optional<double>(2.5));
+
+  edit->clear();
+  EXPECT_EQ(ReadGiven(edit), std::nullopt);
+  EXPECT_TRUE(services->Messages().empty());
 }
 
 // A value the rule refuses is stored or not as the caller says; the silencer program also

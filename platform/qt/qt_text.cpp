@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 #include "platform/core/text.h"
 
@@ -14,8 +15,27 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 std::string EditText(const QLineEdit* edit) { return ToUtf8(edit->text()); }
 
+namespace {
+
+// Dynamic properties of an edit filled by ShowNumber: the text shown and the value behind it.
+constexpr const char* kShownText = "airShownText";
+constexpr const char* kShownValue = "airShownValue";
+
+}  // namespace
+
 void ShowNumber(QLineEdit* edit, const char* format, double value) {
-  edit->setText(ToQt(Format(format, value)));
+  const QString text = ToQt(Format(format, value));
+  edit->setText(text);  // also clears the edit's user-modified flag
+  edit->setProperty(kShownText, text);
+  edit->setProperty(kShownValue, value);
+}
+
+double EditNumber(const QLineEdit* edit) {
+  const QVariant shown = edit->property(kShownText);
+  if (shown.isValid() && !edit->isModified() && edit->text() == shown.toString()) {
+    return edit->property(kShownValue).toDouble();
+  }
+  return ReadNumber(EditText(edit));
 }
 
 }  // namespace platform

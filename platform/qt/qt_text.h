@@ -15,7 +15,14 @@ std::string ToUtf8(const QString& text);
 
 // The edit's text, UTF-8.
 std::string EditText(const QLineEdit* edit);
-// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator.
+// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator. The edit
+// remembers the exact value behind the text it now shows (EditNumber).
 void ShowNumber(QLineEdit* edit, const char* format, double value);
+
+// The number of the edit's text (ReadNumber). While the edit still holds the text that
+// ShowNumber put there and the user has not edited it, the exact value that was shown instead:
+// tabbing through an edit that shows a rounded value ("4.00" for 4.004) gives back the value,
+// not its rounded text. A blank edit reads 0; callers test IsBlank first.
+double EditNumber(const QLineEdit* edit);
 
 }  // namespace platform

@@ -18,10 +18,11 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   platform::AddPage(PageControl1, "TabSheet1", "Помещение", TabSheet1);
   TabSheet2 = new GrilleTab(this);
   platform::AddPage(PageControl1, "TabSheet2", "Решетки", TabSheet2);
+  TabSheet3 = new DiffuserTab(this);
+  platform::AddPage(PageControl1, "TabSheet3", "Диффузоры", TabSheet3);
   auto page = [this](const char* name, const char* caption) {
     return platform::AddPage(PageControl1, name, caption);
   };
-  TabSheet3 = page("TabSheet3", "Диффузоры");
   TabSheet6 = page("TabSheet6", "Переменные диффузоры");
   TabSheet7 = page("TabSheet7", "Щелевые диффузоры");
   TabSheet10 = page("TabSheet10", "Круглые щелевые диффузоры");
@@ -30,6 +31,7 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   BuildTerminalPages();
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2->TabSheet2Show(); });
+  PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
 
@@ -39,19 +41,16 @@ void TForm7::BuildTerminalPages() {
   auto closer = [](QWidget* page, const char* name) {
     return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
   };
-  Button5 = closer(TabSheet3, "Button5");
   Button10 = closer(TabSheet6, "Button10");
   Button13 = closer(TabSheet7, "Button13");
   Button15 = closer(TabSheet10, "Button15");
   Button28 = closer(TabSheet14, "Button28");
-  platform::BindClick(Button5, [this] { Button5Click(); });
   platform::BindClick(Button10, [this] { Button10Click(); });
   platform::BindClick(Button13, [this] { Button13Click(); });
   platform::BindClick(Button15, [this] { Button13Click(); });
   platform::BindClick(Button28, [this] { Button28Click(); });
 }
 
-void TForm7::Button5Click() { close(); }
 void TForm7::Button10Click() { close(); }
 void TForm7::Button13Click() { close(); }
 void TForm7::Button28Click() { close(); }

@@ -128,9 +128,9 @@ TEST_F(DesignFormTest, ShowFillsPositiveValuesWithOneDecimal) {
   EXPECT_EQ(s.Room_Area, static_cast<float>(double{12.34f} * 6));
   EXPECT_EQ(s.Room_Volume, static_cast<float>(double{12.34f} * 6 * 3));
   EXPECT_EQ(s.Project_Modified, 0);
-  // Leaving the length without touching it stores what it shows.
+  // Leaving the length without touching it keeps the value behind its rounded text.
   Tab();
-  EXPECT_EQ(s.Room_Length, 12.3f);
+  EXPECT_EQ(s.Room_Length, 12.34f);
   EXPECT_EQ(FocusName(), "Edit2");
 }
 
@@ -260,7 +260,7 @@ TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownA
   EXPECT_EQ(State().Room_Area, 60.0f);
 
   // Another page and back: the tab is refilled from the project and the focus is in the length.
-  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(Text(form->TabSheet1->Edit1), "20.0");
   EXPECT_EQ(Text(form->TabSheet1->Edit4), "120.0");

@@ -10,8 +10,9 @@
 #include <QSlider>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "design/forms/design_form/room_temperature_edit.h"
+#include "design/forms/design_form/tab_edits.h"
 #include "design/forms/form_openers.h"
 #include "design/forms/grille_results/grille_results_form.h"
 #include "design/forms/plan_view/plan_view_form.h"
@@ -43,39 +44,32 @@ bool ShowPicture(platform::ImageBox* box, const std::string& name) {
   return platform::ShowCentred(box, name, kGrilleImageWidth, kGrilleImageHeight);
 }
 
-// The number of an edit that may be left empty (a value not given: nullopt).
-std::optional<float> ReadGiven(const QLineEdit* edit) {
-  const std::string text = platform::EditText(edit);
-  if (platform::IsBlank(text)) return std::nullopt;
-  return platform::ReadFloat(text);
-}
-
-// Shows `value` when it is greater than 0; otherwise the edit keeps its text.
-void ShowPositive(QLineEdit* edit, const char* format, float value) {
-  if (value > 0) platform::ShowNumber(edit, format, value);
-}
-
-// A derived air quantity: shown when the room allowed deriving it, else the edit is emptied
-// (the quantity is stored as 0, not given).
-void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
-  if (status == kAirDerived) {
-    platform::ShowNumber(edit, format, value);
-  } else {
-    edit->clear();
-  }
-}
-
-void StoreLinkedAir(ProjectState& s, const LinkedAir& air) {
-  s.Air_RatePerArea = air.ratePerArea;
-  s.Air_Flow = air.flow;
-  s.Air_ChangeRate = air.changeRate;
-}
-
 }  // namespace
 
 GrilleTab::GrilleTab(QWidget* form) : QWidget(form) {
   Panel1 = platform::MakePanel(this, "Panel1", 4, 4, 460, 540);
-  BuildUpperInputs();
+  // The rate is shown with two decimals when the tab is shown, and the air change refreshes
+  // the flow per grille like the other two quantities.
+  TerminalAirRules rules;
+  rules.rateShownFormat = "%1.2f";
+  rules.changeRateRefreshesTerminal = true;
+  rules.showStartsDerivation = true;
+  rules.refreshTerminal = [this] { UpdateFlowPerGrille(); };
+  rules.afterSupply = [this] { AfterSupplyTemperature(); };
+  m_air = std::make_unique<TerminalAirBlock>(
+      Panel1,
+      TerminalAirNames{"Edit7", "Edit91", "Edit8", "Edit9", "Edit10", "Edit11", "Edit25",
+                       "Button24", "Button30"},
+      std::move(rules));
+  Edit7 = m_air->roomTemperature;
+  Edit91 = m_air->supplyTemperature;
+  Edit8 = m_air->velocity;
+  Edit9 = m_air->rate;
+  Edit10 = m_air->flow;
+  Edit11 = m_air->changeRate;
+  Edit25 = m_air->soundLevel;
+  Button24 = m_air->acoustics;
+  Button30 = m_air->flowButton;
   BuildGrilleChoice();
   PageControl2 = platform::MakePageControl(this, "PageControl2", 470, 4, 416, 540);
   TabSheet4 = platform::AddPage(PageControl2, "TabSheet4", "Разместить");
@@ -86,33 +80,6 @@ GrilleTab::GrilleTab(QWidget* form) : QWidget(form) {
                          ComboBox1, ComboBox12, ComboBox16, Edit98, Button1, Button2,
                          PageControl2});
   BindHandlers();
-}
-
-// The comfort inputs and the linked air quantities stand in rows of 28 pixels from y = 8, the
-// sound-level buttons below them.
-void GrilleTab::BuildUpperInputs() {
-  struct Row {
-    QLineEdit** edit;
-    const char* name;
-    const char* label;
-  };
-  const Row rows[] = {
-      {&Edit7, "Edit7", "Оптимальная температура помещения   [°C]"},
-      {&Edit91, "Edit91", "Температура притока   [°C]"},
-      {&Edit8, "Edit8", "Допустимая подвижность воздуха   [м/с]"},
-      {&Edit9, "Edit9", "Норма воздухообмена   [л/с м2 пола]"},
-      {&Edit10, "Edit10", "Воздухообмен   [л/с]"},
-      {&Edit11, "Edit11", "Кратность воздухообмена   [1/час]"},
-      {&Edit25, "Edit25", "Допустимый уровень звука   [дБ(A)]"},
-  };
-  const platform::RowLayout layout{.labelX = 8, .editX = 360, .editWidth = 90};
-  int y = 8;
-  for (const Row& row : rows) {
-    *row.edit = platform::MakeEditRow(Panel1, layout, "", row.label, row.name, y).edit;
-    y += 28;
-  }
-  Button24 = platform::MakeButton(Panel1, "Button24", "Акустические требования", 8, 208, 216);
-  Button30 = platform::MakeButton(Panel1, "Button30", "Расход воздуха в м3/час", 236, 208, 216);
 }
 
 void GrilleTab::BuildGrilleChoice() {
@@ -199,16 +166,6 @@ void GrilleTab::BuildRegulationPage() {
 }
 
 void GrilleTab::BindHandlers() {
-  platform::BindExit(Edit7, [this] { Edit7Exit(); });
-  platform::BindExit(Edit91, [this] { Edit91Exit(); });
-  platform::BindExit(Edit8, [this] { Edit8Exit(); });
-  platform::BindExit(Edit9, [this] { Edit9Exit(); });
-  platform::BindExit(Edit10, [this] { Edit10Exit(); });
-  platform::BindExit(Edit11, [this] { Edit11Exit(); });
-  platform::BindExit(Edit25, [this] { Edit25Exit(); });
-  platform::BindClick(Button24, [this] { Button24Click(); });
-  platform::BindExit(Button24, [this] { Button24Exit(); });
-  platform::BindClick(Button30, [this] { Button30Click(); });
   platform::BindChange(ComboBox1, [this] { ComboBox1Change(); });
   platform::BindChange(ComboBox12, [this] { ComboBox12Change(); });
   platform::BindChange(ComboBox16, [this] { ComboBox16Change(); });
@@ -241,37 +198,12 @@ void GrilleTab::BindHandlers() {
 // then the focus goes to the room temperature. A picture that cannot be loaded is reported and
 // the rest of the tab is still restored.
 void GrilleTab::TabSheet2Show() {
-  ShowUpperInputs();
+  m_air->Show();
   ShowGrilleChoice();
   ShowGrilleTypePicture();
   ShowPlacement();
   ShowRegulator();
   platform::MoveFocus(Edit7);
-}
-
-void GrilleTab::ShowUpperInputs() {
-  ProjectState& s = State();
-  ShowPositive(Edit7, "%1.1f", s.Room_Temperature);
-  if (s.Supply_TemperatureK > 0) {
-    platform::ShowNumber(Edit91, "%1.1f", SupplyTemperatureCelsius(s.Supply_TemperatureK));
-  }
-  ShowPositive(Edit8, "%1.2f", s.Room_AllowedVelocity);
-
-  if (const std::optional<float> rate =
-          CriteriaAirRate(s.Air_RateQuality, s.Air_RateCO2, s.Air_RateHeat)) {
-    LinkedAir air;
-    const int status = AirFromRate(*rate, s.Room_Length, s.Room_Width, s.Room_Height, air);
-    StoreLinkedAir(s, air);
-    platform::ShowNumber(Edit9, "%1.2f", s.Air_RatePerArea);
-    ShowDerived(Edit10, "%1.1f", s.Air_Flow, status);
-    ShowDerived(Edit11, "%1.1f", s.Air_ChangeRate, status);
-  } else {
-    ShowPositive(Edit9, "%1.2f", s.Air_RatePerArea);
-    ShowPositive(Edit10, "%1.1f", s.Air_Flow);
-    ShowPositive(Edit11, "%1.1f", s.Air_ChangeRate);
-  }
-  ShowPositive(Edit25, "%1.0f", s.Room_AllowedSoundLevel);
-  s.Air_FlowDerived = 0;
 }
 
 void GrilleTab::ShowGrilleChoice() {
@@ -335,77 +267,26 @@ bool GrilleTab::ShowGrilleTypePicture() {
   return ShowPicture(Image1, std::string(file));
 }
 
-// Leaving the supply temperature stores it in K (°C + 273) and, for the thermostatic types,
-// shows the blade angle that follows from it at once.
-void GrilleTab::Edit91Exit() {
-  const std::optional<double> celsius =
-      platform::ReadRequired(Edit91, "Определите температуру приточного воздуха !");
-  if (!celsius) return;
+void GrilleTab::Edit7Exit() { m_air->RoomTemperatureExit(); }
+void GrilleTab::Edit91Exit() { m_air->SupplyTemperatureExit(); }
+void GrilleTab::Edit8Exit() { m_air->VelocityExit(); }
+void GrilleTab::Edit9Exit() { m_air->RateExit(); }
+void GrilleTab::Edit10Exit() { m_air->FlowExit(); }
+void GrilleTab::Edit11Exit() { m_air->ChangeRateExit(); }
+void GrilleTab::Edit25Exit() { m_air->SoundLevelExit(); }
+void GrilleTab::Button24Click() { m_air->AcousticsClick(); }
+void GrilleTab::Button24Exit() { m_air->AcousticsExit(); }
+void GrilleTab::Button30Click() { m_air->FlowButtonClick(); }
+
+// After a new supply temperature the thermostatic types show the blade angle that follows
+// from it at once.
+void GrilleTab::AfterSupplyTemperature() {
   ProjectState& s = State();
-  s.Supply_TemperatureK = SupplyTemperatureKelvin(*celsius);
   platform::SelectItem(ComboBox1, s.Grille_Type);
   if (IsThermostaticGrille(s.Grille_Type)) {
     Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
     platform::ShowNumber(Edit98, "%1.0f", s.Grille_JetAngle);
   }
-}
-
-void GrilleTab::Edit7Exit() { RoomTemperatureExit(Edit7); }
-
-void GrilleTab::Edit8Exit() {
-  platform::ReadRequired(Edit8, State().Room_AllowedVelocity,
-                         "Определите допустимую скорость воздуха в обслуживаемой зоне !");
-}
-
-// The three linked air quantities. The rate edit always derives the other two; the flow and
-// the air-change edits derive only while nothing has been derived since the tab was shown or
-// the rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does
-// not derive again from the rounded texts. Each derivation also gives the flow per grille.
-void GrilleTab::Edit9Exit() {
-  ProjectState& s = State();
-  const std::optional<float> rate = ReadGiven(Edit9);
-  if (!rate) {
-    s.Air_FlowDerived = 0;
-    return;
-  }
-  LinkedAir air;
-  const int status = AirFromRate(*rate, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, Edit9);
-}
-
-void GrilleTab::Edit10Exit() {
-  ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
-  const std::optional<float> flow = ReadGiven(Edit10);
-  if (!flow) {
-    s.Air_FlowDerived = 0;
-    return;
-  }
-  LinkedAir air;
-  const int status = AirFromFlow(*flow, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, Edit10);
-}
-
-void GrilleTab::Edit11Exit() {
-  ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
-  const std::optional<double> change =
-      platform::ReadRequired(Edit11, "Определите кратность воздухообмена !");
-  if (!change) return;
-  LinkedAir air;
-  const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
-                                       s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, Edit11);
-}
-
-void GrilleTab::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given) {
-  ProjectState& s = State();
-  StoreLinkedAir(s, air);
-  if (given != Edit9) ShowDerived(Edit9, "%1.1f", s.Air_RatePerArea, status);
-  if (given != Edit10) ShowDerived(Edit10, "%1.1f", s.Air_Flow, status);
-  if (given != Edit11) ShowDerived(Edit11, "%1.1f", s.Air_ChangeRate, status);
-  UpdateFlowPerGrille();
-  s.Air_FlowDerived = 1;
 }
 
 void GrilleTab::UpdateFlowPerGrille() {
@@ -414,43 +295,6 @@ void GrilleTab::UpdateFlowPerGrille() {
       kFlowPerGrilleCurrent) {
     platform::ShowNumber(Edit97, "%1.1f", s.Grille_FlowPerGrille);
   }
-}
-
-// An empty sound level is not refused here but when the focus leaves the acoustics button,
-// which follows in the tab order (Button24Exit).
-void GrilleTab::Edit25Exit() {
-  if (const std::optional<float> level = ReadGiven(Edit25)) {
-    State().Room_AllowedSoundLevel = *level;
-  }
-}
-
-// The criteria form opens on "Акустические требования"; afterwards only the sound level it
-// may have set is shown again.
-void GrilleTab::Button24Click() {
-  State().Criteria_StartPage = 5;
-  OpenCriteriaForm(window());
-  ShowPositive(Edit25, "%1.0f", State().Room_AllowedSoundLevel);
-}
-
-void GrilleTab::Button24Exit() {
-  if (!platform::IsBlank(platform::EditText(Edit25))) return;
-  platform::ShowInputMessage(
-      "Определите допустимый уровень звукового давления в обслуживаемой зоне !");
-  platform::MoveFocus(Edit25);
-}
-
-// The air-flow dialog gives the flow in m³/h; it opens only while the rate edit is empty, so
-// that leaving the flow edit afterwards derives the rate and the air change from the new flow.
-void GrilleTab::Button30Click() {
-  if (!platform::IsBlank(platform::EditText(Edit9))) {
-    platform::ShowMessage(
-        "Очистите ячейку 'Требуемый воздухообмен' и нажмите 'Расход воздуха в м3/час'.",
-        "Расход воздуха в м3/час", platform::MsgIcon::Information);
-    return;
-  }
-  OpenAirFlowDialog(window());
-  ShowPositive(Edit10, "%1.1f", State().Air_Flow);
-  platform::MoveFocus(Edit10);
 }
 
 // A new type: its picture, its size list with the first size current, and for the

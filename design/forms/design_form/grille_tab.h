@@ -7,6 +7,9 @@
 // when the user leaves or changes it.
 
 #include <QWidget>
+#include <memory>
+
+#include "design/forms/design_form/terminal_air_block.h"
 
 class QComboBox;
 class QFrame;
@@ -24,8 +27,6 @@ class PageControl;
 
 namespace mur5 {
 
-struct LinkedAir;
-
 // Size of the picture box Image1 in pixels; the blade-angle chart covers it.
 inline constexpr int kGrilleImageWidth = 262;
 inline constexpr int kGrilleImageHeight = 214;
@@ -38,7 +39,7 @@ class GrilleTab : public QWidget {
 
   void TabSheet2Show();
 
-  // --- the upper inputs ---
+  // --- the upper inputs: the terminal tabs' shared block (terminal_air_block.h) ---
   void Edit7Exit();   // room temperature, °C; marks the project modified
   void Edit91Exit();  // supply temperature, °C
   void Edit8Exit();   // allowed air velocity, m/s
@@ -138,22 +139,18 @@ class GrilleTab : public QWidget {
   QLabel* StaticText2 = nullptr;
 
  private:
-  void BuildUpperInputs();
   void BuildGrilleChoice();
   void BuildPlacementPage();
   void BuildRegulationPage();
   void BindHandlers();
 
   // Steps of the tab's show.
-  void ShowUpperInputs();
   void ShowGrilleChoice();
   void ShowPlacement();
   void ShowRegulator();
 
-  // After a linked edit derived `air` (status of design/room/air_quantities.h): stores the three
-  // quantities, shows the two other than the `given` edit (emptied when the room is not
-  // given), updates the flow per grille and marks the quantities derived.
-  void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given);
+  // After a new supply temperature: the blade angle of a thermostatic type, shown at once.
+  void AfterSupplyTemperature();
   // The flow per grille after the room flow, the supply mode or the count changed, shown in
   // Edit97.
   void UpdateFlowPerGrille();
@@ -162,6 +159,8 @@ class GrilleTab : public QWidget {
   void ShowCount(int nb);
   // Applies regulator kind T, F or E: opening, track bar, enabled controls.
   void ApplyRegulator(int kind);
+
+  std::unique_ptr<TerminalAirBlock> m_air;
 };
 
 }  // namespace mur5

@@ -285,11 +285,13 @@ TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
   const int x = static_cast<int>(26.2 + (294.0 - 291.0) * 0.1 * 0.87 * 262);
   EXPECT_EQ(Pixel(x, 150), QColor(255, 0, 0));
 
-  // Leaving the read-only edit stores the whole-degree angle it shows and brings the picture
-  // back.
+  // Leaving the read-only edit keeps the blade angle behind its whole-degree text and brings
+  // the picture back.
+  const float bladeAngle = s.Grille_JetAngle;
+  ASSERT_NE(bladeAngle, -13.0f);
   air_testing::Tab();
   EXPECT_NE(QApplication::focusWidget(), form->TabSheet2->Edit98);
-  EXPECT_EQ(s.Grille_JetAngle, -13.0f);
+  EXPECT_EQ(s.Grille_JetAngle, bladeAngle);
   EXPECT_EQ(Centre(), ColorOf("Graphic32.bmp"));
   EXPECT_TRUE(services->Messages().empty());
 
@@ -472,14 +474,14 @@ TEST_F(GrilleTabTest, LinkedEditsDeriveOnceUntilTheRateEditIsEmptied) {
   Tab();
   EXPECT_EQ(s.Air_Flow, 200);
 
-  // From one wall the same rate gives 100 l/s per grille; leaving the rate edit again reads
-  // its one-decimal text.
+  // From one wall the 200 l/s give 66.7 l/s per grille; leaving the rate edit
+  // again derives from the rate behind its one-decimal text, not from 3.3.
   s.Grille_SupplyMode = 0;
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit9));
   Tab();
-  EXPECT_EQ(s.Air_RatePerArea, 3.3f);
-  EXPECT_EQ(s.Air_Flow, static_cast<float>(double{3.3f} * 60));
-  EXPECT_EQ(Text(form->TabSheet2->Edit97), "66.0");
+  EXPECT_EQ(s.Air_RatePerArea, static_cast<float>(200 / 60.0));
+  EXPECT_EQ(s.Air_Flow, 200);
+  EXPECT_EQ(Text(form->TabSheet2->Edit97), "66.7");
   EXPECT_TRUE(services->Messages().empty());
 }
 

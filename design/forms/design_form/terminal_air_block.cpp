@@ -1,0 +1,213 @@
+#include "design/forms/design_form/terminal_air_block.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+#include <utility>
+
+#include "design/forms/design_form/room_temperature_edit.h"
+#include "design/forms/design_form/tab_edits.h"
+#include "design/forms/form_openers.h"
+#include "design/project/project_state.h"
+#include "design/room/air_quantities.h"
+#include "design/room/room_quantities.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+#include "platform/qt/forms.h"
+
+namespace mur5 {
+namespace {
+
+// A derived air quantity: shown when the room allowed deriving it, else the edit is emptied
+// (the quantity is stored as 0, not given).
+void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
+  if (status == kAirDerived) {
+    platform::ShowNumber(edit, format, value);
+  } else {
+    edit->clear();
+  }
+}
+
+void StoreLinkedAir(ProjectState& s, const LinkedAir& air) {
+  s.Air_RatePerArea = air.ratePerArea;
+  s.Air_Flow = air.flow;
+  s.Air_ChangeRate = air.changeRate;
+}
+
+}  // namespace
+
+TerminalAirBlock::TerminalAirBlock(QWidget* panel, const TerminalAirNames& names,
+                                   TerminalAirRules rules)
+    : m_rules(std::move(rules)) {
+  struct Row {
+    QLineEdit** edit;
+    const char* name;
+    const char* label;
+  };
+  const Row rows[] = {
+      {&roomTemperature, names.roomTemperature, "Оптимальная температура помещения   [°C]"},
+      {&supplyTemperature, names.supplyTemperature, "Температура притока   [°C]"},
+      {&velocity, names.velocity, "Допустимая подвижность воздуха   [м/с]"},
+      {&rate, names.rate, "Норма воздухообмена   [л/с м2 пола]"},
+      {&flow, names.flow, "Воздухообмен   [л/с]"},
+      {&changeRate, names.changeRate, "Кратность воздухообмена   [1/час]"},
+      {&soundLevel, names.soundLevel, "Допустимый уровень звука   [дБ(A)]"},
+  };
+  const platform::RowLayout layout{.labelX = 8, .editX = 360, .editWidth = 90};
+  int y = 8;
+  for (const Row& row : rows) {
+    *row.edit = platform::MakeEditRow(panel, layout, "", row.label, row.name, y).edit;
+    y += 28;
+  }
+  acoustics = platform::MakeButton(panel, names.acoustics, "Акустические требования", 8, 208, 216);
+  flowButton =
+      platform::MakeButton(panel, names.flowButton, "Расход воздуха в м3/час", 236, 208, 216);
+  BindHandlers();
+}
+
+void TerminalAirBlock::BindHandlers() {
+  platform::BindExit(roomTemperature, [this] { RoomTemperatureExit(); });
+  platform::BindExit(supplyTemperature, [this] { SupplyTemperatureExit(); });
+  platform::BindExit(velocity, [this] { VelocityExit(); });
+  platform::BindExit(rate, [this] { RateExit(); });
+  platform::BindExit(flow, [this] { FlowExit(); });
+  platform::BindExit(changeRate, [this] { ChangeRateExit(); });
+  platform::BindExit(soundLevel, [this] { SoundLevelExit(); });
+  platform::BindClick(acoustics, [this] { AcousticsClick(); });
+  platform::BindExit(acoustics, [this] { AcousticsExit(); });
+  platform::BindClick(flowButton, [this] { FlowButtonClick(); });
+}
+
+void TerminalAirBlock::Show() {
+  ProjectState& s = State();
+  ShowPositive(roomTemperature, "%1.1f", s.Room_Temperature);
+  if (s.Supply_TemperatureK > 0) {
+    platform::ShowNumber(supplyTemperature, "%1.1f",
+                         SupplyTemperatureCelsius(s.Supply_TemperatureK));
+  }
+  ShowPositive(velocity, "%1.2f", s.Room_AllowedVelocity);
+
+  if (const std::optional<float> criteriaRate =
+          CriteriaAirRate(s.Air_RateQuality, s.Air_RateCO2, s.Air_RateHeat)) {
+    LinkedAir air;
+    const int status =
+        AirFromRate(*criteriaRate, s.Room_Length, s.Room_Width, s.Room_Height, air);
+    StoreLinkedAir(s, air);
+    platform::ShowNumber(rate, m_rules.rateShownFormat, s.Air_RatePerArea);
+    ShowDerived(flow, "%1.1f", s.Air_Flow, status);
+    ShowDerived(changeRate, "%1.1f", s.Air_ChangeRate, status);
+  } else {
+    ShowPositive(rate, m_rules.rateShownFormat, s.Air_RatePerArea);
+    ShowPositive(flow, "%1.1f", s.Air_Flow);
+    ShowPositive(changeRate, "%1.1f", s.Air_ChangeRate);
+  }
+  ShowPositive(soundLevel, "%1.0f", s.Room_AllowedSoundLevel);
+  if (m_rules.showStartsDerivation) s.Air_FlowDerived = 0;
+}
+
+void TerminalAirBlock::RoomTemperatureExit() { mur5::RoomTemperatureExit(roomTemperature); }
+
+// The supply temperature is entered in °C and stored in K (°C + 273).
+void TerminalAirBlock::SupplyTemperatureExit() {
+  const std::optional<double> celsius =
+      platform::ReadRequired(supplyTemperature, "Определите температуру приточного воздуха !");
+  if (!celsius) return;
+  State().Supply_TemperatureK = SupplyTemperatureKelvin(*celsius);
+  if (m_rules.afterSupply) m_rules.afterSupply();
+}
+
+void TerminalAirBlock::VelocityExit() {
+  platform::ReadRequired(velocity, State().Room_AllowedVelocity,
+                         "Определите допустимую скорость воздуха в обслуживаемой зоне !");
+}
+
+// The three linked air quantities. The rate edit always derives the other two; the flow and
+// the air-change edits derive only while nothing has been derived since the tab was shown or
+// the rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does
+// not derive again.
+void TerminalAirBlock::RateExit() {
+  ProjectState& s = State();
+  const std::optional<float> given = ReadGivenFloat(rate);
+  if (!given) {
+    s.Air_FlowDerived = 0;
+    return;
+  }
+  LinkedAir air;
+  const int status = AirFromRate(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
+  StoreDerivation(air, status, rate, true);
+}
+
+void TerminalAirBlock::FlowExit() {
+  ProjectState& s = State();
+  if (s.Air_FlowDerived == 1) return;
+  const std::optional<float> given = ReadGivenFloat(flow);
+  if (!given) {
+    s.Air_FlowDerived = 0;
+    return;
+  }
+  LinkedAir air;
+  const int status = AirFromFlow(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
+  StoreDerivation(air, status, flow, true);
+}
+
+void TerminalAirBlock::ChangeRateExit() {
+  ProjectState& s = State();
+  if (s.Air_FlowDerived == 1) return;
+  const std::optional<double> change =
+      platform::ReadRequired(changeRate, "Определите кратность воздухообмена !");
+  if (!change) return;
+  LinkedAir air;
+  const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
+                                       s.Room_Width, s.Room_Height, air);
+  StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
+}
+
+void TerminalAirBlock::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given,
+                                       bool refresh) {
+  ProjectState& s = State();
+  StoreLinkedAir(s, air);
+  if (given != rate) ShowDerived(rate, "%1.1f", s.Air_RatePerArea, status);
+  if (given != flow) ShowDerived(flow, "%1.1f", s.Air_Flow, status);
+  if (given != changeRate) ShowDerived(changeRate, "%1.1f", s.Air_ChangeRate, status);
+  if (refresh && m_rules.refreshTerminal) m_rules.refreshTerminal();
+  s.Air_FlowDerived = 1;
+}
+
+// An empty sound level is not refused here but when the focus leaves the acoustics button,
+// which follows in the tab order (AcousticsExit).
+void TerminalAirBlock::SoundLevelExit() {
+  if (const std::optional<float> level = ReadGivenFloat(soundLevel)) {
+    State().Room_AllowedSoundLevel = *level;
+  }
+}
+
+// The criteria form opens on "Акустические требования"; afterwards only the sound level it
+// may have set is shown again.
+void TerminalAirBlock::AcousticsClick() {
+  State().Criteria_StartPage = 5;
+  OpenCriteriaForm(acoustics->window());
+  ShowPositive(soundLevel, "%1.0f", State().Room_AllowedSoundLevel);
+}
+
+void TerminalAirBlock::AcousticsExit() {
+  if (!platform::IsBlank(platform::EditText(soundLevel))) return;
+  platform::ShowInputMessage(
+      "Определите допустимый уровень звукового давления в обслуживаемой зоне !");
+  platform::MoveFocus(soundLevel);
+}
+
+// The air-flow dialog gives the flow in m³/h; it opens only while the rate edit is empty, so
+// that leaving the flow edit afterwards derives the rate and the air change from the new flow.
+void TerminalAirBlock::FlowButtonClick() {
+  if (!platform::IsBlank(platform::EditText(rate))) {
+    platform::ShowMessage(
+        "Очистите ячейку 'Требуемый воздухообмен' и нажмите 'Расход воздуха в м3/час'.",
+        "Расход воздуха в м3/час", platform::MsgIcon::Information);
+    return;
+  }
+  OpenAirFlowDialog(flowButton->window());
+  ShowPositive(flow, "%1.1f", State().Air_Flow);
+  platform::MoveFocus(flow);
+}
+
+}  // namespace mur5

@@ -1,0 +1,96 @@
+#include "design/terminal/diffuser_validation.h"
+
+#include "design/terminal/diffuser_types.h"
+#include "design/terminal/terminal_placement.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
+  return platform::InputCheckFailed(text, focus);
+}
+
+constexpr double kMinHeight = 2.599999;
+constexpr double kMaxResultsHeight = 5.0;
+constexpr double kMaxAutoHeight = 4.0;
+constexpr double kMinVelocity = 0.1;
+
+}  // namespace
+
+platform::FailedCheck DiffuserMinimumSpacingMessage(const char* focus) {
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между диффузорами %1.1fм !", kMinDiffuserSpacing),
+      focus);
+}
+
+const char* const kOneDiffuserQuestion =
+    "Tarvo MUR разместила один диффузор. Нажмите OK, чобы продолжить.";
+const char* const kOneDiffuserCaption = "Предупреждение";
+
+std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
+                                                          const DiffuserPlacementEdits& edits,
+                                                          DiffuserCommand command) {
+  const bool results = command == DiffuserCommand::Results;
+  const double maxHeight = results ? kMaxResultsHeight : kMaxAutoHeight;
+  // A height that is not a number fails too.
+  if (!(s.Room_Height >= kMinHeight && s.Room_Height <= maxHeight)) {
+    return Fails(results ? "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !"
+                         : "Высота помещения выходит за пределы ( 2.6м <= Высота <= 4.0м ) !",
+                 "");
+  }
+  if (s.Room_Temperature == 0) {
+    return Fails("Определите оптимальную температуру помещения !", "Edit12");
+  }
+  if (static_cast<double>(s.Room_Temperature) + 273 < s.Supply_TemperatureK) {
+    return Fails(
+        "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+        "Edit90");
+  }
+  if (s.Room_AllowedVelocity == 0) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit13");
+  }
+  if (results && s.Room_AllowedVelocity < kMinVelocity) {
+    return Fails(
+        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+        "Edit13");
+  }
+  if (s.Room_AllowedSoundLevel == 0) {
+    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
+                 "Edit26");
+  }
+  if (Diffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+
+  struct Given {
+    bool given;
+    const char* text;
+    const char* focus;
+  };
+  const Given placement[] = {
+      {edits.x1, "Определите расстояние от стены X1 !", "Edit17"},
+      {edits.x2, "Определите расстояние от стены X2 !", "Edit18"},
+      {edits.x3, "Определите расстояние от стены X3 !", "Edit19"},
+      {edits.x4, "Определите расстояние от стены X4 !", "Edit20"},
+      {edits.nl, "Определите количество диффузоров вдоль длинной стены помещения !", "Edit21"},
+      {edits.nb, "Определите количество диффузоров вдоль короткой стены помещения !", "Edit22"},
+      {edits.dl, "Определите расстояние по длине помещения !", "Edit23"},
+      {edits.db, "Определите расстояние по ширине помещения !", "Edit24"},
+  };
+  for (const Given& g : placement) {
+    if (!g.given) return Fails(g.text, g.focus);
+  }
+  if (s.Diffuser_nl < 1) return Fails("Выберите размещение !", "Edit21");
+  if (s.Diffuser_nb < 1) return Fails("Выберите размещение !", "Edit22");
+  // The results window reads the product data by type and size; the automatic selection
+  // chooses its own.
+  if (results) {
+    if (!IsDiffuserType(s.Diffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox3");
+    const auto sizes = static_cast<int>(DiffuserSizeLabels(s.Diffuser_Type).size());
+    if (s.Diffuser_SizeIndex < 0 || s.Diffuser_SizeIndex >= sizes) {
+      return Fails("Выберите размер диффузора !", "ComboBox4");
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace mur5

@@ -1,0 +1,54 @@
+#pragma once
+// The checks of "Вычислить" and "Авто" on the ceiling diffuser tab, run before a results
+// window opens, and the messages of its placement edits. The checks read the stored project
+// and whether each placement edit holds text.
+
+#include <optional>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// The least spacing between diffuser centres that the count solver accepts without a message,
+// m.
+inline constexpr double kMinDiffuserSpacing = 1.0;
+
+// "Минимальное расстояние между диффузорами 1.0м !" as an input message, the focus to `focus`.
+platform::FailedCheck DiffuserMinimumSpacingMessage(const char* focus);
+
+// The question when a count or spacing leaves one diffuser on an axis that had a spacing:
+// "Tarvo MUR разместила один диффузор. Нажмите OK, чобы продолжить." (the program's own
+// spelling), captioned "Предупреждение", OK and Cancel, question icon.
+extern const char* const kOneDiffuserQuestion;
+extern const char* const kOneDiffuserCaption;
+
+// Which placement edits of the tab hold text (true: given).
+struct DiffuserPlacementEdits {
+  bool x1 = false, x2 = false, x3 = false, x4 = false;  // Edit17 .. Edit20
+  bool nl = false, nb = false;                          // Edit21, Edit22
+  bool dl = false, db = false;                          // Edit23, Edit24
+};
+
+// The two commands differ in the room height they take (2.6..5.0 m for the results, up to
+// 4.0 m for the automatic selection) and in the least allowed velocity, which only the results
+// check.
+enum class DiffuserCommand { Results, AutoSelect };
+
+// The first check that fails, in this order: room height within its bounds (the lower bound
+// is 2.599999, so that a stored 2.6 passes); room temperature given; the supply air not warmer
+// than the room (cooling or isothermal supply only); allowed velocity given; at least 0.1 m/s
+// (results only); allowed sound level given; the length axis consistent
+// (Diffuser_PlacementCheck); each of the eight placement edits given, X1 to X4, nl, nb, dl,
+// db; at least one diffuser on each axis ("Выберите размещение !"), so that no count below 1
+// reaches a results window; and for the results a type of the table and a size of its list
+// ("Выберите тип диффузора !", "Выберите размер диффузора !"), so that no index from a damaged
+// file or typed text reaches the product tables. "Given" means 0 is missing for the criteria; only the
+// edit's text counts for the placement edits. A failed check names the control of the tab
+// that gets the focus (none for the room height and the placement check). Nothing when all
+// pass.
+std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
+                                                          const DiffuserPlacementEdits& edits,
+                                                          DiffuserCommand command);
+
+}  // namespace mur5

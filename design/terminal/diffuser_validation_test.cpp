@@ -1,0 +1,163 @@
+#include "design/terminal/diffuser_validation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mur5 {
+namespace {
+
+// A design that passes every check: a 10 × 6 × 3 m room, 5 × 2 diffusers 2 m apart along the
+// length, all criteria given, supply 6 K below the room.
+ProjectState Passing() {
+  ProjectState s;
+  s.Room_Length = 10;
+  s.Room_Width = 6;
+  s.Room_Height = 3;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 16 + 273.0f;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Diffuser_X1 = 1;
+  s.Diffuser_X2 = 1;
+  s.Diffuser_nl = 5;
+  s.Diffuser_dl = 2;
+  s.Diffuser_X3 = 1.5f;
+  s.Diffuser_X4 = 1.5f;
+  s.Diffuser_nb = 2;
+  s.Diffuser_db = 3;
+  return s;
+}
+
+constexpr DiffuserPlacementEdits kAllGiven{true, true, true, true, true, true, true, true};
+
+std::string Message(const ProjectState& s, const DiffuserPlacementEdits& e, DiffuserCommand c) {
+  const auto failed = DiffuserResultsCheck(s, e, c);
+  return failed ? failed->text : "";
+}
+
+TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
+  using C = DiffuserCommand;
+  struct Case {
+    int line;
+    void (*change)(ProjectState&, DiffuserPlacementEdits&);
+    C command;
+    const char* text;  // "" passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits&) {}, C::Results, "", ""},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits&) {}, C::AutoSelect, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Height = 2.6f; },
+       C::Results, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Height = 2.59f; },
+       C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Height = 4.5f; },
+       C::Results, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Height = 4.5f; },
+       C::AutoSelect, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 4.0м ) !", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Height = 5.01f; },
+       C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
+      // The room height comes first, before anything else that fails.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits& e) {
+         s.Room_Height = 0;
+         s.Room_Temperature = 0;
+         e = {};
+       },
+       C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Temperature = 0; },
+       C::Results, "Определите оптимальную температуру помещения !", "Edit12"},
+      // Supply equal to the room passes; 1 K warmer fails.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 22 + 273.0f; },
+       C::Results, "", ""},
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 23 + 273.0f; },
+       C::Results,
+       "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+       "Edit90"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_AllowedVelocity = 0; },
+       C::AutoSelect, "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit13"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_AllowedVelocity = 0.05f; },
+       C::Results,
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+       "Edit13"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_AllowedVelocity = 0.05f; },
+       C::AutoSelect, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_AllowedSoundLevel = 0; },
+       C::Results, "Определите допустимый уровень звукового давления в обслуживаемой зоне !",
+       "Edit26"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_X2 = 1.002f; },
+       C::Results, "Несогласованное размещение !", ""},
+      // The width is not checked.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_db = 30; },
+       C::Results, "", ""},
+      // The placement check comes before the empty edits.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits& e) {
+         s.Diffuser_X2 = 2;
+         e = {};
+       },
+       C::Results, "Несогласованное размещение !", ""},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e = {}; }, C::Results,
+       "Определите расстояние от стены X1 !", "Edit17"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.x2 = e.x4 = false; },
+       C::Results, "Определите расстояние от стены X2 !", "Edit18"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.x3 = false; }, C::Results,
+       "Определите расстояние от стены X3 !", "Edit19"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.x4 = false; }, C::AutoSelect,
+       "Определите расстояние от стены X4 !", "Edit20"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.nl = false; }, C::Results,
+       "Определите количество диффузоров вдоль длинной стены помещения !", "Edit21"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.nb = false; }, C::Results,
+       "Определите количество диффузоров вдоль короткой стены помещения !", "Edit22"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.dl = false; }, C::Results,
+       "Определите расстояние по длине помещения !", "Edit23"},
+      {__LINE__, [](ProjectState&, DiffuserPlacementEdits& e) { e.db = false; }, C::Results,
+       "Определите расстояние по ширине помещения !", "Edit24"},
+      // No count below 1 reaches a results window, even where the length axis adds up.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) {
+         s.Diffuser_nl = 0;
+         s.Diffuser_dl = -8;
+       },
+       C::Results, "Выберите размещение !", "Edit21"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_nb = 0; },
+       C::AutoSelect, "Выберите размещение !", "Edit22"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_nb = -2; },
+       C::Results, "Выберите размещение !", "Edit22"},
+      // A type or size index that names nothing of the table never reaches a results window;
+      // the automatic selection does not use them.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_Type = -1; },
+       C::Results, "Выберите тип диффузора !", "ComboBox3"},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_Type = 7; },
+       C::AutoSelect, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_SizeIndex = 6; },
+       C::Results, "Выберите размер диффузора !", "ComboBox4"},
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) {
+         s.Diffuser_Type = 3;
+         s.Diffuser_SizeIndex = 11;
+       },
+       C::Results, "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_SizeIndex = -1; },
+       C::Results, "Выберите размер диффузора !", "ComboBox4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    DiffuserPlacementEdits edits = kAllGiven;
+    c.change(s, edits);
+    const auto failed = DiffuserResultsCheck(s, edits, c.command);
+    EXPECT_EQ(failed ? failed->text : "", c.text);
+    if (!failed) continue;
+    EXPECT_EQ(failed->focus, c.focus);
+    EXPECT_EQ(failed->caption, "Информация ");
+    EXPECT_EQ(failed->icon, platform::MsgIcon::Information);
+  }
+  EXPECT_EQ(Message(Passing(), kAllGiven, C::Results), "");
+}
+
+}  // namespace
+}  // namespace mur5

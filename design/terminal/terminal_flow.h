@@ -1,0 +1,16 @@
+#pragma once
+// The air flow through one terminal of a grid of nl × nb terminals, which the terminal tabs
+// refresh after the room's air flow or a count changed.
+
+namespace mur5 {
+
+// Statuses of FlowPerTerminal.
+inline constexpr int kFlowPerTerminalCurrent = 0;
+inline constexpr int kNoTerminalGrid = 1;
+
+// `flowPerTerminal` = airFlow / nl / nb (l/s), formed in double and stored as float. Returns
+// kFlowPerTerminalCurrent (the value is to be shown), or kNoTerminalGrid when either count is
+// below 1: nothing changes then.
+int FlowPerTerminal(float airFlow, int nl, int nb, float& flowPerTerminal);
+
+}  // namespace mur5

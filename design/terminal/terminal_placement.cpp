@@ -1,0 +1,119 @@
+#include "design/terminal/terminal_placement.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::ToStoredFloat;
+
+constexpr double kPlacementTolerance = 0.001;
+
+double FreeLength(float extent, const TerminalAxis& axis) {
+  return static_cast<double>(extent) - axis.start - axis.end;
+}
+
+// The spacing of `count` terminals (at least 2) over the free length.
+float SpacingFor(double free, int count) { return ToStoredFloat(free / (count - 1)); }
+
+bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
+
+}  // namespace
+
+TerminalAxis DiffuserLengthAxis(const ProjectState& s) {
+  return TerminalAxis{s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_nl, s.Diffuser_dl};
+}
+
+TerminalAxis DiffuserWidthAxis(const ProjectState& s) {
+  return TerminalAxis{s.Diffuser_X3, s.Diffuser_X4, s.Diffuser_nb, s.Diffuser_db};
+}
+
+void StoreDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.Diffuser_X1 = axis.start;
+  s.Diffuser_X2 = axis.end;
+  s.Diffuser_nl = axis.count;
+  s.Diffuser_dl = axis.spacing;
+}
+
+void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.Diffuser_X3 = axis.start;
+  s.Diffuser_X4 = axis.end;
+  s.Diffuser_nb = axis.count;
+  s.Diffuser_db = axis.spacing;
+}
+
+std::optional<int> TypedTerminalCount(double typed) {
+  const double count = std::trunc(typed);
+  if (!FitsInt(count)) return std::nullopt;
+  return static_cast<int>(count);
+}
+
+TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, TerminalAxis& axis) {
+  if (axis.count == 1) {
+    if (axis.spacing != 0) return TerminalCountSolved::AskOne;
+    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start);
+    return TerminalCountSolved::OneAtStart;
+  }
+  if (axis.count < 1) return TerminalCountSolved::NoTerminals;
+  axis.spacing = SpacingFor(FreeLength(extent, axis), axis.count);
+  return axis.spacing >= minSpacing ? TerminalCountSolved::Spaced : TerminalCountSolved::TooClose;
+}
+
+void CentreOneTerminal(float extent, TerminalAxis& axis) {
+  axis.start = ToStoredFloat(static_cast<double>(extent) * 0.5);
+  axis.end = axis.start;
+  axis.count = 1;
+  axis.spacing = 0;
+}
+
+TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis) {
+  const double free = FreeLength(extent, axis);
+  int count = 1;
+  if (typed != 0) {
+    const double q = free / typed;
+    if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
+      return TerminalSpacingSolved::Refused;
+    }
+    const int floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
+    const int ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
+    const float floorSpacing = floorCount > 1 ? SpacingFor(free, floorCount) : 0.0f;
+    const float ceilSpacing = ceilCount > 1 ? SpacingFor(free, ceilCount) : 0.0f;
+    const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
+    const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
+    count = floorMiss < ceilMiss ? floorCount : ceilCount;
+  }
+  if (count == 1) {
+    if (axis.spacing != 0) return TerminalSpacingSolved::AskOne;
+    axis.count = 1;
+    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start);
+    return TerminalSpacingSolved::OneAtStart;
+  }
+  axis.count = count;
+  axis.spacing = SpacingFor(free, count);
+  return TerminalSpacingSolved::Spaced;
+}
+
+int TerminalAxisCheck(float extent, const TerminalAxis& axis) {
+  const double total = (static_cast<double>(axis.count) - 1) * axis.spacing +
+                       static_cast<double>(axis.start) + axis.end;
+  const double length = extent;
+  // The quiet comparisons: a total that is not a number fails them without a fault.
+  return std::isless(length - kPlacementTolerance, total) &&
+                 std::isless(total, length + kPlacementTolerance)
+             ? 1
+             : 0;
+}
+
+int Diffuser_PlacementCheck(const ProjectState& s) {
+  return TerminalAxisCheck(s.Room_Length, DiffuserLengthAxis(s));
+}
+
+platform::FailedCheck InconsistentPlacementMessage() {
+  return platform::InputCheckFailed("Несогласованное размещение !", "");
+}
+
+}  // namespace mur5

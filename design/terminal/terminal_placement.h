@@ -1,0 +1,91 @@
+#pragma once
+// The placement of ceiling terminals in a rectangular grid, shared by the diffuser and nozzle
+// tabs of the design form. Each axis of the room plan holds `count` terminals whose centres lie
+// `spacing` apart, the first `start` from one wall and the last `end` from the other: along the
+// room length X1, dl (nl terminals), X2; along the width X3, db (nb terminals), X4. The axis
+// fits the room when (count − 1)·spacing + start + end equals the room's extent.
+//
+// Here are the count and spacing solvers of the placement edits and the placement check. The
+// free length F = extent − start − end is formed in double from the stored floats; counts are
+// whole numbers, spacings are stored as the program's floats. Lengths in m.
+
+#include <optional>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// One axis of the grid as the project stores it.
+struct TerminalAxis {
+  float start = 0;    // X1 or X3
+  float end = 0;      // X2 or X4
+  int count = 0;      // nl or nb
+  float spacing = 0;  // dl or db
+};
+
+// The length and the width axis of the ceiling diffusers (Diffuser_X1, X2, nl, dl and
+// Diffuser_X3, X4, nb, db).
+TerminalAxis DiffuserLengthAxis(const ProjectState& s);
+TerminalAxis DiffuserWidthAxis(const ProjectState& s);
+void StoreDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
+void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
+
+// A count typed into a count edit: the number truncated toward zero, or nullopt for a count
+// that an int cannot hold (not a number, or beyond its range).
+std::optional<int> TypedTerminalCount(double typed);
+
+// --- the count solver: the user's count gives the spacing ---
+
+enum class TerminalCountSolved {
+  NoTerminals,  // a count below 1: nothing more follows from it
+  OneAtStart,   // one terminal while the spacing is 0: the end distance becomes the rest
+  AskOne,       // one terminal while a spacing is stored: ask, then CentreOneTerminal on OK
+  Spaced,       // the spacing follows from the count and is at least the minimum
+  TooClose,     // the spacing follows from the count but lies below the minimum
+};
+
+// Fits `axis` (its count just typed) into `extent`: one terminal with spacing 0 gets
+// end = extent − start; two or more get spacing = F / (count − 1). The spacing is written
+// also when it is too close (the program keeps it stored and only reports it). Writes only
+// the fields it changes.
+TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, TerminalAxis& axis);
+
+// One terminal in the middle of the axis: start = end = extent / 2, count 1, spacing 0.
+void CentreOneTerminal(float extent, TerminalAxis& axis);
+
+// --- the spacing solver: the user's spacing gives the count ---
+
+enum class TerminalSpacingSolved {
+  OneAtStart,  // one terminal while the stored spacing is 0: end = extent − start
+  AskOne,      // one terminal while a spacing is stored: ask, then CentreOneTerminal on OK
+  Spaced,      // two or more: the count and the spacing that follows from it
+  Refused,     // no count follows (see below): nothing changes
+};
+
+// The count that comes closest to the typed spacing `typed`: a typed 0 gives one terminal;
+// otherwise the floor candidate floor(F / typed) + 1 and the ceiling candidate
+// ceil(F / typed) + 1, each with its spacing F / (n − 1) (0 for one terminal), and the one
+// whose spacing lies closer to the typed one wins, a tie going to the ceiling candidate. A
+// candidate below 1 (no free length left, or a negative spacing) counts as one terminal.
+// OneAtStart and Spaced write the axis; AskOne writes nothing (the caller centres on OK, so
+// that Cancel changes nothing). The typed spacing itself is never stored.
+// Refused for a quotient F / typed that is not finite or whose counts an int cannot hold.
+TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis);
+
+// --- the placement check ---
+
+// 1 when the axis fits its extent within 1 mm: extent − 0.001 < (count − 1)·spacing + start +
+// end < extent + 0.001, both bounds strict, computed from the stored values; else 0, also when
+// the total is not a number. Shows nothing.
+int TerminalAxisCheck(float extent, const TerminalAxis& axis);
+
+// "Несогласованное размещение !" (input message, no focus): the placement check of any tab
+// failed.
+platform::FailedCheck InconsistentPlacementMessage();
+
+// The ceiling diffuser tab's check: only the length axis (nl, dl, X1, X2 against Room_Length);
+// the width axis is not checked.
+int Diffuser_PlacementCheck(const ProjectState& s);
+
+}  // namespace mur5
