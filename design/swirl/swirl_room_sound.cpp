@@ -73,7 +73,9 @@ platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& siz
   sound::BandValues lw{};
   auto status = SoundPower(s, size, tables, lw);
   if (!status || *status != kSwirlFound) return status;
-  for (float& band : lw) band = static_cast<float>(band + static_cast<double>(s.Criteria_SoundIncrease));
+  for (float& band : lw) {
+    band = static_cast<float>(band + static_cast<double>(s.Criteria_SoundIncrease));
+  }
 
   const sound::BandValues q =
       sound::DirectivityFactors(swirl::smerni_faktor_strop, static_cast<float>(size.OutletArea));

@@ -60,7 +60,8 @@ platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& siz
 // order of the legacy call: LW63 … LW8000, LWA, Lp63 … Lp8000, LpA, NR, then the listener.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa,
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
-                                  float z, const lookup::TableSource& tables = lookup::KeptTables());
+                                  float z,
+                                  const lookup::TableSource& tables = lookup::KeptTables());
 
 // The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
 platform::Result<int> AutoSelect_Diffuser_Lp(

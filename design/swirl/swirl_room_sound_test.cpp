@@ -24,13 +24,10 @@ namespace {
 
 using enum SwirlSeries;
 using sound::BandValues;
+using swirl_testing::FlowFor;
 using swirl_testing::StemNumber;
 constexpr float kUnwritten = -1;
 constexpr BandValues kNoBands = {-1, -1, -1, -1, -1, -1, -1, -1};
-
-float FlowFor(double m3h) { return static_cast<float>(m3h / 3.6); }
-
-int RowCount(const SwirlSize& size) { return static_cast<int>(SwirlRowFlowGrid(size).size()); }
 
 // One diffuser 1 m above the listener under it, in a room of 5 × 5 × 4 m (100 m³) with T = 1 s:
 // the reverberant term 4 / 16.3 = 0.24540.
@@ -80,24 +77,20 @@ void ExpectBands(const BandValues& actual, const BandValues& expected, double to
   for (int b = 0; b < sound::kBandCount; ++b) EXPECT_NEAR(actual[b], expected[b], tolerance) << b;
 }
 
-class SwirlRoomSoundTest : public ::testing::Test {
+class SwirlRoomSoundTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
+    ProgramFolderTest::SetUp();
     WriteTables();
   }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   void WriteTables(const std::function<void(air_testing::FixtureTable&)>& editVa7100 = {}) {
     std::vector<air_testing::FixtureTable> tables = swirl_testing::EveryStem(
-        kSwirlSoundPower, RowCount, [](const SwirlSize&) { return 8; }, 1, 40, 2, -3);
+        kSwirlSoundPower, swirl_testing::RowFlowCount, [](const SwirlSize&) { return 8; }, 1, 40,
+        2, -3);
     if (editVa7100) editVa7100(tables[2]);  // UB7100_10, the third stem
     air_testing::WriteProductDatabase(m_dir.Path(), "UBlp", tables);
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
 };
 
 // VA-7 250 (the 8th stem, rows 100 … 700 m³/h) at 360 m³/h, place 2.6, with 3 dB of fan and

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/project/wording.h"
@@ -22,11 +23,14 @@ namespace mur5 {
 namespace {
 
 using enum SwirlSeries;
+using swirl_testing::EmptyCell;
+using swirl_testing::EveryCell;
+using swirl_testing::FindTable;
+using swirl_testing::FlowFor;
 using swirl_testing::StemNumber;
+using swirl_testing::TableEdit;
 constexpr float kUnwritten = -1;
 constexpr double kKind1 = 0.04, kKind3 = 0.05;  // the first-stage starts
-
-float FlowFor(double m3h) { return static_cast<float>(m3h / 3.6); }
 
 struct Field {
   int nl, nb;
@@ -61,63 +65,28 @@ double SecondStage(const char* stem, double u, double h1) {
   return 100.0 * StemNumber(stem) + (u - 0.1) / 0.02 + 0.01 * (h1 - 0.8) / 0.2;
 }
 
-using TableEdit = std::function<void(std::vector<air_testing::FixtureTable>&)>;
-
-class SwirlThrowVelocityTest : public ::testing::Test {
+class SwirlThrowVelocityTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
+    ProgramFolderTest::SetUp();
     WriteTables();
   }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   // UBvh1 with the three kinds of every stem, then `edit` applied.
   void WriteTables(const TableEdit& edit = {}) {
     auto flows = [](const SwirlSize& size) { return static_cast<int>(size.FlowGrid.size()); };
     auto spacings = [](const SwirlSize&) { return 16; };
-    std::vector<air_testing::FixtureTable> tables =
-        swirl_testing::EveryStem(kSwirlSpacingStage, spacings, flows, 0, kKind1, 0.04, 0.001);
-    for (auto& t : swirl_testing::EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3,
-                                            0.04, 0.001)) {
-      tables.push_back(std::move(t));
-    }
-    for (auto& t : swirl_testing::EveryStem(
+    swirl_testing::WriteEdited(
+        m_dir.Path(), "UBvh1",
+        {swirl_testing::EveryStem(kSwirlSpacingStage, spacings, flows, 0, kKind1, 0.04, 0.001),
+         swirl_testing::EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3, 0.04,
+                                  0.001),
+         swirl_testing::EveryStem(
              kSwirlDropStage, [](const SwirlSize&) { return 31; },
-             [](const SwirlSize&) { return 9; }, 100, 0, 1, 0.01)) {
-      tables.push_back(std::move(t));
-    }
-    if (edit) edit(tables);
-    air_testing::WriteProductDatabase(m_dir.Path(), "UBvh1", tables);
+             [](const SwirlSize&) { return 9; }, 100, 0, 1, 0.01)},
+        edit);
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
 };
-
-// The table named `name` among `tables`.
-air_testing::FixtureTable& Table(std::vector<air_testing::FixtureTable>& tables,
-                                 const std::string& name) {
-  for (auto& t : tables) {
-    if (t.name == name) return t;
-  }
-  ADD_FAILURE() << "no table " << name;
-  return tables.front();
-}
-
-TableEdit EmptyCell(std::string name, size_t row, size_t column) {
-  return [=](std::vector<air_testing::FixtureTable>& tables) {
-    Table(tables, name).rows[row][column] = std::nullopt;
-  };
-}
-
-TableEdit EveryCell(std::string name, double value) {
-  return [=](std::vector<air_testing::FixtureTable>& tables) {
-    for (auto& row : Table(tables, name).rows) {
-      for (auto& cell : row) cell = value;
-    }
-  };
-}
 
 struct Case {
   int line;
@@ -219,40 +188,27 @@ TEST_F(SwirlThrowVelocityTest, FirstStageVelocityLimits) {
 // than its rows has no data in the rows it lacks.
 TEST_F(SwirlThrowVelocityTest, StatusesInTheirOrder) {
   const Room noDrop = {2.5f, 1.8f};  // H1 0.7 m
-  struct OrderCase {
-    int line;
-    TableEdit edit;
-    Field field;
-    Room room;
-    float flow;
-    int status;
-  } cases[] = {
-      // The close field at 360 m³/h reads rows 5, 6 and columns 2, 3 of UB7250_3; u = 0.2526
-      // reads rows 7, 8 of UB7250_2, and H1 1.2 columns 2, 3.
-      {__LINE__, EmptyCell("UB7250_3", 6, 3), {3, 3, 3, 0.9f}, noDrop, FlowFor(99), 1},
-      {__LINE__, EmptyCell("UB7250_3", 6, 3), {3, 3, 3, 0.9f}, noDrop, 100, 4},
-      {__LINE__, EmptyCell("UB7250_3", 6, 3), kCloseField, noDrop, 100, 3},
-      {__LINE__, EmptyCell("UB7250_2", 8, 3), kCloseField, noDrop, 100, 5},
-      {__LINE__, EmptyCell("UB7250_2", 8, 3), kCloseField, kRoom, 100, 3},
-      {__LINE__, EmptyCell("UB7250_2", 7, 2), kCloseField, kRoom, 100, 3},
-      {__LINE__, EmptyCell("UB7250_3", 6, 3), kCloseField, kRoom, FlowFor(300), 0},
-      {__LINE__, EmptyCell("UB7250_3", 6, 2), kCloseField, kRoom, FlowFor(300), 3},
-      {__LINE__, EmptyCell("UB7250_2", 8, 4), kCloseField, kRoom, 100, 0},
-      {__LINE__, [](auto& t) { Table(t, "UB7250_3").rows.resize(6); }, kCloseField, kRoom, 100,
-       3},
-      {__LINE__, [](auto& t) { Table(t, "UB7250_2").rows.resize(8); }, kCloseField, kRoom, 100,
-       3},
+  const double u360 = FirstStage(kKind3, 2.5, 2.6), u300 = FirstStage(kKind3, 2.5, 2);
+  const TableEdit shortFirst = [](auto& t) { FindTable(t, "UB7250_3").rows.resize(6); };
+  const TableEdit shortSecond = [](auto& t) { FindTable(t, "UB7250_2").rows.resize(8); };
+  // The close field at 360 m³/h reads rows 5, 6 and columns 2, 3 of UB7250_3; u = 0.2526
+  // reads rows 7, 8 of UB7250_2, and H1 1.2 columns 2, 3.
+  const std::pair<TableEdit, Case> cases[] = {
+      {EmptyCell("UB7250_3", 6, 3), {__LINE__, {3, 3, 3, 0.9f}, noDrop, FlowFor(99), 1, 0, 0}},
+      {EmptyCell("UB7250_3", 6, 3), {__LINE__, {3, 3, 3, 0.9f}, noDrop, 100, 4, 0, 0}},
+      {EmptyCell("UB7250_3", 6, 3), {__LINE__, kCloseField, noDrop, 100, 3, 0, 0}},
+      {EmptyCell("UB7250_2", 8, 3), {__LINE__, kCloseField, noDrop, 100, 5, 0, 0}},
+      {EmptyCell("UB7250_2", 8, 3), {__LINE__, kCloseField, kRoom, 100, 3, 0, 0}},
+      {EmptyCell("UB7250_2", 7, 2), {__LINE__, kCloseField, kRoom, 100, 3, 0, 0}},
+      {EmptyCell("UB7250_3", 6, 3), {__LINE__, kCloseField, kRoom, FlowFor(300), 0, u300, 1.2}},
+      {EmptyCell("UB7250_3", 6, 2), {__LINE__, kCloseField, kRoom, FlowFor(300), 3, 0, 0}},
+      {EmptyCell("UB7250_2", 8, 4), {__LINE__, kCloseField, kRoom, 100, 0, u360, 1.2}},
+      {shortFirst, {__LINE__, kCloseField, kRoom, 100, 3, 0, 0}},
+      {shortSecond, {__LINE__, kCloseField, kRoom, 100, 3, 0, 0}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    WriteTables(c.edit);
-    float vH1 = kUnwritten;
-    auto status = Diffuser_vH1(StateOf(c.field, c.room, c.flow), vH1);
-    ASSERT_TRUE(status) << mur5::DescribeError(status.error());
-    EXPECT_EQ(*status, c.status);
-    if (c.status != kSwirlFound) {
-      EXPECT_EQ(vH1, kUnwritten);
-    }
+  for (const auto& [edit, c] : cases) {
+    WriteTables(edit);
+    Check(c);
   }
 }
 
@@ -261,7 +217,8 @@ TEST_F(SwirlThrowVelocityTest, StatusesInTheirOrder) {
 TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTablesInBothNumberings) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
-    ProjectState s = StateOf(kCloseField, kRoom, FlowFor((size.FlowGrid[0] + size.FlowGrid[1]) / 2));
+    const float flow = FlowFor((size.FlowGrid[0] + size.FlowGrid[1]) / 2);
+    ProjectState s = StateOf(kCloseField, kRoom, flow);
     s.Diffuser_Type = DiffuserTypeOf(size.series);
     s.Diffuser_SizeIndex = size.sizeIndex;
     AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};

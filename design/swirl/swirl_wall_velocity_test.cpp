@@ -22,10 +22,13 @@ namespace mur5 {
 namespace {
 
 using enum SwirlSeries;
+using swirl_testing::EmptyCell;
+using swirl_testing::EveryCell;
+using swirl_testing::FindTable;
+using swirl_testing::FlowFor;
 using swirl_testing::StemNumber;
+using swirl_testing::TableEdit;
 constexpr float kUnwritten = -1;
-
-float FlowFor(double m3h) { return static_cast<float>(m3h / 3.6); }
 
 // Where the diffusers stand: the nearest wall X, the room's height and occupied zone, and the
 // field.
@@ -63,63 +66,29 @@ double SecondStage(std::string_view stem, double vL1, double spacing) {
   return 100.0 * StemNumber(stem) + (vL1 - 0.1) / 0.05 + 0.01 * (spacing - 1) / 0.5;
 }
 
-using TableEdit = std::function<void(std::vector<air_testing::FixtureTable>&)>;
-
-air_testing::FixtureTable& Table(std::vector<air_testing::FixtureTable>& tables,
-                                 const std::string& name) {
-  for (auto& t : tables) {
-    if (t.name == name) return t;
-  }
-  ADD_FAILURE() << "no table " << name;
-  return tables.front();
-}
-
-TableEdit EmptyCell(std::string name, size_t row, size_t column) {
-  return [=](std::vector<air_testing::FixtureTable>& tables) {
-    Table(tables, name).rows[row][column] = std::nullopt;
-  };
-}
-
-TableEdit EveryCell(std::string name, double value) {
-  return [=](std::vector<air_testing::FixtureTable>& tables) {
-    for (auto& row : Table(tables, name).rows) {
-      for (auto& cell : row) cell = value;
-    }
-  };
-}
-
-class SwirlWallVelocityTest : public ::testing::Test {
+class SwirlWallVelocityTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
+    ProgramFolderTest::SetUp();
     WriteTables();
   }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   // UBvl with both kinds of every stem, then `edit` applied.
   void WriteTables(const TableEdit& edit = {}) {
-    std::vector<air_testing::FixtureTable> tables = swirl_testing::EveryStem(
-        kSwirlWallFirstStage,
-        [](const SwirlSize& size) {
-          return static_cast<int>(SwirlWallDistanceRows(size.series).size());
-        },
-        [](const SwirlSize& size) { return static_cast<int>(size.FlowGrid.size()); }, 0, 0.05,
-        0.02, 0.001);
-    for (auto& t : swirl_testing::EveryStem(
-             kSwirlWallSecondStage,
-             [](const SwirlSize& size) {
-               return static_cast<int>(SwirlWallVelocityRows(size.series).size());
-             },
-             [](const SwirlSize&) { return 10; }, 100, 0, 1, 0.01)) {
-      tables.push_back(std::move(t));
-    }
-    if (edit) edit(tables);
-    air_testing::WriteProductDatabase(m_dir.Path(), "UBvl", tables);
+    auto distances = [](const SwirlSize& size) {
+      return static_cast<int>(SwirlWallDistanceRows(size.series).size());
+    };
+    auto flows = [](const SwirlSize& size) { return static_cast<int>(size.FlowGrid.size()); };
+    auto velocities = [](const SwirlSize& size) {
+      return static_cast<int>(SwirlWallVelocityRows(size.series).size());
+    };
+    auto spacings = [](const SwirlSize&) { return 10; };
+    swirl_testing::WriteEdited(
+        m_dir.Path(), "UBvl",
+        {swirl_testing::EveryStem(kSwirlWallFirstStage, distances, flows, 0, 0.05, 0.02, 0.001),
+         swirl_testing::EveryStem(kSwirlWallSecondStage, velocities, spacings, 100, 0, 1, 0.01)},
+        edit);
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
 };
 
 struct Case {
@@ -248,11 +217,11 @@ TEST_F(SwirlWallVelocityTest, AnEmptyCellOrAMissingRowIsNoData) {
       {__LINE__, EmptyCell("UB7250_5", 6, 3), 100, 0},
       {__LINE__, EmptyCell("UB7250_7", 1, 4), 100, 2},
       {__LINE__, EmptyCell("UB7250_7", 2, 4), 100, 0},
-      {__LINE__, [](auto& t) { Table(t, "UB7250_5").rows.resize(5); }, 100, 2},
-      {__LINE__, [](auto& t) { Table(t, "UB7250_7").rows.resize(1); }, 100, 2},
+      {__LINE__, [](auto& t) { FindTable(t, "UB7250_5").rows.resize(5); }, 100, 2},
+      {__LINE__, [](auto& t) { FindTable(t, "UB7250_7").rows.resize(1); }, 100, 2},
       {__LINE__,
        [](auto& t) {
-         auto& narrow = Table(t, "UB7250_7");
+         auto& narrow = FindTable(t, "UB7250_7");
          narrow.fields = 4;  // s 2.5 reads column 4
          for (auto& row : narrow.rows) row.resize(4);
        },
