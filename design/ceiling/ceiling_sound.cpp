@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "design/ceiling/ceiling_directivity.h"
+#include "design/sound/ceiling_directivity.h"
 #include "design/ceiling/ceiling_jet.h"
 #include "design/ceiling/ceiling_status.h"
 #include "design/lookup/band.h"
@@ -178,7 +178,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
     if (band < 0) band = 0;
   }
 
-  const BandValues q = sound::DirectivityFactors(smerni_faktor_strop, area);
+  const BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;

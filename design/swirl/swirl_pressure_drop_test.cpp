@@ -17,15 +17,11 @@ namespace mur5 {
 namespace {
 
 using enum SwirlSeries;
+using swirl_testing::FlowFor;
 using swirl_testing::StemNumber;
 constexpr float kUnwritten = -1;
 using Drops = std::array<float, 3>;
 constexpr Drops kNone = {kUnwritten, kUnwritten, kUnwritten};
-
-// The flow per diffuser, l/s, whose key is `m3h` (or the nearest 32-bit value to it).
-float FlowFor(double m3h) { return static_cast<float>(m3h / 3.6); }
-
-int RowCount(const SwirlSize& size) { return static_cast<int>(SwirlRowFlowGrid(size).size()); }
 
 ProjectState StateOf(SwirlSeries series, int index, float flow) {
   ProjectState s;
@@ -35,14 +31,13 @@ ProjectState StateOf(SwirlSeries series, int index, float flow) {
   return s;
 }
 
-class SwirlPressureDropTest : public ::testing::Test {
+class SwirlPressureDropTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
-    swirl_testing::WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, RowCount, 3, 100, 10, 1);
+    ProgramFolderTest::SetUp();
+    swirl_testing::WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, swirl_testing::RowFlowCount,
+                                  3, 100, 10, 1);
   }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   // Replaces UBdpt with one table of `rows` rows, cell (row, column) empty where asked.
   void WriteOne(const char* stem, const char* table, int rows, int emptyRow, int emptyColumn) {
@@ -53,9 +48,6 @@ class SwirlPressureDropTest : public ::testing::Test {
     }
     air_testing::WriteProductDatabase(m_dir.Path(), "UBdpt", {t});
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
 };
 
 struct Case {

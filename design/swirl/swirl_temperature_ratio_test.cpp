@@ -38,16 +38,14 @@ ProjectState StateOf(Room room, float db, float x1, float x2, float x3, float x4
   return s;
 }
 
-class SwirlTemperatureRatioTest : public ::testing::Test {
+class SwirlTemperatureRatioTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
+    ProgramFolderTest::SetUp();
     swirl_testing::WriteEveryStem(
         m_dir.Path(), kSwirlTemperatureRatio, [](const SwirlSize&) { return kPathRows; }, 1, 1,
         0.01, 0);
   }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   // Replaces UBdt with the VA-7 250 table alone, row `empty` empty (-1: none), `rows` long.
   void WriteVa7250(int rows, int empty) {
@@ -56,9 +54,6 @@ class SwirlTemperatureRatioTest : public ::testing::Test {
     if (empty >= 0) table.rows[static_cast<size_t>(empty)][0] = std::nullopt;
     air_testing::WriteProductDatabase(m_dir.Path(), "UBdt", {table});
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
 };
 
 const float kVa7250 = static_cast<float>(StemNumber("UB7250"));
