@@ -24,7 +24,7 @@ struct P2 {
 };
 P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
 
-// The drawing's quantities in pixels (see the header of DrawSilencerGeometry's steps).
+// The drawing's quantities: the inputs in mm, the rest in pixels of the canvas.
 struct Layout {
   double B = 0, H = 0, L = 0, d = 0, s = 0;
   int n = 0;
