@@ -1,0 +1,77 @@
+// The octave chart on the graph windows' picture, 733 × 496 pixels at the layout resolution.
+#include "silencer/output/octave_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/core/recording_canvas.h"
+#include "platform/testing/reference_check.h"
+
+namespace rq {
+namespace {
+
+using platform::CallKind;
+using platform::Point;
+using platform::Rect;
+
+constexpr Rect kPicture{0, 0, 733, 496};
+
+// Plot at x0 = 43.98, y0 = 24.8, 659.7 × 446.4 pixels: a level L lies at
+// 471.2 − floor(4.96·L) (10 dB: 471.2 − 49 = 422.2), so 90 dB on the top edge and 0 dB on the bottom edge.
+TEST(OctaveChart, DrawsGridLabelsAndCurveOnThePlotScale) {
+  platform::RecordingCanvas canvas(733, 496);
+  ChartCurve curve{{0, 10, 45, 90, 95, -5, 20, 30}, platform::colors::Red, "attenuation", 43.98};
+  OctaveChart(canvas, kPicture, {curve});
+
+  const auto fills = canvas.CallsOf(CallKind::FillRect);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0].rect, kPicture);
+  EXPECT_EQ(fills[0].brush.color, platform::colors::White);
+  EXPECT_EQ(fills[1].rect, (Rect{43, 24, 703, 471}));
+  EXPECT_EQ(fills[1].brush.color, (platform::Color{128, 128, 128}));
+
+  const auto lines = canvas.CallsOf(CallKind::Line);
+  ASSERT_EQ(lines.size(), 19u + 8u + 1u);
+  EXPECT_EQ(lines[0].points[0], (Point{43, 24}));
+  EXPECT_EQ(lines[18].points[0], (Point{43, 471}));
+  EXPECT_EQ(lines[19 + 7].points[0], (Point{703, 24}));
+  EXPECT_EQ(lines[0].pen.color, (platform::Color{0, 51, 153}));
+  EXPECT_EQ(lines[27].points[0], (Point{43, 10}));  // the legend line
+  EXPECT_EQ(lines[27].points[1], (Point{143, 10}));
+
+  const auto* legend = canvas.FindText("attenuation");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->points[0], (Point{153, 5}));
+  EXPECT_EQ(legend->font.name, "Verdana");
+  EXPECT_EQ(legend->font.size, 9);
+
+  const auto polylines = canvas.CallsOf(CallKind::Polyline);
+  ASSERT_EQ(polylines.size(), 1u);
+  EXPECT_EQ(polylines[0].pen.color, platform::colors::Red);
+  const std::vector<Point> expected{{43, 471}, {138, 422}, {232, 248}, {326, 25},
+                                    {420, 0},  {515, 496}, {609, 372}, {703, 323}};
+  EXPECT_EQ(polylines[0].points, expected);
+
+  EXPECT_EQ(canvas.FindText("90")->points[0], (Point{17, 19}));
+  EXPECT_EQ(canvas.FindText("0")->points[0], (Point{17, 466}));
+  EXPECT_EQ(canvas.FindText("63")->points[0], (Point{36, 476}));
+  EXPECT_EQ(canvas.FindText("8000")->points[0], (Point{687, 476}));
+  EXPECT_EQ(canvas.FindText("Hz")->points[0], (Point{643, 476}));
+  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
+                                            "silencer/output/testdata/octave_chart.ref"));
+}
+
+// A level that no pixel holds leaves its curve out; the rest of the chart is drawn.
+TEST(OctaveChart, LeavesOutACurveWithALevelBeyondEveryPixel) {
+  platform::RecordingCanvas canvas(733, 496);
+  ChartCurve bad{{0, 0, std::numeric_limits<float>::infinity(), 0, 0, 0, 0, 0},
+                 platform::colors::Red, "air flow noise", 43.98};
+  ChartCurve huge{{0, 0, 1e30f, 0, 0, 0, 0, 0}, platform::colors::Lime, "x", 100};
+  OctaveChart(canvas, kPicture, {bad, huge});
+  EXPECT_TRUE(canvas.CallsOf(CallKind::Polyline).empty());
+  EXPECT_NE(canvas.FindText("air flow noise"), nullptr);
+}
+
+}  // namespace
+}  // namespace rq
