@@ -15,7 +15,7 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 std::string EditText(const QLineEdit* edit) { return ToUtf8(edit->text()); }
 
 void ShowNumber(QLineEdit* edit, const char* format, double value) {
-  edit->setText(ToQt(Format(format, value)));
+  edit->setText(ToQt(FormatWithin(static_cast<std::size_t>(edit->maxLength()), format, value)));
 }
 
 }  // namespace platform

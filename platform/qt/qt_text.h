@@ -15,7 +15,9 @@ std::string ToUtf8(const QString& text);
 
 // The edit's text, UTF-8.
 std::string EditText(const QLineEdit* edit);
-// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator.
+// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator. A text
+// longer than the edit holds (its maximum length) is shown in the shortest form that reads back
+// as the same value (platform::FormatWithin), so that leaving the edit stores what was there.
 void ShowNumber(QLineEdit* edit, const char* format, double value);
 
 }  // namespace platform
