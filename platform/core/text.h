@@ -38,7 +38,7 @@ bool IsBlank(std::string_view text);
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The shortest general form ("%g", 6 to 9 significant digits) of `value` that ReadFloat reads
-// back as the same float: "500", "62.5", "3.40282347e+38". An infinity is written as a number
+// back as the same float: "500", "62.5", "3.4028235e+38". An infinity is written as a number
 // that reads back as that infinity ("1e+39", "-1e+39"); NaN, which no text reads back as, as
 // "nan".
 std::string ShortestFloatText(float value);
