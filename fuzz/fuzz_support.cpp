@@ -94,4 +94,14 @@ std::string_view FuzzInput::Rest() {
   return rest;
 }
 
+void ReadOrSave(const uint8_t* data, size_t size, void (*read)(std::string_view bytes),
+                void (*save)(FuzzInput& values)) {
+  FuzzInput in(data, size);
+  if (in.Byte() == 'W') {
+    save(in);
+  } else {
+    read(in.Rest());
+  }
+}
+
 }  // namespace air_fuzz

@@ -41,4 +41,9 @@ class FuzzInput {
   size_t m_pos = 0;
 };
 
+// The entry of a reader-and-writer harness: an input "W..." goes to `save` as values (a state
+// the program may hold, to be saved), any other input's rest to `read` as a file's bytes.
+void ReadOrSave(const uint8_t* data, size_t size, void (*read)(std::string_view bytes),
+                void (*save)(FuzzInput& values));
+
 }  // namespace air_fuzz

@@ -63,11 +63,6 @@ void SaveAnyProject(air_fuzz::FuzzInput& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  air_fuzz::FuzzInput in(data, size);
-  if (in.Byte() == 'W') {
-    SaveAnyProject(in);
-  } else {
-    ReadAnyFile(in.Rest());
-  }
+  air_fuzz::ReadOrSave(data, size, ReadAnyFile, SaveAnyProject);
   return 0;
 }

@@ -6,19 +6,25 @@
 #                                            for RUNS executions each (default 10000000), at most
 #                                            AIR_FUZZ_JOBS at once (default 3); logs and findings in
 #                                            build-fuzz/logs and build-fuzz/findings
+# AIR_FUZZ_SANITIZERS=undefined builds without AddressSanitizer (about three times faster for the
+# harnesses that allocate much) into AIR_FUZZ_BUILD (default build-fuzz, or build-fuzz-ubsan
+# then).
 # A finding is an input that crashed or broke a harness's check: fix the fault, then copy the
 # input into fuzz/corpus/<harness>/ so that the normal test run replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=build-fuzz
+sanitizers=${AIR_FUZZ_SANITIZERS:-address,undefined}
+default_dir=build-fuzz
+[ "$sanitizers" = "address,undefined" ] || default_dir=build-fuzz-ubsan
+build_dir=${AIR_FUZZ_BUILD:-$default_dir}
 harnesses=(number_fuzz cp1251_fuzz bitmap_fuzz product_table_fuzz mur_file_fuzz pro_file_fuzz
            sg_table_fuzz de_table_fuzz dp_table_fuzz)
 
 build() {
   bash scripts/setup.sh --fuzz
   cmake -S fuzz/engine -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER=clang-16 \
-    -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-16 -DAIR_FUZZ_SANITIZERS="$sanitizers" >/dev/null
   cmake --build "$build_dir" -j "${AIR_FUZZ_JOBS:-3}"
 }
 
