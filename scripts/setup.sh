@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running the two programs need.
 # Idempotent: when all packages are present it prints nothing and changes nothing.
+#   scripts/setup.sh --fuzz   also the fuzzing build's compiler and libraries (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth locales-all
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "design/project/mur_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -97,8 +98,9 @@ MurText FormatMurFile(const ProjectState& state) {
   MurText out;
   for (int i = 0; i < kTextLines; ++i) {
     std::string text = ProjectText(state, i);
+    // A NUL too: the reader refuses a file that holds one.
     for (char& c : text) {
-      if (c == '\r' || c == '\n') c = ' ';
+      if (c == '\r' || c == '\n' || c == '\0') c = ' ';
     }
     platform::Cp1251Text converted = platform::Utf8ToCp1251(text);
     out.replacedChars += converted.replaced;
@@ -134,7 +136,11 @@ platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::st
     std::string_view line = bytes.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > Capacity(i)) line = line.substr(0, Capacity(i));
-    ProjectTextRef(next, i) = platform::Cp1251ToUtf8(line);
+    // A CR inside the line reads as the blank the writer makes of it, so that saving the
+    // project again writes the text that was read.
+    std::string text = platform::Cp1251ToUtf8(line);
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    ProjectTextRef(next, i) = std::move(text);
     pos = end + 1;
   }
   const auto fields = MurFields();
@@ -155,7 +161,7 @@ platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::st
 
 platform::Result<void> OpenProject(ProjectState& state, const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  if (!std::filesystem::exists(path, ec)) {
     return platform::Fail("Файл \"" + path + "\" не найден.");
   }
   auto bytes = platform::ReadWholeFile(path);

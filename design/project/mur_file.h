@@ -15,20 +15,22 @@ struct MurText {
   int replacedChars = 0;    // characters CP1251 cannot hold, written as '?'
 };
 
-// The file's bytes for `state`. Texts are cut to their capacity and line breaks inside them
-// become blanks, so a text can never shift the file's lines; a number that is not finite is
+// The file's bytes for `state`. Texts are cut to their capacity and line breaks (and NULs)
+// inside them become blanks, so a text can never shift the file's lines nor make the file one
+// that ParseMurFile refuses; a number that is not finite is
 // written as 0 so that the file always reads back.
 MurText FormatMurFile(const ProjectState& state);
 
 // Reads a file's bytes into a copy of `current` and returns it; `current` itself is not
 // touched. The numbers follow the stream rules (white space and line ends between numbers are
-// skipped; after a line's last number the rest of the line is skipped). A file with a NUL
+// skipped; after a line's last number the rest of the line is skipped). A CR inside a text line
+// reads as a blank, as the writer writes it. A file with a NUL
 // byte, fewer than five text lines, or a number missing or unreadable is refused, with a
 // message naming `fileName`.
 platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::string_view bytes,
                                             const std::string& fileName);
 
-// Open: reads the file; on success the record takes its values, and the fixed-angle and
+// Open: reads the file (a regular file of at most platform::kLargestTextFile bytes); on success the record takes its values, and the fixed-angle and
 // washer flags and `Project_Modified` become 0. On failure the record is unchanged.
 platform::Result<void> OpenProject(ProjectState& state, const std::string& path);
 

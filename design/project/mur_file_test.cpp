@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "design/project/mur_fields.h"
+#include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/source_tree.h"
 
@@ -214,6 +215,70 @@ TEST_F(MurFileTest, FailedSaveKeepsTheOldFileAndTheFlag) {
   int files = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(m_dir)) ++files;
   EXPECT_EQ(files, 1);
+}
+
+// A CR inside a text line is written back as a blank; reading it as one makes open, save,
+// open give the text that was read.
+TEST_F(MurFileTest, ALoneCrInATextReadsAsTheBlankItIsSavedAs) {
+  std::string file = ReadBytes(Golden("new_project.mur"));
+  file.replace(0, 0, "Office\rNorth\r");  // the first line: "Office\rNorth\r\r\n"
+  auto read = ParseMurFile(ProjectState{}, file, "cr.mur");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Project_Name, "Office North ");
+  auto again = ParseMurFile(ProjectState{}, FormatMurFile(*read).bytes, "saved.mur");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Project_Name, read->Project_Name);
+}
+
+// A NUL makes the reader refuse a file, so the writer never writes one: a NUL in a text is
+// saved as a blank.
+TEST_F(MurFileTest, ANulInATextIsSavedAsABlank) {
+  ProjectState s = FilledState();
+  s.Project_Designer = std::string("Иванов\0И.", 16);
+  MurText text = FormatMurFile(s);
+  EXPECT_EQ(text.bytes.find('\0'), std::string::npos);
+  auto read = ParseMurFile(ProjectState{}, text.bytes, "nul.mur");
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read->Project_Designer, "Иванов И.");
+}
+
+// A pipe would block the reader; a device or a huge file would fill the memory. Each is refused
+// with its name, and the open project stays as it was.
+TEST_F(MurFileTest, OpenRefusesWhatIsNoRegularFileOrTooLarge) {
+  const std::string pipe = m_folder.MakePipe("pipe.mur");
+  const std::string huge =
+      m_folder.WriteFile("huge.mur", std::string(platform::kLargestTextFile + 1, '\n'));
+  struct Case {
+    int line;
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {__LINE__, pipe, "Не удается прочитать файл \"" + pipe + "\": it is not a regular file."},
+      {__LINE__, "/dev/zero",
+       "Не удается прочитать файл \"/dev/zero\": it is not a regular file."},
+      {__LINE__, huge, "Не удается прочитать файл \"" + huge + "\": File too large."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = FilledState();
+    s.Project_Modified = 1;
+    auto opened = OpenProject(s, c.path);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, c.message);
+    EXPECT_EQ(FormatMurFile(s).bytes, FormatMurFile(FilledState()).bytes);
+    EXPECT_EQ(s.Project_Modified, 1);
+  }
+}
+
+// Every name the file system allows can be saved: the temporary file's name is its own.
+TEST_F(MurFileTest, SavesUnderTheLongestNameTheFileSystemAllows) {
+  ProjectState s = FilledState();
+  const std::string path = m_folder.File(std::string(251, 'p') + ".mur");
+  ASSERT_TRUE(SaveProject(s, path));
+  ProjectState read;
+  ASSERT_TRUE(OpenProject(read, path));
+  EXPECT_EQ(read.Project_Name, s.Project_Name);
 }
 
 TEST(ProjectNew, KeepsTheListedFieldsAndResetsTheRest) {

@@ -131,6 +131,28 @@ TEST_F(ProjectCommands, SaveTellsAboutReplacedCharactersAndFailures) {
   EXPECT_EQ(m_state.Project_Modified, 1);
 }
 
+// A write that fails midway (a file-size limit, as a full disk does) leaves the old file as it
+// was, says why, and the project stays marked as changed.
+TEST_F(ProjectCommands, SaveThatFailsMidwayKeepsTheOldFileAndTheFlag) {
+  const std::string path = Path("c.mur");
+  m_services->QueueSaveFile(path);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  const std::string old = air_testing::ReadBytes(path);
+  m_state.Project_Info = std::string(1000, 'i');
+  m_state.Project_Modified = 1;
+  m_services->QueueSaveFile(path);
+  {
+    air_testing::FileSizeLimit limit(old.size());
+    EXPECT_FALSE(SaveProjectCommand(m_state));
+  }
+  EXPECT_EQ(air_testing::ReadBytes(path), old);
+  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"c.mur"});
+  EXPECT_EQ(m_state.Project_Modified, 1);
+  ASSERT_FALSE(m_services->Messages().empty());
+  EXPECT_EQ(m_services->Messages().back().text,
+            "Не удается записать файл \"" + path + "\": File too large.");
+}
+
 TEST(Startup, MissingProductDataIsReportedAndStartUpGoesOn) {
   platform::ScriptedServices services;
   auto* previous = platform::Services::Install(&services);

@@ -28,6 +28,7 @@ platform::ProgramWording Wording() {
 std::string DescribeFileReason(const platform::Error& e) {
   using platform::ErrorCode;
   if (e.code == ErrorCode::FileIsFolder) return "it is a folder";
+  if (e.code == ErrorCode::FileNotRegular) return "it is not a regular file";
   if (e.code == ErrorCode::FileNameMissing) return "no file name";
   if (e.systemError != 0) return std::strerror(e.systemError);
   if (!e.systemMessage.empty()) return e.systemMessage;
@@ -40,6 +41,7 @@ std::string DescribeError(const platform::Error& e) {
     case ErrorCode::Message:
       return e.message;
     case ErrorCode::FileIsFolder:
+    case ErrorCode::FileNotRegular:
       return "Не удается открыть файл " + Quoted(e.file) + ": " + DescribeFileReason(e) + ".";
     case ErrorCode::FileUnreadable:
       return "Не удается прочитать файл " + Quoted(e.file) + ": " + DescribeFileReason(e) + ".";

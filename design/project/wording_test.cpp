@@ -24,6 +24,8 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
       {__LINE__, Error{.message = "Файл \"a.mur\" не найден."}, "Файл \"a.mur\" не найден."},
       {__LINE__, Error{.code = ErrorCode::FileIsFolder, .file = "/p/x"},
        "Не удается открыть файл \"/p/x\": it is a folder."},
+      {__LINE__, Error{.code = ErrorCode::FileNotRegular, .file = "/p/fifo"},
+       "Не удается открыть файл \"/p/fifo\": it is not a regular file."},
       {__LINE__, Error{.code = ErrorCode::FileNameMissing, .file = "/p/"},
        "Не удается записать файл \"/p/\": no file name."},
       {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemError = EACCES},

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
+
+#include "platform/core/text_file.h"
 
 namespace platform {
 
@@ -49,14 +50,14 @@ uint32_t LittleEndian32(const unsigned char* p) {
 }  // namespace
 
 Result<Bitmap> LoadBitmap(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(Error{.code = ErrorCode::PictureNotOpened, .file = path});
-  const Error notABitmap{.code = ErrorCode::NotABitmap, .file = path};
   unsigned char header[26] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  if (in.gcount() != sizeof header || header[0] != 'B' || header[1] != 'M') {
-    return Fail(notABitmap);
-  }
+  // Only a regular file is read, so that a pipe named like a picture cannot block.
+  auto start = ReadFileStart(path, sizeof header);
+  if (!start) return Fail(Error{.code = ErrorCode::PictureNotOpened, .file = path});
+  const Error notABitmap{.code = ErrorCode::NotABitmap, .file = path};
+  if (start->size() != sizeof header) return Fail(notABitmap);
+  std::copy(start->begin(), start->end(), header);
+  if (header[0] != 'B' || header[1] != 'M') return Fail(notABitmap);
   // BITMAPINFOHEADER (40 bytes and later versions): signed 32-bit width and height at 18 and
   // 22; a negative height marks a top-down bitmap.
   uint32_t infoSize = LittleEndian32(header + 14);

@@ -232,6 +232,10 @@ TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
     EXPECT_EQ(bad.error().code, c.code) << NeutralErrorText(bad.error());
     EXPECT_EQ(bad.error().file, path);
   }
+  // A pipe named like a picture is refused at once; reading it would wait for a writer.
+  auto pipe = LoadBitmap(dir.MakePipe("pipe.bmp"));
+  ASSERT_FALSE(pipe);
+  EXPECT_EQ(pipe.error().code, ErrorCode::PictureNotOpened);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class ErrorCode {
 
   // Text files (ReadWholeFile, ReplaceFile): `file`.
   FileIsFolder,     // the path names a folder
+  FileNotRegular,   // the path names a device, a pipe or a socket, not a file
   FileNameMissing,  // the path names no file, only a folder
   FileUnreadable,   // cannot be opened or read: `systemError`, 0 when the read broke off
   FileNotWritten,   // the new file cannot be made, written, flushed or renamed: `systemError`

@@ -14,6 +14,7 @@ const char* CodeName(ErrorCode code) {
   switch (code) {
     case ErrorCode::Message: return "Message";
     case ErrorCode::FileIsFolder: return "FileIsFolder";
+    case ErrorCode::FileNotRegular: return "FileNotRegular";
     case ErrorCode::FileNameMissing: return "FileNameMissing";
     case ErrorCode::FileUnreadable: return "FileUnreadable";
     case ErrorCode::FileNotWritten: return "FileNotWritten";

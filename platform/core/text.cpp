@@ -62,7 +62,7 @@ double ParseDecimal(std::string_view number) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  text = text.substr(0, 31);
+  text = text.substr(0, kNumberTextLength);
   size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
   text.remove_prefix(i);
@@ -70,11 +70,10 @@ double ReadNumber(std::string_view text) {
   return n == 0 ? 0.0 : ParseDecimal(text.substr(0, n));
 }
 
-float ToStoredFloat(double v) {
-  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
+// IEEE conversion rounds to the nearest float; only a value at least half a unit beyond the
+// largest float becomes an infinity. (Every double lies between two floats or infinities, so
+// the conversion is defined for all of them.)
+float ToStoredFloat(double v) { return static_cast<float>(v); }
 
 float ReadFloat(std::string_view text) { return ToStoredFloat(ReadNumber(text)); }
 
@@ -103,6 +102,29 @@ std::string Format(const char* format, ...) {
   }
   va_end(args);
   return out;
+}
+
+std::string ShortestFloatText(float value) {
+  if (std::isinf(value)) return value > 0 ? "1e+39" : "-1e+39";
+  std::string text;
+  for (int digits = 6; digits <= 9; ++digits) {  // nine digits always read back
+    text = Format("%.*g", digits, static_cast<double>(value));
+    if (ReadFloat(text) == value) break;
+  }
+  return text;
+}
+
+std::string FormatWithin(std::size_t width, const char* format, double value) {
+  std::string text = Format(format, value);
+  if (text.size() <= width) return text;
+  if (std::isnan(value) || static_cast<double>(static_cast<float>(value)) == value) {
+    return ShortestFloatText(static_cast<float>(value));
+  }
+  for (int digits = 6; digits <= 17; ++digits) {  // seventeen digits always read back
+    text = Format("%.*g", digits, value);
+    if (ReadNumber(text) == value) break;
+  }
+  return text;
 }
 
 std::optional<double> ScanNumber(std::string_view text, size_t& pos) {

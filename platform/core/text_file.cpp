@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -25,17 +24,59 @@ mode_t NewFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// Opens the regular file at `path` for reading. Anything else is refused before it is opened,
+// and again after it (it may have been swapped in between); O_NONBLOCK keeps even that open of
+// a pipe from waiting for a writer.
+Result<int> OpenRegularFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileFault(ErrorCode::FileUnreadable, path, errno);
+  if (S_ISDIR(st.st_mode)) return FileFault(ErrorCode::FileIsFolder, path);
+  if (!S_ISREG(st.st_mode)) return FileFault(ErrorCode::FileNotRegular, path);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileFault(ErrorCode::FileUnreadable, path, errno);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileFault(ErrorCode::FileNotRegular, path);
+  }
+  return fd;
+}
+
+// Reads at most `limit` bytes of the file; with `whole`, a file longer than that is refused.
+Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit, bool whole) {
+  auto fd = OpenRegularFile(path);
+  if (!fd) return std::unexpected(fd.error());
+  std::string bytes;
+  char buffer[65536];
+  // Every pass reads at least one byte or ends, and at most limit + 1 bytes are read.
+  for (;;) {
+    std::size_t room = std::min(sizeof buffer, limit + (whole ? 1 : 0) - bytes.size());
+    if (room == 0) break;
+    ssize_t n = ::read(*fd, buffer, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      ::close(*fd);
+      return FileFault(ErrorCode::FileUnreadable, path, error);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {
+      ::close(*fd);
+      return FileFault(ErrorCode::FileUnreadable, path, EFBIG);
+    }
+  }
+  ::close(*fd);
+  return bytes;
+}
+
 }  // namespace
 
-Result<std::string> ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return FileFault(ErrorCode::FileIsFolder, path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileFault(ErrorCode::FileUnreadable, path, errno);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return FileFault(ErrorCode::FileUnreadable, path);
-  return bytes.str();
+Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, true);
+}
+
+Result<std::string> ReadFileStart(const std::string& path, std::size_t count) {
+  return ReadRegularFile(path, count, false);
 }
 
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
@@ -55,7 +96,9 @@ Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
 
-  std::string pattern = target.string() + ".XXXXXX";
+  // A name of its own rather than the target's name with a suffix, which would not fit when the
+  // target's name is near the file system's limit.
+  std::string pattern = (target.parent_path() / ".save-XXXXXX").string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());

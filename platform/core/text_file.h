@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and safe replacing of the programs' text files (project files, lists).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,27 @@
 
 namespace platform {
 
-// The bytes of the file at `path`. Fails with FileIsFolder, or FileUnreadable and the system's
-// error number (0 when the read broke off); the error names the file, the caller words the
-// message for the file's kind.
-Result<std::string> ReadWholeFile(const std::string& path);
+// The largest text file the programs read. Their project files and tables are a few kilobytes;
+// a file a thousand times that size is no file of theirs, and reading it whole could exhaust
+// the memory.
+inline constexpr std::size_t kLargestTextFile = std::size_t{1} << 20;
+
+// The bytes of the regular file at `path`. Fails with FileIsFolder, FileNotRegular (a device, a
+// pipe or a socket, which is never read: a pipe would block and a device may never end), or
+// FileUnreadable and the system's error number (EFBIG for a file larger than `maxBytes`, 0 when
+// the read broke off); the error names the file, the caller words the message for the file's
+// kind.
+Result<std::string> ReadWholeFile(const std::string& path,
+                                  std::size_t maxBytes = kLargestTextFile);
+
+// The first `count` bytes of the regular file at `path`, fewer when the file is shorter; fails
+// as ReadWholeFile does.
+Result<std::string> ReadFileStart(const std::string& path, std::size_t count);
 
 // Replaces the file at `path` by `bytes` without ever leaving a half-written file: writes a
 // temporary file in the same folder, checks every write, flushes it to the disk and renames it
-// over the target. A symbolic link is followed, so the file it points to is replaced. On failure
+// over the target. The temporary file has a short name of its own, so that every file name the
+// file system allows can be saved. A symbolic link is followed, so the file it points to is replaced. On failure
 // the target is as it was and the temporary file is gone; the error is FileIsFolder,
 // FileNameMissing, or FileNotWritten with the system's error number, and names `path`.
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes);

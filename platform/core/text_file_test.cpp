@@ -46,5 +46,68 @@ TEST(TextFile, FailuresCarryTheirCodeFileAndSystemError) {
   EXPECT_EQ(*kept, "as it was");
 }
 
+// A pipe would block the reader and a device may never end: both are refused without reading,
+// and so is a file larger than the caller allows.
+TEST(TextFile, ReadsOnlyRegularFilesUpToTheirLimit) {
+  air_testing::TempFolder dir;
+  const std::string pipe = dir.MakePipe("project.pro");
+  const std::string ten = dir.WriteFile("ten.txt", "0123456789");
+  struct Case {
+    int line;
+    std::string path;
+    std::size_t limit;
+    ErrorCode code;
+    int systemError;
+  };
+  const Case cases[] = {
+      {__LINE__, pipe, kLargestTextFile, ErrorCode::FileNotRegular, 0},
+      {__LINE__, "/dev/zero", kLargestTextFile, ErrorCode::FileNotRegular, 0},
+      {__LINE__, ten, 9, ErrorCode::FileUnreadable, EFBIG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto read = ReadWholeFile(c.path, c.limit);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, c.code) << NeutralErrorText(read.error());
+    EXPECT_EQ(read.error().file, c.path);
+    EXPECT_EQ(read.error().systemError, c.systemError);
+  }
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    auto start = ReadFileStart(path, 4);
+    ASSERT_FALSE(start);
+    EXPECT_EQ(start.error().code, ErrorCode::FileNotRegular);
+  }
+  EXPECT_EQ(ReadWholeFile(ten, 10).value(), "0123456789");
+  EXPECT_EQ(ReadFileStart(ten, 4).value(), "0123");
+  EXPECT_EQ(ReadFileStart(ten, 40).value(), "0123456789");
+}
+
+// The temporary file must not make the name longer than the file system allows.
+TEST(TextFile, SavesUnderTheLongestNameTheFileSystemAllows) {
+  air_testing::TempFolder dir;
+  const std::string name(255, 'n');
+  ASSERT_TRUE(ReplaceFile(dir.File(name), "first"));
+  ASSERT_TRUE(ReplaceFile(dir.File(name), "second"));
+  EXPECT_EQ(air_testing::ReadBytes(dir.File(name)), "second");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{name});
+}
+
+// A write that fails midway (here past a file-size limit, as on a full disk) leaves the old
+// file as it was and no temporary file.
+TEST(TextFile, AWriteThatFailsMidwayLeavesTheOldFile) {
+  air_testing::TempFolder dir;
+  const std::string path = dir.WriteFile("kept.txt", "as it was");
+  Result<void> written;
+  {
+    air_testing::FileSizeLimit limit(1000);
+    written = ReplaceFile(path, std::string(5000, 'x'));
+  }
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().code, ErrorCode::FileNotWritten);
+  EXPECT_EQ(written.error().systemError, EFBIG);
+  EXPECT_EQ(air_testing::ReadBytes(path), "as it was");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.txt"});
+}
+
 }  // namespace
 }  // namespace platform

@@ -50,6 +50,65 @@ TEST(ReadNumber, FloatBeyondItsRangeIsAnInfinity) {
   EXPECT_EQ(ReadFloat("1e39"), std::numeric_limits<float>::infinity());
   EXPECT_EQ(ReadFloat("-1e39"), -std::numeric_limits<float>::infinity());
   EXPECT_EQ(ReadFloat("3.4e38"), 3.4e38f);
+  // The nearest float, as the hardware rounds: the text of the largest float with nine digits lies
+  // just above it and still reads as it; only half a unit beyond is an infinity.
+  constexpr float kMax = std::numeric_limits<float>::max();
+  EXPECT_EQ(ReadFloat("3.40282347e+38"), kMax);
+  EXPECT_EQ(ReadFloat("-3.40282347e+38"), -kMax);
+  EXPECT_EQ(ReadFloat("3.4028236e38"), std::numeric_limits<float>::infinity());
+}
+
+// A value is shown in a form that reads back as itself whenever the edit's format would not fit
+// in the 31 characters a number edit holds: cut, "%1.2f" of 3.4e38 would read as 3.4e30.
+TEST(FormatWithin, ShowsWhatAnEditHoldsAndReadsBack) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int line;
+    const char* format;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {__LINE__, "%1.2f", 12.5, "12.50"},                      // fits: the format as it is
+      {__LINE__, "%1.2f", 1e29, "1e+29"},  // "%1.2f" gives 33 characters
+      {__LINE__, "%1.2f", 3.4e38f, "3.4e+38"},
+      {__LINE__, "%1.1f", kMax, "3.4028235e+38"},
+      {__LINE__, "%1.2f", -kMax, "-3.4028235e+38"},
+      {__LINE__, "%1.2f", 1e300, "1e+300"},  // a double, not a float
+      {__LINE__, "%1.2f", kInf, "inf"},      // fits, as shown so far
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(FormatWithin(kNumberTextLength, c.format, c.value), c.expected);
+  }
+  EXPECT_EQ(ReadFloat(FormatWithin(kNumberTextLength, "%1.2f", 3.4e38f)), 3.4e38f);
+  EXPECT_EQ(ReadFloat(FormatWithin(kNumberTextLength, "%1.2f", kMax)), kMax);
+}
+
+TEST(ShortestFloatText, ReadsBackAsTheSameFloat) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int line;
+    float value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {__LINE__, 500, "500"},
+      {__LINE__, 62.5f, "62.5"},
+      {__LINE__, 0.1f, "0.1"},
+      {__LINE__, 1234567, "1234567"},
+      {__LINE__, 16777217.0f, "16777216"},
+      {__LINE__, kMax, "3.4028235e+38"},
+      {__LINE__, kInf, "1e+39"},
+      {__LINE__, -kInf, "-1e+39"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ShortestFloatText(c.value), c.expected);
+    EXPECT_EQ(ReadFloat(ShortestFloatText(c.value)), c.value);
+  }
 }
 
 TEST(ReadNumber, IntTruncatesAndClamps) {

@@ -15,11 +15,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/text.h"
 #include "platform/qt/edit_exit.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/form_driver.h"
@@ -169,6 +172,31 @@ TEST_F(ControlsTest, LabelsTakeTheSizeOfTheirText) {
   EXPECT_GE(two->height(), 2 * one->height() - 2);
   SetLabelText(one, "Скорость воздуха в рабочей зоне");
   EXPECT_GT(one->width(), two->width());
+}
+
+// A number edit holds 31 characters: a value whose text is longer is shown in a form that
+// reads back as itself, never cut into another number (3.4e38 in "%1.2f" cut reads 3.4e30).
+TEST_F(ControlsTest, NumberEditShowsWhatItHoldsAndReadsBack) {
+  QLineEdit* edit = MakeNumberEdit(window.get(), "Edit1", 10, 10, 100);
+  struct Case {
+    int line;
+    float value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {__LINE__, 12.5f, "12.50"},
+      {__LINE__, 3.4e38f, "3.4e+38"},
+      {__LINE__, std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {__LINE__, -1e30f, "-1e+30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ShowNumber(edit, "%1.2f", c.value);
+    EXPECT_EQ(EditText(edit), c.shown);
+    if (c.shown.find('e') != std::string::npos) {
+      EXPECT_EQ(ReadFloat(EditText(edit)), c.value);
+    }
+  }
 }
 
 // A page control of three pages (an edit on the first) and a button outside it.

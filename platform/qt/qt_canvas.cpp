@@ -112,7 +112,9 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
     int px = std::max(1, static_cast<int>(std::lround(static_cast<double>(wanted) * wanted /
                                                       std::max(1, cellAt(wanted)))));
     while (px > 1 && cellAt(px) > wanted) --px;
-    while (cellAt(px + 1) <= wanted) ++px;
+    // A cell is never lower than its pixel size, so px < wanted only bounds the loop, for a
+    // face whose cell would stop growing.
+    while (px < wanted && cellAt(px + 1) <= wanted) ++px;
     f.setPixelSize(px);
     QFontMetricsF fm(f, device);
     const double ratio = fm.ascent() / std::max(1.0, fm.ascent() + fm.descent());

@@ -24,7 +24,8 @@ constexpr const char* kShownValue = "airShownValue";
 }  // namespace
 
 void ShowNumber(QLineEdit* edit, const char* format, double value) {
-  const QString text = ToQt(Format(format, value));
+  const QString text =
+      ToQt(FormatWithin(static_cast<std::size_t>(edit->maxLength()), format, value));
   edit->setText(text);  // also clears the edit's user-modified flag
   edit->setProperty(kShownText, text);
   edit->setProperty(kShownValue, value);

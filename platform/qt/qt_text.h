@@ -15,8 +15,10 @@ std::string ToUtf8(const QString& text);
 
 // The edit's text, UTF-8.
 std::string EditText(const QLineEdit* edit);
-// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator. The edit
-// remembers the exact value behind the text it now shows (EditNumber).
+// Shows `value` in `edit` with a printf format ("%1.1f"), '.' as the decimal separator. A text
+// longer than the edit holds (its maximum length) is shown in the shortest form that reads back
+// as the same value (platform::FormatWithin), so that leaving the edit stores what was there.
+// The edit remembers the exact value behind the text it now shows (EditNumber).
 void ShowNumber(QLineEdit* edit, const char* format, double value);
 
 // The number of the edit's text (ReadNumber). While the edit still holds the text that

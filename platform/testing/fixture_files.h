@@ -28,6 +28,9 @@ class TempFolder {
   std::string WriteFile(const std::string& name, const std::string& bytes) const;
   // The names of the files and folders now in the folder, sorted.
   std::vector<std::string> Names() const;
+  // Makes the named pipe Path() + name (which blocks a reader that opens it) and returns its
+  // path.
+  std::string MakePipe(const std::string& name) const;
 
  private:
   std::string m_path;
@@ -36,6 +39,21 @@ class TempFolder {
 // The file and info headers of a BMP picture of `width` x `height` (negative: top-down), 24
 // bits per pixel, without pixel data: enough for a loader that reads the size.
 std::string BmpHeader(int32_t width, int32_t height);
+
+// While it lives, no file this process writes grows beyond `bytes` bytes: a write past that
+// fails with EFBIG (the signal that would end the process is ignored), as a full disk or a
+// user's file-size limit makes a write fail midway.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long m_soft;
+  void (*m_handler)(int);
+};
 
 // Writes `bytes` to `path`, replacing the file; a failure fails the test.
 void WriteBytes(const std::string& path, const std::string& bytes);

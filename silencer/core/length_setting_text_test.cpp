@@ -1,10 +1,12 @@
 #include "silencer/core/length_setting_text.h"
 
 #include <chrono>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/scripted_services.h"
+#include "platform/core/text.h"
 
 namespace rq {
 namespace {
@@ -18,6 +20,17 @@ TEST(LengthSettingText, ShortestFormThatReadsBack) {
   EXPECT_EQ(LengthSettingText(62.5f), "62.5");
   EXPECT_EQ(LengthSettingText(1234567), "1234567");
   EXPECT_EQ(LengthSettingText(0.1f), "0.1");
+}
+
+// OK without a change stores what was shown: the largest float and an infinity (typed as
+// "1e39") included.
+TEST(LengthSettingText, ReadsBackAsTheStoredValue) {
+  for (float v : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                  std::numeric_limits<float>::denorm_min(), 0.1f, 3000.0f}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(platform::ReadFloat(LengthSettingText(v)), v);
+  }
 }
 
 }  // namespace

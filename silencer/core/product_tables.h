@@ -14,6 +14,7 @@
 // where <k> is 2 for series 0 (RQ-2) and 3 for any other series (RQ-3). Gap columns are
 // s = 30, 40, ..., 100 mm for d = 100 and s = 60, 80, ..., 200 mm for d = 200.
 //
+// A table file must be a regular file of at most platform::kLargestTextFile bytes.
 // Readers fill the table only when the whole file is sound; otherwise the table is as it was
 // and the error names the file ("Error: ... !" with the file on a second line), ready for the
 // "Calculation" message box.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/text.h"
+#include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
 
 namespace rq {
@@ -404,6 +405,24 @@ TEST_F(ProductTablesTest, RefusesMissingShortAndMalformedFiles) {
     EXPECT_EQ(m_tables.PressureDropTable100, before.PressureDropTable100);
     EXPECT_EQ(m_tables.FlowNoiseTable100, before.FlowNoiseTable100);
   }
+}
+
+// A pipe would block the reader and an endless or huge file would fill the memory: both are
+// refused at once, naming the file.
+TEST_F(ProductTablesTest, RefusesWhatIsNoRegularFileOrTooLarge) {
+  std::filesystem::remove(File("de1002.dat"));
+  air_testing::TempFolder pipes;
+  const std::string pipe = pipes.MakePipe("de1002.dat");
+  auto read = de100_database(m_tables, 0, pipes.Path());
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().message,
+            "Error: Can not open the product table !\n" + pipe + ": it is not a regular file");
+
+  Write("sg100.dat", FlowNoiseText(FlowNoise) + std::string(platform::kLargestTextFile, ' '));
+  read = sg100_database(m_tables, Folder());
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().message,
+            "Error: Can not open the product table !\n" + File("sg100.dat") + ": File too large");
 }
 
 // The tables of one thickness are read together or not at all.

@@ -95,6 +95,28 @@ TEST_F(ProjectCommands, SaveThatCannotWriteSaysWhyAndChangesNothing) {
   EXPECT_TRUE(m_folder.Names().empty());
 }
 
+// A write that fails midway (a file-size limit, as a full disk does) leaves the project's file
+// as it was, says why, and keeps the project's path and name.
+TEST_F(ProjectCommands, SaveThatFailsMidwayKeepsTheOldFileAndThePath) {
+  const std::string path = m_folder.File("plant.pro");
+  m_services->QueueSaveFile(path);
+  ASSERT_TRUE(SaveProjectAsCommand(m_state));
+  const std::string old = ReadBytes(path);
+  m_state.Header.SilencerProject_Info = std::string(255, 'i');
+  m_services->QueueSaveFile(m_folder.File("other.pro"));
+  {
+    air_testing::FileSizeLimit limit(old.size());
+    EXPECT_FALSE(SaveProjectAsCommand(m_state));
+  }
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].text, "Error: Can not write the project file !\n" +
+                                                m_folder.File("other.pro") + ": File too large");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"plant.pro"});
+  EXPECT_EQ(m_state.Header.SilencerProject_FilePath, path);
+  EXPECT_EQ(m_state.Header.SilencerProject_FileName, "plant.pro");
+}
+
 // Save asks for a path only while the project has none or its file is gone; Save As always
 // asks. Each writes the file and takes the path and its last part as the file name.
 TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {

@@ -1,5 +1,6 @@
 #include "silencer/core/project_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -156,7 +157,10 @@ platform::Result<void> ParseProject(const std::string& path, std::string_view te
           "Error: A text of the project file is too long !\n%s: line %d has more than %d characters",
           path.c_str(), i + 1, static_cast<int>(kProjectTextCapacity)));
     }
+    // A CR inside the line reads as the blank the writer makes of it (StoreProjectText), so
+    // that saving the project again writes the text that was read.
     texts[i]->assign(lines[i]);
+    std::replace(texts[i]->begin(), texts[i]->end(), '\r', ' ');
   }
 
   LineParser parser(path, 6, lines[5], kLine6Fields);
@@ -318,11 +322,11 @@ platform::Result<void> SaveProject(SilencerState& state, const std::string& path
 std::array<EditText, 11> OpenedEditTexts(const SilencerInput& in) {
   auto shown = [](float v, const char* format) -> EditText {
     if (v == 0) return std::nullopt;
-    return platform::Format(format, static_cast<double>(v));
+    return platform::FormatWithin(platform::kNumberTextLength, format, static_cast<double>(v));
   };
   auto emptied = [](float v) -> EditText {
     if (v == 0) return std::string();
-    return platform::Format("%1.1f", static_cast<double>(v));
+    return platform::FormatWithin(platform::kNumberTextLength, "%1.1f", static_cast<double>(v));
   };
   return {shown(in.Splitter_Thickness, "%1.0f"),
           shown(in.Silencer_Width, "%1.1f"),

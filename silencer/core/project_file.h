@@ -9,7 +9,9 @@
 //         Option_Screen Option_GuideRails  (ints "%d", floats "%-1.2f", one blank between)
 //   7     Silencer_RequiredAttenuation, 63..8000 Hz, "%-1.0f" each
 //   8     Silencer_FanSoundPower, 63..8000 Hz, "%-1.0f" each
-// Reading takes LF or CR LF line ends.
+// Reading takes LF or CR LF line ends; a CR inside a text line reads as a blank, as the writer
+// writes it. A file that is not a regular file, or larger than platform::kLargestTextFile, is
+// refused.
 //
 // Failures come back as values whose message is ready for the "Calculation" message box:
 // "Error: <what> !" and, on a second line, the file and the place in it.
@@ -64,7 +66,8 @@ platform::Result<void> SaveProject(SilencerState& state, const std::string& path
 
 // What Open puts into the main window's Edit1 .. Edit11 (index 0 = Edit1): a text to show, an
 // empty text to empty the edit, or nullopt to leave the edit as it is (a zero thickness, width,
-// height, length, count, gap or air flow).
+// height, length, count, gap or air flow). A number whose text would be longer than an edit
+// holds is given in the shortest form that reads back as the same value.
 using EditText = std::optional<std::string>;
 std::array<EditText, 11> OpenedEditTexts(const SilencerInput& input);
 

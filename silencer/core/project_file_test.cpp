@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/text.h"
+#include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/source_tree.h"
 
@@ -265,7 +267,11 @@ TEST(ProjectFile, RefusesAMissingFileOrAFolder) {
   TempFolder folder;
   SilencerState state = FilledProject();
   const SilencerState before = state;
-  for (const std::string& path : {folder.File("none.pro"), folder.Path()}) {
+  // A pipe would block the reader; a device or a huge file would fill the memory.
+  const std::string huge =
+      folder.WriteFile("huge.pro", std::string(platform::kLargestTextFile + 1, '\n'));
+  for (const std::string& path : {folder.File("none.pro"), folder.Path(),
+                                  folder.MakePipe("pipe.pro"), std::string("/dev/zero"), huge}) {
     SCOPED_TRACE(path);
     auto opened = OpenProject(state, path);
     ASSERT_FALSE(opened);
@@ -373,6 +379,21 @@ TEST(ProjectFile, TextsAreCutToTheirCapacity) {
 
 // What Open shows in the main window's edits: zero geometry leaves an edit alone, zero limits
 // empty theirs.
+// A CR inside a text line is written back as a blank; reading it as one makes open, save,
+// open give the text that was read.
+TEST(ProjectFile, ALoneCrInATextReadsAsTheBlankItIsSavedAs) {
+  TempFolder folder;
+  std::string file = ReadBytes(air_testing::SourcePath("silencer/core/testdata/new_project.pro"));
+  file.replace(0, 0, "Plant\rroom\r");  // the first line: "Plant\rroom\r\r\n"
+  SilencerState state;
+  ASSERT_TRUE(OpenProject(state, folder.WriteFile("cr.pro", file)));
+  EXPECT_EQ(state.Header.SilencerProject_Name, "Plant room ");
+  ASSERT_TRUE(SaveProject(state, folder.File("saved.pro")));
+  SilencerState reopened;
+  ASSERT_TRUE(OpenProject(reopened, folder.File("saved.pro")));
+  EXPECT_EQ(reopened.Header.SilencerProject_Name, state.Header.SilencerProject_Name);
+}
+
 TEST(ProjectFile, OpenedEditTexts) {
   SilencerInput in;
   in.Splitter_Distance = 100;
@@ -398,6 +419,16 @@ TEST(ProjectFile, OpenedEditTexts) {
   EXPECT_EQ(texts[4], "5");
   EXPECT_EQ(texts[6], "9000.0");
   EXPECT_EQ(texts[7], "8.0");
+
+  // Values the file may hold but whose "%1.1f" text is longer than an edit holds are shown in
+  // a form that reads back as the same value.
+  in.Silencer_Width = std::numeric_limits<float>::max();
+  in.Silencer_MaxVelocity = -3.4e38f;
+  texts = OpenedEditTexts(in);
+  EXPECT_EQ(texts[1], "3.4028235e+38");
+  EXPECT_EQ(texts[7], "-3.4e+38");
+  EXPECT_EQ(platform::ReadFloat(*texts[1]), in.Silencer_Width);
+  EXPECT_EQ(platform::ReadFloat(*texts[7]), in.Silencer_MaxVelocity);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ platform::FailedCheck InformationMessage(std::string text) {
 std::string DescribeFileReason(const platform::Error& e) {
   using platform::ErrorCode;
   if (e.code == ErrorCode::FileIsFolder) return "it is a folder";
+  if (e.code == ErrorCode::FileNotRegular) return "it is not a regular file";
   if (e.code == ErrorCode::FileNameMissing) return "no file name";
   if (e.systemError != 0) return SystemReason(e.systemError);
   if (!e.systemMessage.empty()) return e.systemMessage;
@@ -48,6 +49,7 @@ std::string DescribeError(const platform::Error& e) {
     case ErrorCode::Message:
       return e.message;
     case ErrorCode::FileIsFolder:
+    case ErrorCode::FileNotRegular:
     case ErrorCode::FileUnreadable:
       return "Error: Can not open the file !\n" + e.file + ": " + DescribeFileReason(e);
     case ErrorCode::FileNameMissing:

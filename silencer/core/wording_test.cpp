@@ -27,6 +27,8 @@ TEST(SilencerWording, DescribesEveryPlatformErrorInEnglish) {
        "Error: The project file is incomplete !\na.pro: line 7"},
       {__LINE__, Error{.code = ErrorCode::FileIsFolder, .file = "/p/x"},
        "Error: Can not open the file !\n/p/x: it is a folder"},
+      {__LINE__, Error{.code = ErrorCode::FileNotRegular, .file = "/p/fifo"},
+       "Error: Can not open the file !\n/p/fifo: it is not a regular file"},
       {__LINE__, Error{.code = ErrorCode::FileNameMissing, .file = "/p/"},
        "Error: Can not write the file !\n/p/: no file name"},
       {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.pro", .systemError = EACCES},

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The fuzzing build (clang 16, libFuzzer, ASan + UBSan) in build-fuzz/, and its runs.
+#   scripts/fuzz.sh build                    install the tools, configure and build
+#   scripts/fuzz.sh check                    build, then fuzz every harness a few seconds (ctest -L fuzz)
+#   scripts/fuzz.sh run [RUNS] [HARNESS...]  build, then fuzz the harnesses (all when none is named)
+#                                            for RUNS executions each (default 10000000), at most
+#                                            AIR_FUZZ_JOBS at once (default 3); logs and findings in
+#                                            build-fuzz/logs and build-fuzz/findings
+# AIR_FUZZ_SANITIZERS=undefined builds without AddressSanitizer (about three times faster for the
+# harnesses that allocate much) into AIR_FUZZ_BUILD (default build-fuzz, or build-fuzz-ubsan
+# then).
+# A finding is an input that crashed or broke a harness's check: fix the fault, then copy the
+# input into fuzz/corpus/<harness>/ so that the normal test run replays it from then on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitizers=${AIR_FUZZ_SANITIZERS:-address,undefined}
+default_dir=build-fuzz
+[ "$sanitizers" = "address,undefined" ] || default_dir=build-fuzz-ubsan
+build_dir=${AIR_FUZZ_BUILD:-$default_dir}
+harnesses=(number_fuzz cp1251_fuzz bitmap_fuzz product_table_fuzz mur_file_fuzz pro_file_fuzz
+           sg_table_fuzz de_table_fuzz dp_table_fuzz)
+
+build() {
+  bash scripts/setup.sh --fuzz
+  cmake -S fuzz/engine -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER=clang-16 \
+    -DCMAKE_CXX_COMPILER=clang++-16 -DAIR_FUZZ_SANITIZERS="$sanitizers" >/dev/null
+  cmake --build "$build_dir" -j "${AIR_FUZZ_JOBS:-3}"
+}
+
+run_one() {
+  local name=$1 runs=$2
+  local work="$build_dir/corpus/$name"
+  mkdir -p "$work" "$build_dir/findings" "$build_dir/logs"
+  "$build_dir/fuzz/$name" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build_dir/findings/$name-" "$work" "fuzz/corpus/$name" \
+    >"$build_dir/logs/$name.log" 2>&1
+  local status=$?
+  local done_line
+  done_line=$(grep -E '^Done [0-9]+ runs' "$build_dir/logs/$name.log" | tail -1 || true)
+  if [ $status -eq 0 ]; then
+    echo "$name: ${done_line:-finished}"
+  else
+    echo "$name: FINDING (exit $status), see $build_dir/logs/$name.log"
+  fi
+  return $status
+}
+
+case "${1:-}" in
+  build)
+    build
+    ;;
+  check)
+    build
+    ctest --test-dir "$build_dir" -L fuzz --output-on-failure -j "${AIR_FUZZ_JOBS:-3}"
+    ;;
+  run)
+    build
+    runs=${2:-10000000}
+    shift $(( $# >= 2 ? 2 : 1 ))
+    [ $# -gt 0 ] && harnesses=("$@")
+    failed=0
+    pids=()
+    for name in "${harnesses[@]}"; do
+      while [ "$(jobs -rp | wc -l)" -ge "${AIR_FUZZ_JOBS:-3}" ]; do wait -n || failed=1; done
+      run_one "$name" "$runs" &
+      pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    exit $failed
+    ;;
+  *)
+    sed -n '2,10p' "$0"
+    exit 2
+    ;;
+esac
