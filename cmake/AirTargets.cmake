@@ -23,6 +23,40 @@ endmacro()
 
 set(AIR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
+# Precompiled headers. A form or form-test source spends most of its compile time in the Qt
+# widget headers (and the test headers), so each kind of target compiles them once: the first
+# target of a kind builds the header, every later one of that kind reuses it. Reuse needs the
+# same compile options and definitions in every target of the kind; a target that differs fails
+# with -Winvalid-pch rather than compiling slowly. -DAIR_PCH=OFF compiles without them.
+option(AIR_PCH "Precompile the Qt and test headers" ON)
+set(AIR_PCH_QT
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFont> <QFrame> <QGroupBox>
+  <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenuBar> <QPainter> <QPixmap>
+  <QPointer> <QPushButton> <QRadioButton> <QShowEvent> <QString> <QTabWidget> <QTimer>
+  <QToolButton> <QWidget>
+  <functional> <memory> <string> <vector>)
+set(AIR_PCH_TEST <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>)
+
+# kind: qt_library, qt_test or test.
+function(air_precompile_headers name kind)
+  if(NOT AIR_PCH)
+    return()
+  endif()
+  get_property(origin GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind})
+  if(origin)
+    target_precompile_headers(${name} REUSE_FROM ${origin})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind} ${name})
+  if(kind STREQUAL "qt_library")
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT})
+  elseif(kind STREQUAL "qt_test")
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT} <QTest> ${AIR_PCH_TEST})
+  else()
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_TEST})
+  endif()
+endfunction()
+
 # Sets `out` to the path by which `item` (a target or a link item) reaches Qt, as
 # "a -> b -> Qt6::Widgets", or to "" when it does not. A Qt library is an imported Qt6:: or
 # Qt:: target or an air_library marked QT.
@@ -104,6 +138,7 @@ function(air_library name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    air_precompile_headers(${name} qt_library)
   else()
     air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
@@ -125,8 +160,10 @@ function(air_test name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE air_qt_test_main Qt6::Test)
+    air_precompile_headers(${name} qt_test)
   else()
     target_link_libraries(${name} PRIVATE air_test_main)
+    air_precompile_headers(${name} test)
     air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
