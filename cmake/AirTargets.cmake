@@ -35,7 +35,7 @@ set(AIR_PCH_QT
   <QPointer> <QPushButton> <QRadioButton> <QShowEvent> <QString> <QTabWidget> <QTimer>
   <QToolButton> <QWidget>
   <functional> <memory> <string> <vector>)
-set(AIR_PCH_TEST <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>)
+set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> <string> <vector>)
 
 # kind: qt_library, qt_test or test.
 function(air_precompile_headers name kind)
