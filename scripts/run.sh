@@ -17,7 +17,7 @@ esac
 bash scripts/setup.sh
 build_dir=build-run
 # Configured once; later builds re-run CMake by themselves when a CMakeLists.txt changes.
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+if [ ! -f "$build_dir/build.ninja" ]; then
   echo "First build of $program in $build_dir/ (a few minutes; later runs only rebuild what changed)"
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
