@@ -1,7 +1,9 @@
 # One short block per folder: air_library() for a layer, air_test() for the tests beside it.
 #
 # Plain libraries (calculations, files, tables, drawings) get no Qt include path, so a Qt header
-# in them fails the build. Pass QT to a library or test that holds forms.
+# in them fails the build, and a plain library or test that lists a Qt library among its DEPS, or
+# a library that reaches one, fails at configure time. Pass QT to a library or test that holds
+# forms.
 
 # For working in a tree where colleagues are halfway through a change: -DAIR_LENIENT_SOURCES=ON
 # drops sources that do not exist yet (and targets left with none). CI never sets it.
@@ -21,20 +23,124 @@ endmacro()
 
 set(AIR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
+# Precompiled headers. A form or form-test source spends most of its compile time in the Qt
+# widget headers (and the test headers), so each kind of target compiles them once: the first
+# target of a kind builds the header, every later one of that kind reuses it. Reuse needs the
+# same compile options and definitions in every target of the kind; a target that differs fails
+# with -Winvalid-pch rather than compiling slowly. -DAIR_PCH=OFF compiles without them.
+option(AIR_PCH "Precompile the Qt and test headers" ON)
+set(AIR_PCH_QT
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFont> <QFrame> <QGroupBox>
+  <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenuBar> <QPainter> <QPixmap>
+  <QPointer> <QPushButton> <QRadioButton> <QShowEvent> <QString> <QTabWidget> <QTimer>
+  <QToolButton> <QWidget>
+  <functional> <memory> <string> <vector>)
+set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> <string> <vector>)
+
+# kind: qt_library, qt_test or test.
+function(air_precompile_headers name kind)
+  if(NOT AIR_PCH)
+    return()
+  endif()
+  get_property(origin GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind})
+  if(origin)
+    target_precompile_headers(${name} REUSE_FROM ${origin})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind} ${name})
+  if(kind STREQUAL "qt_library")
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT})
+  elseif(kind STREQUAL "qt_test")
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT} <QTest> ${AIR_PCH_TEST})
+  else()
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_TEST})
+  endif()
+endfunction()
+
+# Sets `out` to the path by which `item` (a target or a link item) reaches Qt, as
+# "a -> b -> Qt6::Widgets", or to "" when it does not. A Qt library is an imported Qt6:: or
+# Qt:: target or an air_library marked QT.
+function(air_qt_path item out)
+  set(${out} "" PARENT_SCOPE)
+  if(item MATCHES "^\\$<LINK_ONLY:(.+)>$")
+    set(item "${CMAKE_MATCH_1}")
+  endif()
+  if(item MATCHES "^Qt6?::")
+    set(${out} "${item}" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT TARGET "${item}" OR item IN_LIST AIR_QT_PATH_SEEN)
+    return()
+  endif()
+  list(APPEND AIR_QT_PATH_SEEN "${item}")
+  set(AIR_QT_PATH_SEEN "${AIR_QT_PATH_SEEN}" PARENT_SCOPE)
+  get_target_property(qt "${item}" AIR_QT)
+  if(qt)
+    set(${out} "${item} (QT)" PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(type "${item}" TYPE)
+  get_target_property(imported "${item}" IMPORTED)
+  set(links)
+  if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct "${item}" LINK_LIBRARIES)
+    if(direct)
+      list(APPEND links ${direct})
+    endif()
+  endif()
+  get_target_property(interface "${item}" INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND links ${interface})
+  endif()
+  foreach(link ${links})
+    air_qt_path("${link}" path)
+    set(AIR_QT_PATH_SEEN "${AIR_QT_PATH_SEEN}" PARENT_SCOPE)
+    if(path)
+      set(${out} "${item} -> ${path}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Runs once every folder is read, so that DEPS may name targets declared later.
+function(air_check_plain_deps name)
+  get_target_property(deps ${name} AIR_DEPS)
+  set(AIR_QT_PATH_SEEN)
+  foreach(dep ${deps})
+    air_qt_path("${dep}" path)
+    if(path)
+      message(FATAL_ERROR "${name} is a plain target (no QT) but depends on Qt: ${name} -> "
+                          "${path}. Move the Qt code into a QT target, or mark ${name} QT.")
+    endif()
+  endforeach()
+endfunction()
+
+function(air_guard_plain_deps name deps)
+  set_target_properties(${name} PROPERTIES AIR_DEPS "${deps}")
+  # A deferred call reads its arguments when it runs: pass the name as written now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                            CALL air_check_plain_deps [[${name}]])")
+endfunction()
+
 function(air_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
   air_existing_sources(ARG_SOURCES ${ARG_SOURCES})
   if(NOT ARG_SOURCES)
     add_library(${name} INTERFACE)
+    set_target_properties(${name} PROPERTIES AIR_QT "${ARG_QT}")
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AIR_QT "${ARG_QT}")
   target_compile_options(${name} PRIVATE ${AIR_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    air_precompile_headers(${name} qt_library)
+  else()
+    air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
 endfunction()
 
@@ -47,14 +153,18 @@ function(air_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                           AIR_QT "${ARG_QT}")
   target_compile_options(${name} PRIVATE ${AIR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE air_qt_test_main Qt6::Test)
+    air_precompile_headers(${name} qt_test)
   else()
     target_link_libraries(${name} PRIVATE air_test_main)
+    air_precompile_headers(${name} test)
+    air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

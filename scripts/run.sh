@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the programs with their sample data and starts one of them.
+# Sets up the machine, builds one program with its sample data and starts it.
 #   scripts/run.sh          the design program Mur5
 #   scripts/run.sh rq       the silencer program RQ
-# Without a display it starts a virtual one (Xvfb), so the program runs headless.
+# The build is optimised and has no tests, in build-run/ (the program and its sample data in
+# build-run/bin/); when nothing changed, the program starts at once. Without a display the
+# program runs under a virtual one (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$(nproc)"
 
-program=Mur5
-[ "${1:-}" = "rq" ] && program=RQ
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" "build/bin/$program"
+case "${1:-mur5}" in
+  mur5) program=Mur5 ;;
+  rq) program=RQ ;;
+  *) echo "usage: scripts/run.sh [mur5|rq]" >&2; exit 2 ;;
+esac
+
+bash scripts/setup.sh
+build_dir=build-run
+# Configured once; later builds re-run CMake by themselves when a CMakeLists.txt changes.
+if [ ! -f "$build_dir/build.ninja" ]; then
+  echo "First build of $program in $build_dir/ (a few minutes; later runs only rebuild what changed)"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-exec "build/bin/$program"
+cmake --build "$build_dir" --target "$program" sample_data_files | { grep -v '^ninja: no work to do' || true; }
+
+executable="$build_dir/bin/$program"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$executable"
+fi
+auth="$PWD/$build_dir/xauthority"
+exec xvfb-run -a -f "$auth" -s "-screen 0 1600x1000x24" bash -c '
+  echo "No display: $1 runs under a virtual display (xvfb-run) on $DISPLAY; Ctrl+C stops it;" \
+       "screenshot: DISPLAY=$DISPLAY XAUTHORITY=$2 xwd -root -silent | xwdtopnm -quiet | pnmtopng > shot.png"
+  exec "$3"' run "$program" "$auth" "$executable"

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running the two programs need.
-# Idempotent: when all packages are present it prints nothing and changes nothing.
+# Idempotent: when all packages are present it prints nothing and changes nothing (one dpkg query).
 #   scripts/setup.sh --fuzz   also the fuzzing build's compiler and libraries (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libxlsxwriter-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  xvfb xauth locales-all
+  xvfb xauth x11-apps netpbm locales-all
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)
 fi
 
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
