@@ -17,5 +17,6 @@ platform::Result<void> WriteGrilleTables(const std::string& folder);
 platform::Result<void> WriteCriteriaTables(const std::string& folder);
 platform::Result<void> WriteSwirlTables(const std::string& folder);
 platform::Result<void> WriteCeilingSoundTables(const std::string& folder);
+platform::Result<void> WriteVarDiffuserTables(const std::string& folder);
 
 }  // namespace sample_data
