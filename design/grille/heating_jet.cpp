@@ -68,6 +68,49 @@ float LiftExponent(const GrilleJet& jet, const LowestPoint& low) {
   return p;
 }
 
+Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
+  Dip d;
+  JetMarch m = jet.March(t);
+  while (m.v > 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if ((!inside || m.x < jet.L) && z > jet.Hoz) {
+      d.vH1 = m.v;
+      d.above = true;
+    }
+    if (std::fabs(m.y) > std::fabs(m.yp)) {
+      d.x = m.x;
+      d.y = m.y;
+      d.s = m.s;
+    }
+    if (std::fabs(m.y) < std::fabs(m.yp)) break;
+    m.Advance();
+  }
+  return d;
+}
+
+float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
+  if (!(d.s > 0)) return 0;
+  const double B = jet.outlet.width, Hg = jet.outlet.height;
+  const double ms = static_cast<double>(section::kSpread) * d.s;
+  const double vm = std::sqrt(B / Hg) * jet.q.veff * Hg / ms;
+  const double g = std::fabs(static_cast<double>(jet.Hm) + d.y - z) / ms;
+  return static_cast<float>(vm * std::exp(-2 * g * g));
+}
+
+void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if (z > jet.Hoz) vH1 = m.v;
+    if (z > floor) vH2 = m.v;
+    if (z <= floor) break;
+    m.Advance();
+  }
+}
+
 }  // namespace mur5::heating
 
 namespace mur5 {
@@ -121,59 +164,6 @@ bool StaysInRoom(const GrilleJet& jet) {
     m.Advance();
   }
   return in;
-}
-
-// The axis velocity at the lowest point of a pass and the Gaussian profile below it: the march
-// while v > 0.1 stops at the first point that comes back towards the grille axis height.
-struct Dip {
-  float y = 0, s = 0;
-  float vH1 = 0;  // last axis velocity above the occupied zone (inside the room when `inside`)
-  bool above = false;
-};
-
-Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
-  Dip d;
-  JetMarch m = jet.March(t);
-  while (m.v > 0.1) {
-    m.Step();
-    const float z = jet.Hm + m.y;
-    if ((!inside || m.x < jet.L) && z > jet.Hoz) {
-      d.vH1 = m.v;
-      d.above = true;
-    }
-    if (std::fabs(m.y) > std::fabs(m.yp)) {
-      d.y = m.y;
-      d.s = m.s;
-    }
-    if (std::fabs(m.y) < std::fabs(m.yp)) break;
-    m.Advance();
-  }
-  return d;
-}
-
-// The profile velocity at height `z` below the point of the dip; 0 without a dip.
-float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
-  if (!(d.s > 0)) return 0;
-  const double B = jet.outlet.width, Hg = jet.outlet.height;
-  const double ms = static_cast<double>(section::kSpread) * d.s;
-  const double vm = std::sqrt(B / Hg) * jet.q.veff * Hg / ms;
-  const double g = std::fabs(static_cast<double>(jet.Hm) + d.y - z) / ms;
-  return static_cast<float>(vm * std::exp(-2 * g * g));
-}
-
-// Case A and B: the axis velocities where the axis enters the occupied zone and where it comes
-// down to `floor`.
-void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
-  vH1 = vH2 = 0;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
-    const float z = jet.Hm + m.y;
-    if (z > jet.Hoz) vH1 = m.v;
-    if (z > floor) vH2 = m.v;
-    if (z <= floor) break;
-    m.Advance();
-  }
 }
 
 // Case D: the axis velocity in the room above the occupied zone, and the falling wall jet on the
@@ -234,21 +224,22 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   const bool C = c.LF && !c.UF && !c.AC && !c.AL;
   const bool D = (!c.LC && !c.UC && !c.LF && !c.UF) || (!c.LC && c.UC && !c.AL && !C);
   const bool E = c.AC && !c.AL;
-  if (A) LandingVelocities(jet, 0, vH1, vH2);
-  if (B) LandingVelocities(jet, 0.35f, vH1, vH2);
+  if (A) heating::LandingVelocities(jet, 0, vH1, vH2);
+  if (B) heating::LandingVelocities(jet, 0.35f, vH1, vH2);
   if (C) {
+    using heating::Dip;
     const heating::LowestPoint low = heating::PlainLowestPoint(jet);
     const float p = heating::LiftExponent(jet, low);
-    const Dip d = MarchToDip(jet, heating::Lifted(jet, low, p), true);
+    const Dip d = heating::MarchToDip(jet, heating::Lifted(jet, low, p), true);
     if (d.above) vH1 = d.vH1;
-    vH2 = ProfileBelow(jet, d, 0);
+    vH2 = heating::ProfileBelow(jet, d, 0);
   }
   if (D) FreeJetVelocities(jet, vH1, vH2);
   if (E) {
-    const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     vH1 = d.vH1;
-    if (jet.Hm + d.y > jet.Hoz) vH1 = ProfileBelow(jet, d, jet.Hoz);
-    vH2 = ProfileBelow(jet, d, 0);
+    if (jet.Hm + d.y > jet.Hoz) vH1 = heating::ProfileBelow(jet, d, jet.Hoz);
+    vH2 = heating::ProfileBelow(jet, d, 0);
   }
   return kJetVelocitiesFound;
 }

@@ -29,6 +29,24 @@ section::Trajectory Lifted(const GrilleJet& jet, const LowestPoint& low, float p
 // edge higher, and after 500 steps.
 float LiftExponent(const GrilleJet& jet, const LowestPoint& low);
 
+// The extreme point of a pass run while v > 0.1: the last point whose axis lies farther from the
+// grille axis height than the point before it, the pass stopping at the first that comes back
+// (for a jet blown downwards, its lowest point). All 0 when no point moves away.
+struct Dip {
+  float x = 0, y = 0, s = 0;
+  float vH1 = 0;  // last axis velocity above the occupied zone (inside the room when `inside`)
+  bool above = false;
+};
+Dip MarchToDip(const GrilleJet& jet, section::Trajectory t, bool inside);
+
+// The velocity of the jet's Gaussian profile at height `z` above the floor below the extreme
+// point; 0 without one.
+float ProfileBelow(const GrilleJet& jet, const Dip& d, double z);
+
+// A jet that lands: the axis velocities where the axis last lies above the occupied zone and
+// above `floor`, the plain pass (while v > 0.1) stopping at the first point at or below `floor`.
+void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2);
+
 }  // namespace mur5::heating
 
 namespace mur5 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/grille/heating_jet.h"
+#include "design/grille/opposite_heating_jets.h"
 
 namespace mur5 {
 namespace {
@@ -142,6 +143,59 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   }
   ASSERT_LT(dive.Hm + E, 0);
   EXPECT_EQ(heating::LiftExponent(dive, low), 0.15f);
+}
+
+// Warm jets from opposite walls with 150 l/s per grille (250 l/s in the 30 m room): the axis
+// below the floor before the middle (flag 1), up to the ceiling (flag 4: status 1), both (flags
+// 1 and 4: the floor velocities, status 1) or neither, where the jets meet (flag 3). The other
+// flags are left as an earlier drawing left them (flag 7 here).
+TEST(HeatingJetsFromOppositeWalls, FlagsAndVelocitiesOfDesigns) {
+  struct Case {
+    int line;
+    Design d;
+    std::string flags;
+    int status;
+    float vH1, vH2;
+  } cases[] = {
+      {__LINE__, {8, 0.8f, -30, 150, 1, 0.2f}, "17", kJetVelocitiesFound, 0, 2.039919f},
+      {__LINE__, {12, 2.5f, -30, 150, 1, 0.2f}, "17", kJetVelocitiesFound, 2.34289f, 0.6365494f},
+      // Meeting: the lowest point above the zone (profile below it), ...
+      {__LINE__, {4, 2.5f, -30, 150, 1, 0.2f}, "37", kJetVelocitiesFound, 2.34289f, 0.5447841f},
+      // ... a horizontal jet whose last marched point lies past the middle (fall velocity), ...
+      {__LINE__, {4, 2.5f, 0, 150, 1, 0.2f}, "37", kJetVelocitiesFound, 1.018788f, 0.3483843f},
+      // ... a grille inside the zone (the axis enters it at the outlet).
+      {__LINE__, {4, 0.8f, 0, 150, 1, 0.2f}, "37", kJetVelocitiesFound, 0, 0.9546728f},
+      {__LINE__, {12, 2.5f, 0, 150, 5, 0.2f}, "47", kJetVelocitiesCeiling, 0, 0},
+      {__LINE__, {30, 0.8f, -30, 250, 10, 0.2f}, "147", kJetVelocitiesCeiling, 0, 3.383235f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = StateOf(c.d);
+    s.Grille_SupplyMode = 1;
+    GrilleJetCases flags{};
+    flags.Grille_JetCase7 = 1;
+    flags.Grille_JetCase3 = 1;
+    ClassifyOppositeHeatingJets(MakeGrilleJet(s), flags);
+    EXPECT_EQ(Flags(flags), c.flags);
+    float vH1 = -1, vH2 = -1;
+    EXPECT_EQ(Calculate_Heating_OppJets_vel(s, vH1, vH2), c.status);
+    EXPECT_NEAR(vH1, c.vH1, 1e-6);
+    EXPECT_NEAR(vH2, c.vH2, 1e-6);
+  }
+}
+
+// An outlet slower than 0.1 m/s: nothing is marched, the jets count as meeting and both
+// velocities are 0.
+TEST(HeatingJetsFromOppositeWalls, MeetingWithoutAMarchedPointGivesZeroVelocities) {
+  ProjectState s = StateOf({6, 2.0f, 0, 3, 2, 0.2f});
+  s.Grille_SupplyMode = 1;
+  GrilleJetCases flags{};
+  ClassifyOppositeHeatingJets(MakeGrilleJet(s), flags);
+  EXPECT_EQ(Flags(flags), "3");
+  float vH1 = -1, vH2 = -1;
+  EXPECT_EQ(Calculate_Heating_OppJets_vel(s, vH1, vH2), kJetVelocitiesFound);
+  EXPECT_EQ(vH1, 0);
+  EXPECT_EQ(vH2, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/heating_jet.h"
+#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_wording.h"
@@ -82,7 +83,10 @@ void TForm8::TabSheet1Show() {
       GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
       ClassifyHeatingJet(MakeGrilleJet(s), JetCases());
     }
-    if (s.Grille_SupplyMode == 1) GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+    if (s.Grille_SupplyMode == 1) {
+      GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+      ClassifyOppositeHeatingJets(MakeGrilleJet(s), JetCases());
+    }
   } else if (s.Grille_SupplyMode == 0) {
     Calculate_Cooling(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 1) {

@@ -168,6 +168,27 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   EXPECT_NE(text.find("vH2 "), std::string::npos) << text;
 }
 
+// Warm jets from opposite walls that rise to the ceiling before the middle: the case is
+// recorded, no message is shown and the result text has no velocity lines.
+TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVelocities) {
+  State().Room_Length = 12;
+  State().Room_Height = 3;
+  State().Room_OccupiedZoneHeight = 1.8f;
+  State().Room_Temperature = 22;
+  State().Room_AllowedVelocity = 0.2f;
+  State().Supply_TemperatureK = 300;
+  State().Grille_JetAngle = 0;
+  State().Grille_MountHeight = 2.5f;
+  State().Grille_FlowPerGrille = 150;
+  State().Grille_SupplyMode = 1;
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  EXPECT_EQ(JetCases().Grille_JetCase4, 1);
+  EXPECT_EQ(JetCases().Grille_JetCase3, 0);
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  EXPECT_EQ(form->Label1->text().toStdString().find("vH1"), std::string::npos);
+  EXPECT_TRUE(services->Messages().empty());
+}
+
 TEST_F(GrilleResultsTest, ADesignWithoutFlowIsRefusedBeforeItIsTraced) {
   State().Grille_FlowPerGrille = 0;
   auto form = air_testing::OpenForm<TForm8>(nullptr);

@@ -1,0 +1,98 @@
+#include "design/grille/opposite_heating_jets.h"
+
+#include <algorithm>
+
+#include "design/grille/heating_jet.h"
+#include "design/grille/meeting_flow.h"
+
+namespace mur5 {
+
+using section::JetMarch;
+using section::Trajectory;
+
+namespace {
+
+struct Reach {
+  bool floor = false, ceiling = false;
+};
+
+// The plain pass while v ≥ 0.1 (its first point below 0.1 m/s still examined): does the axis go
+// below the floor or up to the ceiling before the middle?
+Reach ReachBeforeMiddle(const GrilleJet& jet) {
+  Reach r;
+  const float half = jet.L / 2;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.x < half) {
+      if (jet.Hm + m.y < 0) r.floor = true;
+      if (jet.Hm + m.y >= jet.Hroom) r.ceiling = true;
+    }
+    m.Advance();
+  }
+  return r;
+}
+
+// The axis velocity where the axis enters the occupied zone: the last point at or above it
+// before the first below it.
+float EntryVelocity(const GrilleJet& jet) {
+  float v = 0;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (jet.Hm + m.y < jet.Hoz) break;
+    v = m.v;
+    m.Advance();
+  }
+  return v;
+}
+
+// The jets where they meet: the axis velocity and height of the last point before the middle.
+struct Meeting {
+  float vM = 0, hM = 0;
+};
+Meeting MeetingOf(const GrilleJet& jet) {
+  Meeting mt;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (m.x < jet.L / 2) mt = {m.v, jet.Hm + m.y};
+    m.Advance();
+  }
+  return mt;
+}
+
+}  // namespace
+
+void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {
+  const Reach r = ReachBeforeMiddle(jet);
+  c.Grille_JetCase1 = r.floor;
+  c.Grille_JetCase3 = !r.floor && !r.ceiling;
+  c.Grille_JetCase4 = r.ceiling;
+}
+
+int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  if (JetInputCheck(s)) return kJetVelocitiesRefused;
+  const GrilleJet jet = MakeGrilleJet(s);
+  const Reach r = ReachBeforeMiddle(jet);
+  if (r.floor) {
+    heating::LandingVelocities(jet, 0, vH1, vH2);
+  } else if (!r.ceiling) {
+    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const Meeting mt = MeetingOf(jet);
+    const float half = jet.L / 2;
+    const float zT = jet.Hm + d.y;
+    float a = 0, b = 0, c = 0;
+    if (d.x < half && zT > jet.Hoz) a = heating::ProfileBelow(jet, d, jet.Hoz);
+    if (zT < jet.Hoz) b = EntryVelocity(jet);
+    if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
+    vH1 = std::max({a, b, c});
+    const float floorProfile = d.x < half ? heating::ProfileBelow(jet, d, 0) : 0.0f;
+    const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;
+    vH2 = std::max(floorProfile, fall);
+  }
+  return r.ceiling ? kJetVelocitiesCeiling : kJetVelocitiesFound;
+}
+
+}  // namespace mur5
