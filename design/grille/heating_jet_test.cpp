@@ -9,6 +9,9 @@
 
 #include "design/grille/heating_jet.h"
 #include "design/grille/opposite_heating_jets.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "platform/core/recording_canvas.h"
+#include "platform/testing/reference_check.h"
 
 namespace mur5 {
 namespace {
@@ -196,6 +199,49 @@ TEST(HeatingJetsFromOppositeWalls, MeetingWithoutAMarchedPointGivesZeroVelocitie
   EXPECT_EQ(Calculate_Heating_OppJets_vel(s, vH1, vH2), kJetVelocitiesFound);
   EXPECT_EQ(vH1, 0);
   EXPECT_EQ(vH2, 0);
+}
+
+// The pictures of the floor case (the upper edges turn dotted from the lowest point of the axis,
+// with silver gaps) and of the meeting case, in red over the two-wall frame; the ceiling case
+// draws the frame alone.
+TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
+  struct Case {
+    int line;
+    Design d;
+    const char* reference;
+    bool dotted;
+  } cases[] = {
+      {__LINE__, {20, 0.8f, -30, 250, 10, 0.2f}, "design/grille/testdata/opposite_heating_floor.ref", true},
+      {__LINE__, {4, 2.5f, -30, 150, 1, 0.2f}, "design/grille/testdata/opposite_heating_meeting.ref", false},
+      {__LINE__, {12, 2.5f, 0, 150, 5, 0.2f}, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = StateOf(c.d);
+    s.Grille_SupplyMode = 1;
+    platform::RecordingCanvas canvas(890, 506);
+    GrilleJetCases flags{};
+    Calculate_Heating_OppJets(canvas, s, flags);
+    EXPECT_EQ(canvas.RefusedCalls(), 0);
+    int red = 0, dotted = 0;
+    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+      if (call.pen.color != platform::colors::Red) continue;
+      ++red;
+      if (call.pen.style == platform::PenStyle::Dot) {
+        ++dotted;
+        EXPECT_EQ(call.brush.color, platform::colors::Silver);
+      }
+    }
+    if (c.reference) {
+      EXPECT_GT(red, 50);
+      EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
+    } else {
+      platform::RecordingCanvas frameOnly(890, 506);
+      GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+      EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
+    }
+    EXPECT_EQ(dotted > 0, c.dotted);
+  }
 }
 
 }  // namespace

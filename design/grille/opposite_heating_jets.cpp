@@ -1,9 +1,12 @@
 #include "design/grille/opposite_heating_jets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/grille/heating_jet.h"
+#include "design/grille/grille_jet_pictures.h"
 #include "design/grille/meeting_flow.h"
+#include "design/grille/opposite_cooling_jets.h"
 
 namespace mur5 {
 
@@ -62,7 +65,80 @@ Meeting MeetingOf(const GrilleJet& jet) {
   return mt;
 }
 
+// The floor case of one jet: the lower edge down to the floor and along it to the middle, the
+// upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
+void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
+              bool mirrored) {
+  const double half = j.L / 2.0;
+  const auto px = [&](double x) { return mirrored ? f.XMirror(x) : f.X(x); };
+  const auto to = [&](double x, double z) { c.LineTo(px(x), f.Y(z)); };
+  const auto stroke = [&](double z) {
+    c.MoveTo(px(0), f.Y(j.Hm));
+    c.LineTo(px(0), f.Y(z));
+  };
+  c.pen.color = platform::colors::Red;
+  c.pen.style = platform::PenStyle::Solid;
+  stroke(static_cast<double>(j.Hm) - j.outlet.height / 2.0);
+  {
+    JetMarch m = j.March();
+    bool stopped = false;
+    while (m.v >= j.va && !stopped) {
+      m.Step();
+      if (m.v >= j.va) {
+        const section::Envelope e = m.EdgesAt(j.va);
+        const double z = static_cast<double>(j.Hm) + e.yLower;
+        if (e.xLower < half && z > 0) {
+          to(e.xLower, z);
+        } else {
+          to(e.xLower, 0);
+          to(half, 0);
+          stopped = true;
+        }
+      }
+      m.Advance();
+    }
+  }
+  stroke(static_cast<double>(j.Hm) + j.outlet.height / 2.0);
+  JetMarch m = j.March();
+  bool stopped = false;
+  float yE = 0;
+  while (m.v >= j.va && !stopped) {
+    m.Step();
+    if (m.v >= j.va) {
+      const section::Envelope e = m.EdgesAt(j.va);
+      const double z = static_cast<double>(j.Hm) + e.yUpper;
+      if (e.xUpper < half && z > 0) to(e.xUpper, z);
+      if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
+      if (std::fabs(m.y) < std::fabs(m.yp)) c.pen.style = platform::PenStyle::Dot;
+      if (std::fabs(m.y) - std::fabs(yE) < -0.7) stopped = true;
+    }
+    m.Advance();
+  }
+}
+
 }  // namespace
+
+void DrawOppositeHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+                                 const GrilleJet& jet, const GrilleJetCases& cases) {
+  canvas.brush.color = platform::colors::Silver;
+  if (cases.Grille_JetCase1 == 1) {
+    FloorJet(canvas, frame, jet, false);
+    FloorJet(canvas, frame, jet, true);
+  } else if (cases.Grille_JetCase3 == 1) {
+    canvas.pen.color = platform::colors::Red;
+    canvas.pen.style = platform::PenStyle::Solid;
+    DrawMeetingJets(canvas, frame, jet);
+  }
+}
+
+void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
+                               GrilleJetCases& cases) {
+  if (JetInputCheck(s)) return;
+  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyOppositeHeatingJets(jet, cases);
+  DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+}
 
 void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {
   const Reach r = ReachBeforeMiddle(jet);

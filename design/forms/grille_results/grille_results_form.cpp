@@ -83,10 +83,7 @@ void TForm8::TabSheet1Show() {
       GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
       ClassifyHeatingJet(MakeGrilleJet(s), JetCases());
     }
-    if (s.Grille_SupplyMode == 1) {
-      GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
-      ClassifyOppositeHeatingJets(MakeGrilleJet(s), JetCases());
-    }
+    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 0) {
     Calculate_Cooling(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 1) {
