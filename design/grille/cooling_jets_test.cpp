@@ -13,6 +13,7 @@
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/grille_jet_pictures.h"
+#include "design/grille/jet_test_designs.h"
 #include "design/grille/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/grille/wall_jet.h"
@@ -22,41 +23,9 @@
 namespace mur5 {
 namespace {
 
-struct Design {
-  float length, mount, angle, flow, dT, va;
-  int mode = 0;
-};
-
-ProjectState StateOf(const Design& d) {
-  ProjectState s{};
-  s.Room_Length = d.length;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 295 + d.dT;
-  s.Room_AllowedVelocity = d.va;
-  s.Grille_B = 0.5f;
-  s.Grille_H = 0.2f;
-  s.Grille_A0 = 0.05f;
-  s.Grille_JetAngle = d.angle;
-  s.Grille_MountHeight = d.mount;
-  s.Grille_FlowPerGrille = d.flow;
-  s.Grille_SupplyMode = d.mode;
-  return s;
-}
-
-// The set flags as digits 1 … 9, "" for none.
-std::string Flags(const GrilleJetCases& c) {
-  const int f[] = {c.Grille_JetCase1, c.Grille_JetCase2, c.Grille_JetCase3,
-                   c.Grille_JetCase4, c.Grille_JetCase5, c.Grille_JetCase6,
-                   c.Grille_JetCase7, c.Grille_JetCase8, c.Grille_JetCase9};
-  std::string out;
-  for (int i = 0; i < 9; ++i) {
-    if (f[i] == 1) out += static_cast<char>('1' + i);
-  }
-  return out;
-}
+using jet_testing::Design;
+using jet_testing::Flags;
+using jet_testing::StateOf;
 
 // Canonical designs of the one-wall picture.
 const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};      // case 1

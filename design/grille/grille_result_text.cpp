@@ -6,6 +6,8 @@
 #include "design/grille/grille_pressure_drop.h"
 #include "design/grille/grille_room_sound.h"
 #include "design/grille/grille_sound_power.h"
+#include "design/grille/heating_jet.h"
+#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "platform/core/text.h"
 
@@ -16,12 +18,18 @@ using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
 
-// The jet velocity lines: the cold jets' routines by the supply mode.
+// The jet velocity lines: the jets' routines by heating or cooling and the supply mode.
 void AddVelocities(std::string& text, const ProjectState& s) {
-  if (IsHeatingDesign(s)) return;
+  const bool heating = IsHeatingDesign(s);
   float vH1 = 0, vH2 = 0;
   int status;
-  if (s.Grille_SupplyMode == 0) {
+  if (heating && s.Grille_SupplyMode == 0) {
+    status = Calculate_Heating_vel(s, vH1, vH2);
+  } else if (heating && s.Grille_SupplyMode == 1) {
+    status = Calculate_Heating_OppJets_vel(s, vH1, vH2);
+  } else if (heating) {
+    return;
+  } else if (s.Grille_SupplyMode == 0) {
     status = Calculate_Cooling_vel(s, vH1, vH2);
   } else if (s.Grille_SupplyMode == 1) {
     status = Calculate_Cooling_OppJets_vel(s, vH1, vH2);

@@ -13,7 +13,7 @@ namespace mur5 {
 
 // The result text. A routine whose status is not 0 leaves its lines out; a product database
 // or table that cannot be read is the error (naming the file and the table), and no text is
-// made. The jet velocities of a warm supply are left out: their jets are not traced here.
+// made.
 platform::Result<std::string> GrilleResultText(const ProjectState& s,
                                                const lookup::TableSource& tables = lookup::KeptTables());
 

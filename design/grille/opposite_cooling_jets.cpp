@@ -240,14 +240,20 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& c) {
   }
 }
 
+void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& frame,
+                     const GrilleJet& jet) {
+  Side left(canvas, frame, jet, false), right(canvas, frame, jet, true);
+  const Meeting mt = MeetingPoint(jet);
+  MeetingJet(left, jet, mt);
+  MeetingJet(right, jet, mt);
+}
+
 bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
   Side left(canvas, frame, jet, false), right(canvas, frame, jet, true);
   if (cases.Grille_JetCase3 == 1) {
     canvas.pen.color = kJetBlue;
-    const Meeting mt = MeetingPoint(jet);
-    MeetingJet(left, jet, mt);
-    MeetingJet(right, jet, mt);
+    DrawMeetingJets(canvas, frame, jet);
   }
   if (cases.Grille_JetCase5 == 1) {
     canvas.pen.color = kJetBlue;

@@ -23,6 +23,11 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& cases);
 bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases);
 
+// The meeting case of the pair with the canvas's current pen: the left jet, then the right one.
+// An edge pass that draws no point closes at the lip it started from.
+void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& frame,
+                     const GrilleJet& jet);
+
 // The warning of the ceiling case, shown with the caption "Предупреждение", the warning icon
 // and OK.
 inline constexpr const char* kCoandaWarning =

@@ -9,6 +9,8 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
+#include "design/grille/heating_jet.h"
+#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_wording.h"
@@ -77,8 +79,11 @@ void TForm8::TabSheet1Show() {
   }
   platform::Canvas& canvas = Image1->ImageCanvas();
   if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
-    if (s.Grille_SupplyMode == 1) GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+    if (s.Grille_SupplyMode == 0) {
+      GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
+      ClassifyHeatingJet(MakeGrilleJet(s), JetCases());
+    }
+    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 0) {
     Calculate_Cooling(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 1) {

@@ -17,8 +17,10 @@
 
 #include "design/forms/plan_view/plan_view_form.h"
 #include "design/grille/grille_jet_cases.h"
+#include "design/grille/heating_jet.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/text.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
@@ -140,6 +142,51 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   EXPECT_EQ(MessageTexts(*services), (Texts{"Не достигается настилание струй ( эффект Коанда ) на потолок !",
                                             "Не достигается настилание струй ( эффект Коанда ) на потолок !"}));
   EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Предупреждение", platform::MsgIcon::Warning));
+}
+
+// A warm jet from one wall: the picture records its case and the result text shows the
+// velocities of the heating routine.
+TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities) {
+  State().Room_Length = 6;
+  State().Room_Height = 3;
+  State().Room_OccupiedZoneHeight = 1.8f;
+  State().Room_Temperature = 22;
+  State().Room_AllowedVelocity = 0.2f;
+  State().Supply_TemperatureK = 300;
+  State().Grille_JetAngle = -45;
+  State().Grille_MountHeight = 2.5f;
+  State().Grille_FlowPerGrille = 150;
+  State().Grille_SupplyMode = 0;
+  JetCases().Grille_JetCase9 = 1;
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  EXPECT_EQ(JetCases().Grille_JetCase9, 0);
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  float vH1 = 0, vH2 = 0;
+  ASSERT_EQ(Calculate_Heating_vel(State(), vH1, vH2), kJetVelocitiesFound);
+  const std::string text = form->Label1->text().toStdString();
+  EXPECT_NE(text.find(platform::Format("vH1 = %1.2fм/с", static_cast<double>(vH1))), std::string::npos) << text;
+  EXPECT_NE(text.find("vH2 "), std::string::npos) << text;
+}
+
+// Warm jets from opposite walls that rise to the ceiling before the middle: the case is
+// recorded, no message is shown and the result text has no velocity lines.
+TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVelocities) {
+  State().Room_Length = 12;
+  State().Room_Height = 3;
+  State().Room_OccupiedZoneHeight = 1.8f;
+  State().Room_Temperature = 22;
+  State().Room_AllowedVelocity = 0.2f;
+  State().Supply_TemperatureK = 300;
+  State().Grille_JetAngle = 0;
+  State().Grille_MountHeight = 2.5f;
+  State().Grille_FlowPerGrille = 150;
+  State().Grille_SupplyMode = 1;
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  EXPECT_EQ(JetCases().Grille_JetCase4, 1);
+  EXPECT_EQ(JetCases().Grille_JetCase3, 0);
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  EXPECT_EQ(form->Label1->text().toStdString().find("vH1"), std::string::npos);
+  EXPECT_TRUE(services->Messages().empty());
 }
 
 TEST_F(GrilleResultsTest, ADesignWithoutFlowIsRefusedBeforeItIsTraced) {

@@ -1,0 +1,247 @@
+#include "design/grille/heating_jet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mur5::heating {
+
+using section::Envelope;
+using section::JetMarch;
+using section::Trajectory;
+
+LowestPoint PlainLowestPoint(const GrilleJet& jet) {
+  LowestPoint low;
+  JetMarch m = jet.March();
+  while (m.v >= 0.2 && !low.found) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const Envelope e = m.EdgesAt(0.2);
+      if (jet.outlet.angle < 0 && e.theta >= 0) {
+        low = {true, m.y, e.r};
+      }
+    }
+    m.Advance();
+  }
+  return low;
+}
+
+namespace {
+
+bool Lifts(const GrilleJet& jet, const LowestPoint& low) {
+  return jet.outlet.angle < 0 && low.found && jet.Hm + low.y > 0 && low.b > 0;
+}
+
+// The height of the upper 0.2 m/s edge above the grille axis at the end of the lifted march.
+float UpperEdgeAtEnd(const GrilleJet& jet, const LowestPoint& low, float p) {
+  float E = 0;
+  JetMarch m = jet.March(Lifted(jet, low, p));
+  while (m.v >= 0.2) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const Envelope e = m.EdgesAt(0.2);
+      E = static_cast<float>(m.y + static_cast<double>(e.r) * std::cos(e.theta));
+    }
+    m.Advance();
+  }
+  return E;
+}
+
+}  // namespace
+
+Trajectory Lifted(const GrilleJet& jet, const LowestPoint& low, float p) {
+  if (!Lifts(jet, low)) return Trajectory{1, jet.q.Ar};
+  const double zLow = static_cast<double>(jet.Hm) + low.y;
+  return Trajectory{std::pow(zLow / low.b, static_cast<double>(p)), jet.q.Ar};
+}
+
+float LiftExponent(const GrilleJet& jet, const LowestPoint& low) {
+  float p = 0.15f;
+  float E = UpperEdgeAtEnd(jet, low, p);
+  if (!Lifts(jet, low)) return p;
+  for (int i = 0; i < 500 && jet.Hm + E < 0; ++i) {
+    const float next = p - 0.01f;
+    const float nextE = UpperEdgeAtEnd(jet, low, next);
+    if (!(nextE > E)) break;
+    p = next;
+    E = nextE;
+  }
+  return p;
+}
+
+Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
+  Dip d;
+  JetMarch m = jet.March(t);
+  while (m.v > 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if ((!inside || m.x < jet.L) && z > jet.Hoz) {
+      d.vH1 = m.v;
+      d.above = true;
+    }
+    if (std::fabs(m.y) > std::fabs(m.yp)) {
+      d.x = m.x;
+      d.y = m.y;
+      d.s = m.s;
+    }
+    if (std::fabs(m.y) < std::fabs(m.yp)) break;
+    m.Advance();
+  }
+  return d;
+}
+
+float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
+  if (!(d.s > 0)) return 0;
+  const double B = jet.outlet.width, Hg = jet.outlet.height;
+  const double ms = static_cast<double>(section::kSpread) * d.s;
+  const double vm = std::sqrt(B / Hg) * jet.q.veff * Hg / ms;
+  const double g = std::fabs(static_cast<double>(jet.Hm) + d.y - z) / ms;
+  return static_cast<float>(vm * std::exp(-2 * g * g));
+}
+
+void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if (z > jet.Hoz) vH1 = m.v;
+    if (z > floor) vH2 = m.v;
+    if (z <= floor) break;
+    m.Advance();
+  }
+}
+
+}  // namespace mur5::heating
+
+namespace mur5 {
+
+using section::Envelope;
+using section::JetMarch;
+using section::Trajectory;
+
+namespace {
+
+// The edge contacts of the jet at points with v ≥ va of the plain march while v ≥ 0.1.
+struct Contacts {
+  bool LC = false, UC = false, LF = false, UF = false;
+  bool AL = false, AC = false;
+};
+
+// `forPicture`: AL at points with v ≥ va (the picture); otherwise AL and AC at points with
+// v ≥ 0.1 (the velocity routine).
+Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
+  Contacts c;
+  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    const float z = Hm + m.y;
+    if (m.v >= jet.va) {
+      const Envelope e = m.EdgesAt(jet.va);
+      if (forPicture && z < 0.35f) c.AL = true;
+      if (e.xUpper < L && Hm + e.yUpper > H) c.UC = true;
+      if (e.xLower < L && Hm + e.yLower > H) c.LC = true;
+      if (e.xUpper < L && Hm + e.yUpper < 0) c.UF = true;
+      if (e.xLower < L && Hm + e.yLower < 0) c.LF = true;
+    }
+    if (!forPicture && m.v >= 0.1) {
+      if (m.x < L && z > H) c.AC = true;
+      if (z < 0.35f) c.AL = true;
+    }
+    m.Advance();
+  }
+  return c;
+}
+
+// Does the fast part of the jet stay in the room: no point with v ≥ va below the floor or
+// beyond the far wall?
+bool StaysInRoom(const GrilleJet& jet) {
+  bool in = true;
+  JetMarch m = jet.March();
+  while (m.v >= jet.va) {
+    m.Step();
+    if (jet.Hm + m.y < 0 || m.x > jet.L) in = false;
+    m.Advance();
+  }
+  return in;
+}
+
+// Case D: the axis velocity in the room above the occupied zone, and the falling wall jet on the
+// far wall below the last point before it.
+void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
+  float M = 0, K = 0, J = 0, thw = 0;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if (m.x < jet.L && z > jet.Hoz) vH1 = m.v;
+    if (m.v >= 0.1 && m.x < jet.L) {
+      const Envelope e = m.EdgesAt(0.1);
+      M = m.v;
+      K = e.r / 2;
+      J = z;
+      thw = e.theta;
+    }
+    m.Advance();
+  }
+  vH2 = 0;
+  if (!(K > 0)) return;
+  const double k = (0.34 - 0.39 * std::sin(std::fabs(thw))) * K / 0.8;
+  const double X = (1 + std::cos(thw)) * 0.8 * K;
+  if (k == 0) return;
+  const auto q = [&](double d) { return 0.22 * K / k * (d / X - 1) + 1; };
+  const auto u = [&](double d) { return static_cast<float>(M * std::sqrt(X / d) / std::sqrt(q(d))); };
+  const double above = static_cast<double>(J) - jet.Hoz;
+  if (above > 0 && q(above) > 0) vH1 = std::min(u(above), M);
+  if (J > 0 && q(J) > 0) vH2 = std::min(u(J), M);
+}
+
+}  // namespace
+
+void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& f) {
+  f.Grille_JetCase1 = f.Grille_JetCase2 = f.Grille_JetCase3 = f.Grille_JetCase4 = 0;
+  f.Grille_JetCase5 = f.Grille_JetCase7 = f.Grille_JetCase8 = f.Grille_JetCase9 = 0;
+  const Contacts c = ContactsOf(jet, true);
+  const bool in = StaysInRoom(jet);
+  const bool noEdge = !c.LC && !c.UC && !c.LF && !c.UF;
+  f.Grille_JetCase1 = c.LF && c.UF && c.AL;
+  f.Grille_JetCase4 = c.LF && !c.UF && c.AL;
+  f.Grille_JetCase2 = c.LF && !c.UF && !c.AL && !in;
+  f.Grille_JetCase3 = noEdge && !in;
+  f.Grille_JetCase5 = noEdge && in;
+  f.Grille_JetCase7 = c.LF && !c.UF && !c.LC && !c.UC && in;
+  f.Grille_JetCase8 = c.UC && !c.LC && !c.AL && f.Grille_JetCase2 == 0;
+  f.Grille_JetCase9 = c.LC && c.UC && !c.AL && f.Grille_JetCase2 == 0;
+}
+
+int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  if (JetInputCheck(s)) return kJetVelocitiesRefused;
+  const GrilleJet jet = MakeGrilleJet(s);
+  const Contacts c = ContactsOf(jet, false);
+  const bool A = c.LF && c.UF && c.AL;
+  const bool B = c.LF && !c.UF && c.AL;
+  const bool C = c.LF && !c.UF && !c.AC && !c.AL;
+  const bool D = (!c.LC && !c.UC && !c.LF && !c.UF) || (!c.LC && c.UC && !c.AL && !C);
+  const bool E = c.AC && !c.AL;
+  if (A) heating::LandingVelocities(jet, 0, vH1, vH2);
+  if (B) heating::LandingVelocities(jet, 0.35f, vH1, vH2);
+  if (C) {
+    using heating::Dip;
+    const heating::LowestPoint low = heating::PlainLowestPoint(jet);
+    const float p = heating::LiftExponent(jet, low);
+    const Dip d = heating::MarchToDip(jet, heating::Lifted(jet, low, p), true);
+    if (d.above) vH1 = d.vH1;
+    vH2 = heating::ProfileBelow(jet, d, 0);
+  }
+  if (D) FreeJetVelocities(jet, vH1, vH2);
+  if (E) {
+    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    vH1 = d.vH1;
+    if (jet.Hm + d.y > jet.Hoz) vH1 = heating::ProfileBelow(jet, d, jet.Hoz);
+    vH2 = heating::ProfileBelow(jet, d, 0);
+  }
+  return kJetVelocitiesFound;
+}
+
+}  // namespace mur5

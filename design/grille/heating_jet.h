@@ -1,0 +1,63 @@
+#pragma once
+// The warm jet from one wall (supply warmer than the room, Grille_SupplyMode 0). Buoyancy lifts
+// the axis, so a jet blown downwards dips, passes a lowest point and rises again. The picture
+// classifies the jet by the edges of the region faster than Room_AllowedVelocity and records
+// its cases in GrilleJetCases; the velocity routine classifies it again by its own tests down
+// to 0.1 m/s and gives the velocities at the edge of the occupied zone and at the floor.
+
+#include "design/grille/grille_jet_cases.h"
+#include "design/project/project_state.h"
+#include "design/section/jet_march.h"
+
+namespace mur5::heating {
+
+// Where a jet blown downwards stops descending: the axis height above the grille axis and the
+// 0.2 m/s half-width there.
+struct LowestPoint {
+  bool found = false;
+  float y = 0, b = 0;
+};
+LowestPoint PlainLowestPoint(const GrilleJet& jet);
+
+// The lifted trajectory with exponent p: the cubic term times (z_low / b_low)^p for α < 0 with a
+// lowest point above the floor and a half-width; the plain trajectory otherwise.
+section::Trajectory Lifted(const GrilleJet& jet, const LowestPoint& low, float p);
+
+// The lift exponent: from 0.15 down in steps of 0.01 while the upper 0.2 m/s edge at the end of
+// the lifted march (while v ≥ 0.2) lies below the floor. The search stops at the exponent it
+// has when the lifted trajectory does not depend on p, when the next one would not bring that
+// edge higher, and after 500 steps.
+float LiftExponent(const GrilleJet& jet, const LowestPoint& low);
+
+// The extreme point of a pass run while v > 0.1: the last point whose axis lies farther from the
+// grille axis height than the point before it, the pass stopping at the first that comes back
+// (for a jet blown downwards, its lowest point). All 0 when no point moves away.
+struct Dip {
+  float x = 0, y = 0, s = 0;
+  float vH1 = 0;  // last axis velocity above the occupied zone (inside the room when `inside`)
+  bool above = false;
+};
+Dip MarchToDip(const GrilleJet& jet, section::Trajectory t, bool inside);
+
+// The velocity of the jet's Gaussian profile at height `z` above the floor below the extreme
+// point; 0 without one.
+float ProfileBelow(const GrilleJet& jet, const Dip& d, double z);
+
+// A jet that lands: the axis velocities where the axis last lies above the occupied zone and
+// above `floor`, the plain pass (while v > 0.1) stopping at the first point at or below `floor`.
+void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2);
+
+}  // namespace mur5::heating
+
+namespace mur5 {
+
+// The picture's classification: clears flags 1, 2, 3, 4, 5, 7, 8 and 9 of `cases` and sets them
+// by the contacts of the jet; flag 6 is left as it is. Flags 4 and 7 may be set together.
+void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& cases);
+
+// vH1 (at Room_OccupiedZoneHeight) and vH2 (at the floor), m/s. Returns kJetVelocitiesFound with
+// both written; 0 where no case applies or the jet gives no value (the callers show "< 0.10").
+// A design that JetInputCheck refuses gives kJetVelocitiesRefused with both 0.
+int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2);
+
+}  // namespace mur5

@@ -1,0 +1,48 @@
+#pragma once
+// The grille jet designs of the jet tests: a grille 0.5 × 0.2 m of effective area 0.05 m² in a
+// room 6 m wide and 3 m high with 22 °C air and an occupied zone of 1.8 m.
+
+#include <string>
+
+#include "design/grille/grille_jet_cases.h"
+#include "design/project/project_state.h"
+
+namespace mur5::jet_testing {
+
+struct Design {
+  float length, mount, angle, flow, dT, va;
+  int mode = 0;
+};
+
+inline ProjectState StateOf(const Design& d) {
+  ProjectState s{};
+  s.Room_Length = d.length;
+  s.Room_Width = 6;
+  s.Room_Height = 3;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 295 + d.dT;
+  s.Room_AllowedVelocity = d.va;
+  s.Grille_B = 0.5f;
+  s.Grille_H = 0.2f;
+  s.Grille_A0 = 0.05f;
+  s.Grille_JetAngle = d.angle;
+  s.Grille_MountHeight = d.mount;
+  s.Grille_FlowPerGrille = d.flow;
+  s.Grille_SupplyMode = d.mode;
+  return s;
+}
+
+// The set flags as digits 1 … 9, "" for none.
+inline std::string Flags(const GrilleJetCases& c) {
+  const int f[] = {c.Grille_JetCase1, c.Grille_JetCase2, c.Grille_JetCase3,
+                   c.Grille_JetCase4, c.Grille_JetCase5, c.Grille_JetCase6,
+                   c.Grille_JetCase7, c.Grille_JetCase8, c.Grille_JetCase9};
+  std::string out;
+  for (int i = 0; i < 9; ++i) {
+    if (f[i] == 1) out += static_cast<char>('1' + i);
+  }
+  return out;
+}
+
+}  // namespace mur5::jet_testing

@@ -1,0 +1,174 @@
+#include "design/grille/opposite_heating_jets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/grille/heating_jet.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/meeting_flow.h"
+#include "design/grille/opposite_cooling_jets.h"
+
+namespace mur5 {
+
+using section::JetMarch;
+using section::Trajectory;
+
+namespace {
+
+struct Reach {
+  bool floor = false, ceiling = false;
+};
+
+// The plain pass while v ≥ 0.1 (its first point below 0.1 m/s still examined): does the axis go
+// below the floor or up to the ceiling before the middle?
+Reach ReachBeforeMiddle(const GrilleJet& jet) {
+  Reach r;
+  const float half = jet.L / 2;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.x < half) {
+      if (jet.Hm + m.y < 0) r.floor = true;
+      if (jet.Hm + m.y >= jet.Hroom) r.ceiling = true;
+    }
+    m.Advance();
+  }
+  return r;
+}
+
+// The axis velocity where the axis enters the occupied zone: the last point at or above it
+// before the first below it.
+float EntryVelocity(const GrilleJet& jet) {
+  float v = 0;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (jet.Hm + m.y < jet.Hoz) break;
+    v = m.v;
+    m.Advance();
+  }
+  return v;
+}
+
+// The jets where they meet: the axis velocity and height of the last point before the middle.
+struct Meeting {
+  float vM = 0, hM = 0;
+};
+Meeting MeetingOf(const GrilleJet& jet) {
+  Meeting mt;
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (m.x < jet.L / 2) mt = {m.v, jet.Hm + m.y};
+    m.Advance();
+  }
+  return mt;
+}
+
+// The floor case of one jet: the lower edge down to the floor and along it to the middle, the
+// upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
+void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
+              bool mirrored) {
+  const double half = j.L / 2.0;
+  const auto px = [&](double x) { return mirrored ? f.XMirror(x) : f.X(x); };
+  const auto to = [&](double x, double z) { c.LineTo(px(x), f.Y(z)); };
+  const auto stroke = [&](double z) {
+    c.MoveTo(px(0), f.Y(j.Hm));
+    c.LineTo(px(0), f.Y(z));
+  };
+  c.pen.color = platform::colors::Red;
+  c.pen.style = platform::PenStyle::Solid;
+  stroke(static_cast<double>(j.Hm) - j.outlet.height / 2.0);
+  {
+    JetMarch m = j.March();
+    bool stopped = false;
+    while (m.v >= j.va && !stopped) {
+      m.Step();
+      if (m.v >= j.va) {
+        const section::Envelope e = m.EdgesAt(j.va);
+        const double z = static_cast<double>(j.Hm) + e.yLower;
+        if (e.xLower < half && z > 0) {
+          to(e.xLower, z);
+        } else {
+          to(e.xLower, 0);
+          to(half, 0);
+          stopped = true;
+        }
+      }
+      m.Advance();
+    }
+  }
+  stroke(static_cast<double>(j.Hm) + j.outlet.height / 2.0);
+  JetMarch m = j.March();
+  bool stopped = false;
+  float yE = 0;
+  while (m.v >= j.va && !stopped) {
+    m.Step();
+    if (m.v >= j.va) {
+      const section::Envelope e = m.EdgesAt(j.va);
+      const double z = static_cast<double>(j.Hm) + e.yUpper;
+      if (e.xUpper < half && z > 0) to(e.xUpper, z);
+      if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
+      if (std::fabs(m.y) < std::fabs(m.yp)) c.pen.style = platform::PenStyle::Dot;
+      if (std::fabs(m.y) - std::fabs(yE) < -0.7) stopped = true;
+    }
+    m.Advance();
+  }
+}
+
+}  // namespace
+
+void DrawOppositeHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+                                 const GrilleJet& jet, const GrilleJetCases& cases) {
+  canvas.brush.color = platform::colors::Silver;
+  if (cases.Grille_JetCase1 == 1) {
+    FloorJet(canvas, frame, jet, false);
+    FloorJet(canvas, frame, jet, true);
+  } else if (cases.Grille_JetCase3 == 1) {
+    canvas.pen.color = platform::colors::Red;
+    canvas.pen.style = platform::PenStyle::Solid;
+    DrawMeetingJets(canvas, frame, jet);
+  }
+}
+
+void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
+                               GrilleJetCases& cases) {
+  if (JetInputCheck(s)) return;
+  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyOppositeHeatingJets(jet, cases);
+  DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+}
+
+void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {
+  const Reach r = ReachBeforeMiddle(jet);
+  c.Grille_JetCase1 = r.floor;
+  c.Grille_JetCase3 = !r.floor && !r.ceiling;
+  c.Grille_JetCase4 = r.ceiling;
+}
+
+int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  if (JetInputCheck(s)) return kJetVelocitiesRefused;
+  const GrilleJet jet = MakeGrilleJet(s);
+  const Reach r = ReachBeforeMiddle(jet);
+  if (r.floor) {
+    heating::LandingVelocities(jet, 0, vH1, vH2);
+  } else if (!r.ceiling) {
+    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const Meeting mt = MeetingOf(jet);
+    const float half = jet.L / 2;
+    const float zT = jet.Hm + d.y;
+    float a = 0, b = 0, c = 0;
+    if (d.x < half && zT > jet.Hoz) a = heating::ProfileBelow(jet, d, jet.Hoz);
+    if (zT < jet.Hoz) b = EntryVelocity(jet);
+    if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
+    vH1 = std::max({a, b, c});
+    const float floorProfile = d.x < half ? heating::ProfileBelow(jet, d, 0) : 0.0f;
+    const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;
+    vH2 = std::max(floorProfile, fall);
+  }
+  return r.ceiling ? kJetVelocitiesCeiling : kJetVelocitiesFound;
+}
+
+}  // namespace mur5
