@@ -139,6 +139,9 @@ TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
       // Lifted off the floor, its fast part past the far wall: the rising wall jet.
       {__LINE__, {3, 0.6f, -5, 100, 2, 0.2f}, "2", "design/grille/testdata/heating_case2.ref", false, true, false},
       {__LINE__, {6, 0.5f, 0, 200, 2, 0.2f}, "2", nullptr, false, true, false},
+      // ... its upper edge up to the ceiling, its lower edge leaving the room high on the wall.
+      {__LINE__, {5, 0.4f, -3, 60, 8, 0.1f}, "2", nullptr, false, true, false},
+      {__LINE__, {3, 0.7f, -20, 30, 3, 0.1f}, "2", nullptr, false, true, false},
       // Rising and falling wall jets on the far wall.
       {__LINE__, {6, 2.5f, -20, 100, 3, 0.2f}, "3", "design/grille/testdata/heating_case3.ref", false, true, false},
       {__LINE__, {6, 2.0f, 0, 40, 0.5f, 0.2f}, "5", nullptr, false, false, true},
