@@ -200,88 +200,73 @@ void Flag2(Picture& pic) {
   }
 }
 
-// The free jet reaching the far wall: each edge up to the wall zone, with the rising and the
-// falling wall jet.
-void Flag3(Picture& pic) {
+// One edge of the free jet toward the far wall, up to the wall zone of the rising (upper edge)
+// or the falling (lower edge) wall jet; where it cannot go on without a wall zone, to the wall
+// at its height and along the wall to J.
+struct ZoneEdge {
+  float t0 = 0;  // the wall jet's start: t of the last edge point drawn
+  float R = 0;   // the wall zone's width at the last point
+  float xq = 0;  // the distance of the last upper edge drawn
+  bool Q = false;  // an upper edge above the ceiling before the wall zone
+};
+ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, bool upper) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom, va = j.va;
-  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
-  const double limit = 1.5 * w.M;
-
-  const WallJet rise = Rising(w, va);
-  bool Q = false;
-  float t = 0, t0 = 0, R = 0, xq = 0;
-  pic.StrokeUp();
-  {
-    JetMarch m = j.March();
-    bool stopped = false;
-    while (m.v >= va && !stopped) {
-      m.Step();
-      if (m.v >= va) {
-        const Envelope e = m.EdgesAt(va);
-        const double z = pic.Z(e.yUpper);
-        R = 0;
-        if (Degrees(w.theta) < 57 && m.x > L - 3.0) {
-          t = static_cast<float>(z - w.J);
-          const float u = rise.U(t);
-          if (t > 0 && u >= va && u < limit) R = ZoneWidth(rise, t);
-        }
-        const bool before = BeforeZone(e.xUpper, L, R);
-        if (before && z < H) {
-          pic.To(e.xUpper, z);
-          t0 = t;
-          xq = e.xUpper;
-        } else {
-          if (R == 0) {
-            pic.ToWall(z);
-            pic.ToWall(w.J);
-          }
-          stopped = true;
-        }
-        if (before && z > H) Q = true;
-      }
-      m.Advance();
-    }
-  }
-  if (Q) {
-    pic.ToCeiling(xq);
-    ToTopRight(pic);
-    pic.ToWall(w.J);
-  }
-  if (!Q && R > 0) outline::FarWallJet(pic, rise, w.J, t0, static_cast<double>(H) - w.J, 0, true);
-
-  const WallJet fall = Falling(w, va);
-  t = 0;
-  t0 = 0;
-  R = 0;
-  pic.StrokeDown();
+  const double angle = upper ? 57 : 40, margin = upper ? 3 : 2;
+  ZoneEdge z;
+  float t = 0;
+  if (upper) pic.StrokeUp(); else pic.StrokeDown();
   JetMarch m = j.March();
   bool stopped = false;
   while (m.v >= va && !stopped) {
     m.Step();
     if (m.v >= va) {
       const Envelope e = m.EdgesAt(va);
-      const double z = pic.Z(e.yLower);
-      R = 0;
-      if (Degrees(w.theta) < 40 && m.x > L - 2.0) {
-        t = static_cast<float>(w.J - z);
-        const float u = fall.U(t);
-        if (u >= va && u < limit) R = ZoneWidth(fall, t);
+      const float x = upper ? e.xUpper : e.xLower;
+      const double ez = pic.Z(upper ? e.yUpper : e.yLower);
+      z.R = 0;
+      if (Degrees(w.theta) < angle && m.x > L - margin) {
+        t = static_cast<float>(upper ? ez - w.J : w.J - ez);
+        const float u = wall.U(t);
+        if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
       }
-      if (BeforeZone(e.xLower, L, R)) {
-        pic.To(e.xLower, z);
-        t0 = t;
+      const bool before = BeforeZone(x, L, z.R);
+      if (before && (!upper || ez < H)) {
+        pic.To(x, ez);
+        z.t0 = t;
+        if (upper) z.xq = x;
       } else {
-        if (R == 0) {
-          pic.ToWall(z);
+        if (z.R == 0) {
+          pic.ToWall(ez);
           pic.ToWall(w.J);
         }
         stopped = true;
       }
+      if (upper && before && ez > H) z.Q = true;
     }
     m.Advance();
   }
-  if (R > 0) FallingWallJet(pic, fall, w, t0, false);
+  return z;
+}
+
+// The free jet reaching the far wall: each edge up to the wall zone, with the rising and the
+// falling wall jet.
+void Flag3(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
+  const WallJet rise = Rising(w, j.va);
+  const ZoneEdge up = FreeEdgeToWall(pic, w, rise, true);
+  if (up.Q) {
+    pic.ToCeiling(up.xq);
+    ToTopRight(pic);
+    pic.ToWall(w.J);
+  }
+  if (!up.Q && up.R > 0) {
+    outline::FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.Hroom) - w.J, 0, true);
+  }
+  const WallJet fall = Falling(w, j.va);
+  const ZoneEdge down = FreeEdgeToWall(pic, w, fall, false);
+  if (down.R > 0) FallingWallJet(pic, fall, w, down.t0, false);
 }
 
 // The jet rising against the ceiling: the lower edge with the falling wall jet when the jet
