@@ -14,8 +14,9 @@ namespace mur5 {
 
 // Draws the outline of every flag of 1, 4, 2, 3, 5, 7, 8 and 9 that `cases` holds, in that
 // order, in red, mapped with `frame`. Each outline starts with a solid pen; the upper outline
-// of flag 4 turns dotted where the axis rises again, with the silver brush in its gaps. The pen
-// width is left as the target set it (a pen wider than one pixel draws solid).
+// of flag 4 turns dotted where the axis rises again, with the silver brush in its gaps (the
+// brush is left silver). The pen width is left as the target set it: a pen wider than one
+// pixel, as on the printed page, draws the dotted stretch solid.
 void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases);
 
