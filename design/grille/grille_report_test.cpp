@@ -25,7 +25,6 @@
 namespace mur5 {
 namespace {
 
-using air_testing::ConstantTable;
 using jet_testing::Design;
 using jet_testing::StateOf;
 using platform::CallKind;
@@ -45,13 +44,7 @@ class GrilleReportTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    air_testing::WriteProductDatabase(
-        m_folder.Path(), "PNdpt",
-        {ConstantTable("dpt_supply_F", 11, 3, 12), ConstantTable("dpt_supply_E", 11, 9, 30)});
-    air_testing::WriteProductDatabase(
-        m_folder.Path(), "PNlw",
-        {ConstantTable("pn_100%_supply", 7, 8, 40), ConstantTable("pn_50%_supply", 5, 8, 40),
-         ConstantTable("pn_25%_supply", 4, 8, 40), ConstantTable("pn_E_supply", 5, 8, 40)});
+    jet_testing::WriteConstantGrilleTables(m_folder.Path());
     Use(kGrazing);
   }
 

@@ -1,8 +1,8 @@
 // The result text and the legend of the grille results window, over a cold design of a
 // 0.5 × 0.2 m grille (0.05 m², 100 l/s: veff = 2 m/s) in a room 6 × 6 × 3 m, with constant
-// product tables written to a temporary program folder (pressure drop F 12 Pa, E 30 Pa, sound
-// power 40 dB in every band). The whole text of the base design is a reviewed reference; the
-// table below checks the lines each case adds, changes or leaves out.
+// product tables written to a temporary program folder (WriteConstantGrilleTables: pressure
+// drop F 12 Pa, E 30 Pa, sound power 40 dB in every band). The whole text of the base design is a
+// reviewed reference; the table below checks the lines each case adds, changes or leaves out.
 #include "design/grille/grille_result_text.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design/grille/grille_catalogue.h"
+#include "design/grille/jet_test_designs.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -19,7 +19,7 @@
 namespace mur5 {
 namespace {
 
-using air_testing::ConstantTable;
+using air_testing::ConstantTable;  // the unreadable-table case
 
 class GrilleResultTextTest : public ::testing::Test {
  protected:
@@ -32,24 +32,10 @@ class GrilleResultTextTest : public ::testing::Test {
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   void ResetDesign() {
-    m_s = ProjectState{};
-    m_s.Room_Length = 6;
-    m_s.Room_Width = 6;
-    m_s.Room_Height = 3;
-    m_s.Room_OccupiedZoneHeight = 1.8f;
-    m_s.Room_Temperature = 22;
-    m_s.Supply_TemperatureK = 287;
-    m_s.Room_AllowedVelocity = 0.2f;
+    m_s = jet_testing::StateOf({6, 2.5f, 10, 100, -8, 0.2f});
     m_s.Room_AllowedSoundLevel = 35;
     m_s.Criteria_SoundIncrease = 3;
     m_s.Criteria_ReverberationTime = 1;
-    m_s.Grille_Type = 0;
-    m_s.Grille_B = 0.5f;
-    m_s.Grille_H = 0.2f;
-    m_s.Grille_A0 = 0.05f;
-    m_s.Grille_JetAngle = 10;
-    m_s.Grille_MountHeight = 2.5f;
-    m_s.Grille_FlowPerGrille = 100;
     m_s.Grille_X3 = 2.75f;
     m_s.Grille_X4 = 2.75f;
     m_s.Grille_nb = 1;
@@ -60,13 +46,7 @@ class GrilleResultTextTest : public ::testing::Test {
   // Pressure-drop tables of constant `f` (T and F) and `e` (E) Pa; sound power 40 dB, the
   // 50 % table ending at its fifth row (6 m/s).
   void WriteTables(double f, double e) {
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "PNdpt",
-        {ConstantTable("dpt_supply_F", 11, 3, f), ConstantTable("dpt_supply_E", 11, 9, e)});
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "PNlw",
-        {ConstantTable("pn_100%_supply", 7, 8, 40), ConstantTable("pn_50%_supply", 5, 8, 40),
-         ConstantTable("pn_25%_supply", 4, 8, 40), ConstantTable("pn_E_supply", 5, 8, 40)});
+    jet_testing::WriteConstantGrilleTables(m_dir.Path(), f, e);
   }
 
   std::string Text() {

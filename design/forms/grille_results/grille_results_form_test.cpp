@@ -22,6 +22,7 @@
 #include "design/forms/plan_view/plan_view_form.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/heating_jet.h"
+#include "design/grille/jet_test_designs.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
@@ -42,7 +43,6 @@ namespace mur5 {
 namespace {
 
 using air_testing::Click;
-using air_testing::ConstantTable;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
@@ -51,13 +51,7 @@ class GrilleResultsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "PNdpt",
-                                      {ConstantTable("dpt_supply_F", 11, 3, 12),
-                                       ConstantTable("dpt_supply_E", 11, 9, 30)});
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "PNlw",
-        {ConstantTable("pn_100%_supply", 7, 8, 40), ConstantTable("pn_50%_supply", 5, 8, 40),
-         ConstantTable("pn_25%_supply", 4, 8, 40), ConstantTable("pn_E_supply", 5, 8, 40)});
+    jet_testing::WriteConstantGrilleTables(m_dir.Path());
     ProjectState& s = State();
     s = ProjectState{};
     s.Room_Length = 6;
