@@ -53,7 +53,8 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
   canvas.pen.style = platform::PenStyle::Solid;
 }
 
-// The supply wall with the grilles and their labels.
+// The supply wall with the grilles and their labels. X3 and X4 of exactly 0.1 m (as stored)
+// get no label.
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
@@ -71,7 +72,7 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   page.SetFontHeight(kReportNumberFont);
   const double W = page.Width();
   const double below = f.Y(D(s.Grille_MountHeight) - s.Grille_H);
-  if (s.Grille_X3 > 0.1) {
+  if (s.Grille_X3 > 0.1f) {
     canvas.TextOut(f.left + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
   }
   if (s.Grille_db > 0) {
@@ -79,7 +80,7 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
                    f.Y(D(s.Grille_MountHeight) + 3.0 * s.Grille_H),
                    Format("db=%1.1f", D(s.Grille_db)));
   }
-  if (s.Grille_X4 > 0.1) {
+  if (s.Grille_X4 > 0.1f) {
     canvas.TextOut(D(f.left) + f.w - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));
   }
 }

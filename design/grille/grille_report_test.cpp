@@ -287,6 +287,42 @@ TEST_F(GrilleReportTest, WarmJetsFromOppositeWallsPrintRedAndWide) {
   }
 }
 
+TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
+  struct Case {
+    int line;
+    float x3, x4, db;
+    int nb;
+    std::vector<std::string> labels;
+    size_t grilles;
+  };
+  for (const Case& c : std::vector<Case>{
+           {__LINE__, 0.1f, 0.1f, 0, 1, {}, 1},  // exactly 0.1 m: no X3, X4
+           {__LINE__, 0.11f, 0.5f, 0.4f, 3, {"X3=0.1", "db=0.4", "X4=0.5"}, 3},
+           {__LINE__, 2.75f, 2.75f, 0, 0, {"X3=2.8", "X4=2.8"}, 0},
+       }) {
+    SCOPED_TRACE(c.line);
+    Use(kGrazing);
+    m_state.Grille_X3 = c.x3;
+    m_state.Grille_X4 = c.x4;
+    m_state.Grille_db = c.db;
+    m_state.Grille_nb = c.nb;
+    RecordingPrintJob& job = Print();
+    std::vector<std::string> labels;
+    for (const RecordedCall& t : job.Page().CallsOf(CallKind::Text)) {
+      if (t.font.color == platform::colors::Red && t.points[0].y > 3300) labels.push_back(t.text);
+    }
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(job.Page().CallsOf(CallKind::Rectangle).size(), c.grilles);
+  }
+  // db= at (X(X3 + B), Y(H + 3 · Hg)), above the wall here: wall 6 × 3 m at (432, 3400), 360 px
+  // per metre; 2.5 + 3 · 0.2 in 32-bit values is a little above 3.1 m, so Y truncates to 3363.
+  m_state.Grille_X3 = 0.11f;
+  m_state.Grille_db = 0.4f;
+  const RecordedCall* db = Text(Print(), "db=0.4");
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(db->points[0], (platform::Point{651, 3363}));
+}
+
 TEST_F(GrilleReportTest, CancelPrintsNothing) {
   m_services->QueuePrintCancel();
   EXPECT_FALSE(PrintGrilleReport(m_state, Classified()).has_value());

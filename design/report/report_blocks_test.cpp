@@ -231,16 +231,15 @@ TEST_F(ReportBlocksTest, PrintedSectionFrameCapsATallRoomAndStepsByLength) {
 }
 
 TEST_F(ReportBlocksTest, PrintedSectionFrameWritesTheMountingHeightOnlyAboveZonePlusAFifth) {
-  // Zone 0.3 m: a grille at 0.5 m gets no label, one at 0.51 m does.
-  for (float mount : {0.5f, 0.51f}) {
+  // Zone 1.8 m: a grille at exactly 2.0 m gets no label, one at 2.01 m does.
+  for (float mount : {2.0f, 2.01f}) {
     m_canvas.Clear();
     section::SectionInputs in = Room(6, 3);
-    in.zoneHeight = 0.3f;
     in.mountHeight = mount;
     PrintedSectionFrame(m_page, in);
     const bool written =
         m_canvas.FindText(platform::Format("H=%1.1f", static_cast<double>(mount))) != nullptr;
-    EXPECT_EQ(written, mount > 0.5f) << mount;
+    EXPECT_EQ(written, mount > 2.0f) << mount;
   }
 }
 
