@@ -15,15 +15,15 @@ namespace {
 // half-open bands are the bands −2 < dtz ≤ 0 … of the table, with the same weights.
 constexpr double kDtzGrid[] = {0, 2, 5, 10, 15};
 constexpr double kRatioGrid[] = {0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.10, 0.12, 0.15};
-constexpr double kStageOneGrid[] = {1, 1.5, 2, 2.5, 3, 3.5, 4,  4.5, 5, 6,
-                                    7, 8,   9, 10,  12, 15, 20, 25,  30};
+constexpr double kStageOneGrid[] = {1, 1.5, 2, 2.5, 3,  3.5, 4,  4.5, 5, 6,
+                                    7, 8,   9, 10,  12, 15,  20, 25,  30};
 constexpr double kAngleGrid[] = {30, 35, 40, 45, 50};
 constexpr float kHighestAngle = 50;
 constexpr float kLowestAngle = 30;
 constexpr double kCeilingEffect = 1.417;
 
-constexpr ThrowStages kCooling = {"UB11c",          1, 2, kStageOneGrid, kCoolStageOneOutside,
-                                  kAngleGrid, kCoolAngleOutside};
+constexpr ThrowStages kCooling = {
+    "UB11c", 1, 2, kStageOneGrid, kCoolStageOneOutside, kAngleGrid, kCoolAngleOutside};
 
 // The bands of dtz and q, or the status: kCoolDtzOutside, then `ratioBelow` / `ratioAbove`
 // over it.

@@ -22,12 +22,12 @@
 namespace mur5::variable {
 
 // Statuses of the cooling throw.
-inline constexpr int kCoolDtzOutside = 1;      // dtz below −15 K (or above 0 K)
-inline constexpr int kCoolRatioLow = 2;        // q below 0.03: outlet velocity too high
-inline constexpr int kCoolRatioHigh = 3;       // q above 0.15: outlet velocity too low
-inline constexpr int kCoolAngleOutside = 4;    // blade angle above 50° (or below 30°)
-inline constexpr int kCoolNoAngle = 4;         // the searches: no angle 50° … 30° within H1
-inline constexpr int kCoolStageOneOutside = 5; // s above 30 (or below 1)
+inline constexpr int kCoolDtzOutside = 1;       // dtz below −15 K (or above 0 K)
+inline constexpr int kCoolRatioLow = 2;         // q below 0.03: outlet velocity too high
+inline constexpr int kCoolRatioHigh = 3;        // q above 0.15: outlet velocity too low
+inline constexpr int kCoolAngleOutside = 4;     // blade angle above 50° (or below 30°)
+inline constexpr int kCoolNoAngle = 4;          // the searches: no angle 50° … 30° within H1
+inline constexpr int kCoolStageOneOutside = 5;  // s above 30 (or below 1)
 
 // The throw at the blade angle `angle` (°). Statuses 1 … 5 in the order dtz, q, angle.
 platform::Result<int> Diffuser_Cooling(const ProjectState& s, float angle, float& h1,

@@ -67,8 +67,8 @@ TEST_F(De11CoolingTest, ThrowAtTheBandEdgesOfBothStages) {
       {__LINE__, worked, 42, kVarFound, 0.5f + 1.099f + 0.2f * 2.4f},
       // dtz 0 K: row 0 alone; −2 K: row 1 with weight 0; −15 K: row 3 with weight 1.
       // q = 0.1: s = 1 + 3.5 + 2 r; then a = 30° (field 0 alone) or 50° (field 3, weight 1).
-      {__LINE__, Cooling(0, 0, 0.1f), 30, kVarFound, 0.5f + 0.1f * 7},      // s 4.5: row 7
-      {__LINE__, Cooling(0, -2, 0.1f), 50, kVarFound, 0.5f + 0.1f * 9.5f + 0.8f},  // s 6.5
+      {__LINE__, Cooling(0, 0, 0.1f), 30, kVarFound, 0.5f + 0.1f * 7},              // s 4.5: row 7
+      {__LINE__, Cooling(0, -2, 0.1f), 50, kVarFound, 0.5f + 0.1f * 9.5f + 0.8f},   // s 6.5
       {__LINE__, Cooling(0, -5, 0.1f), 40, kVarFound, 0.5f + 0.1f * 11.5f + 0.4f},  // s 8.5
       {__LINE__, Cooling(0, -15, 0.1f), 40, kVarFound, 0.5f + 0.1f * (14 + 0.5f / 3) + 0.4f},
       // q = 0.149: field 8 with weight 0.967; s = 1 + 2 + 0.5 · 8.967 = 7.483.

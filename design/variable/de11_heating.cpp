@@ -16,8 +16,8 @@ constexpr double kAngleGrid[] = {45, 50, 60, 70, 90};
 constexpr float kHighestAngle = 90;
 constexpr float kLowestAngle = 45;
 
-constexpr ThrowStages kHeating = {"UB11h",          3, 4, kStageOneGrid, kHeatStageOneOutside,
-                                  kAngleGrid, kHeatAngleOutside};
+constexpr ThrowStages kHeating = {
+    "UB11h", 3, 4, kStageOneGrid, kHeatStageOneOutside, kAngleGrid, kHeatAngleOutside};
 
 // The bands of dtz and veff, or the status: kHeatDtzOutside, then `velocityBelow` /
 // `velocityAbove` over it.

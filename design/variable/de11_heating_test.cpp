@@ -100,8 +100,8 @@ TEST_F(De11HeatingTest, AngleSearchesFromNinetyDegreesDown) {
       {__LINE__, 2, 0.9f, kHeatNoAngle, 45, 1.0f, kHeatFdtzNoAngle, kUnwritten, kUnwritten},
       {__LINE__, 5.2f, 3.0f, kHeatVelocityHigh, kUnwritten, kUnwritten, kHeatVelocityLow,
        kUnwritten, kUnwritten},
-      {__LINE__, 1.4f, 3.0f, kHeatVelocityLow, kUnwritten, kUnwritten, kHeatVelocityLow,
-       kUnwritten, kUnwritten},
+      {__LINE__, 1.4f, 3.0f, kHeatVelocityLow, kUnwritten, kUnwritten, kHeatVelocityLow, kUnwritten,
+       kUnwritten},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -35,6 +35,7 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
 // kSoundAngleOutside (in this order), kSoundNoLevel.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa,
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
-                                  float z, const lookup::TableSource& tables = lookup::KeptTables());
+                                  float z,
+                                  const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::variable

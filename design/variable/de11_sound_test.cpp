@@ -117,7 +117,7 @@ TEST_F(De11SoundTest, SoundPowerAndRoomLevelOfThePlacement) {
     std::vector<double> distances;
   };
   const Case cases[] = {
-      {__LINE__, 1, 0, {1.8}},                            // below the one diffuser
+      {__LINE__, 1, 0, {1.8}},                             // below the one diffuser
       {__LINE__, 2, 3, {1.8, std::sqrt(16 + 1.8 * 1.8)}},  // and one 4 m along
   };
   for (const Case& c : cases) {

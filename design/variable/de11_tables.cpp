@@ -1,6 +1,7 @@
 #include "design/variable/de11_tables.h"
 
 #include <array>
+#include <cmath>
 
 #include "design/lookup/table_lookup.h"
 #include "design/terminal/var_diffuser_lookup.h"
@@ -36,14 +37,14 @@ float De11OutletVelocity(const ProjectState& s) {
 std::optional<lookup::Band> BandOrStatus(std::span<const double> grid, float key, int below,
                                          int above, int& status) {
   std::optional<lookup::Band> band = lookup::FindHalfOpenBand(grid, key);
-  if (!band) status = key < grid.front() ? below : above;
+  // A key that is not a number counts as above, without a signalling comparison.
+  if (!band) status = std::isless(key, grid.front()) ? below : above;
   return band;
 }
 
 platform::Result<int> ReadTwoKeys(const lookup::TableSource& tables, const std::string& base,
-                                  const std::string& table, const lookup::Band& rows,
-                                  float rowKey, const lookup::Band& fields, float fieldKey,
-                                  float& value) {
+                                  const std::string& table, const lookup::Band& rows, float rowKey,
+                                  const lookup::Band& fields, float fieldKey, float& value) {
   lookup::TableLookup lookup(tables, base, table);
   auto found = lookup::ReadAtBands(lookup, rows, rowKey, fields, fieldKey, value,
                                    lookup::EmptyCells::ReadZero);

@@ -38,8 +38,7 @@ std::optional<lookup::Band> BandOrStatus(std::span<const double> grid, float key
 // `fields` at `fieldKey`), an empty cell read as 0: kVarFound with `value`, or kVarNoData when
 // the table ends before a row or field. A missing database or table is the error.
 platform::Result<int> ReadTwoKeys(const lookup::TableSource& tables, const std::string& base,
-                                  const std::string& table, const lookup::Band& rows,
-                                  float rowKey, const lookup::Band& fields, float fieldKey,
-                                  float& value);
+                                  const std::string& table, const lookup::Band& rows, float rowKey,
+                                  const lookup::Band& fields, float fieldKey, float& value);
 
 }  // namespace mur5::variable

@@ -19,6 +19,13 @@ platform::Result<int> Diffuser_Cooling_StartingAngle(
     const ProjectState& s, float& startAngle, float& bladeAngle, float& h1,
     const lookup::TableSource& tables = lookup::KeptTables());
 
+// What the results window says for kVarNoStartAngle (caption "Информация ", information icon):
+// the blades cannot start below 30°, so only a lower mounting height helps. Nothing is written
+// back then.
+inline constexpr const char* kNoStartAngleMessage =
+    "Ограничения по углу поворота лопаток. Минимальный угол для охлаждения - 30°.\n"
+    "Высота установки воздухораспределителя должна быть уменьшена.";
+
 // No washer count 0 … 4 gives a heating throw below h.
 inline constexpr int kVarNoWasherCount = 5;
 

@@ -124,8 +124,7 @@ TEST_F(Za11ThermostatTest, WasherSearchStopsAtAThrowStatusOrAShortThermostatTabl
   EXPECT_EQ(Diffuser_Heating_MetalRings(ThrowDesign(4, 2, 5, 9), washers, angle, h1),
             kHeatAngleOutside);
   WriteThermostat(RampTable("UB11nx", 10, 5, 90, 0, -5));  // 27 °C is row 14
-  EXPECT_EQ(Diffuser_Heating_MetalRings(ThrowDesign(4, 2, 5, 9), washers, angle, h1),
-            kVarNoData);
+  EXPECT_EQ(Diffuser_Heating_MetalRings(ThrowDesign(4, 2, 5, 9), washers, angle, h1), kVarNoData);
   EXPECT_EQ(washers, -1);
   EXPECT_EQ(angle, kUnwritten);
   EXPECT_EQ(h1, kUnwritten);
