@@ -68,13 +68,7 @@ platform::Result<int> Diffuser_Cooling(const ProjectState& s, float angle, float
   int status = kVarFound;
   std::optional<StageOneKeys> keys =
       CoolingKeys(s, DesignDtz(s), kCoolRatioLow, kCoolRatioHigh, status);
-  BandOrStatus(kAngleGrid, angle, kCoolAngleOutside, kCoolAngleOutside, status);
-  if (status != kVarFound) return status;
-  float h = 0;
-  auto read = ThrowAt(kCooling, s, *keys, angle, tables, h);
-  if (!read || *read != kVarFound) return read;
-  h1 = h;
-  return kVarFound;
+  return ThrowAt(kCooling, s, keys, status, angle, tables, h1);
 }
 
 platform::Result<int> Diffuser_Cooling_Ceileff(const ProjectState& s, float& h1,

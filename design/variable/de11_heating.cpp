@@ -44,13 +44,7 @@ platform::Result<int> Diffuser_Heating(const ProjectState& s, float angle, float
   int status = kVarFound;
   std::optional<StageOneKeys> keys =
       HeatingKeys(s, DesignDtz(s), kHeatVelocityLow, kHeatVelocityHigh, status);
-  BandOrStatus(kAngleGrid, angle, kHeatAngleOutside, kHeatAngleOutside, status);
-  if (status != kVarFound) return status;
-  float h = 0;
-  auto read = ThrowAt(kHeating, s, *keys, angle, tables, h);
-  if (!read || *read != kVarFound) return read;
-  h1 = h;
-  return kVarFound;
+  return ThrowAt(kHeating, s, keys, status, angle, tables, h1);
 }
 
 platform::Result<int> Diffuser_Heating_Auto(const ProjectState& s, float& angle, float& h1,

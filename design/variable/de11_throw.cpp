@@ -40,13 +40,18 @@ platform::Result<int> ThrowStageTwo(const ThrowStages& stages, const ProjectStat
 }
 
 platform::Result<int> ThrowAt(const ThrowStages& stages, const ProjectState& s,
-                              const StageOneKeys& keys, float angle,
-                              const lookup::TableSource& tables, float& h) {
-  float sValue = 0;
+                              const std::optional<StageOneKeys>& keys, int status, float angle,
+                              const lookup::TableSource& tables, float& h1) {
+  BandOrStatus(stages.angleGrid, angle, stages.angleOutside, stages.angleOutside, status);
+  if (status != kVarFound) return status;
+  float sValue = 0, h = 0;
   lookup::Band sBand;
-  auto status = ThrowStageOne(stages, s, keys, tables, sValue, sBand);
-  if (!status || *status != kVarFound) return status;
-  return ThrowStageTwo(stages, s, sBand, sValue, angle, tables, h);
+  auto read = ThrowStageOne(stages, s, *keys, tables, sValue, sBand);
+  if (!read || *read != kVarFound) return read;
+  read = ThrowStageTwo(stages, s, sBand, sValue, angle, tables, h);
+  if (!read || *read != kVarFound) return read;
+  h1 = h;
+  return kVarFound;
 }
 
 platform::Result<int> SearchAngle(const ThrowStages& stages, const ProjectState& s,

@@ -5,6 +5,7 @@
 // angle search over it: whole degrees downwards from the top angle until the throw h ≤ H1 =
 // VarDiffuser_MountHeight − Room_OccupiedZoneHeight.
 
+#include <optional>
 #include <span>
 
 #include "design/lookup/band.h"
@@ -47,10 +48,12 @@ platform::Result<int> ThrowStageTwo(const ThrowStages& stages, const ProjectStat
                                     const lookup::Band& sBand, float sValue, float angle,
                                     const lookup::TableSource& tables, float& h);
 
-// Stage 1, then stage 2 at `angle`: the throw h.
+// The throw at `angle`: `status` of the stage-1 keys' checks, overwritten by the angle's own
+// check (the throw's angleOutside); with neither, stage 1 and then stage 2 at `angle`, h1
+// written only with kVarFound.
 platform::Result<int> ThrowAt(const ThrowStages& stages, const ProjectState& s,
-                              const StageOneKeys& keys, float angle,
-                              const lookup::TableSource& tables, float& h);
+                              const std::optional<StageOneKeys>& keys, int status, float angle,
+                              const lookup::TableSource& tables, float& h1);
 
 struct AngleSearch {
   bool found = false;  // an angle with h ≤ H1
