@@ -12,8 +12,8 @@
 // overwriting the status of an earlier one; s is checked after stage 1. An empty cell reads as
 // 0. The searches take H1 = VarDiffuser_MountHeight − Room_OccupiedZoneHeight and accept an
 // angle whose throw h ≤ H1, trying whole degrees from 50° down to 30° (the throws rise with
-// the angle). Outputs are written only with kVarFound; kVarNoData and kVarUnknownSize as in
-// variable_status.h.
+// the angle); they run for either type, whose tables are the same. Outputs are written only with
+// kVarFound; kVarNoData and kVarUnknownSize as in variable_status.h.
 
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"

@@ -9,8 +9,9 @@
 // checked in the order dtz, veff, angle before a table is opened, a later check overwriting the
 // status of an earlier one. An empty cell reads as 0. The searches accept an angle whose throw
 // h ≤ H1 = VarDiffuser_MountHeight − Room_OccupiedZoneHeight, trying whole degrees from 90° down
-// to 45°. Outputs are written only with kVarFound (and kHeatNoAngle of Diffuser_Heating_Auto);
-// kVarNoData and kVarUnknownSize as in variable_status.h.
+// to 45°; they run for either type, whose tables are the same. Outputs are written only with
+// kVarFound (and kHeatNoAngle of Diffuser_Heating_Auto); kVarNoData and kVarUnknownSize as in
+// variable_status.h.
 
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
