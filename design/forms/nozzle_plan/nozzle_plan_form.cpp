@@ -1,24 +1,6 @@
 #include "design/forms/nozzle_plan/nozzle_plan_form.h"
 
-#include <QPushButton>
-
-#include "platform/qt/forms.h"
-
 namespace mur5 {
-
-TForm38::TForm38(QWidget* owner) : platform::LegacyDialog(owner) {
-  setObjectName("TForm38");
-  platform::SetupFixedDialog(this, 902, 586, "Разместить");
-  setFont(platform::LegacyFont("MS Sans Serif", 13));
-  Panel2 = platform::MakePanel(this, "Panel2", 0, 0, 902, 545);
-  Image1 = platform::MakeImageBox(Panel2, "Image1", 1, 1, 900, 543);
-  Panel1 = platform::MakePanel(this, "Panel1", 0, 550, 902, 36);
-  Button1 = platform::MakeButton(Panel1, "Button1", "Закрыть", 674, 5, 154, 25);
-  Button1->setFont(platform::LegacyFont("Arial", 18));
-  platform::BindClick(Button1, [this] { Button1Click(); });
-}
-
-void TForm38::Button1Click() { close(); }
 
 void OpenNozzlePlanView(QWidget* owner) {
   TForm38 form(owner);
