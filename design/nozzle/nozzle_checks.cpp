@@ -48,10 +48,12 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit101");
   }
   if (s.Room_AllowedVelocity < kMinVelocity) {
-    return Fails("Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !", "Edit101");
+    return Fails("Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+                 "Edit101");
   }
   if (s.Room_AllowedSoundLevel == 0) {
-    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !", "Edit105");
+    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
+                 "Edit105");
   }
   return std::nullopt;
 }
@@ -61,16 +63,21 @@ std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
   const double angle = s.Nozzle_JetAngle;
   if (IsWallMode(s.Nozzle_Mode)) {
     if (!heating && (angle < kWallCoolingMin || angle > kWallCoolingMax)) {
-      return Fails("Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !", "Edit106");
+      return Fails("Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
+                   "Edit106");
     }
     if (heating && (angle > kWallHeatingMax || angle < kWallHeatingMin)) {
-      return Fails("Угол выпуска струи для отопления должен быть в пределах от 10° дo -30° !", "Edit106");
+      return Fails("Угол выпуска струи для отопления должен быть в пределах от 10° дo -30° !",
+                   "Edit106");
     }
     return std::nullopt;
   }
   if (angle < kOtherAngleMin || angle > kOtherAngleMax) {
-    return heating ? Fails("Угол выпуска струи для отопления  должен быть в пределах от  -30° дo 30° !", "Edit106")
-                   : Fails("Угол выпуска струи для охлаждения должен быть в пределах от  -30° дo 30° !", "Edit106");
+    return heating
+               ? Fails("Угол выпуска струи для отопления  должен быть в пределах от  -30° дo 30° !",
+                       "Edit106")
+               : Fails("Угол выпуска струи для охлаждения должен быть в пределах от  -30° дo 30° !",
+                       "Edit106");
   }
   return std::nullopt;
 }
@@ -100,12 +107,15 @@ double CeilingClearance(const ProjectState& s, float size) {
 
 }  // namespace
 
-const char* const kOneNozzleQuestion = "Тарво MUR разместила одно сопло. Нажмите OK, чтобы продолжить !";
+const char* const kOneNozzleQuestion =
+    "Тарво MUR разместила одно сопло. Нажмите OK, чтобы продолжить !";
 const char* const kOneNozzleCaption = "Предупреждение";
 
 platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter) {
   return platform::InputCheckFailed(
-      platform::Format("Минимальное расстояние между соплами %1.1fм !", NozzleMinimumSpacing(outletDiameter)), "Edit111");
+      platform::Format("Минимальное расстояние между соплами %1.1fм !",
+                       NozzleMinimumSpacing(outletDiameter)),
+      "Edit111");
 }
 
 std::optional<std::string> InstallAngleMessage(float angle) {
@@ -116,16 +126,19 @@ std::optional<std::string> InstallAngleMessage(float angle) {
 
 std::optional<std::string> PlanDistanceMessage(float distance, bool lower) {
   if (!(distance < kMinPlanDistance)) return std::nullopt;
-  return lower ? "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !" : "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !";
+  return lower ? "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !"
+               : "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !";
 }
 
 std::string SideDistanceMessage(bool left) {
-  return left ? "Минимальное расстояние от левой стены до сопла  - 0.5м !" : "Минимальное расстояние от правой стены до сопла  - 0.5м !";
+  return left ? "Минимальное расстояние от левой стены до сопла  - 0.5м !"
+              : "Минимальное расстояние от правой стены до сопла  - 0.5м !";
 }
 
 std::vector<std::string> MountHeightMessages(const ProjectState& s) {
   std::vector<std::string> messages;
-  if (s.Nozzle_MountHeight < kMinHeight) messages.emplace_back("Минимальное значение высоты для установки 2.0м !");
+  if (s.Nozzle_MountHeight < kMinHeight)
+    messages.emplace_back("Минимальное значение высоты для установки 2.0м !");
   if (IsWallMode(s.Nozzle_Mode) &&
       CeilingClearance(s, s.Nozzle_OutletDiameter) < kMinCeilingClearance) {
     messages.emplace_back("Минимальное расстояние от сопла до потолка - 0,1м !");
@@ -139,10 +152,9 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
   if (!(s.Nozzle_DuctDiameter < s.Nozzle_MinDuctDiameter)) return std::nullopt;
-  return platform::InputCheckFailed(
-      platform::Format("Минимальный диаметр воздуховода %1.3fм !",
-                       static_cast<double>(s.Nozzle_MinDuctDiameter)),
-      "ComboBox18");
+  return platform::InputCheckFailed(platform::Format("Минимальный диаметр воздуховода %1.3fм !",
+                                                     static_cast<double>(s.Nozzle_MinDuctDiameter)),
+                                    "ComboBox18");
 }
 
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
@@ -174,7 +186,10 @@ std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s) {
   const double reach = s.Nozzle_Mode == kNozzleOneWall ? static_cast<double>(s.Room_Length)
                                                        : static_cast<double>(s.Room_Length) / 2;
   if (!(kParallelJetFactor * s.Nozzle_db < reach)) return std::nullopt;
-  return platform::InputCheckFailed("Из-за взаимодействия параллельных струй действительная длина выброса струи больше чем расчетная !", "");
+  return platform::InputCheckFailed(
+      "Из-за взаимодействия параллельных струй действительная длина выброса струи больше чем "
+      "расчетная !",
+      "");
 }
 
 NozzleResults NozzleResultsOf(int mode) {

@@ -192,7 +192,8 @@ TEST(NozzleChecks, MessagesOfTheEdits) {
   s.Nozzle_Mode = kNozzleTwoDucts;
   s.Nozzle_MountHeight = 2.8f;
   s.Nozzle_DuctDiameter = 0.315f;
-  EXPECT_EQ(MountHeightMessages(s), Texts{"Минимальное расстояние от потолка до воздуховода 0.1м !"});
+  EXPECT_EQ(MountHeightMessages(s),
+            Texts{"Минимальное расстояние от потолка до воздуховода 0.1м !"});
   s.Room_Height = 2.5f;
   s.Nozzle_MountHeight = 1.9f;
   s.Nozzle_DuctDiameter = 1.25f;

@@ -25,6 +25,8 @@ int NozzleRowCount(int mode) {
 }
 
 int FlowPerNozzle(float airFlow, int mode, int nb, float& flowPerNozzle) {
+  if (nb < 1) return kNoTerminalGrid;
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return kFlowPerTerminalCurrent;
   return FlowPerTerminal(airFlow, NozzleRowCount(mode), nb, flowPerNozzle);
 }
 

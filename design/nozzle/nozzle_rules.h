@@ -10,7 +10,8 @@ int NozzleRowCount(int mode);
 
 // The flow through one nozzle, l/s: `airFlow` / nb, halved when the mode has two rows, formed
 // in double and stored as float. Returns kFlowPerTerminalCurrent (terminal_flow.h: the value is
-// to be shown), or kNoTerminalGrid when nb is below 1 (nothing changes).
+// to be shown), or kNoTerminalGrid when nb is below 1 (nothing changes). A mode outside 0 .. 4
+// leaves the stored flow as it is, to be shown.
 int FlowPerNozzle(float airFlow, int mode, int nb, float& flowPerNozzle);
 
 // Statuses of DuctVelocity.
@@ -32,8 +33,7 @@ struct NozzleModeControls {
   bool sideDistances = false;  // X1 and X2 (the ceiling and the ducts)
   bool roomHeight = false;     // the mounting height is the room height, read-only (ceiling)
   bool installAngle = false;   // the installation angle on the duct (ducts)
-  bool ducts = false;          // page "Воздуховод" in place of "Установка"; perpendicular
-                               // mounting
+  bool ducts = false;          // the duct page in place of the mounting page; perpendicular
 };
 // The controls of `mode`; a mode outside 0 .. 4 offers what the walls offer.
 NozzleModeControls NozzleModeControlsOf(int mode);

@@ -58,10 +58,16 @@ TEST(NozzleRules, FlowPerNozzleHalvesForTwoRows) {
     float flow;
   };
   const Case cases[] = {
-      {__LINE__, 0, 4, kFlowPerTerminalCurrent, 100}, {__LINE__, 1, 4, kFlowPerTerminalCurrent, 50},
-      {__LINE__, 2, 4, kFlowPerTerminalCurrent, 100}, {__LINE__, 3, 4, kFlowPerTerminalCurrent, 100},
-      {__LINE__, 4, 4, kFlowPerTerminalCurrent, 50},  {__LINE__, 1, 3, kFlowPerTerminalCurrent, 400.0f / 6},
+      {__LINE__, 0, 4, kFlowPerTerminalCurrent, 100},
+      {__LINE__, 1, 4, kFlowPerTerminalCurrent, 50},
+      {__LINE__, 2, 4, kFlowPerTerminalCurrent, 100},
+      {__LINE__, 3, 4, kFlowPerTerminalCurrent, 100},
+      {__LINE__, 4, 4, kFlowPerTerminalCurrent, 50},
+      {__LINE__, 1, 3, kFlowPerTerminalCurrent, 400.0f / 6},
       {__LINE__, 0, 0, kNoTerminalGrid, -1},
+      // A mode from a damaged file shows the stored flow.
+      {__LINE__, -1, 4, kFlowPerTerminalCurrent, -1},
+      {__LINE__, 5, 0, kNoTerminalGrid, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -94,9 +100,9 @@ TEST(NozzleRules, DuctVelocityAndItsClass) {
     int velocityClass;
   };
   const Case cases[] = {
-      {__LINE__, 0, 0},     {__LINE__, 1.49f, 0}, {__LINE__, 1.5f, 1}, {__LINE__, 2.49f, 1},
-      {__LINE__, 2.5f, 2},  {__LINE__, 3.99f, 2}, {__LINE__, 4, 3},    {__LINE__, 5.99f, 3},
-      {__LINE__, 6, 4},     {__LINE__, 8.49f, 4}, {__LINE__, 8.5f, 5}, {__LINE__, 30, 5},
+      {__LINE__, 0, 0},    {__LINE__, 1.49f, 0}, {__LINE__, 1.5f, 1}, {__LINE__, 2.49f, 1},
+      {__LINE__, 2.5f, 2}, {__LINE__, 3.99f, 2}, {__LINE__, 4, 3},    {__LINE__, 5.99f, 3},
+      {__LINE__, 6, 4},    {__LINE__, 8.49f, 4}, {__LINE__, 8.5f, 5}, {__LINE__, 30, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -39,7 +39,7 @@ const std::array<NozzleType, kNozzleTypeCount>& Types() {
   return types;
 }
 
-constexpr std::array<int, kDuctSizeCount> kDuctSizesMm = {63,  80,  100, 125, 160, 200, 250,
+constexpr std::array<int, kDuctSizeCount> kDuctSizesMm = {63,  80,  100, 125, 160, 200,  250,
                                                           315, 400, 500, 630, 800, 1000, 1250};
 
 }  // namespace

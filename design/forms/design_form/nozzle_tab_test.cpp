@@ -497,8 +497,8 @@ TEST(NozzleWindowsLayout, ResultWindowsMatchTheirReferences) {
       air_testing::DumpWidgetTree(&walls),
       "design/forms/nozzle_results/testdata/nozzle_results_form.ref"));
   TForm38 plan(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan), "design/forms/nozzle_plan/testdata/nozzle_plan_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
+                                            "design/forms/nozzle_plan/testdata/nozzle_plan_form.ref"));
 }
 
 }  // namespace
