@@ -450,7 +450,8 @@ void DiffuserTab::CountExit(const AxisEdits& edits) {
 
 // The typed spacing chooses the count; the spacing shown is the one that follows from it. One
 // diffuser left at X1 shows its count and the spacing 0 too, so that the edits show what is
-// stored. The flow per diffuser is left as it is.
+// stored. A count the spacing changed refreshes the flow per diffuser, so that the results
+// never use the flow of the old count.
 void DiffuserTab::SpacingExit(const AxisEdits& edits) {
   const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
   if (!typed) return;
@@ -473,8 +474,9 @@ void DiffuserTab::SpacingExit(const AxisEdits& edits) {
       break;
     case TerminalSpacingSolved::Refused:
       platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.spacingName));
-      break;
+      return;
   }
+  UpdateFlowPerDiffuser();
 }
 
 void DiffuserTab::Button12Click() {
