@@ -89,7 +89,8 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
     c.LineTo(Px(origin + dir * static_cast<double>(x)), Py(zo));
     if (reach) zc = zo;
   });
-  if (!reach) return beyond;
+  // A wall farther than the traces run (only from an edited file) gets no fall.
+  if (!reach || !(wall < kMaxTracePoints * 0.01)) return beyond;
 
   // Down the wall: the path length and the drop in whole centimetres.
   const float tau = Tau(wall);
@@ -103,7 +104,7 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
   Vx(sp, v);
   bool drawn = false;
   float noted = 0;
-  while (v >= va && sp <= pathEnd) {
+  for (int k = 0; v >= va && sp <= pathEnd && k < kMaxTracePoints; ++k) {
     const float zw = OuterEdge(sp, v);
     const float down = sp - wall;
     if (down > zc && down <= H) {

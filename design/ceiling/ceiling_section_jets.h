@@ -11,6 +11,10 @@
 
 namespace mur5::ceiling::detail {
 
+// The most points of one trace or fall: 1 km in centimetres. Only an edited project reaches it;
+// it keeps such a design from hanging the window (a 32-bit sum stops growing beyond 2^18 m).
+inline constexpr int kMaxTracePoints = 100000;
+
 // Where the two drawings trace differently.
 struct TraceRules {
   bool accumulate = false;  // x and depths as 32-bit sums of 0.01 (RA-5) or whole centimetres
@@ -57,12 +61,15 @@ struct SectionJets {
   float Trace(float limit, Visit&& visit, int stepCm = 1) const {
     if (rules.accumulate) {
       float x = static_cast<float>(rules.firstStep * 0.01);
-      for (; x <= limit; x += 0.01f) visit(x);
+      for (int k = 0; x <= limit && k < kMaxTracePoints; x += 0.01f, ++k) visit(x);
       return x;
     }
     int n = static_cast<int>(std::ceil(rules.firstStep / static_cast<double>(stepCm)));
     float x = static_cast<float>(n * stepCm * 0.01);
-    for (; x <= limit; x = static_cast<float>(++n * stepCm * 0.01)) visit(x);
+    for (int k = 0; x <= limit && k < kMaxTracePoints; ++k) {
+      visit(x);
+      x = static_cast<float>(++n * stepCm * 0.01);
+    }
     return x;
   }
 
@@ -92,7 +99,8 @@ struct SectionJets {
     c.MoveTo(Px(edge), Py(0.5));
     bool drawn = false;
     float noted = 0;
-    for (float y = 0.5f; y < f.height; y += 0.01f) {
+    float y = 0.5f;
+    for (int k = 0; y < f.height && k < kMaxTracePoints; y += 0.01f, ++k) {
       const float v = velocity(y);
       if (!(v >= va)) break;
       c.LineTo(Px(mid - dir * static_cast<double>(MergedHalfWidth(half, y, v))), Py(y));

@@ -205,6 +205,20 @@ TEST(CeilingSection, ZeroRoomDimensionLeavesTheWhitePicture) {
   }
 }
 
+// Wall distances from an edited file far beyond the room end their traces at a bound instead
+// of running on (a 32-bit sum of 0.01 stops growing there).
+TEST(CeilingSection, AHugeWallDistanceEndsItsTraces) {
+  for (CeilingSeries series : {CeilingSeries::RA5, CeilingSeries::RE1}) {
+    ProjectState s = WorkedExample();
+    s.Diffuser_SizeIndex = 0;
+    s.Diffuser_X1 = 1e7f;
+    s.Diffuser_X2 = 3e38f;
+    RecordingCanvas canvas(890, 506);
+    Calculate_CoolingCeiling(canvas, s, series);
+    EXPECT_FALSE(canvas.Calls().empty());
+  }
+}
+
 TEST(CeilingSection, GridOfHalfOrWholeMetresAndANumberAtEveryMetre) {
   struct Case {
     int line;
