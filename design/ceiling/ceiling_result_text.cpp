@@ -8,6 +8,7 @@
 #include "design/ceiling/ceiling_sound.h"
 #include "design/ceiling/ceiling_status.h"
 #include "design/section/separation_point.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5::ceiling {
@@ -50,24 +51,16 @@ void AddRatio(std::string& text, const ProjectState& s, CeilingSeries series, co
                  path, D(x), D(ratio), D(dtL));
 }
 
-void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& sound) {
-  const auto& lw = sound.lw;
-  const auto& lp = sound.room.lp;
+void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
   text += Format("\nУровень звуковой мощности шума,  излучаемого воздухораспределителем "
                  "(степень открытия=%1.0f%%) :",
                  D(s.Diffuser_Opening));
-  text += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-                 D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4]));
-  text += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                 D(lw[5]), D(lw[6]), D(lw[7]), D(sound.lwa));
+  text += sound::PowerBandLines(level.lw, level.lwa);
   text += "\n";
   text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                  D(s.Room_OccupiedZoneHeight));
-  text += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-                 D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4]));
-  text += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-                 D(lp[5]), D(lp[6]), D(lp[7]), D(sound.room.lpa), sound.room.nr);
+  text += sound::PressureBandLines(level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
@@ -162,13 +155,7 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
                    D(s.Diffuser_Opening), D(dpt));
   }
   text += "\n";
-  if (s.Criteria_SoundIncrease > 0) {
-    text += Format("\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-                   D(s.Criteria_SoundIncrease));
-  }
-  if (s.Criteria_ReverberationTime > 0) {
-    text += Format("\nВремя отражения звука : rt = %1.1fс", D(s.Criteria_ReverberationTime));
-  }
+  text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   DiffuserSound sound;
   auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
                             s.Room_OccupiedZoneHeight, tables);
