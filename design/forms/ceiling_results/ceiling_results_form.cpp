@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_section.h"
@@ -21,42 +19,14 @@ CeilingResultsForm::CeilingResultsForm(QWidget* owner, const Settings& settings)
   platform::SetupFixedDialog(this, 902, 586, "Диффузоры");
   setFont(platform::LegacyFont("MS Sans Serif", settings.windowFontHeight));
 
-  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
-  PageControl1->setFont(platform::LegacyFont("MS Sans Serif", settings.labelFontHeight));
-  TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Воздухораспределение");
-  TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Результаты");
-  TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
-
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
-  Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
-  Image1->setToolTip("Нажмите правую кнопку мыши !");
-  Button4 = button(TabSheet1, "Button4", "Напечатать", 512);
-  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
-  Label1 = platform::MakeLabel(TabSheet2, "Label1", "Label1", 9, 9);
-  Button5 = button(TabSheet2, "Button5", "Напечатать", 512);
-  Button2 = button(TabSheet2, "Button2", "Закрыть", 672);
-  Label2 = platform::MakeLabel(TabSheet3, "Label2", "Label2", 9, 9);
-  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
-  // The printed reports are not built yet.
-  Button4->setEnabled(false);
-  Button5->setEnabled(false);
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName("PopupMenu1");
-  Separation = PopupMenu1->addAction("Точка отрыва при охлаждении");
-  Separation->setObjectName(settings.separationItem);
-  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
-  ShowPlacement1->setObjectName("ShowPlacement1");
+  static_cast<ResultPages&>(*this) = MakeResultPages(this, true, settings.labelFontHeight);
+  const PictureMenu menu =
+      MakePictureMenu(this, Image1, "Точка отрыва при охлаждении", settings.separationItem);
+  PopupMenu1 = menu.PopupMenu1;
+  Separation = menu.separation;
+  ShowPlacement1 = menu.ShowPlacement1;
   connect(Separation, &QAction::triggered, platform::Guard([this] { SeparationClick(); }));
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
-  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Image1, &QWidget::customContextMenuRequested,
-          [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
 
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
@@ -64,7 +34,6 @@ CeilingResultsForm::CeilingResultsForm(QWidget* owner, const Settings& settings)
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
-  PageControl1->setCurrentWidget(TabSheet1);
 }
 
 void CeilingResultsForm::TabSheet1Show() {

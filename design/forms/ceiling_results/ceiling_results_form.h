@@ -9,22 +9,16 @@
 // are there, disabled, until the printed reports are built.
 
 #include "design/ceiling/ceiling_series.h"
+#include "design/forms/result_pages/result_pages.h"
 #include "platform/qt/legacy_form.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QWidget;
-
-namespace platform {
-class ImageBox;
-class PageControl;
-}  // namespace platform
 
 namespace mur5 {
 
-class CeilingResultsForm : public platform::LegacyDialog {
+class CeilingResultsForm : public platform::LegacyDialog, public ResultPages {
   Q_OBJECT
 
  public:
@@ -43,18 +37,7 @@ class CeilingResultsForm : public platform::LegacyDialog {
   // "Вид размещения": the placement plan TForm28, without the placement check.
   void ShowPlacement1Click();
 
-  platform::PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "Воздухораспределение"
-  platform::ImageBox* Image1 = nullptr;  // the room section
-  QPushButton* Button4 = nullptr;  // "Напечатать"
-  QPushButton* Button1 = nullptr;
-  QWidget* TabSheet2 = nullptr;  // "Результаты"
-  QLabel* Label1 = nullptr;      // the results text
-  QPushButton* Button5 = nullptr;  // "Напечатать"
-  QPushButton* Button2 = nullptr;
-  QWidget* TabSheet3 = nullptr;  // "Спецификация"
-  QLabel* Label2 = nullptr;      // the legend
-  QPushButton* Button3 = nullptr;
+  // The pages, their labels and buttons: ResultPages.
   QMenu* PopupMenu1 = nullptr;
   QAction* Separation = nullptr;  // SeparationPointforCooling1 / PointofSeparationforCooling1
   QAction* ShowPlacement1 = nullptr;

@@ -24,42 +24,15 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   platform::SetupFixedDialog(this, 902, 586, "Решетки");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
 
-  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
-  TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Воздухораспределение");
-  TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Результаты");
-  TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
-
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
-  Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
-  Image1->setToolTip("Нажмите правую кнопку мыши !");
-  Button4 = button(TabSheet1, "Button4", "Напечатать", 512);
-  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
-  Label1 = platform::MakeLabel(TabSheet2, "Label1", "", 9, 9);
-  Button5 = button(TabSheet2, "Button5", "Напечатать", 512);
-  Button2 = button(TabSheet2, "Button2", "Закрыть", 672);
-  Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
-  // The printed report is not built yet.
-  Button4->setEnabled(false);
-  Button5->setEnabled(false);
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName("PopupMenu1");
-  SeparationPointforCooling1 = PopupMenu1->addAction("Точка отрыва");
-  SeparationPointforCooling1->setObjectName("SeparationPointforCooling1");
-  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
-  ShowPlacement1->setObjectName("ShowPlacement1");
+  static_cast<ResultPages&>(*this) = MakeResultPages(this, false);
+  const PictureMenu menu =
+      MakePictureMenu(this, Image1, "Точка отрыва", "SeparationPointforCooling1");
+  PopupMenu1 = menu.PopupMenu1;
+  SeparationPointforCooling1 = menu.separation;
+  ShowPlacement1 = menu.ShowPlacement1;
   connect(SeparationPointforCooling1, &QAction::triggered,
           platform::Guard([this] { SeparationPointforCooling1Click(); }));
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
-  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Image1, &QWidget::customContextMenuRequested,
-          [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
 
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
@@ -67,7 +40,6 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
-  PageControl1->setCurrentWidget(TabSheet1);
 }
 
 void TForm8::TabSheet1Show() {

@@ -9,22 +9,16 @@
 // section frame alone and no jet velocities. The print buttons are there, disabled, until the
 // printed report is built.
 
+#include "design/forms/result_pages/result_pages.h"
 #include "platform/qt/legacy_form.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QWidget;
-
-namespace platform {
-class ImageBox;
-class PageControl;
-}  // namespace platform
 
 namespace mur5 {
 
-class TForm8 : public platform::LegacyDialog {
+class TForm8 : public platform::LegacyDialog, public ResultPages {
   Q_OBJECT
 
  public:
@@ -45,18 +39,7 @@ class TForm8 : public platform::LegacyDialog {
   // "Вид размещения": the placement view TForm9, without the placement check.
   void ShowPlacement1Click();
 
-  platform::PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "Воздухораспределение"
-  platform::ImageBox* Image1 = nullptr;  // the room section
-  QPushButton* Button4 = nullptr;  // "Напечатать"
-  QPushButton* Button1 = nullptr;
-  QWidget* TabSheet2 = nullptr;  // "Результаты"
-  QLabel* Label1 = nullptr;      // the result text
-  QPushButton* Button5 = nullptr;  // "Напечатать"
-  QPushButton* Button2 = nullptr;
-  QWidget* TabSheet3 = nullptr;  // "Спецификация"
-  QLabel* Label2 = nullptr;      // the legend
-  QPushButton* Button3 = nullptr;
+  // The pages, their labels and buttons: ResultPages.
   QMenu* PopupMenu1 = nullptr;
   QAction* SeparationPointforCooling1 = nullptr;
   QAction* ShowPlacement1 = nullptr;
