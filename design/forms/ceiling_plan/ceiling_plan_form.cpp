@@ -1,23 +1,19 @@
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
 
 #include <QLabel>
-#include <QPushButton>
+
+#include <string>
 
 #include "design/project/project_state.h"
 #include "design/terminal/diffuser_plan.h"
 #include "platform/qt/forms.h"
+#include "platform/qt/image_box.h"
 
 namespace mur5 {
 
-TForm28::TForm28(QWidget* owner) : platform::LegacyDialog(owner) {
-  setObjectName("TForm28");
-  platform::SetupFixedDialog(this, 902, 586, "Разместить");
-  setFont(platform::LegacyFont("MS Sans Serif", 13));
-  Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
-  Panel2 = platform::MakePanel(this, "Panel2", 0, 0, 902, 545);
-  Image1 = platform::MakeImageBox(Panel2, "Image1", 1, 1, 900, 543);
+TForm28::TForm28(QWidget* owner) : PlacementViewForm(owner, "TForm28") {
   Image1->setToolTip("Размещение на потолке (вид сверху)");
-  Panel1 = platform::MakePanel(this, "Panel1", 0, 550, 902, 36);
+  Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
   QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4,
                              &Label5, &Label6, &Label7, &Label8};
   const int xs[] = {9, 80, 153, 224, 297, 345, 393, 464};
@@ -26,9 +22,6 @@ TForm28::TForm28(QWidget* owner) : platform::LegacyDialog(owner) {
     *labels[i] = platform::MakeLabel(Panel1, name.c_str(), "", xs[i], 9);
     (*labels[i])->setToolTip(platform::ToQt(kDiffuserPlanHints[i]));
   }
-  Button1 = platform::MakeButton(Panel1, "Button1", "Закрыть", 674, 5, 154, 25);
-  Button1->setFont(platform::LegacyFont("Arial", 18));
-  platform::BindClick(Button1, [this] { Button1Click(); });
 }
 
 // The drawing stays in the picture, so the window repaints without drawing again.
@@ -42,8 +35,6 @@ void TForm28::FormShow() {
     platform::SetLabelText(labels[i], platform::ToQt(texts[i]));
   }
 }
-
-void TForm28::Button1Click() { close(); }
 
 void OpenCeilingPlanView(QWidget* owner) {
   TForm28 form(owner);

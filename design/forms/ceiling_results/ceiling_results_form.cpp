@@ -14,23 +14,13 @@
 namespace mur5 {
 
 CeilingResultsForm::CeilingResultsForm(QWidget* owner, const Settings& settings)
-    : platform::LegacyDialog(owner), m_series(settings.series) {
-  setObjectName(settings.name);
-  platform::SetupFixedDialog(this, 902, 586, "Диффузоры");
+    : ResultsPagesForm(owner, settings.name, "Диффузоры"), m_series(settings.series) {
   setFont(platform::LegacyFont("MS Sans Serif", settings.windowFontHeight));
-
-  static_cast<ResultPages&>(*this) = MakeResultPages(this, true, settings.labelFontHeight);
-  const PictureMenu menu =
-      MakePictureMenu(this, Image1, "Точка отрыва при охлаждении", settings.separationItem);
-  PopupMenu1 = menu.PopupMenu1;
-  Separation = menu.separation;
-  ShowPlacement1 = menu.ShowPlacement1;
+  PageControl1->setFont(platform::LegacyFont("MS Sans Serif", settings.pageFontHeight));
+  AddPrintButtons();
+  AddPictureMenu("Точка отрыва при охлаждении", settings.separationName);
   connect(Separation, &QAction::triggered, platform::Guard([this] { SeparationClick(); }));
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
-
-  platform::BindClick(Button1, [this] { Button1Click(); });
-  platform::BindClick(Button2, [this] { Button2Click(); });
-  platform::BindClick(Button3, [this] { Button3Click(); });
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
@@ -55,10 +45,6 @@ void CeilingResultsForm::TabSheet2Show() {
 void CeilingResultsForm::TabSheet3Show() {
   platform::SetLabelText(Label2, platform::ToQt(ceiling::CeilingLegendText(m_series)));
 }
-
-void CeilingResultsForm::Button1Click() { close(); }
-void CeilingResultsForm::Button2Click() { close(); }
-void CeilingResultsForm::Button3Click() { close(); }
 
 void CeilingResultsForm::SeparationClick() {
   if (auto message = ceiling::CeilingSeparationMessage(State(), m_series)) {

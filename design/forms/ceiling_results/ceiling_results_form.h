@@ -2,23 +2,18 @@
 // The results windows of the ceiling diffusers computed from curve fits: TForm23 for RA-5
 // (Diffuser_Type 1), TForm24 for RE-1 (5) and TForm25 for DA-1 (6), opened by "Вычислить" on
 // the ceiling diffuser tab once the design passes its checks. The three are one design
-// "Диффузоры" with per-series settings: pages "Воздухораспределение" (the room section in
-// cooling, with a right-click menu for the separation point and the placement plan),
-// "Результаты" (the result text) and "Спецификация" (the legend), each rebuilt from
-// ProjectState when its page is shown. Nothing is written into the project. The print buttons
-// are there, disabled, until the printed reports are built.
+// "Диффузоры" with per-series settings, on the results frame of the terminals
+// (terminal_windows/results_pages_form.h): the room section in cooling with the picture's menu
+// for the separation point and the placement plan, the result text and the legend, each
+// rebuilt from ProjectState when its page is shown. Nothing is written into the project. The
+// print buttons are there, disabled, until the printed reports are built.
 
 #include "design/ceiling/ceiling_series.h"
-#include "design/forms/result_pages/result_pages.h"
-#include "platform/qt/legacy_form.h"
-
-class QAction;
-class QMenu;
-class QWidget;
+#include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
 
-class CeilingResultsForm : public platform::LegacyDialog, public ResultPages {
+class CeilingResultsForm : public ResultsPagesForm {
   Q_OBJECT
 
  public:
@@ -28,27 +23,19 @@ class CeilingResultsForm : public platform::LegacyDialog, public ResultPages {
   void TabSheet2Show();
   // The legend.
   void TabSheet3Show();
-  // "Закрыть" on each page: closes the window.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  // "Точка отрыва при охлаждении": the separation distance of the cold jet, in cooling only.
+  // "Точка отрыва при охлаждении" (SeparationPointforCooling1, the DA-1's
+  // PointofSeparationforCooling1): the separation distance of the cold jet, in cooling only.
   void SeparationClick();
   // "Вид размещения": the placement plan TForm28, without the placement check.
   void ShowPlacement1Click();
-
-  // The pages, their labels and buttons: ResultPages.
-  QMenu* PopupMenu1 = nullptr;
-  QAction* Separation = nullptr;  // SeparationPointforCooling1 / PointofSeparationforCooling1
-  QAction* ShowPlacement1 = nullptr;
 
  protected:
   struct Settings {
     const char* name;
     ceiling::CeilingSeries series;
     int windowFontHeight;
-    int labelFontHeight;
-    const char* separationItem;
+    int pageFontHeight;  // the page control and its labels
+    const char* separationName;
   };
   CeilingResultsForm(QWidget* owner, const Settings& settings);
 

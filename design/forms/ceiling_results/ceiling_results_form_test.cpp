@@ -132,7 +132,7 @@ TEST_F(CeilingResultsTest, AMissingSoundDatabaseIsReportedAndTheTextKept) {
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   ASSERT_EQ(services->ErrorBoxes().size(), 1u);
   EXPECT_NE(services->ErrorBoxes()[0].find("UB1lp.sqlite"), std::string::npos);
-  EXPECT_EQ(form->Label1->text(), "Label1");
+  EXPECT_TRUE(form->Label1->text().isEmpty());  // as it was
 }
 
 TEST_F(CeilingResultsTest, ThePictureMenuOpensThePlacementPlan) {

@@ -5,20 +5,25 @@
 // (GrilleJetCases) of its picture. It opens on "Воздухораспределение", the room section with
 // the supply jets, followed by "Результаты" (the result text) and "Спецификация" (the legend).
 // A right click on the picture opens its menu: the separation point of a jet attached to the
-// ceiling, and the placement view. The warm jets are not traced yet: a heating design shows the
-// section frame alone and no jet velocities. The print buttons are there, disabled, until the
-// printed report is built.
+// ceiling, and the placement view. "Напечатать" on the first two pages prints the one-page
+// grille report with the picture of the recorded jet case.
 
-#include "design/forms/result_pages/result_pages.h"
 #include "platform/qt/legacy_form.h"
 
 class QAction;
+class QLabel;
 class QMenu;
+class QPushButton;
 class QWidget;
+
+namespace platform {
+class ImageBox;
+class PageControl;
+}  // namespace platform
 
 namespace mur5 {
 
-class TForm8 : public platform::LegacyDialog, public ResultPages {
+class TForm8 : public platform::LegacyDialog {
   Q_OBJECT
 
  public:
@@ -30,6 +35,8 @@ class TForm8 : public platform::LegacyDialog, public ResultPages {
   void TabSheet2Show();
   // The legend.
   void TabSheet3Show();
+  // "Напечатать" (Button4 and Button5): the grille report, after the print dialog.
+  void Button4Click();
   // "Закрыть" on each page: closes the window.
   void Button1Click();
   void Button2Click();
@@ -39,7 +46,18 @@ class TForm8 : public platform::LegacyDialog, public ResultPages {
   // "Вид размещения": the placement view TForm9, without the placement check.
   void ShowPlacement1Click();
 
-  // The pages, their labels and buttons: ResultPages.
+  platform::PageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "Воздухораспределение"
+  platform::ImageBox* Image1 = nullptr;  // the room section
+  QPushButton* Button4 = nullptr;  // "Напечатать"
+  QPushButton* Button1 = nullptr;
+  QWidget* TabSheet2 = nullptr;  // "Результаты"
+  QLabel* Label1 = nullptr;      // the result text
+  QPushButton* Button5 = nullptr;  // "Напечатать"
+  QPushButton* Button2 = nullptr;
+  QWidget* TabSheet3 = nullptr;  // "Спецификация"
+  QLabel* Label2 = nullptr;      // the legend
+  QPushButton* Button3 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction* SeparationPointforCooling1 = nullptr;
   QAction* ShowPlacement1 = nullptr;
