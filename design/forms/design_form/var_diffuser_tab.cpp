@@ -34,22 +34,6 @@ namespace {
 void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
 void ShowAngle(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.0f", value); }
 
-TerminalAxis AxisOf(const ProjectState& s, bool length) {
-  return length ? VarDiffuserLengthAxis(s) : VarDiffuserWidthAxis(s);
-}
-
-void StoreAxis(ProjectState& s, bool length, const TerminalAxis& axis) {
-  if (length) {
-    StoreVarDiffuserLengthAxis(s, axis);
-  } else {
-    StoreVarDiffuserWidthAxis(s, axis);
-  }
-}
-
-float ExtentOf(const ProjectState& s, bool length) {
-  return length ? s.Room_Length : s.Room_Width;
-}
-
 void ReportError(const platform::Error& error) {
   platform::Services::Current().ErrorBox(platform::DescribeError(error));
 }
@@ -712,24 +696,32 @@ void VarDiffuserTab::Edit39Exit() {
                          "Задайте расстояние от верхней границы плана помещения !");
 }
 
-VarDiffuserTab::AxisEdits VarDiffuserTab::LengthEdits() const {
-  return AxisEdits{.length = true,
-                   .start = Edit36,
-                   .end = Edit37,
-                   .count = Edit40,
-                   .spacing = Edit42,
-                   .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
-                   .spacingBlank = "Определите расстояние по длине помещения !"};
+PlacementAxisEdits VarDiffuserTab::LengthEdits() const {
+  return PlacementAxisEdits{
+      .start = Edit36,
+      .end = Edit37,
+      .count = Edit40,
+      .spacing = Edit42,
+      .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
+      .spacingBlank = "Определите расстояние по длине помещения !",
+      .countRefused = "Определите количество диффузоров вдоль длинной стены помещения !",
+      .read = VarDiffuserLengthAxis,
+      .store = StoreVarDiffuserLengthAxis,
+      .extent = &ProjectState::Room_Length};
 }
 
-VarDiffuserTab::AxisEdits VarDiffuserTab::WidthEdits() const {
-  return AxisEdits{.length = false,
-                   .start = Edit38,
-                   .end = Edit39,
-                   .count = Edit41,
-                   .spacing = Edit43,
-                   .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
-                   .spacingBlank = "Определите расстояние по ширине помещения !"};
+PlacementAxisEdits VarDiffuserTab::WidthEdits() const {
+  return PlacementAxisEdits{
+      .start = Edit38,
+      .end = Edit39,
+      .count = Edit41,
+      .spacing = Edit43,
+      .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
+      .spacingBlank = "Определите расстояние по ширине помещения !",
+      .countRefused = "Определите количество диффузоров вдоль короткой стены помещения !",
+      .read = VarDiffuserWidthAxis,
+      .store = StoreVarDiffuserWidthAxis,
+      .extent = &ProjectState::Room_Width};
 }
 
 void VarDiffuserTab::Edit40Exit() { CountExit(LengthEdits()); }
@@ -737,97 +729,38 @@ void VarDiffuserTab::Edit41Exit() { CountExit(WidthEdits()); }
 void VarDiffuserTab::Edit42Exit() { SpacingExit(LengthEdits()); }
 void VarDiffuserTab::Edit43Exit() { SpacingExit(WidthEdits()); }
 
-void VarDiffuserTab::ShowAxis(const AxisEdits& edits) {
-  const TerminalAxis axis = AxisOf(State(), edits.length);
-  ShowLength(edits.start, axis.start);
-  ShowLength(edits.end, axis.end);
-  ShowCount(edits.count, axis.count);
-  ShowLength(edits.spacing, axis.spacing);
-}
-
-void VarDiffuserTab::AskOneDiffuser(const AxisEdits& edits, QLineEdit* back) {
-  if (platform::ShowMessage(kOneDiffuserQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
-                            platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
-    platform::MoveFocus(back);
-    return;
-  }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  CentreOneTerminal(ExtentOf(s, edits.length), axis);
-  StoreAxis(s, edits.length, axis);
-  ShowAxis(edits);
-}
-
 // The count is stored at once (truncated) and the flow per diffuser follows; then the axis is
 // refitted. A spacing below the minimum distance for the flow and size is reported without
 // taking the focus, and stays stored and shown. A count beyond the int range is refused
 // unstored.
-void VarDiffuserTab::CountExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
-  if (!typed) return;
-  const std::optional<int> count = TypedTerminalCount(*typed);
-  if (!count) {
-    platform::RefuseInput(edits.count, edits.countBlank);
+void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
+  const std::optional<CountExitDone> done =
+      CountEditExit(edits, 0, [this] { UpdateFlowPerDiffuser(); });
+  if (!done || (done->solved != TerminalCountSolved::Spaced &&
+                done->solved != TerminalCountSolved::TooClose)) {
     return;
   }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  axis.count = *count;
-  StoreAxis(s, edits.length, axis);
-  UpdateFlowPerDiffuser();
-  switch (SolveTerminalCount(ExtentOf(s, edits.length), 0, axis)) {
-    case TerminalCountSolved::NoTerminals:
-      break;
-    case TerminalCountSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalCountSolved::AskOne:
-      AskOneDiffuser(edits, edits.count);
-      break;
-    case TerminalCountSolved::Spaced:
-    case TerminalCountSolved::TooClose: {
-      StoreAxis(s, edits.length, axis);
-      float minimum = 0;
-      auto status = Diffuser_MinimumDistance(s, minimum);
-      if (!status) {
-        ReportError(status.error());
-        return;
-      }
-      if (*status == kVarLookupFound && axis.spacing < minimum) {
-        platform::ShowInputMessage(VarMinimumDistanceMessage(minimum).text);
-      }
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    }
+  float minimum = 0;
+  auto status = Diffuser_MinimumDistance(State(), minimum);
+  if (!status) {
+    ReportError(status.error());
+    return;
   }
+  if (*status == kVarLookupFound && done->axis.spacing < minimum) {
+    platform::ShowInputMessage(VarMinimumDistanceMessage(minimum).text);
+  }
+  ShowLength(edits.spacing, done->axis.spacing);
 }
 
 // The typed spacing chooses the count; the spacing shown is the one that follows from it, and
 // no minimum is tested. The flow per diffuser follows.
-void VarDiffuserTab::SpacingExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
-  if (!typed) return;
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), ExtentOf(s, edits.length), axis)) {
-    case TerminalSpacingSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      break;
-    case TerminalSpacingSolved::AskOne:
-      AskOneDiffuser(edits, edits.spacing);
-      break;
-    case TerminalSpacingSolved::Spaced:
-      StoreAxis(s, edits.length, axis);
-      ShowCount(edits.count, axis.count);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalSpacingSolved::Refused:
-      // No count an int can hold comes closest to so small a spacing.
-      platform::RefuseInput(edits.spacing, edits.spacingBlank);
-      return;
+void VarDiffuserTab::SpacingExit(const PlacementAxisEdits& edits) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
+    // No count an int can hold comes closest to so small a spacing.
+    platform::RefuseInput(edits.spacing, edits.spacingBlank);
+    return;
   }
   UpdateFlowPerDiffuser();
 }

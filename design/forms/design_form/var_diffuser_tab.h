@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
 
 class QCheckBox;
@@ -144,22 +145,10 @@ class VarDiffuserTab : public QWidget {
   QPushButton* Button9 = nullptr;   // "Вид размещения"
 
  private:
-  // The edits of one axis of the grid and its messages.
-  struct AxisEdits {
-    bool length;  // the length axis (X1, X2, nl, dl) or the width axis (X3, X4, nb, db)
-    QLineEdit* start;
-    QLineEdit* end;
-    QLineEdit* count;
-    QLineEdit* spacing;
-    const char* countBlank;
-    const char* spacingBlank;
-  };
-  AxisEdits LengthEdits() const;
-  AxisEdits WidthEdits() const;
-  void CountExit(const AxisEdits& axis);
-  void SpacingExit(const AxisEdits& axis);
-  void AskOneDiffuser(const AxisEdits& axis, QLineEdit* back);
-  void ShowAxis(const AxisEdits& axis);
+  PlacementAxisEdits LengthEdits() const;
+  PlacementAxisEdits WidthEdits() const;
+  void CountExit(const PlacementAxisEdits& axis);
+  void SpacingExit(const PlacementAxisEdits& axis);
 
   void BuildChoice();
   void BuildOptions();
