@@ -87,6 +87,9 @@ TEST_F(VarDiffuserLookupTest, MinimumDistanceInterpolatesInTheOutletVelocity) {
       {__LINE__, 5, 314.15f, kVarLookupFound, 7.5f},
       // 9.5 m/s: rows 14 and 15, weight 0.5.
       {__LINE__, 1, 191.045f, kVarLookupFound, 15.6f},
+      // Exactly 0.5 m/s reads the first row; exactly 10 m/s lies outside.
+      {__LINE__, 0, 6.135f, kVarLookupFound, 1.0f},
+      {__LINE__, 0, 122.7f, kVarLookupOutside, kUnwritten},
       {__LINE__, 0, 5.0f, kVarLookupOutside, kUnwritten}, // 0.41 m/s
       {__LINE__, 0, 0.0f, kVarLookupOutside, kUnwritten},
       {__LINE__, 0, 130.0f, kVarLookupOutside, kUnwritten}, // 10.6 m/s
