@@ -9,7 +9,7 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
-#include "design/grille/heating_jet.h"
+#include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
@@ -79,10 +79,7 @@ void TForm8::TabSheet1Show() {
   }
   platform::Canvas& canvas = Image1->ImageCanvas();
   if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) {
-      GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
-      ClassifyHeatingJet(MakeGrilleJet(s), JetCases());
-    }
+    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
     if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 0) {
     Calculate_Cooling(canvas, s, JetCases());

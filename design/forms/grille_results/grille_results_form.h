@@ -5,9 +5,8 @@
 // (GrilleJetCases) of its picture. It opens on "Воздухораспределение", the room section with
 // the supply jets, followed by "Результаты" (the result text) and "Спецификация" (the legend).
 // A right click on the picture opens its menu: the separation point of a jet attached to the
-// ceiling, and the placement view. The warm jets are not traced yet: a heating design shows the
-// section frame alone and no jet velocities. The print buttons are there, disabled, until the
-// printed report is built.
+// ceiling, and the placement view. The print buttons are there, disabled, until the printed
+// report is built.
 
 #include "platform/qt/legacy_form.h"
 

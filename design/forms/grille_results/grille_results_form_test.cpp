@@ -80,14 +80,17 @@ class GrilleResultsTest : public ::testing::Test {
     JetCases() = GrilleJetCases{};
   }
 
-  static int BluePixels(const TForm8& form) {
+  // Pixels of `colour` in the picture, or in `area` of it.
+  static int PixelsOf(const TForm8& form, QColor colour, QRect area = QRect()) {
     const QImage image = form.Image1->Snapshot();
+    if (area.isNull()) area = image.rect();
     int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(0, 0, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
     }
     return n;
   }
+  static int BluePixels(const TForm8& form) { return PixelsOf(form, QColor(0, 0, 255)); }
 
   air_testing::TempFolder m_dir;
   std::string m_savedFolder;
@@ -144,7 +147,8 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Предупреждение", platform::MsgIcon::Warning));
 }
 
-// A warm jet from one wall: the picture records its case and the result text shows the
+// A warm jet from one wall: the picture records its case and draws its outline in red (in the
+// room above the occupied zone, where the frame has no red), and the result text shows the
 // velocities of the heating routine.
 TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities) {
   State().Room_Length = 6;
@@ -160,6 +164,8 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   JetCases().Grille_JetCase9 = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   EXPECT_EQ(JetCases().Grille_JetCase9, 0);
+  EXPECT_EQ(JetCases().Grille_JetCase1, 1);
+  EXPECT_GT(PixelsOf(*form, QColor(255, 0, 0), QRect(28, 37, 788, 150)), 100);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   float vH1 = 0, vH2 = 0;
   ASSERT_EQ(Calculate_Heating_vel(State(), vH1, vH2), kJetVelocitiesFound);
