@@ -31,84 +31,74 @@
 namespace sample_data {
 namespace {
 
-constexpr double kVelocities[] = {0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5,
-                                  4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0}; // m/s
+constexpr double kVelocities[] = {0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0,
+                                  3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};  // m/s
 constexpr double kAreas[] = {0.01227, 0.02011, 0.03142, 0.04909, 0.07793,
-                             0.12566, 0.19635, 0.31172, 0.50265}; // m²
+                             0.12566, 0.19635, 0.31172, 0.50265};  // m²
 
 struct Va8Size {
-  const char *stem;
-  std::vector<double> flows; // l/s
+  const char* stem;
+  std::vector<double> flows;  // l/s
 };
 
-constexpr double kSpacings[] = {2.0, 2.5, 3.0, 3.5, 4.0,
-                                5.0, 6.0, 7.0, 8.0}; // m
-constexpr double kStageOne[] = {0.5, 1.0, 1.5, 2.0, 2.5,
-                                3.0, 3.5, 4.0, 4.5};                    // d
-constexpr double kDrops[] = {1, 2, 3, 4, 5};                            // H1, m
-constexpr double kLowestTemperature[] = {20.0, 21.5, 22.5, 23.0, 23.5}; // °C
+constexpr double kSpacings[] = {2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0};  // m
+constexpr double kStageOne[] = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};  // d
+constexpr double kDrops[] = {1, 2, 3, 4, 5};                                   // H1, m
+constexpr double kLowestTemperature[] = {20.0, 21.5, 22.5, 23.0, 23.5};        // °C
 
-std::vector<std::string> Columns(const char *prefix, int count) {
+std::vector<std::string> Columns(const char* prefix, int count) {
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i)
-    names.push_back(prefix + std::to_string(i));
+  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
   return names;
 }
 
-} // namespace
+}  // namespace
 
-platform::Result<void> WriteVarDiffuserTables(const std::string &folder) {
+platform::Result<void> WriteVarDiffuserTables(const std::string& folder) {
   TableData distance{"UB11mind", Columns("size", 9), {}};
   for (double v : kVelocities) {
     Row row;
-    for (double area : kAreas)
-      row.push_back(RoundTo(1 + 1.5 * v * std::sqrt(area), 2));
+    for (double area : kAreas) row.push_back(RoundTo(1 + 1.5 * v * std::sqrt(area), 2));
     distance.rows.push_back(row);
   }
-  if (auto done = WriteDatabase(folder, "UB11mind", {distance}); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "UB11mind", {distance}); !done) return done;
 
-  const std::vector<Va8Size> sizes = {
-      {"HM8425", {100, 150, 200, 250, 300, 400}},
-      {"HM8600", {200, 300, 400, 500, 600, 700, 800}},
-      {"HM8775", {300, 400, 500, 700, 900, 1100, 1300}},
-      {"HM81050", {500, 700, 900, 1100, 1300, 1500, 1700, 1900}}};
+  const std::vector<Va8Size> sizes = {{"HM8425", {100, 150, 200, 250, 300, 400}},
+                                      {"HM8600", {200, 300, 400, 500, 600, 700, 800}},
+                                      {"HM8775", {300, 400, 500, 700, 900, 1100, 1300}},
+                                      {"HM81050", {500, 700, 900, 1100, 1300, 1500, 1700, 1900}}};
   std::vector<TableData> velocity;
-  for (const Va8Size &size : sizes) {
+  for (const Va8Size& size : sizes) {
     TableData stageOne{std::string(size.stem) + "_10", Columns("y", 9), {}};
     const double qmax = size.flows.back();
     for (double q : size.flows) {
       Row row;
-      for (double y : kSpacings)
-        row.push_back(RoundTo(0.4 + 3.6 * (q / qmax) * 3 / (y + 1), 2));
+      for (double y : kSpacings) row.push_back(RoundTo(0.4 + 3.6 * (q / qmax) * 3 / (y + 1), 2));
       stageOne.rows.push_back(row);
     }
     velocity.push_back(stageOne);
   }
-  for (const Va8Size &size : sizes) {
+  for (const Va8Size& size : sizes) {
     TableData stageTwo{std::string(size.stem) + "_11", Columns("d", 9), {}};
     for (double h : kDrops) {
       Row row;
-      for (double d : kStageOne)
-        row.push_back(RoundTo(0.05 + 0.1 * d / std::sqrt(h), 3));
+      for (double d : kStageOne) row.push_back(RoundTo(0.05 + 0.1 * d / std::sqrt(h), 3));
       stageTwo.rows.push_back(row);
     }
     velocity.push_back(stageTwo);
   }
-  if (auto done = WriteDatabase(folder, "HM8vh1", velocity); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "HM8vh1", velocity); !done) return done;
 
   TableData angles{"UB11nx", Columns("w", 5), {}};
   for (int k = 0; k <= 20; ++k) {
     const double t = 20 + 0.5 * k;
     Row row;
     for (double tw : kLowestTemperature) {
-      row.push_back(
-          RoundTo(t < tw ? 30 : std::min(75.0, 30 + 4.5 * (t - tw)), 1));
+      row.push_back(RoundTo(t < tw ? 30 : std::min(75.0, 30 + 4.5 * (t - tw)), 1));
     }
     angles.rows.push_back(row);
   }
   return WriteDatabase(folder, "UB11nx", {angles});
 }
 
-} // namespace sample_data
+}  // namespace sample_data

@@ -29,9 +29,9 @@ VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s);
 
 // The results window of a kind.
 enum class VarDiffuserResults {
-  None,    // no kind of the table: nothing opens
-  De11,    // DE-11 and ZA-11VA: TForm26
-  Va8,     // VA-8: TForm29
+  None,  // no kind of the table: nothing opens
+  De11,  // DE-11 and ZA-11VA: TForm26
+  Va8,   // VA-8: TForm29
 };
 VarDiffuserResults VarDiffuserResultsOf(int type);
 

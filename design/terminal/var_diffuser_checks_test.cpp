@@ -43,7 +43,11 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
     std::string focus;
   };
   const Case cases[] = {
-      {__LINE__, [](ProjectState& s) { s.Room_Temperature = 0; s.VarDiffuser_nl = 0; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Room_Temperature = 0;
+         s.VarDiffuser_nl = 0;
+       },
        "Определите оптимальную температуру помещения !", "Edit30"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; },
        "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit31"},
@@ -55,14 +59,22 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_nl = 0; }, "Выберите размещение !", ""},
       // A negative count from a damaged file is no placement either.
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_nb = -2; }, "Выберите размещение !", ""},
-      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X2 = 1.01f; },
-       "Несогласованное размещение !", ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X2 = 1.01f; }, "Несогласованное размещение !",
+       ""},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_Type = 3; }, "Выберите тип диффузора !",
        "ComboBox2"},
       // ZA-11VA lists sizes from 200 (index 2); VA-8 up to 1050 (index 3).
-      {__LINE__, [](ProjectState& s) { s.VarDiffuser_Type = kVarZa11va; s.VarDiffuser_SizeIndex = 1; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.VarDiffuser_Type = kVarZa11va;
+         s.VarDiffuser_SizeIndex = 1;
+       },
        "Выберите размер диффузора !", "ComboBox5"},
-      {__LINE__, [](ProjectState& s) { s.VarDiffuser_Type = kVarVa8; s.VarDiffuser_SizeIndex = 4; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.VarDiffuser_Type = kVarVa8;
+         s.VarDiffuser_SizeIndex = 4;
+       },
        "Выберите размер диффузора !", "ComboBox5"},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_SizeIndex = -1; },
        "Выберите размер диффузора !", "ComboBox5"},
@@ -95,8 +107,10 @@ TEST(VarDiffuserResultsCheck, BladeAngleLimitsOfTheDe11) {
     const char* text;  // empty: passes
     float after;
   };
-  const char* cooling = "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.";
-  const char* heating = "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.";
+  const char* cooling =
+      "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.";
+  const char* heating =
+      "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.";
   const Case cases[] = {
       {__LINE__, kVarDe11, 1, 16, 55, cooling, 50},
       {__LINE__, kVarDe11, 1, 22, 55, cooling, 50},  // isothermal counts as cooling

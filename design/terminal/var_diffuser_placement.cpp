@@ -23,7 +23,8 @@ constexpr std::array<VarFlowBand, 9> kDe11Bands = {{{10, 50},
                                                     {200, 700},
                                                     {300, 1100},
                                                     {500, 1900}}};
-constexpr std::array<VarFlowBand, 4> kVa8Bands = {{{100, 300}, {200, 550}, {300, 1000}, {500, 1500}}};
+constexpr std::array<VarFlowBand, 4> kVa8Bands = {
+    {{100, 300}, {200, 550}, {300, 1000}, {500, 1500}}};
 
 // The least cell of a VA-8 grid, m.
 constexpr double kVa8MinimumCell = 2.0;
@@ -104,9 +105,8 @@ platform::Result<VarAutoPlacement> Search(ProjectState& s, const VarFlowBand& ba
       // The look-ups read the flow per diffuser from the project.
       FlowPerTerminal(s.Air_Flow, nl, nb, s.VarDiffuser_FlowPerDiffuser);
       const double cellL = length / nl, cellW = width / nb;
-      auto tried = s.VarDiffuser_Type == kVarVa8
-                       ? TryVa8(s, band, cellL, cellW, cells, tables)
-                       : TryDe11(s, band, cellL, cellW, cells, tables);
+      auto tried = s.VarDiffuser_Type == kVarVa8 ? TryVa8(s, band, cellL, cellW, cells, tables)
+                                                 : TryDe11(s, band, cellL, cellW, cells, tables);
       if (!tried) return std::unexpected(tried.error());
       if (*tried == Candidate::EndSearch) return VarAutoPlacement::NotFound;
       if (*tried == Candidate::Accepted) {

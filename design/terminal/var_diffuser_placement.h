@@ -63,7 +63,8 @@ inline constexpr int kVarMaxDiffusersPerAxis = 1000;
 bool VarDiffuserDensityTooHigh(const ProjectState& s);
 
 // The automatic placement's messages, captioned kVarPlacementCaption with the warning icon.
-extern const char* const kVarPlacementNotFound;  // "Не найден вариант размещения для заданных условий."
+extern const char* const
+    kVarPlacementNotFound;  // "Не найден вариант размещения для заданных условий."
 extern const char* const kVarDensityWarning;
 extern const char* const kVarPlacementCaption;  // "Предупреждение"
 

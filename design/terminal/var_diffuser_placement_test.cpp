@@ -79,8 +79,8 @@ TEST_F(VarPlacementTest, FindsTheFirstGridInBandWithRoomEnough) {
     int line;
     float length, width;
     int type, size;
-    float flow;        // room air flow, l/s
-    double minimum;    // minimum distance, m
+    float flow;      // room air flow, l/s
+    double minimum;  // minimum distance, m
     Placed placed;
     bool dense;
   };
@@ -92,7 +92,14 @@ TEST_F(VarPlacementTest, FindsTheFirstGridInBandWithRoomEnough) {
       {__LINE__, 10, 6, kVarDe11, 3, 300, 4.0, {2, 1, 5, 0, 2.5f, 3, 150}, false},
       // ZA-11VA 200 (30 … 110 l/s), 250 l/s, minimum 3 m in 10 × 6 m: (1,1) and (2,1) lie
       // above the band, (3,1) has 3.33 m cells: taken.
-      {__LINE__, 10, 6, kVarZa11va, 2, 250, 3.0, {3, 1, 10.0f / 3, 0, 5.0f / 3, 3, 250.0f / 3},
+      {__LINE__,
+       10,
+       6,
+       kVarZa11va,
+       2,
+       250,
+       3.0,
+       {3, 1, 10.0f / 3, 0, 5.0f / 3, 3, 250.0f / 3},
        false},
       // A row ends on its length cells: DE-11 125 (10 … 50 l/s), 160 l/s in 8 × 8 m with a
       // 2.5 m minimum: (1,1) … (3,1) lie above the band, (4,1) has 2 m cells: the row ends;

@@ -17,10 +17,10 @@ class QLineEdit;
 namespace mur5 {
 
 struct PlacementAxisEdits {
-  QLineEdit* start;    // X1 or X3
-  QLineEdit* end;      // X2 or X4
-  QLineEdit* count;    // nl or nb
-  QLineEdit* spacing;  // dl or db
+  QLineEdit* start;          // X1 or X3
+  QLineEdit* end;            // X2 or X4
+  QLineEdit* count;          // nl or nb
+  QLineEdit* spacing;        // dl or db
   const char* countBlank;    // the message of an empty count edit
   const char* spacingBlank;  // the message of an empty spacing edit
   std::string countRefused;  // the message of a count that an int cannot hold

@@ -82,10 +82,10 @@ VarDiffuserTab::VarDiffuserTab(QWidget* form) : QWidget(form) {
   PageControl5 = platform::MakePageControl(this, "PageControl5", 586, 4, 300, 540);
   TabSheet12 = platform::AddPage(PageControl5, "TabSheet12", "Разместить");
   BuildPlacementPage();
-  platform::SetTabOrder({Edit30, Edit89, Edit31, Edit32, Edit33, Edit34, Edit35, Button25,
-                         Button33, ComboBox2, ComboBox5, Edit46, CheckBox1, Edit27, CheckBox2,
-                         ComboBox17, CheckBox3, TrackBar7, Edit45, CheckBox4, CheckBox5, Button8,
-                         Button10, PageControl5});
+  platform::SetTabOrder({Edit30,    Edit89,    Edit31,    Edit32,     Edit33,    Edit34,
+                         Edit35,    Button25,  Button33,  ComboBox2,  ComboBox5, Edit46,
+                         CheckBox1, Edit27,    CheckBox2, ComboBox17, CheckBox3, TrackBar7,
+                         Edit45,    CheckBox4, CheckBox5, Button8,    Button10,  PageControl5});
   BindHandlers();
 }
 
@@ -114,8 +114,7 @@ void VarDiffuserTab::BuildOptions() {
       "Не регулируемый - Расчет с изменяющимся начальным углом / Регулируемый - Расчет с "
       "фиксированным начальным углом");
   Edit27 = platform::MakeNumberEdit(Panel3, "Edit27", 478, 332, 90);
-  CheckBox2 =
-      platform::MakeCheckBox(Panel3, "CheckBox2", "Кол. металлических шайб", 280, 360, 190);
+  CheckBox2 = platform::MakeCheckBox(Panel3, "CheckBox2", "Кол. металлических шайб", 280, 360, 190);
   CheckBox2->setToolTip(
       "Не регулируемый - Расчет с различным количеством металлических шайб / Регулируемый - "
       "Расчет с фиксированным количеством металлических шайб");
@@ -154,8 +153,7 @@ void VarDiffuserTab::BuildPlacementPage() {
   const platform::RowLayout right{.labelX = 150, .editX = 206, .editWidth = 64};
   const platform::RowLayout wide{.labelX = 16, .editX = 150, .editWidth = 90};
   auto heading = [this](const char* text, int y) { platform::MakeLabel(TabSheet12, text, 8, y); };
-  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label,
-                    int y) {
+  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label, int y) {
     return platform::MakeEditRow(TabSheet12, layout, "", label, name, y).edit;
   };
   heading("Расстояние от стены :", 8);
@@ -175,8 +173,8 @@ void VarDiffuserTab::BuildPlacementPage() {
   Edit44->setReadOnly(true);
   Button11 = platform::MakeButton(TabSheet12, "Button11", "Разместить", 16, 348, 234);
   Button9 = platform::MakeButton(TabSheet12, "Button9", "Вид размещения", 16, 384, 234);
-  platform::SetTabOrder({Edit36, Edit37, Edit38, Edit39, Edit40, Edit41, Edit42, Edit43, Edit44,
-                         Button11, Button9});
+  platform::SetTabOrder(
+      {Edit36, Edit37, Edit38, Edit39, Edit40, Edit41, Edit42, Edit43, Edit44, Button11, Button9});
 }
 
 void VarDiffuserTab::BindHandlers() {
@@ -226,8 +224,8 @@ void VarDiffuserTab::TabSheet6Show() {
   platform::SelectItem(ComboBox2, s.VarDiffuser_Type);
   if (IsVarDiffuserKind(s.VarDiffuser_Type)) {
     FillSizes(s.VarDiffuser_Type);
-    platform::SelectItem(ComboBox5,
-                         VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).value_or(-1));
+    platform::SelectItem(
+        ComboBox5, VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).value_or(-1));
     st.VarDiffuser_KeepSize = s.VarDiffuser_Type == kVarVa8 ? 0 : 1;
     ShowKindOptions(false);
     ShowKindPicture();
@@ -418,8 +416,7 @@ void VarDiffuserTab::ShowPlacement() {
 void VarDiffuserTab::ShowKindPicture() {
   const std::string_view file = VarDiffuserPictureFile(State().VarDiffuser_Type);
   if (file.empty()) return;
-  platform::ShowCentred(Image3, std::string(file), kVarDiffuserImageWidth,
-                        kVarDiffuserImageHeight);
+  platform::ShowCentred(Image3, std::string(file), kVarDiffuserImageWidth, kVarDiffuserImageHeight);
 }
 
 void VarDiffuserTab::UpdateFlowPerDiffuser() {
@@ -455,7 +452,8 @@ void VarDiffuserTab::ComboBox2Change() {
     case kVarDe11:
     case kVarZa11va: {
       const int first = s.VarDiffuser_Type == kVarDe11 ? 0 : 2;
-      const std::optional<int> item = VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex);
+      const std::optional<int> item =
+          VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex);
       if (keep && item) {
         platform::SelectItem(ComboBox5, *item);
       } else {
@@ -475,7 +473,8 @@ void VarDiffuserTab::ComboBox2Change() {
 // Typed text that names no size stores −1, which the checks before the results refuse.
 void VarDiffuserTab::ComboBox5Change() {
   ProjectState& s = State();
-  s.VarDiffuser_SizeIndex = VarDiffuserSizeIndexOfItem(s.VarDiffuser_Type, ComboBox5->currentIndex());
+  s.VarDiffuser_SizeIndex =
+      VarDiffuserSizeIndexOfItem(s.VarDiffuser_Type, ComboBox5->currentIndex());
 }
 
 void VarDiffuserTab::Edit46Exit() {

@@ -31,9 +31,9 @@ namespace mur5 {
 
 // The tab's state beside ProjectState: process-wide, not saved, 0 at program start.
 struct VarDiffuserTabState {
-  int VarDiffuser_TabReady = 0;     // 1 once the show has filled the tab: the option boxes act
-  int VarDiffuser_AngleLocked = 0;  // 1 while the VA-8 blade angle is held at 30° in cooling
-  int VarDiffuser_KeepSize = 0;     // 1 while the stored size index belongs to the DE-11 list
+  int VarDiffuser_TabReady = 0;          // 1 once the show has filled the tab: the option boxes act
+  int VarDiffuser_AngleLocked = 0;       // 1 while the VA-8 blade angle is held at 30° in cooling
+  int VarDiffuser_KeepSize = 0;          // 1 while the stored size index belongs to the DE-11 list
   int VarDiffuser_TrackBarPosition = 0;  // the blade angle as the track bar was last given it
 };
 VarDiffuserTabState& VarTabState();
@@ -63,15 +63,15 @@ class VarDiffuserTab : public QWidget {
   // --- kind, size, height and the blade-angle options ---
   void ComboBox2Change();
   void ComboBox5Change();
-  void Edit46Exit();  // mounting height, m: at most the room height
-  void CheckBox1Click();  // ZA-11VA: initial angle fixed
-  void Edit27Exit();      // ZA-11VA: initial angle, 30 … 50°
-  void CheckBox2Click();  // ZA-11VA: washer count fixed
+  void Edit46Exit();        // mounting height, m: at most the room height
+  void CheckBox1Click();    // ZA-11VA: initial angle fixed
+  void Edit27Exit();        // ZA-11VA: initial angle, 30 … 50°
+  void CheckBox2Click();    // ZA-11VA: washer count fixed
   void ComboBox17Change();  // ZA-11VA: washer count
-  void CheckBox3Click();  // DE-11: blade angle fixed
-  void TrackBar7Change();  // blade angle, unless the jet is attached or the angle locked
-  void CheckBox4Click();  // "Эффект настилания"
-  void CheckBox5Click();  // "A=f(dtz)": the allowed velocity becomes 0.2 m/s
+  void CheckBox3Click();    // DE-11: blade angle fixed
+  void TrackBar7Change();   // blade angle, unless the jet is attached or the angle locked
+  void CheckBox4Click();    // "Эффект настилания"
+  void CheckBox5Click();    // "A=f(dtz)": the allowed velocity becomes 0.2 m/s
   // The thermostat curves while the focus is on the ZA-11VA options, the kind's picture again
   // once it leaves them.
   void DrawThermostatCurves();
@@ -105,42 +105,42 @@ class VarDiffuserTab : public QWidget {
   void ShowKindPicture();
 
   QFrame* Panel3 = nullptr;
-  QLineEdit* Edit30 = nullptr;  // optimal room temperature, °C
-  QLineEdit* Edit89 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit31 = nullptr;  // allowed air velocity, m/s
-  QLineEdit* Edit32 = nullptr;  // air rate, l/s per m² of floor
-  QLineEdit* Edit33 = nullptr;  // air flow, l/s
-  QLineEdit* Edit34 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit35 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit30 = nullptr;      // optimal room temperature, °C
+  QLineEdit* Edit89 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit31 = nullptr;      // allowed air velocity, m/s
+  QLineEdit* Edit32 = nullptr;      // air rate, l/s per m² of floor
+  QLineEdit* Edit33 = nullptr;      // air flow, l/s
+  QLineEdit* Edit34 = nullptr;      // air change rate, 1/h
+  QLineEdit* Edit35 = nullptr;      // allowed sound level, dB(A)
   QPushButton* Button25 = nullptr;  // "Акустические требования"
   QPushButton* Button33 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox2 = nullptr;   // kind
   QComboBox* ComboBox5 = nullptr;   // size
   platform::ImageBox* Image3 = nullptr;
-  QLineEdit* Edit46 = nullptr;       // mounting height, m
-  QCheckBox* CheckBox1 = nullptr;    // "Начальный угол   [°]"
-  QLineEdit* Edit27 = nullptr;       // initial angle, °
-  QCheckBox* CheckBox2 = nullptr;    // "Кол. металлических шайб"
-  QComboBox* ComboBox17 = nullptr;   // washer count "0" … "4"
-  QCheckBox* CheckBox3 = nullptr;    // "Угол   [°]"
-  QSlider* TrackBar7 = nullptr;      // blade angle 30 … 90°
-  QLineEdit* Edit45 = nullptr;       // blade angle, ° (shown only)
-  QCheckBox* CheckBox4 = nullptr;    // "Эффект настилания"
-  QCheckBox* CheckBox5 = nullptr;    // "A=f(dtz)"
-  QPushButton* Button8 = nullptr;    // "Вычислить"
-  QPushButton* Button10 = nullptr;   // "Закрыть"
+  QLineEdit* Edit46 = nullptr;      // mounting height, m
+  QCheckBox* CheckBox1 = nullptr;   // "Начальный угол   [°]"
+  QLineEdit* Edit27 = nullptr;      // initial angle, °
+  QCheckBox* CheckBox2 = nullptr;   // "Кол. металлических шайб"
+  QComboBox* ComboBox17 = nullptr;  // washer count "0" … "4"
+  QCheckBox* CheckBox3 = nullptr;   // "Угол   [°]"
+  QSlider* TrackBar7 = nullptr;     // blade angle 30 … 90°
+  QLineEdit* Edit45 = nullptr;      // blade angle, ° (shown only)
+  QCheckBox* CheckBox4 = nullptr;   // "Эффект настилания"
+  QCheckBox* CheckBox5 = nullptr;   // "A=f(dtz)"
+  QPushButton* Button8 = nullptr;   // "Вычислить"
+  QPushButton* Button10 = nullptr;  // "Закрыть"
   platform::PageControl* PageControl5 = nullptr;
 
-  QWidget* TabSheet12 = nullptr;  // "Разместить"
-  QLineEdit* Edit36 = nullptr;    // X1, m
-  QLineEdit* Edit37 = nullptr;    // X2, m
-  QLineEdit* Edit38 = nullptr;    // X3, m
-  QLineEdit* Edit39 = nullptr;    // X4, m
-  QLineEdit* Edit40 = nullptr;    // nl
-  QLineEdit* Edit41 = nullptr;    // nb
-  QLineEdit* Edit42 = nullptr;    // dl, m
-  QLineEdit* Edit43 = nullptr;    // db, m
-  QLineEdit* Edit44 = nullptr;    // flow per diffuser, l/s (shown only)
+  QWidget* TabSheet12 = nullptr;    // "Разместить"
+  QLineEdit* Edit36 = nullptr;      // X1, m
+  QLineEdit* Edit37 = nullptr;      // X2, m
+  QLineEdit* Edit38 = nullptr;      // X3, m
+  QLineEdit* Edit39 = nullptr;      // X4, m
+  QLineEdit* Edit40 = nullptr;      // nl
+  QLineEdit* Edit41 = nullptr;      // nb
+  QLineEdit* Edit42 = nullptr;      // dl, m
+  QLineEdit* Edit43 = nullptr;      // db, m
+  QLineEdit* Edit44 = nullptr;      // flow per diffuser, l/s (shown only)
   QPushButton* Button11 = nullptr;  // "Разместить"
   QPushButton* Button9 = nullptr;   // "Вид размещения"
 

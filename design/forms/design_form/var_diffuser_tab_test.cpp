@@ -1,5 +1,7 @@
 #include "design/forms/design_form/var_diffuser_tab.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -8,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,9 +107,8 @@ class VarDiffuserTabTest : public ::testing::Test {
   QColor Centre() const { return Tab()->Image3->Snapshot().pixelColor(131, 107); }
   Texts Placement() const {
     Texts t;
-    for (QLineEdit* e : {Tab()->Edit36, Tab()->Edit37, Tab()->Edit38, Tab()->Edit39,
-                         Tab()->Edit40, Tab()->Edit41, Tab()->Edit42, Tab()->Edit43,
-                         Tab()->Edit44}) {
+    for (QLineEdit* e : {Tab()->Edit36, Tab()->Edit37, Tab()->Edit38, Tab()->Edit39, Tab()->Edit40,
+                         Tab()->Edit41, Tab()->Edit42, Tab()->Edit43, Tab()->Edit44}) {
       t.push_back(Text(e));
     }
     return t;
@@ -193,8 +192,7 @@ TEST_F(VarDiffuserTabTest, ShowRestoresTheTab) {
   EXPECT_FALSE(Tab()->CheckBox4->isEnabled());
   EXPECT_EQ(Tab()->ComboBox17->currentIndex(), 3);
   EXPECT_EQ(Centre(), kDe11Picture);
-  EXPECT_EQ(Placement(),
-            (Texts{"5.00", "5.00", "1.50", "", "1", "2", "0.00", "3.00", "12.3"}));
+  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "1.50", "", "1", "2", "0.00", "3.00", "12.3"}));
   EXPECT_EQ(FocusName(), "Edit30");
   EXPECT_EQ(VarTabState().VarDiffuser_TabReady, 1);
   EXPECT_EQ(VarTabState().VarDiffuser_KeepSize, 1);
@@ -487,8 +485,8 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   s.VarDiffuser_X2 = 1.01f;
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button9); }), "");
   EXPECT_EQ(MessageTexts(*services).back(), "Несогласованное размещение !");
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                          platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
 }
 
 // The legend while the focus is in the placement panel, the kind's picture when it leaves.
@@ -511,13 +509,13 @@ TEST(VarDiffuserWindowsLayout, WindowsMatchTheirReferences) {
       air_testing::DumpWidgetTree(&de11),
       "design/forms/variable_results/testdata/de11_results_form.ref"));
   TForm29 va8(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&va8),
-      "design/forms/variable_results/testdata/va8_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&va8),
+                                    "design/forms/variable_results/testdata/va8_results_form.ref"));
   TForm27 plan(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan),
-      "design/forms/variable_plan/testdata/variable_plan_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
+                                    "design/forms/variable_plan/testdata/variable_plan_form.ref"));
 }
 
 }  // namespace

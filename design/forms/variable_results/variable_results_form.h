@@ -28,12 +28,12 @@ class VariableResultsForm : public platform::LegacyDialog {
   void Button4Click();
 
   platform::PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;   // "Результаты"
-  QLabel* Label1 = nullptr;       // the results text
+  QWidget* TabSheet1 = nullptr;    // "Результаты"
+  QLabel* Label1 = nullptr;        // the results text
   QPushButton* Button1 = nullptr;  // "Напечатать"
   QPushButton* Button3 = nullptr;
-  QWidget* TabSheet2 = nullptr;   // "Спецификация"
-  QLabel* Label2 = nullptr;       // the legend
+  QWidget* TabSheet2 = nullptr;  // "Спецификация"
+  QLabel* Label2 = nullptr;      // the legend
   QPushButton* Button4 = nullptr;
 
  protected:
