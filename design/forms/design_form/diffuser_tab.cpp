@@ -391,12 +391,17 @@ void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countNa
   }
 }
 
-// The typed spacing chooses the count; the spacing shown is the one that follows from it. The
-// flow per diffuser is left as it is.
+// The typed spacing chooses the count; the spacing shown is the one that follows from it. A
+// count the spacing changed refreshes the flow per diffuser, so that the results never use the
+// flow of the old count.
 void DiffuserTab::SpacingExit(const PlacementAxisEdits& edits, const char* spacingName) {
-  if (SpacingEditExit(edits) == TerminalSpacingSolved::Refused) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
     platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(spacingName));
+    return;
   }
+  UpdateFlowPerDiffuser();
 }
 
 void DiffuserTab::Button12Click() {
