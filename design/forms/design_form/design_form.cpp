@@ -23,7 +23,8 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   auto page = [this](const char* name, const char* caption) {
     return platform::AddPage(PageControl1, name, caption);
   };
-  TabSheet6 = page("TabSheet6", "Переменные диффузоры");
+  TabSheet6 = new VarDiffuserTab(this);
+  platform::AddPage(PageControl1, "TabSheet6", "Переменные диффузоры", TabSheet6);
   TabSheet7 = page("TabSheet7", "Щелевые диффузоры");
   TabSheet10 = page("TabSheet10", "Круглые щелевые диффузоры");
   TabSheet14 = new NozzleTab(this);
@@ -33,6 +34,7 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2->TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
+  PageControl1->BindShow(TabSheet6, [this] { TabSheet6->TabSheet6Show(); });
   PageControl1->BindShow(TabSheet14, [this] { TabSheet14->TabSheet14Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
@@ -43,15 +45,12 @@ void TForm7::BuildTerminalPages() {
   auto closer = [](QWidget* page, const char* name) {
     return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
   };
-  Button10 = closer(TabSheet6, "Button10");
   Button13 = closer(TabSheet7, "Button13");
   Button15 = closer(TabSheet10, "Button15");
-  platform::BindClick(Button10, [this] { Button10Click(); });
   platform::BindClick(Button13, [this] { Button13Click(); });
   platform::BindClick(Button15, [this] { Button13Click(); });
 }
 
-void TForm7::Button10Click() { close(); }
 void TForm7::Button13Click() { close(); }
 
 void OpenDesignForm(QWidget* owner) {
