@@ -28,14 +28,6 @@ platform::Result<int> ReadColumnAt(lookup::TableLookup& table, const lookup::Ban
   return kVarLookupFound;
 }
 
-constexpr std::array<double, 6> kVa8FlowGrid425 = {100, 150, 200, 250, 300, 400};
-constexpr std::array<double, 7> kVa8FlowGrid600 = {200, 300, 400, 500, 600, 700, 800};
-constexpr std::array<double, 7> kVa8FlowGrid775 = {300, 400, 500, 700, 900, 1100, 1300};
-constexpr std::array<double, 8> kVa8FlowGrid1050 = {500, 700, 900, 1100, 1300, 1500, 1700, 1900};
-constexpr std::array<double, 9> kVa8SpacingGrid = {2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0};
-constexpr std::array<double, 5> kVa8HeightGrid = {1, 2, 3, 4, 5};
-constexpr std::array<double, 9> kVa8StageOneGrid = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};
-
 struct Va8Tables {
   std::span<const double> flowGrid;
   const char* stem;  // "HM8425" …

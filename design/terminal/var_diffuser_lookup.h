@@ -60,6 +60,20 @@ platform::Result<int> Diffuser_MinimumDistance(
     const ProjectState& s, float& distance,
     const lookup::TableSource& tables = lookup::KeptTables());
 
+// Grids of the VA-8 velocity tables (HM8vh1.sqlite, HM8vl.sqlite): the flows of the sizes 425,
+// 600, 775 and 1050 (l/s), the spacings or paths of stage 1 (m), and for vH1 the heights H1 (m)
+// and the stage-1 values of stage 2.
+inline constexpr std::array<double, 6> kVa8FlowGrid425 = {100, 150, 200, 250, 300, 400};
+inline constexpr std::array<double, 7> kVa8FlowGrid600 = {200, 300, 400, 500, 600, 700, 800};
+inline constexpr std::array<double, 7> kVa8FlowGrid775 = {300, 400, 500, 700, 900, 1100, 1300};
+inline constexpr std::array<double, 8> kVa8FlowGrid1050 = {500,  700,  900,  1100,
+                                                           1300, 1500, 1700, 1900};
+inline constexpr std::array<double, 9> kVa8SpacingGrid = {2.0, 2.5, 3.0, 3.5, 4.0,
+                                                          5.0, 6.0, 7.0, 8.0};
+inline constexpr std::array<double, 5> kVa8HeightGrid = {1, 2, 3, 4, 5};
+inline constexpr std::array<double, 9> kVa8StageOneGrid = {0.5, 1.0, 1.5, 2.0, 2.5,
+                                                           3.0, 3.5, 4.0, 4.5};
+
 inline constexpr int kVarPlacementFlowOutside = 1;     // flow outside the size's grid, or a
                                                        // size index outside 0 … 3
 inline constexpr int kVarPlacementSpacingOutside = 2;  // the smaller spacing outside 2 … 8 m

@@ -16,6 +16,7 @@
 
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/variable_plan/variable_plan_form.h"
+#include "design/forms/variable_results/va8_results_form.h"
 #include "design/forms/variable_results/variable_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/var_diffuser_kinds.h"

@@ -43,9 +43,4 @@ void OpenDe11Results(QWidget* owner) {
   form.exec();
 }
 
-void OpenVa8Results(QWidget* owner) {
-  TForm29 form(owner);
-  form.exec();
-}
-
 }  // namespace mur5

@@ -1,6 +1,7 @@
 #pragma once
 // The results windows of the variable diffusers: TForm26 "Переменные диффузоры DE-11" for DE-11
-// and ZA-11VA (VarDiffuser_Type 0 and 1) and TForm29 "Переменные диффузоры VA-8" (2), opened by
+// and ZA-11VA (VarDiffuser_Type 0 and 1) and TForm29 "Переменные диффузоры VA-8" (2, in
+// va8_results_form.h), opened by
 // "Вычислить" on the variable diffuser tab once the design passes its checks. Both have the
 // pages "Результаты" (results text, "Напечатать", "Закрыть") and "Спецификация" (legend,
 // "Закрыть"). Each takes nothing but its owner and reads ProjectState. The results, the legend
@@ -48,16 +49,7 @@ class TForm26 : public VariableResultsForm {
       : VariableResultsForm(owner, "TForm26", "Переменные диффузоры DE-11") {}
 };
 
-class TForm29 : public VariableResultsForm {
-  Q_OBJECT
-
- public:
-  explicit TForm29(QWidget* owner)
-      : VariableResultsForm(owner, "TForm29", "Переменные диффузоры VA-8") {}
-};
-
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.
 void OpenDe11Results(QWidget* owner);  // TForm26
-void OpenVa8Results(QWidget* owner);   // TForm29
 
 }  // namespace mur5
