@@ -5,10 +5,8 @@
 #include <span>
 
 #include "design/lookup/table_lookup.h"
-#include "design/sound/ceiling_directivity.h"
-#include "design/sound/room_sound.h"
-#include "design/sound/sound_rating.h"
 #include "design/variable/de11_tables.h"
+#include "design/variable/variable_sound.h"
 #include "design/variable/variable_status.h"
 
 namespace mur5::variable {
@@ -99,28 +97,15 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kVarNoData;
 
-  BandValues power{};
-  for (int b = 0; b < sound::kBandCount; ++b) {
-    const double level = static_cast<double>(base) + correction[b] + s.Criteria_SoundIncrease;
-    power[b] = level < 0 ? 0.0f : static_cast<float>(level);
-  }
-  const BandValues q =
-      sound::DirectivityFactors(sound::smerni_faktor_strop, De11Area(s.VarDiffuser_SizeIndex));
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  if (!sound::RoomSoundLevel(
-          power, q,
-          sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
-                             s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height),
-          {x, y, z}, room, level)) {
+  InstallationSound out;
+  if (!DiffuserInstallationSound(s, base, correction, De11Area(s.VarDiffuser_SizeIndex), x, y, z, out)) {
     return kSoundNoLevel;
   }
-  lw = power;
-  lwa = sound::AWeightedPower(power);
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  lw = out.lw;
+  lwa = out.lwa;
+  lp = out.lp;
+  lpa = out.lpa;
+  nr = out.nr;
   return kVarFound;
 }
 
