@@ -16,6 +16,25 @@
 //   vH1 = 0.05 m/s + 0.1 m/s · d / √(H1 / 1 m)
 // rising with d and falling with the height the jet drops through.
 //
+// Velocity at the wall of the VA-8 (HM8vl.sqlite): stage 1 (HM8<size>_5), to
+// 0.01, rows by flow q, columns by the path L = 2 … 8 m:
+//   u = 0.8 + 4 · (q / qmax) · 2.5 m / (L + 0.5 m)
+// stage 2 (HM8<size>_6), m/s to 0.001, rows by spacing s = 2 … 5 m, columns by
+// u = 1 … 5:
+//   vL = 0.05 m/s + 0.08 m/s · u · (1 + 0.5 m / s)
+// Heating throw of the VA-8 (HM8h1.sqlite, HM8<size>_1 … _4 for the blade
+// angles a = 45, 60, 75, 90°), m to 0.01, rows by q (1050 on to 2100 l/s),
+// columns by dT = 0, 5, 10, 15 K:
+//   h1 = 1 m + 6 m · (q / qmax) · (a / 90°) · (1 − dT / 30 K)
+// rising with the angle, as the angle search assumes. Sound of the VA-8
+// (HM8lp.sqlite) with the outlet area A and v = q / A: HM8<size>_8, rows by q
+// (1050 on to 2100 l/s), column 0 the base level, column 2 the pressure drop
+// (columns 1 and 3 are 0), dB and Pa to 0.1:
+//   L0 = 10 dB + 50 · log10(v / 1 m/s) + 10 · log10(A / 0.01 m²)
+//   dpt = 2.5 · 1.2 kg/m³ · v² / 2
+// and HM8<size>_9, rows by the size's spectrum flows, columns by the bands,
+// the octave levels relative to L0 as the DE-11 corrections below.
+//
 // Thermostat of the ZA-11VA (UB11nx.sqlite, table UB11nx), ° to 0.1, rows by
 // supply temperature t = 20 … 30 °C, columns by washer count w with its lowest
 // temperature tw:
@@ -179,6 +198,58 @@ platform::Result<void> WriteDe11ResultTables(const std::string &folder) {
   return WriteDatabase(folder, "UB11lp", sound);
 }
 
+
+// The other VA-8 tables: velocity at the wall (HM8vl), heating throw (HM8h1), base sound power
+// and pressure drop with the octave spectrum (HM8lp). The size 1050 runs to 2100 l/s in the
+// throw and the sound power tables.
+platform::Result<void> WriteVa8ResultTables(const std::string &folder,
+                                            const std::vector<Va8Size> &sizes) {
+  constexpr double kAngles[] = {45, 60, 75, 90};                       // °
+  constexpr double kDt[] = {0, 5, 10, 15};                             // K
+  constexpr double kWallSpacings[] = {2, 3, 4, 5};                     // m
+  constexpr double kWallU[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
+  constexpr double kOutletArea[] = {0.0781, 0.1819, 0.3405, 0.6358};   // m²
+  const std::vector<std::vector<double>> spectrum = {{100, 150, 200, 250, 300, 400},
+                                                     {200, 350, 500, 700, 800},
+                                                     {300, 600, 900, 1300},
+                                                     {500, 600, 800, 1300, 2000}};
+  std::vector<TableData> wall, heating, sound;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const std::string stem = sizes[i].stem;
+    std::vector<double> flows = sizes[i].flows;
+    const double qmax = flows.back();
+    wall.push_back(Grid(stem + "_5", flows, kSpacings, 2, [&](double q, double l) {
+      return 0.8 + 4 * (q / qmax) * 2.5 / (l + 0.5);
+    }));
+    wall.push_back(Grid(stem + "_6", kWallSpacings, kWallU, 3, [](double s, double u) {
+      return 0.05 + 0.08 * u * (1 + 0.5 / s);
+    }));
+    if (i == 3) flows.push_back(2100);
+    for (int k = 0; k < 4; ++k) {
+      heating.push_back(Grid(stem + "_" + std::to_string(k + 1), flows, kDt, 2,
+                             [&](double q, double dt) {
+                               return 1 + 6 * (q / qmax) * (kAngles[k] / 90) * (1 - dt / 30);
+                             }));
+    }
+    const double area = kOutletArea[i];
+    TableData base{stem + "_8", Columns("c", 4), {}};
+    for (double q : flows) {
+      const double v = q * 0.001 / area;
+      base.rows.push_back({RoundTo(10 + 50 * std::log10(v) + 10 * std::log10(area / 0.01), 1), 0,
+                           RoundTo(2.5 * 1.2 * v * v / 2, 1), 0});
+    }
+    sound.push_back(base);
+    sound.push_back(Grid(stem + "_9", spectrum[i], kBands, 1, [&](double q, double b) {
+      const double v = q * 0.001 / area;
+      return -5 - 4 * std::abs(b - (1 + 0.5 * std::log2(v)));
+    }));
+  }
+  if (auto done = WriteDatabase(folder, "HM8vl", wall); !done)
+    return done;
+  if (auto done = WriteDatabase(folder, "HM8h1", heating); !done)
+    return done;
+  return WriteDatabase(folder, "HM8lp", sound);
+}
 } // namespace
 
 platform::Result<void> WriteVarDiffuserTables(const std::string &folder) {
@@ -220,6 +291,8 @@ platform::Result<void> WriteVarDiffuserTables(const std::string &folder) {
     velocity.push_back(stageTwo);
   }
   if (auto done = WriteDatabase(folder, "HM8vh1", velocity); !done)
+    return done;
+  if (auto done = WriteVa8ResultTables(folder, sizes); !done)
     return done;
 
   TableData angles{"UB11nx", Columns("w", 5), {}};
