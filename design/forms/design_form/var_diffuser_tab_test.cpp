@@ -477,9 +477,14 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
   Pick(Tab()->ComboBox2, kVarZa11va);
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
+  EXPECT_EQ(services->Messages().size(), seen);
+  // The VA-8 window shows the messages of its results as it opens: the DE-11's flow is below
+  // the VA-8's, for both velocities.
   Pick(Tab()->ComboBox2, kVarVa8);
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm29");
-  EXPECT_EQ(services->Messages().size(), seen);
+  EXPECT_EQ(MessageTexts(*services, seen),
+            Texts(2, "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха "
+                     "превышает допустимое значение."));
 
   // "Вид размещения" opens the plan only when the length adds up.
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button9); }), "TForm27");

@@ -1,0 +1,240 @@
+#include "design/variable/va8_result_text.h"
+
+#include "design/sound/octave_bands.h"
+#include "design/sound/sound_text.h"
+#include "design/variable/de11_throw.h"
+#include "design/variable/va8_heating.h"
+#include "design/variable/va8_sound.h"
+#include "design/variable/va8_tables.h"
+#include "design/variable/va8_velocity.h"
+#include "design/variable/variable_status.h"
+#include "platform/core/text.h"
+
+namespace mur5::variable::va8 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The velocity of the attached jet is that of the table × 1.417.
+constexpr double kAttachedJetFactor = 1.417;
+
+constexpr const char* kFlowLimit =
+    "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха превышает "
+    "допустимое значение.";
+constexpr const char* kSpacingLimit = "Расстояние между диффузорами превышает допустимые пределы.";
+constexpr const char* kWallLimit = "Расстояние вдоль стены превышает допустимые пределы.";
+constexpr const char* kWallVelocity =
+    "Скорость воздуха у стены превышает допустимое значение подвижности воздуха в обслуживаемой "
+    "зоне !";
+constexpr const char* kHeatingNote =
+    "Длина выброса струи при отоплении определяется при скорости 0.20м/с на оси струи !";
+constexpr const char* kTooHigh = "Высота установки диффузора превышает высоту помещения !";
+constexpr const char* kDtLimit =
+    "Ограничения по рабочей разности температур. Максимальная рабочая разность температур при "
+    "отоплении - +15K.";
+constexpr const char* kAngleLimit =
+    "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.";
+constexpr const char* kLowerTheDiffuser =
+    "Высота установки воздухораспределителя должна быть уменьшена.";
+constexpr const char* kHalfTheThrow = "Длина выброса для отопления должна быть вдвое меньше !";
+constexpr const char* kSoundLimit =
+    "Уровень звукового давления в помещении превышает допустимый уровень звукового давления !";
+
+class Builder {
+ public:
+  Va8Results out;
+  void Line(const std::string& line) { out.text += "\n" + line; }
+  void Info(std::string text) { out.messages.push_back({std::move(text), false}); }
+  void Warn(std::string text) { out.messages.push_back({std::move(text), true}); }
+};
+
+float FlowPerHour(const ProjectState& s) {
+  return static_cast<float>(D(s.VarDiffuser_FlowPerDiffuser) * 3600 * 0.001);
+}
+
+// The lines of the design temperatures and the flow; `velocity` is the allowed velocity line.
+void DesignLines(Builder& b, const ProjectState& s, const std::string& velocity, float dtz) {
+  b.Line(velocity);
+  b.Line(Format("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature)));
+  b.Line(Format("Температура приточного воздуха : tz = %1.1f°C",
+                D(s.Supply_TemperatureK) - 273));
+  b.Line(Format("Рабочая разность температур : dtz = %1.1f°C", D(dtz)));
+  b.Line(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
+                D(s.VarDiffuser_FlowPerDiffuser), D(FlowPerHour(s))));
+}
+
+std::string AllowedVelocityLine(const ProjectState& s) {
+  return Format("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                D(s.Room_AllowedVelocity));
+}
+
+// "<head> = %1.2fм/с", or "<head> < 0.10м/с" below 0.1 m/s.
+std::string VelocityLine(const char* head, float v) {
+  return v >= 0.1 ? Format("%s = %1.2fм/с", head, D(v)) : Format("%s < 0.10м/с", head);
+}
+
+platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle,
+                               bool attached, const lookup::TableSource& tables) {
+  DesignLines(b, s, AllowedVelocityLine(s), dtz);
+  if (setAngle) s.VarDiffuser_MountHeight = s.Room_Height;
+  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
+  b.Line("Угол поворота лопаток : Угол = 30°");
+  const double factor = attached ? kAttachedJetFactor : 1.0;
+  float v = 0;
+  auto status = Diffuser_Cooling_vH1(s, v, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status == kVarFound) {
+    b.Line(VelocityLine("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
+                        static_cast<float>(v * factor)));
+  } else if (*status == kVelocityFlowOutside) {
+    b.Info(kFlowLimit);
+  } else if (*status == kVelocityDistanceOutside) {
+    b.Info(kSpacingLimit);
+  }
+  status = Diffuser_Cooling_vL(s, v, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status == kVarFound) {
+    const auto scaled = static_cast<float>(v * factor);
+    b.Line(VelocityLine("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
+    if (scaled > s.Room_AllowedVelocity) b.Warn(kWallVelocity);
+  } else if (*status == kVelocityFlowOutside) {
+    b.Info(kFlowLimit);
+  } else if (*status == kVelocityDistanceOutside) {
+    b.Info(kWallLimit);
+  }
+  return {};
+}
+
+// The message of a heating status other than found; `angleMessage` for status 3.
+void HeatingLimit(Builder& b, int status, const std::string& angleMessage) {
+  if (status == kHeatingFlowOutside) b.Info(kFlowLimit);
+  if (status == kHeatingDtOutside) b.Info(kDtLimit);
+  if (status == kHeatingAngleOutside) b.Info(angleMessage);
+}
+
+platform::Result<void> HeatingAtSetAngle(Builder& b, const ProjectState& s, float dtz,
+                                         const lookup::TableSource& tables) {
+  float h1 = 0;
+  auto status = Diffuser_Heating(s, h1, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status != kVarFound) {
+    HeatingLimit(b, *status, kAngleLimit);
+    return {};
+  }
+  b.Info(kHeatingNote);
+  DesignLines(b, s, "Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.20м/с", dtz);
+  b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(s.VarDiffuser_BladeAngle)));
+  b.Line(Format("Выброс диффузора : H1 = %1.1fм", D(h1)));
+  b.Line(Format("Высота установки диффузора : H = %1.1fм",
+                D(h1) + D(s.Room_OccupiedZoneHeight)));
+  if (D(s.Room_Height) - D(s.Room_OccupiedZoneHeight) < D(h1)) {
+    b.Line("   Высота установки диффузора превышает высоту помещения !");
+    b.Info(kTooHigh);
+  }
+  return {};
+}
+
+platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
+                                         const lookup::TableSource& tables) {
+  float angle = 0, h1 = 0;
+  auto status = Diffuser_Heating_Auto(s, angle, h1, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status != kVarFound) {
+    HeatingLimit(b, *status, std::string(kAngleLimit) + "\n" + kLowerTheDiffuser);
+    return {};
+  }
+  b.Info(kHeatingNote);
+  DesignLines(b, s, AllowedVelocityLine(s), dtz);
+  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
+  b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
+  b.Line(h1 >= 1 ? Format("Выброс диффузора : h1 = %1.1fм", D(h1))
+                 : std::string("Выброс диффузора : h1 < 1.0м"));
+  if (angle == 90 && D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(h1)) {
+    b.Warn(kHalfTheThrow);
+    b.Line("   Длина выброса для отопления должна быть вдвое меньше !");
+  }
+  s.VarDiffuser_BladeAngle = angle;
+  return {};
+}
+
+platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
+                                  const lookup::TableSource& tables) {
+  float dpt = 0;
+  auto status = Diffuser_dpt(s, dpt, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status == kVarFound) b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(dpt)));
+  sound::BandValues lw{}, lp{};
+  float lwa = 0, lpa = 0;
+  int nr = 0;
+  status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, s.VarDiffuser_X1, s.VarDiffuser_X3,
+                       s.Room_OccupiedZoneHeight, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status != kVarFound) return {};
+  b.Line("");
+  b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
+  b.out.text += sound::PowerBandLines(lw, lwa);
+  b.Line("");
+  b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                D(s.Room_OccupiedZoneHeight)));
+  b.out.text += sound::PressureBandLines(lp, lpa, nr);
+  if (lpa > s.Room_AllowedSoundLevel) b.Warn(kSoundLimit);
+  return {};
+}
+
+}  // namespace
+
+platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableSource& tables) {
+  Builder b;
+  const float dtz = DesignDtz(s);
+  const bool heating = dtz > 0;
+  const std::string type = IsVa8Size(s.VarDiffuser_SizeIndex)
+                               ? Va8TypeLabel(s.VarDiffuser_SizeIndex)
+                               : std::string();
+  b.out.text = Format("Тип воздухораспределителя :   %s / %s", type.c_str(),
+                      heating ? "Отопление" : "Охлаждение");
+  const bool setAngle = s.VarDiffuser_AutoHeatAngle == 0;
+  platform::Result<void> done;
+  if (!heating) {
+    done = Cooling(b, s, dtz, setAngle, !setAngle && s.VarDiffuser_AttachedJet != 0, tables);
+  } else if (setAngle) {
+    done = HeatingAtSetAngle(b, s, dtz, tables);
+  } else {
+    done = HeatingWithSearch(b, s, dtz, tables);
+  }
+  if (!done) return std::unexpected(done.error());
+  if (auto tail = CommonTail(b, s, tables); !tail) return std::unexpected(tail.error());
+  return b.out;
+}
+
+std::string Va8LegendText() {
+  static constexpr const char* kLines[] = {
+      "dtz   [ K ] :   Рабочая разность температур",
+      "Vol   [ м3/час ] :   Расход воздуха через диффузор",
+      "H   [ м ] :   Высота установки диффузора",
+      "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до уровня установки диффузора",
+      "h1   [ м ] :   Выброс диффузора",
+      "vH1   [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",
+      "vL   [ м/с ] :   Скорость воздуха у стены на расстоянии L",
+      "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+      "LpA   [ dB(A) ] :   A-взвешенный уровень звукового давления в помещении",
+      "dpt   [ Пa ] :   Потери давления в диффузоре",
+      "Угол   [ ° ] :   Угол поворота лопаток ( Угол=0° - закрыто )",
+      "",
+      "Размещение :",
+      "X1   [ м ] :   Расстояние от левой стены",
+      "X2   [ м ] :   Расстояние от правой стены",
+      "X3   [ м ] :   Расстояние от нижней границы стены",
+      "X4   [ м ] :   Расстояние от верхней границы стены",
+      "nl   [  ] :   Количество диффузоров вдоль длинной стены",
+      "nb   [  ] :   Количество диффузоров вдоль короткой стены",
+      "dl   [ м ] :  Расстояние между воздуховодами",
+      "db   [ м ] :  Расстояние между решетками на воздуховоде",
+  };
+  std::string text = kLines[0];
+  for (size_t i = 1; i < std::size(kLines); ++i) text += std::string("\n") + kLines[i];
+  return text;
+}
+
+}  // namespace mur5::variable::va8
