@@ -250,7 +250,7 @@ void SymbolList(ReportPage& page) {
       {0.71, "nb   [  ] :   Количество диффузоров вдоль короткой стены"},
   }};
   page.SetFontHeight(kLegendFont);
-  for (const auto& [y, text] : kRows) page.Text(0.59 * page.Width(), y * page.Height(), text);
+  for (const auto& [y, text] : kRows) page.Text(page.KeptX(0.59), page.KeptY(y), text);
 }
 
 ReportBlockPlace Place(double x, double headingY, double firstLineY) {
@@ -263,9 +263,9 @@ ReportBlockPlace Place(double x, double headingY, double firstLineY) {
   return place;
 }
 
-// A line of the results column at the fraction `y` of H.
+// A line of the results column at the fraction `y` of H, its place held as 32-bit floats.
 void ResultLine(ReportPage& page, double y, const std::string& text) {
-  page.Text(kResultsX * page.Width(), y * page.Height(), text);
+  page.Text(page.KeptX(kResultsX), page.KeptY(y), text);
 }
 
 std::string ReportVelocity(const char* head, float v) {

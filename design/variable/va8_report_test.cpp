@@ -1,0 +1,168 @@
+// The VA-8 report on a recording job of 4800 x 6800 device pixels, over the tables and the
+// design of va8_test_tables.h. Places worked out by hand: a fixed line at trunc(fraction · H).
+#include "design/variable/va8_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/report/report_test_fixture.h"
+#include "design/variable/va8_test_tables.h"
+#include "platform/core/recording_print_job.h"
+#include "platform/testing/reference_check.h"
+
+namespace mur5::variable::va8 {
+namespace {
+
+using platform::CallKind;
+using platform::RecordedCall;
+using platform::RecordingPrintJob;
+
+class Va8ReportTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    WriteVa8TestTables(m_folder.Path());
+    UseVa8TestDesign(m_state);
+    m_state.Project_Name = "Зал";
+  }
+
+  RecordingPrintJob& Print() {
+    RecordingPrintJob& job = m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+    EXPECT_TRUE(PrintVa8Report(m_state));
+    EXPECT_TRUE(job.Ended());
+    EXPECT_TRUE(m_services->Messages().empty());
+    EXPECT_TRUE(m_services->ErrorBoxes().empty());
+    return job;
+  }
+
+  // The text at (x, y) in device pixels, or a failure.
+  static void ExpectAt(const RecordingPrintJob& job, const std::string& text, int x, int y) {
+    SCOPED_TRACE(text);
+    for (const RecordedCall& c : job.Page().CallsOf(CallKind::Text)) {
+      if (c.text == text && c.points[0] == platform::Point{x, y}) return;
+    }
+    ADD_FAILURE() << "not at " << x << ", " << y;
+  }
+  static bool Has(const RecordingPrintJob& job, const std::string& text) {
+    return job.Page().FindText(text) != nullptr;
+  }
+};
+
+// Cooling with the searched angle and a free jet: every block at its place.
+TEST_F(Va8ReportTest, CoolingEveryBlockAtItsPlace) {
+  RecordingPrintJob& job = Print();
+  EXPECT_EQ(job.Title(), kResultReportTitle);
+  ExpectAt(job, "Проект : Зал", 432, 612);
+  ExpectAt(job, "Размещение диффузоров :", 432, 1156);
+  ExpectAt(job, "Обозначения :", 432, 3196);
+  ExpectAt(job, "Без эффекта настилания", 1536, 4828);
+  ExpectAt(job, "vH1", 1598, 4416);
+  ExpectAt(job, "Vol   [ м3/час ] :   Расход воздуха через диффузор", 2832, 3400);
+  ExpectAt(job, "nb   [  ] :   Количество диффузоров вдоль короткой стены", 2832, 4828);
+  ExpectAt(job, "Помещение :", 432, 5100);
+  ExpectAt(job, "высота = 3.8м", 432, 5236);
+  ExpectAt(job, "объем = 228.0м3", 432, 5535);
+  ExpectAt(job, "dl = 4.00м", 432, 5848);
+  ExpectAt(job, "nb = 2", 432, 6371);
+  ExpectAt(job, "Критерии для расчета :", 1152, 5100);
+  ExpectAt(job, "Высота обслуживаемой зоны : 1.8м", 1152, 6065);
+  ExpectAt(job, "Результаты расчета для охлаждения :", 2736, 5100);
+  ExpectAt(job, "Тип воздухораспределителя : VA-8 425", 2736, 5242);
+  ExpectAt(job, "Расход воздуха через диффузор : Vol = 400.0л/с   ( 1440.0м3/час )", 2736, 5317);
+  ExpectAt(job, "Угол поворота лопаток : Угол = 30°", 2736, 5392);
+  ExpectAt(job, "Высота установки диффузора : H = 3.8м", 2736, 5467);
+  ExpectAt(job, "Скорость воздуха между диффузорами : vH1 = 0.26м/с", 2736, 5542);
+  ExpectAt(job, "Скорость воздуха в струе у стены на расстоянии L : vL = 0.36м/с", 2736, 5616);
+  ExpectAt(job, "Потери давления в воздухораспределителе : dpt = 30.0Пa", 2736, 5691);
+  ExpectAt(job, "Уровень звуковой мощности, создаваемый диффузором :", 2736, 5841);
+  ExpectAt(job, "LW63 = 25дБ   LW125 = 26дБ   LW250 = 27дБ", 2736, 5916);
+  ExpectAt(job, "Уровень звукового давления в помещении на расстоянии 1.8м :", 2736, 6215);
+  EXPECT_FALSE(Has(job, "Длина выброса струи при отоплении определяется"));
+
+  // The plan: 0.33 W high, so 1584 x 2640 px; the maroon outline and grid (4 + 10 + 6 lines);
+  // four squares of 0.431 m, 113 px, on a black pen of width 3.
+  int maroon = 0, squares = 0;
+  for (const RecordedCall& c : job.Page().Calls()) {
+    if (c.kind == CallKind::Line && c.pen.color == platform::Color{128, 0, 0}) {
+      EXPECT_EQ(c.pen.width, 3);
+      ++maroon;
+    }
+    if (c.kind == CallKind::Rectangle && c.pen.width == 3) {
+      ++squares;
+      EXPECT_EQ(c.rect.right - c.rect.left, 113);
+      EXPECT_EQ(c.rect.bottom - c.rect.top, 113);
+    }
+  }
+  EXPECT_EQ(maroon, 20);
+  EXPECT_EQ(squares, 4);
+  EXPECT_TRUE(air_testing::MatchesReference(job.Page().Dump(),
+                                            "design/variable/testdata/va8_report_cooling.ref"));
+}
+
+// The attached jet: its heading, the scaled velocities and the sketch of the ceiling outlets.
+TEST_F(Va8ReportTest, AttachedJetScalesTheVelocities) {
+  m_state.VarDiffuser_AttachedJet = 1;
+  RecordingPrintJob& job = Print();
+  ExpectAt(job, "Вычисление результатов для охлаждения : эффект настилания", 2736, 5100);
+  ExpectAt(job, "Скорость воздуха между диффузорами : vH1 = 0.37м/с", 2736, 5542);
+  ExpectAt(job, "Скорость воздуха в струе у стены на расстоянии L : vL = 0.51м/с", 2736, 5616);
+  ExpectAt(job, "Эффект настилания", 1920, 4828);
+  // The marks at fy 0.4: the label 0.05 lower, at yo + 0.44 = 0.45.
+  ExpectAt(job, "vL", 432 + 2052, 3400 + 703);
+}
+
+// Heating at the set angle: the throw, the height it needs and the note under the criteria;
+// a failing throw leaves the whole results block out, not the pressure drop and the sound.
+TEST_F(Va8ReportTest, HeatingAtTheSetAngle) {
+  m_state.VarDiffuser_AutoHeatAngle = 0;
+  m_state.Supply_TemperatureK = 300;
+  m_state.VarDiffuser_BladeAngle = 60;
+  m_state.Room_OccupiedZoneHeight = 1.2f;
+  RecordingPrintJob& job = Print();
+  ExpectAt(job, "Результаты расчета  для отопления :", 2736, 5100);
+  ExpectAt(job, "Тип воздухораспределителя :   VA-8 425", 2736, 5242);
+  ExpectAt(job, "Угол поворота лопаток : Угол = 60°", 2736, 5392);
+  ExpectAt(job, "Выброс диффузора : H1 = 2.0м", 2736, 5467);
+  ExpectAt(job, "Высота установки диффузора : H = 3.2м", 2736, 5542);
+  ExpectAt(job, "Длина выброса струи при отоплении определяется", 1152, 6140);
+  ExpectAt(job, "при скорости 0.20м/с на оси струи !", 1152, 6215);
+
+  m_state.VarDiffuser_BladeAngle = 44;
+  RecordingPrintJob& failed = Print();
+  EXPECT_FALSE(Has(failed, "Результаты расчета  для отопления :"));
+  EXPECT_FALSE(Has(failed, "Тип воздухораспределителя :   VA-8 425"));
+  ExpectAt(failed, "Потери давления в воздухораспределителе : dpt = 30.0Пa", 2736, 5691);
+  ExpectAt(failed, "Уровень звуковой мощности, создаваемый диффузором :", 2736, 5841);
+  ExpectAt(failed, "при скорости 0.20м/с на оси струи !", 1152, 6215);
+}
+
+// The searched angle: its angle and throw with the stored mounting height; nothing is written.
+TEST_F(Va8ReportTest, HeatingWithTheSearchedAngle) {
+  m_state.Supply_TemperatureK = 300;
+  RecordingPrintJob& job = Print();
+  ExpectAt(job, "Угол поворота лопаток : Угол = 60°", 2736, 5392);
+  ExpectAt(job, "Выброс диффузора : h1 = 2.0м", 2736, 5467);
+  ExpectAt(job, "Высота установки диффузора : H = 3.8м", 2736, 5542);
+  EXPECT_EQ(m_state.VarDiffuser_BladeAngle, 30);
+}
+
+// Cancel computes nothing (the tables are gone and no error shows); a table that goes missing
+// in the page aborts the job with the error naming the file.
+TEST_F(Va8ReportTest, CancelAndMissingDatabase) {
+  std::filesystem::remove(m_folder.File("HM8lp.sqlite"));
+  m_services->QueuePrintCancel();
+  EXPECT_FALSE(PrintVa8Report(m_state));
+  EXPECT_TRUE(m_services->ErrorBoxes().empty());
+
+  RecordingPrintJob& job = m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+  EXPECT_TRUE(PrintVa8Report(m_state));
+  EXPECT_TRUE(job.Aborted());
+  ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
+  EXPECT_NE(m_services->ErrorBoxes()[0].find("HM8lp.sqlite"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mur5::variable::va8
