@@ -30,7 +30,6 @@ constexpr std::array<std::span<const double>, 9> kFlowKnots = {kFlows125, kFlows
 
 constexpr double kAngleKnots[] = {30, 35, 40, 45, 50, 60, 90};
 constexpr double kVelocityKnots[] = {1, 3, 5, 8, 12};
-constexpr std::array<int, sound::kBandCount> kBandFields = {0, 1, 2, 3, 4, 5, 6, 7};
 
 struct FlowAngleKeys {
   lookup::Band flow;
@@ -90,23 +89,9 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   float base = 0;
   auto read = ReadFlowAngle(s, *keys, "UB11lp", 8, tables, base);
   if (!read || *read != kVarFound) return read;
-  BandValues correction{};
-  lookup::TableLookup corrections(tables, "UB11lp", De11TableName(s.VarDiffuser_SizeIndex, 9));
-  auto found = lookup::ReadAtBand(corrections, *velocity, veff, kBandFields, correction,
-                                  lookup::EmptyCells::ReadZero);
-  if (!found) return std::unexpected(found.error());
-  if (*found != lookup::KeyLookup::Found) return kVarNoData;
-
-  InstallationSound out;
-  if (!DiffuserInstallationSound(s, base, correction, De11Area(s.VarDiffuser_SizeIndex), x, y, z, out)) {
-    return kSoundNoLevel;
-  }
-  lw = out.lw;
-  lwa = out.lwa;
-  lp = out.lp;
-  lpa = out.lpa;
-  nr = out.nr;
-  return kVarFound;
+  return InstallationSound(s, tables, "UB11lp", De11TableName(s.VarDiffuser_SizeIndex, 9),
+                           *velocity, veff, base, De11Area(s.VarDiffuser_SizeIndex), x, y, z,
+                           kSoundNoLevel, lw, lwa, lp, lpa, nr);
 }
 
 }  // namespace mur5::variable

@@ -338,13 +338,12 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
     ResultLine(page, 0.837,
                Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(dpt)));
   }
-  sound::BandValues lw{}, lp{};
-  float lwa = 0, lpa = 0;
-  int nr = 0;
-  status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, s.VarDiffuser_X1, s.VarDiffuser_X3,
-                       s.Room_OccupiedZoneHeight, tables);
+  InstallationLevels level;
+  status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
   if (*status != kVarFound) return {};
+  const sound::BandValues& lw = level.lw;
+  const sound::BandValues& lp = level.lp;
   auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };
   ResultLine(page, 0.859, "Уровень звуковой мощности, создаваемый диффузором :");
   ResultLine(page, 0.870, Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0),
@@ -352,7 +351,7 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
   ResultLine(page, 0.881, Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ",
                                  b(lw, 3), b(lw, 4), b(lw, 5)));
   ResultLine(page, 0.892, Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                                 b(lw, 6), b(lw, 7), D(lwa)));
+                                 b(lw, 6), b(lw, 7), D(level.lwa)));
   ResultLine(page, 0.914, Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                                  D(s.Room_OccupiedZoneHeight)));
   ResultLine(page, 0.925, Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0),
@@ -361,7 +360,7 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
                                  b(lp, 3), b(lp, 4), b(lp, 5)));
   ResultLine(page, 0.947,
              Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", b(lp, 6),
-                    b(lp, 7), D(lpa), nr));
+                    b(lp, 7), D(level.lpa), level.nr));
   return {};
 }
 

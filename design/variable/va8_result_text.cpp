@@ -165,21 +165,18 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   auto status = Diffuser_dpt(s, dpt, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(dpt)));
-  sound::BandValues lw{}, lp{};
-  float lwa = 0, lpa = 0;
-  int nr = 0;
-  status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, s.VarDiffuser_X1, s.VarDiffuser_X3,
-                       s.Room_OccupiedZoneHeight, tables);
+  InstallationLevels level;
+  status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
   if (*status != kVarFound) return {};
   b.Line("");
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
-  b.out.text += sound::PowerBandLines(lw, lwa);
+  b.out.text += sound::PowerBandLines(level.lw, level.lwa);
   b.Line("");
   b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)));
-  b.out.text += sound::PressureBandLines(lp, lpa, nr);
-  if (lpa > s.Room_AllowedSoundLevel) b.Warn(kSoundLimit);
+  b.out.text += sound::PressureBandLines(level.lp, level.lpa, level.nr);
+  if (level.lpa > s.Room_AllowedSoundLevel) b.Warn(kSoundLimit);
   return {};
 }
 

@@ -23,7 +23,6 @@ constexpr std::array<std::span<const double>, 4> kSpectrumFlows = {kSpectrum425,
                                                                    kSpectrum775, kSpectrum1050};
 // 32-bit constants, m².
 constexpr std::array<float, 4> kOutletArea = {0.0781f, 0.1819f, 0.3405f, 0.6358f};
-constexpr std::array<int, sound::kBandCount> kBandFields = {0, 1, 2, 3, 4, 5, 6, 7};
 
 // Field `field` of the kind 8 table at V.
 platform::Result<int> BaseField(const ProjectState& s, int field, const lookup::TableSource& tables,
@@ -62,23 +61,15 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   std::optional<lookup::Band> flow =
       lookup::FindHalfOpenBand(kSpectrumFlows[static_cast<size_t>(s.VarDiffuser_SizeIndex)], v);
   if (!flow) return kSoundFlowOutside;
-  BandValues relative{};
-  lookup::TableLookup spectrum(tables, "HM8lp", Va8TableName(s.VarDiffuser_SizeIndex, 9));
-  auto found = lookup::ReadAtBand(spectrum, *flow, v, kBandFields, relative,
-                                  lookup::EmptyCells::ReadZero);
-  if (!found) return std::unexpected(found.error());
-  if (*found != lookup::KeyLookup::Found) return kVarNoData;
+  return InstallationSound(s, tables, "HM8lp", Va8TableName(s.VarDiffuser_SizeIndex, 9), *flow, v,
+                           base, Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel,
+                           lw, lwa, lp, lpa, nr);
+}
 
-  InstallationSound out;
-  if (!DiffuserInstallationSound(s, base, relative, Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, out)) {
-    return kSoundNoLevel;
-  }
-  lw = out.lw;
-  lwa = out.lwa;
-  lp = out.lp;
-  lpa = out.lpa;
-  nr = out.nr;
-  return kVarFound;
+platform::Result<int> DesignSound(const ProjectState& s, InstallationLevels& out,
+                                  const lookup::TableSource& tables) {
+  return Diffuser_Lp(s, out.lw, out.lwa, out.lp, out.lpa, out.nr, s.VarDiffuser_X1,
+                     s.VarDiffuser_X3, s.Room_OccupiedZoneHeight, tables);
 }
 
 }  // namespace mur5::variable::va8

@@ -33,4 +33,18 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());
 
+// The outputs of Diffuser_Lp.
+struct InstallationLevels {
+  sound::BandValues lw{};
+  float lwa = 0;
+  sound::BandValues lp{};
+  float lpa = 0;
+  int nr = 0;
+};
+
+// Diffuser_Lp at the listener of the results page and the report: below the first diffuser
+// (VarDiffuser_X1, VarDiffuser_X3) at the top of the occupied zone.
+platform::Result<int> DesignSound(const ProjectState& s, InstallationLevels& out,
+                                  const lookup::TableSource& tables = lookup::KeptTables());
+
 }  // namespace mur5::variable::va8

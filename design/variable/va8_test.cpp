@@ -16,6 +16,7 @@
 #include "design/variable/va8_heating.h"
 #include "design/variable/va8_sound.h"
 #include "design/variable/va8_tables.h"
+#include "design/variable/va8_test_tables.h"
 #include "design/variable/va8_velocity.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/variable_test_fixture.h"
@@ -59,28 +60,14 @@ class Va8Test : public VariableTablesTest {
   }
 };
 
-// Two rows of diffusers 3 m apart, 2 m below the ceiling of a room 10 × 6 × 3.8 m, H1 = 2 m.
+// The design of va8_test_tables.h (H1 = 2 m) at `size` and `flow`, the supply at the room's
+// temperature and the blades at 60°.
 ProjectState Design(int size, float flow) {
   ProjectState s;
-  s.VarDiffuser_Type = 2;
+  UseVa8TestDesign(s);
   s.VarDiffuser_SizeIndex = size;
   s.VarDiffuser_FlowPerDiffuser = flow;
-  s.VarDiffuser_nl = 2;
-  s.VarDiffuser_nb = 2;
-  s.VarDiffuser_dl = 4;
-  s.VarDiffuser_db = 3;
-  s.VarDiffuser_X1 = 3;
-  s.VarDiffuser_X2 = 3;
-  s.VarDiffuser_X3 = 1.5f;
-  s.VarDiffuser_X4 = 1.5f;
-  s.VarDiffuser_MountHeight = 3.8f;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3.8f;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
   s.Supply_TemperatureK = 295;
-  s.Criteria_ReverberationTime = 1;
   s.VarDiffuser_BladeAngle = 60;
   return s;
 }

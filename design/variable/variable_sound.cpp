@@ -1,17 +1,36 @@
 #include "design/variable/variable_sound.h"
 
+#include <array>
+
+#include "design/lookup/table_lookup.h"
 #include "design/sound/ceiling_directivity.h"
 #include "design/sound/room_sound.h"
 #include "design/sound/sound_rating.h"
+#include "design/variable/variable_status.h"
 
 namespace mur5::variable {
+namespace {
 
-bool DiffuserInstallationSound(const ProjectState& s, float base,
-                               const sound::BandValues& relative, float area, float x, float y,
-                               float z, InstallationSound& out) {
+constexpr std::array<int, sound::kBandCount> kBandFields = {0, 1, 2, 3, 4, 5, 6, 7};
+
+}  // namespace
+
+platform::Result<int> InstallationSound(const ProjectState& s, const lookup::TableSource& tables,
+                                        const std::string& base, const std::string& table,
+                                        const lookup::Band& band, float key, float baseLevel,
+                                        float area, float x, float y, float z, int noLevel,
+                                        sound::BandValues& lw, float& lwa, sound::BandValues& lp,
+                                        float& lpa, int& nr) {
+  sound::BandValues relative{};
+  lookup::TableLookup spectrum(tables, base, table);
+  auto found =
+      lookup::ReadAtBand(spectrum, band, key, kBandFields, relative, lookup::EmptyCells::ReadZero);
+  if (!found) return std::unexpected(found.error());
+  if (*found != lookup::KeyLookup::Found) return kVarNoData;
+
   sound::BandValues power{};
   for (int b = 0; b < sound::kBandCount; ++b) {
-    const double level = static_cast<double>(base) + relative[b] + s.Criteria_SoundIncrease;
+    const double level = static_cast<double>(baseLevel) + relative[b] + s.Criteria_SoundIncrease;
     power[b] = level < 0 ? 0.0f : static_cast<float>(level);
   }
   const sound::BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
@@ -23,14 +42,14 @@ bool DiffuserInstallationSound(const ProjectState& s, float base,
           sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
                              s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height),
           {x, y, z}, room, level)) {
-    return false;
+    return noLevel;
   }
-  out.lw = power;
-  out.lwa = sound::AWeightedPower(power);
-  out.lp = level.lp;
-  out.lpa = level.lpa;
-  out.nr = level.nr;
-  return true;
+  lw = power;
+  lwa = sound::AWeightedPower(power);
+  lp = level.lp;
+  lpa = level.lpa;
+  nr = level.nr;
+  return kVarFound;
 }
 
 }  // namespace mur5::variable
