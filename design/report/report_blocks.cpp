@@ -230,6 +230,13 @@ ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, 
   WhiteBox(canvas, f.left, f.top, right, floorLine);
 
   canvas.pen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
+  // An extent whose grid would have more lines than the page has pixels (an edited project
+  // file) gets its box alone: the loops below stay short.
+  if (!std::isfinite(wallWidth) || !std::isfinite(wallHeight) ||
+      std::floor(wallWidth / PlanGridStep(wallWidth, PlanAxis::Across)) > W ||
+      std::floor(wallHeight / PlanGridStep(wallHeight, PlanAxis::Up)) > H) {
+    return f;
+  }
   const double across = PlanGridStep(wallWidth, PlanAxis::Across);
   for (int i = 1; i <= static_cast<int>(std::floor(wallWidth / across)); ++i) {
     Line(canvas, f.X(i * across), f.top, f.X(i * across), floorLine);

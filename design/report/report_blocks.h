@@ -162,7 +162,8 @@ struct ReportPlanNumbers {
   double upNumbersDx = 0.035;
   bool liftByStep = true;
 };
-// Needs width > 0 and height > 0.
+// Needs width > 0 and height > 0. An extent whose grid would have more lines
+// than the page has pixels gets the white box alone, without grid or numbers.
 ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
                                     float wallHeight, const ReportPlanNumbers& numbers = {});
 
