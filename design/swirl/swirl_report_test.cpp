@@ -11,7 +11,7 @@
 
 #include "design/report/report_page_frame.h"
 #include "design/report/report_test_fixture.h"
-#include "design/swirl/swirl_constant_tables.h"
+#include "design/swirl/swirl_test_design.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/recording_print_job.h"
 
@@ -26,29 +26,14 @@ using platform::RecordingPrintJob;
 constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
 
-SwirlSize Za8_500_24() { return *FindSwirlSize(SwirlSeries::ZA8, 5); }
+using swirl_testing::Za8_500_24;
 
 class SwirlReportTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
     swirl_testing::WriteConstantSwirlTables(m_folder.Path());
-    ProjectState& s = m_state;
-    s.Diffuser_Type = 3;
-    s.Diffuser_SizeIndex = 5;
-    s.Diffuser_FlowPerDiffuser = 44;
-    s.Diffuser_nl = s.Diffuser_nb = 2;
-    s.Diffuser_dl = s.Diffuser_db = 3;
-    s.Diffuser_X1 = s.Diffuser_X2 = s.Diffuser_X3 = s.Diffuser_X4 = 1.5f;
-    s.Room_Length = 6;
-    s.Room_Width = 6;
-    s.Room_Height = 3;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_Temperature = 24;
-    s.Supply_TemperatureK = 289;
-    s.Criteria_SoundIncrease = 3;
-    s.Criteria_ReverberationTime = 1;
+    m_state = swirl_testing::Za8Design();
   }
 
   RecordingPrintJob& Print() {
@@ -65,22 +50,7 @@ class SwirlReportTest : public ReportTest {
     return canvas;
   }
 
-  static SwirlResults Found() {
-    SwirlResults r;
-    r.vH1Status = r.vLStatus = r.dtH1Status = r.dtLStatus = r.dptStatus = r.soundStatus = 0;
-    r.vH1 = 0.18f;
-    r.vL = 0.23f;
-    r.L = 2.7f;
-    r.dtH1 = 0.06f;
-    r.dtL = 0.05f;
-    r.dpt = 27.4f;
-    r.sound.lw = {45, 44, 43, 42, 41, 40, 39, 38};
-    r.sound.lwa = 45.26f;
-    r.sound.lp = {35, 34, 33, 32, 31, 30, 29, 28};
-    r.sound.lpa = 35.04f;
-    r.sound.nr = 30;
-    return r;
-  }
+  static SwirlResults Found() { return swirl_testing::FoundResults(); }
 
   // The texts drawn at x = `x`, from the one starting with `from` on, with their y.
   static std::vector<std::pair<std::string, int>> Column(const RecordingCanvas& page, int x,

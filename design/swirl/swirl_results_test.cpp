@@ -1,5 +1,6 @@
 // The swirl result text and legend: golden texts for the statuses of every calculation, built
-// from results set by hand; and the calculations run for the window on constant product tables.
+// from results set by hand on the ZA-8 test design; and the calculations run for the window on
+// constant product tables.
 #include "design/swirl/swirl_results.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "design/swirl/swirl_constant_tables.h"
+#include "design/swirl/swirl_test_design.h"
 #include "design/swirl/swirl_tables.h"
 #include "design/swirl/swirl_test_tables.h"
 
@@ -20,51 +21,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// ZA-8 500/24, 2 × 2 diffusers of 44 l/s in a room at 24 °C with supply air at 289 K.
-ProjectState Design() {
-  ProjectState s;
-  s.Diffuser_Type = 3;
-  s.Diffuser_SizeIndex = 5;
-  s.Diffuser_FlowPerDiffuser = 44;
-  s.Diffuser_nl = 2;
-  s.Diffuser_nb = 2;
-  s.Diffuser_dl = 3;
-  s.Diffuser_db = 3;
-  s.Diffuser_X1 = 1.5f;
-  s.Diffuser_X2 = 1.5f;
-  s.Diffuser_X3 = 1.5f;
-  s.Diffuser_X4 = 1.5f;
-  s.Room_Length = 6;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_Temperature = 24;
-  s.Supply_TemperatureK = 289;
-  s.Criteria_SoundIncrease = 3;
-  s.Criteria_ReverberationTime = 1;
-  return s;
-}
-
-SwirlSize Za8_500_24() { return *FindSwirlSize(SwirlSeries::ZA8, 5); }
-
-// Every calculation found its values.
-SwirlResults Found() {
-  SwirlResults r;
-  r.vH1Status = r.vLStatus = r.dtH1Status = r.dtLStatus = r.dptStatus = r.soundStatus = 0;
-  r.vH1 = 0.18f;
-  r.vL = 0.23f;
-  r.L = 2.7f;
-  r.dtH1 = 0.06f;
-  r.dtL = 0.05f;
-  r.dpt = 27.4f;
-  r.sound.lw = {45, 44, 43, 42, 41, 40, 39, 38};
-  r.sound.lwa = 45.26f;
-  r.sound.lp = {35, 34, 33, 32, 31, 30, 29, 28};
-  r.sound.lpa = 35.04f;
-  r.sound.nr = 30;
-  return r;
-}
+using swirl_testing::FoundResults;
+using swirl_testing::Za8_500_24;
+using swirl_testing::Za8Design;
 
 Lines Split(const std::string& text) {
   Lines lines;
@@ -75,7 +34,7 @@ Lines Split(const std::string& text) {
 }
 
 TEST(SwirlResultText, EveryBlockFound) {
-  const std::string text = SwirlResultText(Design(), Za8_500_24(), Found());
+  const std::string text = SwirlResultText(Za8Design(), Za8_500_24(), FoundResults());
   const Lines expected = {
       "Тип воздухораспределителя :   ZA-8 500/24",
       "Допустимая подвижность воздуха в обслуживаемой зоне :   vH1 = 0.20м/с",
@@ -151,9 +110,9 @@ TEST(SwirlResultText, StatusMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    SwirlResults r = Found();
+    SwirlResults r = FoundResults();
     c.edit(r);
-    const Lines lines = Split(SwirlResultText(Design(), Za8_500_24(), r));
+    const Lines lines = Split(SwirlResultText(Za8Design(), Za8_500_24(), r));
     ASSERT_GE(lines.size(), 6 + c.at + c.expected.size());
     const Lines got(lines.begin() + 6 + c.at, lines.begin() + 6 + c.at + c.expected.size());
     EXPECT_EQ(got, c.expected);
@@ -165,10 +124,10 @@ TEST(SwirlResultText, StatusMessages) {
 }
 
 TEST(SwirlResultText, SingleDiffuserAndTheSoundBlock) {
-  ProjectState s = Design();
+  ProjectState s = Za8Design();
   s.Diffuser_nl = s.Diffuser_nb = 1;
   s.Criteria_SoundIncrease = 0;
-  SwirlResults r = Found();
+  SwirlResults r = FoundResults();
   r.vH1Status = r.dtH1Status = -1;
   Lines lines = Split(SwirlResultText(s, Za8_500_24(), r));
   ASSERT_GE(lines.size(), 12u);
@@ -207,7 +166,7 @@ class SwirlResultsCompute : public swirl_testing::ProgramFolderTest {
 
 TEST_F(SwirlResultsCompute, EveryCalculationInTheWindowsOrder) {
   swirl_testing::RecordingTables tables;
-  auto r = ComputeSwirlResults(Design(), Za8_500_24(), tables);
+  auto r = ComputeSwirlResults(Za8Design(), Za8_500_24(), tables);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->vH1Status, 0);
   EXPECT_FLOAT_EQ(r->vH1, 0.25f);
@@ -227,7 +186,7 @@ TEST_F(SwirlResultsCompute, EveryCalculationInTheWindowsOrder) {
 }
 
 TEST_F(SwirlResultsCompute, SingleDiffuserSkipsTheMidpointCalculations) {
-  ProjectState s = Design();
+  ProjectState s = Za8Design();
   s.Diffuser_nl = s.Diffuser_nb = 1;
   swirl_testing::RecordingTables tables;
   auto r = ComputeSwirlResults(s, Za8_500_24(), tables);
@@ -241,7 +200,7 @@ TEST_F(SwirlResultsCompute, SingleDiffuserSkipsTheMidpointCalculations) {
 
 // A flow outside the grid leaves vL's L unset; the text shows X + H1 all the same.
 TEST_F(SwirlResultsCompute, PathLengthWithAFlowOutsideTheGrid) {
-  ProjectState s = Design();
+  ProjectState s = Za8Design();
   s.Diffuser_FlowPerDiffuser = 5000;
   auto r = ComputeSwirlResults(s, Za8_500_24());
   ASSERT_TRUE(r.has_value());
@@ -253,7 +212,7 @@ TEST_F(SwirlResultsCompute, PathLengthWithAFlowOutsideTheGrid) {
 
 TEST_F(SwirlResultsCompute, AMissingDatabaseIsTheError) {
   std::filesystem::remove(m_dir.File("UBdpt.sqlite"));
-  auto r = ComputeSwirlResults(Design(), Za8_500_24());
+  auto r = ComputeSwirlResults(Za8Design(), Za8_500_24());
   ASSERT_FALSE(r.has_value());
   EXPECT_NE(r.error().file.find("UBdpt"), std::string::npos) << r.error().file;
 }

@@ -9,20 +9,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
-#include "design/swirl/swirl_constant_tables.h"
+#include "design/swirl/swirl_test_design.h"
 #include "design/swirl/swirl_results.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/recording_print_job.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
@@ -36,22 +34,7 @@ class SwirlResultsTest : public ::testing::Test {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
     swirl_testing::WriteConstantSwirlTables(m_dir.Path());
-    ProjectState& s = State();
-    s = ProjectState{};
-    s.Diffuser_Type = 3;
-    s.Diffuser_SizeIndex = 5;
-    s.Diffuser_FlowPerDiffuser = 44;
-    s.Diffuser_nl = s.Diffuser_nb = 2;
-    s.Diffuser_dl = s.Diffuser_db = 3;
-    s.Diffuser_X1 = s.Diffuser_X2 = s.Diffuser_X3 = s.Diffuser_X4 = 1.5f;
-    s.Room_Length = 6;
-    s.Room_Width = 6;
-    s.Room_Height = 3;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_Temperature = 24;
-    s.Supply_TemperatureK = 289;
-    s.Criteria_ReverberationTime = 1;
+    State() = swirl_testing::Za8Design();
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
@@ -120,28 +103,12 @@ TEST_F(SwirlResultsTest, PrintsTheReportOnOnePdfPage) {
   std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("swirl_report.pdf");
-  class PdfServices : public platform::ScriptedServices {
-   public:
-    explicit PdfServices(std::string path) : m_path(std::move(path)) {}
-    std::unique_ptr<platform::PrintJob> PrintDialog() override {
-      return std::make_unique<platform::PdfFileJob>(m_path);
-    }
-    std::string m_path;
-  } pdf(path);
+  air_testing::PdfPrintServices pdf(path);
   platform::ScopedServices installed(pdf);
   auto form = air_testing::OpenForm<TForm12>(nullptr);
   Click(form->Button2);
   EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string file = bytes.str();
-  ASSERT_TRUE(file.starts_with("%PDF"));
-  int pages = 0;
-  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
-    pages += file.compare(at, 12, "/Type /Pages") != 0;
-  }
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(air_testing::PdfPageCount(path), 1);
 }
 
 }  // namespace
