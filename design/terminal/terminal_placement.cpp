@@ -13,16 +13,15 @@ using platform::ToStoredFloat;
 
 constexpr double kPlacementTolerance = 0.001;
 
-double FreeLength(float extent, const TerminalAxis& axis) {
-  return static_cast<double>(extent) - axis.start - axis.end;
-}
-
-// The spacing of `count` terminals (at least 2) over the free length.
-float SpacingFor(double free, int count) { return ToStoredFloat(free / (count - 1)); }
-
 bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
 
 }  // namespace
+
+double AxisFreeLength(float extent, const TerminalAxis& axis) {
+  return static_cast<double>(extent) - axis.start - axis.end;
+}
+
+float AxisSpacing(double free, int count) { return ToStoredFloat(free / (count - 1)); }
 
 TerminalAxis DiffuserLengthAxis(const ProjectState& s) {
   return TerminalAxis{s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_nl, s.Diffuser_dl};
@@ -46,6 +45,28 @@ void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
   s.Diffuser_db = axis.spacing;
 }
 
+TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
+  return TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl, s.VarDiffuser_dl};
+}
+
+TerminalAxis VarDiffuserWidthAxis(const ProjectState& s) {
+  return TerminalAxis{s.VarDiffuser_X3, s.VarDiffuser_X4, s.VarDiffuser_nb, s.VarDiffuser_db};
+}
+
+void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.VarDiffuser_X1 = axis.start;
+  s.VarDiffuser_X2 = axis.end;
+  s.VarDiffuser_nl = axis.count;
+  s.VarDiffuser_dl = axis.spacing;
+}
+
+void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.VarDiffuser_X3 = axis.start;
+  s.VarDiffuser_X4 = axis.end;
+  s.VarDiffuser_nb = axis.count;
+  s.VarDiffuser_db = axis.spacing;
+}
+
 std::optional<int> TypedTerminalCount(double typed) {
   const double count = std::trunc(typed);
   if (!FitsInt(count)) return std::nullopt;
@@ -59,7 +80,7 @@ TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, Terminal
     return TerminalCountSolved::OneAtStart;
   }
   if (axis.count < 1) return TerminalCountSolved::NoTerminals;
-  axis.spacing = SpacingFor(FreeLength(extent, axis), axis.count);
+  axis.spacing = AxisSpacing(AxisFreeLength(extent, axis), axis.count);
   return axis.spacing >= minSpacing ? TerminalCountSolved::Spaced : TerminalCountSolved::TooClose;
 }
 
@@ -70,21 +91,28 @@ void CentreOneTerminal(float extent, TerminalAxis& axis) {
   axis.spacing = 0;
 }
 
+std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed) {
+  const double q = free / typed;
+  if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
+    return std::nullopt;
+  }
+  SpacingCandidates c;
+  c.floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
+  c.ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
+  c.floorSpacing = c.floorCount > 1 ? AxisSpacing(free, c.floorCount) : 0.0f;
+  c.ceilSpacing = c.ceilCount > 1 ? AxisSpacing(free, c.ceilCount) : 0.0f;
+  return c;
+}
+
 TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis) {
-  const double free = FreeLength(extent, axis);
+  const double free = AxisFreeLength(extent, axis);
   int count = 1;
   if (typed != 0) {
-    const double q = free / typed;
-    if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
-      return TerminalSpacingSolved::Refused;
-    }
-    const int floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
-    const int ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
-    const float floorSpacing = floorCount > 1 ? SpacingFor(free, floorCount) : 0.0f;
-    const float ceilSpacing = ceilCount > 1 ? SpacingFor(free, ceilCount) : 0.0f;
-    const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
-    const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
-    count = floorMiss < ceilMiss ? floorCount : ceilCount;
+    const std::optional<SpacingCandidates> c = SpacingCandidatesFor(free, typed);
+    if (!c) return TerminalSpacingSolved::Refused;
+    const double floorMiss = std::fabs(static_cast<double>(c->floorSpacing) - typed);
+    const double ceilMiss = std::fabs(static_cast<double>(c->ceilSpacing) - typed);
+    count = floorMiss < ceilMiss ? c->floorCount : c->ceilCount;
   }
   if (count == 1) {
     if (axis.spacing != 0) return TerminalSpacingSolved::AskOne;
@@ -93,7 +121,7 @@ TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAx
     return TerminalSpacingSolved::OneAtStart;
   }
   axis.count = count;
-  axis.spacing = SpacingFor(free, count);
+  axis.spacing = AxisSpacing(free, count);
   return TerminalSpacingSolved::Spaced;
 }
 

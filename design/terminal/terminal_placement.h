@@ -31,6 +31,12 @@ TerminalAxis DiffuserWidthAxis(const ProjectState& s);
 void StoreDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
 void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
 
+// The same axes of the variable diffusers (VarDiffuser_X1, X2, nl, dl and X3, X4, nb, db).
+TerminalAxis VarDiffuserLengthAxis(const ProjectState& s);
+TerminalAxis VarDiffuserWidthAxis(const ProjectState& s);
+void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
+void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
+
 // A count typed into a count edit: the number truncated toward zero, or nullopt for a count
 // that an int cannot hold (not a number, or beyond its range).
 std::optional<int> TypedTerminalCount(double typed);
@@ -54,7 +60,24 @@ TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, Terminal
 // One terminal in the middle of the axis: start = end = extent / 2, count 1, spacing 0.
 void CentreOneTerminal(float extent, TerminalAxis& axis);
 
+// The free length of the axis, extent − start − end, formed in double from the stored floats.
+double AxisFreeLength(float extent, const TerminalAxis& axis);
+// The spacing of `count` terminals (at least 2) over the free length, as the stored float.
+float AxisSpacing(double free, int count);
+
 // --- the spacing solver: the user's spacing gives the count ---
+
+// The two counts that a typed spacing (not 0) suggests for the free length: the floor candidate
+// floor(free / typed) + 1 and the ceiling candidate ceil(free / typed) + 1, each at least 1,
+// each with its spacing AxisSpacing (0 for one terminal). nullopt for a quotient free / typed
+// that is not finite or whose counts an int cannot hold.
+struct SpacingCandidates {
+  int floorCount = 1;
+  float floorSpacing = 0;
+  int ceilCount = 1;
+  float ceilSpacing = 0;
+};
+std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed);
 
 enum class TerminalSpacingSolved {
   OneAtStart,  // one terminal while the stored spacing is 0: end = extent − start
@@ -64,10 +87,9 @@ enum class TerminalSpacingSolved {
 };
 
 // The count that comes closest to the typed spacing `typed`: a typed 0 gives one terminal;
-// otherwise the floor candidate floor(F / typed) + 1 and the ceiling candidate
-// ceil(F / typed) + 1, each with its spacing F / (n − 1) (0 for one terminal), and the one
-// whose spacing lies closer to the typed one wins, a tie going to the ceiling candidate. A
-// candidate below 1 (no free length left, or a negative spacing) counts as one terminal.
+// otherwise of the two SpacingCandidatesFor the one whose spacing lies closer to the typed one
+// wins, a tie going to the ceiling candidate. A candidate below 1 (no free length left, or a
+// negative spacing) counts as one terminal.
 // OneAtStart and Spaced write the axis; AskOne writes nothing (the caller centres on OK, so
 // that Cancel changes nothing). The typed spacing itself is never stored.
 // Refused for a quotient F / typed that is not finite or whose counts an int cannot hold.

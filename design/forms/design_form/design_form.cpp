@@ -23,15 +23,19 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   auto page = [this](const char* name, const char* caption) {
     return platform::AddPage(PageControl1, name, caption);
   };
-  TabSheet6 = page("TabSheet6", "Переменные диффузоры");
+  TabSheet6 = new VarDiffuserTab(this);
+  platform::AddPage(PageControl1, "TabSheet6", "Переменные диффузоры", TabSheet6);
   TabSheet7 = page("TabSheet7", "Щелевые диффузоры");
   TabSheet10 = page("TabSheet10", "Круглые щелевые диффузоры");
-  TabSheet14 = page("TabSheet14", "Сопла");
+  TabSheet14 = new NozzleTab(this);
+  platform::AddPage(PageControl1, "TabSheet14", "Сопла", TabSheet14);
 
   BuildTerminalPages();
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2->TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
+  PageControl1->BindShow(TabSheet6, [this] { TabSheet6->TabSheet6Show(); });
+  PageControl1->BindShow(TabSheet14, [this] { TabSheet14->TabSheet14Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
 
@@ -41,19 +45,13 @@ void TForm7::BuildTerminalPages() {
   auto closer = [](QWidget* page, const char* name) {
     return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
   };
-  Button10 = closer(TabSheet6, "Button10");
   Button13 = closer(TabSheet7, "Button13");
   Button15 = closer(TabSheet10, "Button15");
-  Button28 = closer(TabSheet14, "Button28");
-  platform::BindClick(Button10, [this] { Button10Click(); });
   platform::BindClick(Button13, [this] { Button13Click(); });
   platform::BindClick(Button15, [this] { Button13Click(); });
-  platform::BindClick(Button28, [this] { Button28Click(); });
 }
 
-void TForm7::Button10Click() { close(); }
 void TForm7::Button13Click() { close(); }
-void TForm7::Button28Click() { close(); }
 
 void OpenDesignForm(QWidget* owner) {
   TForm7 form(owner);

@@ -35,22 +35,6 @@ void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2
 
 bool Given(const QLineEdit* edit) { return !platform::IsBlank(platform::EditText(edit)); }
 
-TerminalAxis AxisOf(const ProjectState& s, bool length) {
-  return length ? DiffuserLengthAxis(s) : DiffuserWidthAxis(s);
-}
-
-void StoreAxis(ProjectState& s, bool length, const TerminalAxis& axis) {
-  if (length) {
-    StoreDiffuserLengthAxis(s, axis);
-  } else {
-    StoreDiffuserWidthAxis(s, axis);
-  }
-}
-
-float ExtentOf(const ProjectState& s, bool length) {
-  return length ? s.Room_Length : s.Room_Width;
-}
-
 }  // namespace
 
 DiffuserTab::DiffuserTab(QWidget* form) : QWidget(form) {
@@ -359,122 +343,65 @@ void DiffuserTab::Edit20Exit() {
                          "Задайте расстояние от верхней границы плана помещения !");
 }
 
-DiffuserTab::AxisEdits DiffuserTab::LengthEdits() const {
-  return AxisEdits{.length = true,
-                   .start = Edit17,
-                   .end = Edit18,
-                   .count = Edit21,
-                   .spacing = Edit23,
-                   .countName = "Edit21",
-                   .spacingName = "Edit23",
-                   .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
-                   .spacingBlank = "Определите расстояние по длине помещения !"};
+PlacementAxisEdits DiffuserTab::LengthEdits() const {
+  return PlacementAxisEdits{
+      .start = Edit17,
+      .end = Edit18,
+      .count = Edit21,
+      .spacing = Edit23,
+      .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
+      .spacingBlank = "Определите расстояние по длине помещения !",
+      .countRefused = DiffuserMinimumSpacingMessage("").text,
+      .read = DiffuserLengthAxis,
+      .store = StoreDiffuserLengthAxis,
+      .extent = &ProjectState::Room_Length};
 }
 
-DiffuserTab::AxisEdits DiffuserTab::WidthEdits() const {
-  return AxisEdits{.length = false,
-                   .start = Edit19,
-                   .end = Edit20,
-                   .count = Edit22,
-                   .spacing = Edit24,
-                   .countName = "Edit22",
-                   .spacingName = "Edit24",
-                   .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
-                   .spacingBlank = "Определите расстояние по ширине помещения !"};
+PlacementAxisEdits DiffuserTab::WidthEdits() const {
+  return PlacementAxisEdits{
+      .start = Edit19,
+      .end = Edit20,
+      .count = Edit22,
+      .spacing = Edit24,
+      .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
+      .spacingBlank = "Определите расстояние по ширине помещения !",
+      .countRefused = DiffuserMinimumSpacingMessage("").text,
+      .read = DiffuserWidthAxis,
+      .store = StoreDiffuserWidthAxis,
+      .extent = &ProjectState::Room_Width};
 }
 
-void DiffuserTab::Edit21Exit() { CountExit(LengthEdits()); }
-void DiffuserTab::Edit22Exit() { CountExit(WidthEdits()); }
-void DiffuserTab::Edit23Exit() { SpacingExit(LengthEdits()); }
-void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits()); }
-
-void DiffuserTab::ShowAxis(const AxisEdits& edits) {
-  const TerminalAxis axis = AxisOf(State(), edits.length);
-  ShowLength(edits.start, axis.start);
-  ShowLength(edits.end, axis.end);
-  ShowCount(edits.count, axis.count);
-  ShowLength(edits.spacing, axis.spacing);
-}
-
-void DiffuserTab::AskOneDiffuser(const AxisEdits& edits, QLineEdit* back) {
-  if (platform::ShowMessage(kOneDiffuserQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
-                            platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
-    platform::MoveFocus(back);
-    return;
-  }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  CentreOneTerminal(ExtentOf(s, edits.length), axis);
-  StoreAxis(s, edits.length, axis);
-  ShowAxis(edits);
-}
+void DiffuserTab::Edit21Exit() { CountExit(LengthEdits(), "Edit21"); }
+void DiffuserTab::Edit22Exit() { CountExit(WidthEdits(), "Edit22"); }
+void DiffuserTab::Edit23Exit() { SpacingExit(LengthEdits(), "Edit23"); }
+void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits(), "Edit24"); }
 
 // The count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is
 // reported and stays stored, and the edit of the spacing keeps its text. A count beyond the int
 // range is refused unstored. The flow per diffuser follows every count of a full grid, also
 // after a reported spacing or a cancelled question.
-void DiffuserTab::CountExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
-  if (!typed) return;
-  const std::optional<int> count = TypedTerminalCount(*typed);
-  if (!count) {
-    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.countName));
-    return;
+void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countName) {
+  const std::optional<CountExitDone> done =
+      CountEditExit(edits, kMinDiffuserSpacing, [this] { UpdateFlowPerDiffuser(); });
+  if (!done) return;
+  if (done->solved == TerminalCountSolved::Spaced) {
+    ShowLength(edits.spacing, done->axis.spacing);
+  } else if (done->solved == TerminalCountSolved::TooClose) {
+    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(countName));
   }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  axis.count = *count;
-  StoreAxis(s, edits.length, axis);
-  switch (SolveTerminalCount(ExtentOf(s, edits.length), kMinDiffuserSpacing, axis)) {
-    case TerminalCountSolved::NoTerminals:
-      break;
-    case TerminalCountSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalCountSolved::AskOne:
-      AskOneDiffuser(edits, edits.count);
-      break;
-    case TerminalCountSolved::Spaced:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalCountSolved::TooClose:
-      StoreAxis(s, edits.length, axis);
-      platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.countName));
-      break;
-  }
-  UpdateFlowPerDiffuser();
 }
 
-// The typed spacing chooses the count; the spacing shown is the one that follows from it. One
-// diffuser left at X1 shows its count and the spacing 0 too, so that the edits show what is
-// stored. The flow per diffuser is left as it is.
-void DiffuserTab::SpacingExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
-  if (!typed) return;
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), ExtentOf(s, edits.length), axis)) {
-    case TerminalSpacingSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      ShowCount(edits.count, axis.count);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalSpacingSolved::AskOne:
-      AskOneDiffuser(edits, edits.spacing);
-      break;
-    case TerminalSpacingSolved::Spaced:
-      StoreAxis(s, edits.length, axis);
-      ShowCount(edits.count, axis.count);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalSpacingSolved::Refused:
-      platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.spacingName));
-      break;
+// The typed spacing chooses the count; the spacing shown is the one that follows from it. A
+// count the spacing changed refreshes the flow per diffuser, so that the results never use the
+// flow of the old count.
+void DiffuserTab::SpacingExit(const PlacementAxisEdits& edits, const char* spacingName) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
+    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(spacingName));
+    return;
   }
+  UpdateFlowPerDiffuser();
 }
 
 void DiffuserTab::Button12Click() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
 
 class QComboBox;
@@ -137,26 +138,10 @@ class DiffuserTab : public QWidget {
   QLabel* StaticText3 = nullptr;  // the opening
 
  private:
-  // The edits of one axis of the grid and its messages.
-  struct AxisEdits {
-    bool length;  // the length axis (X1, X2, nl, dl) or the width axis (X3, X4, nb, db)
-    QLineEdit* start;
-    QLineEdit* end;
-    QLineEdit* count;
-    QLineEdit* spacing;
-    const char* countName;
-    const char* spacingName;
-    const char* countBlank;
-    const char* spacingBlank;
-  };
-  AxisEdits LengthEdits() const;
-  AxisEdits WidthEdits() const;
-  void CountExit(const AxisEdits& axis);
-  void SpacingExit(const AxisEdits& axis);
-  // Asks the one-diffuser question; on OK centres the one diffuser of the axis and shows it,
-  // on Cancel gives the focus back to `back`.
-  void AskOneDiffuser(const AxisEdits& axis, QLineEdit* back);
-  void ShowAxis(const AxisEdits& axis);
+  PlacementAxisEdits LengthEdits() const;
+  PlacementAxisEdits WidthEdits() const;
+  void CountExit(const PlacementAxisEdits& axis, const char* countName);
+  void SpacingExit(const PlacementAxisEdits& axis, const char* spacingName);
 
   void BuildChoice();
   void BuildPlacementPage();

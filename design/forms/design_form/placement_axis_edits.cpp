@@ -1,0 +1,101 @@
+#include "design/forms/design_form/placement_axis_edits.h"
+
+#include <QLineEdit>
+
+#include "design/forms/design_form/tab_edits.h"
+#include "design/terminal/diffuser_validation.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+#include "platform/qt/forms.h"
+
+namespace mur5 {
+namespace {
+
+void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
+
+}  // namespace
+
+void ShowPlacementAxis(const PlacementAxisEdits& edits) {
+  const TerminalAxis axis = edits.read(State());
+  ShowLength(edits.start, axis.start);
+  ShowLength(edits.end, axis.end);
+  ShowCount(edits.count, axis.count);
+  ShowLength(edits.spacing, axis.spacing);
+}
+
+void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
+  if (platform::ShowMessage(kOneDiffuserQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
+                            platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
+    platform::MoveFocus(back);
+    return;
+  }
+  ProjectState& s = State();
+  TerminalAxis axis = edits.read(s);
+  CentreOneTerminal(s.*edits.extent, axis);
+  edits.store(s, axis);
+  ShowPlacementAxis(edits);
+}
+
+std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, double minSpacing,
+                                           const std::function<void()>& afterCount) {
+  const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
+  if (!typed) return std::nullopt;
+  const std::optional<int> count = TypedTerminalCount(*typed);
+  if (!count) {
+    platform::RefuseInput(edits.count, edits.countRefused);
+    return std::nullopt;
+  }
+  ProjectState& s = State();
+  TerminalAxis axis = edits.read(s);
+  axis.count = *count;
+  edits.store(s, axis);
+  afterCount();
+  const TerminalCountSolved solved = SolveTerminalCount(s.*edits.extent, minSpacing, axis);
+  switch (solved) {
+    case TerminalCountSolved::NoTerminals:
+      break;
+    case TerminalCountSolved::OneAtStart:
+      edits.store(s, axis);
+      ShowLength(edits.end, axis.end);
+      ShowLength(edits.spacing, axis.spacing);
+      break;
+    case TerminalCountSolved::AskOne:
+      AskOneTerminal(edits, edits.count);
+      break;
+    case TerminalCountSolved::Spaced:
+    case TerminalCountSolved::TooClose:
+      edits.store(s, axis);
+      break;
+  }
+  return CountExitDone{solved, edits.read(s)};
+}
+
+std::optional<TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits) {
+  const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
+  if (!typed) return std::nullopt;
+  ProjectState& s = State();
+  TerminalAxis axis = edits.read(s);
+  const TerminalSpacingSolved solved =
+      SolveTerminalSpacing(platform::ToStoredFloat(*typed), s.*edits.extent, axis);
+  switch (solved) {
+    case TerminalSpacingSolved::OneAtStart:
+      edits.store(s, axis);
+      ShowLength(edits.end, axis.end);
+      ShowCount(edits.count, axis.count);
+      ShowLength(edits.spacing, axis.spacing);
+      break;
+    case TerminalSpacingSolved::AskOne:
+      AskOneTerminal(edits, edits.spacing);
+      break;
+    case TerminalSpacingSolved::Spaced:
+      edits.store(s, axis);
+      ShowCount(edits.count, axis.count);
+      ShowLength(edits.spacing, axis.spacing);
+      break;
+    case TerminalSpacingSolved::Refused:
+      break;
+  }
+  return solved;
+}
+
+}  // namespace mur5

@@ -1,0 +1,71 @@
+#include "design/forms/terminal_windows/results_pages_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/qt/forms.h"
+
+namespace mur5 {
+
+ResultsPagesForm::ResultsPagesForm(QWidget* owner, const char* name, const char* caption)
+    : platform::LegacyDialog(owner) {
+  setObjectName(name);
+  platform::SetupFixedDialog(this, 902, 586, caption);
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
+
+  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
+  TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Воздухораспределение");
+  TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Результаты");
+  TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
+
+  const QFont buttonFont = platform::LegacyFont("Arial", 18);
+  auto closer = [&](QWidget* page, const char* buttonName) {
+    QPushButton* b = platform::MakeButton(page, buttonName, "Закрыть", 672, 526, 153, 24);
+    b->setFont(buttonFont);
+    return b;
+  };
+  Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
+  Button1 = closer(TabSheet1, "Button1");
+  Label1 = platform::MakeLabel(TabSheet2, "Label1", "", 9, 9);
+  Button2 = closer(TabSheet2, "Button2");
+  Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
+  Button3 = closer(TabSheet3, "Button3");
+  platform::BindClick(Button1, [this] { Button1Click(); });
+  platform::BindClick(Button2, [this] { Button2Click(); });
+  platform::BindClick(Button3, [this] { Button3Click(); });
+  PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void ResultsPagesForm::AddPrintButtons() {
+  const QFont buttonFont = platform::LegacyFont("Arial", 18);
+  Button4 = platform::MakeButton(TabSheet1, "Button4", "Напечатать", 512, 526, 153, 24);
+  Button5 = platform::MakeButton(TabSheet2, "Button5", "Напечатать", 512, 526, 153, 24);
+  for (QPushButton* b : {Button4, Button5}) {
+    b->setFont(buttonFont);
+    b->setEnabled(false);
+  }
+  // Left of "Закрыть", so before it in the tab order.
+  QWidget::setTabOrder(Button4, Button1);
+  QWidget::setTabOrder(Button5, Button2);
+}
+
+void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
+  Image1->setToolTip("Нажмите правую кнопку мыши !");
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  Separation = PopupMenu1->addAction(separationItem);
+  Separation->setObjectName(separationName);
+  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
+  ShowPlacement1->setObjectName("ShowPlacement1");
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Image1, &QWidget::customContextMenuRequested,
+          [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
+}
+
+void ResultsPagesForm::Button1Click() { close(); }
+void ResultsPagesForm::Button2Click() { close(); }
+void ResultsPagesForm::Button3Click() { close(); }
+
+}  // namespace mur5
