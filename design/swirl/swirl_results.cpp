@@ -1,5 +1,6 @@
 #include "design/swirl/swirl_results.h"
 
+#include "design/sound/sound_text.h"
 #include "design/swirl/swirl_pressure_drop.h"
 #include "design/swirl/swirl_tables.h"
 #include "design/swirl/swirl_temperature_ratio.h"
@@ -168,20 +169,11 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
   }
   t += "\n";
   t += "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  t += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   "
-              "LW1000 = %1.0fдБ",
-              D(snd.lw[0]), D(snd.lw[1]), D(snd.lw[2]), D(snd.lw[3]), D(snd.lw[4]));
-  t += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-              D(snd.lw[5]), D(snd.lw[6]), D(snd.lw[7]), D(snd.lwa));
+  t += sound::PowerBandLines(snd.lw, snd.lwa);
   t += "\n";
   t += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
               D(s.Room_OccupiedZoneHeight));
-  t += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   "
-              "Lp1000 = %1.0fдБ",
-              D(snd.lp[0]), D(snd.lp[1]), D(snd.lp[2]), D(snd.lp[3]), D(snd.lp[4]));
-  t += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   "
-              "NR = %d",
-              D(snd.lp[5]), D(snd.lp[6]), D(snd.lp[7]), D(snd.lpa), snd.nr);
+  t += sound::PressureBandLines(snd.lp, snd.lpa, snd.nr);
   return t;
 }
 
