@@ -11,14 +11,14 @@ namespace {
 
 using platform::ToStoredFloat;
 
-constexpr double kPlacementTolerance = 0.001;
-
 double FreeLength(float extent, const TerminalAxis& axis) {
   return static_cast<double>(extent) - axis.start - axis.end;
 }
 
-// The spacing of `count` terminals (at least 2) over the free length.
-float SpacingFor(double free, int count) { return ToStoredFloat(free / (count - 1)); }
+// The spacing of `count` terminals (at least 2) of `unit` length each over the free length.
+float SpacingFor(double free, int count, float unit) {
+  return ToStoredFloat((free - count * static_cast<double>(unit)) / (count - 1));
+}
 
 bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
 
@@ -52,58 +52,83 @@ std::optional<int> TypedTerminalCount(double typed) {
   return static_cast<int>(count);
 }
 
-TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, TerminalAxis& axis) {
+TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, TerminalAxis& axis,
+                                       float unit) {
   if (axis.count == 1) {
     if (axis.spacing != 0) return TerminalCountSolved::AskOne;
-    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start);
+    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start - unit);
     return TerminalCountSolved::OneAtStart;
   }
   if (axis.count < 1) return TerminalCountSolved::NoTerminals;
-  axis.spacing = SpacingFor(FreeLength(extent, axis), axis.count);
+  axis.spacing = SpacingFor(FreeLength(extent, axis), axis.count, unit);
   return axis.spacing >= minSpacing ? TerminalCountSolved::Spaced : TerminalCountSolved::TooClose;
 }
 
-void CentreOneTerminal(float extent, TerminalAxis& axis) {
-  axis.start = ToStoredFloat(static_cast<double>(extent) * 0.5);
+void CentreOneTerminal(float extent, TerminalAxis& axis, float unit) {
+  axis.start = ToStoredFloat((static_cast<double>(extent) - unit) * 0.5);
   axis.end = axis.start;
   axis.count = 1;
   axis.spacing = 0;
 }
 
-TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis) {
-  const double free = FreeLength(extent, axis);
-  int count = 1;
-  if (typed != 0) {
-    const double q = free / typed;
-    if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
-      return TerminalSpacingSolved::Refused;
-    }
-    const int floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
-    const int ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
-    const float floorSpacing = floorCount > 1 ? SpacingFor(free, floorCount) : 0.0f;
-    const float ceilSpacing = ceilCount > 1 ? SpacingFor(free, ceilCount) : 0.0f;
-    const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
-    const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
-    count = floorMiss < ceilMiss ? floorCount : ceilCount;
+namespace {
+
+// The count whose spacing comes closest to `typed` (at least 1), or nullopt when the choice
+// gives none: no finite quotient, or (with a least spacing) a candidate spacing below it.
+std::optional<int> ClosestCount(float typed, double free, const SpacingChoice& choice) {
+  const double room = free - choice.unit;
+  if (typed == 0 || (choice.oneWhenNoRoom && !(room > 0))) return 1;
+  // A typed spacing of −unit leaves no divisor: no candidates then.
+  const double divisor = static_cast<double>(typed) + choice.unit;
+  if (divisor == 0) return std::nullopt;
+  const double q = room / divisor;
+  if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
+    return std::nullopt;
   }
+  const int floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
+  const int ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
+  const float floorSpacing = floorCount > 1 ? SpacingFor(free, floorCount, choice.unit) : 0.0f;
+  const float ceilSpacing = ceilCount > 1 ? SpacingFor(free, ceilCount, choice.unit) : 0.0f;
+  if (choice.leastSpacing > 0 &&
+      !(floorSpacing >= choice.leastSpacing && ceilSpacing >= choice.leastSpacing)) {
+    return std::nullopt;
+  }
+  const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
+  const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
+  return floorMiss < ceilMiss ? floorCount : ceilCount;
+}
+
+}  // namespace
+
+TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis,
+                                           const SpacingChoice& choice) {
+  const double free = FreeLength(extent, axis);
+  std::optional<int> chosen = ClosestCount(typed, free, choice);
+  if (!chosen) {
+    if (choice.leastSpacing <= 0) return TerminalSpacingSolved::Refused;
+    chosen = axis.count;  // no choice made: the stored count stays
+  }
+  const int count = *chosen;
+  if (count < 1) return TerminalSpacingSolved::Refused;
   if (count == 1) {
-    if (axis.spacing != 0) return TerminalSpacingSolved::AskOne;
+    if (choice.askBeforeOne && axis.spacing != 0) return TerminalSpacingSolved::AskOne;
     axis.count = 1;
-    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start);
+    axis.end = ToStoredFloat(static_cast<double>(extent) - axis.start - choice.unit);
+    axis.spacing = 0;
     return TerminalSpacingSolved::OneAtStart;
   }
   axis.count = count;
-  axis.spacing = SpacingFor(free, count);
+  axis.spacing = SpacingFor(free, count, choice.unit);
   return TerminalSpacingSolved::Spaced;
 }
 
-int TerminalAxisCheck(float extent, const TerminalAxis& axis) {
+int TerminalAxisCheck(float extent, const TerminalAxis& axis, float unit, double tolerance) {
   const double total = (static_cast<double>(axis.count) - 1) * axis.spacing +
-                       static_cast<double>(axis.start) + axis.end;
+                       static_cast<double>(axis.start) + axis.end +
+                       static_cast<double>(axis.count) * unit;
   const double length = extent;
   // The quiet comparisons: a total that is not a number fails them without a fault.
-  return std::isless(length - kPlacementTolerance, total) &&
-                 std::isless(total, length + kPlacementTolerance)
+  return std::isless(length - tolerance, total) && std::isless(total, length + tolerance)
              ? 1
              : 0;
 }
