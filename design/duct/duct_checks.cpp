@@ -53,6 +53,7 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   if ((mode == 0 || mode == 1) && s.DuctDiffuser_nl != 1) {
     return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
   }
+  if (s.DuctDiffuser_Series != 0) return Fails("Выберите тип диффузора !", "ComboBox9");
   if (!IsDuctSize(s.DuctDiffuser_SizeIndex)) {
     return Fails("Выберите размер диффузора !", "ComboBox10");
   }

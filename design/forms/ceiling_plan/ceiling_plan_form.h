@@ -4,29 +4,16 @@
 // nothing but its owner, reads ProjectState and writes nothing. The plan and its labels are not
 // drawn yet: the window opens empty and its "Закрыть" button closes it.
 
-#include "platform/qt/legacy_form.h"
-
-class QFrame;
-class QPushButton;
-
-namespace platform {
-class ImageBox;
-}  // namespace platform
+#include "design/forms/plan_view/view_frame.h"
 
 namespace mur5 {
 
-class TForm28 : public platform::LegacyDialog {
+class TForm28 : public ViewFrame {
   Q_OBJECT
 
  public:
-  explicit TForm28(QWidget* owner);
-
-  void Button1Click();  // "Закрыть"
-
-  QFrame* Panel2 = nullptr;
-  platform::ImageBox* Image1 = nullptr;  // the plan
-  QFrame* Panel1 = nullptr;
-  QPushButton* Button1 = nullptr;
+  explicit TForm28(QWidget* owner)
+      : ViewFrame(owner, "TForm28", "Размещение на потолке (вид сверху)") {}
 };
 
 // A fresh plan with `owner` as owner, shown modally and destroyed when it closes.

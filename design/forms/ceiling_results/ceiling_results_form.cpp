@@ -7,10 +7,10 @@
 
 namespace mur5 {
 
-CeilingResultsForm::CeilingResultsForm(QWidget* owner, const char* name)
+CeilingResultsForm::CeilingResultsForm(QWidget* owner, const char* name, const char* title)
     : platform::LegacyDialog(owner) {
   setObjectName(name);
-  platform::SetupFixedDialog(this, 902, 586, "Диффузоры");
+  platform::SetupFixedDialog(this, 902, 586, title);
   setFont(platform::LegacyFont("MS Sans Serif", 13));
 
   PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);

@@ -6,7 +6,8 @@
 // "Результаты" and "Спецификация", each with a "Закрыть" button. Each takes nothing but its
 // owner and reads ProjectState (RA-5 the connection box and the opening, RE-1 and DA-1 the
 // register and the opening). The section, the results and the legend are not built yet: the
-// windows show their pages empty.
+// windows show their pages empty. The slot and round slot diffusers' results windows have the
+// same three pages under their own titles.
 
 #include "platform/qt/legacy_form.h"
 
@@ -42,7 +43,7 @@ class CeilingResultsForm : public platform::LegacyDialog {
   QPushButton* Button3 = nullptr;
 
  protected:
-  CeilingResultsForm(QWidget* owner, const char* name);
+  CeilingResultsForm(QWidget* owner, const char* name, const char* title = "Диффузоры");
 };
 
 class TForm23 : public CeilingResultsForm {

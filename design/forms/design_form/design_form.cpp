@@ -24,14 +24,18 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
     return platform::AddPage(PageControl1, name, caption);
   };
   TabSheet6 = page("TabSheet6", "Переменные диффузоры");
-  TabSheet7 = page("TabSheet7", "Щелевые диффузоры");
-  TabSheet10 = page("TabSheet10", "Круглые щелевые диффузоры");
+  TabSheet7 = new SlotTab(this);
+  platform::AddPage(PageControl1, "TabSheet7", "Щелевые диффузоры", TabSheet7);
+  TabSheet10 = new RoundSlotTab(this);
+  platform::AddPage(PageControl1, "TabSheet10", "Круглые щелевые диффузоры", TabSheet10);
   TabSheet14 = page("TabSheet14", "Сопла");
 
   BuildTerminalPages();
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2->TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
+  PageControl1->BindShow(TabSheet7, [this] { TabSheet7->TabSheet7Show(); });
+  PageControl1->BindShow(TabSheet10, [this] { TabSheet10->TabSheet10Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
 
@@ -42,17 +46,12 @@ void TForm7::BuildTerminalPages() {
     return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
   };
   Button10 = closer(TabSheet6, "Button10");
-  Button13 = closer(TabSheet7, "Button13");
-  Button15 = closer(TabSheet10, "Button15");
   Button28 = closer(TabSheet14, "Button28");
   platform::BindClick(Button10, [this] { Button10Click(); });
-  platform::BindClick(Button13, [this] { Button13Click(); });
-  platform::BindClick(Button15, [this] { Button13Click(); });
   platform::BindClick(Button28, [this] { Button28Click(); });
 }
 
 void TForm7::Button10Click() { close(); }
-void TForm7::Button13Click() { close(); }
 void TForm7::Button28Click() { close(); }
 
 void OpenDesignForm(QWidget* owner) {

@@ -7,11 +7,14 @@
 // The form is the frame: each tab page is a class of its own that holds its controls and
 // handlers by their legacy names (TabSheet1 the RoomTab of room_tab.h, TabSheet2 the GrilleTab
 // of grille_tab.h: TabSheet2->Edit91, GrilleTab::Edit91Exit; TabSheet3 the DiffuserTab of
-// diffuser_tab.h). The terminal pages to come have only their "Закрыть" buttons yet.
+// diffuser_tab.h; TabSheet7 the SlotTab of slot_tab.h; TabSheet10 the RoundSlotTab of
+// round_slot_tab.h). The terminal pages to come have only their "Закрыть" buttons yet.
 
 #include "design/forms/design_form/diffuser_tab.h"
 #include "design/forms/design_form/grille_tab.h"
 #include "design/forms/design_form/room_tab.h"
+#include "design/forms/design_form/round_slot_tab.h"
+#include "design/forms/design_form/slot_tab.h"
 #include "platform/qt/legacy_form.h"
 
 class QPushButton;
@@ -34,7 +37,6 @@ class TForm7 : public platform::LegacyDialog {
 
   // --- the "Закрыть" buttons of the other terminal pages: each closes the form ---
   void Button10Click();  // "Переменные диффузоры"
-  void Button13Click();  // "Щелевые диффузоры", and Button15 of "Круглые щелевые диффузоры"
   void Button28Click();  // "Сопла"
 
   platform::PageControl* PageControl1 = nullptr;
@@ -42,14 +44,12 @@ class TForm7 : public platform::LegacyDialog {
   GrilleTab* TabSheet2 = nullptr;  // "Решетки"
   DiffuserTab* TabSheet3 = nullptr;  // "Диффузоры"
   QWidget* TabSheet6 = nullptr;    // "Переменные диффузоры"
-  QWidget* TabSheet7 = nullptr;    // "Щелевые диффузоры"
-  QWidget* TabSheet10 = nullptr;   // "Круглые щелевые диффузоры"
+  SlotTab* TabSheet7 = nullptr;    // "Щелевые диффузоры"
+  RoundSlotTab* TabSheet10 = nullptr;  // "Круглые щелевые диффузоры"
   QWidget* TabSheet14 = nullptr;   // "Сопла"
 
   // The "Закрыть" buttons of the other terminal pages.
   QPushButton* Button10 = nullptr;
-  QPushButton* Button13 = nullptr;
-  QPushButton* Button15 = nullptr;
   QPushButton* Button28 = nullptr;
 
  private:
