@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   for (Writer write : {sample_data::WriteLogos, sample_data::WriteNozzleTables,
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteDiffuserPictures,
+                       sample_data::WriteSlotPictures, sample_data::WriteDuctPictures,
                        sample_data::WriteGrilleTables,
                        sample_data::WriteCriteriaTables,
                        sample_data::WriteSwirlTables,
