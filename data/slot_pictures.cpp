@@ -17,7 +17,7 @@ constexpr int kHeight = 214;
 struct SlotPicture {
   const char* file;
   const char* caption;
-  int slotCount;  // slots drawn in the face
+  int slotCount;   // slots drawn in the face
   bool deflector;  // blades across the slots (the heating series)
 };
 

@@ -38,9 +38,9 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
     const char* focus;
   };
   const Given placement[] = {
-      {s.DuctDiffuser_X1 == 0, "Edit77"},         {s.DuctDiffuser_X2 == 0, "Edit78"},
-      {s.DuctDiffuser_X3 == 0, "Edit79"},         {s.DuctDiffuser_X4 == 0, "Edit80"},
-      {s.DuctDiffuser_nl == 0, "Edit81"},         {s.DuctDiffuser_nb == 0, "Edit82"},
+      {s.DuctDiffuser_X1 == 0, "Edit77"},          {s.DuctDiffuser_X2 == 0, "Edit78"},
+      {s.DuctDiffuser_X3 == 0, "Edit79"},          {s.DuctDiffuser_X4 == 0, "Edit80"},
+      {s.DuctDiffuser_nl == 0, "Edit81"},          {s.DuctDiffuser_nb == 0, "Edit82"},
       {s.DuctDiffuser_MountHeight == 0, "Edit85"},
   };
   for (const Given& g : placement) {

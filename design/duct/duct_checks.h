@@ -17,9 +17,9 @@ std::optional<std::string> DuctMountHeightMessage(float height);
 // (equal passes), warmer in the heating mode 4; the duct diameter given; X1, X2, X3, X4, nl, nb
 // and the mounting height each given ("Выберите размещение !"); the ducts filling the room
 // length (DuctDiffuser_PlacementCheck); the mounting height not above the room; one duct only
-// for the one-sided modes 0 and 1; then the one series, a size and a mode of the lists, so that no index from
-// a damaged file reaches the results. A failed check names the control of the tab that gets
-// the focus (none for the placement). The diameter ranges, the least height and the width are
+// for the one-sided modes 0 and 1; then the one series, a size and a mode of the lists, so that no
+// index from a damaged file reaches the results. A failed check names the control of the tab that
+// gets the focus (none for the placement). The diameter ranges, the least height and the width are
 // not checked here. Nothing when all pass.
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s);
 

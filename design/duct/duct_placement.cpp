@@ -9,28 +9,25 @@ namespace {
 constexpr double kDuctClearance = 1.0;      // between neighbouring ducts, beyond a diameter
 constexpr double kDiffuserClearance = 0.2;  // between neighbouring diffusers, beyond a length
 
+constexpr TerminalAxisFields kDuctLength{
+    &ProjectState::DuctDiffuser_X1, &ProjectState::DuctDiffuser_X2, &ProjectState::DuctDiffuser_nl,
+    &ProjectState::DuctDiffuser_dl};
+constexpr TerminalAxisFields kDuctWidth{
+    &ProjectState::DuctDiffuser_X3, &ProjectState::DuctDiffuser_X4, &ProjectState::DuctDiffuser_nb,
+    &ProjectState::DuctDiffuser_db};
+
 }  // namespace
 
-TerminalAxis DuctLengthAxis(const ProjectState& s) {
-  return TerminalAxis{s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_nl, s.DuctDiffuser_dl};
-}
+TerminalAxis DuctLengthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctLength); }
 
-TerminalAxis DuctWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.DuctDiffuser_X3, s.DuctDiffuser_X4, s.DuctDiffuser_nb, s.DuctDiffuser_db};
-}
+TerminalAxis DuctWidthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctWidth); }
 
 void StoreDuctLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.DuctDiffuser_X1 = axis.start;
-  s.DuctDiffuser_X2 = axis.end;
-  s.DuctDiffuser_nl = axis.count;
-  s.DuctDiffuser_dl = axis.spacing;
+  StoreTerminalAxis(s, kDuctLength, axis);
 }
 
 void StoreDuctWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.DuctDiffuser_X3 = axis.start;
-  s.DuctDiffuser_X4 = axis.end;
-  s.DuctDiffuser_nb = axis.count;
-  s.DuctDiffuser_db = axis.spacing;
+  StoreTerminalAxis(s, kDuctWidth, axis);
 }
 
 double DuctMinimumSpacing(const ProjectState& s) {

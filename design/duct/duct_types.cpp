@@ -52,9 +52,8 @@ std::optional<std::string> DuctDiameterMessage(int sizeIndex, float diameter) {
       diameter <= platform::ToStoredFloat(kMaxDiameter)) {
     return std::nullopt;
   }
-  return platform::Format(
-      "Диаметр воздуховода выходит за допустимый диапазон [ %1.3f - %1.3f ] !", smallest,
-      kMaxDiameter);
+  return platform::Format("Диаметр воздуховода выходит за допустимый диапазон [ %1.3f - %1.3f ] !",
+                          smallest, kMaxDiameter);
 }
 
 }  // namespace mur5

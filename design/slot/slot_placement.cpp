@@ -9,28 +9,25 @@ namespace {
 
 constexpr double kWallTolerance = 0.01;
 
+constexpr TerminalAxisFields kSlotLength{
+    &ProjectState::SlotDiffuser_X1, &ProjectState::SlotDiffuser_X2, &ProjectState::SlotDiffuser_nl,
+    &ProjectState::SlotDiffuser_dl};
+constexpr TerminalAxisFields kSlotWidth{
+    &ProjectState::SlotDiffuser_X3, &ProjectState::SlotDiffuser_X4, &ProjectState::SlotDiffuser_nb,
+    &ProjectState::SlotDiffuser_db};
+
 }  // namespace
 
-TerminalAxis SlotLengthAxis(const ProjectState& s) {
-  return TerminalAxis{s.SlotDiffuser_X1, s.SlotDiffuser_X2, s.SlotDiffuser_nl, s.SlotDiffuser_dl};
-}
+TerminalAxis SlotLengthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kSlotLength); }
 
-TerminalAxis SlotWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.SlotDiffuser_X3, s.SlotDiffuser_X4, s.SlotDiffuser_nb, s.SlotDiffuser_db};
-}
+TerminalAxis SlotWidthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kSlotWidth); }
 
 void StoreSlotLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.SlotDiffuser_X1 = axis.start;
-  s.SlotDiffuser_X2 = axis.end;
-  s.SlotDiffuser_nl = axis.count;
-  s.SlotDiffuser_dl = axis.spacing;
+  StoreTerminalAxis(s, kSlotLength, axis);
 }
 
 void StoreSlotWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.SlotDiffuser_X3 = axis.start;
-  s.SlotDiffuser_X4 = axis.end;
-  s.SlotDiffuser_nb = axis.count;
-  s.SlotDiffuser_db = axis.spacing;
+  StoreTerminalAxis(s, kSlotWidth, axis);
 }
 
 SpacingChoice SlotLengthChoice() { return SpacingChoice{}; }
@@ -53,8 +50,7 @@ platform::FailedCheck SlotMinimumSpacingMessage(double least, const char* focus)
 
 int SlotDiffuser_PlacementCheck(const ProjectState& s) {
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
-    return TerminalAxisCheck(s.Room_Width, SlotWidthAxis(s), s.SlotDiffuser_Length,
-                             kWallTolerance);
+    return TerminalAxisCheck(s.Room_Width, SlotWidthAxis(s), s.SlotDiffuser_Length, kWallTolerance);
   }
   if (IsSlotCeilingMode(s.SlotDiffuser_Mode)) {
     return TerminalAxisCheck(s.Room_Length, SlotLengthAxis(s));

@@ -29,7 +29,8 @@ std::vector<std::string> SlotCountLabels(int type) {
   std::vector<std::string> labels;
   if (!IsSlotSeries(type)) return labels;
   const auto t = static_cast<size_t>(type);
-  for (int n = 1; n <= kSlotCounts[t]; ++n) labels.push_back(platform::Format("%s/%d", kSeries[t], n));
+  for (int n = 1; n <= kSlotCounts[t]; ++n)
+    labels.push_back(platform::Format("%s/%d", kSeries[t], n));
   return labels;
 }
 
@@ -70,7 +71,8 @@ std::vector<std::string> SlotLengthMessages(float length, float roomWidth) {
         platform::Format("Максимальная длина воздухораспределителя - %1.1fм !", longest));
   }
   if (length < kMinLength) {
-    messages.push_back(platform::Format("Минимальная длина воздухораспределителя %1.1fм !", kMinLength));
+    messages.push_back(
+        platform::Format("Минимальная длина воздухораспределителя %1.1fм !", kMinLength));
   }
   return messages;
 }

@@ -20,30 +20,48 @@ float SpacingFor(double free, int count, float unit) {
   return ToStoredFloat((free - count * static_cast<double>(unit)) / (count - 1));
 }
 
-bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
+bool FitsInt(double v) {
+  return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX);
+}
+
+}  // namespace
+
+TerminalAxis ReadTerminalAxis(const ProjectState& s, const TerminalAxisFields& fields) {
+  return TerminalAxis{s.*fields.start, s.*fields.end, s.*fields.count, s.*fields.spacing};
+}
+
+void StoreTerminalAxis(ProjectState& s, const TerminalAxisFields& fields,
+                       const TerminalAxis& axis) {
+  s.*fields.start = axis.start;
+  s.*fields.end = axis.end;
+  s.*fields.count = axis.count;
+  s.*fields.spacing = axis.spacing;
+}
+
+namespace {
+
+constexpr TerminalAxisFields kDiffuserLength{&ProjectState::Diffuser_X1, &ProjectState::Diffuser_X2,
+                                             &ProjectState::Diffuser_nl,
+                                             &ProjectState::Diffuser_dl};
+constexpr TerminalAxisFields kDiffuserWidth{&ProjectState::Diffuser_X3, &ProjectState::Diffuser_X4,
+                                            &ProjectState::Diffuser_nb, &ProjectState::Diffuser_db};
 
 }  // namespace
 
 TerminalAxis DiffuserLengthAxis(const ProjectState& s) {
-  return TerminalAxis{s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_nl, s.Diffuser_dl};
+  return ReadTerminalAxis(s, kDiffuserLength);
 }
 
 TerminalAxis DiffuserWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.Diffuser_X3, s.Diffuser_X4, s.Diffuser_nb, s.Diffuser_db};
+  return ReadTerminalAxis(s, kDiffuserWidth);
 }
 
 void StoreDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.Diffuser_X1 = axis.start;
-  s.Diffuser_X2 = axis.end;
-  s.Diffuser_nl = axis.count;
-  s.Diffuser_dl = axis.spacing;
+  StoreTerminalAxis(s, kDiffuserLength, axis);
 }
 
 void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.Diffuser_X3 = axis.start;
-  s.Diffuser_X4 = axis.end;
-  s.Diffuser_nb = axis.count;
-  s.Diffuser_db = axis.spacing;
+  StoreTerminalAxis(s, kDiffuserWidth, axis);
 }
 
 std::optional<int> TypedTerminalCount(double typed) {
@@ -128,9 +146,7 @@ int TerminalAxisCheck(float extent, const TerminalAxis& axis, float unit, double
                        static_cast<double>(axis.count) * unit;
   const double length = extent;
   // The quiet comparisons: a total that is not a number fails them without a fault.
-  return std::isless(length - tolerance, total) && std::isless(total, length + tolerance)
-             ? 1
-             : 0;
+  return std::isless(length - tolerance, total) && std::isless(total, length + tolerance) ? 1 : 0;
 }
 
 int Diffuser_PlacementCheck(const ProjectState& s) {

@@ -27,6 +27,16 @@ struct TerminalAxis {
   float spacing = 0;  // dl or db
 };
 
+// Where a tab's axis lives in the project: its four fields.
+struct TerminalAxisFields {
+  float ProjectState::*start;
+  float ProjectState::*end;
+  int ProjectState::*count;
+  float ProjectState::*spacing;
+};
+TerminalAxis ReadTerminalAxis(const ProjectState& s, const TerminalAxisFields& fields);
+void StoreTerminalAxis(ProjectState& s, const TerminalAxisFields& fields, const TerminalAxis& axis);
+
 // The length and the width axis of the ceiling diffusers (Diffuser_X1, X2, nl, dl and
 // Diffuser_X3, X4, nb, db).
 TerminalAxis DiffuserLengthAxis(const ProjectState& s);

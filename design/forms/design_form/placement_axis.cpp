@@ -78,8 +78,7 @@ void PlacementSpacingExit(QWidget* tab, const PlacementAxis& edits) {
   if (!typed) return;
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
-  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), edits.extent, axis,
-                               edits.choice)) {
+  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), edits.extent, axis, edits.choice)) {
     case TerminalSpacingSolved::OneAtStart:
       edits.store(s, axis);
       ShowLength(edits.end, axis.end);

@@ -15,19 +15,19 @@ class QWidget;
 namespace mur5 {
 
 struct PlacementAxis {
-  QLineEdit* start;    // X1 or X3
-  QLineEdit* end;      // X2 or X4
-  QLineEdit* count;    // nl or nb
-  QLineEdit* spacing;  // dl or db
+  QLineEdit* start;          // X1 or X3
+  QLineEdit* end;            // X2 or X4
+  QLineEdit* count;          // nl or nb
+  QLineEdit* spacing;        // dl or db
   const char* countBlank;    // the message of an empty count edit
   const char* spacingBlank;  // the message of an empty spacing edit
   TerminalAxis (*read)(const ProjectState&);
   void (*store)(ProjectState&, const TerminalAxis&);
-  float extent;                  // the room's length or width, m
-  double minSpacing;             // the least spacing a count gives without a message
+  float extent;                    // the room's length or width, m
+  double minSpacing;               // the least spacing a count gives without a message
   platform::FailedCheck tooClose;  // the message of a spacing below it (focus: the count edit)
-  SpacingChoice choice;          // how a typed spacing chooses the count (with the unit length)
-  const char* oneQuestion;       // the question before one terminal is centred
+  SpacingChoice choice;            // how a typed spacing chooses the count (with the unit length)
+  const char* oneQuestion;         // the question before one terminal is centred
   // Shown when a typed spacing gives no count along an axis without a least spacing (a count
   // an int cannot hold); the axes with one keep their count and say nothing.
   platform::FailedCheck refused;

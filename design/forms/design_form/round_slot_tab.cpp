@@ -55,9 +55,9 @@ RoundSlotTab::RoundSlotTab(QWidget* form) : QWidget(form) {
   PageControl4 = platform::MakePageControl(this, "PageControl4", 470, 4, 416, 540);
   TabSheet11 = platform::AddPage(PageControl4, "TabSheet11", "Разместить");
   BuildPlacementPage();
-  platform::SetTabOrder({Edit69, Edit87, Edit70, Edit71, Edit72, Edit73, Edit74, Button21,
-                         Button35, ComboBox9, ComboBox10, Edit75, Edit76, ComboBox11, Button18,
-                         Button15, PageControl4});
+  platform::SetTabOrder({Edit69, Edit87, Edit70, Edit71, Edit72, Edit73, Edit74, Button21, Button35,
+                         ComboBox9, ComboBox10, Edit75, Edit76, ComboBox11, Button18, Button15,
+                         PageControl4});
   BindHandlers();
 }
 
@@ -88,8 +88,9 @@ void RoundSlotTab::BuildPlacementPage() {
   const platform::RowLayout right{.labelX = 208, .editX = 280, .editWidth = 90};
   const platform::RowLayout wide{.labelX = 16, .editX = 280, .editWidth = 90};
   auto heading = [this](const char* text, int y) { platform::MakeLabel(TabSheet11, text, 8, y); };
-  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label,
-                    int y) { return platform::MakeEditRow(TabSheet11, layout, "", label, name, y).edit; };
+  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label, int y) {
+    return platform::MakeEditRow(TabSheet11, layout, "", label, name, y).edit;
+  };
   heading("Расстояние от стены :", 8);
   Edit77 = row(left, "Edit77", "X1   [м]", 28);
   Edit78 = row(right, "Edit78", "X2   [м]", 28);
@@ -107,8 +108,8 @@ void RoundSlotTab::BuildPlacementPage() {
   Edit86 = row(wide, "Edit86", "Vol   [л/с м]", 344);
   Edit86->setReadOnly(true);
   Button19 = platform::MakeButton(TabSheet11, "Button19", "Вид размещения", 16, 384, 234);
-  platform::SetTabOrder({Edit77, Edit78, Edit79, Edit80, Edit81, Edit82, Edit83, Edit84, Edit85,
-                         Edit86, Button19});
+  platform::SetTabOrder(
+      {Edit77, Edit78, Edit79, Edit80, Edit81, Edit82, Edit83, Edit84, Edit85, Edit86, Button19});
 }
 
 void RoundSlotTab::BindHandlers() {
@@ -243,7 +244,8 @@ void RoundSlotTab::Edit77Exit() {
 }
 
 void RoundSlotTab::Edit78Exit() {
-  platform::ReadRequired(Edit78, State().DuctDiffuser_X2, "Определите расстояние от правой стены !");
+  platform::ReadRequired(Edit78, State().DuctDiffuser_X2,
+                         "Определите расстояние от правой стены !");
 }
 
 void RoundSlotTab::Edit79Exit() {

@@ -72,13 +72,13 @@ class RoundSlotTab : public QWidget {
   void ShowProductPicture();
 
   QFrame* Panel13 = nullptr;
-  QLineEdit* Edit69 = nullptr;  // optimal room temperature, °C
-  QLineEdit* Edit87 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit70 = nullptr;  // allowed air velocity, m/s
-  QLineEdit* Edit71 = nullptr;  // air rate, l/s per m² of floor
-  QLineEdit* Edit72 = nullptr;  // air flow, l/s
-  QLineEdit* Edit73 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit74 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit69 = nullptr;      // optimal room temperature, °C
+  QLineEdit* Edit87 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit70 = nullptr;      // allowed air velocity, m/s
+  QLineEdit* Edit71 = nullptr;      // air rate, l/s per m² of floor
+  QLineEdit* Edit72 = nullptr;      // air flow, l/s
+  QLineEdit* Edit73 = nullptr;      // air change rate, 1/h
+  QLineEdit* Edit74 = nullptr;      // allowed sound level, dB(A)
   QPushButton* Button21 = nullptr;  // "Акустические требования"
   QPushButton* Button35 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox9 = nullptr;   // series

@@ -1,10 +1,11 @@
 #include "design/forms/design_form/round_slot_tab.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "design/forms/design_form/slot_tabs_fixture.h"
 #include "design/forms/duct_results/duct_plan_form.h"
@@ -227,12 +228,12 @@ TEST_F(RoundSlotTabTest, LegendInThePanel) {
 TEST(RoundSlotWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm34 results(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&results),
-      "design/forms/duct_results/testdata/duct_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
+                                    "design/forms/duct_results/testdata/duct_results_form.ref"));
   TForm35 plan(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
-                                            "design/forms/duct_results/testdata/duct_plan_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      air_testing::DumpWidgetTree(&plan), "design/forms/duct_results/testdata/duct_plan_form.ref"));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ namespace {
 constexpr int kImageWidth = 262;
 constexpr int kImageHeight = 214;
 
-constexpr const char* kRowsBlank = "Определите количество диффузоров вдоль длинной стены помещения !";
+constexpr const char* kRowsBlank =
+    "Определите количество диффузоров вдоль длинной стены помещения !";
 constexpr const char* kAcrossBlank =
     "Определите количество диффузоров вдоль короткой стены помещения !";
 
@@ -79,8 +80,8 @@ SlotTab::SlotTab(QWidget* form) : QWidget(form) {
   BuildCeilingPage();
   BuildWallPage();
   BuildRegulationPage();
-  platform::SetTabOrder({Edit47, Edit88, Edit48, Edit49, Edit50, Edit51, Edit52, Button22,
-                         Button34, ComboBox6, ComboBox7, Edit68, ComboBox8, Button14, Button13,
+  platform::SetTabOrder({Edit47, Edit88, Edit48, Edit49, Edit50, Edit51, Edit52, Button22, Button34,
+                         ComboBox6, ComboBox7, Edit68, ComboBox8, Button14, Button13,
                          PageControl3});
   BindHandlers();
 }
@@ -109,8 +110,9 @@ void SlotTab::BuildCeilingPage() {
   const platform::RowLayout right{.labelX = 208, .editX = 280, .editWidth = 90};
   const platform::RowLayout wide{.labelX = 16, .editX = 160, .editWidth = 90};
   auto heading = [this](const char* text, int y) { platform::MakeLabel(TabSheet8, text, 8, y); };
-  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label,
-                    int y) { return platform::MakeEditRow(TabSheet8, layout, "", label, name, y).edit; };
+  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label, int y) {
+    return platform::MakeEditRow(TabSheet8, layout, "", label, name, y).edit;
+  };
   heading("Расстояние от стены :", 8);
   Edit53 = row(left, "Edit53", "X1   [м]", 28);
   Edit54 = row(right, "Edit54", "X2   [м]", 28);
@@ -123,13 +125,14 @@ void SlotTab::BuildCeilingPage() {
   Edit59 = row(wide, "Edit59", "dl   [м]", 196);
   heading("Расстояние по ширине :", 232);
   Edit60 = row(wide, "Edit60", "db   [м]", 252);
-  Edit60->setToolTip("Расстояние по ширине помещения определяется между крайними точками диффузоров.");
+  Edit60->setToolTip(
+      "Расстояние по ширине помещения определяется между крайними точками диффузоров.");
   heading("Расход воздуха на 1 м диффузора :", 288);
   Edit61 = row(wide, "Edit61", "Vol   [л/с м]", 308);
   Edit61->setReadOnly(true);
   Button16 = platform::MakeButton(TabSheet8, "Button16", "Вид размещения", 16, 348, 234);
-  platform::SetTabOrder({Edit53, Edit54, Edit55, Edit56, Edit57, Edit58, Edit59, Edit60, Edit61,
-                         Button16});
+  platform::SetTabOrder(
+      {Edit53, Edit54, Edit55, Edit56, Edit57, Edit58, Edit59, Edit60, Edit61, Button16});
 }
 
 // A new form has the left wall checked.
@@ -138,8 +141,9 @@ void SlotTab::BuildWallPage() {
   const platform::RowLayout right{.labelX = 208, .editX = 280, .editWidth = 90};
   const platform::RowLayout wide{.labelX = 16, .editX = 160, .editWidth = 90};
   auto heading = [this](const char* text, int y) { platform::MakeLabel(TabSheet9, text, 8, y); };
-  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label,
-                    int y) { return platform::MakeEditRow(TabSheet9, layout, "", label, name, y).edit; };
+  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label, int y) {
+    return platform::MakeEditRow(TabSheet9, layout, "", label, name, y).edit;
+  };
   heading("Расстояние от стены :", 8);
   Edit62 = row(left, "Edit62", "X3   [м]", 28);
   Edit63 = row(right, "Edit63", "X4   [м]", 28);
@@ -156,8 +160,7 @@ void SlotTab::BuildWallPage() {
   heading("Расход воздуха на 1 м диффузора :", 332);
   Edit67 = row(wide, "Edit67", "Vol   [л/с м]", 352);
   Button17 = platform::MakeButton(TabSheet9, "Button17", "Вид размещения", 16, 392, 234);
-  platform::SetTabOrder({Edit62, Edit63, Edit64, Edit65, Edit66, RadioButton14, Edit67,
-                         Button17});
+  platform::SetTabOrder({Edit62, Edit63, Edit64, Edit65, Edit66, RadioButton14, Edit67, Button17});
 }
 
 // The track bar starts at 0; the tab's show sets its range and position from the opening.

@@ -68,11 +68,11 @@ class SlotTab : public QWidget {
   void Button16Click();  // "Вид размещения": the ceiling plan, once the length axis adds up
 
   // --- the page "Стена" ---
-  void Edit62Exit();  // X3
-  void Edit63Exit();  // X4
-  void Edit64Exit();  // nb
-  void Edit65Exit();  // db
-  void Edit66Exit();  // mounting height
+  void Edit62Exit();          // X3
+  void Edit63Exit();          // X4
+  void Edit64Exit();          // nb
+  void Edit65Exit();          // db
+  void Edit66Exit();          // mounting height
   void RadioButton14Click();  // on the left wall
   void RadioButton15Click();  // on the right wall
   void Edit67Exit();          // flow per metre, typed
@@ -90,13 +90,13 @@ class SlotTab : public QWidget {
   void ShowSeriesPicture();
 
   QFrame* Panel8 = nullptr;
-  QLineEdit* Edit47 = nullptr;  // optimal room temperature, °C
-  QLineEdit* Edit88 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit48 = nullptr;  // allowed air velocity, m/s
-  QLineEdit* Edit49 = nullptr;  // air rate, l/s per m² of floor
-  QLineEdit* Edit50 = nullptr;  // air flow, l/s
-  QLineEdit* Edit51 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit52 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit47 = nullptr;      // optimal room temperature, °C
+  QLineEdit* Edit88 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit48 = nullptr;      // allowed air velocity, m/s
+  QLineEdit* Edit49 = nullptr;      // air rate, l/s per m² of floor
+  QLineEdit* Edit50 = nullptr;      // air flow, l/s
+  QLineEdit* Edit51 = nullptr;      // air change rate, 1/h
+  QLineEdit* Edit52 = nullptr;      // allowed sound level, dB(A)
   QPushButton* Button22 = nullptr;  // "Акустические требования"
   QPushButton* Button34 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox6 = nullptr;   // series
@@ -120,16 +120,16 @@ class SlotTab : public QWidget {
   QLineEdit* Edit61 = nullptr;   // flow per metre, l/s m (shown only)
   QPushButton* Button16 = nullptr;
 
-  QWidget* TabSheet9 = nullptr;  // "Стена"
-  QLineEdit* Edit62 = nullptr;   // X3, m
-  QLineEdit* Edit63 = nullptr;   // X4, m
-  QLineEdit* Edit64 = nullptr;   // nb
-  QLineEdit* Edit65 = nullptr;   // db, m
-  QLineEdit* Edit66 = nullptr;   // mounting height, m
-  QGroupBox* GroupBox7 = nullptr;  // "Разместить"
+  QWidget* TabSheet9 = nullptr;           // "Стена"
+  QLineEdit* Edit62 = nullptr;            // X3, m
+  QLineEdit* Edit63 = nullptr;            // X4, m
+  QLineEdit* Edit64 = nullptr;            // nb
+  QLineEdit* Edit65 = nullptr;            // db, m
+  QLineEdit* Edit66 = nullptr;            // mounting height, m
+  QGroupBox* GroupBox7 = nullptr;         // "Разместить"
   QRadioButton* RadioButton14 = nullptr;  // "Слева"
   QRadioButton* RadioButton15 = nullptr;  // "Справа"
-  QLineEdit* Edit67 = nullptr;   // flow per metre, l/s m
+  QLineEdit* Edit67 = nullptr;            // flow per metre, l/s m
   QPushButton* Button17 = nullptr;
 
   QWidget* TabSheet19 = nullptr;  // "Регулирование"

@@ -1,5 +1,7 @@
 #include "design/forms/design_form/slot_tab.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <gtest/gtest.h>
 
 #include "design/forms/design_form/slot_tabs_fixture.h"
 #include "design/forms/slot_results/slot_results_form.h"
@@ -147,8 +148,8 @@ TEST_F(SlotTabTest, LengthLimits) {
   Enter(Tab()->Edit68, "");
   EXPECT_EQ(Messages().back(), "Определите длину воздухораспределителя !");
   EXPECT_EQ(s.SlotDiffuser_Length, 0.49f);
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                          platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
 }
 
 // The width axis counts the diffuser length: 4.0 m, 1.2 m long, 0.5 m margins. Two give 0.60 m
@@ -210,8 +211,7 @@ TEST_F(SlotTabTest, SpacingSolversChooseTheCount) {
   EXPECT_EQ(s.SlotDiffuser_nb, 1);
   EXPECT_FLOAT_EQ(s.SlotDiffuser_X4, 1.3f);
   EXPECT_EQ(s.SlotDiffuser_db, 0);
-  EXPECT_EQ(Shown({Tab()->Edit63, Tab()->Edit64, Tab()->Edit65}),
-            (Texts{"1.30", "1", "0.00"}));
+  EXPECT_EQ(Shown({Tab()->Edit63, Tab()->Edit64, Tab()->Edit65}), (Texts{"1.30", "1", "0.00"}));
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -350,15 +350,16 @@ TEST_F(SlotTabTest, LegendAndRegulator) {
 TEST(SlotWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm30 results(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&results),
-      "design/forms/slot_results/testdata/slot_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
+                                    "design/forms/slot_results/testdata/slot_results_form.ref"));
   TForm31 ceiling(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&ceiling),
-                                            "design/forms/slot_results/testdata/slot_ceiling_view.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&ceiling),
+                                    "design/forms/slot_results/testdata/slot_ceiling_view.ref"));
   TForm32 wall(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&wall),
-                                            "design/forms/slot_results/testdata/slot_wall_view.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      air_testing::DumpWidgetTree(&wall), "design/forms/slot_results/testdata/slot_wall_view.ref"));
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // scripted services and a 10 × 4 × 3 m room with its comfort inputs, so that the focus can
 // leave the shared block's edits.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
