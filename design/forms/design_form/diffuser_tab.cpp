@@ -15,6 +15,7 @@
 #include "design/forms/auto_selection/auto_selection_form.h"
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
 #include "design/forms/ceiling_results/ceiling_results_form.h"
+#include "design/forms/design_form/placement_axis.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/swirl_results/swirl_results_form.h"
 #include "design/grille/grille_regulation.h"
@@ -31,25 +32,7 @@
 namespace mur5 {
 namespace {
 
-void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
-
 bool Given(const QLineEdit* edit) { return !platform::IsBlank(platform::EditText(edit)); }
-
-TerminalAxis AxisOf(const ProjectState& s, bool length) {
-  return length ? DiffuserLengthAxis(s) : DiffuserWidthAxis(s);
-}
-
-void StoreAxis(ProjectState& s, bool length, const TerminalAxis& axis) {
-  if (length) {
-    StoreDiffuserLengthAxis(s, axis);
-  } else {
-    StoreDiffuserWidthAxis(s, axis);
-  }
-}
-
-float ExtentOf(const ProjectState& s, bool length) {
-  return length ? s.Room_Length : s.Room_Width;
-}
 
 }  // namespace
 
@@ -248,9 +231,9 @@ void DiffuserTab::ShowPlacement() {
   ShowPositive(Edit20, "%1.2f", s.Diffuser_X4);
   if (s.Diffuser_nl > 0) ShowCount(Edit21, s.Diffuser_nl);
   if (s.Diffuser_nb > 0) ShowCount(Edit22, s.Diffuser_nb);
-  if (s.Diffuser_nl == 1) ShowLength(Edit23, 0);
+  if (s.Diffuser_nl == 1) platform::ShowNumber(Edit23, "%1.2f", 0);
   ShowPositive(Edit23, "%1.2f", s.Diffuser_dl);
-  if (s.Diffuser_nb == 1) ShowLength(Edit24, 0);
+  if (s.Diffuser_nb == 1) platform::ShowNumber(Edit24, "%1.2f", 0);
   ShowPositive(Edit24, "%1.2f", s.Diffuser_db);
   ShowPositive(Edit29, "%1.1f", s.Diffuser_FlowPerDiffuser);
 }
@@ -359,123 +342,58 @@ void DiffuserTab::Edit20Exit() {
                          "Задайте расстояние от верхней границы плана помещения !");
 }
 
-DiffuserTab::AxisEdits DiffuserTab::LengthEdits() const {
-  return AxisEdits{.length = true,
-                   .start = Edit17,
-                   .end = Edit18,
-                   .count = Edit21,
-                   .spacing = Edit23,
-                   .countName = "Edit21",
-                   .spacingName = "Edit23",
-                   .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
-                   .spacingBlank = "Определите расстояние по длине помещения !"};
+PlacementAxis DiffuserTab::LengthAxis() const {
+  return PlacementAxis{
+      .start = Edit17,
+      .end = Edit18,
+      .count = Edit21,
+      .spacing = Edit23,
+      .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
+      .spacingBlank = "Определите расстояние по длине помещения !",
+      .read = DiffuserLengthAxis,
+      .store = StoreDiffuserLengthAxis,
+      .extent = State().Room_Length,
+      .minSpacing = kMinDiffuserSpacing,
+      .tooClose = DiffuserMinimumSpacingMessage("Edit21"),
+      .choice = {},
+      .oneQuestion = kOneDiffuserQuestion,
+      .refused = DiffuserMinimumSpacingMessage("Edit23")};
 }
 
-DiffuserTab::AxisEdits DiffuserTab::WidthEdits() const {
-  return AxisEdits{.length = false,
-                   .start = Edit19,
-                   .end = Edit20,
-                   .count = Edit22,
-                   .spacing = Edit24,
-                   .countName = "Edit22",
-                   .spacingName = "Edit24",
-                   .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
-                   .spacingBlank = "Определите расстояние по ширине помещения !"};
+PlacementAxis DiffuserTab::WidthAxis() const {
+  return PlacementAxis{
+      .start = Edit19,
+      .end = Edit20,
+      .count = Edit22,
+      .spacing = Edit24,
+      .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
+      .spacingBlank = "Определите расстояние по ширине помещения !",
+      .read = DiffuserWidthAxis,
+      .store = StoreDiffuserWidthAxis,
+      .extent = State().Room_Width,
+      .minSpacing = kMinDiffuserSpacing,
+      .tooClose = DiffuserMinimumSpacingMessage("Edit22"),
+      .choice = {},
+      .oneQuestion = kOneDiffuserQuestion,
+      .refused = DiffuserMinimumSpacingMessage("Edit24")};
 }
 
-void DiffuserTab::Edit21Exit() { CountExit(LengthEdits()); }
-void DiffuserTab::Edit22Exit() { CountExit(WidthEdits()); }
-void DiffuserTab::Edit23Exit() { SpacingExit(LengthEdits()); }
-void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits()); }
-
-void DiffuserTab::ShowAxis(const AxisEdits& edits) {
-  const TerminalAxis axis = AxisOf(State(), edits.length);
-  ShowLength(edits.start, axis.start);
-  ShowLength(edits.end, axis.end);
-  ShowCount(edits.count, axis.count);
-  ShowLength(edits.spacing, axis.spacing);
+// A count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is reported
+// and stays stored, and the edit of the spacing keeps its text. A count beyond the int range is
+// refused unstored. The flow per diffuser follows every count of a full grid, also after a
+// reported spacing or a cancelled question.
+void DiffuserTab::Edit21Exit() {
+  if (PlacementCountExit(this, LengthAxis())) UpdateFlowPerDiffuser();
 }
 
-void DiffuserTab::AskOneDiffuser(const AxisEdits& edits, QLineEdit* back) {
-  if (platform::ShowMessage(kOneDiffuserQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
-                            platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
-    platform::MoveFocus(back);
-    return;
-  }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  CentreOneTerminal(ExtentOf(s, edits.length), axis);
-  StoreAxis(s, edits.length, axis);
-  ShowAxis(edits);
+void DiffuserTab::Edit22Exit() {
+  if (PlacementCountExit(this, WidthAxis())) UpdateFlowPerDiffuser();
 }
 
-// The count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is
-// reported and stays stored, and the edit of the spacing keeps its text. A count beyond the int
-// range is refused unstored. The flow per diffuser follows every count of a full grid, also
-// after a reported spacing or a cancelled question.
-void DiffuserTab::CountExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
-  if (!typed) return;
-  const std::optional<int> count = TypedTerminalCount(*typed);
-  if (!count) {
-    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.countName));
-    return;
-  }
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  axis.count = *count;
-  StoreAxis(s, edits.length, axis);
-  switch (SolveTerminalCount(ExtentOf(s, edits.length), kMinDiffuserSpacing, axis)) {
-    case TerminalCountSolved::NoTerminals:
-      break;
-    case TerminalCountSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalCountSolved::AskOne:
-      AskOneDiffuser(edits, edits.count);
-      break;
-    case TerminalCountSolved::Spaced:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalCountSolved::TooClose:
-      StoreAxis(s, edits.length, axis);
-      platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.countName));
-      break;
-  }
-  UpdateFlowPerDiffuser();
-}
-
-// The typed spacing chooses the count; the spacing shown is the one that follows from it. One
-// diffuser left at X1 shows its count and the spacing 0 too, so that the edits show what is
-// stored. The flow per diffuser is left as it is.
-void DiffuserTab::SpacingExit(const AxisEdits& edits) {
-  const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
-  if (!typed) return;
-  ProjectState& s = State();
-  TerminalAxis axis = AxisOf(s, edits.length);
-  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), ExtentOf(s, edits.length), axis)) {
-    case TerminalSpacingSolved::OneAtStart:
-      StoreAxis(s, edits.length, axis);
-      ShowLength(edits.end, axis.end);
-      ShowCount(edits.count, axis.count);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalSpacingSolved::AskOne:
-      AskOneDiffuser(edits, edits.spacing);
-      break;
-    case TerminalSpacingSolved::Spaced:
-      StoreAxis(s, edits.length, axis);
-      ShowCount(edits.count, axis.count);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
-    case TerminalSpacingSolved::Refused:
-      platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(edits.spacingName));
-      break;
-  }
-}
+// The typed spacing chooses the count; the spacing shown is the one that follows from it. The
+// flow per diffuser is left as it is.
+void DiffuserTab::Edit23Exit() { PlacementSpacingExit(this, LengthAxis()); }
+void DiffuserTab::Edit24Exit() { PlacementSpacingExit(this, WidthAxis()); }
 
 void DiffuserTab::Button12Click() {
   if (Diffuser_PlacementCheck(State()) == 0) {

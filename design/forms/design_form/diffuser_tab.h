@@ -29,6 +29,7 @@ class PageControl;
 namespace mur5 {
 
 struct DiffuserPlacementEdits;
+struct PlacementAxis;
 
 // Size of the picture box Image2 in pixels; the placement legend covers it.
 inline constexpr int kDiffuserImageWidth = 262;
@@ -137,26 +138,9 @@ class DiffuserTab : public QWidget {
   QLabel* StaticText3 = nullptr;  // the opening
 
  private:
-  // The edits of one axis of the grid and its messages.
-  struct AxisEdits {
-    bool length;  // the length axis (X1, X2, nl, dl) or the width axis (X3, X4, nb, db)
-    QLineEdit* start;
-    QLineEdit* end;
-    QLineEdit* count;
-    QLineEdit* spacing;
-    const char* countName;
-    const char* spacingName;
-    const char* countBlank;
-    const char* spacingBlank;
-  };
-  AxisEdits LengthEdits() const;
-  AxisEdits WidthEdits() const;
-  void CountExit(const AxisEdits& axis);
-  void SpacingExit(const AxisEdits& axis);
-  // Asks the one-diffuser question; on OK centres the one diffuser of the axis and shows it,
-  // on Cancel gives the focus back to `back`.
-  void AskOneDiffuser(const AxisEdits& axis, QLineEdit* back);
-  void ShowAxis(const AxisEdits& axis);
+  // The length axis (X1, X2, nl, dl) and the width axis (X3, X4, nb, db) of the grid.
+  PlacementAxis LengthAxis() const;
+  PlacementAxis WidthAxis() const;
 
   void BuildChoice();
   void BuildPlacementPage();

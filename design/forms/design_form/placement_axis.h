@@ -1,5 +1,5 @@
 #pragma once
-// The count and spacing edits of one placement axis on the slot and round slot diffuser tabs:
+// The count and spacing edits of one placement axis on the ceiling, slot and round slot tabs:
 // what leaving a count or a spacing edit does, with the solvers of terminal_placement.h. The
 // tab describes the axis (its edits, how it is read from and stored in ProjectState, the
 // room's extent, the length each terminal takes, the least spacing and the messages) and runs
