@@ -76,7 +76,7 @@ void RoundSlotTab::BuildChoice() {
   Edit76->setReadOnly(true);
   platform::MakeLabel(Panel13, "Способы раздачи воздуха", 8, 330);
   ComboBox11 = platform::MakeCombo(Panel13, "ComboBox11", 8, 348, 444, 24, false);
-  Image5 = platform::MakeImageBox(Panel13, "Image5", 8, 378, 196, 160);
+  Image5 = platform::MakeImageBox(Panel13, "Image5", 8, 378, 182, 148);
   // Drawn at the picture's size and scaled into the box.
   Image5->SetStretch(true);
   Button18 = platform::MakeButton(Panel13, "Button18", "Вычислить", 280, 460, 172, 28);
