@@ -10,6 +10,7 @@ namespace sample_data {
 
 platform::Result<void> WriteLogos(const std::string& folder);
 platform::Result<void> WriteNozzleTables(const std::string& folder);
+platform::Result<void> WriteNozzlePictures(const std::string& folder);
 platform::Result<void> WriteSilencerTables(const std::string& folder);
 platform::Result<void> WriteGrillePictures(const std::string& folder);
 platform::Result<void> WriteDiffuserPictures(const std::string& folder);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
 
   using Writer = platform::Result<void> (*)(const std::string&);
   for (Writer write : {sample_data::WriteLogos, sample_data::WriteNozzleTables,
+                       sample_data::WriteNozzlePictures,
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteDiffuserPictures,
                        sample_data::WriteSlotPictures, sample_data::WriteDuctPictures,

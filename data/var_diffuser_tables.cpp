@@ -20,8 +20,37 @@
 // supply temperature t = 20 … 30 °C, columns by washer count w with its lowest
 // temperature tw:
 //   α = min(75°, 30° + 4.5 °/K · (t − tw)),  30° below tw.
+//
+// Throw of DE-11 and ZA-11VA, per size with its nominal diameter d, in two
+// stages. Cooling (UB11c.sqlite): stage 1 (UB11<size>_1), to 0.01, rows by dtz
+// = 0 … −15 K, columns by the velocity ratio q = 0.03 … 0.15:
+//   s = 1.5 · (0.15 / q)^1.5 · (1 + 0.03 · |dtz| / 1 K)
+// a colder or faster jet reaching further; stage 2 (UB11<size>_2), m to 0.01,
+// rows by s = 1 … 30, columns by the blade angle a = 30 … 50°:
+//   h1 = 0.2 m · s · (a / 30°) · √(d / 250 mm)
+// Heating (UB11h.sqlite): stage 1 (UB11<size>_3), rows by dtz = 0 … 15 K,
+// columns by the outlet velocity v = 1.5 … 5 m/s:
+//   s = 1.6 · v / (1 m/s) · (1 − dtz / 25 K)
+// a warm jet rising back sooner; stage 2 (UB11<size>_4), rows by s = 0 … 10,
+// columns by a = 45 … 90°:
+//   h1 = 0.25 m · s · (a / 45°) · √(d / 250 mm)
+// Both throws rise with the blade angle, as the angle searches assume.
+//
+// Pressure drop (UB11dpt.sqlite, UB11<size>_7), Pa to 0.1, rows by the size's
+// flow knots V, columns by a = 30, 35, 40, 45, 50, 60, 90°, with the outlet
+// velocity v = V / A:
+//   dpt = (1.8 + 3 · (90° − a) / 60°) · 1.2 kg/m³ · v² / 2
+// Sound (UB11lp.sqlite), dB to 0.1: base level (UB11<size>_8), rows and columns
+// as the drop:
+//   Lb = 15 dB + 50 · log10(v / 1 m/s) + 10 · log10(A / 0.01 m²)
+//        + 6 dB · (90° − a) / 60°
+// and the octave corrections (UB11<size>_9), rows by v = 1, 3, 5, 8, 12 m/s,
+// columns by the bands 63 … 8000 Hz (index b = 0 … 7), peaking at a band that
+// rises with the velocity:
+//   C = −5 dB − 4 dB · |b − (1 + 0.5 · log2(v / 1 m/s))|
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +82,101 @@ std::vector<std::string> Columns(const char *prefix, int count) {
   for (int i = 0; i < count; ++i)
     names.push_back(prefix + std::to_string(i));
   return names;
+}
+
+constexpr int kNominalSizes[] = {125, 160, 200, 250, 315,
+                                 400, 500, 630, 800}; // mm
+
+constexpr double kCoolingDtz[] = {0, -2, -5, -10, -15}; // K
+constexpr double kRatios[] = {0.03, 0.04, 0.05, 0.06, 0.07,
+                              0.08, 0.09, 0.10, 0.12, 0.15};
+constexpr double kCoolingS[] = {1, 1.5, 2, 2.5, 3,  3.5, 4,  4.5, 5, 6,
+                                7, 8,   9, 10,  12, 15,  20, 25,  30};
+constexpr double kCoolingAngles[] = {30, 35, 40, 45, 50}; // °
+constexpr double kHeatingDtz[] = {0, 5, 10, 15};          // K
+constexpr double kHeatingVelocities[] = {1.5, 2.0, 2.5, 3.0,
+                                         3.5, 4.0, 4.5, 5.0}; // m/s
+constexpr double kHeatingS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr double kHeatingAngles[] = {45, 50, 60, 70, 90};      // °
+constexpr double kDropAngles[] = {30, 35, 40, 45, 50, 60, 90}; // °
+constexpr double kSoundVelocities[] = {1, 3, 5, 8, 12};        // m/s
+constexpr double kBands[] = {0, 1, 2, 3, 4, 5, 6, 7};          // 63 … 8000 Hz
+
+// Flow knots of the sizes for the pressure drop and the sound power, l/s.
+const std::vector<std::vector<double>> kFlowKnots = {
+    {20, 30, 40, 50, 70, 90},
+    {20, 30, 40, 50, 70, 90, 110, 130, 150},
+    {30, 50, 70, 90, 110, 130, 150, 170, 190, 210},
+    {50, 80, 110, 140, 170, 200, 250, 300, 350},
+    {60, 80, 100, 120, 140, 160, 200, 240, 280, 320, 360, 400},
+    {120, 160, 200, 240, 280, 320, 360, 400, 460, 520, 580, 660, 740},
+    {200, 300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400},
+    {300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400},
+    {500, 600, 700, 800, 900, 1000, 1300, 1600, 1900, 2200, 2500}};
+
+std::string De11Table(int size, int kind) {
+  return "UB11" + std::to_string(kNominalSizes[size]) + "_" +
+         std::to_string(kind);
+}
+
+// One table of `rows` × `columns` with the cells of `cell`, rounded to
+// `decimals`.
+template <class Cell>
+TableData Grid(const std::string &name, std::span<const double> rows,
+               std::span<const double> columns, int decimals, Cell cell) {
+  TableData table{name, Columns("c", static_cast<int>(columns.size())), {}};
+  for (double r : rows) {
+    Row row;
+    for (double c : columns)
+      row.push_back(RoundTo(cell(r, c), decimals));
+    table.rows.push_back(row);
+  }
+  return table;
+}
+
+platform::Result<void> WriteDe11ResultTables(const std::string &folder) {
+  std::vector<TableData> cooling, heating, drop, sound;
+  for (int size = 0; size < 9; ++size) {
+    const double scale = std::sqrt(kNominalSizes[size] / 250.0);
+    const double area = kAreas[size];
+    cooling.push_back(Grid(
+        De11Table(size, 1), kCoolingDtz, kRatios, 2, [](double dtz, double q) {
+          return 1.5 * std::pow(0.15 / q, 1.5) * (1 + 0.03 * std::abs(dtz));
+        }));
+    cooling.push_back(
+        Grid(De11Table(size, 2), kCoolingS, kCoolingAngles, 2,
+             [&](double s, double a) { return 0.2 * s * (a / 30) * scale; }));
+    heating.push_back(
+        Grid(De11Table(size, 3), kHeatingDtz, kHeatingVelocities, 2,
+             [](double dtz, double v) { return 1.6 * v * (1 - dtz / 25); }));
+    heating.push_back(
+        Grid(De11Table(size, 4), kHeatingS, kHeatingAngles, 2,
+             [&](double s, double a) { return 0.25 * s * (a / 45) * scale; }));
+    const std::vector<double> &flows = kFlowKnots[static_cast<size_t>(size)];
+    drop.push_back(Grid(De11Table(size, 7), flows, kDropAngles, 1,
+                        [&](double q, double a) {
+                          const double v = q / area * 0.001;
+                          return (1.8 + 3 * (90 - a) / 60) * 1.2 * v * v / 2;
+                        }));
+    sound.push_back(Grid(
+        De11Table(size, 8), flows, kDropAngles, 1, [&](double q, double a) {
+          const double v = q / area * 0.001;
+          return 15 + 50 * std::log10(v) + 10 * std::log10(area / 0.01) +
+                 6 * (90 - a) / 60;
+        }));
+    sound.push_back(Grid(De11Table(size, 9), kSoundVelocities, kBands, 1,
+                         [](double v, double b) {
+                           return -5 -
+                                  4 * std::abs(b - (1 + 0.5 * std::log2(v)));
+                         }));
+  }
+  if (auto done = WriteDatabase(folder, "UB11c", cooling); !done)
+    return done;
+  if (auto done = WriteDatabase(folder, "UB11h", heating); !done)
+    return done;
+  if (auto done = WriteDatabase(folder, "UB11dpt", drop); !done)
+    return done;
+  return WriteDatabase(folder, "UB11lp", sound);
 }
 
 } // namespace
@@ -108,7 +232,9 @@ platform::Result<void> WriteVarDiffuserTables(const std::string &folder) {
     }
     angles.rows.push_back(row);
   }
-  return WriteDatabase(folder, "UB11nx", {angles});
+  if (auto done = WriteDatabase(folder, "UB11nx", {angles}); !done)
+    return done;
+  return WriteDe11ResultTables(folder);
 }
 
 } // namespace sample_data

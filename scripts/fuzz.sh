@@ -19,7 +19,7 @@ default_dir=build-fuzz
 [ "$sanitizers" = "address,undefined" ] || default_dir=build-fuzz-ubsan
 build_dir=${AIR_FUZZ_BUILD:-$default_dir}
 harnesses=(number_fuzz cp1251_fuzz bitmap_fuzz product_table_fuzz mur_file_fuzz pro_file_fuzz
-           sg_table_fuzz de_table_fuzz dp_table_fuzz)
+           sg_table_fuzz de_table_fuzz dp_table_fuzz list_file_fuzz)
 
 build() {
   bash scripts/setup.sh --fuzz

@@ -145,15 +145,8 @@ platform::Result<int> RelativeSpectrum(const lookup::TableSource& tables, const 
 }  // namespace
 
 std::vector<sound::SoundPoint> CeilingSoundSources(const ProjectState& s) {
-  std::vector<sound::SoundPoint> sources;
-  for (int i = 0; i < s.Diffuser_nl; ++i) {
-    for (int j = 0; j < s.Diffuser_nb; ++j) {
-      sources.push_back({static_cast<float>(s.Diffuser_X1 + i * static_cast<double>(s.Diffuser_dl)),
-                         static_cast<float>(s.Diffuser_X3 + j * static_cast<double>(s.Diffuser_db)),
-                         s.Room_Height});
-    }
-  }
-  return sources;
+  return sound::GridSources(s.Diffuser_X1, s.Diffuser_X3, s.Diffuser_dl, s.Diffuser_db,
+                            s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
 }
 
 float CeilingSoundArea(CeilingSeries series, int sizeIndex) {

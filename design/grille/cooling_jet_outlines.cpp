@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
+#include "design/grille/jet_outline_picture.h"
 #include "design/grille/wall_jet.h"
 
 namespace mur5 {
@@ -14,68 +15,15 @@ using section::JetMarch;
 using section::Trajectory;
 
 inline constexpr platform::Color kJetBlue{0, 0, 255};
-inline constexpr double kWallC = 0.068;  // thickness coefficient of a wall jet on the far wall
-inline constexpr double kSeventh = 1.0 / 7;
 
-float Add(float a, double b) { return static_cast<float>(a + b); }
-
-// One picture: the canvas, the frame's mapping and the jet, with the strokes and points that
-// every outline draws.
-class Picture {
- public:
-  Picture(platform::Canvas& canvas, const section::SectionFrame& frame, const GrilleJet& jet)
-      : c(canvas), f(frame), j(jet) {}
-
-  platform::Canvas& c;
-  const section::SectionFrame& f;
-  const GrilleJet& j;
-
-  double Right() const { return static_cast<double>(f.left) + f.w; }
-  double Floor() const { return static_cast<double>(f.top) + f.h; }
-
-  // A point x m from the supply wall, z m above the floor.
-  void To(double x, double z) { c.LineTo(f.X(x), f.Y(z)); }
-  // An edge or axis point of the march (height above the outlet axis).
-  void ToJet(double x, double y) { To(x, static_cast<double>(j.Hm) + y); }
-  void ToFloor(double x) { c.LineTo(f.X(x), Floor()); }
-  void ToCeiling(double x) { c.LineTo(f.X(x), static_cast<double>(f.top)); }
-  // On the ceiling at distance x with the thickness d below it.
-  void ToCeilingLayer(double x, double d) { c.LineTo(f.X(x), f.top + d * f.h / f.height); }
-  // On the far wall: `d` m below the ceiling, or at height z, `delta` m off the wall.
-  void ToWallDepth(double d, double delta) {
-    c.LineTo(Right() - delta * f.w / f.length, f.top + d * f.h / f.height);
-  }
-  void ToWallHeight(double z, double delta) { c.LineTo(Right() - delta * f.w / f.length, f.Y(z)); }
-  void ToWall(double z) { c.LineTo(Right(), f.Y(z)); }
-
-  // The outlet strokes: from the axis at the wall to the upper or lower lip.
-  void StrokeUp() {
-    c.MoveTo(static_cast<double>(f.left), f.Y(j.Hm));
-    c.LineTo(static_cast<double>(f.left), f.Y(static_cast<double>(j.Hm) + j.outlet.height / 2.0));
-  }
-  void StrokeDown() {
-    c.MoveTo(static_cast<double>(f.left), f.Y(j.Hm));
-    c.LineTo(static_cast<double>(f.left), f.Y(static_cast<double>(j.Hm) - j.outlet.height / 2.0));
-  }
-
-  double Z(float y) const { return static_cast<double>(j.Hm) + y; }
-};
-
-// A point of a march to go back from: its distance, axis height and path length.
-struct MarchPoint {
-  float x = 0, y = 0, s = 0;
-};
-
-JetMarch MarchBackFrom(const GrilleJet& jet, Trajectory t, const MarchPoint& p) {
-  JetMarch m = jet.March(t);
-  m.x = p.x;
-  m.y = p.y;
-  m.s = p.s;
-  m.StartBack();
-  return m;
-}
-
-double Degrees(float radians) { return std::fabs(static_cast<double>(radians)) * 180 / section::kPi; }
+using outline::Add;
+using outline::Degrees;
+using outline::FarWallJet;
+using outline::kSeventh;
+using outline::kWallC;
+using outline::MarchBackFrom;
+using outline::MarchPoint;
+using outline::Picture;
 
 // The upper outline of cases 1, 2 and 4 (plain): to the upper edge while it lies in the room
 // below the ceiling; returns x_M, the distance of the last upper edge below the ceiling.
@@ -102,29 +50,6 @@ float UpperToCeiling(Picture& pic) {
     m.Advance();
   }
   return xM;
-}
-
-// The far-wall jet from the meeting height K: outward along its outer boundary for t from
-// `from` while t ≤ `until`, then back along its inner boundary while t > `backTo`; `up` runs it
-// up the wall (heights K + t), otherwise down (K − t).
-void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until,
-                double backTo, bool up) {
-  const float va = pic.j.va;
-  auto height = [&](float t) { return up ? static_cast<double>(K) + t : static_cast<double>(K) - t; };
-  float tLast = 0;
-  for (float t = from; t <= until; t = Add(t, 0.01)) {
-    const float u = wall.U(t);
-    if (u >= va) {
-      pic.ToWallHeight(height(t), wall.Thickness(t, static_cast<float>(kWallC)));
-      tLast = t;
-    }
-  }
-  for (float t = tLast; t > backTo; t = Add(t, -0.01)) {
-    const float u = wall.U(t);
-    if (u >= va) {
-      pic.ToWallHeight(height(t), wall.InnerBoundary(t, u, static_cast<float>(kWallC), kSeventh));
-    }
-  }
 }
 
 // The ceiling wall jet from t = Y0 to the far wall and back along its inner boundary (cases 1
@@ -574,36 +499,7 @@ void Case4(Picture& pic) {
   pic.ToCeiling(xM);
 }
 
-void Case5(Picture& pic) {
-  const GrilleJet& j = pic.j;
-  pic.StrokeUp();
-  MarchPoint tip;
-  JetMarch m = j.March();
-  while (m.v >= j.va) {
-    m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
-      if (e.xUpper < j.L) {
-        pic.ToJet(e.xUpper, e.yUpper);
-        tip = {m.x, m.y, m.s};
-      }
-    }
-    m.Advance();
-  }
-  pic.ToJet(tip.x, tip.y);
-  JetMarch b = MarchBackFrom(j, Trajectory{1, j.q.Ar}, tip);
-  while (b.x >= b.x0) {
-    b.Back();
-    if (b.v >= j.va) {
-      const Envelope e = b.EdgesAt(j.va);
-      pic.ToJet(e.xUpper, e.yUpper);
-    }
-    b.BackAdvance();
-  }
-  pic.c.LineTo(static_cast<double>(pic.f.left),
-               pic.f.Y(static_cast<double>(j.Hm) - j.outlet.height / 2.0));
-  pic.c.LineTo(static_cast<double>(pic.f.left), pic.f.Y(j.Hm));
-}
+void Case5(Picture& pic) { outline::DyingJet(pic, false); }
 
 // Case 6: the attachment arcs of radius 3 m to the ceiling, then the attached jet.
 void Case6(Picture& pic, const SeparationTextPlaces& places) {

@@ -18,101 +18,78 @@ using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
 
-// The jet velocity lines: the jets' routines by heating or cooling and the supply mode.
-void AddVelocities(std::string& text, const ProjectState& s) {
+int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = IsHeatingDesign(s);
-  float vH1 = 0, vH2 = 0;
-  int status;
-  if (heating && s.Grille_SupplyMode == 0) {
-    status = Calculate_Heating_vel(s, vH1, vH2);
-  } else if (heating && s.Grille_SupplyMode == 1) {
-    status = Calculate_Heating_OppJets_vel(s, vH1, vH2);
-  } else if (heating) {
-    return;
-  } else if (s.Grille_SupplyMode == 0) {
-    status = Calculate_Cooling_vel(s, vH1, vH2);
-  } else if (s.Grille_SupplyMode == 1) {
-    status = Calculate_Cooling_OppJets_vel(s, vH1, vH2);
-  } else {
-    return;
+  if (s.Grille_SupplyMode == 0) {
+    return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
   }
-  if (status != kJetVelocitiesFound) return;
-  text += vH1 >= 0.1 ? Format("\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с", D(vH1))
-                     : "\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с";
-  text += vH2 >= 0.1 ? Format("\nСкорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(vH2))
-                     : "\nСкорость воздуха в струе на уровне пола : vH2 < 0.10м/с";
-}
-
-platform::Result<void> AddPressureDrop(std::string& text, const ProjectState& s, float veff,
-                                       const lookup::TableSource& tables) {
-  static const char* const kRegulators[] = {"T", "F", "E"};
-  if (s.Grille_Regulator >= 0 && s.Grille_Regulator <= 2) {
-    text += Format("\nТип регулятора расхода : %s", kRegulators[s.Grille_Regulator]);
+  if (s.Grille_SupplyMode == 1) {
+    return heating ? Calculate_Heating_OppJets_vel(s, vH1, vH2)
+                   : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
   }
-  text += Format("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
-  float dpt = 0;
-  if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
-    auto status = SupplyGrilleF_dpt(s.Grille_Opening, veff, dpt, tables);
-    if (!status) return std::unexpected(status.error());
-    if (*status == 0) {
-      text += Format(dpt < 25 ? "\nПотери давления : dpt = %1.1fПa" : "\nПотери давления : dpt = %1.0fПa",
-                     D(dpt));
-    }
-  } else if (s.Grille_Regulator == 2) {
-    auto status = SupplyGrilleE_dpt(s, s.Grille_Opening, veff, dpt, tables);
-    if (!status) return std::unexpected(status.error());
-    static const int kDuct[] = {4, 6, 8};
-    if (*status == 0 && s.Grille_DuctVelocity >= 0 && s.Grille_DuctVelocity <= 2) {
-      text += Format(dpt < 25 ? "\nПотери давления ( vk = %dм/с ) : dpt = %1.1fПa"
-                              : "\nПотери давления ( vk = %dм/с ) : dpt = %1.0fПa",
-                     kDuct[s.Grille_DuctVelocity], D(dpt));
-    }
-  }
-  return {};
-}
-
-platform::Result<void> AddSound(std::string& text, const ProjectState& s, float veff,
-                                const lookup::TableSource& tables) {
-  sound::BandValues lw{};
-  float lwa = 0;
-  platform::Result<int> power = 1;
-  if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
-    power = SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
-  } else if (s.Grille_Regulator == 2) {
-    power = SupplyGrilleE_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
-  }
-  if (!power) return std::unexpected(power.error());
-  if (*power == 0) {
-    text += "\n\nУровень звуковой мощности шума, излучаемого решеткой :";
-    text += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-                   D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4]));
-    text += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                   D(lw[5]), D(lw[6]), D(lw[7]), D(lwa));
-  }
-  sound::BandValues lp{};
-  float lpa = 0;
-  int nr = 0;
-  auto level = LpaSupply(s, 0, static_cast<float>(s.Room_Width * 0.5), s.Room_OccupiedZoneHeight,
-                         s.Grille_A0, lp, lpa, nr, tables);
-  if (!level) return std::unexpected(level.error());
-  if (*level == 0) {
-    text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                   D(s.Room_OccupiedZoneHeight));
-    text += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-                   D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4]));
-    text += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-                   D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr);
-  }
-  return {};
+  return -1;
 }
 
 }  // namespace
 
+platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
+                                                     const lookup::TableSource& tables) {
+  GrilleResults r;
+  r.veff = s.Grille_A0 > 0 ? static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0) : 0;
+  r.velocityStatus = JetVelocities(s, r.vH1, r.vH2);
+  const bool f = s.Grille_Regulator == 0 || s.Grille_Regulator == 1;
+  const bool e = s.Grille_Regulator == 2;
+  if (f || e) {
+    auto status = f ? SupplyGrilleF_dpt(s.Grille_Opening, r.veff, r.dpt, tables)
+                    : SupplyGrilleE_dpt(s, s.Grille_Opening, r.veff, r.dpt, tables);
+    if (!status) return std::unexpected(status.error());
+    r.dptStatus = *status;
+    auto power = f ? SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables)
+                   : SupplyGrilleE_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables);
+    if (!power) return std::unexpected(power.error());
+    r.powerStatus = *power;
+  }
+  auto level = LpaSupply(s, 0, static_cast<float>(s.Room_Width * 0.5), s.Room_OccupiedZoneHeight,
+                         s.Grille_A0, r.lp, r.lpa, r.nr, tables);
+  if (!level) return std::unexpected(level.error());
+  r.levelStatus = *level;
+  return r;
+}
+
+std::vector<std::string> JetVelocityLines(const GrilleResults& r) {
+  if (r.velocityStatus != kJetVelocitiesFound) return {};
+  return {
+      r.vH1 >= 0.1
+          ? Format("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с", D(r.vH1))
+          : "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с",
+      r.vH2 >= 0.1 ? Format("Скорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(r.vH2))
+                   : "Скорость воздуха в струе на уровне пола : vH2 < 0.10м/с",
+  };
+}
+
+std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleResults& r) {
+  if (r.dptStatus != 0) return std::nullopt;
+  const bool decimal = r.dpt < 25;
+  if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
+    return Format(decimal ? "Потери давления : dpt = %1.1fПa" : "Потери давления : dpt = %1.0fПa",
+                  D(r.dpt));
+  }
+  static const int kDuct[] = {4, 6, 8};
+  if (s.Grille_Regulator != 2 || s.Grille_DuctVelocity < 0 || s.Grille_DuctVelocity > 2) {
+    return std::nullopt;
+  }
+  return Format(decimal ? "Потери давления ( vk = %dм/с ) : dpt = %1.1fПa"
+                        : "Потери давления ( vk = %dм/с ) : dpt = %1.0fПa",
+                kDuct[s.Grille_DuctVelocity], D(r.dpt));
+}
+
 platform::Result<std::string> GrilleResultText(const ProjectState& s,
                                                const lookup::TableSource& tables) {
+  auto computed = ComputeGrilleResults(s, tables);
+  if (!computed) return std::unexpected(computed.error());
+  const GrilleResults& r = *computed;
   const float Tr = static_cast<float>(D(s.Room_Temperature) + 273);
   const float dtz = static_cast<float>(D(s.Supply_TemperatureK) - Tr);
-  const float veff = s.Grille_A0 > 0 ? static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0) : 0;
   std::string text = Format("Типоразмер приточной решетки : %s",
                             std::string(GrilleTypeName(s.Grille_Type)).c_str());
   text += Format("     Ширина : %1.3fм", D(s.Grille_B));
@@ -128,9 +105,14 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s,
   text += "\n";
   text += Format("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с", D(s.Grille_FlowPerGrille));
   text += Format("\nПлощадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0));
-  text += Format("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(veff));
-  AddVelocities(text, s);
-  if (auto done = AddPressureDrop(text, s, veff, tables); !done) return std::unexpected(done.error());
+  text += Format("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff));
+  for (const std::string& line : JetVelocityLines(r)) text += "\n" + line;
+  static const char* const kRegulators[] = {"T", "F", "E"};
+  if (s.Grille_Regulator >= 0 && s.Grille_Regulator <= 2) {
+    text += Format("\nТип регулятора расхода : %s", kRegulators[s.Grille_Regulator]);
+  }
+  text += Format("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
+  if (auto line = PressureDropLine(s, r)) text += "\n" + *line;
   text += "\n";
   if (s.Criteria_SoundIncrease > 0) {
     text += Format("\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
@@ -139,7 +121,23 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s,
   if (s.Criteria_ReverberationTime > 0) {
     text += Format("\nВремя отражения звука : rt = %1.1fс", D(s.Criteria_ReverberationTime));
   }
-  if (auto done = AddSound(text, s, veff, tables); !done) return std::unexpected(done.error());
+  if (r.powerStatus == 0) {
+    const sound::BandValues& lw = r.lw;
+    text += "\n\nУровень звуковой мощности шума, излучаемого решеткой :";
+    text += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
+                   D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4]));
+    text += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
+                   D(lw[5]), D(lw[6]), D(lw[7]), D(r.lwa));
+  }
+  if (r.levelStatus == 0) {
+    const sound::BandValues& lp = r.lp;
+    text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                   D(s.Room_OccupiedZoneHeight));
+    text += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
+                   D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4]));
+    text += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
+                   D(lp[5]), D(lp[6]), D(lp[7]), D(r.lpa), r.nr);
+  }
   return text;
 }
 

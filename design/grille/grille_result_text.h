@@ -3,13 +3,48 @@
 // grille, the design conditions and every computed result, and the legend of "Спецификация".
 // Both are rebuilt from the project each time their tab is shown.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
+#include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
+
+// What the result text and the printed report show of the grille's routines, each value with
+// the status of its routine (0: found). Both make the same calls with the same arguments: the
+// jet velocities by heating or cooling and the supply mode, the pressure drop and the sound
+// power of the regulator (T and F: the F tables, E: its own) at Grille_Opening and veff, and the
+// room level with the listener at x = 0, y = Room_Width / 2, z = Room_OccupiedZoneHeight.
+struct GrilleResults {
+  float veff = 0;  // 0.001 · Grille_FlowPerGrille / Grille_A0, m/s (0 without A0)
+  int velocityStatus = -1;  // -1: no routine for this supply mode
+  float vH1 = 0, vH2 = 0;
+  int dptStatus = -1;  // -1: a regulator other than T, F and E
+  float dpt = 0;
+  int powerStatus = -1;
+  sound::BandValues lw{};
+  float lwa = 0;
+  int levelStatus = -1;
+  sound::BandValues lp{};
+  float lpa = 0;
+  int nr = 0;
+};
+
+// Runs the routines. A product database or table that cannot be read is the error (naming the
+// file and the table).
+platform::Result<GrilleResults> ComputeGrilleResults(
+    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+
+// The two jet velocity lines ("< 0.10м/с" below 0.1 m/s) when the velocity routine found them,
+// none otherwise.
+std::vector<std::string> JetVelocityLines(const GrilleResults& r);
+// The pressure-drop line when its routine found the drop: one decimal below 25 Pa; regulator E
+// names the duct velocity.
+std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleResults& r);
 
 // The result text. A routine whose status is not 0 leaves its lines out; a product database
 // or table that cannot be read is the error (naming the file and the table), and no text is

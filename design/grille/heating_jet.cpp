@@ -98,6 +98,30 @@ float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
   return static_cast<float>(vm * std::exp(-2 * g * g));
 }
 
+WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
+  WallPoint w;
+  JetMarch m = jet.March(t);
+  const bool toLimit = rule == WallRule::Free;
+  while (toLimit ? m.v >= 0.1 : m.v > 0.1) {
+    m.Step();
+    const float z = jet.Hm + m.y;
+    if (m.v >= 0.1) {
+      const bool spread = rule == WallRule::Spread;
+      if (spread ? z < jet.Hroom : m.x <= jet.L) {
+        const Envelope e = m.EdgesAt(0.1);
+        w.M = m.v;
+        w.K = e.r / 2;
+        w.theta = e.theta;
+        if (spread) w.xc = m.x; else w.J = z;
+      }
+      if (rule == WallRule::Ceiling && m.x > jet.L) w.passes = true;
+    }
+    if (rule == WallRule::Lifted && m.v >= jet.va && m.x > jet.L) w.passes = true;
+    m.Advance();
+  }
+  return w;
+}
+
 void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   JetMarch m = jet.March();

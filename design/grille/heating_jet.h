@@ -43,6 +43,22 @@ Dip MarchToDip(const GrilleJet& jet, section::Trajectory t, bool inside);
 // point; 0 without one.
 float ProfileBelow(const GrilleJet& jet, const Dip& d, double z);
 
+// The wall point of a case: the axis velocity M, half of the 0.1 m/s half-width K, the height
+// J and the direction θw (radians) of the last point with v ≥ 0.1 that is not beyond the far
+// wall, and whether the jet passes that wall (W2, W8).
+struct WallPoint {
+  float M = 0, K = 0, J = 0, theta = 0;
+  float xc = 0;          // the spreading jet: where the axis reaches the ceiling
+  bool passes = false;
+};
+enum class WallRule {
+  Lifted,   // the lifted jet (flag 2): a pass while v > 0.1, passing with v ≥ va beyond the wall
+  Free,     // the free jet (flag 3): a pass while v ≥ 0.1
+  Ceiling,  // the jet rising against the ceiling (flag 8): passing with v ≥ 0.1 beyond the wall
+  Spread,   // the jet along the ceiling (flag 9): the last point below the ceiling, J left 0
+};
+WallPoint WallPointOf(const GrilleJet& jet, section::Trajectory t, WallRule rule);
+
 // A jet that lands: the axis velocities where the axis last lies above the occupied zone and
 // above `floor`, the plain pass (while v > 0.1) stopping at the first point at or below `floor`.
 void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/grille/heating_jet.h"
+#include "design/grille/heating_jet_outlines.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/grille_jet_pictures.h"
@@ -120,6 +121,105 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   EXPECT_EQ(heating::LiftExponent(dive, low), 0.15f);
 }
 
+// The pictures of the warm jet from one wall, one design per outline: the flags of the picture,
+// every outline in red inside the room, the wall jets reaching the far wall, the closed outlines
+// of jets dying out in the room ending at the outlet, and the dotted stretch of flag 4 (the
+// upper edge from where the axis rises again) as one run with silver gaps. A design whose
+// contacts match no flag shows the frame alone.
+TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
+  struct Case {
+    int line;
+    Design d;
+    std::string flags;
+    const char* reference;  // nullptr: no reference file
+    bool dotted, toFarWall, closed;
+  } cases[] = {
+      {__LINE__, {6, 2.5f, -45, 150, 5, 0.2f}, "1", nullptr, false, false, false},
+      {__LINE__, {3, 0.3f, -30, 40, 5, 0.2f}, "4", "design/grille/testdata/heating_case4.ref", true, false, false},
+      // Lifted off the floor, its fast part past the far wall: the rising wall jet.
+      {__LINE__, {3, 0.6f, -5, 100, 2, 0.2f}, "2", "design/grille/testdata/heating_case2.ref", false, true, false},
+      {__LINE__, {6, 0.5f, 0, 200, 2, 0.2f}, "2", nullptr, false, true, false},
+      // ... its upper edge up to the ceiling, its lower edge leaving the room high on the wall.
+      {__LINE__, {5, 0.4f, -3, 60, 8, 0.1f}, "2", nullptr, false, true, false},
+      {__LINE__, {3, 0.7f, -20, 30, 3, 0.1f}, "2", nullptr, false, true, false},
+      // Rising and falling wall jets on the far wall.
+      {__LINE__, {6, 2.5f, -20, 100, 3, 0.2f}, "3", "design/grille/testdata/heating_case3.ref", false, true, false},
+      {__LINE__, {6, 2.0f, 0, 40, 0.5f, 0.2f}, "5", nullptr, false, false, true},
+      {__LINE__, {10, 0.4f, 0, 100, 1, 0.3f}, "7", nullptr, false, false, true},
+      // Flags 4 and 7 together, flag 7's outline last; flag 4's upper edge dotted under it.
+      {__LINE__, {3, 0.3f, -15, 40, 5, 0.4f}, "47", nullptr, true, false, true},
+      // Against the ceiling, passing the far wall (the falling wall jet) or not.
+      {__LINE__, {4, 2.0f, 0, 150, 2, 0.2f}, "8", "design/grille/testdata/heating_case8.ref", false, true, false},
+      {__LINE__, {6, 2.0f, -30, 40, 5, 0.2f}, "8", nullptr, false, false, false},
+      {__LINE__, {6, 2.5f, 30, 150, 3, 0.2f}, "9", nullptr, false, false, false},
+      {__LINE__, {2, 0.2f, -3, 30, 15, 0.1f}, "", nullptr, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState s = StateOf(c.d);
+    platform::RecordingCanvas canvas(890, 506);
+    GrilleJetCases flags{};
+    flags.Grille_JetCase6 = 1;
+    Calculate_Heating(canvas, s, flags);
+    flags.Grille_JetCase6 = 0;
+    EXPECT_EQ(Flags(flags), c.flags);
+    EXPECT_EQ(canvas.RefusedCalls(), 0);
+
+    platform::RecordingCanvas frameOnly(890, 506);
+    const section::SectionFrame f = GrilleSectionFrame(frameOnly, s, section::GridBands::OneWall);
+    if (c.flags.empty()) {
+      EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
+      continue;
+    }
+    const int left = static_cast<int>(f.left), right = static_cast<int>(f.left + f.w);
+    const int top = static_cast<int>(f.top), floor = static_cast<int>(f.top + f.h);
+    std::vector<platform::RecordedCall> red;
+    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+      if (call.pen.color == platform::colors::Red && call.pen.width == 1) red.push_back(call);
+    }
+    ASSERT_GT(red.size(), 100u);
+    int dotted = 0, firstDot = -1, lastDot = -1, onFarWall = 0;
+    for (int i = 0; i < static_cast<int>(red.size()); ++i) {
+      for (const platform::Point& p : red[i].points) {
+        EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= top && p.y <= floor) << p.x << "," << p.y;
+        onFarWall += p.x == right && p.y > top && p.y < floor;
+      }
+      if (red[i].pen.style == platform::PenStyle::Dot) {
+        EXPECT_EQ(red[i].brush.color, platform::colors::Silver);
+        ++dotted;
+        if (firstDot < 0) firstDot = i;
+        lastDot = i;
+      }
+    }
+    EXPECT_EQ(dotted > 0, c.dotted);
+    if (dotted > 0) {
+      EXPECT_EQ(dotted, lastDot - firstDot + 1);
+    }
+    EXPECT_EQ(onFarWall > 0, c.toFarWall);
+    const platform::Point outlet{left, static_cast<int>(f.Y(c.d.mount))};
+    EXPECT_EQ(red.back().points[1] == outlet, c.closed);
+    if (c.reference) {
+      EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
+    }
+  }
+}
+
+// The printed picture draws the same outlines with its own pen width: the drawings set colour
+// and style only.
+TEST(HeatingJetFromOneWall, OutlinesKeepThePenWidthOfTheTarget) {
+  const ProjectState s = StateOf({3, 0.3f, -15, 40, 5, 0.4f});
+  const GrilleJet jet = MakeGrilleJet(s);
+  GrilleJetCases flags{};
+  ClassifyHeatingJet(jet, flags);
+  platform::RecordingCanvas canvas(2000, 1400);
+  const section::SectionFrame frame{100, 100, 1500, 900, 3, 3};
+  canvas.pen.width = 3;
+  DrawHeatingJetCases(canvas, frame, jet, flags);
+  const auto lines = canvas.CallsOf(platform::CallKind::Line);
+  ASSERT_GT(lines.size(), 100u);
+  for (const auto& call : lines) EXPECT_EQ(call.pen.width, 3);
+}
+
 // Warm jets from opposite walls with 150 l/s per grille (250 l/s in the 30 m room): the axis
 // below the floor before the middle (flag 1), up to the ceiling (flag 4: status 1), both (flags
 // 1 and 4: the floor velocities, status 1) or neither, where the jets meet (flag 3). The other
@@ -160,7 +260,7 @@ TEST(HeatingJetsFromOppositeWalls, FlagsAndVelocitiesOfDesigns) {
 }
 
 // An outlet slower than 0.1 m/s: nothing is marched, the jets count as meeting and both
-// velocities are 0.
+// velocities are 0; the drawing still closes each outline at a defined height.
 TEST(HeatingJetsFromOppositeWalls, MeetingWithoutAMarchedPointGivesZeroVelocities) {
   ProjectState s = StateOf({6, 2.0f, 0, 3, 2, 0.2f});
   s.Grille_SupplyMode = 1;
@@ -171,6 +271,22 @@ TEST(HeatingJetsFromOppositeWalls, MeetingWithoutAMarchedPointGivesZeroVelocitie
   EXPECT_EQ(Calculate_Heating_OppJets_vel(s, vH1, vH2), kJetVelocitiesFound);
   EXPECT_EQ(vH1, 0);
   EXPECT_EQ(vH2, 0);
+
+  // Neither edge pass draws a point: each jet's upper outline closes at the middle at the height
+  // of its upper lip.
+  platform::RecordingCanvas canvas(890, 506);
+  Calculate_Heating_OppJets(canvas, s, flags);
+  EXPECT_EQ(canvas.RefusedCalls(), 0);
+  platform::RecordingCanvas frameOnly(890, 506);
+  const section::SectionFrame f = GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+  const platform::Point lip{static_cast<int>(f.left), static_cast<int>(f.Y(2.1))};
+  const platform::Point middle{static_cast<int>(f.X(3)), static_cast<int>(f.Y(2.1))};
+  bool closes = false;
+  for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+    closes = closes || (call.pen.color == platform::colors::Red && call.points[0] == lip &&
+                        call.points[1] == middle);
+  }
+  EXPECT_TRUE(closes);
 }
 
 // The pictures of the floor case (the upper edges turn dotted from the lowest point of the axis,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/grille/heating_jet.h"
+#include "design/grille/jet_outline_picture.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
@@ -70,50 +71,11 @@ Meeting MeetingOf(const GrilleJet& jet) {
 void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
   const double half = j.L / 2.0;
-  const auto px = [&](double x) { return mirrored ? f.XMirror(x) : f.X(x); };
-  const auto to = [&](double x, double z) { c.LineTo(px(x), f.Y(z)); };
-  const auto stroke = [&](double z) {
-    c.MoveTo(px(0), f.Y(j.Hm));
-    c.LineTo(px(0), f.Y(z));
-  };
+  outline::Picture pic(c, f, j, mirrored);
   c.pen.color = platform::colors::Red;
   c.pen.style = platform::PenStyle::Solid;
-  stroke(static_cast<double>(j.Hm) - j.outlet.height / 2.0);
-  {
-    JetMarch m = j.March();
-    bool stopped = false;
-    while (m.v >= j.va && !stopped) {
-      m.Step();
-      if (m.v >= j.va) {
-        const section::Envelope e = m.EdgesAt(j.va);
-        const double z = static_cast<double>(j.Hm) + e.yLower;
-        if (e.xLower < half && z > 0) {
-          to(e.xLower, z);
-        } else {
-          to(e.xLower, 0);
-          to(half, 0);
-          stopped = true;
-        }
-      }
-      m.Advance();
-    }
-  }
-  stroke(static_cast<double>(j.Hm) + j.outlet.height / 2.0);
-  JetMarch m = j.March();
-  bool stopped = false;
-  float yE = 0;
-  while (m.v >= j.va && !stopped) {
-    m.Step();
-    if (m.v >= j.va) {
-      const section::Envelope e = m.EdgesAt(j.va);
-      const double z = static_cast<double>(j.Hm) + e.yUpper;
-      if (e.xUpper < half && z > 0) to(e.xUpper, z);
-      if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
-      if (std::fabs(m.y) < std::fabs(m.yp)) c.pen.style = platform::PenStyle::Dot;
-      if (std::fabs(m.y) - std::fabs(yE) < -0.7) stopped = true;
-    }
-    m.Advance();
-  }
+  outline::EdgeToFloor(pic, false, half, &half);
+  outline::DottedUpperEdge(pic, half);
 }
 
 }  // namespace

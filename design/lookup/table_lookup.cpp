@@ -88,4 +88,21 @@ platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, flo
   return KeyLookup::Found;
 }
 
+platform::Result<KeyLookup> ReadAtBands(TableLookup& table, const Band& rows, float rowKey,
+                                        const Band& columns, float columnKey, float& value,
+                                        EmptyCells empty) {
+  const std::array<int, 2> both = {columns.row, columns.row + 1};
+  const std::span<const int> fields = std::span(both).first(columns.exact ? 1 : 2);
+  std::array<float, 2> low{}, high{};
+  if (auto opened = table.Open(); !opened) return std::unexpected(std::move(opened.error()));
+  bool read = ReadBand(table, rows, fields, std::span(low).first(fields.size()),
+                       std::span(high).first(fields.size()), empty);
+  table.Close();
+  if (!read) return KeyLookup::NoData;
+  const float atLow = InterpolateRows(low[0], low[1], columnKey, columns);
+  const float atHigh = rows.exact ? atLow : InterpolateRows(high[0], high[1], columnKey, columns);
+  value = InterpolateRows(atLow, atHigh, rowKey, rows);
+  return KeyLookup::Found;
+}
+
 }  // namespace mur5::lookup

@@ -105,6 +105,41 @@ TEST_F(TableLookupTest, ReadsAtABandFoundBeforehand) {
   }
 }
 
+TEST_F(TableLookupTest, ReadsAtTwoKeysAlongTheFieldsThenBetweenTheRows) {
+  constexpr double kFieldGrid[] = {0, 2, 4};  // fields 0 … 2
+  struct Case {
+    int line;
+    const char* table;
+    float rowKey;
+    float fieldKey;
+    KeyLookup result;
+    float value;  // when found, else the value left untouched
+  } cases[] = {
+      {__LINE__, "ramp", 2.5f, 1, KeyLookup::Found, 15.5f},  // rows 1, 2 and fields 0, 1
+      {__LINE__, "ramp", 5, 4, KeyLookup::Found, 42},         // both keys on the last value
+      {__LINE__, "ramp", 1, 3, KeyLookup::Found, 1.5f},       // first row alone
+      {__LINE__, "short", 3.5f, 1, KeyLookup::NoData, -1},    // row 3 is not there
+      {__LINE__, "holes", 1.5f, 3, KeyLookup::NoData, -1},    // empty cell (1, 1)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TableLookup lookup(KeptTables(), "LOOK", c.table);
+    float value = -1;
+    auto found = ReadAtBands(lookup, *FindBand(kGrid, c.rowKey), c.rowKey,
+                             *FindBand(kFieldGrid, c.fieldKey), c.fieldKey, value);
+    ASSERT_TRUE(found) << platform::NeutralErrorText(found.error());
+    EXPECT_EQ(*found, c.result);
+    EXPECT_FLOAT_EQ(value, c.value);
+  }
+  // An empty cell read as 0 where the routine asks so: (1, 1) = 0 between 4 and 6.
+  TableLookup holes(KeptTables(), "LOOK", "holes");
+  float value = -1;
+  ASSERT_EQ(ReadAtBands(holes, *FindBand(kGrid, 1.5f), 1.5f, *FindBand(kFieldGrid, 3), 3, value,
+                        EmptyCells::ReadZero),
+            KeyLookup::Found);
+  EXPECT_FLOAT_EQ(value, 2.75f);  // row 0 at field key 3: 2.5, row 1: 0 + 6 · 0.5 = 3
+}
+
 // A key outside the grid opens nothing, so a missing file raises no error then; the first
 // look-up that passes its range checks does.
 TEST_F(TableLookupTest, AMissingDatabaseOrTableIsAnErrorOnlyOnceTheKeyIsInRange) {

@@ -1,6 +1,7 @@
 #include "design/plan/plan_view_frame.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/text.h"
 
@@ -91,6 +92,14 @@ void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, doub
   canvas.LineTo(x2, y2);
   canvas.LineTo(x1, y2);
   canvas.LineTo(x1, y1);
+}
+
+void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
+  const std::optional<int> l = platform::ToPixel(x1), t = platform::ToPixel(y1),
+                           r = platform::ToPixel(x2), b = platform::ToPixel(y2);
+  // A corner out of range draws no fill, as the canvas refuses such a call.
+  if (l && t && r && b) canvas.FillRect(platform::Rect{*l, *t, *r, *b});
+  OutlineRect(canvas, x1, y1, x2, y2);
 }
 
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins) {

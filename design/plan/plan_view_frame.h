@@ -45,6 +45,10 @@ struct PlanFrame {
 // bottom edges). Coordinates truncated toward zero.
 void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
 
+// The rectangle filled with the current brush (FillRect, right and bottom exclusive), then
+// outlined with the current pen as OutlineRect does: a symbol of the placement sketches.
+void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2);
+
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
 // The grid steps 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m upwards) and 5 m beyond;

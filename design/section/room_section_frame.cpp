@@ -137,7 +137,9 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.labelsDy,
                    platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
   }
-  if (in.zoneHeight + style.mountLabelMargin < in.mountHeight) {
+  // The sum is held as the 32-bit value it stands for, so that a mounting height entered as
+  // exactly the zone height plus the margin gets no label.
+  if (static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
     canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.labelsDy,
                    platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));

@@ -11,6 +11,18 @@ constexpr float kPi = 3.1415927f;
 
 }  // namespace
 
+std::vector<SoundPoint> GridSources(float x1, float y1, float dl, float db, int nl, int nb,
+                                    float z) {
+  std::vector<SoundPoint> sources;
+  for (int i = 0; i < nl; ++i) {
+    for (int j = 0; j < nb; ++j) {
+      sources.push_back({static_cast<float>(x1 + static_cast<double>(i) * dl),
+                         static_cast<float>(y1 + static_cast<double>(j) * db), z});
+    }
+  }
+  return sources;
+}
+
 BandValues DirectivityFactors(float (*directivity)(float), float area) {
   BandValues q{};
   double root = area > 0 ? std::sqrt(static_cast<double>(area)) : 0.0;

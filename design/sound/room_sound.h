@@ -6,6 +6,7 @@
 // function and source positions.
 
 #include <span>
+#include <vector>
 
 #include "design/sound/octave_bands.h"
 
@@ -30,6 +31,12 @@ struct RoomSound {
   float lpa = 0;    // dB(A)
   int nr = 0;
 };
+
+// The terminals of a placement grid, all at the height z: nl along the room length from x1, dl
+// apart (outside), by nb across its width from y1, db apart (inside); each position formed in
+// double and stored as a 32-bit value.
+std::vector<SoundPoint> GridSources(float x1, float y1, float dl, float db, int nl, int nb,
+                                    float z);
 
 // Directivity factors per band of an outlet of effective area `area` (m²): Q(i) =
 // directivity(f(i) · √area), the argument held as a 32-bit float; an area of 0 or less gives

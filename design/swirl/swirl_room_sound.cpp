@@ -55,16 +55,8 @@ platform::Result<int> SoundOf(const ProjectState& s, const platform::Result<Swir
 }  // namespace
 
 std::vector<sound::SoundPoint> SwirlSoundSources(const ProjectState& s) {
-  std::vector<sound::SoundPoint> sources;
-  for (int i = 0; i < s.Diffuser_nl; ++i) {
-    for (int j = 0; j < s.Diffuser_nb; ++j) {
-      sources.push_back(
-          {static_cast<float>(s.Diffuser_X1 + static_cast<double>(i) * s.Diffuser_dl),
-           static_cast<float>(s.Diffuser_X3 + static_cast<double>(j) * s.Diffuser_db),
-           s.Room_Height});
-    }
-  }
-  return sources;
+  return sound::GridSources(s.Diffuser_X1, s.Diffuser_X3, s.Diffuser_dl, s.Diffuser_db,
+                            s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
 }
 
 platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& size,

@@ -22,12 +22,6 @@ struct SketchFrame {
   double a() const { return 0.025 * fw; }  // size of an arrowhead
 };
 
-void Box(platform::Canvas& c, double x1, double y1, double x2, double y2) {
-  c.FillRect(platform::Rect{platform::ToPixel(x1).value_or(0), platform::ToPixel(y1).value_or(0),
-                            platform::ToPixel(x2).value_or(0), platform::ToPixel(y2).value_or(0)});
-  OutlineRect(c, x1, y1, x2, y2);
-}
-
 void Label(platform::Canvas& c, const SketchFrame& f, double fx, double fy, const char* text) {
   c.TextOut(f.X(fx), f.Y(fy), text);
 }
@@ -51,7 +45,9 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   if (kind == LegendKind::Ducts) {
     canvas.brush = platform::Brush{Silver, platform::BrushStyle::Solid};
-    for (const double fx : {0.3, 0.7}) Box(canvas, f.X(fx) - t, top, f.X(fx) + t, bottom);
+    for (const double fx : {0.3, 0.7}) {
+      FillOutlinedRect(canvas, f.X(fx) - t, top, f.X(fx) + t, bottom);
+    }
     canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   }
   // Slot terminals are long along the room width: half width 0.02·fw, half length e.
@@ -60,7 +56,7 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   const double halfY = kind == LegendKind::Slots ? e : t;
   for (const auto& [fx, fy] : {std::pair{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.7}, {0.7, 0.7}}) {
     const double cx = f.X(fx), cy = f.Y(fy);
-    Box(canvas, cx - halfX, cy - halfY, cx + halfX, cy + halfY);
+    FillOutlinedRect(canvas, cx - halfX, cy - halfY, cx + halfX, cy + halfY);
   }
 
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Dot};

@@ -11,20 +11,25 @@ namespace {
 
 using platform::ToStoredFloat;
 
-double FreeLength(float extent, const TerminalAxis& axis) {
-  return static_cast<double>(extent) - axis.start - axis.end;
-}
-
-// The spacing of `count` terminals (at least 2) of `unit` length each over the free length.
-float SpacingFor(double free, int count, float unit) {
-  return ToStoredFloat((free - count * static_cast<double>(unit)) / (count - 1));
-}
-
 bool FitsInt(double v) {
   return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX);
 }
 
+constexpr TerminalAxisFields kDiffuserLength{&ProjectState::Diffuser_X1, &ProjectState::Diffuser_X2,
+                                             &ProjectState::Diffuser_nl,
+                                             &ProjectState::Diffuser_dl};
+constexpr TerminalAxisFields kDiffuserWidth{&ProjectState::Diffuser_X3, &ProjectState::Diffuser_X4,
+                                            &ProjectState::Diffuser_nb, &ProjectState::Diffuser_db};
+
 }  // namespace
+
+double AxisFreeLength(float extent, const TerminalAxis& axis) {
+  return static_cast<double>(extent) - axis.start - axis.end;
+}
+
+float AxisSpacing(double free, int count, float unit) {
+  return ToStoredFloat((free - count * static_cast<double>(unit)) / (count - 1));
+}
 
 TerminalAxis ReadTerminalAxis(const ProjectState& s, const TerminalAxisFields& fields) {
   return TerminalAxis{s.*fields.start, s.*fields.end, s.*fields.count, s.*fields.spacing};
@@ -37,16 +42,6 @@ void StoreTerminalAxis(ProjectState& s, const TerminalAxisFields& fields,
   s.*fields.count = axis.count;
   s.*fields.spacing = axis.spacing;
 }
-
-namespace {
-
-constexpr TerminalAxisFields kDiffuserLength{&ProjectState::Diffuser_X1, &ProjectState::Diffuser_X2,
-                                             &ProjectState::Diffuser_nl,
-                                             &ProjectState::Diffuser_dl};
-constexpr TerminalAxisFields kDiffuserWidth{&ProjectState::Diffuser_X3, &ProjectState::Diffuser_X4,
-                                            &ProjectState::Diffuser_nb, &ProjectState::Diffuser_db};
-
-}  // namespace
 
 TerminalAxis DiffuserLengthAxis(const ProjectState& s) {
   return ReadTerminalAxis(s, kDiffuserLength);
@@ -78,7 +73,7 @@ TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, Terminal
     return TerminalCountSolved::OneAtStart;
   }
   if (axis.count < 1) return TerminalCountSolved::NoTerminals;
-  axis.spacing = SpacingFor(FreeLength(extent, axis), axis.count, unit);
+  axis.spacing = AxisSpacing(AxisFreeLength(extent, axis), axis.count, unit);
   return axis.spacing >= minSpacing ? TerminalCountSolved::Spaced : TerminalCountSolved::TooClose;
 }
 
@@ -89,38 +84,44 @@ void CentreOneTerminal(float extent, TerminalAxis& axis, float unit) {
   axis.spacing = 0;
 }
 
-namespace {
-
-// The count whose spacing comes closest to `typed` (at least 1), or nullopt when the choice
-// gives none: no finite quotient, or (with a least spacing) a candidate spacing below it.
-std::optional<int> ClosestCount(float typed, double free, const SpacingChoice& choice) {
-  const double room = free - choice.unit;
-  if (typed == 0 || (choice.oneWhenNoRoom && !(room > 0))) return 1;
-  // A typed spacing of −unit leaves no divisor: no candidates then.
-  const double divisor = static_cast<double>(typed) + choice.unit;
+std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed, float unit) {
+  // A typed spacing of −unit leaves no divisor.
+  const double divisor = static_cast<double>(typed) + unit;
   if (divisor == 0) return std::nullopt;
-  const double q = room / divisor;
+  const double q = (free - unit) / divisor;
   if (!std::isfinite(q) || !FitsInt(std::floor(q)) || !FitsInt(std::ceil(q) + 1)) {
     return std::nullopt;
   }
-  const int floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
-  const int ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
-  const float floorSpacing = floorCount > 1 ? SpacingFor(free, floorCount, choice.unit) : 0.0f;
-  const float ceilSpacing = ceilCount > 1 ? SpacingFor(free, ceilCount, choice.unit) : 0.0f;
+  SpacingCandidates c;
+  c.floorCount = std::max(1, static_cast<int>(std::floor(q)) + 1);
+  c.ceilCount = std::max(1, static_cast<int>(std::ceil(q)) + 1);
+  c.floorSpacing = c.floorCount > 1 ? AxisSpacing(free, c.floorCount, unit) : 0.0f;
+  c.ceilSpacing = c.ceilCount > 1 ? AxisSpacing(free, c.ceilCount, unit) : 0.0f;
+  return c;
+}
+
+namespace {
+
+// The count whose spacing comes closest to `typed` (at least 1), or nullopt when the choice
+// gives none: no candidates, or (with a least spacing) a candidate spacing below it.
+std::optional<int> ClosestCount(float typed, double free, const SpacingChoice& choice) {
+  if (typed == 0 || (choice.oneWhenNoRoom && !(free - choice.unit > 0))) return 1;
+  const std::optional<SpacingCandidates> c = SpacingCandidatesFor(free, typed, choice.unit);
+  if (!c) return std::nullopt;
   if (choice.leastSpacing > 0 &&
-      !(floorSpacing >= choice.leastSpacing && ceilSpacing >= choice.leastSpacing)) {
+      !(c->floorSpacing >= choice.leastSpacing && c->ceilSpacing >= choice.leastSpacing)) {
     return std::nullopt;
   }
-  const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
-  const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
-  return floorMiss < ceilMiss ? floorCount : ceilCount;
+  const double floorMiss = std::fabs(static_cast<double>(c->floorSpacing) - typed);
+  const double ceilMiss = std::fabs(static_cast<double>(c->ceilSpacing) - typed);
+  return floorMiss < ceilMiss ? c->floorCount : c->ceilCount;
 }
 
 }  // namespace
 
 TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis,
                                            const SpacingChoice& choice) {
-  const double free = FreeLength(extent, axis);
+  const double free = AxisFreeLength(extent, axis);
   std::optional<int> chosen = ClosestCount(typed, free, choice);
   if (!chosen) {
     if (choice.leastSpacing <= 0) return TerminalSpacingSolved::Refused;
@@ -136,7 +137,7 @@ TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAx
     return TerminalSpacingSolved::OneAtStart;
   }
   axis.count = count;
-  axis.spacing = SpacingFor(free, count, choice.unit);
+  axis.spacing = AxisSpacing(free, count, choice.unit);
   return TerminalSpacingSolved::Spaced;
 }
 

@@ -69,7 +69,28 @@ TerminalCountSolved SolveTerminalCount(float extent, double minSpacing, Terminal
 // spacing 0.
 void CentreOneTerminal(float extent, TerminalAxis& axis, float unit = 0);
 
+// The free length of the axis, extent − start − end, formed in double from the stored floats.
+double AxisFreeLength(float extent, const TerminalAxis& axis);
+// The spacing of `count` terminals (at least 2) of `unit` length each over the free length,
+// (free − count·unit) / (count − 1), as the stored float.
+float AxisSpacing(double free, int count, float unit = 0);
+
 // --- the spacing solver: the user's spacing gives the count ---
+
+// The two counts that a typed spacing suggests for the free length of terminals `unit` long:
+// with q = (free − unit) / (typed + unit), the floor candidate floor(q) + 1 and the ceiling
+// candidate ceil(q) + 1, each at least 1 (no free length left, or a negative spacing, counts as
+// one terminal), each with its spacing AxisSpacing (0 for one terminal). nullopt when typed +
+// unit is 0 (no divisor) and for a quotient that is not finite or whose counts an int cannot
+// hold.
+struct SpacingCandidates {
+  int floorCount = 1;
+  float floorSpacing = 0;
+  int ceilCount = 1;
+  float ceilSpacing = 0;
+};
+std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed,
+                                                     float unit = 0);
 
 enum class TerminalSpacingSolved {
   OneAtStart,  // one terminal at the start: end = extent − start − unit, spacing 0
@@ -92,15 +113,12 @@ struct SpacingChoice {
 };
 
 // The count that comes closest to the typed spacing `typed`: a typed 0 gives one terminal;
-// otherwise, with q = (F − unit) / (typed + unit), the floor candidate floor(q) + 1 and the
-// ceiling candidate ceil(q) + 1, each with its spacing (0 for one terminal), and the one whose
-// spacing lies closer to the typed one wins, a tie going to the ceiling candidate. A candidate
-// below 1 (no free length left, or a negative spacing) counts as one terminal. OneAtStart and
-// Spaced write the axis; AskOne writes nothing (the caller centres on OK, so that Cancel
-// changes nothing). The typed spacing itself is never stored.
-// A typed spacing of −unit (no divisor), a quotient q that is not finite or counts an int cannot
-// hold give no candidates: with a least spacing the stored count stays, else Refused. Refused
-// also when the count that stays is below 1.
+// otherwise of the two SpacingCandidatesFor (with the unit length) the one whose spacing lies
+// closer to the typed one wins, a tie going to the ceiling candidate. OneAtStart and Spaced
+// write the axis; AskOne writes nothing (the caller centres on OK, so that Cancel changes
+// nothing). The typed spacing itself is never stored.
+// No candidates (see SpacingCandidatesFor): with a least spacing the stored count stays, else
+// Refused. Refused also when the count that stays is below 1.
 TerminalSpacingSolved SolveTerminalSpacing(float typed, float extent, TerminalAxis& axis,
                                            const SpacingChoice& choice = {});
 

@@ -16,7 +16,7 @@ namespace rq {
 
 inline constexpr const char* kListFileName = "project.nal";
 // The list window holds this many lines; the list never grows beyond it.
-inline constexpr int kListCapacity = 127;
+inline constexpr int kListCapacity = kSavedListCapacity;
 
 // "RQ-2-d-B-H-L-s-n" (RQ-3 for any series but 0), the dimensions in whole mm, then "-P", "-F"
 // and "-V" for the perforated sheet, the foil and the guide rails chosen (1), with no blank:

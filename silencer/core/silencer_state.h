@@ -159,6 +159,23 @@ struct CandidateList {
   int Candidate_Selected = 0;                           // taken by OK
 };
 
+// The list of chosen silencers as the "List" window read it last from project.nal
+// (saved_list.h); positions at and beyond SavedList_Count are stale.
+inline constexpr int kSavedListCapacity = 127;
+
+struct SavedSilencerList {
+  int SavedList_Count = 0;
+  std::array<std::string, kSavedListCapacity> SavedList_Keys{};  // up to 49 characters each
+  std::array<float, kSavedListCapacity> SavedList_AirFlow{};     // m³/h
+  std::array<float, kSavedListCapacity> SavedList_De250{};       // dB
+  std::array<float, kSavedListCapacity> SavedList_Volume{};      // m³
+  std::array<float, kSavedListCapacity> SavedList_Mass{};        // kg
+  // 0-based line of the file each position was read from, so that deleting a position takes
+  // out its own line when lines before it could not be read.
+  std::array<int, kSavedListCapacity> SavedList_FileLine{};
+  int SavedList_Selected = 0;  // 0-based position chosen in the grid
+};
+
 struct SilencerState {
   SilencerHeader Header;
   SilencerInput Input;
@@ -170,6 +187,7 @@ struct SilencerState {
   CasingPieces Casing;
   RankingTables Ranking;
   CandidateList Candidates;
+  SavedSilencerList Saved;
 };
 
 // The process-wide record, zero-filled at the start of the run. For the forms only.

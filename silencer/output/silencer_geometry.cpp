@@ -167,7 +167,7 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   for (double x : xs) HorizontalTick(canvas, g, x, yE);
   Text(canvas, P2{x0 + g.M(g.s / 2 + 0.4 * g.d), yE - fr.LabelLift}, "d");
   if (g.n > 1) Text(canvas, P2{x0 + g.M(0.9 * g.s + g.d), yE - fr.LabelLift}, "s");
-  Text(canvas, P2{x0 - 0.04 * U, yE - fr.LabelLift}, "s/2");
+  Text(canvas, P2{x0 - fr.HalfGapLabelShift * U, yE - fr.LabelLift}, "s/2");
 
   const double xE = xH - 0.04 * U;
   for (double y : {y0, y0 - g.h}) Line(canvas, P2{xH, y}, P2{xE, y});
@@ -251,13 +251,14 @@ void DrawSilencerGeometry(platform::Canvas& canvas, const GeometryFrame& frame,
   if (!Drawable(input)) return;
   const Layout g = MakeLayout(frame, input);
   const platform::Pen bodyPen{kBodyColour, 1, platform::PenStyle::Solid};
-  const platform::Pen dimensionPen{platform::colors::Black, 0, platform::PenStyle::Solid};
   const platform::Font savedFont = canvas.font;
   const platform::Brush savedBrush = canvas.brush;
 
-  canvas.pen = bodyPen;
+  canvas.pen = frame.CasingPen;
   DrawCasing(canvas, g);
-  canvas.pen = dimensionPen;
+  canvas.pen = frame.DimensionPen;
+  if (frame.LabelsOnWhite)
+    canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   DrawDimensions(canvas, g, frame, LabelFont(frame.FontHeight, 0), LabelFont(frame.FontHeight, 900));
   canvas.pen = bodyPen;
   canvas.brush = platform::Brush{kSplitterColour, platform::BrushStyle::Solid};

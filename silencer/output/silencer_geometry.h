@@ -19,6 +19,15 @@ struct GeometryFrame {
   double TickHalf = 5;          // half size of a dimension tick
   double LabelLift = 20;        // from the extension lines' ends up to a horizontal label
   double VerticalLabelGap = 12; // from the H extension lines' ends left to the rotated label
+  double HalfGapLabelShift = 0.04;  // the label "s/2" stands this many U left of the casing
+  // The casing with its flanges and joints, and the dimension lines; the splitters and air
+  // gaps always take the body pen (10, 10, 10).
+  platform::Pen CasingPen{platform::Color{10, 10, 10}, 1, platform::PenStyle::Solid};
+  platform::Pen DimensionPen{platform::colors::Black, 0, platform::PenStyle::Solid};
+  // True: the canvas brush is made solid white before the first label, so that the labels
+  // blank a white box on a page whose brush may be clear; false: the labels take the brush
+  // the caller left (the window's is white).
+  bool LabelsOnWhite = false;
 };
 
 // The frame of the "Geometry" window's picture of width × height pixels.

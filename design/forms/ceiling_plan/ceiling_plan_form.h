@@ -1,19 +1,19 @@
 #pragma once
 // TForm28 "Разместить": the ceiling diffuser placement plan seen from above, opened by
-// "Вид размещения" on the ceiling diffuser tab once its placement check passes. It takes
-// nothing but its owner, reads ProjectState and writes nothing. The plan and its labels are not
-// drawn yet: the window opens empty and its "Закрыть" button closes it.
+// "Вид размещения" on the ceiling diffuser tab once its placement check passes, on the frame
+// of the placement views (terminal_windows/placement_view_form.h). It takes nothing but its
+// owner, reads ProjectState and writes nothing. The plan and its labels are not drawn yet:
+// the window opens empty and its "Закрыть" button closes it.
 
-#include "design/forms/plan_view/view_frame.h"
+#include "design/forms/terminal_windows/placement_view_form.h"
 
 namespace mur5 {
 
-class TForm28 : public ViewFrame {
+class TForm28 : public PlacementViewForm {
   Q_OBJECT
 
  public:
-  explicit TForm28(QWidget* owner)
-      : ViewFrame(owner, "TForm28", "Размещение на потолке (вид сверху)") {}
+  explicit TForm28(QWidget* owner);
 };
 
 // A fresh plan with `owner` as owner, shown modally and destroyed when it closes.

@@ -28,7 +28,8 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   platform::AddPage(PageControl1, "TabSheet7", "Щелевые диффузоры", TabSheet7);
   TabSheet10 = new RoundSlotTab(this);
   platform::AddPage(PageControl1, "TabSheet10", "Круглые щелевые диффузоры", TabSheet10);
-  TabSheet14 = page("TabSheet14", "Сопла");
+  TabSheet14 = new NozzleTab(this);
+  platform::AddPage(PageControl1, "TabSheet14", "Сопла", TabSheet14);
 
   BuildTerminalPages();
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
@@ -36,6 +37,7 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
   PageControl1->BindShow(TabSheet7, [this] { TabSheet7->TabSheet7Show(); });
   PageControl1->BindShow(TabSheet10, [this] { TabSheet10->TabSheet10Show(); });
+  PageControl1->BindShow(TabSheet14, [this] { TabSheet14->TabSheet14Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
 
@@ -46,13 +48,10 @@ void TForm7::BuildTerminalPages() {
     return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
   };
   Button10 = closer(TabSheet6, "Button10");
-  Button28 = closer(TabSheet14, "Button28");
   platform::BindClick(Button10, [this] { Button10Click(); });
-  platform::BindClick(Button28, [this] { Button28Click(); });
 }
 
 void TForm7::Button10Click() { close(); }
-void TForm7::Button28Click() { close(); }
 
 void OpenDesignForm(QWidget* owner) {
   TForm7 form(owner);

@@ -8,10 +8,12 @@
 // handlers by their legacy names (TabSheet1 the RoomTab of room_tab.h, TabSheet2 the GrilleTab
 // of grille_tab.h: TabSheet2->Edit91, GrilleTab::Edit91Exit; TabSheet3 the DiffuserTab of
 // diffuser_tab.h; TabSheet7 the SlotTab of slot_tab.h; TabSheet10 the RoundSlotTab of
-// round_slot_tab.h). The terminal pages to come have only their "Закрыть" buttons yet.
+// round_slot_tab.h; TabSheet14 the NozzleTab of nozzle_tab.h). The terminal pages to come have
+// only their "Закрыть" buttons yet.
 
 #include "design/forms/design_form/diffuser_tab.h"
 #include "design/forms/design_form/grille_tab.h"
+#include "design/forms/design_form/nozzle_tab.h"
 #include "design/forms/design_form/room_tab.h"
 #include "design/forms/design_form/round_slot_tab.h"
 #include "design/forms/design_form/slot_tab.h"
@@ -37,7 +39,6 @@ class TForm7 : public platform::LegacyDialog {
 
   // --- the "Закрыть" buttons of the other terminal pages: each closes the form ---
   void Button10Click();  // "Переменные диффузоры"
-  void Button28Click();  // "Сопла"
 
   platform::PageControl* PageControl1 = nullptr;
   RoomTab* TabSheet1 = nullptr;    // "Помещение"
@@ -46,11 +47,10 @@ class TForm7 : public platform::LegacyDialog {
   QWidget* TabSheet6 = nullptr;    // "Переменные диффузоры"
   SlotTab* TabSheet7 = nullptr;    // "Щелевые диффузоры"
   RoundSlotTab* TabSheet10 = nullptr;  // "Круглые щелевые диффузоры"
-  QWidget* TabSheet14 = nullptr;   // "Сопла"
+  NozzleTab* TabSheet14 = nullptr;  // "Сопла"
 
-  // The "Закрыть" buttons of the other terminal pages.
+  // The "Закрыть" button of the other terminal page.
   QPushButton* Button10 = nullptr;
-  QPushButton* Button28 = nullptr;
 
  private:
   void BuildTerminalPages();

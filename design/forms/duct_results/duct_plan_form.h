@@ -4,15 +4,15 @@
 // nothing but its owner, reads ProjectState and writes nothing. The plan is not drawn yet: the
 // window opens empty and its "Закрыть" button closes it.
 
-#include "design/forms/plan_view/view_frame.h"
+#include "design/forms/terminal_windows/placement_view_form.h"
 
 namespace mur5 {
 
-class TForm35 : public ViewFrame {
+class TForm35 : public PlacementViewForm {
   Q_OBJECT
 
  public:
-  explicit TForm35(QWidget* owner) : ViewFrame(owner, "TForm35", "") {}
+  explicit TForm35(QWidget* owner) : PlacementViewForm(owner, "TForm35") {}
 };
 
 // A fresh plan with `owner` as owner, shown modally and destroyed when it closes.

@@ -5,16 +5,16 @@
 // owner and reads ProjectState. The section, the results and the legend are not built yet: the
 // window shows its pages empty.
 
-#include "design/forms/ceiling_results/ceiling_results_form.h"
+#include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
 
-class TForm34 : public CeilingResultsForm {
+class TForm34 : public ResultsPagesForm {
   Q_OBJECT
 
  public:
   explicit TForm34(QWidget* owner)
-      : CeilingResultsForm(owner, "TForm34", "Круглые щелевые диффузоры") {}
+      : ResultsPagesForm(owner, "TForm34", "Круглые щелевые диффузоры") {}
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.

@@ -8,8 +8,9 @@
 #include "design/forms/plan_view/plan_view_form.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_report.h"
 #include "design/grille/grille_result_text.h"
-#include "design/grille/heating_jet.h"
+#include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
@@ -44,9 +45,6 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   Button2 = button(TabSheet2, "Button2", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
   Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
-  // The printed report is not built yet.
-  Button4->setEnabled(false);
-  Button5->setEnabled(false);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
@@ -61,6 +59,8 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   connect(Image1, &QWidget::customContextMenuRequested,
           [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
 
+  platform::BindClick(Button4, [this] { Button4Click(); });
+  platform::BindClick(Button5, [this] { Button4Click(); });
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });
@@ -79,10 +79,7 @@ void TForm8::TabSheet1Show() {
   }
   platform::Canvas& canvas = Image1->ImageCanvas();
   if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) {
-      GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
-      ClassifyHeatingJet(MakeGrilleJet(s), JetCases());
-    }
+    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
     if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
   } else if (s.Grille_SupplyMode == 0) {
     Calculate_Cooling(canvas, s, JetCases());
@@ -112,6 +109,10 @@ void TForm8::TabSheet2Show() {
 }
 
 void TForm8::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(GrilleLegendText())); }
+
+void TForm8::Button4Click() {
+  if (auto failed = PrintGrilleReport(State(), JetCases())) platform::ShowFailedCheck(this, *failed);
+}
 
 void TForm8::Button1Click() { close(); }
 void TForm8::Button2Click() { close(); }

@@ -5,9 +5,8 @@
 // (GrilleJetCases) of its picture. It opens on "Воздухораспределение", the room section with
 // the supply jets, followed by "Результаты" (the result text) and "Спецификация" (the legend).
 // A right click on the picture opens its menu: the separation point of a jet attached to the
-// ceiling, and the placement view. The warm jets are not traced yet: a heating design shows the
-// section frame alone and no jet velocities. The print buttons are there, disabled, until the
-// printed report is built.
+// ceiling, and the placement view. "Напечатать" on the first two pages prints the one-page
+// grille report with the picture of the recorded jet case.
 
 #include "platform/qt/legacy_form.h"
 
@@ -36,6 +35,8 @@ class TForm8 : public platform::LegacyDialog {
   void TabSheet2Show();
   // The legend.
   void TabSheet3Show();
+  // "Напечатать" (Button4 and Button5): the grille report, after the print dialog.
+  void Button4Click();
   // "Закрыть" on each page: closes the window.
   void Button1Click();
   void Button2Click();

@@ -8,21 +8,30 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/forms/plan_view/plan_view_form.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/heating_jet.h"
+#include "design/grille/jet_test_designs.h"
 #include "design/project/project_state.h"
+#include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/recording_print_job.h"
 #include "platform/core/text.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
@@ -34,7 +43,6 @@ namespace mur5 {
 namespace {
 
 using air_testing::Click;
-using air_testing::ConstantTable;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
@@ -43,13 +51,7 @@ class GrilleResultsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "PNdpt",
-                                      {ConstantTable("dpt_supply_F", 11, 3, 12),
-                                       ConstantTable("dpt_supply_E", 11, 9, 30)});
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "PNlw",
-        {ConstantTable("pn_100%_supply", 7, 8, 40), ConstantTable("pn_50%_supply", 5, 8, 40),
-         ConstantTable("pn_25%_supply", 4, 8, 40), ConstantTable("pn_E_supply", 5, 8, 40)});
+    jet_testing::WriteConstantGrilleTables(m_dir.Path());
     ProjectState& s = State();
     s = ProjectState{};
     s.Room_Length = 6;
@@ -80,14 +82,24 @@ class GrilleResultsTest : public ::testing::Test {
     JetCases() = GrilleJetCases{};
   }
 
-  static int BluePixels(const TForm8& form) {
+  // The sample logo of the build's program folder, when the data were written.
+  void CopySampleLogo() {
+    const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+    std::error_code ignored;
+    std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+  }
+
+  // Pixels of `colour` in the picture, or in `area` of it.
+  static int PixelsOf(const TForm8& form, QColor colour, QRect area = QRect()) {
     const QImage image = form.Image1->Snapshot();
+    if (area.isNull()) area = image.rect();
     int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(0, 0, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
     }
     return n;
   }
+  static int BluePixels(const TForm8& form) { return PixelsOf(form, QColor(0, 0, 255)); }
 
   air_testing::TempFolder m_dir;
   std::string m_savedFolder;
@@ -101,7 +113,8 @@ TEST_F(GrilleResultsTest, OpensOnThePictureOfTheJetAndRecordsItsCase) {
   EXPECT_EQ(JetCases().Grille_JetCase2, 1);  // the jet grazes the ceiling
   EXPECT_TRUE(services->Messages().empty());
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
-  EXPECT_FALSE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->Button5->isEnabled());
 }
 
 // The separation message of a jet attached to the ceiling; after a picture of jets from
@@ -144,7 +157,8 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Предупреждение", platform::MsgIcon::Warning));
 }
 
-// A warm jet from one wall: the picture records its case and the result text shows the
+// A warm jet from one wall: the picture records its case and draws its outline in red (in the
+// room above the occupied zone, where the frame has no red), and the result text shows the
 // velocities of the heating routine.
 TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities) {
   State().Room_Length = 6;
@@ -160,6 +174,8 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   JetCases().Grille_JetCase9 = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   EXPECT_EQ(JetCases().Grille_JetCase9, 0);
+  EXPECT_EQ(JetCases().Grille_JetCase1, 1);
+  EXPECT_GT(PixelsOf(*form, QColor(255, 0, 0), QRect(28, 37, 788, 150)), 100);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   float vH1 = 0, vH2 = 0;
   ASSERT_EQ(Calculate_Heating_vel(State(), vH1, vH2), kJetVelocitiesFound);
@@ -264,6 +280,115 @@ TEST_F(GrilleResultsTest, ThePictureMenuOpensThePlacementView) {
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(script.Unexpected().isEmpty());
   EXPECT_EQ(owner, form.get());
+}
+
+// Both "Напечатать" buttons print the same page, with the picture of the case the window's
+// drawing recorded.
+TEST_F(GrilleResultsTest, BothPrintButtonsPrintTheSamePage) {
+  CopySampleLogo();
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);
+  Click(form->Button4);
+  ASSERT_TRUE(first.Ended());
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  platform::RecordingPrintJob& second = services->QueuePrintJob(4800, 6800);
+  Click(form->Button5);
+  ASSERT_TRUE(second.Ended());
+  EXPECT_EQ(first.Page().Dump(), second.Page().Dump());
+  EXPECT_NE(first.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
+  EXPECT_TRUE(services->ErrorBoxes().empty());
+  EXPECT_EQ(JetCases().Grille_JetCase2, 1);  // printing writes no flag
+}
+
+TEST_F(GrilleResultsTest, CancelInThePrintDialogPrintsNothing) {
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  services->QueuePrintCancel();
+  Click(form->Button4);
+  EXPECT_EQ(services->PrintDialogs(), 1);
+  EXPECT_TRUE(services->Messages().empty());
+  EXPECT_TRUE(services->ErrorBoxes().empty());
+}
+
+TEST_F(GrilleResultsTest, AMissingDatabaseWhilePrintingAbortsThePage) {
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  std::filesystem::remove(m_dir.File("PNlw.sqlite"));
+  platform::RecordingPrintJob& job = services->QueuePrintJob(4800, 6800);
+  Click(form->Button4);
+  EXPECT_TRUE(job.Aborted());
+  ASSERT_FALSE(services->ErrorBoxes().empty());
+  EXPECT_NE(services->ErrorBoxes().back().find("PNlw.sqlite"), std::string::npos)
+      << services->ErrorBoxes().back();
+}
+
+// The report printed into a PDF file, as "print to file" does: one page, the whole report on
+// it. AIR_REPORT_PDF names the file to keep it for a look.
+TEST_F(GrilleResultsTest, PrintsTheReportOnOnePdfPage) {
+  CopySampleLogo();
+  const char* kept = std::getenv("AIR_REPORT_PDF");
+  const std::string path = kept != nullptr ? kept : m_dir.File("grille_report.pdf");
+  class PdfServices : public platform::ScriptedServices {
+   public:
+    explicit PdfServices(std::string path) : m_path(std::move(path)) {}
+    std::unique_ptr<platform::PrintJob> PrintDialog() override {
+      return std::make_unique<platform::PdfFileJob>(m_path);
+    }
+    std::string m_path;
+  } pdf(path);
+  platform::ScopedServices installed(pdf);
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  Click(form->Button4);
+  EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string file = bytes.str();
+  ASSERT_TRUE(file.starts_with("%PDF"));
+  int pages = 0;
+  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
+    pages += file.compare(at, 12, "/Type /Pages") != 0;
+  }
+  EXPECT_EQ(pages, 1);
+}
+
+// Run by hand to look at a printed page as a picture: draws the report on an A4 image at
+// 150 dpi and saves it as PNG at AIR_REPORT_PNG (default /tmp/grille_report.png).
+TEST_F(GrilleResultsTest, DISABLED_DrawsTheReportIntoAPicture) {
+  CopySampleLogo();
+  class ImageJob : public platform::PrintJob {
+   public:
+    ImageJob() : m_image(1240, 1754, QImage::Format_RGB32), m_canvas(m_painter, 1240, 1754, 150) {}
+    platform::Result<void> Begin(const std::string&) override {
+      m_image.fill(Qt::white);
+      m_painter.begin(&m_image);
+      m_canvas.Rebind(m_painter, m_image.width(), m_image.height(), 150);
+      return {};
+    }
+    platform::Canvas& PageCanvas() override { return m_canvas; }
+    int PageWidth() const override { return m_image.width(); }
+    int PageHeight() const override { return m_image.height(); }
+    platform::Result<void> End() override {
+      m_painter.end();
+      const char* path = std::getenv("AIR_REPORT_PNG");
+      m_image.save(path != nullptr ? path : "/tmp/grille_report.png");
+      return {};
+    }
+    void Abort() override { m_painter.end(); }
+
+   private:
+    QImage m_image;
+    QPainter m_painter;
+    platform::QtCanvas m_canvas;
+  };
+  class ImageServices : public platform::ScriptedServices {
+   public:
+    std::unique_ptr<platform::PrintJob> PrintDialog() override {
+      return std::make_unique<ImageJob>();
+    }
+  } image;
+  platform::ScopedServices installed(image);
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  Click(form->Button4);
+  EXPECT_TRUE(image.ErrorBoxes().empty());
 }
 
 TEST(GrilleResultsLayout, MatchesItsReference) {

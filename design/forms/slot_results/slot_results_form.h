@@ -4,17 +4,17 @@
 // its owner and reads ProjectState (the room, the criteria, the air quantities and every field
 // of SlotDiffuserDesign); it will write the wall-jet angle SlotDiffuser_JetAngle and the unsaved
 // drawing sizes, which the tab does not read. The section, the results and the legend are not
-// built yet: the window shows its pages empty.
+// built yet: the window shows the pages of the results frame empty.
 
-#include "design/forms/ceiling_results/ceiling_results_form.h"
+#include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
 
-class TForm30 : public CeilingResultsForm {
+class TForm30 : public ResultsPagesForm {
   Q_OBJECT
 
  public:
-  explicit TForm30(QWidget* owner) : CeilingResultsForm(owner, "TForm30", "Щелевые диффузоры") {}
+  explicit TForm30(QWidget* owner) : ResultsPagesForm(owner, "TForm30", "Щелевые диффузоры") {}
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.

@@ -6,23 +6,22 @@
 // drawing sizes SlotDiffuser_FaceWidth and SlotDiffuser_FaceHeight. The drawings are not built
 // yet: the windows open empty and their "Закрыть" buttons close them.
 
-#include "design/forms/plan_view/view_frame.h"
+#include "design/forms/terminal_windows/placement_view_form.h"
 
 namespace mur5 {
 
-class TForm31 : public ViewFrame {
+class TForm31 : public PlacementViewForm {
   Q_OBJECT
 
  public:
-  explicit TForm31(QWidget* owner)
-      : ViewFrame(owner, "TForm31", "Размещение на потолке (вид сверху)") {}
+  explicit TForm31(QWidget* owner);
 };
 
-class TForm32 : public ViewFrame {
+class TForm32 : public PlacementViewForm {
   Q_OBJECT
 
  public:
-  explicit TForm32(QWidget* owner) : ViewFrame(owner, "TForm32", "") {}
+  explicit TForm32(QWidget* owner) : PlacementViewForm(owner, "TForm32") {}
 };
 
 // A fresh view with `owner` as owner, shown modally and destroyed when it closes.

@@ -1,0 +1,208 @@
+#include "design/grille/grille_report.h"
+
+#include <string>
+#include <vector>
+
+#include "design/grille/cooling_jet_outlines.h"
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/heating_jet_outlines.h"
+#include "design/grille/opposite_cooling_jets.h"
+#include "design/grille/opposite_heating_jets.h"
+#include "design/report/report_blocks.h"
+#include "design/report/report_page_frame.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The jet picture of the recorded case in the printed section, with the pen of width 3.
+void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const ProjectState& s,
+                    const GrilleJetCases& cases) {
+  platform::Canvas& canvas = page.Canvas();
+  canvas.pen.width = 3;
+  const GrilleJet jet = MakeGrilleJet(s);
+  if (IsHeatingDesign(s)) {
+    if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(canvas, frame, jet, cases);
+    if (s.Grille_SupplyMode == 1) DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+  } else if (s.Grille_SupplyMode == 0) {
+    // Case 1's separation text goes below the picture, case 6's above it, over the flow label.
+    const double x = frame.left;
+    DrawCoolingJetCases(canvas, frame, jet, cases,
+                        {.x1 = x,
+                         .y1 = D(frame.top) + frame.h + 0.02 * page.Height(),
+                         .x6 = x,
+                         .y6 = frame.top - 0.02 * page.Height()});
+  } else if (s.Grille_SupplyMode == 1) {
+    if (DrawOppositeCoolingJetCases(canvas, frame, jet, cases)) {
+      platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
+    }
+  }
+  // Wide pens draw solid whatever their style; the rest of the page starts solid all the same.
+  canvas.pen.style = platform::PenStyle::Solid;
+}
+
+// The supply wall with the grilles and their labels. X3 and X4 of exactly 0.1 m (as stored)
+// get no label.
+void DrawPlacementView(ReportPage& page, const ProjectState& s) {
+  if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
+  platform::Canvas& canvas = page.Canvas();
+  const ReportWallFrame f =
+      ReportPlacementView(page, "Размещение решеток :", s.Room_Width, s.Room_Height);
+  canvas.pen.color = platform::colors::Black;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  const double bottom = D(s.Grille_MountHeight) - s.Grille_H / 2.0;
+  const double top = D(s.Grille_MountHeight) + s.Grille_H / 2.0;
+  for (int i = 0; i < s.Grille_nb; ++i) {
+    const double y = D(s.Grille_X3) + i * (D(s.Grille_B) + s.Grille_db);
+    canvas.Rectangle(f.X(y), f.Y(top), f.X(y + s.Grille_B), f.Y(bottom));
+  }
+  canvas.font.color = platform::colors::Red;
+  page.SetFontHeight(kReportNumberFont);
+  const double W = page.Width();
+  const double below = f.Y(D(s.Grille_MountHeight) - s.Grille_H);
+  if (s.Grille_X3 > 0.1f) {
+    canvas.TextOut(f.left + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
+  }
+  if (s.Grille_db > 0) {
+    canvas.TextOut(f.X(D(s.Grille_X3) + s.Grille_B),
+                   f.Y(D(s.Grille_MountHeight) + 3.0 * s.Grille_H),
+                   Format("db=%1.1f", D(s.Grille_db)));
+  }
+  if (s.Grille_X4 > 0.1f) {
+    canvas.TextOut(D(f.left) + f.w - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));
+  }
+}
+
+const std::vector<std::string> kLegendSymbols = {
+    "Vol   [ л/с ] :   Расход приточного воздуха через решетку",
+    "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
+    "H2   [ м ] :   Расстояние от потолка до пола ( высота помещения )",
+    "H   [ м ] :   Высота установки решетки",
+    "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
+    "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
+    "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый решеткой",
+    "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+    "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+    "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+    "dpt   [ Пa ] :   Потери давления в решетке",
+};
+const std::vector<std::string> kLegendPlacementSymbols = {
+    "X3   [ м ] :   Расстояние от нижней границы плана",
+    "X4   [ м ] :   Расстояние от верхней границы плана",
+    "nb   [  ] :   Количество решеток по ширине помещения",
+    "db   [ м ] :   Расстояние между решетками по ширине помещения",
+};
+
+ReportLines PlacementLines(const ProjectState& s) {
+  return {
+      Format("X3 = %1.2fм", D(s.Grille_X3)),
+      Format("X4 = %1.2fм", D(s.Grille_X4)),
+      Format("nb = %d", s.Grille_nb),
+      Format("db = %1.2fм", D(s.Grille_db)),
+      Format("H = %1.1fм", D(s.Grille_MountHeight)),
+  };
+}
+
+// The grille block: the supply mode (no line for a mode other than the two) and the jet angle.
+void DrawGrilleBlock(ReportPage& page, const ProjectState& s) {
+  ReportHeading(page, 0.24, 0.9, "Решетки :");
+  page.SetFontHeight(kReportLineFont);
+  const float x = page.KeptX(0.24);
+  if (s.Grille_SupplyMode == 0) page.Text(x, page.OfHeight(0.921), "Приток : из одной стены");
+  if (s.Grille_SupplyMode == 1) {
+    page.Text(x, page.OfHeight(0.921), "Приток : из противоположных стен");
+  }
+  page.Text(x, page.OfHeight(0.932), Format("Угол выпуска струи = %1.0f°", D(s.Grille_JetAngle)));
+}
+
+ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
+  ReportLines lines = {
+      Format("Тип приточной решетки : %s %1.0f x %1.0f ",
+             std::string(GrilleTypeName(s.Grille_Type)).c_str(), D(s.Grille_B) * 1000,
+             D(s.Grille_H) * 1000),
+      Format("Расход приточного воздуха через решетку : Vol = %1.0fл/с  ( %1.1fм3/час )",
+             D(s.Grille_FlowPerGrille), D(s.Grille_FlowPerGrille) * 3600 * 0.001),
+      Format("Площадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0)),
+      Format("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff)),
+  };
+  for (std::string& line : JetVelocityLines(r)) lines.emplace_back(std::move(line));
+  if (s.Grille_Regulator == 0) lines.emplace_back("Тип регулятора расхода : T");
+  // The F line has two blanks before its colon.
+  if (s.Grille_Regulator == 1) lines.emplace_back("Тип регулятора расхода  : F");
+  if (s.Grille_Regulator == 2) lines.emplace_back("Тип регулятора расхода : E");
+  lines.emplace_back(Format("Положение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening)));
+  if (auto line = PressureDropLine(s, r)) lines.emplace_back(std::move(*line));
+  if (s.Criteria_SoundIncrease > 0) {
+    lines.emplace_back(
+        Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+               D(s.Criteria_SoundIncrease)));
+  }
+  if (r.powerStatus == 0) {
+    const sound::BandValues& lw = r.lw;
+    lines.emplace_back("Уровень звуковой мощности, создаваемый  решеткой :");
+    lines.emplace_back(
+        Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])));
+    lines.emplace_back(Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]),
+                              D(lw[4]), D(lw[5])));
+    lines.emplace_back(Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]),
+                              D(lw[7]), D(r.lwa)));
+  }
+  if (r.levelStatus == 0) {
+    const sound::BandValues& lp = r.lp;
+    lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                              D(s.Room_OccupiedZoneHeight)));
+    lines.emplace_back(
+        Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])));
+    lines.emplace_back(Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]),
+                              D(lp[4]), D(lp[5])));
+    lines.emplace_back(Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
+                              D(lp[6]), D(lp[7]), D(r.lpa), r.nr));
+  }
+  return lines;
+}
+
+}  // namespace
+
+platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
+                                        const GrilleJetCases& cases,
+                                        const lookup::TableSource& tables) {
+  // The results first: a table that cannot be read leaves the page undrawn.
+  auto results = ComputeGrilleResults(s, tables);
+  if (!results) return std::unexpected(results.error());
+
+  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  const section::SectionFrame frame = PrintedSectionFrame(page, GrilleSectionInputs(s));
+  DrawJetPicture(page, frame, s, cases);
+  DrawPlacementView(page, s);
+  ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
+                    kLegendPlacementSymbols);
+  ReportRoomBlock(page, {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751}, ReportRoomOf(s));
+  ReportPlacementBlock(page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86}, PlacementLines(s));
+  ReportCriteriaBlock(
+      page,
+      {.x = 0.24, .headingY = 0.73, .firstLineY = 0.751, .spacing = ReportLineSpacing::Running},
+      ReportCriteriaOf(s));
+  DrawGrilleBlock(page, s);
+  ReportResultsBlock(
+      page,
+      {.x = 0.57, .headingY = 0.73, .firstLineY = 0.751, .spacing = ReportLineSpacing::Running},
+      ReportResultsHeading(IsHeatingDesign(s)), ResultLines(s, *results));
+  return {};
+}
+
+std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
+                                                       const GrilleJetCases& cases) {
+  if (auto failed = JetInputCheck(s)) return failed;
+  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
+              [&](ReportPage& page) { return DrawGrilleReport(page, s, cases); });
+  return std::nullopt;
+}
+
+}  // namespace mur5

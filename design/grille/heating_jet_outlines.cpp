@@ -1,0 +1,392 @@
+#include "design/grille/heating_jet_outlines.h"
+
+#include <cmath>
+
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/heating_jet.h"
+#include "design/grille/jet_outline_picture.h"
+#include "design/grille/wall_jet.h"
+
+namespace mur5 {
+namespace {
+
+using heating::WallPoint;
+using heating::WallRule;
+using outline::Degrees;
+using outline::MarchBackFrom;
+using outline::MarchPoint;
+using outline::Picture;
+using section::Envelope;
+using section::JetMarch;
+using section::Trajectory;
+
+// The wall jets on the far wall from the wall point: rising above J, falling below it.
+WallJet Rising(const WallPoint& w, float va) {
+  return WallJet::FarWall(w.M, w.K, w.theta, WallBranch::Onward, va);
+}
+WallJet Falling(const WallPoint& w, float va) {
+  return WallJet::FarWall(w.M, w.K, w.theta, WallBranch::Back, va);
+}
+
+// The width of the wall zone at t: the distance from the wall at which the wall jet has slowed
+// to va.
+float ZoneWidth(const WallJet& wall, float t) {
+  return wall.Thickness(t, static_cast<float>(outline::kWallC));
+}
+
+// The part of the room before the wall zone of width R.
+bool BeforeZone(float x, float L, float R) { return x < static_cast<double>(L) - R; }
+
+void ToTopRight(Picture& pic) { pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top)); }
+
+// The falling wall jet from t0 down to the floor side of J and back, then to the far wall at
+// J (at the ceiling line when `capAtCeiling` and J is not below it).
+void FallingWallJet(Picture& pic, const WallJet& fall, const WallPoint& w, float t0,
+                    bool capAtCeiling) {
+  if (!(Degrees(w.theta) < 40)) return;
+  outline::FarWallJet(pic, fall, w.J, t0, w.J, t0, false);
+  pic.ToWall(capAtCeiling && w.J >= pic.j.Hroom ? pic.j.Hroom : w.J);
+}
+
+// The way back along the lower edge of the lifted jet, from the turning point while x > xf.
+// `withinRoom`: only points below the ceiling are drawn, and with `ceilingMark` the first of
+// them is reached from the floor line; otherwise every point above the floor is drawn.
+void LowerEdgeBack(Picture& pic, Trajectory lifted, const MarchPoint& turn, float xf,
+                   bool withinRoom, bool ceilingMark) {
+  const GrilleJet& j = pic.j;
+  bool drawn = false;
+  JetMarch b = MarchBackFrom(j, lifted, turn);
+  while (b.x > xf) {
+    b.Back();
+    if (b.v >= j.va) {
+      const Envelope e = b.EdgesAt(j.va);  // the lower edge of a backward step
+      const double z = pic.Z(e.yUpper);
+      const bool inside = z > 0 && (!withinRoom || z < j.Hroom) && e.xUpper > xf;
+      if (inside) {
+        if (ceilingMark && !drawn) pic.ToFloor(e.xUpper);
+        drawn = true;
+        pic.To(e.xUpper, z);
+      }
+      if (withinRoom ? z < 0 : !inside) pic.ToFloor(b.x);
+    }
+    b.BackAdvance();
+  }
+  pic.ToFloor(xf);
+}
+
+void Flag1(Picture& pic) {
+  const double L = pic.j.L;
+  const double xl = outline::EdgeToFloor(pic, false, L, nullptr);
+  outline::EdgeToFloor(pic, true, L, &xl);
+}
+
+void Flag4(Picture& pic) {
+  const double L = pic.j.L;
+  outline::EdgeToFloor(pic, false, L, &L);
+  outline::DottedUpperEdge(pic, L);
+}
+
+// The jet lifted off the floor: the lower edge of the plain jet to where it lands, the upper
+// edge of the lifted jet, and the way back along its lower edge.
+void Flag2(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const float L = j.L, H = j.Hroom, va = j.va;
+  const heating::LowestPoint low = heating::PlainLowestPoint(j);
+  const Trajectory lifted = heating::Lifted(j, low, heating::LiftExponent(j, low));
+  const WallPoint w = heating::WallPointOf(j, lifted, WallRule::Lifted);
+
+  float xf = 0;
+  pic.StrokeDown();
+  {
+    JetMarch m = j.March();
+    bool stopped = false;
+    while (m.v >= va && !stopped) {
+      m.Step();
+      if (m.v >= va) {
+        const Envelope e = m.EdgesAt(va);
+        const double z = pic.Z(e.yLower);
+        if (e.xLower < L && z > 0) {
+          pic.To(e.xLower, z);
+          xf = e.xLower;
+        } else {
+          stopped = true;
+        }
+      } else {
+        pic.ToJet(m.x, m.y);
+      }
+      m.Advance();
+    }
+  }
+
+  const WallJet rise = Rising(w, va);
+  bool Q = false;
+  float t = 0, t0 = 0, R = 0, xq = 0;
+  MarchPoint turn;
+  pic.StrokeUp();
+  {
+    JetMarch m = j.March(lifted);
+    bool stopped = false;
+    while (m.v >= va && !stopped) {
+      m.Step();
+      if (m.v >= va) {
+        const Envelope e = m.EdgesAt(va);
+        const double z = pic.Z(e.yUpper);
+        if (w.passes) {
+          if (m.x > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
+            t = static_cast<float>(z - w.J);
+            if (t > 0.1 && rise.U(t) >= va) R = ZoneWidth(rise, t);
+          } else {
+            R = 0;
+          }
+          const bool before = BeforeZone(e.xUpper, L, R);
+          if (before && z < H) {
+            pic.To(e.xUpper, z);
+            if (t > 0.1) t0 = t;
+            xq = e.xUpper;
+          } else {
+            if (e.xUpper > L) pic.ToWall(z);
+            if (z > H) pic.ToCeiling(e.xUpper);
+            stopped = true;
+          }
+          if (before && z > H) Q = true;
+        } else {
+          const bool inside = e.xUpper < L;
+          if (inside && z < H) {
+            pic.To(e.xUpper, z);
+            xq = e.xUpper;
+          }
+          if (inside) turn = {m.x, m.y, m.s}; else stopped = true;
+          if (inside && z > H) Q = true;
+        }
+      }
+      m.Advance();
+    }
+  }
+
+  if (!w.passes) {
+    if (Q) pic.ToFloor(xq);
+    LowerEdgeBack(pic, lifted, turn, xf, true, Q);
+    return;
+  }
+  if (!Q && R > 0) outline::FarWallJet(pic, rise, w.J, t0, static_cast<double>(H) - w.J, t0, true);
+  if (Q) {
+    pic.ToCeiling(xq);
+    ToTopRight(pic);
+    if (w.J > 0 && w.J < H) pic.ToWall(w.J);
+  }
+  // The lower edge toward the wall: where it leaves the room, high or on the floor.
+  enum class Exit { None, High, Low } exit = Exit::None;
+  double zExit = 0;
+  turn = {};
+  JetMarch m = j.March(lifted);
+  while (m.v >= va && exit == Exit::None) {
+    m.Step();
+    if (m.v >= va) {
+      const Envelope e = m.EdgesAt(va);
+      const double z = pic.Z(e.yLower);
+      if (e.xLower < L && z > 0) turn = {m.x, m.y, m.s};
+      if (e.xLower > L && z > 0.5) exit = Exit::High;
+      if (e.xLower > L && z < 0.5) exit = Exit::Low;
+      zExit = z;
+    }
+    m.Advance();
+  }
+  if (exit == Exit::High) {
+    pic.ToWall(zExit);
+    LowerEdgeBack(pic, lifted, turn, xf, false, false);
+  } else if (exit == Exit::Low) {
+    pic.c.LineTo(pic.Right(), pic.Floor());
+    pic.ToFloor(xf);
+  }
+}
+
+// One edge of the free jet toward the far wall, up to the wall zone of the rising (upper edge)
+// or the falling (lower edge) wall jet; where it cannot go on without a wall zone, to the wall
+// at its height and along the wall to J.
+struct ZoneEdge {
+  float t0 = 0;  // the wall jet's start: t of the last edge point drawn
+  float R = 0;   // the wall zone's width at the last point
+  float xq = 0;  // the distance of the last upper edge drawn
+  bool Q = false;  // an upper edge above the ceiling before the wall zone
+};
+ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, bool upper) {
+  const GrilleJet& j = pic.j;
+  const float L = j.L, H = j.Hroom, va = j.va;
+  const double angle = upper ? 57 : 40, margin = upper ? 3 : 2;
+  ZoneEdge z;
+  float t = 0;
+  if (upper) pic.StrokeUp(); else pic.StrokeDown();
+  JetMarch m = j.March();
+  bool stopped = false;
+  while (m.v >= va && !stopped) {
+    m.Step();
+    if (m.v >= va) {
+      const Envelope e = m.EdgesAt(va);
+      const float x = upper ? e.xUpper : e.xLower;
+      const double ez = pic.Z(upper ? e.yUpper : e.yLower);
+      z.R = 0;
+      if (Degrees(w.theta) < angle && m.x > L - margin) {
+        t = static_cast<float>(upper ? ez - w.J : w.J - ez);
+        const float u = wall.U(t);
+        if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
+      }
+      const bool before = BeforeZone(x, L, z.R);
+      if (before && (!upper || ez < H)) {
+        pic.To(x, ez);
+        z.t0 = t;
+        if (upper) z.xq = x;
+      } else {
+        if (z.R == 0) {
+          pic.ToWall(ez);
+          pic.ToWall(w.J);
+        }
+        stopped = true;
+      }
+      if (upper && before && ez > H) z.Q = true;
+    }
+    m.Advance();
+  }
+  return z;
+}
+
+// The free jet reaching the far wall: each edge up to the wall zone, with the rising and the
+// falling wall jet.
+void Flag3(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
+  const WallJet rise = Rising(w, j.va);
+  const ZoneEdge up = FreeEdgeToWall(pic, w, rise, true);
+  if (up.Q) {
+    pic.ToCeiling(up.xq);
+    ToTopRight(pic);
+    pic.ToWall(w.J);
+  }
+  if (!up.Q && up.R > 0) {
+    outline::FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.Hroom) - w.J, 0, true);
+  }
+  const WallJet fall = Falling(w, j.va);
+  const ZoneEdge down = FreeEdgeToWall(pic, w, fall, false);
+  if (down.R > 0) FallingWallJet(pic, fall, w, down.t0, false);
+}
+
+// The jet rising against the ceiling: the lower edge with the falling wall jet when the jet
+// passes the far wall, the upper edge up to the ceiling.
+void Flag8(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const float L = j.L, H = j.Hroom, va = j.va;
+  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Ceiling);
+  const WallJet fall = Falling(w, va);
+  const double wallEnd = w.J >= H ? H : w.J;
+
+  float t = 0, t0 = 0, R = 0, xh = 0;
+  bool stopped = false;
+  pic.StrokeDown();
+  {
+    JetMarch m = j.March();
+    while (m.v >= va && !stopped) {
+      m.Step();
+      if (m.v >= va) {
+        const Envelope e = m.EdgesAt(va);
+        const double z = pic.Z(e.yLower);
+        xh = e.xLower;
+        if (w.passes && Degrees(w.theta) < 40 && m.x > L - 2.0) {
+          t = static_cast<float>(w.J - z);
+          if (fall.U(t) >= va) R = ZoneWidth(fall, t);
+        } else {
+          R = 0;
+        }
+        if (BeforeZone(e.xLower, L, R) && z > 0) {
+          pic.To(e.xLower, z);
+          t0 = t;
+        } else {
+          if (R == 0) {
+            pic.ToWall(z);
+            pic.ToWall(wallEnd);
+          }
+          stopped = true;
+        }
+      }
+      m.Advance();
+    }
+  }
+  if (!stopped) pic.ToCeiling(xh);
+  if (w.passes && R > 0) FallingWallJet(pic, fall, w, t0, true);
+
+  float xu = 0;
+  pic.StrokeUp();
+  JetMarch m = j.March();
+  while (m.v >= va) {
+    m.Step();
+    if (m.v >= va) {
+      const Envelope e = m.EdgesAt(va);
+      const double z = pic.Z(e.yUpper);
+      xu = e.xUpper;
+      if (z >= H) break;
+      pic.To(e.xUpper, z);
+    }
+    m.Advance();
+  }
+  pic.ToCeiling(xu);
+  if (w.passes) {
+    ToTopRight(pic);
+    if (w.J < H) pic.ToWall(w.J);
+  } else {
+    pic.ToCeiling(xh);
+  }
+}
+
+// The jet spreading along the ceiling: each edge up to the ceiling line and along it to where
+// the axis reaches the ceiling.
+void Flag9(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const float xc = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Spread).xc;
+  for (bool upper : {false, true}) {
+    if (upper) pic.StrokeUp(); else pic.StrokeDown();
+    JetMarch m = j.March();
+    while (m.v >= j.va) {
+      m.Step();
+      if (m.v >= j.va) {
+        const Envelope e = m.EdgesAt(j.va);
+        const float x = upper ? e.xUpper : e.xLower;
+        const double z = pic.Z(upper ? e.yUpper : e.yLower);
+        if (z >= j.Hroom || (!upper && x >= j.L)) {
+          pic.ToCeiling(x);
+          pic.ToCeiling(xc);
+          break;
+        }
+        if (upper || z > 0) pic.To(x, z);
+      }
+      m.Advance();
+    }
+  }
+}
+
+}  // namespace
+
+void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+                         const GrilleJet& jet, const GrilleJetCases& cases) {
+  Picture pic(canvas, frame, jet);
+  canvas.brush.color = platform::colors::Silver;
+  auto red = [&] {
+    canvas.pen.color = platform::colors::Red;
+    canvas.pen.style = platform::PenStyle::Solid;
+  };
+  if (cases.Grille_JetCase1 == 1) { red(); Flag1(pic); }
+  if (cases.Grille_JetCase4 == 1) { red(); Flag4(pic); }
+  if (cases.Grille_JetCase2 == 1) { red(); Flag2(pic); }
+  if (cases.Grille_JetCase3 == 1) { red(); Flag3(pic); }
+  if (cases.Grille_JetCase5 == 1) { red(); outline::DyingJet(pic, false); }
+  if (cases.Grille_JetCase7 == 1) { red(); outline::DyingJet(pic, true); }
+  if (cases.Grille_JetCase8 == 1) { red(); Flag8(pic); }
+  if (cases.Grille_JetCase9 == 1) { red(); Flag9(pic); }
+}
+
+void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
+  if (JetInputCheck(s)) return;
+  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyHeatingJet(jet, cases);
+  DrawHeatingJetCases(canvas, frame, jet, cases);
+}
+
+}  // namespace mur5

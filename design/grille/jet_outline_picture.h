@@ -1,0 +1,101 @@
+#pragma once
+// What every jet outline of the grille pictures draws with: the canvas, the frame's mapping and
+// the jet, the outlet strokes, lines to edge points, to the floor, the ceiling and the far wall,
+// the way back along a march, the wall jets on the far wall, and the outlines that the cold and
+// the warm pictures share. The outlines set the pen colour and style only; the pen width stays
+// as the target left it (one pixel on the screen, the wider solid pens of the printed page).
+
+#include "design/grille/grille_jet_cases.h"
+#include "design/grille/wall_jet.h"
+#include "design/section/jet_march.h"
+#include "design/section/room_section_frame.h"
+#include "platform/core/canvas.h"
+
+namespace mur5::outline {
+
+inline constexpr double kWallC = 0.068;  // thickness coefficient of a wall jet on the far wall
+inline constexpr double kSeventh = 1.0 / 7;
+
+inline float Add(float a, double b) { return static_cast<float>(a + b); }
+
+// |θ| in degrees.
+double Degrees(float radians);
+
+// One picture: the canvas, the frame's mapping and the jet. A mirrored picture draws the jet
+// from the opposite wall (a point x m from its wall at L − x).
+class Picture {
+ public:
+  Picture(platform::Canvas& canvas, const section::SectionFrame& frame, const GrilleJet& jet,
+          bool mirrored = false)
+      : c(canvas), f(frame), j(jet), m_mirrored(mirrored) {}
+
+  platform::Canvas& c;
+  const section::SectionFrame& f;
+  const GrilleJet& j;
+
+  double PX(double x) const { return m_mirrored ? f.XMirror(x) : f.X(x); }
+  double Right() const { return static_cast<double>(f.left) + f.w; }
+  double Floor() const { return static_cast<double>(f.top) + f.h; }
+
+  // A point x m from the supply wall, z m above the floor.
+  void To(double x, double z) { c.LineTo(PX(x), f.Y(z)); }
+  // An edge or axis point of the march (height above the outlet axis).
+  void ToJet(double x, double y) { To(x, static_cast<double>(j.Hm) + y); }
+  void ToFloor(double x) { c.LineTo(PX(x), Floor()); }
+  void ToCeiling(double x) { c.LineTo(PX(x), static_cast<double>(f.top)); }
+  // On the ceiling at distance x with the thickness d below it.
+  void ToCeilingLayer(double x, double d) { c.LineTo(PX(x), f.top + d * f.h / f.height); }
+  // On the far wall: `d` m below the ceiling, or at height z, `delta` m off the wall.
+  void ToWallDepth(double d, double delta) {
+    c.LineTo(Right() - delta * f.w / f.length, f.top + d * f.h / f.height);
+  }
+  void ToWallHeight(double z, double delta) { c.LineTo(Right() - delta * f.w / f.length, f.Y(z)); }
+  void ToWall(double z) { c.LineTo(Right(), f.Y(z)); }
+
+  // The outlet strokes, each beginning a new outline: from the axis at the wall to the upper
+  // or lower lip.
+  void StrokeUp() { Stroke(static_cast<double>(j.Hm) + j.outlet.height / 2.0); }
+  void StrokeDown() { Stroke(static_cast<double>(j.Hm) - j.outlet.height / 2.0); }
+
+  double Z(float y) const { return static_cast<double>(j.Hm) + y; }
+
+ private:
+  void Stroke(double lip) {
+    c.MoveTo(PX(0), f.Y(j.Hm));
+    c.LineTo(PX(0), f.Y(lip));
+  }
+  bool m_mirrored;
+};
+
+// A point of a march to go back from: its distance, axis height and path length.
+struct MarchPoint {
+  float x = 0, y = 0, s = 0;
+};
+
+// A backward pass from `p` on trajectory `t`: its first point 0.01 m before `p`. Its envelope's
+// lower formula gives the upper edge and the upper formula the lower edge.
+section::JetMarch MarchBackFrom(const GrilleJet& jet, section::Trajectory t, const MarchPoint& p);
+
+// The wall jet on the far wall from the meeting height K: outward along its outer boundary
+// (thickness with 0.068) for t from `from` while t ≤ `until`, then back along its inner boundary
+// while t > `backTo`; `up` runs it up the wall (heights K + t), otherwise down (K − t).
+void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until,
+                double backTo, bool up);
+
+// The closed outline of a jet that dies out in the room: to each upper edge before the far
+// wall, to the axis point of the last one (the tip), back from the tip along the lower edges to
+// the start of the march, and to the lower lip and the axis at the outlet. `aboveFloorOnly`:
+// the way back draws only the lower edges above the floor.
+void DyingJet(Picture& pic, bool aboveFloorOnly);
+
+// An edge of a jet that lands (plain march): to each edge point before `xLimit` above the
+// floor; at the first that is not, straight down to the floor at its distance, then along the
+// floor to `alongTo` when it is given. Returns the distance of the last edge point.
+float EdgeToFloor(Picture& pic, bool upper, double xLimit, const double* alongTo);
+
+// The upper edge of a jet that dips to the floor and rises again (plain march): to each upper
+// edge before `xLimit` above the floor; dotted from the first point at which the axis comes
+// back up, the outline ending once the axis has risen 0.7 m from its lowest point.
+void DottedUpperEdge(Picture& pic, double xLimit);
+
+}  // namespace mur5::outline

@@ -1,0 +1,210 @@
+#include "design/nozzle/nozzle_checks.h"
+
+#include "design/nozzle/nozzle_placement.h"
+#include "design/nozzle/nozzle_types.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
+  return platform::InputCheckFailed(text, focus);
+}
+
+constexpr double kMaxTemperatureDifference = 15;
+constexpr double kMinVelocity = 0.1;
+constexpr double kMaxInstallAngle = 30;
+constexpr double kMinPlanDistance = 0.1;
+constexpr double kMinHeight = 2.0;
+constexpr double kMinCeilingClearance = 0.1;
+constexpr double kParallelJetFactor = 13.2;
+
+// The jet angle ranges of the walls (cooling and heating differ) and of the ceiling and ducts.
+constexpr double kWallCoolingMin = -10, kWallCoolingMax = 30;
+constexpr double kWallHeatingMin = -30, kWallHeatingMax = 10;
+constexpr double kOtherAngleMin = -30, kOtherAngleMax = 30;
+
+bool IsWallMode(int mode) { return mode == kNozzleOneWall || mode == kNozzleOppositeWalls; }
+
+double TemperatureDifference(const ProjectState& s) {
+  return static_cast<double>(s.Supply_TemperatureK) - 273 - s.Room_Temperature;
+}
+
+std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
+  if (s.Room_Temperature == 0) {
+    return Fails("Определите оптимальную температуру помещения !", "Edit99");
+  }
+  if (s.Supply_TemperatureK == 0) {
+    return Fails("Определите температуру приточного воздуха !", "Edit100");
+  }
+  const double dt = TemperatureDifference(s);
+  if (dt < -kMaxTemperatureDifference) {
+    return Fails("Максимальная рабочая разность температур для охлаждения -15°C !", "Edit100");
+  }
+  if (dt > kMaxTemperatureDifference) {
+    return Fails("Максимальная рабочая разность температур для отопления +15°C !", "Edit100");
+  }
+  if (s.Room_AllowedVelocity == 0) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit101");
+  }
+  if (s.Room_AllowedVelocity < kMinVelocity) {
+    return Fails("Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+                 "Edit101");
+  }
+  if (s.Room_AllowedSoundLevel == 0) {
+    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
+                 "Edit105");
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
+  const bool heating = TemperatureDifference(s) > 0;
+  const double angle = s.Nozzle_JetAngle;
+  if (IsWallMode(s.Nozzle_Mode)) {
+    if (!heating && (angle < kWallCoolingMin || angle > kWallCoolingMax)) {
+      return Fails("Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
+                   "Edit106");
+    }
+    if (heating && (angle > kWallHeatingMax || angle < kWallHeatingMin)) {
+      return Fails("Угол выпуска струи для отопления должен быть в пределах от 10° дo -30° !",
+                   "Edit106");
+    }
+    return std::nullopt;
+  }
+  if (angle < kOtherAngleMin || angle > kOtherAngleMax) {
+    return heating
+               ? Fails("Угол выпуска струи для отопления  должен быть в пределах от  -30° дo 30° !",
+                       "Edit106")
+               : Fails("Угол выпуска струи для охлаждения должен быть в пределах от  -30° дo 30° !",
+                       "Edit106");
+  }
+  return std::nullopt;
+}
+
+// "Выберите размещение !" at the first placement value of the mode that is 0.
+std::optional<platform::FailedCheck> PlacementGivenCheck(const ProjectState& s) {
+  struct Given {
+    bool given;
+    const char* focus;
+  };
+  const bool sides = !IsWallMode(s.Nozzle_Mode);
+  const Given values[] = {
+      {!sides || s.Nozzle_X1 != 0, "Edit107"}, {!sides || s.Nozzle_X2 != 0, "Edit108"},
+      {s.Nozzle_X3 != 0, "Edit109"},           {s.Nozzle_X4 != 0, "Edit110"},
+      {s.Nozzle_nb != 0, "Edit111"},           {s.Nozzle_MountHeight != 0, "Edit113"},
+  };
+  for (const Given& g : values) {
+    if (!g.given) return Fails("Выберите размещение !", g.focus);
+  }
+  if (s.Nozzle_nb < 1) return Fails("Выберите размещение !", "Edit111");
+  return std::nullopt;
+}
+
+double CeilingClearance(const ProjectState& s, float size) {
+  return static_cast<double>(s.Room_Height) - s.Nozzle_MountHeight - static_cast<double>(size) / 2;
+}
+
+}  // namespace
+
+const char* const kOneNozzleQuestion =
+    "Тарво MUR разместила одно сопло. Нажмите OK, чтобы продолжить !";
+const char* const kOneNozzleCaption = "Предупреждение";
+
+platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter) {
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между соплами %1.1fм !",
+                       NozzleMinimumSpacing(outletDiameter)),
+      "Edit111");
+}
+
+std::optional<std::string> InstallAngleMessage(float angle) {
+  if (angle < -kMaxInstallAngle) return "Минимальное значение для угла установки -30° !";
+  if (angle > kMaxInstallAngle) return "Максимальное значение угла установки 30° !";
+  return std::nullopt;
+}
+
+std::optional<std::string> PlanDistanceMessage(float distance, bool lower) {
+  if (!(distance < kMinPlanDistance)) return std::nullopt;
+  return lower ? "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !"
+               : "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !";
+}
+
+std::string SideDistanceMessage(bool left) {
+  return left ? "Минимальное расстояние от левой стены до сопла  - 0.5м !"
+              : "Минимальное расстояние от правой стены до сопла  - 0.5м !";
+}
+
+std::vector<std::string> MountHeightMessages(const ProjectState& s) {
+  std::vector<std::string> messages;
+  if (s.Nozzle_MountHeight < kMinHeight)
+    messages.emplace_back("Минимальное значение высоты для установки 2.0м !");
+  if (IsWallMode(s.Nozzle_Mode) &&
+      CeilingClearance(s, s.Nozzle_OutletDiameter) < kMinCeilingClearance) {
+    messages.emplace_back("Минимальное расстояние от сопла до потолка - 0,1м !");
+  }
+  if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts &&
+      CeilingClearance(s, s.Nozzle_DuctDiameter) < kMinCeilingClearance) {
+    messages.emplace_back("Минимальное расстояние от потолка до воздуховода 0.1м !");
+  }
+  return messages;
+}
+
+std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
+  if (!(s.Nozzle_DuctDiameter < s.Nozzle_MinDuctDiameter)) return std::nullopt;
+  return platform::InputCheckFailed(platform::Format("Минимальный диаметр воздуховода %1.3fм !",
+                                                     static_cast<double>(s.Nozzle_MinDuctDiameter)),
+                                    "ComboBox18");
+}
+
+std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
+  if (auto failed = CommonChecks(s)) return failed;
+  const NozzleResults results = NozzleResultsOf(s.Nozzle_Mode);
+  if (results == NozzleResults::None) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox15");
+  }
+  if (auto failed = JetAngleCheck(s)) return failed;
+  if (auto failed = PlacementGivenCheck(s)) return failed;
+  if (Nozzle_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (results == NozzleResults::Walls &&
+      CeilingClearance(s, s.Nozzle_OutletDiameter) < kMinCeilingClearance) {
+    return Fails("Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113");
+  }
+  if (results == NozzleResults::Ducts) {
+    if (auto failed = DuctDiameterCheck(s)) return failed;
+  }
+  // The results read the outlet data of the type and size.
+  if (!IsNozzleType(s.Nozzle_Type)) return Fails("Выберите тип сопла !", "ComboBox13");
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
+    return Fails("Выберите размер сопла !", "ComboBox14");
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s) {
+  if (!IsWallMode(s.Nozzle_Mode) || s.Nozzle_nb <= 1) return std::nullopt;
+  const double reach = s.Nozzle_Mode == kNozzleOneWall ? static_cast<double>(s.Room_Length)
+                                                       : static_cast<double>(s.Room_Length) / 2;
+  if (!(kParallelJetFactor * s.Nozzle_db < reach)) return std::nullopt;
+  return platform::InputCheckFailed(
+      "Из-за взаимодействия параллельных струй действительная длина выброса струи больше чем "
+      "расчетная !",
+      "");
+}
+
+NozzleResults NozzleResultsOf(int mode) {
+  switch (mode) {
+    case kNozzleOneWall:
+    case kNozzleOppositeWalls:
+      return NozzleResults::Walls;
+    case kNozzleCeiling:
+      return NozzleResults::Ceiling;
+    case kNozzleOneDuct:
+    case kNozzleTwoDucts:
+      return NozzleResults::Ducts;
+    default:
+      return NozzleResults::None;
+  }
+}
+
+}  // namespace mur5

@@ -1,0 +1,67 @@
+#pragma once
+// The messages of the nozzle tab's edits and the checks of "Вычислить", run before a results
+// window opens. The checks read the stored project only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// The question when a count leaves one nozzle while a spacing is stored (caption
+// "Предупреждение", OK and Cancel, question icon).
+extern const char* const kOneNozzleQuestion;
+extern const char* const kOneNozzleCaption;
+
+// "Минимальное расстояние между соплами %1.1fм !" with 2.5 outlet diameters, the focus back to
+// the count (Edit111).
+platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter);
+
+// The message of an installation angle on the duct outside −30° .. 30°; nothing inside.
+std::optional<std::string> InstallAngleMessage(float angle);
+
+// The message of a plan distance below 0.1 m (`lower`: X3, else X4); nothing otherwise.
+std::optional<std::string> PlanDistanceMessage(float distance, bool lower);
+
+// The message of a duct closer than 0.5 m to its wall (`left`: X1, else X2).
+std::string SideDistanceMessage(bool left);
+
+// The messages of the stored mounting height, in order, each test run whatever the one before
+// gave: below 2.0 m; for the walls a nozzle closer than 0.1 m to the ceiling
+// (Room_Height − H − d/2), for the ducts a duct closer than 0.1 m to it (Room_Height − H − D/2).
+// Empty when it passes.
+std::vector<std::string> MountHeightMessages(const ProjectState& s);
+
+// "Минимальный диаметр воздуховода %1.3fм !" (focus ComboBox18) when the stored duct is below
+// the smallest duct of the nozzle's size; nothing otherwise.
+std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s);
+
+// The first check of "Вычислить" that fails, in the program's order: the room temperature and
+// the supply temperature given, the supply at most 15 K colder or warmer than the room, the
+// allowed velocity given and at least 0.1 m/s, the sound level given; then by mode the jet
+// angle range for cooling or heating (walls −10° .. 30° cooling, −30° .. 10° heating;
+// elsewhere ±30°), every placement value of the mode given (not 0), the placement check, and
+// for the walls the clearance of the nozzle to the ceiling, for the ducts the smallest duct
+// diameter. A mode outside the list and a type or size outside the table are refused too, so
+// that no index from a damaged file or typed text reaches a results window. Each failure names
+// the control that gets the focus (none for the placement check). Nothing when all pass.
+std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s);
+
+// The notice after the wall checks passed, which does not stop the calculation: with more than
+// one nozzle in a row spaced so closely (13.2·db below the room length, for opposite walls
+// below half of it) that the parallel jets carry further than computed.
+std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s);
+
+// The results window of a mode.
+enum class NozzleResults {
+  None,     // a mode outside the list
+  Walls,    // modes 0, 1: TForm37
+  Ceiling,  // mode 2: TForm39
+  Ducts,    // modes 3, 4: TForm40
+};
+NozzleResults NozzleResultsOf(int mode);
+
+}  // namespace mur5

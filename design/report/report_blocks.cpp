@@ -1,0 +1,260 @@
+#include "design/report/report_blocks.h"
+
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+// A sum of decimal fractions of the page, as the decimal it stands for: 0.751 +
+// 0.011 is the place 0.762, which truncates like the literal whatever the
+// rounding of the sum.
+double Decimal(double fraction) { return std::round(fraction * 1e9) / 1e9; }
+
+void Line(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
+// White inside, the grey outline of width 4 from the top-left corner round.
+void WhiteBox(platform::Canvas& canvas, double left, double top, double right, double bottom) {
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect(
+      platform::Rect{platform::ToPixel(left).value_or(0), platform::ToPixel(top).value_or(0),
+                     platform::ToPixel(right).value_or(0), platform::ToPixel(bottom).value_or(0)});
+  canvas.pen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
+  canvas.MoveTo(left, top);
+  canvas.LineTo(right, top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(left, top);
+}
+
+void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
+
+}  // namespace
+
+void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
+  SetBlack(page);
+  page.SetFontHeight(font);
+  page.Text(page.KeptX(x), page.KeptY(y), std::string(text));
+}
+
+void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                     const ReportLines& lines) {
+  ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
+  page.SetFontHeight(place.lineFont);
+  const float x = page.KeptX(place.x);
+  double fraction = place.firstLineY;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const double step = lines[i].step > 0 ? lines[i].step : place.step;
+    if (place.spacing == ReportLineSpacing::Running) {
+      if (i == 0) {
+        page.SetPosition(page.KeptY(place.firstLineY));
+        page.Text(x, page.Position(), lines[i].text);
+      } else {
+        page.Line(x, step, lines[i].text);
+      }
+    } else {
+      if (i > 0) fraction = Decimal(fraction + step);
+      page.Text(x, page.OfHeight(fraction), lines[i].text);
+    }
+  }
+}
+
+ReportRoom ReportRoomOf(const ProjectState& s) {
+  return {.length = s.Room_Length, .width = s.Room_Width, .height = s.Room_Height};
+}
+
+ReportLines ReportRoomLines(const ReportRoom& r) {
+  return {
+      Format("длина = %1.1fм", D(r.length)),
+      Format("ширина = %1.1fм", D(r.width)),
+      Format("высота = %1.1fм", D(r.height)),
+      Format("площадь пола = %1.1fм2", D(r.length) * r.width),
+      Format("объем = %1.1fм3", D(r.height) * r.length * r.width),
+  };
+}
+
+void ReportRoomBlock(ReportPage& page, const ReportBlockPlace& place, const ReportRoom& room) {
+  ReportTextBlock(page, place, "Помещение :", ReportRoomLines(room));
+}
+
+ReportCriteria ReportCriteriaOf(const ProjectState& s) {
+  return {.roomTemperature = s.Room_Temperature,
+          .supplyTemperatureK = s.Supply_TemperatureK,
+          .allowedVelocity = s.Room_AllowedVelocity,
+          .ratePerArea = s.Air_RatePerArea,
+          .flow = s.Air_Flow,
+          .changeRate = s.Air_ChangeRate,
+          .allowedSoundLevel = s.Room_AllowedSoundLevel,
+          .soundIncrease = s.Criteria_SoundIncrease,
+          .reverberationTime = s.Criteria_ReverberationTime,
+          .zoneHeight = s.Room_OccupiedZoneHeight};
+}
+
+float ReportTemperatureDifference(float roomTemperature, float supplyTemperatureK) {
+  const float Tr = platform::ToStoredFloat(D(roomTemperature) + 273.0);
+  return platform::ToStoredFloat(D(supplyTemperatureK) - Tr);
+}
+
+ReportLines ReportCriteriaLines(const ReportCriteria& c) {
+  return {
+      Format("Оптимальная температура помещения : %1.1f°C", D(c.roomTemperature)),
+      Format("Температура приточного воздуха : %1.1f°C", D(c.supplyTemperatureK) - 273.0),
+      Format("Рабочая разность температур : %1.1f°C",
+             D(ReportTemperatureDifference(c.roomTemperature, c.supplyTemperatureK))),
+      "Допустимая скорость воздуха в",
+      Format("   обслуживаемой зоне : %1.2fм/с", D(c.allowedVelocity)),
+      Format("Требуемый воздухообмен : %1.1fл/с м2 пола", D(c.ratePerArea)),
+      Format("Требуемый воздухообмен в помещении : %1.0fл/с", D(c.flow)),
+      Format("Кратность воздухообмена : %1.1f/час", D(c.changeRate)),
+      Format("Уровень звукового давления : %1.0fдБ(A)", D(c.allowedSoundLevel)),
+      Format("Увеличение звуковой мощности : %1.0fдБ", D(c.soundIncrease)),
+      Format("Время отражения звука : %1.1fс", D(c.reverberationTime)),
+      Format("Высота обслуживаемой зоны : %1.1fм", D(c.zoneHeight)),
+  };
+}
+
+void ReportCriteriaBlock(ReportPage& page, const ReportBlockPlace& place, const ReportCriteria& c) {
+  ReportTextBlock(page, place, "Критерии для расчета :", ReportCriteriaLines(c));
+}
+
+void ReportPlacementBlock(ReportPage& page, const ReportBlockPlace& place,
+                          const ReportLines& lines) {
+  ReportTextBlock(page, place, "Размещение :", lines);
+}
+
+std::string ReportResultsHeading(bool heating) {
+  return heating ? "Результаты расчета  для отопления :" : "Результаты расчета для охлаждения :";
+}
+
+void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                        const ReportLines& lines) {
+  ReportTextBlock(page, place, heading, lines);
+}
+
+void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
+                       const std::vector<std::string>& symbols,
+                       const std::vector<std::string>& placementSymbols) {
+  ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
+  page.SetFontHeight(place.lineFont);
+  const float x = page.KeptX(place.x);
+  page.SetPosition(page.KeptY(place.firstLineY));
+  bool first = true;
+  auto write = [&](const std::string& text, double step) {
+    if (first) {
+      page.Text(x, page.Position(), text);
+      first = false;
+    } else {
+      page.Line(x, step, text);
+    }
+  };
+  for (const std::string& text : symbols) write(text, place.step);
+  if (placementSymbols.empty()) return;
+  write("Размещение :", place.placementStep);
+  for (const std::string& text : placementSymbols) write(text, place.step);
+}
+
+section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page) {
+  const double W = page.Width(), H = page.Height();
+  section::SectionFrameStyle s;
+  s.fillCanvas = false;
+  s.left = 0.09 * W;
+  s.top = 0.2 * H;
+  s.nominalWidth = 0.83 * W;
+  s.heightCap = 0.32 * W;
+  s.airColor = platform::colors::White;
+  s.zoneFill.reset();
+  s.outlinePen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
+  s.gridPen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
+  s.zonePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
+  s.numberColor = platform::colors::Black;
+  s.heightNumbersX = static_cast<float>(s.left) - 0.025 * W;
+  s.heightNumbersDy = -0.01 * W;
+  s.lengthZeroDx = -0.005 * W;
+  s.lengthNumbersDx = -0.005 * W;
+  s.lengthNumbersDy = 0.005 * H;
+  s.labelsDx = 0.005 * W;
+  s.labelsDy = -0.015 * W;
+  s.mountLabelMargin = 0.2;
+  s.flowLabelDy = -0.015 * H;
+  // 0.5 m up to 5 m, 1 m up to 19.9 m, 2 m up to 49.9 m and 10 m beyond, grid
+  // and numbers.
+  s.bands = section::GridBands::TwoWalls;
+  return s;
+}
+
+section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
+                                          const section::SectionFrameStyle& style) {
+  SetBlack(page);
+  page.SetFontHeight(kReportNumberFont);
+  return section::RoomSectionFrame(page.Canvas(), in, style);
+}
+
+section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in) {
+  return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
+}
+
+namespace {
+
+// Grid step across the wall and upward, and the numbering steps, m.
+double WidthGridStep(float width) { return width <= 19.9 ? 1 : width <= 49.9 ? 2 : 5; }
+double HeightGridStep(float height) { return height <= 19.9 ? 1 : height <= 39.9 ? 2 : 5; }
+int WidthNumberStep(float width) { return width <= 19.9 ? 1 : width <= 49.9 ? 2 : 10; }
+int HeightNumberStep(float height) { return height <= 19.9 ? 1 : height <= 39.9 ? 2 : 10; }
+
+}  // namespace
+
+ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
+                                    float wallHeight) {
+  platform::Canvas& canvas = page.Canvas();
+  ReportHeading(page, 0.09, 0.47, heading);
+  const double W = page.Width(), H = page.Height();
+  ReportWallFrame f;
+  f.width = wallWidth;
+  f.height = wallHeight;
+  f.left = page.KeptX(0.09);
+  f.top = page.KeptY(0.5);
+  f.w = platform::ToStoredFloat(0.45 * W);
+  f.h = platform::ToStoredFloat(0.45 * W * wallHeight / wallWidth);
+  if (0.27 * W < f.h) {
+    f.h = platform::ToStoredFloat(0.27 * W);
+    f.w = platform::ToStoredFloat(0.27 * W * wallWidth / wallHeight);
+  }
+  const double right = D(f.left) + f.w, floorLine = D(f.top) + f.h;
+  WhiteBox(canvas, f.left, f.top, right, floorLine);
+
+  canvas.pen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
+  const double across = WidthGridStep(wallWidth);
+  for (int i = 1; i <= static_cast<int>(std::floor(wallWidth / across)); ++i) {
+    Line(canvas, f.X(i * across), f.top, f.X(i * across), floorLine);
+  }
+  const double up = HeightGridStep(wallHeight);
+  for (int i = 1; i <= static_cast<int>(std::floor(wallHeight / up)); ++i) {
+    Line(canvas, f.left, f.Y(i * up), right, f.Y(i * up));
+  }
+
+  page.SetFontHeight(kReportNumberFont);
+  const double heightX = f.left - 0.035 * W;
+  canvas.TextOut(heightX, floorLine - 0.01 * W, "0");
+  const int hn = HeightNumberStep(wallHeight);
+  const double dy = hn == 1 ? 0.01 * H : 0.02 * H;
+  for (int k = 1; k <= static_cast<int>(std::floor(wallHeight / static_cast<double>(hn))); ++k) {
+    canvas.TextOut(heightX, f.Y(k * hn) - dy, Format("%d", k * hn));
+  }
+  const double widthY = floorLine + 0.01 * H;
+  canvas.TextOut(f.left - 0.005 * W, widthY, "0");
+  const int wn = WidthNumberStep(wallWidth);
+  for (int k = 1; k <= static_cast<int>(std::floor(wallWidth / static_cast<double>(wn))); ++k) {
+    canvas.TextOut(f.X(k * wn) - 0.005 * W, widthY, Format("%d", k * wn));
+  }
+  return f;
+}
+
+}  // namespace mur5

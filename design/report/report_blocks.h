@@ -1,0 +1,151 @@
+#pragma once
+// The body blocks of the one-page result reports: headings, the room, criteria,
+// placement and results blocks, the legend, the printed room section and the
+// wall view with its grid. Every report of a terminal kind draws them at its
+// own places with its own values; a block reads nothing but its arguments.
+// Places are fractions of the page width W and height H (see ReportPage); every
+// text is black.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/project/project_state.h"
+#include "design/report/report_page.h"
+#include "design/section/room_section_frame.h"
+
+namespace mur5 {
+
+inline constexpr double kReportHeadingFont = 0.02;
+inline constexpr double kReportLineFont = 0.013;
+inline constexpr double kReportLineStep = 0.011;
+inline constexpr double kReportNumberFont = 0.017;
+
+// How the lines of a block follow each other. Fixed: each at its own place, the
+// fraction firstLineY + the steps before it, truncated once. Running: on the
+// running position, each step · H below the line before, the position kept as a
+// 32-bit float between lines.
+enum class ReportLineSpacing { Fixed, Running };
+
+struct ReportBlockPlace {
+  double x = 0;                             // heading and lines, fraction of W
+  double headingY = 0;                      // fraction of H
+  double firstLineY = 0;                    // fraction of H
+  double headingFont = kReportHeadingFont;  // fractions of W
+  double lineFont = kReportLineFont;
+  double step = kReportLineStep;  // fraction of H
+  ReportLineSpacing spacing = ReportLineSpacing::Fixed;
+};
+
+// One line of a block; `step` is its distance from the line before as a
+// fraction of H, 0 for the block's step (the first line stands at firstLineY
+// whatever its step).
+struct ReportLine {
+  ReportLine(std::string t, double s = 0) : text(std::move(t)), step(s) {}
+  ReportLine(const char* t) : text(t) {}
+  std::string text;
+  double step = 0;
+};
+using ReportLines = std::vector<ReportLine>;
+
+// A heading alone, black, font height `font` · W, at (x · W, y · H):
+// "Воздухораспределение :" over the room section of the result reports.
+void ReportHeading(ReportPage& page, double x, double y, std::string_view text,
+                   double font = kReportHeadingFont);
+inline constexpr const char* kReportSectionHeading = "Воздухораспределение :";
+
+// The heading and its lines, black, at `place`. A line left out of `lines`
+// takes no room.
+void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                     const ReportLines& lines);
+
+// The room of the report: its dimensions in m. Floor area and volume are
+// computed from them when printing, not taken from the stored area and volume.
+struct ReportRoom {
+  float length = 0, width = 0, height = 0;
+};
+ReportRoom ReportRoomOf(const ProjectState& s);
+ReportLines ReportRoomLines(const ReportRoom& room);
+// "Помещение :", then length, width, height, floor area and volume.
+void ReportRoomBlock(ReportPage& page, const ReportBlockPlace& place, const ReportRoom& room);
+
+// The design criteria of the report, as stored (°C, K, m/s, l/s m², l/s, 1/h,
+// dB(A), dB, s, m).
+struct ReportCriteria {
+  float roomTemperature = 0;  // °C
+  float supplyTemperatureK = 0;
+  float allowedVelocity = 0;
+  float ratePerArea = 0;
+  float flow = 0;
+  float changeRate = 0;
+  float allowedSoundLevel = 0;
+  float soundIncrease = 0;
+  float reverberationTime = 0;
+  float zoneHeight = 0;
+};
+ReportCriteria ReportCriteriaOf(const ProjectState& s);
+// Supply minus room temperature, K: room + 273 rounded to a 32-bit float first;
+// negative when cooling. Every result report prints and tests this value.
+float ReportTemperatureDifference(float roomTemperature, float supplyTemperatureK);
+ReportLines ReportCriteriaLines(const ReportCriteria& c);
+// "Критерии для расчета :", then twelve lines, each printed whatever its value.
+void ReportCriteriaBlock(ReportPage& page, const ReportBlockPlace& place, const ReportCriteria& c);
+
+// "Размещение :", then the placement values of the terminal kind (the report
+// formats them).
+void ReportPlacementBlock(ReportPage& page, const ReportBlockPlace& place,
+                          const ReportLines& lines);
+
+// The heading of the results block: "Результаты расчета  для отопления :" (two
+// blanks) when heating, else "Результаты расчета для охлаждения :".
+std::string ReportResultsHeading(bool heating);
+// The results: `heading`, then the lines that are printed, one under the other.
+void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                        const ReportLines& lines);
+
+// The legend of the symbols: "Обозначения :", the symbol lines `step` · H
+// apart, then, when there are placement symbols, "Размещение :" `placementStep`
+// · H below the line before and the placement symbols `step` · H apart. Line
+// positions accumulate as 32-bit floats.
+struct ReportLegendPlace {
+  double x = 0, headingY = 0, firstLineY = 0;
+  double headingFont = kReportHeadingFont;
+  double lineFont = 0.012;
+  double step = 0.01;
+  double placementStep = 0.02;
+};
+void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
+                       const std::vector<std::string>& symbols,
+                       const std::vector<std::string>& placementSymbols);
+
+// The room section on the page: origin (0.09 W, 0.2 H), width 0.83 W, height
+// capped at 0.32 W; white room, grey outline (pen 4) and grid (pen 3) with the
+// two-wall steps, black numbers in 0.017 W, the occupied zone's outline in
+// maroon (pen 3) with its red "occ=" label, "H=" above the zone + 0.2 m and the
+// flow label 0.015 H above the room. A report of another kind changes what
+// differs on its page.
+section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page);
+// Sets the font height to 0.017 W and the font black, then draws the frame with
+// `style` and returns its mapping. Leaves the pen of width 3 in force (the jet
+// pictures draw with it).
+section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
+                                          const section::SectionFrameStyle& style);
+section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in);
+
+// The supply wall seen from the room, on the page: `heading` (0.02 W) at (0.09
+// W, 0.47 H), the rectangle at (0.09 W, 0.5 H), 0.45 W wide, its height capped
+// at 0.27 W, white with a grey outline (pen 4), the grid (grey, pen 3) and the
+// axis numbers (black, 0.017 W). A point y m along the wall and z m above the
+// floor lies at (X(y), Y(z)). Leaves the pen grey of width 3.
+struct ReportWallFrame {
+  float left = 0, top = 0, w = 0, h = 0;
+  float width = 0, height = 0;  // the wall, m
+
+  double X(double y) const { return left + y * w / width; }
+  double Y(double z) const { return top + h - z * h / height; }
+};
+// Needs width > 0 and height > 0.
+ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
+                                    float wallHeight);
+
+}  // namespace mur5

@@ -1,0 +1,165 @@
+#include "silencer/core/saved_list.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/text.h"
+#include "platform/core/text_file.h"
+#include "silencer/core/wording.h"
+
+namespace rq {
+namespace {
+
+// One line of the file: where it starts and its length without the line break.
+struct FileLine {
+  std::size_t start = 0, length = 0, end = 0;  // end: after the line break, if any
+};
+
+std::vector<FileLine> SplitLines(std::string_view text) {
+  std::vector<FileLine> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t brk = text.find('\n', start);
+    const std::size_t stop = brk == std::string_view::npos ? text.size() : brk;
+    lines.push_back(FileLine{start, stop - start, brk == std::string_view::npos ? stop : brk + 1});
+    start = lines.back().end;
+  }
+  return lines;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The blank-separated fields of a line, at most `count`.
+std::vector<std::string_view> Fields(std::string_view line, std::size_t count) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (fields.size() < count) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i == line.size()) break;
+    const std::size_t from = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    fields.push_back(line.substr(from, i - from));
+  }
+  return fields;
+}
+
+// A whole field as a finite number, in every locale.
+bool ReadField(std::string_view field, float& value) {
+  if (field.size() > 1 && field[0] == '+' && field[1] != '-') field.remove_prefix(1);
+  const char* end = field.data() + field.size();
+  float v = 0;
+  const auto [ptr, ec] = std::from_chars(field.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+struct ParsedLine {
+  std::string key;
+  float airFlow = 0, de250 = 0, volume = 0, mass = 0;
+};
+
+bool ParseLine(std::string_view line, ParsedLine& out) {
+  const std::vector<std::string_view> f = Fields(line, 5);
+  if (f.size() < 5 || f[0].size() > kSavedKeyCapacity) return false;
+  ParsedLine parsed;
+  parsed.key = std::string(f[0]);
+  if (!ReadField(f[1], parsed.airFlow) || !ReadField(f[2], parsed.de250) ||
+      !ReadField(f[3], parsed.volume) || !ReadField(f[4], parsed.mass))
+    return false;
+  out = std::move(parsed);
+  return true;
+}
+
+// The file's text; a missing file is an empty one.
+platform::Result<std::string> ReadListFile(const std::string& path, const char* failure) {
+  auto read = platform::ReadWholeFile(path);
+  if (read) return std::move(*read);
+  if (read.error().systemError == ENOENT) return std::string{};
+  return platform::Fail(std::string(failure) + "\n" + path + ": " + DescribeFileReason(read.error()));
+}
+
+constexpr const char* kNotRead = "Error: Can not read the list of silencers !";
+constexpr const char* kNotChanged = "Error: Can not change the list of silencers !";
+
+platform::Result<void> Replace(const std::string& path, std::string_view bytes) {
+  if (auto written = platform::ReplaceFile(path, bytes); !written) {
+    return platform::Fail(std::string(kNotChanged) + "\n" + path + ": " +
+                          DescribeFileReason(written.error()));
+  }
+  return {};
+}
+
+}  // namespace
+
+platform::Result<SavedListReading> ReadSavedList(const std::string& path, SavedSilencerList& list) {
+  list.SavedList_Count = 0;
+  auto text = ReadListFile(path, kNotRead);
+  if (!text) return std::unexpected(text.error());
+  const std::vector<FileLine> lines = SplitLines(*text);
+  SavedListReading reading;
+  reading.lines = static_cast<int>(lines.size());
+  for (int i = 0; i < reading.lines; ++i) {
+    ParsedLine parsed;
+    const std::string_view line = std::string_view(*text).substr(lines[i].start, lines[i].length);
+    if (!ParseLine(line, parsed)) {
+      ++reading.skippedLines;
+      continue;
+    }
+    if (list.SavedList_Count == kSavedListCapacity) {
+      reading.truncated = true;
+      break;
+    }
+    const int k = list.SavedList_Count++;
+    list.SavedList_Keys[k] = std::move(parsed.key);
+    list.SavedList_AirFlow[k] = parsed.airFlow;
+    list.SavedList_De250[k] = parsed.de250;
+    list.SavedList_Volume[k] = parsed.volume;
+    list.SavedList_Mass[k] = parsed.mass;
+    list.SavedList_FileLine[k] = i;
+  }
+  return reading;
+}
+
+std::string SavedListNotice(const std::string& path, const SavedListReading& reading) {
+  std::string notice;
+  if (reading.truncated) {
+    notice = platform::Format("Error: The list holds more than %d silencers !\n%s: only the first %d are shown.",
+                              kSavedListCapacity, path.c_str(), kSavedListCapacity);
+  }
+  if (reading.skippedLines > 0) {
+    if (!notice.empty()) notice += "\n";
+    notice += platform::Format(
+        "Error: %d line(s) of the list can not be read !\n%s: they are not shown and stay in the file.",
+        reading.skippedLines, path.c_str());
+  }
+  return notice;
+}
+
+SavedListTexts SavedListRow(const SavedSilencerList& list, int i) {
+  return SavedListTexts{platform::Format("%d", i + 1), list.SavedList_Keys[i],
+                        platform::Format("%1.0f m3/h", list.SavedList_AirFlow[i]),
+                        platform::Format("%1.0f dB", list.SavedList_De250[i]),
+                        platform::Format("%1.1f m3", list.SavedList_Volume[i]),
+                        platform::Format("%1.0f kg", list.SavedList_Mass[i])};
+}
+
+platform::Result<void> DeleteSavedPosition(const std::string& path, const SavedSilencerList& list,
+                                           int position) {
+  if (position < 0 || position >= list.SavedList_Count) return {};
+  auto text = ReadListFile(path, kNotChanged);
+  if (!text) return std::unexpected(text.error());
+  const std::vector<FileLine> lines = SplitLines(*text);
+  const int target = list.SavedList_FileLine[position];
+  if (target < 0 || target >= static_cast<int>(lines.size())) return {};
+  std::string kept = text->substr(0, lines[target].start);
+  kept += text->substr(lines[target].end);
+  return Replace(path, kept);
+}
+
+platform::Result<void> DeleteAllSaved(const std::string& path) { return Replace(path, ""); }
+
+}  // namespace rq
