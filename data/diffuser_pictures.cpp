@@ -1,6 +1,6 @@
-// Sample pictures of the ceiling diffusers, one per type of the ceiling diffuser tab, at the
-// size of the tab's picture box: a plain view from below (face plate and outlet pattern) under
-// the type's name.
+// Sample pictures of the ceiling diffusers, one per type of the ceiling diffuser tab, and of the
+// variable diffusers, at the size of the tabs' picture boxes: a plain view from below (face
+// plate and outlet pattern) under the type's name.
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -38,6 +38,9 @@ constexpr DiffuserPicture kPictures[] = {
     {"Graphic13.bmp", "ZU-9", Outlet::SwirlRound, false},
     {"Graphic14.bmp", "RE-1", Outlet::Rings, false},
     {"Graphic15.bmp", "DA-1", Outlet::Squares, true},
+    // The variable diffusers: DE-11 and ZA-11VA share one picture.
+    {"Graphic20.bmp", "DE-11 / ZA-11VA", Outlet::SwirlRound, false},
+    {"Graphic21.bmp", "VA-8", Outlet::Swirl, true},
 };
 
 // The face plate, centred below the caption.

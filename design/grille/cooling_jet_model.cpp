@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/text.h"
+#include "design/section/separation_point.h"
 
 namespace mur5::cooling {
 
@@ -127,14 +127,9 @@ bool NearCeiling(const GrilleJet& jet) {
 }
 
 float SeparationDistance(float veff, float a0, float dT) {
-  const long double product = std::sqrt(2.0L) * 1.6L * 1.13L * 4.1L * veff * a0;
-  return static_cast<float>(product / std::pow(static_cast<long double>(a0), 0.75L) /
-                            std::sqrt(std::fabs(static_cast<long double>(dT))));
+  return section::SeparationDistance(4.1L, veff, a0, dT);
 }
 
-std::string SeparationText(float xs) {
-  return platform::Format("Расстояние отрыва струи от потолка по расчету составляет %1.1fм !",
-                          static_cast<double>(xs));
-}
+std::string SeparationText(float xs) { return section::SeparationText(xs); }
 
 }  // namespace mur5::cooling

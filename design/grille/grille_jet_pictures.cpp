@@ -4,6 +4,7 @@
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/cooling_jet_outlines.h"
 #include "design/grille/opposite_cooling_jets.h"
+#include "design/section/separation_point.h"
 
 namespace mur5 {
 
@@ -46,18 +47,7 @@ std::optional<std::string> SeparationMessage(const ProjectState& s, const Grille
   const float dT = static_cast<float>(static_cast<double>(s.Supply_TemperatureK) - Tr);
   if (dT >= 0) return std::nullopt;
   const float xs = cooling::SeparationDistance(veff, s.Grille_A0, dT);
-  return cooling::SeparationText(xs) +
-         "\nа) Выпуск приточного воздуха в помещение часто осуществляется так, чтобы струя "
-         "настилалась на потолок, чтобы не допустить быстрого попадания холодной струи в "
-         "обслуживаемую зону. Вовлечение массы окружающего воздуха, перемещение частиц воздуха "
-         "на границе струи в вертикальном направлении препятствует всплыванию струи вверх. Даже "
-         "при достаточно сильной плавучести струя на некотором расстоянии отрывается от потолка "
-         "и начинает падать вниз. Значения температуры и скорости воздуха в ниспадающем потоке "
-         "обычно не отвечают требованиям комфорта."
-         "\nб) Точка отрыва холодной струи от потолка зависит от количества и мощности "
-         "источников теплоты и конвективных потоков над ними. На расстояние от "
-         "воздухораспределителя до точки отрыва струи оказывает влияние способ отопления "
-         "помещения.";
+  return section::SeparationMessageText(xs);
 }
 
 }  // namespace mur5

@@ -9,6 +9,7 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -114,29 +115,15 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s,
   text += Format("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
   if (auto line = PressureDropLine(s, r)) text += "\n" + *line;
   text += "\n";
-  if (s.Criteria_SoundIncrease > 0) {
-    text += Format("\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-                   D(s.Criteria_SoundIncrease));
-  }
-  if (s.Criteria_ReverberationTime > 0) {
-    text += Format("\nВремя отражения звука : rt = %1.1fс", D(s.Criteria_ReverberationTime));
-  }
+  text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   if (r.powerStatus == 0) {
-    const sound::BandValues& lw = r.lw;
     text += "\n\nУровень звуковой мощности шума, излучаемого решеткой :";
-    text += Format("\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-                   D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4]));
-    text += Format("\nLW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                   D(lw[5]), D(lw[6]), D(lw[7]), D(r.lwa));
+    text += sound::PowerBandLines(r.lw, r.lwa);
   }
   if (r.levelStatus == 0) {
-    const sound::BandValues& lp = r.lp;
     text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
-    text += Format("\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-                   D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4]));
-    text += Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-                   D(lp[5]), D(lp[6]), D(lp[7]), D(r.lpa), r.nr);
+    text += sound::PressureBandLines(r.lp, r.lpa, r.nr);
   }
   return text;
 }

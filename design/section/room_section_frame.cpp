@@ -17,7 +17,7 @@ struct Steps {
 
 Steps StepsFor(float length, GridBands bands) {
   if (length <= 5) return {0.5, 1};
-  if (length <= 19.9) return {1, 1};
+  if (length <= 19.9 || bands == GridBands::Ceiling) return {1, 1};
   if (bands == GridBands::TwoWalls && length > 49.9) return {10, 10};
   return {2, 2};
 }
@@ -139,13 +139,16 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   }
   // The sum is held as the 32-bit value it stands for, so that a mounting height entered as
   // exactly the zone height plus the margin gets no label.
-  if (static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
+  if (style.mountLabel &&
+      static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
     canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.labelsDy,
                    platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));
   }
-  canvas.TextOut(static_cast<double>(f.left), f.top + style.flowLabelDy,
-                 platform::Format("Vol = %1.1f l/s", static_cast<double>(in.flowPerTerminal)));
+  if (style.flowLabel) {
+    canvas.TextOut(static_cast<double>(f.left), f.top + style.flowLabelDy,
+                   platform::Format("Vol = %1.1f l/s", static_cast<double>(in.flowPerTerminal)));
+  }
   return f;
 }
 

@@ -22,8 +22,9 @@ struct SectionInputs {
 };
 
 // Grid bands of the room length: one-wall pictures step 2 m beyond 19.9 m, two-wall pictures
-// step 10 m (grid and numbers) beyond 49.9 m as well.
-enum class GridBands { OneWall, TwoWalls };
+// step 10 m (grid and numbers) beyond 49.9 m as well; ceiling pictures keep a 1 m grid and a
+// number at every metre however long the room.
+enum class GridBands { OneWall, TwoWalls, Ceiling };
 
 // Everything of the frame that depends on its target. Positions are pixels computed from the
 // target's size; see ScreenSectionStyle for the screen values.
@@ -47,6 +48,8 @@ struct SectionFrameStyle {
   double labelsDy = 0;                             // their y = Y(height) + labelsDy
   double mountLabelMargin = 0.5;                   // "H=" only above zone + this margin, m
   double flowLabelDy = 0;                          // flow label at (left, top + flowLabelDy)
+  bool mountLabel = true;                          // "H=" at all
+  bool flowLabel = true;                           // the flow label at all
   GridBands bands = GridBands::OneWall;
 };
 
@@ -64,6 +67,8 @@ struct SectionFrame {
 
   double X(double x) const { return left + x * w / length; }
   double Y(double z) const { return top + h - z * h / height; }
+  // The pixel row `d` m below the ceiling.
+  double Depth(double d) const { return top + d * h / height; }
   // The mirror image of X about the middle of the room, for the jet from the opposite wall.
   double XMirror(double x) const { return X(static_cast<float>(length - x)); }
 };

@@ -22,14 +22,14 @@ std::string Whole(double v) {
 // 0.5 K rows.
 constexpr std::array<int, kThermostatWasherCounts> kFirstRow = {0, 3, 5, 6, 7};
 constexpr int kRows = 21;
-constexpr std::array<std::array<double, 2>, kThermostatWasherCounts> kLabelAt =
-    {{{0.52, 0.01}, {0.60, 0.06}, {0.63, 0.15}, {0.66, 0.25}, {0.71, 0.34}}};
+constexpr std::array<std::array<double, 2>, kThermostatWasherCounts> kLabelAt = {
+    {{0.52, 0.01}, {0.60, 0.06}, {0.63, 0.15}, {0.66, 0.25}, {0.71, 0.34}}};
 
-} // namespace
+}  // namespace
 
-platform::Result<void>
-Diffuser_CharacteristicCurves(const ProjectState &s, platform::Canvas &canvas,
-                              const lookup::TableSource &tables) {
+platform::Result<void> Diffuser_CharacteristicCurves(const ProjectState& s,
+                                                     platform::Canvas& canvas,
+                                                     const lookup::TableSource& tables) {
   const double w = canvas.Width(), hgt = canvas.Height();
   const double p = 0.1 * w, q = 0.03 * hgt, r = 0.87 * w, sh = 0.87 * hgt;
   auto xAt = [&](double t) { return p + (t - 20) * 0.1 * r; };
@@ -47,25 +47,21 @@ Diffuser_CharacteristicCurves(const ProjectState &s, platform::Canvas &canvas,
   }
   canvas.font.color = Maroon;
   for (int j = 0; j <= 5; ++j)
-    canvas.TextOut(p - 0.03 * r + j * 0.2 * r, q + 1.01 * sh,
-                   Whole(20 + 2 * j));
+    canvas.TextOut(p - 0.03 * r + j * 0.2 * r, q + 1.01 * sh, Whole(20 + 2 * j));
   canvas.TextOut(p + 0.86 * r, q + 1.01 * sh, "[°C]");
   for (int j = 0; j <= 4; ++j)
-    canvas.TextOut(p - 0.1 * r, q + 0.86 * sh - j * 0.2 * sh,
-                   Whole(30 + 10 * j));
+    canvas.TextOut(p - 0.1 * r, q + 0.86 * sh - j * 0.2 * sh, Whole(30 + 10 * j));
   canvas.TextOut(p - 0.1 * r, q + 0.15 * sh, "[°]");
 
   lookup::TableLookup table(tables, "UB11nx", "UB11nx");
-  if (auto opened = table.Open(); !opened)
-    return std::unexpected(opened.error());
+  if (auto opened = table.Open(); !opened) return std::unexpected(opened.error());
   canvas.pen.color = Red;
   canvas.font.color = Red;
   for (int washers = 0; washers < kThermostatWasherCounts; ++washers) {
     const std::array<int, 1> fields = {washers};
     std::array<float, 1> cell{};
     for (int k = kFirstRow[static_cast<size_t>(washers)]; k < kRows; ++k) {
-      if (!table.Read(k, fields, cell, lookup::EmptyCells::ReadZero))
-        break;
+      if (!table.Read(k, fields, cell, lookup::EmptyCells::ReadZero)) break;
       const double x = xAt(20 + 0.5 * k), y = yAt(cell[0]);
       if (k == kFirstRow[static_cast<size_t>(washers)]) {
         canvas.MoveTo(x, y);
@@ -73,7 +69,7 @@ Diffuser_CharacteristicCurves(const ProjectState &s, platform::Canvas &canvas,
         canvas.LineTo(x, y);
       }
     }
-    const auto &at = kLabelAt[static_cast<size_t>(washers)];
+    const auto& at = kLabelAt[static_cast<size_t>(washers)];
     canvas.TextOut(p + at[0] * r, q + at[1] * sh, std::to_string(washers));
   }
   table.Close();
@@ -83,8 +79,7 @@ Diffuser_CharacteristicCurves(const ProjectState &s, platform::Canvas &canvas,
   canvas.MoveTo(p, yAt(s.VarDiffuser_InitialAngle));
   canvas.LineTo(p + r, yAt(s.VarDiffuser_InitialAngle));
   canvas.pen = {White, 1, platform::PenStyle::Dot};
-  canvas.brush.color =
-      s.VarDiffuser_BladeAngle == s.VarDiffuser_InitialAngle ? Olive : Gray;
+  canvas.brush.color = s.VarDiffuser_BladeAngle == s.VarDiffuser_InitialAngle ? Olive : Gray;
   canvas.MoveTo(p, yAt(s.VarDiffuser_BladeAngle));
   canvas.LineTo(p + r, yAt(s.VarDiffuser_BladeAngle));
   if (s.Supply_TemperatureK >= 293 && s.Supply_TemperatureK <= 303) {
@@ -97,4 +92,4 @@ Diffuser_CharacteristicCurves(const ProjectState &s, platform::Canvas &canvas,
   return {};
 }
 
-} // namespace mur5
+}  // namespace mur5

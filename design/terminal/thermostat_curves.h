@@ -15,7 +15,7 @@
 namespace mur5 {
 
 platform::Result<void> Diffuser_CharacteristicCurves(
-    const ProjectState &s, platform::Canvas &canvas,
-    const lookup::TableSource &tables = lookup::KeptTables());
+    const ProjectState& s, platform::Canvas& canvas,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
-} // namespace mur5
+}  // namespace mur5

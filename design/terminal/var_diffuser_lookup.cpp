@@ -17,158 +17,119 @@ constexpr std::array<double, 21> kThermostatTemperatureGrid = {
 
 // Column `column` of the band's two rows at `key`; kVarLookupShortTable when a
 // row or the column is missing.
-platform::Result<int> ReadColumnAt(lookup::TableLookup &table,
-                                   const lookup::Band &band, int column,
-                                   float key, float &out) {
+platform::Result<int> ReadColumnAt(lookup::TableLookup& table, const lookup::Band& band, int column,
+                                   float key, float& out) {
   const std::array<int, 1> fields = {column};
   std::array<float, 1> value{};
-  auto found = lookup::ReadAtBand(table, band, key, fields, value,
-                                  lookup::EmptyCells::ReadZero);
-  if (!found)
-    return std::unexpected(found.error());
-  if (*found != lookup::KeyLookup::Found)
-    return kVarLookupShortTable;
+  auto found = lookup::ReadAtBand(table, band, key, fields, value, lookup::EmptyCells::ReadZero);
+  if (!found) return std::unexpected(found.error());
+  if (*found != lookup::KeyLookup::Found) return kVarLookupShortTable;
   out = value[0];
   return kVarLookupFound;
 }
 
-constexpr std::array<double, 6> kVa8FlowGrid425 = {100, 150, 200,
-                                                   250, 300, 400};
-constexpr std::array<double, 7> kVa8FlowGrid600 = {200, 300, 400, 500,
-                                                   600, 700, 800};
-constexpr std::array<double, 7> kVa8FlowGrid775 = {300, 400,  500, 700,
-                                                   900, 1100, 1300};
-constexpr std::array<double, 8> kVa8FlowGrid1050 = {500,  700,  900,  1100,
-                                                    1300, 1500, 1700, 1900};
-constexpr std::array<double, 9> kVa8SpacingGrid = {2.0, 2.5, 3.0, 3.5, 4.0,
-                                                   5.0, 6.0, 7.0, 8.0};
+constexpr std::array<double, 6> kVa8FlowGrid425 = {100, 150, 200, 250, 300, 400};
+constexpr std::array<double, 7> kVa8FlowGrid600 = {200, 300, 400, 500, 600, 700, 800};
+constexpr std::array<double, 7> kVa8FlowGrid775 = {300, 400, 500, 700, 900, 1100, 1300};
+constexpr std::array<double, 8> kVa8FlowGrid1050 = {500, 700, 900, 1100, 1300, 1500, 1700, 1900};
+constexpr std::array<double, 9> kVa8SpacingGrid = {2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0};
 constexpr std::array<double, 5> kVa8HeightGrid = {1, 2, 3, 4, 5};
-constexpr std::array<double, 9> kVa8StageOneGrid = {0.5, 1.0, 1.5, 2.0, 2.5,
-                                                    3.0, 3.5, 4.0, 4.5};
+constexpr std::array<double, 9> kVa8StageOneGrid = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};
 
 struct Va8Tables {
   std::span<const double> flowGrid;
-  const char *stem; // "HM8425" …
+  const char* stem;  // "HM8425" …
 };
-constexpr std::array<Va8Tables, 4> kVa8Tables = {
-    {{kVa8FlowGrid425, "HM8425"},
-     {kVa8FlowGrid600, "HM8600"},
-     {kVa8FlowGrid775, "HM8775"},
-     {kVa8FlowGrid1050, "HM81050"}}};
+constexpr std::array<Va8Tables, 4> kVa8Tables = {{{kVa8FlowGrid425, "HM8425"},
+                                                  {kVa8FlowGrid600, "HM8600"},
+                                                  {kVa8FlowGrid775, "HM8775"},
+                                                  {kVa8FlowGrid1050, "HM81050"}}};
 
 // Columns c and c + 1 of rows k and k + 1 of the bands, interpolated in each
 // row at the column key and then at the row key; nothing when a cell is empty
 // or missing.
-platform::Result<std::optional<float>>
-ReadBilinear(lookup::TableLookup &table, const lookup::Band &rows, float rowKey,
-             const lookup::Band &columns, float columnKey) {
-  if (auto opened = table.Open(); !opened)
-    return std::unexpected(opened.error());
+platform::Result<std::optional<float>> ReadBilinear(lookup::TableLookup& table,
+                                                    const lookup::Band& rows, float rowKey,
+                                                    const lookup::Band& columns, float columnKey) {
+  if (auto opened = table.Open(); !opened) return std::unexpected(opened.error());
   const std::array<int, 2> fields = {columns.row, columns.row + 1};
   std::array<float, 2> low{}, high{};
   const bool read = lookup::ReadBand(table, rows, fields, low, high);
   table.Close();
-  if (!read)
-    return std::nullopt;
-  const float atLow =
-      lookup::InterpolateRows(low[0], low[1], columnKey, columns);
-  const float atHigh =
-      lookup::InterpolateRows(high[0], high[1], columnKey, columns);
+  if (!read) return std::nullopt;
+  const float atLow = lookup::InterpolateRows(low[0], low[1], columnKey, columns);
+  const float atHigh = lookup::InterpolateRows(high[0], high[1], columnKey, columns);
   return lookup::InterpolateRows(atLow, atHigh, rowKey, rows);
 }
 
-} // namespace
+}  // namespace
 
-platform::Result<int>
-Diffuser_MinimumDistance(const ProjectState &s, float &distance,
-                         const lookup::TableSource &tables) {
+platform::Result<int> Diffuser_MinimumDistance(const ProjectState& s, float& distance,
+                                               const lookup::TableSource& tables) {
   // A size index from a damaged project must not reach the area table or pick a
   // column.
   const int size = s.VarDiffuser_SizeIndex;
-  if (size < 0 || size >= static_cast<int>(kDe11OutletArea.size()))
-    return kVarLookupOutside;
-  const auto v =
-      static_cast<float>(s.VarDiffuser_FlowPerDiffuser /
-                         kDe11OutletArea[static_cast<size_t>(size)] * 0.001);
-  if (!(v >= 0.5f) || v >= 10.0f)
-    return kVarLookupOutside;
-  std::optional<lookup::Band> band =
-      lookup::FindHalfOpenBand(kMinimumDistanceVelocityGrid, v);
-  if (!band)
-    return kVarLookupOutside;
+  if (size < 0 || size >= static_cast<int>(kDe11OutletArea.size())) return kVarLookupOutside;
+  const auto v = static_cast<float>(s.VarDiffuser_FlowPerDiffuser /
+                                    kDe11OutletArea[static_cast<size_t>(size)] * 0.001);
+  if (!(v >= 0.5f) || v >= 10.0f) return kVarLookupOutside;
+  std::optional<lookup::Band> band = lookup::FindHalfOpenBand(kMinimumDistanceVelocityGrid, v);
+  if (!band) return kVarLookupOutside;
   lookup::TableLookup table(tables, "UB11mind", "UB11mind");
   return ReadColumnAt(table, *band, size, v, distance);
 }
 
-platform::Result<int>
-Diffuser_Placement_vH1(const ProjectState &s, float &vH1, float spacingLength,
-                       float spacingWidth, const lookup::TableSource &tables) {
+platform::Result<int> Diffuser_Placement_vH1(const ProjectState& s, float& vH1, float spacingLength,
+                                             float spacingWidth,
+                                             const lookup::TableSource& tables) {
   const int size = s.VarDiffuser_SizeIndex;
-  if (size < 0 || size >= static_cast<int>(kVa8Tables.size()))
-    return kVarPlacementFlowOutside;
-  const Va8Tables &sizeTables = kVa8Tables[static_cast<size_t>(size)];
+  if (size < 0 || size >= static_cast<int>(kVa8Tables.size())) return kVarPlacementFlowOutside;
+  const Va8Tables& sizeTables = kVa8Tables[static_cast<size_t>(size)];
   const float x = s.VarDiffuser_FlowPerDiffuser;
-  std::optional<lookup::Band> flowBand =
-      lookup::FindHalfOpenBand(sizeTables.flowGrid, x);
-  if (!flowBand)
-    return kVarPlacementFlowOutside;
+  std::optional<lookup::Band> flowBand = lookup::FindHalfOpenBand(sizeTables.flowGrid, x);
+  if (!flowBand) return kVarPlacementFlowOutside;
   const float y = std::min(spacingLength, spacingWidth);
-  std::optional<lookup::Band> spacingBand =
-      lookup::FindHalfOpenBand(kVa8SpacingGrid, y);
-  if (!spacingBand)
-    return kVarPlacementSpacingOutside;
+  std::optional<lookup::Band> spacingBand = lookup::FindHalfOpenBand(kVa8SpacingGrid, y);
+  if (!spacingBand) return kVarPlacementSpacingOutside;
 
   const std::string stem = sizeTables.stem;
   lookup::TableLookup stageOne(tables, "HM8vh1", stem + "_10");
   lookup::TableLookup stageTwo(tables, "HM8vh1", stem + "_11");
   auto d = ReadBilinear(stageOne, *flowBand, x, *spacingBand, y);
-  if (!d)
-    return std::unexpected(d.error());
-  if (!*d)
-    return kVarPlacementNoData;
+  if (!d) return std::unexpected(d.error());
+  if (!*d) return kVarPlacementNoData;
   const float dKey = std::clamp(**d, 0.5f, 4.5f);
-  const float h = std::clamp(
-      s.VarDiffuser_MountHeight - s.Room_OccupiedZoneHeight, 1.0f, 5.0f);
-  std::optional<lookup::Band> heightBand =
-      lookup::FindHalfOpenBand(kVa8HeightGrid, h);
-  std::optional<lookup::Band> dBand =
-      lookup::FindHalfOpenBand(kVa8StageOneGrid, dKey);
-  if (!heightBand || !dBand)
-    return kVarPlacementNoData; // a height that is not a number
+  const float h = std::clamp(s.VarDiffuser_MountHeight - s.Room_OccupiedZoneHeight, 1.0f, 5.0f);
+  std::optional<lookup::Band> heightBand = lookup::FindHalfOpenBand(kVa8HeightGrid, h);
+  std::optional<lookup::Band> dBand = lookup::FindHalfOpenBand(kVa8StageOneGrid, dKey);
+  if (!heightBand || !dBand) return kVarPlacementNoData;  // a height that is not a number
   auto v = ReadBilinear(stageTwo, *heightBand, h, *dBand, dKey);
-  if (!v)
-    return std::unexpected(v.error());
-  if (!*v)
-    return kVarPlacementNoData;
+  if (!v) return std::unexpected(v.error());
+  if (!*v) return kVarPlacementNoData;
   float velocity = **v;
-  if (s.VarDiffuser_AttachedJet != 0)
-    velocity = static_cast<float>(velocity * 1.417);
+  if (s.VarDiffuser_AttachedJet != 0) velocity = static_cast<float>(velocity * 1.417);
   vH1 = velocity;
   return kVarLookupFound;
 }
 
-platform::Result<int> Diffuser_AngleBlades(const ProjectState &s, float &angle,
-                                           const lookup::TableSource &tables) {
+platform::Result<int> Diffuser_AngleBlades(const ProjectState& s, float& angle,
+                                           const lookup::TableSource& tables) {
   const int washers = s.VarDiffuser_WasherCount;
-  if (washers < 0 || washers >= kThermostatWasherCounts)
-    return kVarLookupOutside;
+  if (washers < 0 || washers >= kThermostatWasherCounts) return kVarLookupOutside;
   float t = s.Supply_TemperatureK - 273.0f;
   if (!(t >= kThermostatLowestTemperature[static_cast<size_t>(washers)])) {
     t = kThermostatLowestTemperature[static_cast<size_t>(washers)];
   }
   t = std::min(t, 30.0f);
-  std::optional<lookup::Band> band =
-      lookup::FindHalfOpenBand(kThermostatTemperatureGrid, t);
-  if (!band)
-    return kVarLookupOutside;
+  std::optional<lookup::Band> band = lookup::FindHalfOpenBand(kThermostatTemperatureGrid, t);
+  if (!band) return kVarLookupOutside;
   lookup::TableLookup table(tables, "UB11nx", "UB11nx");
   float a = 0;
   auto status = ReadColumnAt(table, *band, washers, t, a);
-  if (!status || *status != kVarLookupFound)
-    return status;
+  if (!status || *status != kVarLookupFound) return status;
   // The thermostat never turns the blades below the initial angle.
   angle = std::max(a, s.VarDiffuser_InitialAngle);
   return kVarLookupFound;
 }
 
-} // namespace mur5
+}  // namespace mur5

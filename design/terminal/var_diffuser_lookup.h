@@ -36,54 +36,46 @@
 namespace mur5 {
 
 inline constexpr int kVarLookupFound = 0;
-inline constexpr int kVarLookupOutside =
-    1; // key outside the grid, or size/washer index outside
-       // the product's range (nothing opened)
-inline constexpr int kVarLookupShortTable =
-    2; // the table ends before a row or column it needs
+inline constexpr int kVarLookupOutside = 1;  // key outside the grid, or size/washer index outside
+                                             // the product's range (nothing opened)
+inline constexpr int kVarLookupShortTable = 2;  // the table ends before a row or column it needs
 
 inline constexpr std::array<double, 16> kMinimumDistanceVelocityGrid = {
-    0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0,
-    3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};
+    0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};
 
 // Nominal outlet areas of the DE-11 sizes (m², by size index 0 … 8: 125 … 800
 // mm).
 inline constexpr std::array<double, 9> kDe11OutletArea = {
-    0.01227, 0.02011, 0.03142, 0.04909, 0.07793,
-    0.12566, 0.19635, 0.31172, 0.50265};
+    0.01227, 0.02011, 0.03142, 0.04909, 0.07793, 0.12566, 0.19635, 0.31172, 0.50265};
 
 // Lowest supply temperature (°C) the thermostat works at, by washer count 0
 // … 4.
-inline constexpr std::array<float, 5> kThermostatLowestTemperature = {
-    20.0f, 21.5f, 22.5f, 23.0f, 23.5f};
+inline constexpr std::array<float, 5> kThermostatLowestTemperature = {20.0f, 21.5f, 22.5f, 23.0f,
+                                                                      23.5f};
 inline constexpr int kThermostatWasherCounts = 5;
 
 // Status kVarLookupFound, kVarLookupOutside (velocity below 0.5 or from 10 m/s
 // on, or a size index outside 0 … 8) or kVarLookupShortTable.
 platform::Result<int> Diffuser_MinimumDistance(
-    const ProjectState &s, float &distance,
-    const lookup::TableSource &tables = lookup::KeptTables());
+    const ProjectState& s, float& distance,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
-inline constexpr int kVarPlacementFlowOutside =
-    1; // flow outside the size's grid, or a
-       // size index outside 0 … 3
-inline constexpr int kVarPlacementSpacingOutside =
-    2; // the smaller spacing outside 2 … 8 m
-inline constexpr int kVarPlacementNoData =
-    3; // an empty or missing cell in either stage
+inline constexpr int kVarPlacementFlowOutside = 1;     // flow outside the size's grid, or a
+                                                       // size index outside 0 … 3
+inline constexpr int kVarPlacementSpacingOutside = 2;  // the smaller spacing outside 2 … 8 m
+inline constexpr int kVarPlacementNoData = 3;          // an empty or missing cell in either stage
 
 // VA-8 (size index 0 … 3: 425, 600, 775, 1050), the candidate's spacings along
 // the room length and width (m). Status kVarLookupFound writes vH1 (m/s); the
 // others write nothing.
 platform::Result<int> Diffuser_Placement_vH1(
-    const ProjectState &s, float &vH1, float spacingLength, float spacingWidth,
-    const lookup::TableSource &tables = lookup::KeptTables());
+    const ProjectState& s, float& vH1, float spacingLength, float spacingWidth,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // Status kVarLookupFound; kVarLookupOutside for a washer count outside 0 … 4
 // (nothing opened); kVarLookupShortTable. Callers pass VarDiffuser_BladeAngle
 // itself as `angle`.
-platform::Result<int>
-Diffuser_AngleBlades(const ProjectState &s, float &angle,
-                     const lookup::TableSource &tables = lookup::KeptTables());
+platform::Result<int> Diffuser_AngleBlades(
+    const ProjectState& s, float& angle, const lookup::TableSource& tables = lookup::KeptTables());
 
-} // namespace mur5
+}  // namespace mur5

@@ -20,7 +20,7 @@ namespace {
 constexpr float kUnwritten = -1;
 
 class VarDiffuserLookupTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
@@ -31,31 +31,25 @@ protected:
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   void WriteDistances(int rows, int emptyRow) {
-    air_testing::FixtureTable t =
-        air_testing::RampTable("UB11mind", rows, 9, 1, 1, 0.1);
-    if (emptyRow >= 0)
-      t.rows[static_cast<size_t>(emptyRow)][0] = std::nullopt;
+    air_testing::FixtureTable t = air_testing::RampTable("UB11mind", rows, 9, 1, 1, 0.1);
+    if (emptyRow >= 0) t.rows[static_cast<size_t>(emptyRow)][0] = std::nullopt;
     air_testing::WriteProductDatabase(m_dir.Path(), "UB11mind", {t});
   }
   void WriteAngles(int rows) {
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "UB11nx",
-        {air_testing::RampTable("UB11nx", rows, 5, 30, 2, 1)});
+    air_testing::WriteProductDatabase(m_dir.Path(), "UB11nx",
+                                      {air_testing::RampTable("UB11nx", rows, 5, 30, 2, 1)});
   }
 
   void WriteVelocities() {
     using air_testing::RampTable;
-    air_testing::FixtureTable empty775 =
-        RampTable("HM8775_10", 7, 9, 1, 0.5, 0.1);
+    air_testing::FixtureTable empty775 = RampTable("HM8775_10", 7, 9, 1, 0.5, 0.1);
     empty775.rows[0][0] = std::nullopt;
     air_testing::WriteProductDatabase(
         m_dir.Path(), "HM8vh1",
         {air_testing::ConstantTable("HM8425_10", 6, 9, 5.2),
          RampTable("HM8600_10", 7, 9, 0.5, 0.5, 0.1), empty775,
-         RampTable("HM81050_10", 8, 9, 1, 0.5, 0.1),
-         RampTable("HM8425_11", 5, 9, 0.1, 0.1, 0.01),
-         RampTable("HM8600_11", 5, 9, 0.1, 0.1, 0.01),
-         RampTable("HM8775_11", 5, 9, 0.1, 0.1, 0.01),
+         RampTable("HM81050_10", 8, 9, 1, 0.5, 0.1), RampTable("HM8425_11", 5, 9, 0.1, 0.1, 0.01),
+         RampTable("HM8600_11", 5, 9, 0.1, 0.1, 0.01), RampTable("HM8775_11", 5, 9, 0.1, 0.1, 0.01),
          RampTable("HM81050_11", 5, 9, 0.1, 0.1, 0.01)});
   }
 
@@ -74,7 +68,7 @@ TEST_F(VarDiffuserLookupTest, MinimumDistanceInterpolatesInTheOutletVelocity) {
   struct Case {
     int line;
     int size;
-    float flow; // l/s
+    float flow;  // l/s
     int status;
     float distance;
   };
@@ -87,17 +81,19 @@ TEST_F(VarDiffuserLookupTest, MinimumDistanceInterpolatesInTheOutletVelocity) {
       {__LINE__, 5, 314.15f, kVarLookupFound, 7.5f},
       // 9.5 m/s: rows 14 and 15, weight 0.5.
       {__LINE__, 1, 191.045f, kVarLookupFound, 15.6f},
-      {__LINE__, 0, 5.0f, kVarLookupOutside, kUnwritten}, // 0.41 m/s
+      // Exactly 0.5 m/s reads the first row; exactly 10 m/s lies outside.
+      {__LINE__, 0, 6.135f, kVarLookupFound, 1.0f},
+      {__LINE__, 0, 122.7f, kVarLookupOutside, kUnwritten},
+      {__LINE__, 0, 5.0f, kVarLookupOutside, kUnwritten},  // 0.41 m/s
       {__LINE__, 0, 0.0f, kVarLookupOutside, kUnwritten},
-      {__LINE__, 0, 130.0f, kVarLookupOutside, kUnwritten}, // 10.6 m/s
-      {__LINE__, 9, 100.0f, kVarLookupOutside, kUnwritten}, // no such size
+      {__LINE__, 0, 130.0f, kVarLookupOutside, kUnwritten},  // 10.6 m/s
+      {__LINE__, 9, 100.0f, kVarLookupOutside, kUnwritten},  // no such size
       {__LINE__, -1, 100.0f, kVarLookupOutside, kUnwritten},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     float distance = kUnwritten;
-    auto status =
-        Diffuser_MinimumDistance(DistanceState(c.size, c.flow), distance);
+    auto status = Diffuser_MinimumDistance(DistanceState(c.size, c.flow), distance);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, c.status);
     EXPECT_NEAR(distance, c.distance, 2e-3);
@@ -107,17 +103,15 @@ TEST_F(VarDiffuserLookupTest, MinimumDistanceInterpolatesInTheOutletVelocity) {
 TEST_F(VarDiffuserLookupTest, MinimumDistanceReadsAnEmptyCellAsZero) {
   WriteDistances(16, 1);
   float distance = kUnwritten;
-  ASSERT_EQ(Diffuser_MinimumDistance(DistanceState(0, 10.0f), distance),
-            kVarLookupFound);
-  EXPECT_NEAR(distance, 3.0f * 0.57498f, 1e-3); // 0 + (3 − 0) · 0.575
+  ASSERT_EQ(Diffuser_MinimumDistance(DistanceState(0, 10.0f), distance), kVarLookupFound);
+  EXPECT_NEAR(distance, 3.0f * 0.57498f, 1e-3);  // 0 + (3 − 0) · 0.575
 }
 
 TEST_F(VarDiffuserLookupTest, ShortTablesAndMissingDatabasesDeliverNothing) {
   WriteDistances(2, -1);
   WriteAngles(10);
   float distance = kUnwritten;
-  EXPECT_EQ(Diffuser_MinimumDistance(DistanceState(5, 314.15f), distance),
-            kVarLookupShortTable);
+  EXPECT_EQ(Diffuser_MinimumDistance(DistanceState(5, 314.15f), distance), kVarLookupShortTable);
   EXPECT_EQ(distance, kUnwritten);
 
   ProjectState s;
@@ -132,8 +126,7 @@ TEST_F(VarDiffuserLookupTest, ShortTablesAndMissingDatabasesDeliverNothing) {
   EXPECT_EQ(missing.error().code, platform::ErrorCode::DatabaseNotFound);
   EXPECT_EQ(missing.error().file, m_dir.Path() + "none/UB11nx.sqlite");
   EXPECT_EQ(missing.error().table, "UB11nx");
-  EXPECT_FALSE(
-      Diffuser_MinimumDistance(DistanceState(0, 10.0f), distance).has_value());
+  EXPECT_FALSE(Diffuser_MinimumDistance(DistanceState(0, 10.0f), distance).has_value());
   EXPECT_EQ(angle, kUnwritten);
 }
 
@@ -141,9 +134,9 @@ TEST_F(VarDiffuserLookupTest, PlacementVelocityInTwoStages) {
   struct Case {
     int line;
     int size;
-    float flow;                        // l/s
-    float spacingLength, spacingWidth; // m
-    float mount, occupied;             // m
+    float flow;                         // l/s
+    float spacingLength, spacingWidth;  // m
+    float mount, occupied;              // m
     int attached;
     int status;
     float vH1;
@@ -154,29 +147,20 @@ TEST_F(VarDiffuserLookupTest, PlacementVelocityInTwoStages) {
   constexpr float kAtH2 = 0.1f + 0.1f + 0.01f * 2.98f;
   const Case cases[] = {
       {__LINE__, 1, 450, 4.5f, 3.2f, 3.8f, 1.8f, 0, kVarLookupFound, kAtH2},
-      {__LINE__, 1, 450, 3.2f, 4.5f, 3.8f, 1.8f, 1, kVarLookupFound,
-       kAtH2 * 1.417f},
+      {__LINE__, 1, 450, 3.2f, 4.5f, 3.8f, 1.8f, 1, kVarLookupFound, kAtH2 * 1.417f},
       // H1 = 0.7 m counts as 1 m: row 0.
-      {__LINE__, 1, 450, 4.5f, 3.2f, 2.5f, 1.8f, 0, kVarLookupFound,
-       kAtH2 - 0.1f},
+      {__LINE__, 1, 450, 4.5f, 3.2f, 2.5f, 1.8f, 0, kVarLookupFound, kAtH2 - 0.1f},
       // A stage-1 value of 5.2 counts as 4.5: the last column.
       {__LINE__, 0, 250, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarLookupFound, 0.28f},
-      {__LINE__, 2, 250, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside,
-       kUnwritten},
-      {__LINE__, 1, 850, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside,
-       kUnwritten},
-      {__LINE__, 4, 450, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside,
-       kUnwritten},
-      {__LINE__, -1, 450, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside,
-       kUnwritten},
-      {__LINE__, 1, 450, 1.9f, 5.0f, 3.8f, 1.8f, 0, kVarPlacementSpacingOutside,
-       kUnwritten},
-      {__LINE__, 1, 450, 8.5f, 9.0f, 3.8f, 1.8f, 0, kVarPlacementSpacingOutside,
-       kUnwritten},
-      {__LINE__, 2, 300, 2.0f, 2.0f, 3.8f, 1.8f, 0, kVarPlacementNoData,
-       kUnwritten},
+      {__LINE__, 2, 250, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside, kUnwritten},
+      {__LINE__, 1, 850, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside, kUnwritten},
+      {__LINE__, 4, 450, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside, kUnwritten},
+      {__LINE__, -1, 450, 3.0f, 3.0f, 3.8f, 1.8f, 0, kVarPlacementFlowOutside, kUnwritten},
+      {__LINE__, 1, 450, 1.9f, 5.0f, 3.8f, 1.8f, 0, kVarPlacementSpacingOutside, kUnwritten},
+      {__LINE__, 1, 450, 8.5f, 9.0f, 3.8f, 1.8f, 0, kVarPlacementSpacingOutside, kUnwritten},
+      {__LINE__, 2, 300, 2.0f, 2.0f, 3.8f, 1.8f, 0, kVarPlacementNoData, kUnwritten},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ProjectState s;
     s.VarDiffuser_Type = 2;
@@ -186,16 +170,14 @@ TEST_F(VarDiffuserLookupTest, PlacementVelocityInTwoStages) {
     s.Room_OccupiedZoneHeight = c.occupied;
     s.VarDiffuser_AttachedJet = c.attached;
     float vH1 = kUnwritten;
-    auto status =
-        Diffuser_Placement_vH1(s, vH1, c.spacingLength, c.spacingWidth);
+    auto status = Diffuser_Placement_vH1(s, vH1, c.spacingLength, c.spacingWidth);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, c.status);
     EXPECT_NEAR(vH1, c.vH1, 1e-4);
   }
 }
 
-TEST_F(VarDiffuserLookupTest,
-       AngleBladesFollowsTheThermostatAboveTheInitialAngle) {
+TEST_F(VarDiffuserLookupTest, AngleBladesFollowsTheThermostatAboveTheInitialAngle) {
   struct Case {
     int line;
     float supplyK;
@@ -217,7 +199,7 @@ TEST_F(VarDiffuserLookupTest,
       {__LINE__, 299.2f, 5, 0, kVarLookupOutside, kUnwritten},
       {__LINE__, 299.2f, -1, 0, kVarLookupOutside, kUnwritten},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ProjectState s;
     s.Supply_TemperatureK = c.supplyK;
@@ -231,5 +213,5 @@ TEST_F(VarDiffuserLookupTest,
   }
 }
 
-} // namespace
-} // namespace mur5
+}  // namespace
+}  // namespace mur5

@@ -120,6 +120,19 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
   Ellipse(*a, *b, *c, *d);
 }
 
+void Canvas::Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                 double y4) {
+  const std::optional<int> p[] = {ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2),
+                                  ToPixel(x3), ToPixel(y3), ToPixel(x4), ToPixel(y4)};
+  for (const auto& v : p) {
+    if (!v) {
+      ++m_refused;
+      return;
+    }
+  }
+  Arc(*p[0], *p[1], *p[2], *p[3], *p[4], *p[5], *p[6], *p[7]);
+}
+
 void Canvas::TextOut(double x, double y, const std::string& utf8) {
   auto px = ToPixel(x), py = ToPixel(y);
   if (!px || !py) {

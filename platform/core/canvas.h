@@ -140,6 +140,7 @@ class Canvas {
   void LineTo(double x, double y);
   void Rectangle(double x1, double y1, double x2, double y2);
   void Ellipse(double x1, double y1, double x2, double y2);
+  void Arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void TextOut(double x, double y, const std::string& utf8);
 
   // Size of the text cell with the current font.

@@ -59,11 +59,14 @@ TEST(Canvas, FloatingCoordinatesTruncateTowardZero) {
     canvas.Rectangle(c.x, 0.0, 1.0, 2.2);
     canvas.Ellipse(0.0, c.x, 1.0, 2.2);
     canvas.TextOut(c.x, -3.3, "a");
-    ASSERT_EQ(canvas.Calls().size(), 4u);
+    canvas.Arc(0.0, 0.0, 9.9, 9.9, c.x, 5.5, 0.0, 5.5);
+    ASSERT_EQ(canvas.Calls().size(), 5u);
     EXPECT_EQ(canvas.Calls()[0].points, (std::vector<Point>{{c.expected, 1}, {7, c.expected}}));
     EXPECT_EQ(canvas.Calls()[1].rect, (Rect{c.expected, 0, 1, 2}));
     EXPECT_EQ(canvas.Calls()[2].rect, (Rect{0, c.expected, 1, 2}));
     EXPECT_EQ(canvas.Calls()[3].points.front(), (Point{c.expected, -3}));
+    EXPECT_EQ(canvas.Calls()[4].rect, (Rect{0, 0, 9, 9}));
+    EXPECT_EQ(canvas.Calls()[4].points, (std::vector<Point>{{c.expected, 5}, {0, 5}}));
     EXPECT_EQ(canvas.RefusedCalls(), 0);
   }
 }
@@ -78,8 +81,9 @@ TEST(Canvas, CoordinatesOutsideTheIntRangeAreRefused) {
     canvas.Rectangle(0.0, 0.0, bad, 1.0);
     canvas.Ellipse(bad, 0.0, 1.0, 1.0);
     canvas.TextOut(0.0, bad, "x");
+    canvas.Arc(0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, bad);
     EXPECT_TRUE(canvas.Calls().empty());
-    EXPECT_EQ(canvas.RefusedCalls(), 5);
+    EXPECT_EQ(canvas.RefusedCalls(), 6);
     EXPECT_EQ(canvas.PenPosition(), (Point{5, 6}));
   }
 }

@@ -15,7 +15,6 @@
 #include "design/forms/auto_selection/auto_selection_form.h"
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
 #include "design/forms/ceiling_results/ceiling_results_form.h"
-#include "design/forms/design_form/placement_axis.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/swirl_results/swirl_results_form.h"
 #include "design/grille/grille_regulation.h"
@@ -31,6 +30,8 @@
 
 namespace mur5 {
 namespace {
+
+void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
 
 bool Given(const QLineEdit* edit) { return !platform::IsBlank(platform::EditText(edit)); }
 
@@ -231,9 +232,9 @@ void DiffuserTab::ShowPlacement() {
   ShowPositive(Edit20, "%1.2f", s.Diffuser_X4);
   if (s.Diffuser_nl > 0) ShowCount(Edit21, s.Diffuser_nl);
   if (s.Diffuser_nb > 0) ShowCount(Edit22, s.Diffuser_nb);
-  if (s.Diffuser_nl == 1) platform::ShowNumber(Edit23, "%1.2f", 0);
+  if (s.Diffuser_nl == 1) ShowLength(Edit23, 0);
   ShowPositive(Edit23, "%1.2f", s.Diffuser_dl);
-  if (s.Diffuser_nb == 1) platform::ShowNumber(Edit24, "%1.2f", 0);
+  if (s.Diffuser_nb == 1) ShowLength(Edit24, 0);
   ShowPositive(Edit24, "%1.2f", s.Diffuser_db);
   ShowPositive(Edit29, "%1.1f", s.Diffuser_FlowPerDiffuser);
 }
@@ -342,58 +343,66 @@ void DiffuserTab::Edit20Exit() {
                          "Задайте расстояние от верхней границы плана помещения !");
 }
 
-PlacementAxis DiffuserTab::LengthAxis() const {
-  return PlacementAxis{
+PlacementAxisEdits DiffuserTab::LengthEdits() const {
+  return PlacementAxisEdits{
       .start = Edit17,
       .end = Edit18,
       .count = Edit21,
       .spacing = Edit23,
       .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
       .spacingBlank = "Определите расстояние по длине помещения !",
+      .countRefused = DiffuserMinimumSpacingMessage("").text,
       .read = DiffuserLengthAxis,
       .store = StoreDiffuserLengthAxis,
-      .extent = State().Room_Length,
-      .minSpacing = kMinDiffuserSpacing,
-      .tooClose = DiffuserMinimumSpacingMessage("Edit21"),
-      .choice = {},
-      .oneQuestion = kOneDiffuserQuestion,
-      .refused = DiffuserMinimumSpacingMessage("Edit23")};
+      .extent = &ProjectState::Room_Length};
 }
 
-PlacementAxis DiffuserTab::WidthAxis() const {
-  return PlacementAxis{
+PlacementAxisEdits DiffuserTab::WidthEdits() const {
+  return PlacementAxisEdits{
       .start = Edit19,
       .end = Edit20,
       .count = Edit22,
       .spacing = Edit24,
       .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
       .spacingBlank = "Определите расстояние по ширине помещения !",
+      .countRefused = DiffuserMinimumSpacingMessage("").text,
       .read = DiffuserWidthAxis,
       .store = StoreDiffuserWidthAxis,
-      .extent = State().Room_Width,
-      .minSpacing = kMinDiffuserSpacing,
-      .tooClose = DiffuserMinimumSpacingMessage("Edit22"),
-      .choice = {},
-      .oneQuestion = kOneDiffuserQuestion,
-      .refused = DiffuserMinimumSpacingMessage("Edit24")};
+      .extent = &ProjectState::Room_Width};
 }
 
-// A count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is reported
-// and stays stored, and the edit of the spacing keeps its text. A count beyond the int range is
-// refused unstored. The flow per diffuser follows every count of a full grid, also after a
-// reported spacing or a cancelled question.
-void DiffuserTab::Edit21Exit() {
-  if (PlacementCountExit(this, LengthAxis())) UpdateFlowPerDiffuser();
+void DiffuserTab::Edit21Exit() { CountExit(LengthEdits(), "Edit21"); }
+void DiffuserTab::Edit22Exit() { CountExit(WidthEdits(), "Edit22"); }
+void DiffuserTab::Edit23Exit() { SpacingExit(LengthEdits(), "Edit23"); }
+void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits(), "Edit24"); }
+
+// The count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is
+// reported and stays stored, and the edit of the spacing keeps its text. A count beyond the int
+// range is refused unstored. The flow per diffuser follows every count of a full grid, also
+// after a reported spacing or a cancelled question.
+void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countName) {
+  const std::optional<CountExitDone> done =
+      CountEditExit(edits, kMinDiffuserSpacing, [this] { UpdateFlowPerDiffuser(); });
+  if (!done) return;
+  if (done->solved == TerminalCountSolved::Spaced) {
+    ShowLength(edits.spacing, done->axis.spacing);
+  } else if (done->solved == TerminalCountSolved::TooClose) {
+    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(countName));
+  }
 }
 
-void DiffuserTab::Edit22Exit() {
-  if (PlacementCountExit(this, WidthAxis())) UpdateFlowPerDiffuser();
+// The typed spacing chooses the count; the spacing shown is the one that follows from it. A
+// count the spacing changed refreshes the flow per diffuser, so that the results never use the
+// flow of the old count.
+void DiffuserTab::SpacingExit(const PlacementAxisEdits& edits, const char* spacingName) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
+    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(spacingName));
+    return;
+  }
+  UpdateFlowPerDiffuser();
 }
-
-// The typed spacing chooses the count; the spacing shown is the one that follows from it. The
-// flow per diffuser is left as it is.
-void DiffuserTab::Edit23Exit() { PlacementSpacingExit(this, LengthAxis()); }
-void DiffuserTab::Edit24Exit() { PlacementSpacingExit(this, WidthAxis()); }
 
 void DiffuserTab::Button12Click() {
   if (Diffuser_PlacementCheck(State()) == 0) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
 
 class QComboBox;
@@ -29,7 +30,6 @@ class PageControl;
 namespace mur5 {
 
 struct DiffuserPlacementEdits;
-struct PlacementAxis;
 
 // Size of the picture box Image2 in pixels; the placement legend covers it.
 inline constexpr int kDiffuserImageWidth = 262;
@@ -138,9 +138,10 @@ class DiffuserTab : public QWidget {
   QLabel* StaticText3 = nullptr;  // the opening
 
  private:
-  // The length axis (X1, X2, nl, dl) and the width axis (X3, X4, nb, db) of the grid.
-  PlacementAxis LengthAxis() const;
-  PlacementAxis WidthAxis() const;
+  PlacementAxisEdits LengthEdits() const;
+  PlacementAxisEdits WidthEdits() const;
+  void CountExit(const PlacementAxisEdits& axis, const char* countName);
+  void SpacingExit(const PlacementAxisEdits& axis, const char* spacingName);
 
   void BuildChoice();
   void BuildPlacementPage();

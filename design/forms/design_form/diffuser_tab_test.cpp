@@ -351,14 +351,19 @@ TEST_F(DiffuserTabTest, SpacingSolverChoosesTheCount) {
   s.Diffuser_X2 = 1;
   s.Diffuser_X3 = 1;
   s.Diffuser_X4 = 1;
+  s.Diffuser_nb = 1;
+  s.Air_Flow = 120;
   ShowTab();
   Enter(Tab()->Edit23, "3");
   EXPECT_EQ(s.Diffuser_nl, 4);
   EXPECT_EQ(Text(Tab()->Edit21), "4");
   EXPECT_EQ(Text(Tab()->Edit23), "2.67");
+  // The flow per diffuser follows the new count.
+  EXPECT_EQ(Text(Tab()->Edit29), "30.0");
   Enter(Tab()->Edit24, "1.9");
   EXPECT_EQ(s.Diffuser_nb, 3);
   EXPECT_EQ(Text(Tab()->Edit24), "2.00");
+  EXPECT_EQ(Text(Tab()->Edit29), "10.0");
   // A typed 0 while a spacing is stored asks; Cancel changes nothing.
   services->QueueAnswer(platform::MsgAnswer::Cancel);
   Enter(Tab()->Edit24, "0");

@@ -11,7 +11,6 @@
 #include "design/duct/duct_checks.h"
 #include "design/duct/duct_placement.h"
 #include "design/duct/duct_types.h"
-#include "design/forms/design_form/placement_axis.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/duct_results/duct_plan_form.h"
 #include "design/forms/duct_results/duct_results_form.h"
@@ -258,55 +257,80 @@ void RoundSlotTab::Edit80Exit() {
                          "Задайте расстояние от верхней границы плана помещения !");
 }
 
-PlacementAxis RoundSlotTab::DuctAxis() const {
-  const ProjectState& s = State();
-  const double least = DuctMinimumSpacing(s);
-  return PlacementAxis{.start = Edit77,
-                       .end = Edit78,
-                       .count = Edit81,
-                       .spacing = Edit83,
-                       .countBlank = "Определите количество воздуховодов !",
-                       .spacingBlank = "Введите расстояние между воздуховодами !",
-                       .read = DuctLengthAxis,
-                       .store = StoreDuctLengthAxis,
-                       .extent = s.Room_Length,
-                       .minSpacing = least,
-                       .tooClose = DuctMinimumSpacingMessage(least, "Edit81"),
-                       .choice = {},
-                       .oneQuestion = kOneDuctQuestion,
-                       .refused = DuctMinimumSpacingMessage(least, "Edit83")};
+PlacementAxisEdits RoundSlotTab::DuctAxis() const {
+  return PlacementAxisEdits{
+      .start = Edit77,
+      .end = Edit78,
+      .count = Edit81,
+      .spacing = Edit83,
+      .countBlank = "Определите количество воздуховодов !",
+      .spacingBlank = "Введите расстояние между воздуховодами !",
+      .countRefused = DuctMinimumSpacingMessage(DuctMinimumSpacing(State()), "").text,
+      .read = DuctLengthAxis,
+      .store = StoreDuctLengthAxis,
+      .extent = &ProjectState::Room_Length,
+      .oneQuestion = kOneDuctQuestion};
 }
 
-PlacementAxis RoundSlotTab::DiffuserAxis() const {
-  const ProjectState& s = State();
-  const double least = DuctDiffuserMinimumSpacing(s);
-  return PlacementAxis{.start = Edit79,
-                       .end = Edit80,
-                       .count = Edit82,
-                       .spacing = Edit84,
-                       .countBlank = "Определите количество диффузоров !",
-                       .spacingBlank = "Определите расстояние между диффузорами !",
-                       .read = DuctWidthAxis,
-                       .store = StoreDuctWidthAxis,
-                       .extent = s.Room_Width,
-                       .minSpacing = least,
-                       .tooClose = DuctDiffuserMinimumSpacingMessage(least, "Edit82"),
-                       .choice = {},
-                       .oneQuestion = kOneDiffuserQuestion,
-                       .refused = DuctDiffuserMinimumSpacingMessage(least, "Edit84")};
+PlacementAxisEdits RoundSlotTab::DiffuserAxis() const {
+  return PlacementAxisEdits{
+      .start = Edit79,
+      .end = Edit80,
+      .count = Edit82,
+      .spacing = Edit84,
+      .countBlank = "Определите количество диффузоров !",
+      .spacingBlank = "Определите расстояние между диффузорами !",
+      .countRefused =
+          DuctDiffuserMinimumSpacingMessage(DuctDiffuserMinimumSpacing(State()), "").text,
+      .read = DuctWidthAxis,
+      .store = StoreDuctWidthAxis,
+      .extent = &ProjectState::Room_Width};
 }
 
 // Both count edits end with the flow per metre.
+void RoundSlotTab::CountExit(const PlacementAxisEdits& edits, double least,
+                             const platform::FailedCheck& tooClose) {
+  const std::optional<CountExitDone> done =
+      CountEditExit(edits, least, [this] { UpdateFlowPerMetre(); });
+  if (!done) return;
+  if (done->solved == TerminalCountSolved::Spaced) {
+    platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
+  } else if (done->solved == TerminalCountSolved::TooClose) {
+    platform::ShowFailedCheck(this, tooClose);
+  }
+}
+
+// A count the typed spacing changed refreshes the flow per metre too, so that the results never
+// use the flow of the old count.
+void RoundSlotTab::SpacingExit(const PlacementAxisEdits& edits,
+                               const platform::FailedCheck& refused) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
+    platform::ShowFailedCheck(this, refused);
+    return;
+  }
+  UpdateFlowPerMetre();
+}
+
 void RoundSlotTab::Edit81Exit() {
-  if (PlacementCountExit(this, DuctAxis())) UpdateFlowPerMetre();
+  const double least = DuctMinimumSpacing(State());
+  CountExit(DuctAxis(), least, DuctMinimumSpacingMessage(least, "Edit81"));
 }
 
 void RoundSlotTab::Edit82Exit() {
-  if (PlacementCountExit(this, DiffuserAxis())) UpdateFlowPerMetre();
+  const double least = DuctDiffuserMinimumSpacing(State());
+  CountExit(DiffuserAxis(), least, DuctDiffuserMinimumSpacingMessage(least, "Edit82"));
 }
 
-void RoundSlotTab::Edit83Exit() { PlacementSpacingExit(this, DuctAxis()); }
-void RoundSlotTab::Edit84Exit() { PlacementSpacingExit(this, DiffuserAxis()); }
+void RoundSlotTab::Edit83Exit() {
+  SpacingExit(DuctAxis(), DuctMinimumSpacingMessage(DuctMinimumSpacing(State()), "Edit83"));
+}
+
+void RoundSlotTab::Edit84Exit() {
+  SpacingExit(DiffuserAxis(), DuctDiffuserMinimumSpacingMessage(
+                                  DuctDiffuserMinimumSpacing(State()), "Edit84"));
+}
 
 void RoundSlotTab::Edit85Exit() {
   platform::ReadRequired(Edit85, State().DuctDiffuser_MountHeight, "Задайте высоту установки !",

@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
+#include "platform/core/failed_check.h"
 
 class QComboBox;
 class QFrame;
@@ -23,8 +25,6 @@ class PageControl;
 }  // namespace platform
 
 namespace mur5 {
-
-struct PlacementAxis;
 
 class RoundSlotTab : public QWidget {
  public:
@@ -109,8 +109,13 @@ class RoundSlotTab : public QWidget {
   void BuildPlacementPage();
   void BindHandlers();
 
-  PlacementAxis DuctAxis() const;      // the ducts along the room length
-  PlacementAxis DiffuserAxis() const;  // the diffusers along a duct
+  PlacementAxisEdits DuctAxis() const;      // the ducts along the room length
+  PlacementAxisEdits DiffuserAxis() const;  // the diffusers along a duct
+  // The count and spacing edits of an axis: its least spacing and its message for a spacing
+  // below it (count) or for one that gives no count (spacing).
+  void CountExit(const PlacementAxisEdits& edits, double least,
+                 const platform::FailedCheck& tooClose);
+  void SpacingExit(const PlacementAxisEdits& edits, const platform::FailedCheck& refused);
   void ApplyEvenSlotRule();
   void ShowPlacement();
   void UpdateFlowPerMetre();

@@ -123,6 +123,7 @@ TEST_F(RoundSlotTabTest, DuctSolvers) {
   Enter(Tab()->Edit83, "3");
   EXPECT_EQ(s.DuctDiffuser_nl, 4);
   EXPECT_EQ(Shown({Tab()->Edit81, Tab()->Edit83}), (Texts{"4", "2.67"}));
+  EXPECT_EQ(Text(Tab()->Edit86), "12.5");  // the new count's flow: 80 / 4 / 2 / 0.8
   // Diffusers along the duct keep the slotted length + 0.2 m.
   s.DuctDiffuser_X3 = 1;
   s.DuctDiffuser_X4 = 1;

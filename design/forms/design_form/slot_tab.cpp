@@ -12,7 +12,6 @@
 #include <string>
 #include <utility>
 
-#include "design/forms/design_form/placement_axis.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/slot_results/slot_results_form.h"
 #include "design/forms/slot_results/slot_views.h"
@@ -295,6 +294,14 @@ void SlotTab::UpdateCeilingFlow() {
   }
 }
 
+void SlotTab::UpdateFlow(bool wall) {
+  if (wall) {
+    UpdateWallFlow();
+  } else {
+    UpdateCeilingFlow();
+  }
+}
+
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
   if (SlotWallFlowPerMetre(s) == kFlowPerTerminalCurrent) {
@@ -399,68 +406,82 @@ void SlotTab::Edit63Exit() {
              "Минимальное расстояние от верхней стены - 0.1м !");
 }
 
-PlacementAxis SlotTab::LengthAxis() const {
-  const ProjectState& s = State();
-  return PlacementAxis{.start = Edit53,
-                       .end = Edit54,
-                       .count = Edit57,
-                       .spacing = Edit59,
-                       .countBlank = kRowsBlank,
-                       .spacingBlank = "Определите расстояние по длине помещения !",
-                       .read = SlotLengthAxis,
-                       .store = StoreSlotLengthAxis,
-                       .extent = s.Room_Length,
-                       .minSpacing = kMinSlotRowSpacing,
-                       .tooClose = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "Edit57"),
-                       .choice = SlotLengthChoice(),
-                       .oneQuestion = kOneDiffuserQuestion,
-                       .refused = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "Edit59")};
+PlacementAxisEdits SlotTab::LengthAxis() const {
+  return PlacementAxisEdits{
+      .start = Edit53,
+      .end = Edit54,
+      .count = Edit57,
+      .spacing = Edit59,
+      .countBlank = kRowsBlank,
+      .spacingBlank = "Определите расстояние по длине помещения !",
+      .countRefused = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "").text,
+      .read = SlotLengthAxis,
+      .store = StoreSlotLengthAxis,
+      .extent = &ProjectState::Room_Length,
+      .choice = SlotLengthChoice()};
 }
 
-PlacementAxis SlotTab::CeilingWidthAxis() const {
-  const ProjectState& s = State();
-  return PlacementAxis{.start = Edit55,
-                       .end = Edit56,
-                       .count = Edit58,
-                       .spacing = Edit60,
-                       .countBlank = kAcrossBlank,
-                       .spacingBlank = "Определите расстояние по ширине помещения !",
-                       .read = SlotWidthAxis,
-                       .store = StoreSlotWidthAxis,
-                       .extent = s.Room_Width,
-                       .minSpacing = kMinSlotGap,
-                       .tooClose = SlotMinimumSpacingMessage(kMinSlotGap, "Edit58"),
-                       .choice = SlotCeilingWidthChoice(s),
-                       .oneQuestion = kOneDiffuserQuestion,
-                       .refused = {}};
+PlacementAxisEdits SlotTab::CeilingWidthAxis() const {
+  return PlacementAxisEdits{
+      .start = Edit55,
+      .end = Edit56,
+      .count = Edit58,
+      .spacing = Edit60,
+      .countBlank = kAcrossBlank,
+      .spacingBlank = "Определите расстояние по ширине помещения !",
+      .countRefused = SlotMinimumSpacingMessage(kMinSlotGap, "").text,
+      .read = SlotWidthAxis,
+      .store = StoreSlotWidthAxis,
+      .extent = &ProjectState::Room_Width,
+      .choice = SlotCeilingWidthChoice(State())};
 }
 
-PlacementAxis SlotTab::WallWidthAxis() const {
-  PlacementAxis axis = CeilingWidthAxis();
+PlacementAxisEdits SlotTab::WallWidthAxis() const {
+  PlacementAxisEdits axis = CeilingWidthAxis();
   axis.start = Edit62;
   axis.end = Edit63;
   axis.count = Edit64;
   axis.spacing = Edit65;
-  axis.tooClose = SlotMinimumSpacingMessage(kMinSlotGap, "Edit64");
   axis.choice = SlotWallWidthChoice(State());
   return axis;
 }
 
-void SlotTab::Edit57Exit() {
-  if (PlacementCountExit(this, LengthAxis())) UpdateCeilingFlow();
+// A count gives the spacing that follows from it, reported but kept when below the least; the
+// flow per metre follows every count typed, by the rule of the count's page.
+void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const char* countName,
+                        bool wall) {
+  const std::optional<CountExitDone> done =
+      CountEditExit(edits, least, [this, wall] { UpdateFlow(wall); });
+  if (!done) return;
+  if (done->solved == TerminalCountSolved::Spaced) {
+    platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
+  } else if (done->solved == TerminalCountSolved::TooClose) {
+    platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, countName));
+  }
 }
 
-void SlotTab::Edit58Exit() {
-  if (PlacementCountExit(this, CeilingWidthAxis())) UpdateCeilingFlow();
+// A typed spacing chooses the count; a count it changed refreshes the flow per metre too, so
+// that the results never use the flow of the old count. The width axes keep their count where
+// the typed gap gives none, and say nothing.
+void SlotTab::SpacingExit(const PlacementAxisEdits& edits, double least, const char* spacingName,
+                          bool wall) {
+  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  if (!solved) return;
+  if (*solved == TerminalSpacingSolved::Refused) {
+    if (edits.choice.leastSpacing <= 0) {
+      platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, spacingName));
+    }
+    return;
+  }
+  UpdateFlow(wall);
 }
 
-void SlotTab::Edit64Exit() {
-  if (PlacementCountExit(this, WallWidthAxis())) UpdateWallFlow();
-}
-
-void SlotTab::Edit59Exit() { PlacementSpacingExit(this, LengthAxis()); }
-void SlotTab::Edit60Exit() { PlacementSpacingExit(this, CeilingWidthAxis()); }
-void SlotTab::Edit65Exit() { PlacementSpacingExit(this, WallWidthAxis()); }
+void SlotTab::Edit57Exit() { CountExit(LengthAxis(), kMinSlotRowSpacing, "Edit57", false); }
+void SlotTab::Edit58Exit() { CountExit(CeilingWidthAxis(), kMinSlotGap, "Edit58", false); }
+void SlotTab::Edit64Exit() { CountExit(WallWidthAxis(), kMinSlotGap, "Edit64", true); }
+void SlotTab::Edit59Exit() { SpacingExit(LengthAxis(), kMinSlotRowSpacing, "Edit59", false); }
+void SlotTab::Edit60Exit() { SpacingExit(CeilingWidthAxis(), kMinSlotGap, "Edit60", false); }
+void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), kMinSlotGap, "Edit65", true); }
 
 void SlotTab::Button16Click() {
   if (SlotDiffuser_PlacementCheck(State()) == 0) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
 
 class QComboBox;
@@ -27,8 +28,6 @@ class PageControl;
 }  // namespace platform
 
 namespace mur5 {
-
-struct PlacementAxis;
 
 class SlotTab : public QWidget {
  public:
@@ -145,9 +144,13 @@ class SlotTab : public QWidget {
 
   // The three placement axes: the length and the width on the ceiling page, the width on the
   // wall page.
-  PlacementAxis LengthAxis() const;
-  PlacementAxis CeilingWidthAxis() const;
-  PlacementAxis WallWidthAxis() const;
+  PlacementAxisEdits LengthAxis() const;
+  PlacementAxisEdits CeilingWidthAxis() const;
+  PlacementAxisEdits WallWidthAxis() const;
+  // The count and spacing edits of an axis with its least spacing; `wall` says the flow rule.
+  void CountExit(const PlacementAxisEdits& edits, double least, const char* countName, bool wall);
+  void SpacingExit(const PlacementAxisEdits& edits, double least, const char* spacingName,
+                   bool wall);
 
   void FillSlotList();
   void ApplyEvenSlotRule();
@@ -159,6 +162,7 @@ class SlotTab : public QWidget {
   void UpdateFlowPerMetre();
   void UpdateCeilingFlow();
   void UpdateWallFlow();
+  void UpdateFlow(bool wall);
 
   std::unique_ptr<TerminalAirBlock> m_air;
 };

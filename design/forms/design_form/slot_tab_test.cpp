@@ -196,6 +196,7 @@ TEST_F(SlotTabTest, SpacingSolversChooseTheCount) {
   Enter(Tab()->Edit59, "3");
   EXPECT_EQ(s.SlotDiffuser_nl, 4);
   EXPECT_EQ(Shown({Tab()->Edit57, Tab()->Edit59}), (Texts{"4", "2.67"}));
+  EXPECT_EQ(Text(Tab()->Edit61), "8.3");  // the new count's flow: 80 / 4 / 2 / 1.2
   // db 0.3 typed: 2 (0.60) or 3 (−0.30 < 0.1 m): nb stays 2 and its gap replaces the typed one.
   Enter(Tab()->Edit60, "0.3");
   EXPECT_EQ(s.SlotDiffuser_nb, 2);

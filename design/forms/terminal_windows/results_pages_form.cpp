@@ -1,6 +1,8 @@
 #include "design/forms/terminal_windows/results_pages_form.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "platform/qt/forms.h"
@@ -34,6 +36,32 @@ ResultsPagesForm::ResultsPagesForm(QWidget* owner, const char* name, const char*
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });
   PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void ResultsPagesForm::AddPrintButtons() {
+  const QFont buttonFont = platform::LegacyFont("Arial", 18);
+  Button4 = platform::MakeButton(TabSheet1, "Button4", "Напечатать", 512, 526, 153, 24);
+  Button5 = platform::MakeButton(TabSheet2, "Button5", "Напечатать", 512, 526, 153, 24);
+  for (QPushButton* b : {Button4, Button5}) {
+    b->setFont(buttonFont);
+    b->setEnabled(false);
+  }
+  // Left of "Закрыть", so before it in the tab order.
+  QWidget::setTabOrder(Button4, Button1);
+  QWidget::setTabOrder(Button5, Button2);
+}
+
+void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
+  Image1->setToolTip("Нажмите правую кнопку мыши !");
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  Separation = PopupMenu1->addAction(separationItem);
+  Separation->setObjectName(separationName);
+  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
+  ShowPlacement1->setObjectName("ShowPlacement1");
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Image1, &QWidget::customContextMenuRequested,
+          [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
 }
 
 void ResultsPagesForm::Button1Click() { close(); }

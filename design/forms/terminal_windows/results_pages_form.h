@@ -2,11 +2,13 @@
 // The frame of the terminals' results windows: pages "Воздухораспределение" (the room
 // section), "Результаты" (the results text) and "Спецификация" (the legend), each with a
 // "Закрыть" button that closes the window. Each window names itself and gives its caption; it
-// opens on the first page.
+// opens on the first page. A window may add the print buttons and the picture's menu.
 
 #include "platform/qt/legacy_form.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -36,9 +38,21 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QWidget* TabSheet3 = nullptr;  // "Спецификация"
   QLabel* Label2 = nullptr;      // the legend
   QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;  // "Напечатать" on the first page, when added
+  QPushButton* Button5 = nullptr;  // "Напечатать" on the second page, when added
+  QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
+  QAction* Separation = nullptr;   // its separation item
+  QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
 
  protected:
   ResultsPagesForm(QWidget* owner, const char* name, const char* caption);
+
+  // "Напечатать" on the first two pages, disabled until the printed report is built.
+  void AddPrintButtons();
+  // The picture's right-click menu with `separationItem` (its action named `separationName`)
+  // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
+  // connects the items.
+  void AddPictureMenu(const char* separationItem, const char* separationName);
 };
 
 }  // namespace mur5

@@ -1,7 +1,6 @@
-#include "design/forms/design_form/placement_axis.h"
+#include "design/forms/design_form/placement_axis_edits.h"
 
 #include <QLineEdit>
-#include <optional>
 
 #include "design/forms/design_form/tab_edits.h"
 #include "design/terminal/diffuser_validation.h"
@@ -14,16 +13,17 @@ namespace {
 
 void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
 
-void ShowAxis(const PlacementAxis& edits, const TerminalAxis& axis) {
+}  // namespace
+
+void ShowPlacementAxis(const PlacementAxisEdits& edits) {
+  const TerminalAxis axis = edits.read(State());
   ShowLength(edits.start, axis.start);
   ShowLength(edits.end, axis.end);
   ShowCount(edits.count, axis.count);
   ShowLength(edits.spacing, axis.spacing);
 }
 
-// The one-terminal question; on OK the one terminal is centred on the axis and shown, on
-// Cancel the focus goes back to `back`, the edit the question was about.
-void AskOne(const PlacementAxis& edits, QLineEdit* back) {
+void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
   if (platform::ShowMessage(edits.oneQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
                             platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
     platform::MoveFocus(back);
@@ -31,26 +31,28 @@ void AskOne(const PlacementAxis& edits, QLineEdit* back) {
   }
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
-  CentreOneTerminal(edits.extent, axis, edits.choice.unit);
+  CentreOneTerminal(s.*edits.extent, axis, edits.choice.unit);
   edits.store(s, axis);
-  ShowAxis(edits, axis);
+  ShowPlacementAxis(edits);
 }
 
-}  // namespace
-
-bool PlacementCountExit(QWidget* tab, const PlacementAxis& edits) {
+std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, double minSpacing,
+                                           const std::function<void()>& afterCount) {
   const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
-  if (!typed) return false;
+  if (!typed) return std::nullopt;
   const std::optional<int> count = TypedTerminalCount(*typed);
   if (!count) {
-    platform::ShowFailedCheck(tab, edits.tooClose);
-    return false;
+    platform::RefuseInput(edits.count, edits.countRefused);
+    return std::nullopt;
   }
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
   axis.count = *count;
   edits.store(s, axis);
-  switch (SolveTerminalCount(edits.extent, edits.minSpacing, axis, edits.choice.unit)) {
+  afterCount();
+  const TerminalCountSolved solved =
+      SolveTerminalCount(s.*edits.extent, minSpacing, axis, edits.choice.unit);
+  switch (solved) {
     case TerminalCountSolved::NoTerminals:
       break;
     case TerminalCountSolved::OneAtStart:
@@ -59,26 +61,24 @@ bool PlacementCountExit(QWidget* tab, const PlacementAxis& edits) {
       ShowLength(edits.spacing, axis.spacing);
       break;
     case TerminalCountSolved::AskOne:
-      AskOne(edits, edits.count);
+      AskOneTerminal(edits, edits.count);
       break;
     case TerminalCountSolved::Spaced:
-      edits.store(s, axis);
-      ShowLength(edits.spacing, axis.spacing);
-      break;
     case TerminalCountSolved::TooClose:
       edits.store(s, axis);
-      platform::ShowFailedCheck(tab, edits.tooClose);
       break;
   }
-  return true;
+  return CountExitDone{solved, edits.read(s)};
 }
 
-void PlacementSpacingExit(QWidget* tab, const PlacementAxis& edits) {
+std::optional<TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits) {
   const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
-  if (!typed) return;
+  if (!typed) return std::nullopt;
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
-  switch (SolveTerminalSpacing(platform::ToStoredFloat(*typed), edits.extent, axis, edits.choice)) {
+  const TerminalSpacingSolved solved =
+      SolveTerminalSpacing(platform::ToStoredFloat(*typed), s.*edits.extent, axis, edits.choice);
+  switch (solved) {
     case TerminalSpacingSolved::OneAtStart:
       edits.store(s, axis);
       ShowLength(edits.end, axis.end);
@@ -86,7 +86,7 @@ void PlacementSpacingExit(QWidget* tab, const PlacementAxis& edits) {
       ShowLength(edits.spacing, axis.spacing);
       break;
     case TerminalSpacingSolved::AskOne:
-      AskOne(edits, edits.spacing);
+      AskOneTerminal(edits, edits.spacing);
       break;
     case TerminalSpacingSolved::Spaced:
       edits.store(s, axis);
@@ -94,9 +94,9 @@ void PlacementSpacingExit(QWidget* tab, const PlacementAxis& edits) {
       ShowLength(edits.spacing, axis.spacing);
       break;
     case TerminalSpacingSolved::Refused:
-      if (edits.choice.leastSpacing <= 0) platform::ShowFailedCheck(tab, edits.refused);
       break;
   }
+  return solved;
 }
 
 }  // namespace mur5

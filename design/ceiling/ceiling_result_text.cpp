@@ -1,0 +1,214 @@
+#include "design/ceiling/ceiling_result_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "design/ceiling/ceiling_fits.h"
+#include "design/ceiling/ceiling_pressure_drop.h"
+#include "design/ceiling/ceiling_sound.h"
+#include "design/ceiling/ceiling_status.h"
+#include "design/section/separation_point.h"
+#include "design/sound/sound_text.h"
+#include "platform/core/text.h"
+
+namespace mur5::ceiling {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+constexpr std::array<const char*, 5> kRa5Sizes = {"300", "400", "500", "600", "625"};
+constexpr std::array<float, 5> kRa5Area = {0.0129f, 0.0267f, 0.0343f, 0.0515f, 0.0515f};
+constexpr std::array<float, 8> kRe1Area = {0.0085f, 0.0157f, 0.0257f, 0.0381f,
+                                           0.0536f, 0.073f,  0.0955f, 0.115f};
+constexpr std::array<float, 8> kDa1Area = {0.0104f, 0.0185f, 0.0279f, 0.044f,
+                                           0.0628f, 0.0728f, 0.1175f, 0.128f};
+
+// Register names by Diffuser_Register, 0 E1 … 4 J2.
+constexpr std::array<const char*, 5> kRegisters = {"E1", "E2", "F1", "J1", "J2"};
+
+// dtz = Ts − (Tr + 273), the sum held as a 32-bit float first.
+float WorkingDifference(const ProjectState& s) {
+  const float room = static_cast<float>(D(s.Room_Temperature) + 273.0);
+  return static_cast<float>(D(s.Supply_TemperatureK) - room);
+}
+
+// A velocity piece: its value with two decimals, or "< 0.10м/с" below 0.1 m/s.
+std::string VelocityPiece(const char* head, float length, const char* symbol, float v) {
+  const std::string value = v >= 0.1 ? Format("%1.2fм/с", D(v)) : std::string("< 0.10м/с");
+  return Format(head, D(length)) + " : " + symbol + (v >= 0.1 ? " = " : " ") + value;
+}
+
+// A temperature-ratio piece for the path `x`; nothing when the fit has no value there.
+void AddRatio(std::string& text, const ProjectState& s, CeilingSeries series, const char* path,
+              float x, float dtz) {
+  float ratio = 0;
+  if (Diffuser_tq(s, series, ratio, x) != kCeilingValueFound) return;
+  const float dtL = static_cast<float>(D(ratio) * dtz);
+  text += Format("\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
+                 "dtL/dtz = %1.3f   dtL = %1.2fK",
+                 path, D(x), D(ratio), D(dtL));
+}
+
+void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
+  text += "\n";
+  text += Format("\nУровень звуковой мощности шума,  излучаемого воздухораспределителем "
+                 "(степень открытия=%1.0f%%) :",
+                 D(s.Diffuser_Opening));
+  text += sound::PowerBandLines(level.lw, level.lwa);
+  text += "\n";
+  text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                 D(s.Room_OccupiedZoneHeight));
+  text += sound::PressureBandLines(level.room.lp, level.room.lpa, level.room.nr);
+}
+
+}  // namespace
+
+std::optional<CeilingSeries> CeilingSeriesOfType(int diffuserType) {
+  switch (diffuserType) {
+    case 1:
+      return CeilingSeries::RA5;
+    case 5:
+      return CeilingSeries::RE1;
+    case 6:
+      return CeilingSeries::DA1;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series) {
+  if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return std::nullopt;
+  if (series == CeilingSeries::RA5) {
+    return std::string("RA-5 ") + kRa5Sizes[static_cast<size_t>(s.Diffuser_SizeIndex)];
+  }
+  if (!RegisterCurvesOf(series, s.Diffuser_Register)) return std::nullopt;
+  const char* name = series == CeilingSeries::RE1 ? "RE-1" : "DA-1A";
+  return Format("%s/%s/%d", name, kRegisters[static_cast<size_t>(s.Diffuser_Register)],
+                s.Diffuser_SizeIndex + 1);
+}
+
+float CeilingFreeArea(CeilingSeries series, int sizeIndex) {
+  if (!IsSizeOf(series, sizeIndex)) return 0;
+  const auto i = static_cast<size_t>(sizeIndex);
+  switch (series) {
+    case CeilingSeries::RA5:
+      return kRa5Area[i];
+    case CeilingSeries::RE1:
+      return kRe1Area[i];
+    case CeilingSeries::DA1:
+      return kDa1Area[i];
+  }
+  return 0;
+}
+
+platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSeries series,
+                                                const lookup::TableSource& tables) {
+  const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
+  const float dtz = WorkingDifference(s);
+  const float h1 = static_cast<float>(D(s.Room_Height) - s.Room_OccupiedZoneHeight);
+  const float x = std::min(s.Diffuser_X1, s.Diffuser_X2);
+  const bool fromRight = s.Diffuser_X1 > s.Diffuser_X2;
+  const float xw = fromRight ? s.Diffuser_X2 : s.Diffuser_X1;
+
+  std::string text = Format("Тип воздухораспределителя : %s",
+                            CeilingTypeText(s, series).value_or("").c_str());
+  text += "\n";
+  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                 D(s.Room_AllowedVelocity));
+  text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
+  text += Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
+  text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(dtz));
+  text += Format("\nРасход воздуха через воздухораспределитель : Vol = %1.1fл/с",
+                 D(s.Diffuser_FlowPerDiffuser));
+  if (aeff > 0) {
+    const float veff = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff);
+    text += Format("\nПлощадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff));
+    text += Format("\nСкорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
+  }
+  float v = 0;
+  if (s.Diffuser_nl > 1 && Diffuser_Cooling_vH1(s, series, v) == kCeilingValueFound) {
+    text += VelocityPiece("\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=%1.1fм )",
+                          h1, "vH1", v);
+  }
+  const float wallZone = static_cast<float>(D(x) + h1);
+  if (Diffuser_Cooling_vL(s, series, v, wallZone, h1) == kCeilingValueFound) {
+    text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны ( L=%1.1fм )",
+                          wallZone, "vL", v);
+  }
+  const float wallFloor = static_cast<float>(D(x) + s.Room_Height);
+  if (Diffuser_Cooling_vL(s, series, v, wallFloor, s.Room_Height) == kCeilingValueFound) {
+    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола ( L=%1.1fм )", wallFloor,
+                          "vL", v);
+  }
+  if (s.Diffuser_nl > 1) {
+    AddRatio(text, s, series, "L=dl/2+H1", static_cast<float>(D(s.Diffuser_dl) / 2 + h1), dtz);
+  }
+  AddRatio(text, s, series, fromRight ? "L=X2+H1" : "L=X1+H1", static_cast<float>(D(xw) + h1),
+           dtz);
+  AddRatio(text, s, series, fromRight ? "L=X2+H" : "L=X1+H",
+           static_cast<float>(D(xw) + s.Room_Height), dtz);
+  float dpt = 0;
+  if (Diffuser_dpt(s, series, dpt) == kCeilingValueFound) {
+    text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
+                   D(s.Diffuser_Opening), D(dpt));
+  }
+  text += "\n";
+  text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
+  DiffuserSound sound;
+  auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
+                            s.Room_OccupiedZoneHeight, tables);
+  if (!status) return std::unexpected(status.error());
+  if (*status == kCeilingValueFound) AddSound(text, s, sound);
+  return text;
+}
+
+std::string CeilingLegendText(CeilingSeries series) {
+  const std::string head =
+      "Vol   [ л/с ] :   Расход  воздуха через диффузор"
+      "\nH1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны"
+      "\nvH1   [ м/с ] :   Скорость воздуха на высоте H1 между двумя диффузорами"
+      "\nvL   [ м/с ] :   Средняя скорость воздуха у стены на расстоянии L"
+      "\ndtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха"
+      "\ndtL/dtz   [  ] :   Относительный перепад температур на расстоянии L"
+      "\ndtL   [ K ] :   Разность температур воздуха в помещении и на оси струи на расстоянии L"
+      "\nLW   [ дБ ] :   Уровень звуковой мощности от диффузора"
+      "\nLWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности от диффузора"
+      "\nLp   [ дБ ] :   Уровень звукового давления в помещении"
+      "\nLpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении"
+      "\ndpt   [ Пa ] :   Потери давления в воздухораспределителе"
+      "\n"
+      "\nРазмещение :";
+  const std::string walls =
+      "\nX1   [ м ] :   Расстояние от левой стены"
+      "\nX2   [ м ] :   Расстояние от правой стены"
+      "\nX3   [ м ] :   Расстояние от нижней границы стены"
+      "\nX4   [ м ] :   Расстояние от верхней границы стены";
+  const std::string spacings =
+      "\ndl   [ м ] :  Расстояние между воздуховодами"
+      "\ndb   [ м ] :  Расстояние между решетками на воздуховоде";
+  const std::string counts =
+      "\nnl   [  ] :   Количество диффузоров вдоль длинной стены"
+      "\nnb   [  ] :   Количество диффузоров вдоль короткой стены";
+  if (series == CeilingSeries::DA1) return head + spacings + walls + counts;
+  return head + walls + spacings + counts;
+}
+
+std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSeries series) {
+  const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
+  if (!(aeff > 0)) return std::nullopt;
+  const float veff = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff);
+  const float dtz = WorkingDifference(s);
+  if (!(dtz < 0)) return std::nullopt;
+  const long double k = series == CeilingSeries::DA1 ? 3.3L : 1.0L;
+  return section::SeparationDistance(k, veff, aeff, dtz);
+}
+
+std::optional<std::string> CeilingSeparationMessage(const ProjectState& s, CeilingSeries series) {
+  const auto xs = CeilingSeparationDistance(s, series);
+  if (!xs) return std::nullopt;
+  return section::SeparationMessageText(*xs);
+}
+
+}  // namespace mur5::ceiling

@@ -1,0 +1,44 @@
+#pragma once
+// The texts of the RA-5, RE-1 and DA-1 result windows: the type line, the free area of a size,
+// the result text of "Результаты", the legend of "Спецификация" and the message of
+// "Точка отрыва при охлаждении". Each is rebuilt from the project when it is asked for.
+
+#include <optional>
+#include <string>
+
+#include "design/ceiling/ceiling_series.h"
+#include "design/lookup/table_source.h"
+#include "design/project/project_state.h"
+#include "platform/core/error.h"
+
+namespace mur5::ceiling {
+
+// The series of a Diffuser_Type (1 RA-5, 5 RE-1, 6 DA-1); nothing for the other types.
+std::optional<CeilingSeries> CeilingSeriesOfType(int diffuserType);
+
+// "RA-5 300" … "RA-5 625", "RE-1/J2/3", "DA-1A/F1/8" of the design's size and register; nothing
+// for a size or register the series lacks.
+std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series);
+
+// The free area Aeff of one diffuser, m² (RA-5 625 as 600); 0 for a size the series lacks.
+float CeilingFreeArea(CeilingSeries series, int sizeIndex);
+
+// The result text. A routine whose status is not 0 leaves its lines out, the sound block
+// included; a product without a type text prints an empty type and leaves out the free-area
+// lines. A sound database or table that cannot be read is the error, and no text is made.
+platform::Result<std::string> CeilingResultText(
+    const ProjectState& s, CeilingSeries series,
+    const lookup::TableSource& tables = lookup::KeptTables());
+
+// The legend of the symbols; the DA-1 lists dl and db first among the placement symbols.
+std::string CeilingLegendText(CeilingSeries series);
+
+// The separation distance of the cold jet from the ceiling, m, with the series' constant (RA-5
+// and RE-1 1.0, DA-1 3.3); nothing when the supply is not colder than the room or the size has
+// no free area.
+std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSeries series);
+
+// The message of "Точка отрыва при охлаждении" for that distance; nothing when there is none.
+std::optional<std::string> CeilingSeparationMessage(const ProjectState& s, CeilingSeries series);
+
+}  // namespace mur5::ceiling

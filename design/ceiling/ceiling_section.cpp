@@ -1,0 +1,97 @@
+#include "design/ceiling/ceiling_section.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/ceiling/ceiling_fits.h"
+#include "design/ceiling/ceiling_section_jets.h"
+#include "design/ceiling/ceiling_status.h"
+#include "design/section/jet_march.h"
+#include "platform/core/text.h"
+
+namespace mur5::ceiling {
+namespace {
+
+// Face width of the drawn diffuser box, m.
+constexpr double kRa5Face[] = {0.3, 0.4, 0.5, 0.6, 0.625};
+constexpr double kRe1Face[] = {0.192, 0.248, 0.304, 0.36, 0.416, 0.472, 0.528, 0.584};
+constexpr double kDa1Face[] = {0.186, 0.244, 0.299, 0.354, 0.41, 0.439, 0.539, 0.565};
+
+double FaceWidth(CeilingSeries series, int sizeIndex) {
+  const auto i = static_cast<size_t>(sizeIndex);
+  switch (series) {
+    case CeilingSeries::RA5:
+      return kRa5Face[i];
+    case CeilingSeries::RE1:
+      return kRe1Face[i];
+    case CeilingSeries::DA1:
+      return kDa1Face[i];
+  }
+  return 0;
+}
+
+bool Positive(float v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+CeilingSectionStyle ScreenCeilingSectionStyle(int canvasWidth, int canvasHeight) {
+  CeilingSectionStyle style;
+  style.frame = section::ScreenSectionStyle(canvasWidth, canvasHeight, section::GridBands::Ceiling);
+  style.frame.lengthNumbersDy = 0.01 * canvasHeight;
+  style.frame.mountLabel = false;
+  style.frame.flowLabel = false;
+  style.flowLabelDy = -0.04 * canvasHeight;
+  return style;
+}
+
+bool IsCeilingCoolingDesign(const ProjectState& s) {
+  const float room = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273.0);
+  return room >= s.Supply_TemperatureK;
+}
+
+void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, CeilingSeries series,
+                        const CeilingSectionStyle& style) {
+  if (!Positive(s.Room_Length) || !Positive(s.Room_Height)) {
+    if (style.frame.fillCanvas) {
+      canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+      canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
+    }
+    return;
+  }
+  const section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight, 0,
+                                  s.Diffuser_FlowPerDiffuser};
+  const section::SectionFrame frame = section::RoomSectionFrame(canvas, in, style.frame);
+  if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return;
+
+  detail::SectionJets m{canvas, s, series, frame, {}, s.Room_AllowedVelocity,
+                        FaceWidth(series, s.Diffuser_SizeIndex), frame.top + style.flowLabelDy, {}, 0};
+  // Diffusers: boxes 0.1 m tall standing on the ceiling line, at most one per pixel across.
+  canvas.pen = style.diffuserPen;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  const int count = std::clamp(s.Diffuser_nl, 0, canvas.Width());
+  for (int i = 0; i < count; ++i) {
+    const float c = static_cast<float>(s.Diffuser_X1 + static_cast<double>(i) * s.Diffuser_dl);
+    canvas.Rectangle(m.Px(c - m.faceWidth / 2), m.Py(-0.1), m.Px(c + m.faceWidth / 2),
+                     static_cast<double>(frame.top));
+  }
+  const bool jets = MakeCeilingJet(s, series, JetUse::ToWall, m.jet) == kCeilingValueFound &&
+                    Positive(s.Room_AllowedVelocity) && count > 0;
+  if (series == CeilingSeries::RA5) {
+    canvas.pen = style.jetPen;
+    detail::DrawRa5Jets(m, jets);
+  } else {
+    canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY,
+                   platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser)));
+    if (!jets) return;
+    canvas.pen = style.jetPen;
+    detail::DrawRegisterJets(m);
+  }
+}
+
+void Calculate_CoolingCeiling(platform::Canvas& canvas, const ProjectState& s,
+                              CeilingSeries series) {
+  if (!IsCeilingCoolingDesign(s)) return;
+  DrawCeilingSection(canvas, s, series, ScreenCeilingSectionStyle(canvas.Width(), canvas.Height()));
+}
+
+}  // namespace mur5::ceiling

@@ -1,0 +1,51 @@
+#include "design/forms/variable_results/variable_results_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/forms.h"
+
+namespace mur5 {
+
+VariableResultsForm::VariableResultsForm(QWidget* owner, const char* name, const char* caption)
+    : platform::LegacyDialog(owner) {
+  setObjectName(name);
+  platform::SetupFixedDialog(this, 902, 586, caption);
+  setFont(platform::LegacyFont("MS Sans Serif", 13));
+
+  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
+  TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
+  TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Спецификация");
+
+  const QFont buttonFont = platform::LegacyFont("Arial", 18);
+  auto button = [&](QWidget* page, const char* buttonName, const char* text, int x) {
+    QPushButton* b = platform::MakeButton(page, buttonName, text, x, 526, 153, 24);
+    b->setFont(buttonFont);
+    return b;
+  };
+  Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
+  Button1 = button(TabSheet1, "Button1", "Напечатать", 512);
+  // The report is not built yet.
+  Button1->setEnabled(false);
+  Button3 = button(TabSheet1, "Button3", "Закрыть", 672);
+  Label2 = platform::MakeLabel(TabSheet2, "Label2", "", 9, 9);
+  Button4 = button(TabSheet2, "Button4", "Закрыть", 672);
+  platform::BindClick(Button3, [this] { Button3Click(); });
+  platform::BindClick(Button4, [this] { Button4Click(); });
+  PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void VariableResultsForm::Button3Click() { close(); }
+void VariableResultsForm::Button4Click() { close(); }
+
+void OpenDe11Results(QWidget* owner) {
+  TForm26 form(owner);
+  form.exec();
+}
+
+void OpenVa8Results(QWidget* owner) {
+  TForm29 form(owner);
+  form.exec();
+}
+
+}  // namespace mur5

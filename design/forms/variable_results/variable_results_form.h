@@ -1,0 +1,63 @@
+#pragma once
+// The results windows of the variable diffusers: TForm26 "Переменные диффузоры DE-11" for DE-11
+// and ZA-11VA (VarDiffuser_Type 0 and 1) and TForm29 "Переменные диффузоры VA-8" (2), opened by
+// "Вычислить" on the variable diffuser tab once the design passes its checks. Both have the
+// pages "Результаты" (results text, "Напечатать", "Закрыть") and "Спецификация" (legend,
+// "Закрыть"). Each takes nothing but its owner and reads ProjectState. The results, the legend
+// and the report are not built yet: the windows show their pages empty, "Напечатать" is
+// disabled, and the "Закрыть" buttons close them.
+
+#include "platform/qt/legacy_form.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class PageControl;
+}  // namespace platform
+
+namespace mur5 {
+
+class VariableResultsForm : public platform::LegacyDialog {
+  Q_OBJECT
+
+ public:
+  // "Закрыть" on each page: closes the window.
+  void Button3Click();
+  void Button4Click();
+
+  platform::PageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;    // "Результаты"
+  QLabel* Label1 = nullptr;        // the results text
+  QPushButton* Button1 = nullptr;  // "Напечатать"
+  QPushButton* Button3 = nullptr;
+  QWidget* TabSheet2 = nullptr;  // "Спецификация"
+  QLabel* Label2 = nullptr;      // the legend
+  QPushButton* Button4 = nullptr;
+
+ protected:
+  VariableResultsForm(QWidget* owner, const char* name, const char* caption);
+};
+
+class TForm26 : public VariableResultsForm {
+  Q_OBJECT
+
+ public:
+  explicit TForm26(QWidget* owner)
+      : VariableResultsForm(owner, "TForm26", "Переменные диффузоры DE-11") {}
+};
+
+class TForm29 : public VariableResultsForm {
+  Q_OBJECT
+
+ public:
+  explicit TForm29(QWidget* owner)
+      : VariableResultsForm(owner, "TForm29", "Переменные диффузоры VA-8") {}
+};
+
+// A fresh window with `owner` as owner, shown modally and destroyed when it closes.
+void OpenDe11Results(QWidget* owner);  // TForm26
+void OpenVa8Results(QWidget* owner);   // TForm29
+
+}  // namespace mur5

@@ -1,0 +1,22 @@
+#pragma once
+// The sound lines that every result text of the design program shares: the fan and duct noise
+// and the reverberation time of the criteria, the octave sound power of a terminal and the room
+// level at the listener. Each piece begins with its own line break.
+
+#include <string>
+
+#include "design/sound/octave_bands.h"
+
+namespace mur5::sound {
+
+// "\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ" when the increase
+// is above 0, then "\nВремя отражения звука : rt = %1.1fс" when the time is above 0.
+std::string SoundCriteriaLines(float increase, float reverberationTime);
+
+// "\nLW63 = …   LW1000 = %1.0fдБ" and "\nLW2000 = …   LWA = %1.1fдБ(A)".
+std::string PowerBandLines(const BandValues& lw, float lwa);
+
+// "\nLp63 = …   Lp1000 = %1.0fдБ" and "\nLp2000 = …   LpA = %1.1fдБ(A)   NR = %d".
+std::string PressureBandLines(const BandValues& lp, float lpa, int nr);
+
+}  // namespace mur5::sound

@@ -1,0 +1,128 @@
+#include "design/terminal/diffuser_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "design/terminal/diffuser_types.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::colors::Black;
+
+constexpr platform::Color kPlanGrey{238, 238, 238};
+
+constexpr std::array<double, 6> kRu4 = {0.4, 0.5, 0.6, 0.625, 0.6, 0.625};
+constexpr std::array<double, 5> kRa5 = {0.3, 0.4, 0.5, 0.6, 0.625};
+constexpr std::array<double, 9> kVa7 = {0.15, 0.2, 0.25, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55};
+constexpr std::array<double, 12> kZa8 = {0.3, 0.4, 0.5,   0.6, 0.625, 0.5,
+                                         0.6, 0.625, 0.6, 0.625, 0.8, 0.825};
+constexpr std::array<double, 12> kZu9 = {0.31, 0.31, 0.4,   0.4,   0.5, 0.5,
+                                         0.6,  0.6,  0.625, 0.625, 0.8, 0.8};
+constexpr std::array<double, 8> kRe1 = {0.224, 0.3, 0.356, 0.412, 0.468, 0.542, 0.598, 0.654};
+constexpr std::array<double, 8> kDa1 = {0.24, 0.298, 0.353, 0.408, 0.464, 0.493, 0.593, 0.619};
+
+std::span<const double> OutlineSizes(int type) {
+  switch (type) {
+    case 0: return kRu4;
+    case 1: return kRa5;
+    case 2: return kVa7;
+    case 3: return kZa8;
+    case 4: return kZu9;
+    case 5: return kRe1;
+    case 6: return kDa1;
+    default: return {};
+  }
+}
+
+// Rows and columns drawn: none below 0, at most one per pixel of the picture.
+int Count(int n, int pixels) { return std::clamp(n, 0, std::max(pixels, 0)); }
+
+}  // namespace
+
+const std::array<const char*, 8> kDiffuserPlanHints = {
+    "X1   [ м ] :   Расстояние от левой стены",
+    "X2   [ м ] :   Расстояние от правой стены",
+    "X3   [ м ] :   Расстояние от нижней границы плана",
+    "X4   [ м ] :   Расстояние от верхней границы плана",
+    "nl   [  ] :   Количество диффузоров вдоль длинной стены",
+    "nb   [  ] :   Количество диффузоров вдоль короткой стены",
+    "dl   [ м ] :   Расстояние вдоль длинной стены",
+    "db   [ м ] :   Расстояние вдоль короткой стены",
+};
+
+double DiffuserOutlineSize(int type, int sizeIndex) {
+  const std::span<const double> sizes = OutlineSizes(type);
+  if (sizeIndex < 0 || static_cast<size_t>(sizeIndex) >= sizes.size()) return 0;
+  return sizes[static_cast<size_t>(sizeIndex)];
+}
+
+void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
+                          const platform::Pen& pen) {
+  if (!frame.drawn) return;
+  const double D = DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex);
+  if (!(D > 0)) return;
+  canvas.pen = pen;
+  canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
+  const double L = s.Room_Length, W = s.Room_Width;
+  const double ox = frame.drawW * s.Diffuser_X1 / L, oy = frame.drawH * s.Diffuser_X4 / W;
+  const double sx = frame.drawW * s.Diffuser_dl / L, sy = frame.drawH * s.Diffuser_db / W;
+  const double r = frame.drawW * D * 0.5 / L;
+  const bool square = s.Diffuser_Type == kDiffuserDA1;
+  const int rows = Count(s.Diffuser_nb, canvas.Height());
+  const int columns = Count(s.Diffuser_nl, canvas.Width());
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) {
+      const double cx = frame.x0 + ox + j * sx, cy = frame.y0 + oy + i * sy;
+      if (square) {
+        canvas.Rectangle(cx - r, cy - r, cx + r, cy + r);
+      } else {
+        canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+      }
+    }
+  }
+}
+
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+                             const ProjectState& s, const platform::Pen& pen) {
+  if (!frame.drawn) return;
+  canvas.pen = pen;
+  canvas.brush = platform::Brush{kPlanGrey, platform::BrushStyle::Solid};
+  const double L = s.Room_Length, W = s.Room_Width;
+  const double ox = frame.drawW * s.Diffuser_X1 / L, oy = frame.drawH * s.Diffuser_X4 / W;
+  const double sx = frame.drawW * s.Diffuser_dl / L, sy = frame.drawH * s.Diffuser_db / W;
+  const int rows = Count(s.Diffuser_nb, canvas.Height());
+  for (int i = 0; i < rows; ++i) {
+    const double y = frame.y0 + oy + i * sy;
+    canvas.MoveTo(frame.x0, y);
+    canvas.LineTo(frame.x0 + frame.drawW, y);
+  }
+  const int columns = Count(s.Diffuser_nl, canvas.Width());
+  for (int j = 0; j < columns; ++j) {
+    const double x = frame.x0 + ox + j * sx;
+    canvas.MoveTo(x, frame.y0);
+    canvas.LineTo(x, frame.y0 + frame.drawH);
+  }
+}
+
+PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s) {
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width}, PlanMargins{0.04, 0.015});
+  DrawDiffuserOutlines(canvas, frame, s, platform::Pen{Black, 1, platform::PenStyle::Solid});
+  DrawDiffuserCentreLines(canvas, frame, s, platform::Pen{Black, 1, platform::PenStyle::Dot});
+  return frame;
+}
+
+std::array<std::string, 8> DiffuserPlanLabels(const ProjectState& s) {
+  auto metres = [](const char* format, float v) {
+    return platform::Format(format, static_cast<double>(v));
+  };
+  return {metres("X1=%1.2fм", s.Diffuser_X1), metres("X2=%1.2fм", s.Diffuser_X2),
+          metres("X3=%1.2fм", s.Diffuser_X3), metres("X4=%1.2fм", s.Diffuser_X4),
+          platform::Format("nl=%d", s.Diffuser_nl), platform::Format("nb=%d", s.Diffuser_nb),
+          metres("dl=%1.2fм", s.Diffuser_dl), metres("db=%1.2fм", s.Diffuser_db)};
+}
+
+}  // namespace mur5

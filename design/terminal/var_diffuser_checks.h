@@ -1,0 +1,38 @@
+#pragma once
+// The checks of "Вычислить" on the variable diffuser tab, run before its results window opens.
+
+#include <optional>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// The first check that fails, and whether the blade angle was brought to its limit.
+struct VarDiffuserCheck {
+  std::optional<platform::FailedCheck> failed;
+  bool angleLimited = false;  // VarDiffuser_BladeAngle was set to 50° or 45°
+};
+
+// The checks in this order, only the first failure reported (an input message):
+//  1. Room_Temperature given (not 0), focus Edit30;  2. Room_AllowedVelocity, Edit31;
+//  3. Room_AllowedSoundLevel, Edit35;  4. VarDiffuser_MountHeight, Edit46;
+//  5. DE-11 with a fixed angle in cooling: at most 50°, 6. in heating: at least 45°; either
+//     sets VarDiffuser_BladeAngle to the limit (angleLimited), so that a second run passes;
+//  7. X1 … X4 given and at least one diffuser on each axis ("Выберите размещение !");
+//  8. VariableDiffuser_PlacementCheck ("Несогласованное размещение !");
+//  9. a kind of the table and a size of its list ("Выберите тип диффузора !", focus ComboBox2;
+//     "Выберите размер диффузора !", focus ComboBox5), so that no index from a damaged file or
+//     typed text reaches the product tables of the results.
+// Nothing failed when all pass.
+VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s);
+
+// The results window of a kind.
+enum class VarDiffuserResults {
+  None,  // no kind of the table: nothing opens
+  De11,  // DE-11 and ZA-11VA: TForm26
+  Va8,   // VA-8: TForm29
+};
+VarDiffuserResults VarDiffuserResultsOf(int type);
+
+}  // namespace mur5

@@ -1,0 +1,163 @@
+// The checks of "Вычислить" on the variable diffuser tab, and the kinds' size lists.
+#include "design/terminal/var_diffuser_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "design/terminal/var_diffuser_kinds.h"
+
+namespace mur5 {
+namespace {
+
+// A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
+ProjectState Passing() {
+  ProjectState s;
+  s.Room_Length = 10;
+  s.Room_Width = 6;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 16 + 273.0f;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Room_AllowedSoundLevel = 35;
+  s.VarDiffuser_Type = kVarDe11;
+  s.VarDiffuser_SizeIndex = 3;
+  s.VarDiffuser_MountHeight = 3;
+  s.VarDiffuser_BladeAngle = 40;
+  s.VarDiffuser_X1 = 1;
+  s.VarDiffuser_X2 = 1;
+  s.VarDiffuser_X3 = 1.5f;
+  s.VarDiffuser_X4 = 1.5f;
+  s.VarDiffuser_nl = 5;
+  s.VarDiffuser_nb = 2;
+  s.VarDiffuser_dl = 2;
+  s.VarDiffuser_db = 3;
+  return s;
+}
+
+TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
+  struct Case {
+    int line;
+    std::function<void(ProjectState&)> change;
+    std::string text;
+    std::string focus;
+  };
+  const Case cases[] = {
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Room_Temperature = 0;
+         s.VarDiffuser_nl = 0;
+       },
+       "Определите оптимальную температуру помещения !", "Edit30"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; },
+       "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit31"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 0; },
+       "Определите допустимый уровень звукового давления в обслуживаемой зоне !", "Edit35"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 0; },
+       "Определите высоту установки диффузора !", "Edit46"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X3 = 0; }, "Выберите размещение !", ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_nl = 0; }, "Выберите размещение !", ""},
+      // A negative count from a damaged file is no placement either.
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_nb = -2; }, "Выберите размещение !", ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X2 = 1.01f; }, "Несогласованное размещение !",
+       ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_Type = 3; }, "Выберите тип диффузора !",
+       "ComboBox2"},
+      // ZA-11VA lists sizes from 200 (index 2); VA-8 up to 1050 (index 3).
+      {__LINE__,
+       [](ProjectState& s) {
+         s.VarDiffuser_Type = kVarZa11va;
+         s.VarDiffuser_SizeIndex = 1;
+       },
+       "Выберите размер диффузора !", "ComboBox5"},
+      {__LINE__,
+       [](ProjectState& s) {
+         s.VarDiffuser_Type = kVarVa8;
+         s.VarDiffuser_SizeIndex = 4;
+       },
+       "Выберите размер диффузора !", "ComboBox5"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_SizeIndex = -1; },
+       "Выберите размер диффузора !", "ComboBox5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    c.change(s);
+    const VarDiffuserCheck check = VarDiffuserResultsCheck(s);
+    ASSERT_TRUE(check.failed.has_value());
+    EXPECT_EQ(check.failed->text, c.text);
+    EXPECT_EQ(check.failed->focus, c.focus);
+    EXPECT_EQ(check.failed->caption, "Информация ");
+    EXPECT_FALSE(check.angleLimited);
+  }
+  ProjectState s = Passing();
+  EXPECT_FALSE(VarDiffuserResultsCheck(s).failed.has_value());
+}
+
+// A fixed DE-11 angle above 50° in cooling or below 45° in heating is brought to the limit
+// with its message; the next run passes. Exactly at the limit, a free angle, or another kind
+// passes at once.
+TEST(VarDiffuserResultsCheck, BladeAngleLimitsOfTheDe11) {
+  struct Case {
+    int line;
+    int type;
+    int fixed;
+    float supplyC;
+    float angle;
+    const char* text;  // empty: passes
+    float after;
+  };
+  const char* cooling =
+      "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.";
+  const char* heating =
+      "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.";
+  const Case cases[] = {
+      {__LINE__, kVarDe11, 1, 16, 55, cooling, 50},
+      {__LINE__, kVarDe11, 1, 22, 55, cooling, 50},  // isothermal counts as cooling
+      {__LINE__, kVarDe11, 1, 16, 50, "", 50},
+      {__LINE__, kVarDe11, 1, 30, 40, heating, 45},
+      {__LINE__, kVarDe11, 1, 30, 45, "", 45},
+      {__LINE__, kVarDe11, 0, 16, 55, "", 55},
+      {__LINE__, kVarZa11va, 1, 16, 55, "", 55},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    s.VarDiffuser_Type = c.type;
+    s.VarDiffuser_FixedAngle = c.fixed;
+    s.Supply_TemperatureK = c.supplyC + 273.0f;
+    s.VarDiffuser_BladeAngle = c.angle;
+    const VarDiffuserCheck first = VarDiffuserResultsCheck(s);
+    EXPECT_EQ(s.VarDiffuser_BladeAngle, c.after);
+    if (*c.text == 0) {
+      EXPECT_FALSE(first.failed.has_value());
+      continue;
+    }
+    ASSERT_TRUE(first.failed.has_value());
+    EXPECT_EQ(first.failed->text, c.text);
+    EXPECT_TRUE(first.angleLimited);
+    EXPECT_FALSE(VarDiffuserResultsCheck(s).failed.has_value());
+  }
+}
+
+TEST(VarDiffuserKinds, SizeListsAndTheirItems) {
+  EXPECT_EQ(VarDiffuserKindItems().size(), 3u);
+  EXPECT_EQ(VarDiffuserSizeLabels(kVarZa11va).front(), "200");
+  EXPECT_EQ(VarDiffuserSizeLabels(kVarVa8).back(), "1050");
+  EXPECT_TRUE(VarDiffuserSizeLabels(-1).empty());
+  // ZA-11VA size index 5 (400) is its fourth item.
+  EXPECT_EQ(VarDiffuserSizeItem(kVarZa11va, 5), 3);
+  EXPECT_EQ(VarDiffuserSizeIndexOfItem(kVarZa11va, 3), 5);
+  EXPECT_EQ(VarDiffuserSizeItem(kVarZa11va, 1), std::nullopt);
+  EXPECT_EQ(VarDiffuserSizeItem(kVarDe11, 9), std::nullopt);
+  EXPECT_EQ(VarDiffuserSizeIndexOfItem(kVarZa11va, -1), -1);
+  EXPECT_EQ(VarDiffuserSizeIndexOfItem(kVarVa8, 4), -1);
+  EXPECT_EQ(VarDiffuserPictureFile(kVarZa11va), "Graphic20.bmp");
+  EXPECT_EQ(VarDiffuserPictureFile(kVarVa8), "Graphic21.bmp");
+  EXPECT_EQ(VarDiffuserResultsOf(kVarZa11va), VarDiffuserResults::De11);
+  EXPECT_EQ(VarDiffuserResultsOf(kVarVa8), VarDiffuserResults::Va8);
+  EXPECT_EQ(VarDiffuserResultsOf(7), VarDiffuserResults::None);
+}
+
+}  // namespace
+}  // namespace mur5
