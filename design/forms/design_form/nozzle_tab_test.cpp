@@ -86,7 +86,7 @@ class NozzleTabTest : public ::testing::Test {
   NozzleTab* Tab() const { return form->TabSheet14; }
   void ShowTab() { ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet14)); }
   void ShowAgain() {
-    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet7));
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
     ShowTab();
   }
   // Types `text` into `edit` in place of what it holds and leaves it for "Вычислить", which

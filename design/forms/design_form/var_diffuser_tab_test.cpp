@@ -90,7 +90,7 @@ class VarDiffuserTabTest : public ::testing::Test {
 
   VarDiffuserTab* Tab() const { return form->TabSheet6; }
   void ShowTab() {
-    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet7));
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
   }
   static void Enter(QLineEdit* edit, const QString& text) {
