@@ -212,7 +212,7 @@ int HeightNumberStep(float height) { return height <= 19.9 ? 1 : height <= 39.9 
 }  // namespace
 
 ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight) {
+                                    float wallHeight, const ReportPlanNumbers& numbers) {
   platform::Canvas& canvas = page.Canvas();
   ReportHeading(page, 0.09, 0.47, heading);
   const double W = page.Width(), H = page.Height();
@@ -241,10 +241,10 @@ ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, 
   }
 
   page.SetFontHeight(kReportNumberFont);
-  const double heightX = f.left - 0.035 * W;
+  const double heightX = f.left - numbers.upNumbersDx * W;
   canvas.TextOut(heightX, floorLine - 0.01 * W, "0");
   const int hn = HeightNumberStep(wallHeight);
-  const double dy = hn == 1 ? 0.01 * H : 0.02 * H;
+  const double dy = hn == 1 || !numbers.liftByStep ? 0.01 * H : 0.02 * H;
   for (int k = 1; k <= static_cast<int>(std::floor(wallHeight / static_cast<double>(hn))); ++k) {
     canvas.TextOut(heightX, f.Y(k * hn) - dy, Format("%d", k * hn));
   }

@@ -143,9 +143,18 @@ struct ReportWallFrame {
 
   double X(double y) const { return left + y * w / width; }
   double Y(double z) const { return top + h - z * h / height; }
+  double YDown(double d) const { return top + d * h / height; }
+};
+// Where the numbers of the upward axis stand: `upNumbersDx` · W left of the
+// plan; each number 0.01 H above its grid line, or, with `liftByStep`, 0.02 H
+// when the numbers go 2 m or 10 m apart. "0" stands 0.01 W above the lower
+// edge either way.
+struct ReportPlanNumbers {
+  double upNumbersDx = 0.035;
+  bool liftByStep = true;
 };
 // Needs width > 0 and height > 0.
 ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight);
+                                    float wallHeight, const ReportPlanNumbers& numbers = {});
 
 }  // namespace mur5
