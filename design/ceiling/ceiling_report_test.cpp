@@ -92,57 +92,43 @@ class CeilingReportTest : public ReportTest {
     }
     return lines;
   }
-  static const RecordedCall* TextAt(const RecordingPrintJob& job, const std::string& text, int x) {
-    for (const RecordedCall& c : job.Page().Calls()) {
-      if (c.kind == CallKind::Text && c.text == text && c.points[0].x == x) return &c;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(CeilingReportTest, Ra5EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print(CeilingSeries::RA5);
   EXPECT_EQ(job.Title(), kResultReportTitle);
-  struct At {
-    std::string text;
-    int x, y, height;
-  };
-  for (const At& at : std::vector<At>{
-           {"Расчет воздухораспределения", 432, 136, 187},
-           {"Проект : Офис", 432, 612, 72},
-           {"Воздухораспределение :", 432, 1088, 96},
-           // 0.017 W above the ceiling, over X1 + 0.75 · 0.3 m.
-           {"Vol = 60.0 l/s", 1737, 1258, 81},
-           {"Помещение :", 4128, 1088, 96},
-           {"длина = 10.0м", 4128, 1224, 62},
-           {"объем = 150.0м3", 4128, 1523, 62},
-           {"Размещение :", 4128, 1836, 96},
-           {"X1 = 3.50м", 4128, 1972, 62},
-           {"db = 0.00м", 4128, 2495, 62},
-           {"Размещение диффузоров :", 432, 3196, 96},
-           {"Обозначения :", 2736, 3196, 96},
-           {"Vol   [ л/с ] :   Расход  воздуха через диффузор", 2736, 3332, 57},
-           {"dpt   [ Пa ] :   Общие потери давления в диффузоре", 2736, 4080, 57},
-           {"Размещение :", 2736, 4216, 57},
-           {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2736, 4760, 57},
-           {"Критерии для расчета :", 432, 4964, 96},
-           {"Оптимальная температура помещения : 22.0°C", 432, 5100, 62},
-           {"Рабочая разность температур : -6.0°C", 432, 5249, 62},
-           {"Высота обслуживаемой зоны : 1.8м", 432, 5922, 62},
-           {"Диффузор :", 432, 6120, 96},
-           {"Соединительная коробка: V - Oтверстие сверху", 432, 6256, 62},
-           {"Результаты расчета для охлаждения :", 2064, 4964, 96},
-           {"Тип воздухораспределителя : RA-5 300", 2064, 5100, 62},
-           {"Расход воздуха через диффузор : Vol = 60.0л/с   ( 216.0м3/час )", 2064, 5174, 62},
-           {"Площадь живого сечения диффузора : Aeff = 0.0129м2", 2064, 5249, 62},
-           {"Скорость воздуха в живом сечении : veff = 4.65м/с", 2064, 5324, 62},
-       }) {
-    SCOPED_TRACE(at.text);
-    const RecordedCall* call = TextAt(job, at.text, at.x);
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->points[0].y, at.y);
-    EXPECT_EQ(call->fontHeight, at.height);
-  }
+  ExpectTextsAt(
+      job.Page(),
+      {
+          {"Расчет воздухораспределения", 432, 136, 187},
+          {"Проект : Офис", 432, 612, 72},
+          {"Воздухораспределение :", 432, 1088, 96},
+          // 0.017 W above the ceiling, over X1 + 0.75 · 0.3 m.
+          {"Vol = 60.0 l/s", 1737, 1258, 81},
+          {"Помещение :", 4128, 1088, 96},
+          {"длина = 10.0м", 4128, 1224, 62},
+          {"объем = 150.0м3", 4128, 1523, 62},
+          {"Размещение :", 4128, 1836, 96},
+          {"X1 = 3.50м", 4128, 1972, 62},
+          {"db = 0.00м", 4128, 2495, 62},
+          {"Размещение диффузоров :", 432, 3196, 96},
+          {"Обозначения :", 2736, 3196, 96},
+          {"Vol   [ л/с ] :   Расход  воздуха через диффузор", 2736, 3332, 57},
+          {"dpt   [ Пa ] :   Общие потери давления в диффузоре", 2736, 4080, 57},
+          {"Размещение :", 2736, 4216, 57},
+          {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2736, 4760, 57},
+          {"Критерии для расчета :", 432, 4964, 96},
+          {"Оптимальная температура помещения : 22.0°C", 432, 5100, 62},
+          {"Рабочая разность температур : -6.0°C", 432, 5249, 62},
+          {"Высота обслуживаемой зоны : 1.8м", 432, 5922, 62},
+          {"Диффузор :", 432, 6120, 96},
+          {"Соединительная коробка: V - Oтверстие сверху", 432, 6256, 62},
+          {"Результаты расчета для охлаждения :", 2064, 4964, 96},
+          {"Тип воздухораспределителя : RA-5 300", 2064, 5100, 62},
+          {"Расход воздуха через диффузор : Vol = 60.0л/с   ( 216.0м3/час )", 2064, 5174, 62},
+          {"Площадь живого сечения диффузора : Aeff = 0.0129м2", 2064, 5249, 62},
+          {"Скорость воздуха в живом сечении : veff = 4.65м/с", 2064, 5324, 62},
+      });
   EXPECT_EQ(job.Page().FindText("Vol = 60.0 l/s")->font.color, platform::colors::Red);
   // No zone label and no range text on the page.
   for (const std::string& text : job.Page().Texts()) {
@@ -155,8 +141,7 @@ TEST_F(CeilingReportTest, Ra5EveryBlockAtItsPlace) {
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_TRUE(lines[4].text.starts_with(
       "Скорость воздуха между воздухораспределителями на расстоянии  H1 ( H1=1.2м ) : vH1"));
-  EXPECT_EQ(lines[10].text, "Потери давления в диффузоре ( Рег=100% ) : dpt = " +
-                                lines[10].text.substr(lines[10].text.rfind(' ') + 1));
+  EXPECT_EQ(lines[10].text, "Потери давления в диффузоре ( Рег=100% ) : dpt = 30.1Пa");
   EXPECT_EQ(lines[11].text, "Уровень звуковой мощности от диффузора ( регулятор=100% ) :");
   EXPECT_EQ(lines[11].points[0].y - lines[10].points[0].y, 150);
   EXPECT_EQ(lines[14].text, "Уровень звукового давления в помещении на расстоянии 1.8м :");
@@ -251,9 +236,7 @@ TEST_F(CeilingReportTest, RegisterReportsWithTheirOwnItems) {
     SCOPED_TRACE(c.type);
     UseRegister(c.series);
     RecordingPrintJob& job = Print(c.series);
-    ASSERT_NE(TextAt(job, c.type, 2064), nullptr);
-    ASSERT_NE(TextAt(job, c.firstLegendLine, 2784), nullptr);
-    EXPECT_EQ(TextAt(job, c.firstLegendLine, 2784)->points[0].y, 3332);
+    ExpectTextsAt(job.Page(), {{c.type, 2064, 5100, 62}, {c.firstLegendLine, 2784, 3332, 57}});
     EXPECT_EQ(job.Page().FindText("Диффузор :"), nullptr);
     // Two outlines of the face width (0.304 m RE-1, 0.299 m DA-1) in the plan, black, pen 3.
     int outlines = 0;

@@ -13,10 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +24,11 @@
 #include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/recording_print_job.h"
-#include "platform/qt/qt_print_jobs.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
@@ -227,28 +225,12 @@ TEST_F(CeilingResultsTest, PrintsTheReportOnOnePdfPage) {
   CopySampleLogo();
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("ceiling_report.pdf");
-  class PdfServices : public platform::ScriptedServices {
-   public:
-    explicit PdfServices(std::string path) : m_path(std::move(path)) {}
-    std::unique_ptr<platform::PrintJob> PrintDialog() override {
-      return std::make_unique<platform::PdfFileJob>(m_path);
-    }
-    std::string m_path;
-  } pdf(path);
+  air_testing::PdfPrintServices pdf(path);
   platform::ScopedServices installed(pdf);
   auto form = air_testing::OpenForm<TForm23>(nullptr);
   Click(form->Button4);
   EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string file = bytes.str();
-  ASSERT_TRUE(file.starts_with("%PDF"));
-  int pages = 0;
-  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
-    pages += file.compare(at, 12, "/Type /Pages") != 0;
-  }
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(air_testing::PdfPageCount(path), 1);
 }
 
 TEST(CeilingWindowsLayout, MatchTheirReferences) {
