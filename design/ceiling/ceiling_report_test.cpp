@@ -263,6 +263,48 @@ TEST_F(CeilingReportTest, RegisterReportsWithTheirOwnItems) {
   EXPECT_NE(ra5.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
 }
 
+// The section's grid and both axes' numbers step by the room length (0.5 m grid up to 5 m, then
+// 1, 2 and 10 m), unlike the window's metre grid; a tall room is capped at 0.34 W high.
+TEST_F(CeilingReportTest, SectionStepsByTheRoomLength) {
+  struct Case {
+    float length, height;
+    std::vector<std::string> heightNumbers;  // up the left side, at x0 − 0.025 W
+    int verticalGridLines;
+    int floorLine;  // y of the section's floor
+  };
+  for (const Case& c : std::vector<Case>{
+           // Rooms higher than 0.34 / 0.73 of their length: 0.34 W = 1632 px high.
+           {5, 3, {"0", "1", "2", "3"}, 10, 1360 + 1632},
+           {5.01f, 3, {"0", "1", "2", "3"}, 5, 1360 + 1632},
+           {30, 3, {"0", "2"}, 15, 1360 + 350},
+           {60, 4, {"0"}, 6, 1360 + 233},
+       }) {
+    SCOPED_TRACE(c.length);
+    m_state.Room_Length = c.length;
+    m_state.Room_Height = c.height;
+    m_state.Diffuser_X1 = 1;
+    m_state.Diffuser_X2 = static_cast<float>(c.length - 4);
+    RecordingPrintJob& job = Print(CeilingSeries::RA5);
+    std::vector<std::string> numbers;
+    int vertical = 0;
+    int floorLine = 0;
+    for (const RecordedCall& call : job.Page().Calls()) {
+      if (call.kind == CallKind::Text && call.points[0].x == 312 && call.points[0].y < 3196) {
+        numbers.push_back(call.text);
+      }
+      if (call.kind != CallKind::Line || call.points[0].y >= 3196) continue;
+      if (call.pen.width == 4 && floorLine == 0 && call.points[0].x == call.points[1].x) {
+        floorLine = call.points[1].y;
+      }
+      vertical += call.pen.color == platform::colors::Gray && call.pen.width == 3 &&
+                  call.points[0].x == call.points[1].x;
+    }
+    EXPECT_EQ(numbers, c.heightNumbers);
+    EXPECT_EQ(vertical, c.verticalGridLines);
+    EXPECT_EQ(floorLine, c.floorLine);
+  }
+}
+
 // The printed plan measures its rows from the upper edge by X4, as the placement window does,
 // so that the two are not mirrored when X3 and X4 differ.
 TEST_F(CeilingReportTest, PlanRowsFromTheUpperEdgeByX4) {
