@@ -1,16 +1,12 @@
 #include "design/ceiling/ceiling_report.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "design/ceiling/ceiling_fits.h"
-#include "design/ceiling/ceiling_pressure_drop.h"
 #include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_section.h"
-#include "design/ceiling/ceiling_sound.h"
-#include "design/ceiling/ceiling_status.h"
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
@@ -133,17 +129,6 @@ std::string VelocityLine(const char* head, float length, const char* symbol, flo
   return Format(head, D(length)) + " : " + symbol + value;
 }
 
-// A temperature-ratio line for the path `x` (named `path` in the text); none when the fit has
-// no value there.
-void AddRatio(ReportLines& lines, const ProjectState& s, CeilingSeries series, const char* path,
-              float x, float dtz) {
-  float ratio = 0;
-  if (Diffuser_tq(s, series, ratio, x) != kCeilingValueFound) return;
-  lines.emplace_back(Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
-                            "dtL/dtz = %1.3f   dtL = %1.2fK",
-                            path, D(x), D(ratio), D(F(D(ratio) * dtz))));
-}
-
 void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
   const sound::BandValues& lw = d.lw;
   const sound::BandValues& lp = d.room.lp;
@@ -169,13 +154,10 @@ void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d)
 // The results, each routine called again; a line whose routine refuses is left out.
 platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries series,
                                           const lookup::TableSource& tables) {
+  auto results = ComputeCeilingResults(s, series, tables);
+  if (!results) return std::unexpected(results.error());
+  const CeilingResults& r = *results;
   const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
-  const float dtz = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
-  const float h1 = F(D(s.Room_Height) - s.Room_OccupiedZoneHeight);
-  const float xw = std::min(s.Diffuser_X1, s.Diffuser_X2);
-  const bool fromRight = s.Diffuser_X1 > s.Diffuser_X2;
-  const float xt = fromRight ? s.Diffuser_X2 : s.Diffuser_X1;
-  const bool pairs = s.Diffuser_nl > 1;
 
   ReportLines lines;
   lines.emplace_back(Format("Тип воздухораспределителя : %s",
@@ -188,35 +170,30 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
     lines.emplace_back(Format("Скорость воздуха в живом сечении : veff = %1.2fм/с",
                               D(F(0.001 * s.Diffuser_FlowPerDiffuser / aeff))));
   }
-  float v = 0;
-  if (pairs && Diffuser_Cooling_vH1(s, series, v) == kCeilingValueFound) {
+  if (r.vH1) {
     lines.emplace_back(VelocityLine(
-        "Скорость воздуха между воздухораспределителями на расстоянии  H1 ( H1=%1.1fм )", h1,
-        "vH1", v));
+        "Скорость воздуха между воздухораспределителями на расстоянии  H1 ( H1=%1.1fм )", r.h1,
+        "vH1", *r.vH1));
   }
-  const float zone = F(D(xw) + h1);
-  if (Diffuser_Cooling_vL(s, series, v, zone, h1) == kCeilingValueFound) {
-    lines.emplace_back(VelocityLine(
-        "Скорость воздуха у стены на уровне обслуживаемой зоны ( L=%1.1fм )", zone, "vL", v));
-  }
-  const float floor = F(D(xw) + s.Room_Height);
-  if (Diffuser_Cooling_vL(s, series, v, floor, s.Room_Height) == kCeilingValueFound) {
+  if (r.vLZone) {
     lines.emplace_back(
-        VelocityLine("Скорость воздуха у стены на уровне пола ( L=%1.1fм )", floor, "vL", v));
+        VelocityLine("Скорость воздуха у стены на уровне обслуживаемой зоны ( L=%1.1fм )",
+                     r.zonePath, "vL", *r.vLZone));
   }
-  if (pairs) AddRatio(lines, s, series, "L=dl/2+H1", F(D(s.Diffuser_dl) * 0.5 + h1), dtz);
-  AddRatio(lines, s, series, fromRight ? "L=X2+H1" : "L=X1+H1", F(D(xt) + h1), dtz);
-  AddRatio(lines, s, series, fromRight ? "L=X2+H" : "L=X1+H", F(D(xt) + s.Room_Height), dtz);
-  float dpt = 0;
-  if (Diffuser_dpt(s, series, dpt) == kCeilingValueFound) {
+  if (r.vLFloor) {
+    lines.emplace_back(VelocityLine("Скорость воздуха у стены на уровне пола ( L=%1.1fм )",
+                                    r.floorPath, "vL", *r.vLFloor));
+  }
+  for (const CeilingRatio& q : r.ratios) {
+    lines.emplace_back(Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
+                              "dtL/dtz = %1.3f   dtL = %1.2fK",
+                              q.path, D(q.x), D(q.ratio), D(F(D(q.ratio) * r.dtz))));
+  }
+  if (r.dpt) {
     lines.emplace_back(Format("Потери давления в диффузоре ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                              D(s.Diffuser_Opening), D(dpt)));
+                              D(s.Diffuser_Opening), D(*r.dpt)));
   }
-  DiffuserSound sound;
-  auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
-                            s.Room_OccupiedZoneHeight, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kCeilingValueFound) AddSound(lines, s, sound);
+  if (r.sound) AddSound(lines, s, *r.sound);
   return lines;
 }
 
