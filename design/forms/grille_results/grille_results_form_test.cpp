@@ -31,6 +31,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/pdf_print.h"
 #include "platform/testing/reference_check.h"
