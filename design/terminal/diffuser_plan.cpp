@@ -60,9 +60,9 @@ double DiffuserOutlineSize(int type, int sizeIndex) {
 }
 
 void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                          const platform::Pen& pen) {
+                          const platform::Pen& pen, double size) {
   if (!frame.drawn) return;
-  const double D = DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex);
+  const double D = size > 0 ? size : DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex);
   if (!(D > 0)) return;
   canvas.pen = pen;
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
