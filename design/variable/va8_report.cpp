@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/plan/dimension_lines.h"
+#include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/octave_bands.h"
@@ -32,24 +33,12 @@ constexpr platform::Color kMaroon{128, 0, 0};
 // Side of the square face in the plan, m, by size index.
 constexpr std::array<double, 4> kFaceSide = {0.431, 0.606, 0.781, 1.056};
 
-// The grid step of a room dimension, m: 1 up to 19.9 m, 2 above, 5 above `fiveAbove`.
-double GridStep(float extent, double fiveAbove) {
-  if (extent > fiveAbove) return 5;
-  return extent > 19.9f ? 2 : 1;
-}
-
-// The axis numbers' step, m: 1 up to 19.9 m, 2 up to `twoUpTo`, 10 above.
-int NumberStep(float extent, double twoUpTo) {
-  if (extent > twoUpTo) return 10;
-  return extent > 19.9f ? 2 : 1;
-}
-
 void Plan(ReportPage& page, const ProjectState& s) {
   platform::Canvas& c = page.Canvas();
   ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
   const double W = page.Width(), H = page.Height();
   const float length = s.Room_Length, width = s.Room_Width;
-  if (!(length > 0 && width > 0)) return;
+  if (!(length > 0 && width > 0) || !std::isfinite(length) || !std::isfinite(width)) return;
   const auto x0 = static_cast<float>(0.09 * W), y0 = static_cast<float>(0.2 * H);
   float pw = 0, ph = 0;
   if (0.33 * W >= 0.88 * W * width / length) {
@@ -69,7 +58,10 @@ void Plan(ReportPage& page, const ProjectState& s) {
   c.LineTo(D(x0) + pw, D(y0) + ph);
   c.LineTo(D(x0), D(y0) + ph);
   c.LineTo(D(x0), D(y0));
-  const double stepL = GridStep(length, 49.9), stepB = GridStep(width, 39.9);
+  const double stepL = PlanGridStep(length, PlanAxis::Across);
+  const double stepB = PlanGridStep(width, PlanAxis::Up);
+  // A room of more grid lines than the page has pixels gets the outline alone.
+  if (length / stepL > W || width / stepB > H) return;
   for (int k = 1; k <= static_cast<int>(std::floor(length / stepL)); ++k) {
     const double x = x0 + k * stepL * pw / length;
     c.MoveTo(x, D(y0));
@@ -82,12 +74,12 @@ void Plan(ReportPage& page, const ProjectState& s) {
   }
   page.SetFontHeight(kLabelFont);
   c.TextOut(x0 - 0.025 * W, y0 + ph - 0.01 * W, "0");
-  const int numberB = NumberStep(width, 39.9);
+  const int numberB = PlanNumberStep(width, PlanAxis::Up);
   for (int m = numberB; m <= static_cast<int>(std::floor(width)); m += numberB) {
     c.TextOut(x0 - 0.025 * W, y0 + ph - m * D(ph) / width - 0.01 * H, Format("%d", m));
   }
   c.TextOut(x0 - 0.005 * W, y0 + ph + 0.005 * H, "0");
-  const int numberL = NumberStep(length, 49.9);
+  const int numberL = PlanNumberStep(length, PlanAxis::Across);
   for (int m = numberL; m <= static_cast<int>(std::floor(length)); m += numberL) {
     c.TextOut(x0 + m * D(pw) / length - 0.005 * W, y0 + ph + 0.005 * H, Format("%d", m));
   }

@@ -102,6 +102,21 @@ TEST_F(Va8ReportTest, CoolingEveryBlockAtItsPlace) {
                                             "design/variable/testdata/va8_report_cooling.ref"));
 }
 
+// One row 9 m apart: no vH1, its row left empty, vL on its own row all the same.
+TEST_F(Va8ReportTest, FailingVelocityLeavesItsRowEmpty) {
+  m_state.VarDiffuser_nb = 1;
+  m_state.VarDiffuser_dl = 9;
+  RecordingPrintJob& job = Print();
+  for (const RecordedCall& c : job.Page().CallsOf(CallKind::Text)) {
+    EXPECT_FALSE(c.text.starts_with("Скорость воздуха между диффузорами")) << c.text;
+  }
+  // The spacing of 9 m is read as 5 m: u 4.25 (position 6.25), row position 3.
+  ExpectAt(job, "Скорость воздуха в струе у стены на расстоянии L : vL = 0.56м/с", 2736, 5616);
+  // The placement is printed before the look-up sets the spacing across to the one along.
+  ExpectAt(job, "db = 3.00м", 432, 5922);
+  EXPECT_EQ(m_state.VarDiffuser_db, 9);
+}
+
 // The attached jet: its heading, the scaled velocities and the sketch of the ceiling outlets.
 TEST_F(Va8ReportTest, AttachedJetScalesTheVelocities) {
   m_state.VarDiffuser_AttachedJet = 1;
