@@ -25,7 +25,7 @@
 // Heating throw of the VA-8 (HM8h1.sqlite, HM8<size>_1 … _4 for the blade
 // angles a = 45, 60, 75, 90°), m to 0.01, rows by q (1050 on to 2100 l/s),
 // columns by dT = 0, 5, 10, 15 K:
-//   h1 = 1 m + 6 m · (q / qmax) · (a / 90°) · (1 − dT / 30 K)
+//   h1 = 0.5 m + 3 m · (q / qmax) · (a / 90°) · (1 − dT / 30 K)
 // rising with the angle, as the angle search assumes. Sound of the VA-8
 // (HM8lp.sqlite) with the outlet area A and v = q / A: HM8<size>_8, rows by q
 // (1050 on to 2100 l/s), column 0 the base level, column 2 the pressure drop
@@ -228,7 +228,7 @@ platform::Result<void> WriteVa8ResultTables(const std::string &folder,
     for (int k = 0; k < 4; ++k) {
       heating.push_back(Grid(stem + "_" + std::to_string(k + 1), flows, kDt, 2,
                              [&](double q, double dt) {
-                               return 1 + 6 * (q / qmax) * (kAngles[k] / 90) * (1 - dt / 30);
+                               return 0.5 + 3 * (q / qmax) * (kAngles[k] / 90) * (1 - dt / 30);
                              }));
     }
     const double area = kOutletArea[i];

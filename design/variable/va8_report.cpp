@@ -283,7 +283,7 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
                            : Diffuser_Heating(s, h1, tables);
     if (!status) return std::unexpected(status.error());
     if (*status != kVarFound) return {};
-    heading("Результаты расчета  для отопления :");
+    heading(ReportResultsHeading(true));
     ResultLine(page, 0.771, Format("Тип воздухораспределителя :   %s", type.c_str()));
     ResultLine(page, 0.782, flow);
     ResultLine(page, 0.793, Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
@@ -296,8 +296,8 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
     return {};
   }
   const bool attached = searched && s.VarDiffuser_AttachedJet != 0;
-  heading(attached ? "Вычисление результатов для охлаждения : эффект настилания"
-                   : "Результаты расчета для охлаждения :");
+  heading(attached ? std::string("Вычисление результатов для охлаждения : эффект настилания")
+                   : ReportResultsHeading(false));
   ResultLine(page, 0.771, Format("Тип воздухораспределителя : %s", type.c_str()));
   ResultLine(page, 0.782, flow);
   ResultLine(page, 0.793, "Угол поворота лопаток : Угол = 30°");
