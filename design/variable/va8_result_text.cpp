@@ -151,7 +151,8 @@ platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
   b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
   b.Line(h1 >= 1 ? Format("Выброс диффузора : h1 = %1.1fм", D(h1))
                  : std::string("Выброс диффузора : h1 < 1.0м"));
-  if (angle == 90 && D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(h1)) {
+  // The height the search compared the throw with.
+  if (angle == 90 && HeatingHeight(s) > h1) {
     b.Warn(kHalfTheThrow);
     b.Line("   Длина выброса для отопления должна быть вдвое меньше !");
   }
