@@ -168,6 +168,20 @@ TEST_F(Va8ResultTextTest, CoolingCases) {
                                       "Расстояние вдоль стены превышает допустимые пределы."}));
 }
 
+// The 0.1 m/s limit applies to the shown value: 0.08 m/s from the table is "< 0.10м/с" in case
+// C and 0.11 m/s in case D.
+TEST_F(Va8ResultTextTest, SlowVelocityAgainstTheLimit) {
+  air_testing::WriteProductDatabase(
+      m_dir.Path(), "HM8vh1",
+      {air_testing::RampTable("HM8425_10", 6, 9, 0.5, 0.5, 0.25),
+       air_testing::ConstantTable("HM8425_11", 5, 9, 0.08)});
+  EXPECT_EQ(Lines(Build().text)[8],
+            "Скорость воздуха между диффузорами на расстоянии H1 : vH1 < 0.10м/с");
+  m_state.VarDiffuser_AttachedJet = 1;
+  EXPECT_EQ(Lines(Build().text)[8],
+            "Скорость воздуха между диффузорами на расстоянии H1 : vH1 = 0.11м/с");
+}
+
 // VA-8 1050 at 2050 l/s: no velocity, M1 twice, the pressure drop but no sound.
 TEST_F(Va8ResultTextTest, FlowBeyondTheVelocityTables) {
   m_state.VarDiffuser_SizeIndex = 3;
