@@ -142,7 +142,10 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,
                        const std::vector<std::string>& placementSymbols) {
-  ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
+  if (place.withHeading) {
+    ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
+  }
+  SetBlack(page);
   page.SetFontHeight(place.lineFont);
   const float x = page.KeptX(place.x);
   page.SetPosition(page.KeptY(place.firstLineY));

@@ -113,6 +113,8 @@ struct ReportLegendPlace {
   double lineFont = 0.012;
   double step = 0.01;
   double placementStep = 0.02;
+  // false: the list alone, its first line at firstLineY (a report that heads its sketch instead).
+  bool withHeading = true;
 };
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,

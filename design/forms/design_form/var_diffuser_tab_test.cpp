@@ -472,10 +472,11 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 50);
   EXPECT_EQ(Tab()->TrackBar7->value(), 50);
   EXPECT_EQ(Text(Tab()->Edit45), "50");
-  const size_t seen = services->Messages().size();
+  // The results window shows its own limit messages; the tab's checks show none.
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
   Pick(Tab()->ComboBox2, kVarZa11va);
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
+  const size_t seen = services->Messages().size();
   Pick(Tab()->ComboBox2, kVarVa8);
   EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm29");
   EXPECT_EQ(services->Messages().size(), seen);

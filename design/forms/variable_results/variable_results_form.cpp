@@ -38,11 +38,6 @@ VariableResultsForm::VariableResultsForm(QWidget* owner, const char* name, const
 void VariableResultsForm::Button3Click() { close(); }
 void VariableResultsForm::Button4Click() { close(); }
 
-void OpenDe11Results(QWidget* owner) {
-  TForm26 form(owner);
-  form.exec();
-}
-
 void OpenVa8Results(QWidget* owner) {
   TForm29 form(owner);
   form.exec();

@@ -40,12 +40,19 @@ class VariableResultsForm : public platform::LegacyDialog {
   VariableResultsForm(QWidget* owner, const char* name, const char* caption);
 };
 
+// DE-11 and ZA-11VA (de11_results_form.cpp): the results page with its limit messages and
+// write-backs, the legend and the printed report.
 class TForm26 : public VariableResultsForm {
   Q_OBJECT
 
  public:
-  explicit TForm26(QWidget* owner)
-      : VariableResultsForm(owner, "TForm26", "Переменные диффузоры DE-11") {}
+  explicit TForm26(QWidget* owner);
+
+  // Builds the results text (design/variable/de11_result_text.h), shows its messages, then
+  // puts the text into Label1; a searched solution is written back into ProjectState.
+  void TabSheet1Show();
+  void TabSheet2Show();  // the legend
+  void Button1Click();   // "Напечатать"
 };
 
 class TForm29 : public VariableResultsForm {
