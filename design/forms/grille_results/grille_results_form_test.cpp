@@ -34,6 +34,7 @@
 #include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
@@ -326,28 +327,12 @@ TEST_F(GrilleResultsTest, PrintsTheReportOnOnePdfPage) {
   CopySampleLogo();
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("grille_report.pdf");
-  class PdfServices : public platform::ScriptedServices {
-   public:
-    explicit PdfServices(std::string path) : m_path(std::move(path)) {}
-    std::unique_ptr<platform::PrintJob> PrintDialog() override {
-      return std::make_unique<platform::PdfFileJob>(m_path);
-    }
-    std::string m_path;
-  } pdf(path);
+  air_testing::PdfPrintServices pdf(path);
   platform::ScopedServices installed(pdf);
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   Click(form->Button4);
   EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string file = bytes.str();
-  ASSERT_TRUE(file.starts_with("%PDF"));
-  int pages = 0;
-  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
-    pages += file.compare(at, 12, "/Type /Pages") != 0;
-  }
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(air_testing::PdfPageCount(path), 1);
 }
 
 // Run by hand to look at a printed page as a picture: draws the report on an A4 image at

@@ -27,15 +27,23 @@ class PlacementViewForm : public platform::LegacyDialog {
   platform::ImageBox* Image1 = nullptr;  // the layout
   QFrame* Panel1 = nullptr;
   QPushButton* Button1 = nullptr;
+  // The placement values in the bar, when a view adds them.
+  QLabel* Label1 = nullptr;  // X1
+  QLabel* Label2 = nullptr;  // X2
+  QLabel* Label3 = nullptr;  // X3
+  QLabel* Label4 = nullptr;  // X4
+  QLabel* Label5 = nullptr;  // nl
+  QLabel* Label6 = nullptr;  // nb
+  QLabel* Label7 = nullptr;  // dl
+  QLabel* Label8 = nullptr;  // db
 
  protected:
   PlacementViewForm(QWidget* owner, const char* name);
 
-  // The eight labels of the placement values in the bar ("Label1" … "Label8" at x 9, 80, 153,
-  // 224, 297, 345, 393, 464), each with its hint; and their texts.
-  using ValueLabels = std::array<QLabel*, 8>;
-  ValueLabels AddValueLabels(const std::array<const char*, 8>& hints);
-  static void ShowValues(const ValueLabels& labels, const std::array<std::string, 8>& texts);
+  // Label1 … Label8 in the bar at x 9, 80, 153, 224, 297, 345, 393, 464, each with its hint;
+  // and their texts.
+  void AddValueLabels(const std::array<const char*, 8>& hints);
+  void ShowValues(const std::array<std::string, 8>& texts);
 };
 
 }  // namespace mur5

@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,9 @@
 #include "platform/core/program_folder.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
-#include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
@@ -130,28 +128,12 @@ TEST_F(De11ResultsFormTest, PrintsTheReportOnOnePdfPage) {
                              m_dir.File(kReportLogoFile), ignored);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("de11_report.pdf");
-  class PdfServices : public platform::ScriptedServices {
-   public:
-    explicit PdfServices(std::string p) : m_path(std::move(p)) {}
-    std::unique_ptr<platform::PrintJob> PrintDialog() override {
-      return std::make_unique<platform::PdfFileJob>(m_path);
-    }
-    std::string m_path;
-  } pdf(path);
+  air_testing::PdfPrintServices pdf(path);
   platform::ScopedServices installed(pdf);
   auto form = air_testing::OpenForm<TForm26>(nullptr);
   Click(form->Button1);
   EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string file = bytes.str();
-  ASSERT_TRUE(file.starts_with("%PDF"));
-  int pages = 0;
-  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
-    pages += file.compare(at, 12, "/Type /Pages") != 0;
-  }
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(air_testing::PdfPageCount(path), 1);
 }
 
 // The plan draws the room and the diffusers and lists the placement values; it changes nothing.
