@@ -284,23 +284,11 @@ ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
     lines.emplace_back(Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
   }
   if (a.soundStatus == kVarFound) {
-    const sound::BandValues& lw = a.lw;
-    const sound::BandValues& lp = a.lp;
     lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", 2 * kReportLineStep);
-    lines.emplace_back(
-        Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])));
-    lines.emplace_back(Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]),
-                              D(lw[4]), D(lw[5])));
-    lines.emplace_back(Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]),
-                              D(lw[7]), D(a.lwa)));
-    lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                              D(s.Room_OccupiedZoneHeight)));
-    lines.emplace_back(
-        Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])));
-    lines.emplace_back(Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]),
-                              D(lp[4]), D(lp[5])));
-    lines.emplace_back(Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-                              D(lp[6]), D(lp[7]), D(a.lpa), a.nr));
+    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa),
+                             ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr)}) {
+      for (ReportLine& line : more) lines.push_back(std::move(line));
+    }
   }
   return lines;
 }
