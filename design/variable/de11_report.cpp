@@ -55,7 +55,7 @@ void DrawPlan(ReportPage& page, const ProjectState& s) {
 // The symbol sketch: a section of the room with two diffusers, their jets and the heights.
 class Sketch {
  public:
-  Sketch(ReportPage& page) : m_page(page), m_canvas(page.Canvas()) {
+  explicit Sketch(ReportPage& page) : m_page(page), m_canvas(page.Canvas()) {
     const double W = page.Width(), H = page.Height();
     m_x0 = page.KeptX(0.09);
     m_y0 = page.KeptY(0.5);

@@ -13,6 +13,7 @@
 
 #include "design/report/report_test_fixture.h"
 #include "design/variable/de11_test_tables.h"
+#include "platform/testing/reference_check.h"
 
 namespace mur5::variable {
 namespace {
@@ -122,6 +123,8 @@ TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
   const std::optional<RecordedCall> power = TextAt(job, "Уровень звуковой мощности, создаваемый диффузором :", 2784);
   ASSERT_TRUE(power.has_value());
   EXPECT_EQ(power->points[0].y, 5915);  // the float position just under 5916
+  EXPECT_TRUE(air_testing::MatchesReference(job.Page().Dump(),
+                                            "design/variable/testdata/report_cooling.ref"));
 }
 
 // The lines of each variant under its heading, with the pressure drop and the sound after them.
