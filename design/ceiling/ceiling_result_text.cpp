@@ -1,12 +1,8 @@
 #include "design/ceiling/ceiling_result_text.h"
 
-#include <algorithm>
 #include <array>
 
-#include "design/ceiling/ceiling_fits.h"
-#include "design/ceiling/ceiling_pressure_drop.h"
-#include "design/ceiling/ceiling_sound.h"
-#include "design/ceiling/ceiling_status.h"
+#include "design/ceiling/ceiling_results.h"
 #include "design/section/separation_point.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/text.h"
@@ -38,17 +34,6 @@ float WorkingDifference(const ProjectState& s) {
 std::string VelocityPiece(const char* head, float length, const char* symbol, float v) {
   const std::string value = v >= 0.1 ? Format("%1.2fм/с", D(v)) : std::string("< 0.10м/с");
   return Format(head, D(length)) + " : " + symbol + (v >= 0.1 ? " = " : " ") + value;
-}
-
-// A temperature-ratio piece for the path `x`; nothing when the fit has no value there.
-void AddRatio(std::string& text, const ProjectState& s, CeilingSeries series, const char* path,
-              float x, float dtz) {
-  float ratio = 0;
-  if (Diffuser_tq(s, series, ratio, x) != kCeilingValueFound) return;
-  const float dtL = static_cast<float>(D(ratio) * dtz);
-  text += Format("\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
-                 "dtL/dtz = %1.3f   dtL = %1.2fK",
-                 path, D(x), D(ratio), D(dtL));
 }
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
@@ -105,12 +90,10 @@ float CeilingFreeArea(CeilingSeries series, int sizeIndex) {
 
 platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSeries series,
                                                 const lookup::TableSource& tables) {
+  auto results = ComputeCeilingResults(s, series, tables);
+  if (!results) return std::unexpected(results.error());
+  const CeilingResults& r = *results;
   const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
-  const float dtz = WorkingDifference(s);
-  const float h1 = static_cast<float>(D(s.Room_Height) - s.Room_OccupiedZoneHeight);
-  const float x = std::min(s.Diffuser_X1, s.Diffuser_X2);
-  const bool fromRight = s.Diffuser_X1 > s.Diffuser_X2;
-  const float xw = fromRight ? s.Diffuser_X2 : s.Diffuser_X1;
 
   std::string text = Format("Тип воздухораспределителя : %s",
                             CeilingTypeText(s, series).value_or("").c_str());
@@ -119,7 +102,7 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
                  D(s.Room_AllowedVelocity));
   text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
   text += Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
-  text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(dtz));
+  text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(r.dtz));
   text += Format("\nРасход воздуха через воздухораспределитель : Vol = %1.1fл/с",
                  D(s.Diffuser_FlowPerDiffuser));
   if (aeff > 0) {
@@ -127,40 +110,31 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
     text += Format("\nПлощадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff));
     text += Format("\nСкорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
   }
-  float v = 0;
-  if (s.Diffuser_nl > 1 && Diffuser_Cooling_vH1(s, series, v) == kCeilingValueFound) {
+  if (r.vH1) {
     text += VelocityPiece("\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=%1.1fм )",
-                          h1, "vH1", v);
+                          r.h1, "vH1", *r.vH1);
   }
-  const float wallZone = static_cast<float>(D(x) + h1);
-  if (Diffuser_Cooling_vL(s, series, v, wallZone, h1) == kCeilingValueFound) {
+  if (r.vLZone) {
     text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны ( L=%1.1fм )",
-                          wallZone, "vL", v);
+                          r.zonePath, "vL", *r.vLZone);
   }
-  const float wallFloor = static_cast<float>(D(x) + s.Room_Height);
-  if (Diffuser_Cooling_vL(s, series, v, wallFloor, s.Room_Height) == kCeilingValueFound) {
-    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола ( L=%1.1fм )", wallFloor,
-                          "vL", v);
+  if (r.vLFloor) {
+    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола ( L=%1.1fм )", r.floorPath,
+                          "vL", *r.vLFloor);
   }
-  if (s.Diffuser_nl > 1) {
-    AddRatio(text, s, series, "L=dl/2+H1", static_cast<float>(D(s.Diffuser_dl) / 2 + h1), dtz);
+  for (const CeilingRatio& q : r.ratios) {
+    const float dtL = static_cast<float>(D(q.ratio) * r.dtz);
+    text += Format("\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
+                   "dtL/dtz = %1.3f   dtL = %1.2fK",
+                   q.path, D(q.x), D(q.ratio), D(dtL));
   }
-  AddRatio(text, s, series, fromRight ? "L=X2+H1" : "L=X1+H1", static_cast<float>(D(xw) + h1),
-           dtz);
-  AddRatio(text, s, series, fromRight ? "L=X2+H" : "L=X1+H",
-           static_cast<float>(D(xw) + s.Room_Height), dtz);
-  float dpt = 0;
-  if (Diffuser_dpt(s, series, dpt) == kCeilingValueFound) {
+  if (r.dpt) {
     text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                   D(s.Diffuser_Opening), D(dpt));
+                   D(s.Diffuser_Opening), D(*r.dpt));
   }
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
-  DiffuserSound sound;
-  auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
-                            s.Room_OccupiedZoneHeight, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kCeilingValueFound) AddSound(text, s, sound);
+  if (r.sound) AddSound(text, s, *r.sound);
   return text;
 }
 

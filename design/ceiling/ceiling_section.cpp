@@ -17,7 +17,12 @@ constexpr double kRa5Face[] = {0.3, 0.4, 0.5, 0.6, 0.625};
 constexpr double kRe1Face[] = {0.192, 0.248, 0.304, 0.36, 0.416, 0.472, 0.528, 0.584};
 constexpr double kDa1Face[] = {0.186, 0.244, 0.299, 0.354, 0.41, 0.439, 0.539, 0.565};
 
-double FaceWidth(CeilingSeries series, int sizeIndex) {
+bool Positive(float v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+double CeilingFaceWidth(CeilingSeries series, int sizeIndex) {
+  if (!IsSizeOf(series, sizeIndex)) return 0;
   const auto i = static_cast<size_t>(sizeIndex);
   switch (series) {
     case CeilingSeries::RA5:
@@ -29,10 +34,6 @@ double FaceWidth(CeilingSeries series, int sizeIndex) {
   }
   return 0;
 }
-
-bool Positive(float v) { return std::isfinite(v) && v > 0; }
-
-}  // namespace
 
 CeilingSectionStyle ScreenCeilingSectionStyle(int canvasWidth, int canvasHeight) {
   CeilingSectionStyle style;
@@ -64,7 +65,8 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return;
 
   detail::SectionJets m{canvas, s, series, frame, {}, s.Room_AllowedVelocity,
-                        FaceWidth(series, s.Diffuser_SizeIndex), frame.top + style.flowLabelDy, {}, 0};
+                        CeilingFaceWidth(series, s.Diffuser_SizeIndex), frame.top + style.flowLabelDy, {}, 0,
+                        !style.printedFlowLabel};
   // Diffusers: boxes 0.1 m tall standing on the ceiling line, at most one per pixel across.
   canvas.pen = style.diffuserPen;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -74,14 +76,19 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
     canvas.Rectangle(m.Px(c - m.faceWidth / 2), m.Py(-0.1), m.Px(c + m.faceWidth / 2),
                      static_cast<double>(frame.top));
   }
+  const std::string label =
+      platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser));
+  if (style.printedFlowLabel) {
+    canvas.font.color = *style.printedFlowLabel;
+    canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY, label);
+  }
   const bool jets = MakeCeilingJet(s, series, JetUse::ToWall, m.jet) == kCeilingValueFound &&
                     Positive(s.Room_AllowedVelocity) && count > 0;
   if (series == CeilingSeries::RA5) {
     canvas.pen = style.jetPen;
     detail::DrawRa5Jets(m, jets);
   } else {
-    canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY,
-                   platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser)));
+    if (m.writeLabel) canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY, label);
     if (!jets) return;
     canvas.pen = style.jetPen;
     detail::DrawRegisterJets(m);

@@ -6,6 +6,8 @@
 // them, the meeting jets of each pair that fall as one). The window draws it over its whole
 // picture; a printed report draws it again with its own frame style and pens.
 
+#include <optional>
+
 #include "design/ceiling/ceiling_series.h"
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
@@ -19,7 +21,13 @@ struct CeilingSectionStyle {
   platform::Pen diffuserPen{platform::colors::Black, 1, platform::PenStyle::Solid};
   platform::Pen jetPen{platform::colors::Blue, 1, platform::PenStyle::Solid};
   double flowLabelDy = 0;  // the flow label stands at top + flowLabelDy
+  // A printed page: the flow label in this colour right after the diffusers, for every series,
+  // whatever the flow fit says and however many diffusers; the jets then write no text.
+  std::optional<platform::Color> printedFlowLabel;
 };
+
+// The face width of the drawn diffuser box, m; 0 for a size the series lacks.
+double CeilingFaceWidth(CeilingSeries series, int sizeIndex);
 
 // The screen style on a picture of W × Hc pixels: the section frame of the jet pictures with a
 // 1 m grid, a number at every metre, the length numbers 0.01 Hc below the floor, and the flow

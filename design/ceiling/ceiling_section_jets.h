@@ -37,6 +37,7 @@ struct SectionJets {
   // The corner depth of the last jet that fell after its ceiling part; carried from one trace
   // to the next.
   float zc = 0;
+  bool writeLabel = true;  // the RA-5's flow label (or its flow range) among its jets
 
   double Px(double m) const { return f.X(m); }
   double Py(double d) const { return f.Depth(d); }

@@ -79,10 +79,10 @@ void DrawRa5Jets(SectionJets& m, bool jets) {
   if (pairs) {
     const double labelX = m.Px(X1 + 0.75 * m.faceWidth);
     const int fit = Ra5FlowFit(s, meeting.r, s.Diffuser_dl, s.Diffuser_db);
-    if (fit == kCeilingValueFound) {
+    if (m.writeLabel && fit == kCeilingValueFound) {
       m.c.TextOut(labelX, m.flowLabelY,
                   platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser)));
-    } else {
+    } else if (m.writeLabel) {
       m.c.TextOut(labelX, m.flowLabelY, kFlowRanges[static_cast<size_t>(s.Diffuser_SizeIndex)]);
     }
     between = jets && fit == kCeilingValueFound && m.Vx(meeting.half, meeting.vc);

@@ -13,33 +13,16 @@ using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
-// Grid step (m) for an extent of `e` m: 1 m up to 19.9 m, 2 m up to `twoMetreLimit`, 5 m beyond.
-double GridStep(float e, double twoMetreLimit) {
-  if (e <= 19.9) return 1;
-  if (e <= twoMetreLimit) return 2;
-  return 5;
-}
-
-// Step (m) of the axis numbers: 1 m up to 19.9 m, 2 m up to `twoMetreLimit`, 10 m beyond.
-int NumberStep(float e, double twoMetreLimit) {
-  if (e <= 19.9) return 1;
-  if (e <= twoMetreLimit) return 2;
-  return 10;
-}
-
-constexpr double kAcrossTwoMetreLimit = 49.9;
-constexpr double kUpTwoMetreLimit = 39.9;
-
 void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
   // A line at the far edge is drawn over the outline.
-  const double sA = GridStep(e.across, kAcrossTwoMetreLimit);
+  const double sA = PlanGridStep(e.across, PlanAxis::Across);
   const int linesAcross = static_cast<int>(std::floor(e.across / sA));
   for (int i = 1; i <= linesAcross; ++i) {
     const double x = f.x0 + i * (f.drawW * sA / e.across);
     canvas.MoveTo(x, f.y0);
     canvas.LineTo(x, f.y0 + f.drawH);
   }
-  const double sC = GridStep(e.up, kUpTwoMetreLimit);
+  const double sC = PlanGridStep(e.up, PlanAxis::Up);
   const int linesUp = static_cast<int>(std::floor(e.up / sC));
   for (int i = 1; i <= linesUp; ++i) {
     const double y = f.y0 + f.drawH - i * (f.drawH * sC / e.up);
@@ -56,7 +39,7 @@ void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, dou
 
   const double xUp = f.x0 + style.upNumbersDx * wI;
   canvas.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
-  const int stepUp = NumberStep(e.up, kUpTwoMetreLimit);
+  const int stepUp = PlanNumberStep(e.up, PlanAxis::Up);
   const double liftUp = (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * hI;
   const int lastUp = stepUp * static_cast<int>(std::floor(static_cast<double>(e.up) / stepUp));
   for (int n = stepUp; n <= lastUp; n += stepUp) {
@@ -66,7 +49,7 @@ void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, dou
   const double yAcross = bottom + style.acrossNumbersDy * hI;
   const double dxAcross = style.acrossNumbersDx * wI;
   canvas.TextOut(f.x0 + dxAcross, yAcross, "0");
-  const int stepAcross = NumberStep(e.across, kAcrossTwoMetreLimit);
+  const int stepAcross = PlanNumberStep(e.across, PlanAxis::Across);
   const int lastAcross = stepAcross * static_cast<int>(std::floor(static_cast<double>(e.across) / stepAcross));
   for (int n = stepAcross; n <= lastAcross; n += stepAcross) {
     canvas.TextOut(f.x0 + n * f.kx + dxAcross, yAcross, platform::Format("%d", n));
@@ -79,11 +62,23 @@ bool Drawable(PlanExtent e, double wI, double hI) {
   if (!std::isfinite(e.across) || !std::isfinite(e.up) || !(e.across > 0) || !(e.up > 0)) {
     return false;
   }
-  return std::floor(e.across / GridStep(e.across, kAcrossTwoMetreLimit)) <= wI &&
-         std::floor(e.up / GridStep(e.up, kUpTwoMetreLimit)) <= hI;
+  return std::floor(e.across / PlanGridStep(e.across, PlanAxis::Across)) <= wI &&
+         std::floor(e.up / PlanGridStep(e.up, PlanAxis::Up)) <= hI;
 }
 
 }  // namespace
+
+double PlanGridStep(float extent, PlanAxis axis) {
+  if (extent <= 19.9) return 1;
+  if (extent <= (axis == PlanAxis::Across ? 49.9 : 39.9)) return 2;
+  return 5;
+}
+
+int PlanNumberStep(float extent, PlanAxis axis) {
+  if (extent <= 19.9) return 1;
+  if (extent <= (axis == PlanAxis::Across ? 49.9 : 39.9)) return 2;
+  return 10;
+}
 
 void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.MoveTo(x1, y1);

@@ -17,6 +17,13 @@ struct PlanExtent {
   float up = 0;
 };
 
+// The grid step of an extent of the plan, m: 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m
+// upwards) and 5 m beyond; and the step of its axis numbers, 1 m, 2 m and 10 m in the same
+// ranges. Every plan to scale, on the screen or on a printed page, steps by these.
+enum class PlanAxis { Across, Up };
+double PlanGridStep(float extent, PlanAxis axis);
+int PlanNumberStep(float extent, PlanAxis axis);
+
 // Where the area starts: fractions of the picture's width (left) and height (top).
 struct PlanMargins {
   double left = 0.04;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -10,11 +11,6 @@ namespace {
 using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
-
-// A sum of decimal fractions of the page, as the decimal it stands for: 0.751 +
-// 0.011 is the place 0.762, which truncates like the literal whatever the
-// rounding of the sum.
-double Decimal(double fraction) { return std::round(fraction * 1e9) / 1e9; }
 
 void Line(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.MoveTo(x1, y1);
@@ -37,17 +33,8 @@ void WhiteBox(platform::Canvas& canvas, double left, double top, double right, d
 
 void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
 
-}  // namespace
-
-void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
-  SetBlack(page);
-  page.SetFontHeight(font);
-  page.Text(page.KeptX(x), page.KeptY(y), std::string(text));
-}
-
-void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
-                     const ReportLines& lines) {
-  ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
+// The lines of a block at `place`, without its heading.
+void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLines& lines) {
   page.SetFontHeight(place.lineFont);
   const float x = page.KeptX(place.x);
   double fraction = place.firstLineY;
@@ -61,10 +48,26 @@ void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::strin
         page.Line(x, step, lines[i].text);
       }
     } else {
-      if (i > 0) fraction = Decimal(fraction + step);
+      if (i > 0) fraction = ReportFraction(fraction + step);
       page.Text(x, page.OfHeight(fraction), lines[i].text);
     }
   }
+}
+
+}  // namespace
+
+double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
+
+void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
+  SetBlack(page);
+  page.SetFontHeight(font);
+  page.Text(page.KeptX(x), page.KeptY(y), std::string(text));
+}
+
+void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                     const ReportLines& lines) {
+  ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
+  BlockLines(page, place, lines);
 }
 
 ReportRoom ReportRoomOf(const ProjectState& s) {
@@ -167,6 +170,16 @@ void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
     ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
   }
   SetBlack(page);
+  if (place.spacing == ReportLineSpacing::Fixed && placementSymbols.empty()) {
+    BlockLines(page,
+               {.x = place.x,
+                .firstLineY = place.firstLineY,
+                .lineFont = place.lineFont,
+                .step = place.step,
+                .spacing = ReportLineSpacing::Fixed},
+               ReportLines(symbols.begin(), symbols.end()));
+    return;
+  }
   page.SetFontHeight(place.lineFont);
   const float x = page.KeptX(place.x);
   page.SetPosition(page.KeptY(place.firstLineY));
@@ -225,18 +238,8 @@ section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::Secti
   return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
 }
 
-namespace {
-
-// Grid step across the wall and upward, and the numbering steps, m.
-double WidthGridStep(float width) { return width <= 19.9 ? 1 : width <= 49.9 ? 2 : 5; }
-double HeightGridStep(float height) { return height <= 19.9 ? 1 : height <= 39.9 ? 2 : 5; }
-int WidthNumberStep(float width) { return width <= 19.9 ? 1 : width <= 49.9 ? 2 : 10; }
-int HeightNumberStep(float height) { return height <= 19.9 ? 1 : height <= 39.9 ? 2 : 10; }
-
-}  // namespace
-
 ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight) {
+                                    float wallHeight, const ReportPlanNumbers& numbers) {
   platform::Canvas& canvas = page.Canvas();
   ReportHeading(page, 0.09, 0.47, heading);
   const double W = page.Width(), H = page.Height();
@@ -255,26 +258,33 @@ ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, 
   WhiteBox(canvas, f.left, f.top, right, floorLine);
 
   canvas.pen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
-  const double across = WidthGridStep(wallWidth);
+  // An extent whose grid would have more lines than the page has pixels (an edited project
+  // file) gets its box alone: the loops below stay short.
+  if (!std::isfinite(wallWidth) || !std::isfinite(wallHeight) ||
+      std::floor(wallWidth / PlanGridStep(wallWidth, PlanAxis::Across)) > W ||
+      std::floor(wallHeight / PlanGridStep(wallHeight, PlanAxis::Up)) > H) {
+    return f;
+  }
+  const double across = PlanGridStep(wallWidth, PlanAxis::Across);
   for (int i = 1; i <= static_cast<int>(std::floor(wallWidth / across)); ++i) {
     Line(canvas, f.X(i * across), f.top, f.X(i * across), floorLine);
   }
-  const double up = HeightGridStep(wallHeight);
+  const double up = PlanGridStep(wallHeight, PlanAxis::Up);
   for (int i = 1; i <= static_cast<int>(std::floor(wallHeight / up)); ++i) {
     Line(canvas, f.left, f.Y(i * up), right, f.Y(i * up));
   }
 
   page.SetFontHeight(kReportNumberFont);
-  const double heightX = f.left - 0.035 * W;
+  const double heightX = f.left - numbers.upNumbersDx * W;
   canvas.TextOut(heightX, floorLine - 0.01 * W, "0");
-  const int hn = HeightNumberStep(wallHeight);
-  const double dy = hn == 1 ? 0.01 * H : 0.02 * H;
+  const int hn = PlanNumberStep(wallHeight, PlanAxis::Up);
+  const double dy = hn == 1 || !numbers.liftByStep ? 0.01 * H : 0.02 * H;
   for (int k = 1; k <= static_cast<int>(std::floor(wallHeight / static_cast<double>(hn))); ++k) {
     canvas.TextOut(heightX, f.Y(k * hn) - dy, Format("%d", k * hn));
   }
   const double widthY = floorLine + 0.01 * H;
   canvas.TextOut(f.left - 0.005 * W, widthY, "0");
-  const int wn = WidthNumberStep(wallWidth);
+  const int wn = PlanNumberStep(wallWidth, PlanAxis::Across);
   for (int k = 1; k <= static_cast<int>(std::floor(wallWidth / static_cast<double>(wn))); ++k) {
     canvas.TextOut(f.X(k * wn) - 0.005 * W, widthY, Format("%d", k * wn));
   }

@@ -28,6 +28,11 @@ inline constexpr double kReportNumberFont = 0.017;
 // 32-bit float between lines.
 enum class ReportLineSpacing { Fixed, Running };
 
+// A sum of decimal fractions of the page as the decimal it stands for: 0.751 +
+// 0.011 is the place 0.762, which truncates like the literal whatever the
+// rounding of the sum.
+double ReportFraction(double fraction);
+
 struct ReportBlockPlace {
   double x = 0;                             // heading and lines, fraction of W
   double headingY = 0;                      // fraction of H
@@ -114,13 +119,15 @@ ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues&
 // The legend of the symbols: "Обозначения :", the symbol lines `step` · H
 // apart, then, when there are placement symbols, "Размещение :" `placementStep`
 // · H below the line before and the placement symbols `step` · H apart. Line
-// positions accumulate as 32-bit floats.
+// positions accumulate as 32-bit floats, or, Fixed and without placement
+// symbols, each line stands at its own place (firstLineY + k · step).
 struct ReportLegendPlace {
   double x = 0, headingY = 0, firstLineY = 0;
   double headingFont = kReportHeadingFont;
   double lineFont = 0.012;
   double step = 0.01;
   double placementStep = 0.02;
+  ReportLineSpacing spacing = ReportLineSpacing::Running;
   // false: the list alone, its first line at firstLineY (a report that heads its sketch instead).
   bool withHeading = true;
 };
@@ -142,20 +149,32 @@ section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::Secti
                                           const section::SectionFrameStyle& style);
 section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in);
 
-// The supply wall seen from the room, on the page: `heading` (0.02 W) at (0.09
-// W, 0.47 H), the rectangle at (0.09 W, 0.5 H), 0.45 W wide, its height capped
-// at 0.27 W, white with a grey outline (pen 4), the grid (grey, pen 3) and the
-// axis numbers (black, 0.017 W). A point y m along the wall and z m above the
-// floor lies at (X(y), Y(z)). Leaves the pen grey of width 3.
+// A plan to scale on the page: the supply wall seen from the room, or the room
+// seen from above (its length across, its width up). `heading` (0.02 W) at
+// (0.09 W, 0.47 H), the rectangle at (0.09 W, 0.5 H), 0.45 W wide, its height
+// capped at 0.27 W, white with a grey outline (pen 4), the grid (grey, pen 3)
+// and the axis numbers (black, 0.017 W), both stepped as every plan view
+// (PlanGridStep). A point y m across and z m up lies at (X(y), Y(z)); d m down
+// from the upper edge at YDown(d). Leaves the pen grey of width 3.
 struct ReportWallFrame {
   float left = 0, top = 0, w = 0, h = 0;
   float width = 0, height = 0;  // the wall, m
 
   double X(double y) const { return left + y * w / width; }
   double Y(double z) const { return top + h - z * h / height; }
+  double YDown(double d) const { return top + d * h / height; }
 };
-// Needs width > 0 and height > 0.
+// Where the numbers of the upward axis stand: `upNumbersDx` · W left of the
+// plan; each number 0.01 H above its grid line, or, with `liftByStep`, 0.02 H
+// when the numbers go 2 m or 10 m apart. "0" stands 0.01 W above the lower
+// edge either way.
+struct ReportPlanNumbers {
+  double upNumbersDx = 0.035;
+  bool liftByStep = true;
+};
+// Needs width > 0 and height > 0. An extent whose grid would have more lines
+// than the page has pixels gets the white box alone, without grid or numbers.
 ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight);
+                                    float wallHeight, const ReportPlanNumbers& numbers = {});
 
 }  // namespace mur5

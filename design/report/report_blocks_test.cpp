@@ -272,5 +272,22 @@ TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
                                          "10", "20", "30", "40", "50", "60"}));
 }
 
+// The room seen from above numbers its width 0.025 W left of the plan and 0.01 H above each
+// line whatever the step; a room too large to grid (an edited file) gets its box alone.
+TEST_F(ReportBlocksTest, PlacementViewOfARoomFromAbove) {
+  const ReportPlanNumbers top{.upNumbersDx = 0.025, .liftByStep = false};
+  ReportPlacementView(m_page, "Размещение диффузоров :", 60, 45, top);
+  const std::vector<RecordedCall> texts = m_canvas.CallsOf(CallKind::Text);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[1].points[0], (platform::Point{312, 4648}));  // "0": floor − 0.01 W
+  EXPECT_EQ(texts[2].points[0], (platform::Point{312, 4340}));  // "10": Y(10) − 0.01 H
+
+  m_canvas.Clear();
+  ReportPlacementView(m_page, "Размещение диффузоров :", 1e9f, 6, top);
+  EXPECT_EQ(LinesWith(kGrid).size(), 0u);
+  EXPECT_EQ(LinesWith(kOutline).size(), 4u);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Размещение диффузоров :"}));
+}
+
 }  // namespace
 }  // namespace mur5

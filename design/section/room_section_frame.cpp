@@ -133,9 +133,11 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     canvas.LineTo(f.X(0.5), f.Y(in.zoneHeight));
     canvas.LineTo(f.X(in.length - 0.5), f.Y(in.zoneHeight));
     canvas.LineTo(f.X(in.length - 0.5), floorLine);
-    canvas.font.color = platform::colors::Red;
-    canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.labelsDy,
-                   platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
+    if (style.zoneLabel) {
+      canvas.font.color = platform::colors::Red;
+      canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.labelsDy,
+                     platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
+    }
   }
   // The sum is held as the 32-bit value it stands for, so that a mounting height entered as
   // exactly the zone height plus the margin gets no label.

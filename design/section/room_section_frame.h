@@ -50,6 +50,7 @@ struct SectionFrameStyle {
   double flowLabelDy = 0;                          // flow label at (left, top + flowLabelDy)
   bool mountLabel = true;                          // "H=" at all
   bool flowLabel = true;                           // the flow label at all
+  bool zoneLabel = true;                           // "occ=" beside the occupied zone at all
   GridBands bands = GridBands::OneWall;
 };
 

@@ -90,4 +90,8 @@ float SwirlWallDistance(const ProjectState& s) {
   return std::min({s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4});
 }
 
+float SwirlWallPathLength(const ProjectState& s) {
+  return static_cast<float>(static_cast<double>(SwirlWallDistance(s)) + SwirlH1(s));
+}
+
 }  // namespace mur5

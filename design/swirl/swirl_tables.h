@@ -71,5 +71,8 @@ float SwirlFlowKey(float flowPerDiffuser);
 float SwirlH1(const ProjectState& s);
 // X, m: the smallest of Diffuser_X1 … Diffuser_X4, the distance to the nearest wall.
 float SwirlWallDistance(const ProjectState& s);
+// L = X + H1, m, held as a 32-bit float: the jet path along the ceiling to the nearest wall and
+// down it.
+float SwirlWallPathLength(const ProjectState& s);
 
 }  // namespace mur5

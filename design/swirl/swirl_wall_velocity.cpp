@@ -77,8 +77,7 @@ platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& 
   std::optional<lookup::Band> flow = lookup::FindHalfOpenBand(size.FlowGrid, q);
   if (!flow) return kSwirlFlowOutside;
 
-  const auto length =
-      static_cast<float>(static_cast<double>(SwirlWallDistance(s)) + SwirlH1(s));
+  const float length = SwirlWallPathLength(s);
   pathLength = length;
   std::optional<lookup::Band> distance =
       lookup::FindHalfOpenBand(SwirlWallDistanceRows(size.series), length);

@@ -75,8 +75,10 @@ DiffuserLayout CeilingDiffuserLayout(const ProjectState& s) {
 }
 
 void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                          const platform::Pen& pen) {
-  DrawDiffuserOutlines(canvas, frame, CeilingDiffuserLayout(s), pen);
+                          const platform::Pen& pen, double size) {
+  DiffuserLayout layout = CeilingDiffuserLayout(s);
+  if (size > 0) layout.outlineSize = size;
+  DrawDiffuserOutlines(canvas, frame, layout, pen);
 }
 
 void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
@@ -147,14 +149,15 @@ std::array<std::string, 8> DiffuserPlanLabels(const ProjectState& s) {
   return DiffuserPlanLabels(CeilingDiffuserLayout(s));
 }
 
-std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& p) {
-  auto metres = [](const char* format, float v) {
-    return platform::Format(format, static_cast<double>(v));
+std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& p, const char* equals) {
+  auto metres = [equals](const char* name, float v) {
+    return platform::Format("%s%s%1.2fм", name, equals, static_cast<double>(v));
   };
-  return {metres("X1=%1.2fм", p.x1), metres("X2=%1.2fм", p.x2),
-          metres("X3=%1.2fм", p.x3), metres("X4=%1.2fм", p.x4),
-          platform::Format("nl=%d", p.nl), platform::Format("nb=%d", p.nb),
-          metres("dl=%1.2fм", p.dl), metres("db=%1.2fм", p.db)};
+  auto count = [equals](const char* name, int n) {
+    return platform::Format("%s%s%d", name, equals, n);
+  };
+  return {metres("X1", p.x1), metres("X2", p.x2), metres("X3", p.x3), metres("X4", p.x4),
+          count("nl", p.nl),  count("nb", p.nb),  metres("dl", p.dl), metres("db", p.db)};
 }
 
 }  // namespace mur5

@@ -20,11 +20,12 @@ namespace mur5 {
 double DiffuserOutlineSize(int type, int sizeIndex);
 
 // The diffuser outlines, rows from the upper edge of the plan by Diffuser_X4 and Diffuser_db,
-// columns from the left edge by Diffuser_X1 and Diffuser_dl, with `pen` and a white brush. No
-// outline for a type or size without a size. At most as many rows and columns as the picture
-// has pixels along them: more could not be told apart. Nothing for a frame not drawn.
+// columns from the left edge by Diffuser_X1 and Diffuser_dl, with `pen` and a white brush, of
+// the outline size or, when `size` > 0, of that size (m). No outline for a type or size without
+// a size. At most as many rows and columns as the picture has pixels along them: more could
+// not be told apart. Nothing for a frame not drawn.
 void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                          const platform::Pen& pen);
+                          const platform::Pen& pen, double size = 0);
 
 // The centre lines: each row across the plan, then each column up it, with `pen` and a light
 // grey brush (the gaps of a dotted pen).
@@ -61,6 +62,8 @@ void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
 void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
                              const DiffuserLayout& layout, const platform::Pen& pen);
 PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout);
-std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& layout);
+// The same texts of any layout; the printed reports list them with `equals` " = " ("X1 = 2.00м").
+std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& layout,
+                                              const char* equals = "=");
 
 }  // namespace mur5

@@ -94,6 +94,70 @@ TEST(TerminalSpacingSolver, TypedSpacingChoosesTheClosestCount) {
   }
 }
 
+// Slot diffusers 1.2 m long across a room 4 m wide, 0.5 m from both boundaries: the spacing is
+// the gap between their ends, (3 − n·1.2) / (n − 1); one is centred on (4 − 1.2) / 2.
+TEST(TerminalCountSolver, UnitLengthTakesItsShareOfTheAxis) {
+  TerminalAxis axis{0.5f, 0.5f, 2, 0};
+  EXPECT_EQ(SolveTerminalCount(4, 0.1, axis, 1.2f), TerminalCountSolved::Spaced);
+  EXPECT_FLOAT_EQ(axis.spacing, 0.6f);
+  axis.count = 3;
+  EXPECT_EQ(SolveTerminalCount(4, 0.1, axis, 1.2f), TerminalCountSolved::TooClose);
+  EXPECT_FLOAT_EQ(axis.spacing, -0.3f);
+  axis = {0.5f, 0.5f, 1, 0};
+  EXPECT_EQ(SolveTerminalCount(4, 0.1, axis, 1.2f), TerminalCountSolved::OneAtStart);
+  EXPECT_FLOAT_EQ(axis.end, 2.3f);
+  CentreOneTerminal(4, axis, 1.2f);
+  EXPECT_FLOAT_EQ(axis.start, 1.4f);
+  EXPECT_FLOAT_EQ(axis.end, 1.4f);
+  EXPECT_EQ(TerminalAxisCheck(4, axis, 1.2f, 0.01), 1);
+}
+
+// The width axes of the slot diffusers (1.2 m long, room 6 m wide, 0.5 m margins, free 5 m,
+// stored count 2): the candidates are chosen only when both gaps are at least 0.1 m, else the
+// stored count stays with its gap worked out again; the wall page puts one diffuser at the
+// start without a question when none fits between the margins.
+TEST(TerminalSpacingSolver, UnitLengthAndTheLeastSpacing) {
+  const SpacingChoice ceiling{.unit = 1.2f, .leastSpacing = 0.1};
+  const SpacingChoice wall{
+      .unit = 1.2f, .leastSpacing = 0.1, .oneWhenNoRoom = true, .askBeforeOne = false};
+  struct Case {
+    int line;
+    SpacingChoice choice;
+    float width, margin, stored, typed;
+    TerminalSpacingSolved solved;
+    int count;
+    float spacing, end;
+  };
+  const Case cases[] = {
+      // q = 3.8 / 2.2: 2 (2.6) or 3 (0.7); 0.7 is closer to 1.
+      {__LINE__, ceiling, 6, 0.5f, 2.6f, 1, TerminalSpacingSolved::Spaced, 3, 0.7f, 0.5f},
+      // q = 3.8 / 1.8: 3 (0.7) or 4 (0.067 < 0.1): the count 2 stays.
+      {__LINE__, ceiling, 6, 0.5f, 0.7f, 0.6f, TerminalSpacingSolved::Spaced, 2, 2.6f, 0.5f},
+      // −1.2 typed makes the divisor 0: no candidates, the count 2 stays.
+      {__LINE__, ceiling, 6, 0.5f, 0.7f, -1.2f, TerminalSpacingSolved::Spaced, 2, 2.6f, 0.5f},
+      {__LINE__, wall, 6, 0.5f, 0.7f, -1.2f, TerminalSpacingSolved::Spaced, 2, 2.6f, 0.5f},
+      // Room 3 m, margins 1 m: no diffuser fits. The ceiling page keeps the count, the wall page
+      // puts one at the start at once.
+      {__LINE__, ceiling, 3, 1, 0.5f, 1, TerminalSpacingSolved::Spaced, 2, -1.4f, 1},
+      {__LINE__, wall, 3, 1, 0.5f, 1, TerminalSpacingSolved::OneAtStart, 1, 0, 0.8f},
+      // 0 typed on the wall page: one without a question; on the ceiling page it asks.
+      {__LINE__, wall, 6, 0.5f, 0.7f, 0, TerminalSpacingSolved::OneAtStart, 1, 0, 4.3f},
+      {__LINE__, ceiling, 6, 0.5f, 0.7f, 0, TerminalSpacingSolved::AskOne, 2, 0.7f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TerminalAxis axis{c.margin, c.margin, 2, c.stored};
+    EXPECT_EQ(SolveTerminalSpacing(c.typed, c.width, axis, c.choice), c.solved);
+    EXPECT_EQ(axis.count, c.count);
+    EXPECT_FLOAT_EQ(axis.spacing, c.spacing);
+    EXPECT_FLOAT_EQ(axis.end, c.end);
+  }
+  // A count that stays below 1 gives nothing.
+  TerminalAxis none{0.5f, 0.5f, 0, 0};
+  EXPECT_EQ(SolveTerminalSpacing(-1.2f, 6, none, ceiling), TerminalSpacingSolved::Refused);
+  EXPECT_EQ(none.count, 0);
+}
+
 // The check is strict on both sides of ±1 mm.
 TEST(TerminalAxisCheck, LengthAxisFitsWithinAMillimetre) {
   struct Case {
@@ -115,6 +179,9 @@ TEST(TerminalAxisCheck, LengthAxisFitsWithinAMillimetre) {
     EXPECT_EQ(TerminalAxisCheck(10, c.axis), c.fits);
   }
   EXPECT_EQ(TerminalAxisCheck(std::numeric_limits<float>::quiet_NaN(), {1, 1, 5, 2}), 0);
+  // Two units of 1.2 m with a 0.6 m gap in 4 m, within 10 mm.
+  EXPECT_EQ(TerminalAxisCheck(4, {0.5f, 0.505f, 2, 0.6f}, 1.2f, 0.01), 1);
+  EXPECT_EQ(TerminalAxisCheck(4, {0.5f, 0.52f, 2, 0.6f}, 1.2f, 0.01), 0);
 }
 
 // Only the length axis counts for the ceiling diffusers.
@@ -152,6 +219,12 @@ TEST(TerminalFlow, FlowPerTerminalOnlyForAGrid) {
   EXPECT_EQ(flow, 10.0f);
   EXPECT_EQ(FlowPerTerminal(100, 3, 1, flow), kFlowPerTerminalCurrent);
   EXPECT_EQ(flow, 33.333333f);
+  // 120 l/s through 2 × 2 diffusers 1.5 m long: 20 l/s per metre; no length, no flow.
+  EXPECT_EQ(FlowPerMetre(120, 2, 2, 1.5f, flow), kFlowPerTerminalCurrent);
+  EXPECT_EQ(flow, 20.0f);
+  EXPECT_EQ(FlowPerMetre(120, 2, 2, 0, flow), kNoTerminalGrid);
+  EXPECT_EQ(FlowPerMetre(120, 1, 0, 1.5f, flow), kNoTerminalGrid);
+  EXPECT_EQ(flow, 20.0f);
 }
 
 }  // namespace

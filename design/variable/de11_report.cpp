@@ -7,6 +7,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/terminal/diffuser_plan.h"
 #include "design/terminal/var_diffuser_kinds.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_tables.h"
@@ -183,12 +184,8 @@ const std::vector<std::string> kPlacementSymbols = {
 };
 
 ReportLines PlacementLines(const ProjectState& s) {
-  return {
-      Format("X1 = %1.2fм", D(s.VarDiffuser_X1)), Format("X2 = %1.2fм", D(s.VarDiffuser_X2)),
-      Format("X3 = %1.2fм", D(s.VarDiffuser_X3)), Format("X4 = %1.2fм", D(s.VarDiffuser_X4)),
-      Format("nl = %d", s.VarDiffuser_nl),        Format("nb = %d", s.VarDiffuser_nb),
-      Format("dl = %1.2fм", D(s.VarDiffuser_dl)), Format("db = %1.2fм", D(s.VarDiffuser_db)),
-  };
+  const auto values = DiffuserPlanLabels(VarDiffuserLayout(s), " = ");
+  return ReportLines(values.begin(), values.end());
 }
 
 ReportLines CriteriaLines(const ProjectState& s) {

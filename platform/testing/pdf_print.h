@@ -1,40 +1,25 @@
 #pragma once
-// Printing to a PDF file from a form test, as "print to file" does: services whose print dialog
-// answers with a PdfFileJob on `path`, and the number of pages of the file written.
+// Printing into a PDF file in form tests, as "print to file" does: scripted services whose print
+// dialog answers with a PDF job on `path`, and the number of pages of the file written.
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "platform/core/scripted_services.h"
-#include "platform/qt/qt_print_jobs.h"
+#include "platform/core/print_job.h"
+#include "platform/testing/test_services.h"
 
 namespace air_testing {
 
 class PdfPrintServices : public platform::ScriptedServices {
  public:
   explicit PdfPrintServices(std::string path) : m_path(std::move(path)) {}
-  std::unique_ptr<platform::PrintJob> PrintDialog() override {
-    return std::make_unique<platform::PdfFileJob>(m_path);
-  }
+  std::unique_ptr<platform::PrintJob> PrintDialog() override;
 
  private:
   std::string m_path;
 };
 
-// The pages of the PDF file at `path`; -1 when it is not one.
-inline int PdfPageCount(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string file = bytes.str();
-  if (!file.starts_with("%PDF")) return -1;
-  int pages = 0;
-  for (size_t at = 0; (at = file.find("/Type /Page", at)) != std::string::npos; ++at) {
-    pages += file.compare(at, 12, "/Type /Pages") != 0;
-  }
-  return pages;
-}
+// Pages of the PDF file at `path`; -1 when it is not a PDF file.
+int PdfPageCount(const std::string& path);
 
 }  // namespace air_testing

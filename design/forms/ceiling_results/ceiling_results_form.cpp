@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 
+#include "design/ceiling/ceiling_report.h"
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_section.h"
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
@@ -17,7 +18,7 @@ CeilingResultsForm::CeilingResultsForm(QWidget* owner, const Settings& settings)
     : ResultsPagesForm(owner, settings.name, "Диффузоры"), m_series(settings.series) {
   setFont(platform::LegacyFont("MS Sans Serif", settings.windowFontHeight));
   PageControl1->setFont(platform::LegacyFont("MS Sans Serif", settings.pageFontHeight));
-  AddPrintButtons();
+  AddPrintButtons([this] { Button4Click(); });
   AddPictureMenu("Точка отрыва при охлаждении", settings.separationName);
   connect(Separation, &QAction::triggered, platform::Guard([this] { SeparationClick(); }));
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
@@ -53,6 +54,8 @@ void CeilingResultsForm::SeparationClick() {
 }
 
 void CeilingResultsForm::ShowPlacement1Click() { OpenCeilingPlanView(this); }
+
+void CeilingResultsForm::Button4Click() { ceiling::PrintCeilingReport(State(), m_series); }
 
 TForm23::TForm23(QWidget* owner)
     : CeilingResultsForm(owner, {"TForm23", ceiling::CeilingSeries::RA5, 13, 13,

@@ -5,8 +5,8 @@
 // "Диффузоры" with per-series settings, on the results frame of the terminals
 // (terminal_windows/results_pages_form.h): the room section in cooling with the picture's menu
 // for the separation point and the placement plan, the result text and the legend, each
-// rebuilt from ProjectState when its page is shown. Nothing is written into the project. The
-// print buttons are there, disabled, until the printed reports are built.
+// rebuilt from ProjectState when its page is shown, and the two "Напечатать" buttons of the
+// one-page report. Nothing is written into the project.
 
 #include "design/ceiling/ceiling_series.h"
 #include "design/forms/terminal_windows/results_pages_form.h"
@@ -28,6 +28,9 @@ class CeilingResultsForm : public ResultsPagesForm {
   void SeparationClick();
   // "Вид размещения": the placement plan TForm28, without the placement check.
   void ShowPlacement1Click();
+  // "Напечатать" (Button4 and Button5): the print dialog, then the report of the series on one
+  // page, computed again from the project.
+  void Button4Click();
 
  protected:
   struct Settings {

@@ -8,19 +8,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
 #include "design/project/project_state.h"
+#include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/recording_print_job.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
@@ -78,6 +86,12 @@ class CeilingResultsTest : public ::testing::Test {
     return n;
   }
 
+  void CopySampleLogo() {
+    const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+    std::error_code ignored;
+    std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+  }
+
   air_testing::TempFolder m_dir;
   std::string m_savedFolder;
   air_testing::ScopedScriptedServices services;
@@ -87,7 +101,8 @@ TEST_F(CeilingResultsTest, OpensOnTheSectionAndShowsTextAndLegend) {
   auto form = air_testing::OpenForm<TForm23>(nullptr);
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   EXPECT_GT(BluePixels(*form), 100);
-  EXPECT_FALSE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->Button5->isEnabled());
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text, *ceiling::CeilingResultText(State(), ceiling::CeilingSeries::RA5));
@@ -161,6 +176,61 @@ TEST_F(CeilingResultsTest, ThePictureMenuOpensThePlacementPlan) {
   QApplication::processEvents();
   EXPECT_EQ(owner, form.get());
   EXPECT_EQ(labels, "X1=3.50м X2=3.50м X3=3.00м X4=3.00м nl=2 nb=1 dl=3.00м db=0.00м ");
+}
+
+// Both buttons of each window print the same page of its own series; the window stays as it
+// was. Cancel in the print dialog prints nothing.
+TEST_F(CeilingResultsTest, BothPrintButtonsPrintTheSeriesReport) {
+  CopySampleLogo();
+  struct Case {
+    int type, size, reg;
+    std::function<std::unique_ptr<CeilingResultsForm>()> open;
+    const char* typeLine;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, 0, 0, [] { return air_testing::OpenForm<TForm23>(nullptr); },
+            "Тип воздухораспределителя : RA-5 300"},
+           {5, 2, 4, [] { return air_testing::OpenForm<TForm24>(nullptr); },
+            "Тип воздухораспределителя : RE-1/J2/3"},
+           {6, 2, 2, [] { return air_testing::OpenForm<TForm25>(nullptr); },
+            "Тип воздухораспределителя : DA-1A/F1/3"},
+       }) {
+    SCOPED_TRACE(c.typeLine);
+    State().Diffuser_Type = c.type;
+    State().Diffuser_SizeIndex = c.size;
+    State().Diffuser_Register = c.reg;
+    auto form = c.open();
+    platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);
+    Click(form->Button4);
+    ASSERT_TRUE(first.Ended());
+    EXPECT_NE(first.Page().FindText(c.typeLine), nullptr);
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+    platform::RecordingPrintJob& second = services->QueuePrintJob(4800, 6800);
+    Click(form->Button5);
+    ASSERT_TRUE(second.Ended());
+    EXPECT_EQ(second.Page().Dump(), first.Page().Dump());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    services->QueuePrintCancel();
+    Click(form->Button4);
+  }
+  EXPECT_EQ(services->PrintDialogs(), 9);
+  EXPECT_TRUE(services->ErrorBoxes().empty());
+  EXPECT_TRUE(services->Messages().empty());
+}
+
+// The report printed into a PDF file, as "print to file" does: one page. AIR_REPORT_PDF names
+// the file to keep it for a look.
+TEST_F(CeilingResultsTest, PrintsTheReportOnOnePdfPage) {
+  CopySampleLogo();
+  const char* kept = std::getenv("AIR_REPORT_PDF");
+  const std::string path = kept != nullptr ? kept : m_dir.File("ceiling_report.pdf");
+  air_testing::PdfPrintServices pdf(path);
+  platform::ScopedServices installed(pdf);
+  auto form = air_testing::OpenForm<TForm23>(nullptr);
+  Click(form->Button4);
+  EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+  EXPECT_EQ(air_testing::PdfPageCount(path), 1);
 }
 
 TEST(CeilingWindowsLayout, MatchTheirReferences) {

@@ -1,7 +1,5 @@
 #include "design/forms/design_form/design_form.h"
 
-#include <QPushButton>
-
 #include "design/forms/form_openers.h"
 #include "platform/qt/forms.h"
 
@@ -20,38 +18,24 @@ TForm7::TForm7(QWidget* owner) : platform::LegacyDialog(owner) {
   platform::AddPage(PageControl1, "TabSheet2", "Решетки", TabSheet2);
   TabSheet3 = new DiffuserTab(this);
   platform::AddPage(PageControl1, "TabSheet3", "Диффузоры", TabSheet3);
-  auto page = [this](const char* name, const char* caption) {
-    return platform::AddPage(PageControl1, name, caption);
-  };
   TabSheet6 = new VarDiffuserTab(this);
   platform::AddPage(PageControl1, "TabSheet6", "Переменные диффузоры", TabSheet6);
-  TabSheet7 = page("TabSheet7", "Щелевые диффузоры");
-  TabSheet10 = page("TabSheet10", "Круглые щелевые диффузоры");
+  TabSheet7 = new SlotTab(this);
+  platform::AddPage(PageControl1, "TabSheet7", "Щелевые диффузоры", TabSheet7);
+  TabSheet10 = new RoundSlotTab(this);
+  platform::AddPage(PageControl1, "TabSheet10", "Круглые щелевые диффузоры", TabSheet10);
   TabSheet14 = new NozzleTab(this);
   platform::AddPage(PageControl1, "TabSheet14", "Сопла", TabSheet14);
 
-  BuildTerminalPages();
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1->TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2->TabSheet2Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3->TabSheet3Show(); });
   PageControl1->BindShow(TabSheet6, [this] { TabSheet6->TabSheet6Show(); });
+  PageControl1->BindShow(TabSheet7, [this] { TabSheet7->TabSheet7Show(); });
+  PageControl1->BindShow(TabSheet10, [this] { TabSheet10->TabSheet10Show(); });
   PageControl1->BindShow(TabSheet14, [this] { TabSheet14->TabSheet14Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
 }
-
-void TForm7::BuildTerminalPages() {
-  // The pages of the diffusers and nozzles are built by their own folder; here each gets the
-  // button that closes the form.
-  auto closer = [](QWidget* page, const char* name) {
-    return platform::MakeButton(page, name, "Закрыть", 8, 520, 153, 24);
-  };
-  Button13 = closer(TabSheet7, "Button13");
-  Button15 = closer(TabSheet10, "Button15");
-  platform::BindClick(Button13, [this] { Button13Click(); });
-  platform::BindClick(Button15, [this] { Button13Click(); });
-}
-
-void TForm7::Button13Click() { close(); }
 
 void OpenDesignForm(QWidget* owner) {
   TForm7 form(owner);

@@ -7,17 +7,19 @@
 // The form is the frame: each tab page is a class of its own that holds its controls and
 // handlers by their legacy names (TabSheet1 the RoomTab of room_tab.h, TabSheet2 the GrilleTab
 // of grille_tab.h: TabSheet2->Edit91, GrilleTab::Edit91Exit; TabSheet3 the DiffuserTab of
-// diffuser_tab.h; TabSheet6 the VarDiffuserTab of var_diffuser_tab.h; TabSheet14 the NozzleTab
-// of nozzle_tab.h). The terminal pages to come have only their "Закрыть" buttons yet.
+// diffuser_tab.h; TabSheet6 the VarDiffuserTab of var_diffuser_tab.h; TabSheet7 the SlotTab of
+// slot_tab.h; TabSheet10 the RoundSlotTab of round_slot_tab.h; TabSheet14 the NozzleTab of
+// nozzle_tab.h).
 
 #include "design/forms/design_form/diffuser_tab.h"
 #include "design/forms/design_form/grille_tab.h"
 #include "design/forms/design_form/nozzle_tab.h"
 #include "design/forms/design_form/room_tab.h"
+#include "design/forms/design_form/round_slot_tab.h"
+#include "design/forms/design_form/slot_tab.h"
 #include "design/forms/design_form/var_diffuser_tab.h"
 #include "platform/qt/legacy_form.h"
 
-class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -35,24 +37,14 @@ class TForm7 : public platform::LegacyDialog {
   // close it.
   explicit TForm7(QWidget* owner);
 
-  // --- the "Закрыть" buttons of the other terminal pages: each closes the form ---
-  void Button13Click();  // "Щелевые диффузоры", and Button15 of "Круглые щелевые диффузоры"
-
   platform::PageControl* PageControl1 = nullptr;
   RoomTab* TabSheet1 = nullptr;    // "Помещение"
   GrilleTab* TabSheet2 = nullptr;  // "Решетки"
   DiffuserTab* TabSheet3 = nullptr;  // "Диффузоры"
   VarDiffuserTab* TabSheet6 = nullptr;  // "Переменные диффузоры"
-  QWidget* TabSheet7 = nullptr;    // "Щелевые диффузоры"
-  QWidget* TabSheet10 = nullptr;   // "Круглые щелевые диффузоры"
+  SlotTab* TabSheet7 = nullptr;    // "Щелевые диффузоры"
+  RoundSlotTab* TabSheet10 = nullptr;  // "Круглые щелевые диффузоры"
   NozzleTab* TabSheet14 = nullptr;  // "Сопла"
-
-  // The "Закрыть" buttons of the other terminal pages.
-  QPushButton* Button13 = nullptr;
-  QPushButton* Button15 = nullptr;
-
- private:
-  void BuildTerminalPages();
 };
 
 }  // namespace mur5

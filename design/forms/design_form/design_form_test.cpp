@@ -260,6 +260,8 @@ TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownA
   EXPECT_EQ(State().Room_Area, 60.0f);
 
   // Another page and back: the tab is refilled from the project and the focus is in the length.
+  // (The slot tab takes the focus to its room temperature, which must be given to leave it.)
+  State().Room_Temperature = 22;
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet7));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(Text(form->TabSheet1->Edit1), "20.0");

@@ -19,6 +19,7 @@
 #include "design/forms/ceiling_plan/ceiling_plan_form.h"
 #include "design/forms/ceiling_results/ceiling_results_form.h"
 #include "design/forms/design_form/design_form.h"
+#include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/swirl_results/swirl_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
@@ -40,73 +41,32 @@ using air_testing::FocusName;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
-// One plain colour per picture file, so that the picture box tells which one it shows.
-struct Picture {
-  const char* file;
-  QColor color;
-};
-const Picture kPictures[] = {
-    {"Graphic10.bmp", QColor(0, 0, 200)},   {"Graphic33.bmp", QColor(0, 200, 0)},
-    {"Graphic11.bmp", QColor(200, 0, 0)},   {"Graphic12.bmp", QColor(200, 200, 0)},
-    {"Graphic13.bmp", QColor(0, 200, 200)}, {"Graphic14.bmp", QColor(200, 0, 200)},
-    {"Graphic15.bmp", QColor(90, 90, 90)},
-};
-
-// The design form shown and active on the ceiling diffuser tab, with the diffuser pictures in a
-// temporary program folder and scripted services. The project holds a 10 × 6 × 3 m room and
-// the comfort inputs, so that the focus can leave the tab's first edits.
-class DiffuserTabTest : public ::testing::Test {
+// The design form shown and active on the ceiling diffuser tab, with the diffuser pictures and
+// a 10 × 6 × 3 m room.
+class DiffuserTabTest : public TerminalTabTest {
  protected:
   void SetUp() override {
-    for (const Picture& p : kPictures) {
-      QImage image(262, 214, QImage::Format_RGB32);
-      image.fill(p.color);
-      ASSERT_TRUE(image.save(QString::fromStdString(folder.File(p.file)), "BMP"));
-    }
-    savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(folder.Path());
-    State() = ProjectState{};
-    ProjectState& s = State();
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 3;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 16 + 273.0f;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_AllowedSoundLevel = 35;
-    s.Diffuser_Opening = 100;
-    form = air_testing::OpenForm<TForm7>(nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolder(savedFolder);
-    State() = ProjectState{};
+    PrepareRoom({{"Graphic10.bmp", QColor(0, 0, 200)},
+                 {"Graphic33.bmp", QColor(0, 200, 0)},
+                 {"Graphic11.bmp", QColor(200, 0, 0)},
+                 {"Graphic12.bmp", QColor(200, 200, 0)},
+                 {"Graphic13.bmp", QColor(0, 200, 200)},
+                 {"Graphic14.bmp", QColor(200, 0, 200)},
+                 {"Graphic15.bmp", QColor(90, 90, 90)}},
+                6);
+    State().Diffuser_Opening = 100;
+    OpenDesignForm();
   }
 
   DiffuserTab* Tab() const { return form->TabSheet3; }
-  // A new design form, whose room tab shows the project's room as it is now.
-  void Reopen() { form = air_testing::OpenForm<TForm7>(nullptr); }
+  void Reopen() { OpenDesignForm(); }
   void ShowTab() { ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3)); }
-  // Moves the focus to `edit`, types `text` in place of what it holds and leaves it with Tab.
+  // Types `text` into `edit` and leaves it with Tab.
   static void Enter(QLineEdit* edit, const QString& text) {
-    ASSERT_TRUE(platform::MoveFocus(edit));
-    edit->clear();
-    air_testing::Type(edit, text);
+    TypeInto(edit, text);
     air_testing::Tab();
   }
-  static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-  static void Pick(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QColor Centre() const { return Tab()->Image2->Snapshot().pixelColor(131, 107); }
-  static QColor ColorOf(const char* file) {
-    for (const Picture& p : kPictures) {
-      if (std::string(p.file) == file) return p.color;
-    }
-    return {};
-  }
+  QColor Centre() const { return TerminalTabTest::Centre(Tab()->Image2); }
   // The placement edits, X1 to X4, nl, nb, dl, db and the flow per diffuser.
   Texts Placement() const {
     Texts t;
@@ -129,11 +89,6 @@ class DiffuserTabTest : public ::testing::Test {
     s.Diffuser_dl = 2;
     s.Diffuser_db = 3;
   }
-
-  air_testing::ScopedScriptedServices services;
-  air_testing::TempFolder folder;
-  std::string savedFolder;
-  std::unique_ptr<TForm7> form;
 };
 
 TEST_F(DiffuserTabTest, TypeChangeSetsSizesPictureRegulationAndRegister) {
@@ -413,22 +368,8 @@ TEST_F(DiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheType) {
                         {__LINE__, 6, "TForm25"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    air_testing::ModalScript script;
-    std::string opened;
-    QWidget* owner = nullptr;
-    script.Then([&](QWidget* w) {
-      opened = w->objectName().toStdString();
-      owner = w->parentWidget();
-      w->close();
-    });
     s.Diffuser_Type = c.type;
-    air_testing::Click(Tab()->Button4);
-    QApplication::processEvents();
-    ASSERT_TRUE(air_testing::ShowActive(form.get()));
-    EXPECT_EQ(script.Pending(), 0);
-    EXPECT_TRUE(script.Unexpected().isEmpty());
-    EXPECT_EQ(opened, c.window);
-    EXPECT_EQ(owner, form.get());
+    EXPECT_EQ(Opens(Tab()->Button4), c.window);
   }
   EXPECT_EQ(services->Messages().size(), seen);
 }
@@ -451,15 +392,7 @@ TEST_F(DiffuserTabTest, AutoSelectionHasItsOwnBounds) {
   const size_t seen = services->Messages().size();
 
   s.Room_Height = 4;
-  air_testing::ModalScript script;
-  std::string opened;
-  script.Then([&](QWidget* w) {
-    opened = w->objectName().toStdString();
-    w->close();
-  });
-  air_testing::Click(Tab()->Button3);
-  QApplication::processEvents();
-  EXPECT_EQ(opened, "TForm13");
+  EXPECT_EQ(Opens(Tab()->Button3), "TForm13");
   EXPECT_EQ(services->Messages().size(), seen);
 }
 
@@ -472,15 +405,7 @@ TEST_F(DiffuserTabTest, PlacementViewOnlyForAConsistentLength) {
   air_testing::Click(Tab()->Button12);
   EXPECT_EQ(MessageTexts(*services), Texts{"Несогласованное размещение !"});
   s.Diffuser_X2 = 1.0005f;
-  air_testing::ModalScript script;
-  std::string opened;
-  script.Then([&](QWidget* w) {
-    opened = w->objectName().toStdString();
-    w->close();
-  });
-  air_testing::Click(Tab()->Button12);
-  QApplication::processEvents();
-  EXPECT_EQ(opened, "TForm28");
+  EXPECT_EQ(Opens(Tab()->Button12), "TForm28");
   EXPECT_EQ(services->Messages().size(), 1u);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "design/forms/design_form/design_form.h"
+#include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/nozzle_plan/nozzle_plan_form.h"
 #include "design/forms/nozzle_results/nozzle_results_form.h"
 #include "design/project/project_state.h"
@@ -37,73 +38,34 @@ using air_testing::FocusName;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
-// One plain colour per picture file, so that the picture box tells which one it shows; the
-// installation sketch is wider than high.
-struct Picture {
-  const char* file;
-  QColor color;
-  int width, height;
-};
-const Picture kPictures[] = {
-    {"Graphic26.bmp", QColor(0, 0, 200), 262, 214},
-    {"Graphic27.bmp", QColor(0, 200, 0), 262, 214},
-    {"Skica 1.bmp", QColor(200, 0, 0), 260, 130},
-};
-
-// The design form shown and active on the nozzle tab, with the nozzle pictures in a temporary
-// program folder and scripted services. The project holds a 10 × 6 × 3 m room, the comfort
-// inputs and 200 l/s.
-class NozzleTabTest : public ::testing::Test {
+// The design form shown and active on the nozzle tab, with the nozzle pictures (the
+// installation sketch is wider than high), a 10 × 6 × 3 m room and 200 l/s.
+class NozzleTabTest : public TerminalTabTest {
  protected:
   void SetUp() override {
-    for (const Picture& p : kPictures) {
-      QImage image(p.width, p.height, QImage::Format_RGB32);
-      image.fill(p.color);
-      ASSERT_TRUE(image.save(QString::fromStdString(folder.File(p.file)), "BMP"));
-    }
-    savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(folder.Path());
-    State() = ProjectState{};
-    ProjectState& s = State();
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 3;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 16 + 273.0f;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_AllowedSoundLevel = 35;
-    s.Air_Flow = 200;
-    s.Nozzle_DuctDiameterIndex = 10;
-    form = air_testing::OpenForm<TForm7>(nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolder(savedFolder);
-    State() = ProjectState{};
+    PrepareRoom({{"Graphic26.bmp", QColor(0, 0, 200)},
+                 {"Graphic27.bmp", QColor(0, 200, 0)},
+                 {"Skica 1.bmp", QColor(200, 0, 0), 260, 130}},
+                6);
+    State().Air_Flow = 200;
+    State().Nozzle_DuctDiameterIndex = 10;
+    OpenDesignForm();
   }
 
   NozzleTab* Tab() const { return form->TabSheet14; }
   void ShowTab() { ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet14)); }
   void ShowAgain() {
-    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet7));
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
     ShowTab();
   }
   // Types `text` into `edit` in place of what it holds and leaves it for "Вычислить", which
   // has no exit of its own (the next edit in the tab order would run its exit when the test
   // moves on).
   void Enter(QLineEdit* edit, const QString& text) {
-    ASSERT_TRUE(platform::MoveFocus(edit));
-    edit->clear();
-    air_testing::Type(edit, text);
+    TypeInto(edit, text);
     platform::MoveFocus(Tab()->Button27);
   }
-  static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-  static void Pick(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QColor Centre() const { return Tab()->Image6->Snapshot().pixelColor(131, 107); }
+  QColor Centre() const { return TerminalTabTest::Centre(Tab()->Image6); }
   bool PageShown(QWidget* page) const {
     return Tab()->PageControl7->PageVisible(Tab()->PageControl7->indexOf(page));
   }
@@ -121,29 +83,6 @@ class NozzleTabTest : public ::testing::Test {
     s.Nozzle_db = 2.5f;
     s.Nozzle_MountHeight = 2.5f;
   }
-  // The objectName of the window that the next modal opening shows; it is closed at once.
-  std::string OpenedBy(QPushButton* button) {
-    air_testing::ModalScript script;
-    std::string opened;
-    QWidget* owner = nullptr;
-    script.Then([&](QWidget* w) {
-      opened = w->objectName().toStdString();
-      owner = w->parentWidget();
-      w->close();
-    });
-    air_testing::Click(button);
-    QApplication::processEvents();
-    EXPECT_TRUE(air_testing::ShowActive(form.get()));
-    if (!opened.empty()) {
-      EXPECT_EQ(owner, form.get());
-    }
-    return opened;
-  }
-
-  air_testing::ScopedScriptedServices services;
-  air_testing::TempFolder folder;
-  std::string savedFolder;
-  std::unique_ptr<TForm7> form;
 };
 
 // Showing restores the tab: on a wall the stored perpendicular mounting and class 1 m/s stay
@@ -414,7 +353,7 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
   PlaceRow(0);
   s.Nozzle_JetAngle = 35;
   ShowTab();
-  EXPECT_EQ(OpenedBy(Tab()->Button27), "");
+  EXPECT_EQ(Opens(Tab()->Button27), "");
   EXPECT_EQ(MessageTexts(*services),
             Texts{"Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !"});
   EXPECT_EQ(FocusName(), "Edit106");
@@ -433,7 +372,7 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
     SCOPED_TRACE(c.line);
     PlaceRow(c.mode);
     if (c.mode == 2) s.Nozzle_MountHeight = 3;
-    EXPECT_EQ(OpenedBy(Tab()->Button27), c.window);
+    EXPECT_EQ(Opens(Tab()->Button27), c.window);
   }
   EXPECT_EQ(services->Messages().size(), 1u);
 
@@ -441,7 +380,7 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
   PlaceRow(0);
   s.Nozzle_nb = 11;
   s.Nozzle_db = 0.5f;
-  EXPECT_EQ(OpenedBy(Tab()->Button27), "TForm37");
+  EXPECT_EQ(Opens(Tab()->Button27), "TForm37");
   ASSERT_EQ(services->Messages().size(), 2u);
   EXPECT_EQ(services->Messages()[1].text,
             "Из-за взаимодействия параллельных струй действительная длина выброса струи больше "
@@ -455,10 +394,10 @@ TEST_F(NozzleTabTest, PlacementViewOnlyForAConsistentPlacement) {
   PlaceRow(4);
   s.Nozzle_DuctGap = 4.9f;
   ShowTab();
-  EXPECT_EQ(OpenedBy(Tab()->Button31), "");
+  EXPECT_EQ(Opens(Tab()->Button31), "");
   EXPECT_EQ(MessageTexts(*services), Texts{"Несогласованное размещение !"});
   s.Nozzle_DuctGap = 5;
-  EXPECT_EQ(OpenedBy(Tab()->Button31), "TForm38");
+  EXPECT_EQ(Opens(Tab()->Button31), "TForm38");
   EXPECT_EQ(services->Messages().size(), 1u);
 }
 

@@ -24,14 +24,14 @@ void ShowPlacementAxis(const PlacementAxisEdits& edits) {
 }
 
 void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
-  if (platform::ShowMessage(kOneDiffuserQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
+  if (platform::ShowMessage(edits.oneQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
                             platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
     platform::MoveFocus(back);
     return;
   }
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
-  CentreOneTerminal(s.*edits.extent, axis);
+  CentreOneTerminal(s.*edits.extent, axis, edits.choice.unit);
   edits.store(s, axis);
   ShowPlacementAxis(edits);
 }
@@ -50,7 +50,8 @@ std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, doub
   axis.count = *count;
   edits.store(s, axis);
   afterCount();
-  const TerminalCountSolved solved = SolveTerminalCount(s.*edits.extent, minSpacing, axis);
+  const TerminalCountSolved solved =
+      SolveTerminalCount(s.*edits.extent, minSpacing, axis, edits.choice.unit);
   switch (solved) {
     case TerminalCountSolved::NoTerminals:
       break;
@@ -76,7 +77,7 @@ std::optional<TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& e
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
   const TerminalSpacingSolved solved =
-      SolveTerminalSpacing(platform::ToStoredFloat(*typed), s.*edits.extent, axis);
+      SolveTerminalSpacing(platform::ToStoredFloat(*typed), s.*edits.extent, axis, edits.choice);
   switch (solved) {
     case TerminalSpacingSolved::OneAtStart:
       edits.store(s, axis);

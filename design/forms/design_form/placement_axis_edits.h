@@ -10,6 +10,7 @@
 #include <string>
 
 #include "design/project/project_state.h"
+#include "design/terminal/diffuser_validation.h"
 #include "design/terminal/terminal_placement.h"
 
 class QLineEdit;
@@ -27,14 +28,19 @@ struct PlacementAxisEdits {
   TerminalAxis (*read)(const ProjectState&);
   void (*store)(ProjectState&, const TerminalAxis&);
   float ProjectState::*extent;  // the room's length or width, m
+  // How a typed spacing chooses the count, with the length each terminal takes on the axis (the
+  // slot diffusers' width axes); the plain rule by default.
+  SpacingChoice choice = {};
+  // The one-terminal question; the round slot diffuser tab's ducts ask their own.
+  const char* oneQuestion = kOneDiffuserQuestion;
 };
 
 // Shows the stored axis in its four edits ("%1.2f", the count "%d").
 void ShowPlacementAxis(const PlacementAxisEdits& edits);
 
 // The question when a count or spacing leaves one terminal on an axis that had a spacing
-// ("Tarvo MUR разместила один диффузор. …"): OK centres the terminal, stores and shows the
-// axis; Cancel gives the focus back to `back`.
+// (`oneQuestion`, "Tarvo MUR разместила один диффузор. …"): OK centres the terminal, stores and
+// shows the axis; Cancel gives the focus back to `back`, the edit the question was about.
 void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back);
 
 // What a count edit's exit did.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "design/forms/design_form/design_form.h"
+#include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/variable_plan/variable_plan_form.h"
 #include "design/forms/variable_results/variable_results_form.h"
 #include "design/project/project_state.h"
@@ -44,11 +45,10 @@ const QColor kVa8Picture(0, 200, 0);
 // colours and small product tables in a temporary program folder: a minimum distance of 2.5 m
 // everywhere, the thermostat angle 30 + 2 k + w at row k (supply 20 + 0.5 k °C) and w washers,
 // and a VA-8 velocity of 0.1 m/s. The room is 10 × 6 × 3 m in cooling (22 °C, supply 16 °C).
-class VarDiffuserTabTest : public ::testing::Test {
+class VarDiffuserTabTest : public TerminalTabTest {
  protected:
   void SetUp() override {
-    SavePicture("Graphic20.bmp", kDe11Picture);
-    SavePicture("Graphic21.bmp", kVa8Picture);
+    PrepareRoom({{"Graphic20.bmp", kDe11Picture}, {"Graphic21.bmp", kVa8Picture}}, 6);
     using air_testing::ConstantTable;
     air_testing::WriteProductDatabase(folder.Path(), "UB11mind",
                                       {ConstantTable("UB11mind", 16, 9, 2.5)});
@@ -60,51 +60,22 @@ class VarDiffuserTabTest : public ::testing::Test {
          ConstantTable("HM8775_10", 7, 9, 2), ConstantTable("HM81050_10", 8, 9, 2),
          ConstantTable("HM8425_11", 5, 9, 0.1), ConstantTable("HM8600_11", 5, 9, 0.1),
          ConstantTable("HM8775_11", 5, 9, 0.1), ConstantTable("HM81050_11", 5, 9, 0.1)});
-    savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(folder.Path());
-    State() = ProjectState{};
     VarTabState() = VarDiffuserTabState{};
-    ProjectState& s = State();
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 3;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 16 + 273.0f;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_AllowedSoundLevel = 35;
-    s.VarDiffuser_InitialAngle = 30;
-    s.VarDiffuser_BladeAngle = 30;
-    form = air_testing::OpenForm<TForm7>(nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolder(savedFolder);
-    State() = ProjectState{};
-  }
-  void SavePicture(const char* file, QColor color) {
-    QImage image(262, 214, QImage::Format_RGB32);
-    image.fill(color);
-    ASSERT_TRUE(image.save(QString::fromStdString(folder.File(file)), "BMP"));
+    State().VarDiffuser_InitialAngle = 30;
+    State().VarDiffuser_BladeAngle = 30;
+    OpenDesignForm();
   }
 
   VarDiffuserTab* Tab() const { return form->TabSheet6; }
   void ShowTab() {
-    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet7));
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
   }
   static void Enter(QLineEdit* edit, const QString& text) {
-    ASSERT_TRUE(platform::MoveFocus(edit));
-    edit->clear();
-    air_testing::Type(edit, text);
+    TypeInto(edit, text);
     air_testing::Tab();
   }
-  static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-  static void Pick(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QColor Centre() const { return Tab()->Image3->Snapshot().pixelColor(131, 107); }
+  QColor Centre() const { return TerminalTabTest::Centre(Tab()->Image3); }
   Texts Placement() const {
     Texts t;
     for (QLineEdit* e : {Tab()->Edit36, Tab()->Edit37, Tab()->Edit38, Tab()->Edit39, Tab()->Edit40,
@@ -126,30 +97,6 @@ class VarDiffuserTabTest : public ::testing::Test {
     s.VarDiffuser_db = 3;
     s.VarDiffuser_MountHeight = 3;
   }
-  // Runs `act` and returns the name of the window it opened (closed at once), "" for none.
-  std::string Opened(const std::function<void()>& act) {
-    air_testing::ModalScript script;
-    std::string opened;
-    QWidget* owner = nullptr;
-    script.Then([&](QWidget* w) {
-      opened = w->objectName().toStdString();
-      owner = w->parentWidget();
-      w->close();
-    });
-    act();
-    QApplication::processEvents();
-    EXPECT_TRUE(air_testing::ShowActive(form.get()));
-    EXPECT_TRUE(script.Unexpected().isEmpty());
-    if (!opened.empty()) {
-      EXPECT_EQ(owner, form.get());
-    }
-    return opened;
-  }
-
-  air_testing::ScopedScriptedServices services;
-  air_testing::TempFolder folder;
-  std::string savedFolder;
-  std::unique_ptr<TForm7> form;
 };
 
 // Showing the tab restores it; the stored check marks do not act as clicks.
@@ -422,7 +369,7 @@ TEST_F(VarDiffuserTabTest, AutomaticPlacement) {
   s.Air_Flow = 120;
   form = air_testing::OpenForm<TForm7>(nullptr);
   ShowTab();
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button11); }), "TForm27");
+  EXPECT_EQ(Opens(Tab()->Button11), "TForm27");
   EXPECT_EQ(Placement(),
             (Texts{"3.00", "3.00", "2.50", "2.50", "1", "1", "0.00", "0.00", "120.0"}));
   EXPECT_TRUE(services->Messages().empty());
@@ -432,7 +379,7 @@ TEST_F(VarDiffuserTabTest, AutomaticPlacement) {
   s.Room_Width = 4;
   s.Air_Flow = 800;
   Pick(Tab()->ComboBox2, kVarVa8);
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button11); }), "TForm27");
+  EXPECT_EQ(Opens(Tab()->Button11), "TForm27");
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
             "Получено вдвое большее количество диффузоров. Введите больший размер и повторите "
@@ -445,7 +392,7 @@ TEST_F(VarDiffuserTabTest, AutomaticPlacement) {
   // Too little air for the largest VA-8: nothing opens, nothing changes.
   Pick(Tab()->ComboBox5, 3);
   s.Air_Flow = 100;
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button11); }), "");
+  EXPECT_EQ(Opens(Tab()->Button11), "");
   EXPECT_EQ(MessageTexts(*services).back(), "Не найден вариант размещения для заданных условий.");
   EXPECT_EQ(s.VarDiffuser_FlowPerDiffuser, 200);
   EXPECT_EQ(s.VarDiffuser_nl, 2);
@@ -458,7 +405,7 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   PlaceGrid();
   s.VarDiffuser_X3 = 0;
   ShowTab();
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "");
+  EXPECT_EQ(Opens(Tab()->Button8), "");
   EXPECT_EQ(MessageTexts(*services), Texts{"Выберите размещение !"});
   s.VarDiffuser_X3 = 1.5f;
 
@@ -466,25 +413,25 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   s.VarDiffuser_FixedAngle = 1;
   s.VarDiffuser_BladeAngle = 55;
   ShowTab();
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "");
+  EXPECT_EQ(Opens(Tab()->Button8), "");
   EXPECT_EQ(MessageTexts(*services).back(),
             "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.");
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 50);
   EXPECT_EQ(Tab()->TrackBar7->value(), 50);
   EXPECT_EQ(Text(Tab()->Edit45), "50");
   // The results window shows its own limit messages; the tab's checks show none.
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
+  EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   Pick(Tab()->ComboBox2, kVarZa11va);
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm26");
+  EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   const size_t seen = services->Messages().size();
   Pick(Tab()->ComboBox2, kVarVa8);
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button8); }), "TForm29");
+  EXPECT_EQ(Opens(Tab()->Button8), "TForm29");
   EXPECT_EQ(services->Messages().size(), seen);
 
   // "Вид размещения" opens the plan only when the length adds up.
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button9); }), "TForm27");
+  EXPECT_EQ(Opens(Tab()->Button9), "TForm27");
   s.VarDiffuser_X2 = 1.01f;
-  EXPECT_EQ(Opened([this] { air_testing::Click(Tab()->Button9); }), "");
+  EXPECT_EQ(Opens(Tab()->Button9), "");
   EXPECT_EQ(MessageTexts(*services).back(), "Несогласованное размещение !");
   EXPECT_TRUE(
       air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));

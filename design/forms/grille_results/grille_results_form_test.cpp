@@ -14,8 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,11 +29,11 @@
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/pdf_print.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"

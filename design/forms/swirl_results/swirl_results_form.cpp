@@ -3,9 +3,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/project/project_state.h"
+#include "design/swirl/swirl_catalogue.h"
+#include "design/swirl/swirl_report.h"
+#include "design/swirl/swirl_results.h"
+#include "platform/core/program_wording.h"
+#include "platform/core/services.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
+namespace {
+
+void ShowError(const platform::Error& error) {
+  platform::Services::Current().ErrorBox(platform::DescribeError(error));
+}
+
+}  // namespace
 
 TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
   setObjectName("TForm12");
@@ -15,13 +28,41 @@ TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
   TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
   TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
+  const QFont buttonFont = platform::LegacyFont("Arial", 18);
+  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
+    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
+    b->setFont(buttonFont);
+    return b;
+  };
   Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
-  Button1 = platform::MakeButton(TabSheet1, "Button1", "Закрыть", 672, 526, 153, 24);
+  Button2 = button(TabSheet1, "Button2", "Напечатать", 512);
+  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = platform::MakeButton(TabSheet3, "Button3", "Закрыть", 672, 526, 153, 24);
+  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
+  platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });
+  PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
+  PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
   PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm12::TabSheet1Show() {
+  const ProjectState& s = State();
+  auto size = ResultsWindowSize(s);
+  if (!size) return ShowError(size.error());
+  auto results = ComputeSwirlResults(s, *size);
+  if (!results) return ShowError(results.error());
+  platform::SetLabelText(Label1, platform::ToQt(SwirlResultText(s, *size, *results)));
+}
+
+void TForm12::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(SwirlLegendText())); }
+
+void TForm12::Button2Click() {
+  const ProjectState& s = State();
+  auto size = ResultsWindowSize(s);
+  if (!size) return ShowError(size.error());
+  PrintSwirlReport(s, *size);
 }
 
 void TForm12::Button1Click() { close(); }

@@ -2,9 +2,9 @@
 // TForm12 "Расчет диффузоров": the results window of the swirl diffusers RU-4, VA-7, ZA-8 and
 // ZU-9 (Diffuser_Type 0, 2, 3, 4), opened by "Вычислить" on the ceiling diffuser tab once the
 // design passes its checks. It takes nothing but its owner and reads ProjectState when a page
-// is shown. It opens on "Результаты", with "Спецификация" after it. The results text and the
-// legend are not built yet: the window shows its pages empty, and its "Закрыть" buttons close
-// it.
+// is shown. It opens on "Результаты", whose text is computed afresh each time the page is shown;
+// "Спецификация" holds the legend; "Напечатать" prints the one-page report. It writes nothing
+// back.
 
 #include "platform/qt/legacy_form.h"
 
@@ -24,6 +24,13 @@ class TForm12 : public platform::LegacyDialog {
  public:
   explicit TForm12(QWidget* owner);
 
+  // The results text of the project's diffuser. A diffuser outside the catalogue or a product
+  // table that cannot be read is shown in the error box and leaves the text as it was.
+  void TabSheet1Show();
+  // The legend.
+  void TabSheet3Show();
+  // "Напечатать": the report (the print dialog first; cancel prints nothing).
+  void Button2Click();
   // "Закрыть" on each page: closes the window.
   void Button1Click();
   void Button3Click();
@@ -31,6 +38,7 @@ class TForm12 : public platform::LegacyDialog {
   platform::PageControl* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;  // "Результаты"
   QLabel* Label1 = nullptr;      // the results text
+  QPushButton* Button2 = nullptr;
   QPushButton* Button1 = nullptr;
   QWidget* TabSheet3 = nullptr;  // "Спецификация"
   QLabel* Label2 = nullptr;      // the legend

@@ -38,13 +38,14 @@ ResultsPagesForm::ResultsPagesForm(QWidget* owner, const char* name, const char*
   PageControl1->setCurrentWidget(TabSheet1);
 }
 
-void ResultsPagesForm::AddPrintButtons() {
+void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
   const QFont buttonFont = platform::LegacyFont("Arial", 18);
   Button4 = platform::MakeButton(TabSheet1, "Button4", "Напечатать", 512, 526, 153, 24);
   Button5 = platform::MakeButton(TabSheet2, "Button5", "Напечатать", 512, 526, 153, 24);
   for (QPushButton* b : {Button4, Button5}) {
     b->setFont(buttonFont);
-    b->setEnabled(false);
+    b->setEnabled(static_cast<bool>(print));
+    if (print) platform::BindClick(b, print);
   }
   // Left of "Закрыть", so before it in the tab order.
   QWidget::setTabOrder(Button4, Button1);

@@ -4,6 +4,8 @@
 // "Закрыть" button that closes the window. Each window names itself and gives its caption; it
 // opens on the first page. A window may add the print buttons and the picture's menu.
 
+#include <functional>
+
 #include "platform/qt/legacy_form.h"
 
 class QAction;
@@ -47,8 +49,9 @@ class ResultsPagesForm : public platform::LegacyDialog {
  protected:
   ResultsPagesForm(QWidget* owner, const char* name, const char* caption);
 
-  // "Напечатать" on the first two pages, disabled until the printed report is built.
-  void AddPrintButtons();
+  // "Напечатать" on the first two pages, disabled until the printed report is built; with
+  // `print`, enabled and both running it.
+  void AddPrintButtons(std::function<void()> print = {});
   // The picture's right-click menu with `separationItem` (its action named `separationName`)
   // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
   // connects the items.

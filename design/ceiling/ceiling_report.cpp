@@ -1,0 +1,244 @@
+#include "design/ceiling/ceiling_report.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_results.h"
+#include "design/ceiling/ceiling_section.h"
+#include "design/plan/plan_view_frame.h"
+#include "design/report/report_blocks.h"
+#include "design/report/report_page_frame.h"
+#include "design/terminal/diffuser_plan.h"
+#include "design/terminal/diffuser_types.h"
+#include "platform/core/text.h"
+
+namespace mur5::ceiling {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+float F(double v) { return static_cast<float>(v); }
+
+constexpr double kSoundStep = 0.022;
+
+// The section of the window on the page: 0.73 W wide, at most 0.34 W high, white room, grey
+// outline and grid, the occupied zone's outline without its label, everything after the grid
+// with pens of width 3, and the flow label in red above the first diffuser.
+void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) {
+  const double W = page.Width(), H = page.Height();
+  CeilingSectionStyle style;
+  style.frame = PrintedSectionStyle(page);
+  style.frame.nominalWidth = 0.73 * W;
+  style.frame.heightCap = 0.34 * W;
+  style.frame.mountLabel = false;
+  style.frame.flowLabel = false;
+  style.frame.zoneLabel = false;
+  style.diffuserPen = {platform::colors::Black, 3, platform::PenStyle::Solid};
+  style.jetPen = {platform::colors::Blue, 3, platform::PenStyle::Solid};
+  style.flowLabelDy = -0.015 * H;
+  style.printedFlowLabel = platform::colors::Red;
+  page.Canvas().font.color = platform::colors::Black;
+  page.SetFontHeight(kReportNumberFont);
+  DrawCeilingSection(page.Canvas(), s, series, style);
+}
+
+int DiffuserTypeOf(CeilingSeries series) {
+  switch (series) {
+    case CeilingSeries::RA5:
+      return kDiffuserRA5;
+    case CeilingSeries::RE1:
+      return kDiffuserRE1;
+    case CeilingSeries::DA1:
+      return kDiffuserDA1;
+  }
+  return kDiffuserRA5;
+}
+
+// The ceiling from above with the diffusers of their face width, circles (DA-1: squares). The
+// rows are measured down from the upper edge by X4, as in the placement window, so that the
+// page and the window show the same plan.
+void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
+  constexpr const char* kHeading = "Размещение диффузоров :";
+  const float L = s.Room_Length, B = s.Room_Width;
+  if (!(std::isfinite(L) && std::isfinite(B) && L > 0 && B > 0)) {
+    ReportHeading(page, 0.09, 0.47, kHeading);
+    return;
+  }
+  const ReportWallFrame f =
+      ReportPlacementView(page, kHeading, L, B, {.upNumbersDx = 0.025, .liftByStep = false});
+  const PlanFrame plan{.drawn = true,
+                       .x0 = f.left,
+                       .y0 = f.top,
+                       .drawW = f.w,
+                       .drawH = f.h,
+                       .kx = f.w / D(L),
+                       .ky = f.h / D(B)};
+  ProjectState typed = s;
+  typed.Diffuser_Type = DiffuserTypeOf(series);
+  DrawDiffuserOutlines(page.Canvas(), plan, typed,
+                       {platform::colors::Black, 3, platform::PenStyle::Solid},
+                       CeilingFaceWidth(series, s.Diffuser_SizeIndex));
+}
+
+std::vector<std::string> LegendSymbols(CeilingSeries series) {
+  return {
+      series == CeilingSeries::DA1 ? "Vol   [ л/с ] :   Расход воздуха через диффузор"
+                                   : "Vol   [ л/с ] :   Расход  воздуха через диффузор",
+      "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
+      "vH1   [ м/с ] :  Средняя скорость воздуха между диффузорами на расстоянии H1",
+      "vL   [ м/с ] :   Средняя скорость воздуха у стены на расстоянии L",
+      "dtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха",
+      "dtL/dtz   [  ] :   Относительный перепад температур на расстоянии L",
+      "dtL   [ K ] :   Разность температур воздуха на оси струи и в помещении",
+      "LW   [ дБ ] :   Уровень звуковой мощности",
+      "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+      "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+      "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+      "dpt   [ Пa ] :   Общие потери давления в диффузоре",
+  };
+}
+
+const std::vector<std::string> kLegendPlacementSymbols = {
+    "X1   [ м ] :   Расстояние от левой стены",
+    "X2   [ м ] :   Расстояние от правой стены",
+    "X3   [ м ] :   Расстояние от нижней границы плана",
+    "X4   [ м ] :   Расстояние от верхней границы плана",
+    "dl   [ м ] :   Расстояние вдоль длинной стены помещения",
+    "db   [ м ] :   Расстояние между решетками по ширине помещения",
+    "nl   [  ] :   Количество диффузоров вдоль длинной стены",
+    "nb   [  ] :   Количество диффузоров вдоль короткой стены",
+};
+
+ReportLines PlacementLines(const ProjectState& s) {
+  const auto values = DiffuserPlanLabels(CeilingDiffuserLayout(s), " = ");
+  return ReportLines(values.begin(), values.end());
+}
+
+// A velocity line: `head` with the path length, then the value with two decimals, or
+// "< 0.10м/с" below 0.1 m/s.
+std::string VelocityLine(const char* head, float length, const char* symbol, float v) {
+  const std::string value =
+      v >= 0.1 ? Format(" = %1.2fм/с", D(v)) : std::string(" < 0.10м/с");
+  return Format(head, D(length)) + " : " + symbol + value;
+}
+
+void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
+  const sound::BandValues& lw = d.lw;
+  const sound::BandValues& lp = d.room.lp;
+  lines.emplace_back(Format("Уровень звуковой мощности от диффузора ( регулятор=%1.0f%% ) :",
+                            D(s.Diffuser_Opening)),
+                     kSoundStep);
+  lines.emplace_back(Format(
+      "LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
+      D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
+  lines.emplace_back(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
+                            D(lw[5]), D(lw[6]), D(lw[7]), D(d.lwa)));
+  lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                            D(s.Room_OccupiedZoneHeight)),
+                     kSoundStep);
+  lines.emplace_back(Format(
+      "Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
+      D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
+  lines.emplace_back(
+      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
+             D(lp[5]), D(lp[6]), D(lp[7]), D(d.room.lpa), d.room.nr));
+}
+
+// The results, each routine called again; a line whose routine refuses is left out.
+platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries series,
+                                          const lookup::TableSource& tables) {
+  auto results = ComputeCeilingResults(s, series, tables);
+  if (!results) return std::unexpected(results.error());
+  const CeilingResults& r = *results;
+  const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
+
+  ReportLines lines;
+  lines.emplace_back(Format("Тип воздухораспределителя : %s",
+                            CeilingTypeText(s, series).value_or("").c_str()));
+  lines.emplace_back(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
+                            D(s.Diffuser_FlowPerDiffuser),
+                            D(s.Diffuser_FlowPerDiffuser) * 3600 * 0.001));
+  if (aeff > 0) {
+    lines.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff)));
+    lines.emplace_back(Format("Скорость воздуха в живом сечении : veff = %1.2fм/с",
+                              D(F(0.001 * s.Diffuser_FlowPerDiffuser / aeff))));
+  }
+  if (r.vH1) {
+    lines.emplace_back(VelocityLine(
+        "Скорость воздуха между воздухораспределителями на расстоянии  H1 ( H1=%1.1fм )", r.h1,
+        "vH1", *r.vH1));
+  }
+  if (r.vLZone) {
+    lines.emplace_back(
+        VelocityLine("Скорость воздуха у стены на уровне обслуживаемой зоны ( L=%1.1fм )",
+                     r.zonePath, "vL", *r.vLZone));
+  }
+  if (r.vLFloor) {
+    lines.emplace_back(VelocityLine("Скорость воздуха у стены на уровне пола ( L=%1.1fм )",
+                                    r.floorPath, "vL", *r.vLFloor));
+  }
+  for (const CeilingRatio& q : r.ratios) {
+    lines.emplace_back(Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
+                              "dtL/dtz = %1.3f   dtL = %1.2fK",
+                              q.path, D(q.x), D(q.ratio), D(F(D(q.ratio) * r.dtz))));
+  }
+  if (r.dpt) {
+    lines.emplace_back(Format("Потери давления в диффузоре ( Рег=%1.0f%% ) : dpt = %1.1fПa",
+                              D(s.Diffuser_Opening), D(*r.dpt)));
+  }
+  if (r.sound) AddSound(lines, s, *r.sound);
+  return lines;
+}
+
+// The RA-5's connection box; no line for a box other than V and S. The O of "Oтверстие" is a
+// Latin O, as the program has always printed it.
+void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
+  ReportLines lines;
+  if (s.Diffuser_ConnectionBox == 0) lines.emplace_back("Соединительная коробка: V - Oтверстие сверху");
+  if (s.Diffuser_ConnectionBox == 1) {
+    lines.emplace_back("Соединительная коробка: S - Входное отверстие сбоку");
+  }
+  ReportTextBlock(page, {.x = 0.09, .headingY = 0.9, .firstLineY = 0.92}, "Диффузор :", lines);
+}
+
+ReportBlockPlace Running(double x, double headingY, double firstLineY) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .spacing = ReportLineSpacing::Running};
+}
+
+}  // namespace
+
+platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s,
+                                         CeilingSeries series, const lookup::TableSource& tables) {
+  // The results first: a table that cannot be read leaves the page undrawn.
+  auto results = ResultLines(s, series, tables);
+  if (!results) return std::unexpected(results.error());
+  const bool ra5 = series == CeilingSeries::RA5;
+
+  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  DrawSection(page, s, series);
+  DrawPlan(page, s, series);
+  ReportLegendBlock(page, {.x = ra5 ? 0.57 : 0.58, .headingY = 0.47, .firstLineY = 0.49},
+                    LegendSymbols(series), kLegendPlacementSymbols);
+  ReportRoomBlock(page, Running(0.86, 0.16, 0.18), ReportRoomOf(s));
+  ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75), ReportCriteriaOf(s));
+  if (ra5) DrawConnectionBox(page, s);
+  // The RA-5 names its results for cooling whatever the temperatures.
+  const bool heating =
+      !ra5 && ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+  ReportResultsBlock(page, Running(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
+  return {};
+}
+
+void PrintCeilingReport(const ProjectState& s, CeilingSeries series) {
+  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
+              [&](ReportPage& page) { return DrawCeilingReport(page, s, series); });
+}
+
+}  // namespace mur5::ceiling

@@ -1,0 +1,26 @@
+#pragma once
+// The checks of "Вычислить" on the round slot diffuser tab, run before its results window
+// opens, and the mounting height of the ducts.
+
+#include <optional>
+#include <string>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// "Минимальная высота установки диффузора составляет 2.0м !" for a duct mounted below 2.0 m.
+std::optional<std::string> DuctMountHeightMessage(float height);
+
+// The first check that fails: the supply not warmer than the room in the cooling modes 0 to 3
+// (equal passes), warmer in the heating mode 4; the duct diameter given; X1, X2, X3, X4, nl, nb
+// and the mounting height each given ("Выберите размещение !"); the ducts filling the room
+// length (DuctDiffuser_PlacementCheck); the mounting height not above the room; one duct only
+// for the one-sided modes 0 and 1; then the one series, a size and a mode of the lists, so that no
+// index from a damaged file reaches the results. A failed check names the control of the tab that
+// gets the focus (none for the placement). The diameter ranges, the least height and the width are
+// not checked here. Nothing when all pass.
+std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s);
+
+}  // namespace mur5

@@ -1,0 +1,129 @@
+#pragma once
+// What the tests of the terminal tabs share: the design form opened on a temporary program
+// folder with scripted services, the tab's product pictures there in plain colours (so that a
+// picture box tells which one it shows), and a room in cooling with the comfort inputs, so that
+// the focus can leave the shared block's edits.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/forms/design_form/design_form.h"
+#include "design/project/project_state.h"
+#include "platform/core/program_folder.h"
+#include "platform/qt/edit_exit.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/page_control.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/test_services.h"
+
+namespace mur5 {
+
+struct TabPicture {
+  const char* file;
+  QColor color;
+  int width = 262;
+  int height = 214;
+};
+
+class TerminalTabTest : public ::testing::Test {
+ protected:
+  using Texts = std::vector<std::string>;
+
+  // Writes the pictures into the temporary program folder, points the program there and
+  // stores a 10 × `width` × 3 m room at 22 °C supplied at 16 °C, 0.2 m/s and 35 dB(A).
+  void PrepareRoom(std::initializer_list<TabPicture> files, float width) {
+    for (const TabPicture& p : files) SavePicture(p);
+    savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(folder.Path());
+    State() = ProjectState{};
+    ProjectState& s = State();
+    s.Room_Length = 10;
+    s.Room_Width = width;
+    s.Room_Height = 3;
+    s.Room_OccupiedZoneHeight = 1.8f;
+    s.Room_Temperature = 22;
+    s.Supply_TemperatureK = 16 + 273.0f;
+    s.Room_AllowedVelocity = 0.2f;
+    s.Room_AllowedSoundLevel = 35;
+  }
+  void SavePicture(const TabPicture& p) {
+    pictures.push_back(p);
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    image.fill(p.color);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.File(p.file)), "BMP"));
+  }
+  // A new design form, whose tabs show the project as it is now.
+  void OpenDesignForm() { form = air_testing::OpenForm<TForm7>(nullptr); }
+  void TearDown() override {
+    form.reset();
+    platform::SetProgramFolder(savedFolder);
+    State() = ProjectState{};
+  }
+
+  // Moves the focus to `edit` and types `text` in place of what it holds; the caller leaves it.
+  static void TypeInto(QLineEdit* edit, const QString& text) {
+    ASSERT_TRUE(platform::MoveFocus(edit));
+    edit->clear();
+    air_testing::Type(edit, text);
+  }
+  static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+  static Texts Shown(std::initializer_list<const QLineEdit*> edits) {
+    Texts t;
+    for (const QLineEdit* e : edits) t.push_back(Text(e));
+    return t;
+  }
+  static void Pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  // The colour of a picture file written by PrepareRoom or SavePicture.
+  QColor ColorOf(const std::string& file) const {
+    for (const TabPicture& p : pictures) {
+      if (file == p.file) return p.color;
+    }
+    return {};
+  }
+  static QColor Centre(const platform::ImageBox* box) {
+    return box->Snapshot().pixelColor(131, 107);
+  }
+  // Clicks `button` and answers the window it opens by closing it: its object name ("" when
+  // nothing opened); the window must be owned by the design form.
+  std::string Opens(QWidget* button) {
+    air_testing::ModalScript script;
+    std::string opened;
+    QWidget* owner = nullptr;
+    script.Then([&](QWidget* w) {
+      opened = w->objectName().toStdString();
+      owner = w->parentWidget();
+      w->close();
+    });
+    air_testing::Click(button);
+    QApplication::processEvents();
+    EXPECT_TRUE(air_testing::ShowActive(form.get()));
+    EXPECT_TRUE(script.Unexpected().isEmpty());
+    if (!opened.empty()) {
+      EXPECT_EQ(owner, form.get());
+    }
+    return opened;
+  }
+  Texts Messages() const { return air_testing::MessageTexts(*services); }
+
+  air_testing::ScopedScriptedServices services;
+  air_testing::TempFolder folder;
+  std::string savedFolder;
+  std::unique_ptr<TForm7> form;
+  std::vector<TabPicture> pictures;
+};
+
+}  // namespace mur5

@@ -1,0 +1,92 @@
+#include "design/slot/slot_checks.h"
+
+#include "design/slot/slot_placement.h"
+#include "design/slot/slot_types.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
+  return platform::InputCheckFailed(text, focus);
+}
+
+bool InModes(int mode, int first, int last) { return mode >= first && mode <= last; }
+
+}  // namespace
+
+std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight) {
+  if (static_cast<double>(roomHeight) - height < kMinSlotWallDistance) {
+    return "Минимальное расстояние от потолка - 0.1м !";
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
+  const int mode = s.SlotDiffuser_Mode;
+  const bool wall = IsSlotWallMode(mode);
+  // The ceiling modes with a row count: all but 8, the one diffuser blowing both ways.
+  const bool rows = IsSlotCeilingMode(mode) && mode != 8;
+  if (s.Room_Temperature == 0) {
+    return Fails("Определите оптимальную температуру помещения !", "Edit47");
+  }
+  if (s.Room_AllowedVelocity == 0) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
+  }
+  if (s.Air_RatePerArea == 0) return Fails("Определите требуемый воздухообмен !", "Edit49");
+  if (s.Room_AllowedSoundLevel == 0) {
+    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
+                 "Edit52");
+  }
+  if (s.SlotDiffuser_Length == 0) {
+    return Fails("Определите длину воздухораспределителя !", "Edit68");
+  }
+  if (SlotDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (rows && s.SlotDiffuser_X1 < kMinSlotWallDistance) {
+    return Fails("Минимальное расстояние от левой стены - 0.1м !", "Edit53");
+  }
+  if (rows && s.SlotDiffuser_X2 < kMinSlotWallDistance) {
+    return Fails("Минимальное расстояние от правой стены - 0.1м !", "Edit54");
+  }
+  if (rows && s.SlotDiffuser_nl == 0) {
+    return Fails("Определите количество диффузоров вдоль длинной стены помещения !", "Edit57");
+  }
+  if (InModes(mode, 0, 7) && s.SlotDiffuser_nb == 0) {
+    return Fails("Определите количество диффузоров вдоль короткой стены помещения !",
+                 wall ? "Edit64" : "Edit58");
+  }
+  if (wall && s.SlotDiffuser_MountHeight == 0) {
+    return Fails("Определите высоту установки диффузора !", "Edit66");
+  }
+  if (InModes(mode, 0, 7) && s.SlotDiffuser_FlowPerMetre == 0) {
+    return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
+  }
+  const double room = static_cast<double>(s.Room_Temperature) + 273;
+  if (InModes(mode, 0, 3) && room < s.Supply_TemperatureK) {
+    return Fails(
+        "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+        "Edit88");
+  }
+  if (InModes(mode, 4, 7) && room >= s.Supply_TemperatureK) {
+    return Fails(
+        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
+        "Edit88");
+  }
+  if (mode == 0 && s.SlotDiffuser_nl > 2) {
+    return Fails("Расчет верен только для одного или двух диффузоров ( nl=1 / nl=2 ) !", "Edit57");
+  }
+  if (mode == 8 && s.SlotDiffuser_nl > 1) {
+    return Fails("Расчет верен только для одного диффузора ( nl=1 ) !", "Edit57");
+  }
+  if (mode == 1 && s.SlotDiffuser_Type == kSlotSeriesVE15) {
+    return Fails("Этот расчет не подходит для данного типа воздухораспределителя !", "ComboBox6");
+  }
+  if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");
+  const auto slots = static_cast<int>(SlotCountLabels(s.SlotDiffuser_Type).size());
+  if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
+    return Fails("Выберите число щелей !", "ComboBox7");
+  }
+  return std::nullopt;
+}
+
+}  // namespace mur5

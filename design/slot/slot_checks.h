@@ -1,0 +1,31 @@
+#pragma once
+// The checks of "Вычислить" on the slot diffuser tab, run before its results window opens, and
+// the mounting height of a wall diffuser.
+
+#include <optional>
+#include <string>
+
+#include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// "Минимальное расстояние от потолка - 0.1м !" when a wall diffuser mounted at `height` leaves
+// less than 0.1 m below the ceiling; nothing when it fits.
+std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight);
+
+// The first check that fails, each only in its modes ("= 0" is exactly 0):
+//   1–4 (all)  room temperature, allowed velocity, air rate, allowed sound level given;
+//   5, 6 (all) the diffuser length given, the placement adding up (SlotDiffuser_PlacementCheck);
+//   7, 8 (ceiling modes but 8) X1 and X2 at least 0.1 m;
+//   9 (ceiling modes but 8) nl not 0; 10 (0–7) nb not 0;
+//   11 (3, 7) the mounting height given; 12 (0–7) the flow per metre not 0;
+//   13 (0–3) the supply not warmer than the room; 14 (4–7) the supply warmer than the room;
+//   15 (0) nl at most 2; 16 (8) nl at most 1; 17 (1) not VE-15;
+// then a series of the table and a slot count of its list, so that no index from a damaged file
+// reaches the results. A failed check names the control of the tab that gets the focus (none
+// for the placement and the flow per metre on the ceiling page, whose edit is not typed in).
+// Nothing when all pass.
+std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
+
+}  // namespace mur5

@@ -1,0 +1,235 @@
+#include "design/slot/slot_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/slot/slot_placement.h"
+#include "design/terminal/terminal_flow.h"
+
+namespace mur5 {
+namespace {
+
+// A room 10 × 4 × 3 m with its criteria, cooled through 2 × 2 RO-13/1 diffusers 1.2 m long in
+// mode 0: rows 8 m apart 1 m from the walls, the diffusers 0.6 m apart 0.5 m from the plan's
+// boundaries. Every check passes.
+ProjectState CeilingDesign() {
+  ProjectState s;
+  s.Room_Length = 10;
+  s.Room_Width = 4;
+  s.Room_Height = 3;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 16 + 273.0f;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Air_RatePerArea = 2;
+  s.Air_Flow = 80;
+  s.Room_AllowedSoundLevel = 35;
+  s.SlotDiffuser_Length = 1.2f;
+  s.SlotDiffuser_X1 = 1;
+  s.SlotDiffuser_X2 = 1;
+  s.SlotDiffuser_nl = 2;
+  s.SlotDiffuser_dl = 8;
+  s.SlotDiffuser_X3 = 0.5f;
+  s.SlotDiffuser_X4 = 0.5f;
+  s.SlotDiffuser_nb = 2;
+  s.SlotDiffuser_db = 0.6f;
+  s.SlotDiffuser_FlowPerMetre = 10;
+  return s;
+}
+
+// The length axis made to add up again after a change (dl, or X2 for one row).
+void FitLength(ProjectState& s) {
+  if (s.SlotDiffuser_nl == 1) {
+    s.SlotDiffuser_X2 = s.Room_Length - s.SlotDiffuser_X1;
+  } else {
+    s.SlotDiffuser_dl = (s.Room_Length - s.SlotDiffuser_X1 - s.SlotDiffuser_X2) /
+                        static_cast<float>(s.SlotDiffuser_nl - 1);
+  }
+}
+
+std::string Failed(const ProjectState& s) {
+  const auto failed = SlotResultsCheck(s);
+  return failed ? failed->text : "";
+}
+
+// Everything wrong at once in mode 0: each fix brings the next check's message, in order.
+TEST(SlotResultsCheck, ChecksRunInOrder) {
+  ProjectState s = CeilingDesign();
+  s.Room_Temperature = 0;
+  s.Room_AllowedVelocity = 0;
+  s.Air_RatePerArea = 0;
+  s.Room_AllowedSoundLevel = 0;
+  s.SlotDiffuser_Length = 0;
+  s.SlotDiffuser_X1 = 0.05f;
+  s.SlotDiffuser_X2 = 0.05f;
+  s.SlotDiffuser_nl = 0;
+  s.SlotDiffuser_nb = 0;
+  s.SlotDiffuser_FlowPerMetre = 0;
+  s.Supply_TemperatureK = 30 + 273.0f;
+  struct Step {
+    const char* message;
+    const char* focus;
+    std::function<void(ProjectState&)> fix;
+  };
+  const Step steps[] = {
+      {"Определите оптимальную температуру помещения !", "Edit47",
+       [](ProjectState& p) { p.Room_Temperature = 22; }},
+      {"Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48",
+       [](ProjectState& p) { p.Room_AllowedVelocity = 0.2f; }},
+      {"Определите требуемый воздухообмен !", "Edit49",
+       [](ProjectState& p) { p.Air_RatePerArea = 2; }},
+      {"Определите допустимый уровень звукового давления в обслуживаемой зоне !", "Edit52",
+       [](ProjectState& p) { p.Room_AllowedSoundLevel = 35; }},
+      {"Определите длину воздухораспределителя !", "Edit68",
+       [](ProjectState& p) { p.SlotDiffuser_Length = 1.2f; }},
+      {"Несогласованное размещение !", "", FitLength},
+      {"Минимальное расстояние от левой стены - 0.1м !", "Edit53",
+       [](ProjectState& p) {
+         p.SlotDiffuser_X1 = 1;
+         FitLength(p);
+       }},
+      {"Минимальное расстояние от правой стены - 0.1м !", "Edit54",
+       [](ProjectState& p) {
+         p.SlotDiffuser_X2 = 1;
+         FitLength(p);
+       }},
+      {"Определите количество диффузоров вдоль длинной стены помещения !", "Edit57",
+       [](ProjectState& p) {
+         p.SlotDiffuser_nl = 3;
+         FitLength(p);
+       }},
+      {"Определите количество диффузоров вдоль короткой стены помещения !", "Edit58",
+       [](ProjectState& p) { p.SlotDiffuser_nb = 2; }},
+      {"Определите расход воздуха через диффузор на 1 м длины !", "",
+       [](ProjectState& p) { p.SlotDiffuser_FlowPerMetre = 10; }},
+      {"Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+       "Edit88", [](ProjectState& p) { p.Supply_TemperatureK = 22 + 273.0f; }},
+      {"Расчет верен только для одного или двух диффузоров ( nl=1 / nl=2 ) !", "Edit57",
+       [](ProjectState& p) {
+         p.SlotDiffuser_nl = 2;
+         FitLength(p);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.message);
+    const auto failed = SlotResultsCheck(s);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, step.message);
+    EXPECT_EQ(failed->focus, step.focus);
+    EXPECT_EQ(failed->caption, "Информация ");
+    step.fix(s);
+  }
+  EXPECT_EQ(Failed(s), "");
+}
+
+// The checks that belong to some modes only.
+TEST(SlotResultsCheck, ModeSpecificChecks) {
+  // The wall design: 2 diffusers 1.2 m long, 0.6 m apart, 0.5 m from the boundaries, 2.5 m up.
+  auto wall = [](int mode) {
+    ProjectState s = CeilingDesign();
+    s.SlotDiffuser_Mode = mode;
+    s.SlotDiffuser_MountHeight = 2.5f;
+    s.SlotDiffuser_X1 = 0;
+    s.SlotDiffuser_nl = 0;
+    if (mode == 7) s.Supply_TemperatureK = 30 + 273.0f;
+    return s;
+  };
+  auto ceiling = [](int mode) {
+    ProjectState s = CeilingDesign();
+    s.SlotDiffuser_Mode = mode;
+    if (mode >= 4) s.Supply_TemperatureK = 30 + 273.0f;
+    return s;
+  };
+  struct Case {
+    int line;
+    ProjectState s;
+    std::function<void(ProjectState&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {__LINE__, wall(3), [](ProjectState&) {}, ""},
+      {__LINE__, wall(7), [](ProjectState& s) { s.SlotDiffuser_MountHeight = 0; },
+       "Определите высоту установки диффузора !"},
+      // Equal temperatures cool but do not heat.
+      {__LINE__, wall(3), [](ProjectState& s) { s.Supply_TemperatureK = 22 + 273.0f; }, ""},
+      {__LINE__, wall(7), [](ProjectState& s) { s.Supply_TemperatureK = 22 + 273.0f; },
+       "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
+      {__LINE__, ceiling(4), [](ProjectState& s) { s.Supply_TemperatureK = 22 + 273.0f; },
+       "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
+      // A wall mode does not check the length axis, a ceiling mode not the width axis.
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_X2 = 7; }, ""},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_db = 3; }, ""},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_db = 0.7f; },
+       "Несогласованное размещение !"},
+      // VE-15 cannot blow both ways horizontally, but can at 60°.
+      {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_Type = 2; },
+       "Этот расчет не подходит для данного типа воздухораспределителя !"},
+      {__LINE__, ceiling(5), [](ProjectState& s) { s.SlotDiffuser_Type = 2; }, ""},
+      // Mode 8 is one diffuser; it tests neither the margins, the counts, the flow nor the
+      // supply temperature.
+      {__LINE__, ceiling(8), [](ProjectState&) {},
+       "Расчет верен только для одного диффузора ( nl=1 ) !"},
+      {__LINE__, ceiling(8),
+       [](ProjectState& s) {
+         s.SlotDiffuser_nl = 1;
+         s.SlotDiffuser_X1 = 0.05f;
+         FitLength(s);
+         s.SlotDiffuser_nb = 0;
+         s.SlotDiffuser_FlowPerMetre = 0;
+         s.Supply_TemperatureK = 30 + 273.0f;
+       },
+       ""},
+      // A series or slot count from a damaged file, or a mode outside the list.
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_Type = 3; },
+       "Выберите тип диффузора !"},
+      {__LINE__, ceiling(2), [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 4; },
+       "Выберите число щелей !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_Mode = 9; },
+       "Несогласованное размещение !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = c.s;
+    c.change(s);
+    EXPECT_EQ(Failed(s), c.message);
+  }
+}
+
+// Length axis within 1 mm, the wall's width axis within 10 mm; both bounds strict.
+TEST(SlotPlacement, CheckTolerances) {
+  ProjectState s = CeilingDesign();
+  s.SlotDiffuser_X2 = 1.0005f;
+  EXPECT_EQ(SlotDiffuser_PlacementCheck(s), 1);
+  s.SlotDiffuser_X2 = 1.002f;
+  EXPECT_EQ(SlotDiffuser_PlacementCheck(s), 0);
+  s.SlotDiffuser_Mode = 7;
+  s.SlotDiffuser_X4 = 0.505f;
+  EXPECT_EQ(SlotDiffuser_PlacementCheck(s), 1);
+  s.SlotDiffuser_X4 = 0.52f;
+  EXPECT_EQ(SlotDiffuser_PlacementCheck(s), 0);
+}
+
+// 80 l/s: 2 × 2 diffusers of 1.2 m in the ceiling take 16.7 l/s per metre; on the wall the rows
+// do not count, 2 diffusers take 33.3.
+TEST(SlotPlacement, FlowPerMetre) {
+  ProjectState s = CeilingDesign();
+  s.SlotDiffuser_nl = 5;
+  EXPECT_EQ(SlotCeilingFlowPerMetre(s), kFlowPerTerminalCurrent);
+  EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 5 / 2 / 1.2f);
+  s.SlotDiffuser_nl = 0;
+  EXPECT_EQ(SlotCeilingFlowPerMetre(s), kNoTerminalGrid);
+  EXPECT_EQ(SlotWallFlowPerMetre(s), kFlowPerTerminalCurrent);
+  EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 2 / 1.2f);
+  s.SlotDiffuser_Length = 0;
+  EXPECT_EQ(SlotWallFlowPerMetre(s), kNoTerminalGrid);
+}
+
+TEST(SlotChecks, MountHeightLeavesTenCentimetres) {
+  EXPECT_EQ(SlotMountHeightMessage(2.85f, 3), std::nullopt);
+  EXPECT_EQ(SlotMountHeightMessage(2.95f, 3), "Минимальное расстояние от потолка - 0.1м !");
+}
+
+}  // namespace
+}  // namespace mur5

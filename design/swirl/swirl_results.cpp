@@ -1,0 +1,209 @@
+#include "design/swirl/swirl_results.h"
+
+#include "design/sound/sound_text.h"
+#include "design/swirl/swirl_pressure_drop.h"
+#include "design/swirl/swirl_tables.h"
+#include "design/swirl/swirl_temperature_ratio.h"
+#include "design/swirl/swirl_throw_velocity.h"
+#include "design/swirl/swirl_wall_velocity.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+constexpr const char* kFlowMessage =
+    "\n     Ошибка : Расход воздуха через диффузор превышает заданные пределы !";
+constexpr const char* kNoDataMessage = "\n     Ошибка : нет данных в базе !";
+constexpr const char* kPathMessage = "\n     Ошибка : Расстояние L превышает допустимые пределы !";
+
+// Stores the status, or hands on the error.
+bool Keep(const platform::Result<int>& status, int& into, platform::Error& error) {
+  if (!status) {
+    error = status.error();
+    return false;
+  }
+  into = *status;
+  return true;
+}
+
+}  // namespace
+
+bool IsSingleSwirlDiffuser(const ProjectState& s) {
+  return s.Diffuser_nl == 1 && s.Diffuser_nb == 1;
+}
+
+platform::Result<SwirlResults> ComputeSwirlResults(const ProjectState& s, const SwirlSize& size,
+                                                   const lookup::TableSource& tables) {
+  SwirlResults r;
+  platform::Error error;
+  const bool single = IsSingleSwirlDiffuser(s);
+  if (!single && !Keep(SwirlThrowVelocity(s, size, r.vH1, tables), r.vH1Status, error)) {
+    return std::unexpected(error);
+  }
+  r.L = SwirlWallPathLength(s);
+  if (!Keep(SwirlWallVelocity(s, size, r.vL, r.L, tables), r.vLStatus, error)) {
+    return std::unexpected(error);
+  }
+  if (!single && !Keep(MidpointTemperatureRatio(s, size, r.dtH1, tables), r.dtH1Status, error)) {
+    return std::unexpected(error);
+  }
+  if (!Keep(WallTemperatureRatio(s, size, r.dtL, tables), r.dtLStatus, error)) {
+    return std::unexpected(error);
+  }
+  float dpt1 = 0, dpt2 = 0;
+  if (!Keep(SwirlPressureDrop(s, size, r.dpt, dpt1, dpt2, tables), r.dptStatus, error)) {
+    return std::unexpected(error);
+  }
+  const sound::SoundPoint listener{s.Diffuser_X1, s.Diffuser_X3, s.Room_OccupiedZoneHeight};
+  if (!Keep(SwirlRoomSound(s, size, listener, r.sound, tables), r.soundStatus, error)) {
+    return std::unexpected(error);
+  }
+  return r;
+}
+
+double SwirlWorkingDifference(const ProjectState& s) {
+  return (D(s.Supply_TemperatureK) - 273) - s.Room_Temperature;
+}
+
+std::string SwirlThrowMessage(int status) {
+  switch (status) {
+    case kSwirlFlowOutside: return kFlowMessage;
+    case kSwirlFirstStageAbove: return "\n     Ошибка : Скорость воздуха vH1 превышает значение 0.50м/с !";
+    case kSwirlThrowNoData: return kNoDataMessage;
+    case kSwirlSpacingBelow: return "\n     Ошибка : Расстояние db превышает допустимые пределы !";
+    case kSwirlH1Outside: return "\n     Ошибка : Расстояние H1 превышает допустимые пределы !";
+    default: return {};
+  }
+}
+
+std::string SwirlWallMessage(int status) {
+  switch (status) {
+    case kSwirlFlowOutside: return kFlowMessage;
+    case kSwirlWallNoData: return kNoDataMessage;
+    case kSwirlWallPathOutside: return kPathMessage;
+    case kSwirlWallVelocityAbove: return "\n     Ошибка : Скорость воздуха vL превышает значение 0.70м/с !";
+    default: return {};
+  }
+}
+
+std::string SwirlRatioMessage(int status) {
+  switch (status) {
+    case kSwirlFlowOutside: return kFlowMessage;
+    case kSwirlRatioNoData: return kNoDataMessage;
+    case kSwirlPathLengthOutside: return kPathMessage;
+    default: return {};
+  }
+}
+
+std::string SwirlDropMessage(int status) {
+  switch (status) {
+    case kSwirlFlowOutside: return kFlowMessage;
+    case kSwirlDropNoData: return kNoDataMessage;
+    default: return {};
+  }
+}
+
+std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const SwirlResults& r) {
+  const double dtz = SwirlWorkingDifference(s);
+  std::string t = Format("Тип воздухораспределителя :   %s", std::string(size.SizeLabel).c_str());
+  t += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне :   vH1 = %1.2fм/с",
+              D(s.Room_AllowedVelocity));
+  t += Format("\nОптимальная температура воздуха :   to = %1.1f°C", D(s.Room_Temperature));
+  t += Format("\nТемпература приточного воздуха :   tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
+  t += Format("\nРабочая разность температур :   dtz = %1.1f°C", dtz);
+  t += Format("\nРасход воздуха через диффузор :   Vol = %1.1fл/с   ( %1.1fм3/час )",
+              D(s.Diffuser_FlowPerDiffuser), D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser)));
+
+  const bool single = IsSingleSwirlDiffuser(s);
+  if (!single) {
+    constexpr const char* kHeader = "\nСкорость воздуха между диффузорами на расстоянии H1 : ";
+    if (r.vH1Status != kSwirlFound) {
+      t += kHeader + SwirlThrowMessage(r.vH1Status);
+    } else if (D(r.vH1) >= 0.1) {
+      t += Format("%s  vH1 = %1.2fм/с", kHeader, D(r.vH1));
+    } else {
+      t += std::string(kHeader) + "  vH1 < 0.10м/с";
+    }
+  }
+
+  if (r.vLStatus != kSwirlFound) {
+    t += "\nСкорость воздуха вдоль стены на расстоянии L : " + SwirlWallMessage(r.vLStatus);
+  } else {
+    const std::string header =
+        Format("\nСкорость воздуха вдоль стены на расстоянии L ( L=%1.1fм ) :   ", D(r.L));
+    t += D(r.vL) >= 0.1 ? header + Format("vL = %1.2fм/с", D(r.vL)) : header + "vL < 0.10м/с";
+  }
+
+  // dtL = dtz · ratio, held as a 32-bit float.
+  auto ratioValues = [&](float ratio) {
+    return Format("  dtL/dtz = %1.3f   dtL = %1.1fK", D(ratio),
+                  D(platform::ToStoredFloat(dtz * ratio)));
+  };
+  if (!single) {
+    const std::string header =
+        "\nОтношение избыточной температуры в струе к рабочей разности температур L=db/2+H1 : ";
+    t += header + (r.dtH1Status == kSwirlFound ? ratioValues(r.dtH1)
+                                                : SwirlRatioMessage(r.dtH1Status));
+  }
+  const std::string wallHeader = Format(
+      "\nОтношение избыточной температуры в струе к рабочей разности температур L=X+H1 ( "
+      "L=%1.1fм ) : ",
+      D(r.L));
+  t += wallHeader +
+       (r.dtLStatus == kSwirlFound ? ratioValues(r.dtL) : SwirlRatioMessage(r.dtLStatus));
+
+  t += "\nПотери давления в диффузоре : ";
+  t += r.dptStatus == kSwirlFound ? Format("  dpt = %1.0fПa", D(r.dpt))
+                                  : SwirlDropMessage(r.dptStatus);
+
+  if (r.soundStatus != kSwirlFound) return t;
+  const SwirlSound& snd = r.sound;
+  t += "\n";
+  if (s.Criteria_SoundIncrease > 0) {
+    t += Format("\nУровень шума, излучаемого вентилятором и воздуховодами :   inc = %1.1f дБ",
+                D(s.Criteria_SoundIncrease));
+  }
+  t += "\n";
+  t += "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  t += sound::PowerBandLines(snd.lw, snd.lwa);
+  t += "\n";
+  t += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+              D(s.Room_OccupiedZoneHeight));
+  t += sound::PressureBandLines(snd.lp, snd.lpa, snd.nr);
+  return t;
+}
+
+std::string SwirlLegendText() {
+  return "V   [ м3/час ] :  Расход воздуха через диффузор"
+         "\nH1   [ м ] :   Расстояние от верха обслуживаемой зоны до потолка"
+         "\nvH1   [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1"
+         "\nL   [ м ] :   Длина траектории струи ( L=X+H1, L=dl/2+H1, L=db/2+H1 )"
+         "\nvL   [ м/с ] :   Скорость воздуха у стены на расстоянии L"
+         "\ndtL/dtz   [  ] :   Относительный перепад температур на расстоянии L"
+         "\ndtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха"
+         "\ndtL   [ K ] :   Разность температур воздуха в помещении и воздуха в струе"
+         "\nLWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности"
+         "\nLpA   [ dB(A) ] :   A-взвешенный уровень звукового давления в помещении"
+         "\ndpt   [ Пa ] :   Потери давления в диффузоре"
+         "\nA   [ ° ] :   Угол открытия регулятора ( A=0° - открыто )"
+         "\n"
+         "\nРазмещение :"
+         "\ndl   [ м ] :  Расстояние между воздуховодами"
+         "\ndb   [ м ] :  Расстояние между решетками на воздуховоде"
+         "\nX1   [ м ] :   Расстояние от левой стены"
+         "\nX2   [ м ] :   Расстояние от правой стены"
+         "\nX3   [ м ] :   Расстояние от нижней границы стены"
+         "\nX4   [ м ] :   Расстояние от верхней границы стены"
+         "\nnl   [  ] :   Количество диффузоров вдоль длинной стены"
+         "\nnb   [  ] :   Количество диффузоров вдоль короткой стены"
+         "\n"
+         "\nОтносительный температурный перепад расчитан для охлаждения, когда температура "
+         "приточного воздуха"
+         "\nниже температуры воздуха в помещении.";
+}
+
+}  // namespace mur5
