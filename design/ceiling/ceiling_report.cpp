@@ -113,12 +113,8 @@ const std::vector<std::string> kLegendPlacementSymbols = {
 };
 
 ReportLines PlacementLines(const ProjectState& s) {
-  return {
-      Format("X1 = %1.2fм", D(s.Diffuser_X1)), Format("X2 = %1.2fм", D(s.Diffuser_X2)),
-      Format("X3 = %1.2fм", D(s.Diffuser_X3)), Format("X4 = %1.2fм", D(s.Diffuser_X4)),
-      Format("nl = %d", s.Diffuser_nl),         Format("nb = %d", s.Diffuser_nb),
-      Format("dl = %1.2fм", D(s.Diffuser_dl)), Format("db = %1.2fм", D(s.Diffuser_db)),
-  };
+  const auto values = DiffuserPlanLabels(CeilingDiffuserLayout(s), " = ");
+  return ReportLines(values.begin(), values.end());
 }
 
 // A velocity line: `head` with the path length, then the value with two decimals, or

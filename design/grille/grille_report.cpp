@@ -144,26 +144,15 @@ ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
         Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
                D(s.Criteria_SoundIncrease)));
   }
+  auto append = [&lines](ReportLines more) {
+    for (ReportLine& line : more) lines.push_back(std::move(line));
+  };
   if (r.powerStatus == 0) {
-    const sound::BandValues& lw = r.lw;
     lines.emplace_back("Уровень звуковой мощности, создаваемый  решеткой :");
-    lines.emplace_back(
-        Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])));
-    lines.emplace_back(Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]),
-                              D(lw[4]), D(lw[5])));
-    lines.emplace_back(Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]),
-                              D(lw[7]), D(r.lwa)));
+    append(ReportSoundPowerLines(r.lw, r.lwa));
   }
   if (r.levelStatus == 0) {
-    const sound::BandValues& lp = r.lp;
-    lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                              D(s.Room_OccupiedZoneHeight)));
-    lines.emplace_back(
-        Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])));
-    lines.emplace_back(Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]),
-                              D(lp[4]), D(lp[5])));
-    lines.emplace_back(Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-                              D(lp[6]), D(lp[7]), D(r.lpa), r.nr));
+    append(ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.lp, r.lpa, r.nr));
   }
   return lines;
 }

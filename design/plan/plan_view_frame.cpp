@@ -9,14 +9,12 @@ namespace mur5 {
 namespace {
 
 using platform::colors::Black;
-using platform::colors::Maroon;
 using platform::colors::White;
-
-constexpr platform::Color kAreaGrey{238, 238, 238};
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
 void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
+  // A line at the far edge is drawn over the outline.
   const double sA = PlanGridStep(e.across, PlanAxis::Across);
   const int linesAcross = static_cast<int>(std::floor(e.across / sA));
   for (int i = 1; i <= linesAcross; ++i) {
@@ -34,26 +32,27 @@ void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
 }
 
 void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, double wI,
-                 double hI) {
-  canvas.font.height = 8;
-  canvas.font.color = Maroon;
+                 double hI, const PlanFrameStyle& style) {
+  canvas.font.height = style.numberFontHeight;
+  canvas.font.color = style.numberColor;
   const double bottom = f.y0 + f.drawH;
 
-  const double xUp = f.x0 - 0.035 * wI;
-  canvas.TextOut(xUp, bottom - 0.01 * wI, "0");
+  const double xUp = f.x0 + style.upNumbersDx * wI;
+  canvas.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
   const int stepUp = PlanNumberStep(e.up, PlanAxis::Up);
-  const double liftUp = stepUp == 1 ? 0.01 * hI : 0.02 * hI;
+  const double liftUp = (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * hI;
   const int lastUp = stepUp * static_cast<int>(std::floor(static_cast<double>(e.up) / stepUp));
   for (int n = stepUp; n <= lastUp; n += stepUp) {
     canvas.TextOut(xUp, bottom - n * f.ky - liftUp, platform::Format("%d", n));
   }
 
-  const double yAcross = bottom + 0.01 * hI;
-  canvas.TextOut(f.x0 - 0.005 * wI, yAcross, "0");
+  const double yAcross = bottom + style.acrossNumbersDy * hI;
+  const double dxAcross = style.acrossNumbersDx * wI;
+  canvas.TextOut(f.x0 + dxAcross, yAcross, "0");
   const int stepAcross = PlanNumberStep(e.across, PlanAxis::Across);
   const int lastAcross = stepAcross * static_cast<int>(std::floor(static_cast<double>(e.across) / stepAcross));
   for (int n = stepAcross; n <= lastAcross; n += stepAcross) {
-    canvas.TextOut(f.x0 + n * f.kx - 0.005 * wI, yAcross, platform::Format("%d", n));
+    canvas.TextOut(f.x0 + n * f.kx + dxAcross, yAcross, platform::Format("%d", n));
   }
 }
 
@@ -98,10 +97,15 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 }
 
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins) {
+  return PlanViewFrame(canvas, extent, margins, PlanFrameStyle{});
+}
+
+PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
+                        const PlanFrameStyle& style) {
   const double wI = canvas.Width();
   const double hI = canvas.Height();
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
+  if (style.whitePicture) canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
 
   PlanFrame f;
   if (Drawable(extent, wI, hI)) {
@@ -109,25 +113,26 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     f.drawn = true;
     f.x0 = margins.left * wI;
     f.y0 = margins.top * hI;
-    const double hFit = 0.9 * wI * C / A;
-    if (0.55 * wI >= hFit) {
-      f.drawW = platform::ToStoredFloat(0.9 * wI);
+    const double hFit = style.width * wI * C / A;
+    if (style.heightCap * wI >= hFit) {
+      f.drawW = platform::ToStoredFloat(style.width * wI);
       f.drawH = platform::ToStoredFloat(hFit);
     } else {
-      f.drawH = platform::ToStoredFloat(0.55 * wI);
+      f.drawH = platform::ToStoredFloat(style.heightCap * wI);
       f.drawW = platform::ToStoredFloat(f.drawH * A / C);
     }
     f.kx = f.drawW / A;
     f.ky = f.drawH / C;
 
-    canvas.brush.color = kAreaGrey;
+    canvas.brush.color = style.areaColor;
     canvas.FillRect(platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW),
                                    Trunc(f.y0 + f.drawH)});
-    canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
+    canvas.pen = style.outlinePen;
     canvas.brush.color = White;
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
+    canvas.pen = style.gridPen;
     DrawGrid(canvas, f, extent);
-    DrawNumbers(canvas, f, extent, wI, hI);
+    DrawNumbers(canvas, f, extent, wI, hI, style);
   }
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};

@@ -65,6 +65,27 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 // Leaves a black pen and a white brush for what the view draws next.
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins);
 
+// How a view draws the scaffold; the defaults are the window's. Sizes and offsets are fractions
+// of the picture's width (w) or height (h); a printed page is the picture of its report.
+struct PlanFrameStyle {
+  bool whitePicture = true;  // the whole picture white first
+  double width = 0.9;        // of w, unless taller than heightCap
+  double heightCap = 0.55;   // of w
+  platform::Color areaColor{238, 238, 238};
+  platform::Pen outlinePen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
+  platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
+  platform::Color numberColor = platform::colors::Maroon;
+  int numberFontHeight = 8;          // pixels
+  double upNumbersDx = -0.035;       // of w, from the left edge
+  double upZeroDy = -0.01;           // of w, from the bottom edge
+  double upNumberLift = 0.01;        // of h, above a 1-m grid line
+  double upWideNumberLift = 0.02;    // of h, above a 2-m or 10-m number's line
+  double acrossNumbersDy = 0.01;     // of h, below the bottom edge
+  double acrossNumbersDx = -0.005;   // of w, from the line (and the left edge for "0")
+};
+PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
+                        const PlanFrameStyle& style);
+
 // A terminal as a rectangle, m: `left` and `right` across, `top` and `bottom` down from the
 // area's top edge.
 struct PlanTerminal {

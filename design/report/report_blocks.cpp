@@ -33,19 +33,8 @@ void WhiteBox(platform::Canvas& canvas, double left, double top, double right, d
 
 void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
 
-}  // namespace
-
-double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
-
-void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
-  SetBlack(page);
-  page.SetFontHeight(font);
-  page.Text(page.KeptX(x), page.KeptY(y), std::string(text));
-}
-
-void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
-                     const ReportLines& lines) {
-  ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
+// The lines of a block at `place`, without its heading.
+void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLines& lines) {
   page.SetFontHeight(place.lineFont);
   const float x = page.KeptX(place.x);
   double fraction = place.firstLineY;
@@ -63,6 +52,22 @@ void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::strin
       page.Text(x, page.OfHeight(fraction), lines[i].text);
     }
   }
+}
+
+}  // namespace
+
+double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
+
+void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
+  SetBlack(page);
+  page.SetFontHeight(font);
+  page.Text(page.KeptX(x), page.KeptY(y), std::string(text));
+}
+
+void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
+                     const ReportLines& lines) {
+  ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
+  BlockLines(page, place, lines);
 }
 
 ReportRoom ReportRoomOf(const ProjectState& s) {
@@ -137,21 +142,44 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
   ReportTextBlock(page, place, heading, lines);
 }
 
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
+  return {
+      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])),
+      Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]),
+             D(lw[5])),
+      Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]), D(lw[7]), D(lwa)),
+  };
+}
+
+ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                  int nr) {
+  return {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
+      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
+      Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]),
+             D(lp[5])),
+      Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]),
+             D(lp[7]), D(lpa), nr),
+  };
+}
+
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,
                        const std::vector<std::string>& placementSymbols) {
+  if (place.withHeading) {
+    ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
+  }
+  SetBlack(page);
   if (place.spacing == ReportLineSpacing::Fixed && placementSymbols.empty()) {
-    ReportTextBlock(page,
-                    {.x = place.x,
-                     .headingY = place.headingY,
-                     .firstLineY = place.firstLineY,
-                     .headingFont = place.headingFont,
-                     .lineFont = place.lineFont,
-                     .step = place.step},
-                    "Обозначения :", ReportLines(symbols.begin(), symbols.end()));
+    BlockLines(page,
+               {.x = place.x,
+                .firstLineY = place.firstLineY,
+                .lineFont = place.lineFont,
+                .step = place.step,
+                .spacing = ReportLineSpacing::Fixed},
+               ReportLines(symbols.begin(), symbols.end()));
     return;
   }
-  ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
   page.SetFontHeight(place.lineFont);
   const float x = page.KeptX(place.x);
   page.SetPosition(page.KeptY(place.firstLineY));

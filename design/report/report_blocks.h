@@ -13,6 +13,7 @@
 #include "design/project/project_state.h"
 #include "design/report/report_page.h"
 #include "design/section/room_section_frame.h"
+#include "design/sound/octave_bands.h"
 
 namespace mur5 {
 
@@ -108,6 +109,13 @@ std::string ReportResultsHeading(bool heating);
 void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
                         const ReportLines& lines);
 
+// The octave sound power levels in three lines, "LW63 = %1.0fдБ   LW125 = …" to
+// "… LWA = %1.1fдБ(A)"; and the room level: "Уровень звукового давления в помещении на
+// расстоянии %1.1fм :" at the listener's height, then three lines to "… NR = %d".
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa);
+ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                  int nr);
+
 // The legend of the symbols: "Обозначения :", the symbol lines `step` · H
 // apart, then, when there are placement symbols, "Размещение :" `placementStep`
 // · H below the line before and the placement symbols `step` · H apart. Line
@@ -120,6 +128,8 @@ struct ReportLegendPlace {
   double step = 0.01;
   double placementStep = 0.02;
   ReportLineSpacing spacing = ReportLineSpacing::Running;
+  // false: the list alone, its first line at firstLineY (a report that heads its sketch instead).
+  bool withHeading = true;
 };
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,

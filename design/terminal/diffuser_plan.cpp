@@ -59,24 +59,45 @@ double DiffuserOutlineSize(int type, int sizeIndex) {
   return sizes[static_cast<size_t>(sizeIndex)];
 }
 
+DiffuserLayout CeilingDiffuserLayout(const ProjectState& s) {
+  return {.length = s.Room_Length,
+          .width = s.Room_Width,
+          .x1 = s.Diffuser_X1,
+          .x2 = s.Diffuser_X2,
+          .x3 = s.Diffuser_X3,
+          .x4 = s.Diffuser_X4,
+          .nl = s.Diffuser_nl,
+          .nb = s.Diffuser_nb,
+          .dl = s.Diffuser_dl,
+          .db = s.Diffuser_db,
+          .outlineSize = DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex),
+          .square = s.Diffuser_Type == kDiffuserDA1};
+}
+
 void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
                           const platform::Pen& pen, double size) {
+  DiffuserLayout layout = CeilingDiffuserLayout(s);
+  if (size > 0) layout.outlineSize = size;
+  DrawDiffuserOutlines(canvas, frame, layout, pen);
+}
+
+void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
+                          const DiffuserLayout& p, const platform::Pen& pen) {
   if (!frame.drawn) return;
-  const double D = size > 0 ? size : DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex);
+  const double D = p.outlineSize;
   if (!(D > 0)) return;
   canvas.pen = pen;
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-  const double L = s.Room_Length, W = s.Room_Width;
-  const double ox = frame.drawW * s.Diffuser_X1 / L, oy = frame.drawH * s.Diffuser_X4 / W;
-  const double sx = frame.drawW * s.Diffuser_dl / L, sy = frame.drawH * s.Diffuser_db / W;
+  const double L = p.length, W = p.width;
+  const double ox = frame.drawW * p.x1 / L, oy = frame.drawH * p.x4 / W;
+  const double sx = frame.drawW * p.dl / L, sy = frame.drawH * p.db / W;
   const double r = frame.drawW * D * 0.5 / L;
-  const bool square = s.Diffuser_Type == kDiffuserDA1;
-  const int rows = Count(s.Diffuser_nb, canvas.Height());
-  const int columns = Count(s.Diffuser_nl, canvas.Width());
+  const int rows = Count(p.nb, canvas.Height());
+  const int columns = Count(p.nl, canvas.Width());
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
       const double cx = frame.x0 + ox + j * sx, cy = frame.y0 + oy + i * sy;
-      if (square) {
+      if (p.square) {
         canvas.Rectangle(cx - r, cy - r, cx + r, cy + r);
       } else {
         canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
@@ -87,19 +108,24 @@ void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, cons
 
 void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
                              const ProjectState& s, const platform::Pen& pen) {
+  DrawDiffuserCentreLines(canvas, frame, CeilingDiffuserLayout(s), pen);
+}
+
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+                             const DiffuserLayout& p, const platform::Pen& pen) {
   if (!frame.drawn) return;
   canvas.pen = pen;
   canvas.brush = platform::Brush{kPlanGrey, platform::BrushStyle::Solid};
-  const double L = s.Room_Length, W = s.Room_Width;
-  const double ox = frame.drawW * s.Diffuser_X1 / L, oy = frame.drawH * s.Diffuser_X4 / W;
-  const double sx = frame.drawW * s.Diffuser_dl / L, sy = frame.drawH * s.Diffuser_db / W;
-  const int rows = Count(s.Diffuser_nb, canvas.Height());
+  const double L = p.length, W = p.width;
+  const double ox = frame.drawW * p.x1 / L, oy = frame.drawH * p.x4 / W;
+  const double sx = frame.drawW * p.dl / L, sy = frame.drawH * p.db / W;
+  const int rows = Count(p.nb, canvas.Height());
   for (int i = 0; i < rows; ++i) {
     const double y = frame.y0 + oy + i * sy;
     canvas.MoveTo(frame.x0, y);
     canvas.LineTo(frame.x0 + frame.drawW, y);
   }
-  const int columns = Count(s.Diffuser_nl, canvas.Width());
+  const int columns = Count(p.nl, canvas.Width());
   for (int j = 0; j < columns; ++j) {
     const double x = frame.x0 + ox + j * sx;
     canvas.MoveTo(x, frame.y0);
@@ -108,21 +134,30 @@ void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
 }
 
 PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width}, PlanMargins{0.04, 0.015});
-  DrawDiffuserOutlines(canvas, frame, s, platform::Pen{Black, 1, platform::PenStyle::Solid});
-  DrawDiffuserCentreLines(canvas, frame, s, platform::Pen{Black, 1, platform::PenStyle::Dot});
+  return DrawDiffuserPlan(canvas, CeilingDiffuserLayout(s));
+}
+
+PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout) {
+  const PlanFrame frame = PlanViewFrame(canvas, PlanExtent{layout.length, layout.width},
+                                        PlanMargins{0.04, 0.015});
+  DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Solid});
+  DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
   return frame;
 }
 
 std::array<std::string, 8> DiffuserPlanLabels(const ProjectState& s) {
-  auto metres = [](const char* format, float v) {
-    return platform::Format(format, static_cast<double>(v));
+  return DiffuserPlanLabels(CeilingDiffuserLayout(s));
+}
+
+std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& p, const char* equals) {
+  auto metres = [equals](const char* name, float v) {
+    return platform::Format("%s%s%1.2fм", name, equals, static_cast<double>(v));
   };
-  return {metres("X1=%1.2fм", s.Diffuser_X1), metres("X2=%1.2fм", s.Diffuser_X2),
-          metres("X3=%1.2fм", s.Diffuser_X3), metres("X4=%1.2fм", s.Diffuser_X4),
-          platform::Format("nl=%d", s.Diffuser_nl), platform::Format("nb=%d", s.Diffuser_nb),
-          metres("dl=%1.2fм", s.Diffuser_dl), metres("db=%1.2fм", s.Diffuser_db)};
+  auto count = [equals](const char* name, int n) {
+    return platform::Format("%s%s%d", name, equals, n);
+  };
+  return {metres("X1", p.x1), metres("X2", p.x2), metres("X3", p.x3), metres("X4", p.x4),
+          count("nl", p.nl),  count("nb", p.nb),  metres("dl", p.dl), metres("db", p.db)};
 }
 
 }  // namespace mur5

@@ -44,4 +44,26 @@ std::array<std::string, 8> DiffuserPlanLabels(const ProjectState& s);
 // Their hints, in the same order.
 extern const std::array<const char*, 8> kDiffuserPlanHints;
 
+// A placement of diffusers as the plans draw it, whatever the terminal's own fields: the room
+// (m), the placement values and the outline of one diffuser (size in m, 0: none drawn).
+struct DiffuserLayout {
+  float length = 0, width = 0;
+  float x1 = 0, x2 = 0, x3 = 0, x4 = 0;
+  int nl = 0, nb = 0;
+  float dl = 0, db = 0;
+  double outlineSize = 0;
+  bool square = false;
+};
+// The ceiling diffusers' layout (Diffuser_*).
+DiffuserLayout CeilingDiffuserLayout(const ProjectState& s);
+
+void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
+                          const DiffuserLayout& layout, const platform::Pen& pen);
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+                             const DiffuserLayout& layout, const platform::Pen& pen);
+PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout);
+// The same texts of any layout; the printed reports list them with `equals` " = " ("X1 = 2.00м").
+std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& layout,
+                                              const char* equals = "=");
+
 }  // namespace mur5

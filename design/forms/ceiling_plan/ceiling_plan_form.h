@@ -8,8 +8,6 @@
 
 #include "design/forms/terminal_windows/placement_view_form.h"
 
-class QLabel;
-
 namespace mur5 {
 
 class TForm28 : public PlacementViewForm {
@@ -19,15 +17,6 @@ class TForm28 : public PlacementViewForm {
   explicit TForm28(QWidget* owner);
 
   void FormShow();  // the plan and the labels
-
-  QLabel* Label1 = nullptr;  // X1
-  QLabel* Label2 = nullptr;  // X2
-  QLabel* Label3 = nullptr;  // X3
-  QLabel* Label4 = nullptr;  // X4
-  QLabel* Label5 = nullptr;  // nl
-  QLabel* Label6 = nullptr;  // nb
-  QLabel* Label7 = nullptr;  // dl
-  QLabel* Label8 = nullptr;  // db
 };
 
 // A fresh plan with `owner` as owner, shown modally and destroyed when it closes.

@@ -420,11 +420,11 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 50);
   EXPECT_EQ(Tab()->TrackBar7->value(), 50);
   EXPECT_EQ(Text(Tab()->Edit45), "50");
-  const size_t seen = services->Messages().size();
+  // The results window shows its own limit messages; the tab's checks show none.
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   Pick(Tab()->ComboBox2, kVarZa11va);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
-  EXPECT_EQ(services->Messages().size(), seen);
+  const size_t seen = services->Messages().size();
   // The VA-8 window shows the messages of its results as it opens: the DE-11's flow is below
   // the VA-8's, for both velocities.
   Pick(Tab()->ComboBox2, kVarVa8);

@@ -1,5 +1,6 @@
 #include "design/forms/terminal_windows/placement_view_form.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/qt/forms.h"
@@ -20,5 +21,23 @@ PlacementViewForm::PlacementViewForm(QWidget* owner, const char* name)
 }
 
 void PlacementViewForm::Button1Click() { close(); }
+
+void PlacementViewForm::AddValueLabels(const std::array<const char*, 8>& hints) {
+  constexpr int kXs[] = {9, 80, 153, 224, 297, 345, 393, 464};
+  QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4,
+                             &Label5, &Label6, &Label7, &Label8};
+  for (size_t i = 0; i < hints.size(); ++i) {
+    const std::string name = "Label" + std::to_string(i + 1);
+    *labels[i] = platform::MakeLabel(Panel1, name.c_str(), "", kXs[i], 9);
+    (*labels[i])->setToolTip(platform::ToQt(hints[i]));
+  }
+}
+
+void PlacementViewForm::ShowValues(const std::array<std::string, 8>& texts) {
+  QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (labels[i] != nullptr) platform::SetLabelText(labels[i], platform::ToQt(texts[i]));
+  }
+}
 
 }  // namespace mur5

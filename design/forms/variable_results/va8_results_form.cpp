@@ -14,7 +14,6 @@ namespace mur5 {
 
 TForm29::TForm29(QWidget* owner)
     : VariableResultsForm(owner, "TForm29", "Переменные диффузоры VA-8") {
-  Button1->setEnabled(true);
   platform::BindClick(Button1, [this] { Button1Click(); });
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });

@@ -25,8 +25,6 @@ VariableResultsForm::VariableResultsForm(QWidget* owner, const char* name, const
   };
   Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
   Button1 = button(TabSheet1, "Button1", "Напечатать", 512);
-  // The report is not built yet.
-  Button1->setEnabled(false);
   Button3 = button(TabSheet1, "Button3", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet2, "Label2", "", 9, 9);
   Button4 = button(TabSheet2, "Button4", "Закрыть", 672);
@@ -37,10 +35,5 @@ VariableResultsForm::VariableResultsForm(QWidget* owner, const char* name, const
 
 void VariableResultsForm::Button3Click() { close(); }
 void VariableResultsForm::Button4Click() { close(); }
-
-void OpenDe11Results(QWidget* owner) {
-  TForm26 form(owner);
-  form.exec();
-}
 
 }  // namespace mur5

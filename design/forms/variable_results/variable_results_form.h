@@ -4,9 +4,8 @@
 // va8_results_form.h), opened by
 // "Вычислить" on the variable diffuser tab once the design passes its checks. Both have the
 // pages "Результаты" (results text, "Напечатать", "Закрыть") and "Спецификация" (legend,
-// "Закрыть"). Each takes nothing but its owner and reads ProjectState. The results, the legend
-// and the report are not built yet: the windows show their pages empty, "Напечатать" is
-// disabled, and the "Закрыть" buttons close them.
+// "Закрыть"). Each takes nothing but its owner and reads ProjectState; this base lays out the
+// pages, each window fills them and prints its own report, and the "Закрыть" buttons close it.
 
 #include "platform/qt/legacy_form.h"
 
@@ -41,12 +40,19 @@ class VariableResultsForm : public platform::LegacyDialog {
   VariableResultsForm(QWidget* owner, const char* name, const char* caption);
 };
 
+// DE-11 and ZA-11VA (de11_results_form.cpp): the results page with its limit messages and
+// write-backs, the legend and the printed report.
 class TForm26 : public VariableResultsForm {
   Q_OBJECT
 
  public:
-  explicit TForm26(QWidget* owner)
-      : VariableResultsForm(owner, "TForm26", "Переменные диффузоры DE-11") {}
+  explicit TForm26(QWidget* owner);
+
+  // Builds the results text (design/variable/de11_result_text.h), shows its messages, then
+  // puts the text into Label1; a searched solution is written back into ProjectState.
+  void TabSheet1Show();
+  void TabSheet2Show();  // the legend
+  void Button1Click();   // "Напечатать"
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.
