@@ -19,7 +19,8 @@ double SwirlPlanDiameter(const SwirlSize& size);
 // Draws the body on `page` after the frame, for `size` with the results `r` (computed by
 // ComputeSwirlResults for the same size and project). A result line whose status is not 0 is
 // left out (a temperature-ratio line keeps its label) and the lines below close up; the sound
-// columns are printed only with the sound found.
+// columns are printed only with the sound found. The selection's wording differs only in the
+// regulator line of the legend.
 void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& size,
                      const SwirlResults& r, SwirlWording wording = SwirlWording::ResultsWindow);
 
