@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/forms/terminal_windows/footer_button.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_results.h"
 #include "design/swirl/swirl_selection.h"
@@ -29,22 +30,16 @@ TForm13::TForm13(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
   TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
   TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Спецификация");
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
   Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
   Label2 = platform::MakeLabel(TabSheet1, "Label2", "Список :", 738, 6);
   ListBox1 = new platform::ListBox(TabSheet1);
   ListBox1->setObjectName("ListBox1");
   platform::SetLegacyGeometry(ListBox1, 738, 25, 139, 483);
-  Button2 = button(TabSheet1, "Button2", "Напечатать", 512);
+  Button2 = MakeFooterButton(TabSheet1, "Button2", "Напечатать", 512);
   Button2->setEnabled(false);
-  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
+  Button1 = MakeFooterButton(TabSheet1, "Button1", "Закрыть", 672);
   Label3 = platform::MakeLabel(TabSheet2, "Label3", "", 9, 9);
-  Button3 = button(TabSheet2, "Button3", "Закрыть", 672);
+  Button3 = MakeFooterButton(TabSheet2, "Button3", "Закрыть", 672);
   ListBox1->BindClick([this] { ListBox1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button1, [this] { Button1Click(); });

@@ -10,40 +10,30 @@
 #include <filesystem>
 #include <string>
 
-#include "design/project/project_state.h"
+#include "design/forms/swirl_results/swirl_form_fixture.h"
 #include "design/swirl/swirl_results.h"
 #include "design/swirl/swirl_selection.h"
-#include "design/swirl/swirl_test_design.h"
-#include "platform/core/program_folder.h"
 #include "platform/core/recording_print_job.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/page_control.h"
-#include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
-#include "platform/testing/test_services.h"
 
 namespace mur5 {
 namespace {
 
 using air_testing::Click;
 
-class AutoSelectionTest : public ::testing::Test {
+class AutoSelectionTest : public SwirlFormTest {
  protected:
   void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
-    swirl_testing::WriteConstantSwirlTables(m_dir.Path());
-    State() = swirl_testing::Za8Design();
+    SwirlFormTest::SetUp();
     State().Room_AllowedVelocity = 0.25f;
     State().Room_AllowedSoundLevel = 50;
   }
   void TearDown() override {
-    platform::SetProgramFolder(m_savedFolder);
-    State() = ProjectState{};
+    SwirlFormTest::TearDown();
     AutoSelection() = AutoSelectList{};
   }
-
-  static std::string Text(const QLabel* label) { return label->text().toStdString(); }
   static void ClickEntry(TForm13& form, int row) {
     platform::ListBox* list = form.ListBox1;
     air_testing::ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
@@ -53,10 +43,6 @@ class AutoSelectionTest : public ::testing::Test {
                ? form.ListBox1->currentItem()->text().toStdString()
                : std::string();
   }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
-  air_testing::ScopedScriptedServices services;
 };
 
 TEST_F(AutoSelectionTest, ListsTheCandidatesShowsTheFirstAndAnotherOnAClick) {
