@@ -1,8 +1,9 @@
 // What the automatic swirl diffuser selection costs: the whole run over the 39 sizes, as the
 // tab "Результаты" starts it, on the sample tables, through
-//   Kept:     the kept tables, checked against the files at every look-up (the program's way);
-//   Fresh:    a database open for every look-up;
-//   InMemory: the same tables already in memory, no file touched (the floor).
+//   Kept:      the kept tables, each file checked once for the run (the program's way);
+//   PerLookUp: the kept tables, checked against the files at every look-up;
+//   Fresh:     a database open for every look-up;
+//   InMemory:  the same tables already in memory, no file touched (the floor).
 // The design, 3 × 2 diffusers of 83 l/s (300 m³/h) in a room 12 × 8 × 3 m, lies inside the
 // flow grid of most sizes, so most sizes read every table of the judgement. The target is the
 // kept run within 50 ms on one core and within 3 times the floor (run it under taskset -c 0).
@@ -39,11 +40,13 @@ mur5::ProjectState Design() {
   return s;
 }
 
-void Run(benchmark::State& state, const TableSource& tables) {
+// `select` runs the selection of the design once.
+template <class Select>
+void Run(benchmark::State& state, const Select& select) {
   const mur5::ProjectState s = Design();
   size_t accepted = 0;
   for (auto _ : state) {
-    auto selected = mur5::SelectSwirlDiffusers(s, tables);
+    auto selected = select(s);
     if (!selected) {
       state.SkipWithError(selected.error().message.c_str());
       return;
@@ -59,11 +62,20 @@ bench_support::InMemoryTables& Memory() {
   return tables;
 }
 
-void Kept(benchmark::State& state) { Run(state, mur5::lookup::KeptTables()); }
-void Fresh(benchmark::State& state) { Run(state, mur5::lookup::FreshTables()); }
-void InMemory(benchmark::State& state) { Run(state, Memory()); }
+// The selection through `tables`.
+auto Through(const TableSource& tables) {
+  return [&tables](const mur5::ProjectState& s) { return mur5::SelectSwirlDiffusers(s, tables); };
+}
+
+void Kept(benchmark::State& state) {
+  Run(state, [](const mur5::ProjectState& s) { return mur5::SelectSwirlDiffusers(s); });
+}
+void PerLookUp(benchmark::State& state) { Run(state, Through(mur5::lookup::KeptTables())); }
+void Fresh(benchmark::State& state) { Run(state, Through(mur5::lookup::FreshTables())); }
+void InMemory(benchmark::State& state) { Run(state, Through(Memory())); }
 
 BENCHMARK(Kept)->Unit(benchmark::kMillisecond);
+BENCHMARK(PerLookUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(InMemory)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +98,10 @@ int main(int argc, char** argv) {
     std::printf("kept %.3f ms, in memory %.3f ms: kept / in memory = %.2f (target: at most 3, "
                 "kept at most 50 ms)\n",
                 kept, floor, kept / floor);
+  }
+  const double perLookUp = reporter.Time("PerLookUp");
+  if (perLookUp > 0 && floor > 0) {
+    std::printf("checked at every look-up / in memory = %.2f\n", perLookUp / floor);
   }
   if (kept > 0 && fresh > 0) std::printf("fresh / kept = %.1f\n", fresh / kept);
   benchmark::Shutdown();

@@ -39,6 +39,11 @@ platform::Result<std::vector<AutoSelectCandidate>> SelectSwirlDiffusers(
   return accepted;
 }
 
+platform::Result<std::vector<AutoSelectCandidate>> SelectSwirlDiffusers(const ProjectState& s) {
+  const lookup::CommandTables tables;
+  return SelectSwirlDiffusers(s, tables);
+}
+
 AutoSelectList MakeAutoSelectList(const std::vector<AutoSelectCandidate>& accepted) {
   AutoSelectList list;
   for (const AutoSelectCandidate& c : accepted) {

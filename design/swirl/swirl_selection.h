@@ -45,10 +45,13 @@ AutoSelectList& AutoSelection();
 // most 1.1 × Room_AllowedSoundLevel. Equality passes.
 bool AcceptsSwirlCandidate(const ProjectState& s, const SwirlResults& r);
 
-// The accepted sizes of all 39, in catalogue order. A product database or table that cannot be
-// read is the error, naming the file and the table.
+// The accepted sizes of all 39, in catalogue order, read through `tables`. A product database
+// or table that cannot be read is the error, naming the file and the table.
 platform::Result<std::vector<AutoSelectCandidate>> SelectSwirlDiffusers(
-    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+    const ProjectState& s, const lookup::TableSource& tables);
+// The same over the kept tables with each database checked once for the whole run (some 150
+// look-ups in five files).
+platform::Result<std::vector<AutoSelectCandidate>> SelectSwirlDiffusers(const ProjectState& s);
 
 // A list of `accepted`, the first on show (none when empty).
 AutoSelectList MakeAutoSelectList(const std::vector<AutoSelectCandidate>& accepted);
