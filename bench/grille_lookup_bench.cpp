@@ -4,18 +4,14 @@
 //   Kept:     the kept tables, checked against the files at every look-up (the program's way);
 //   Fresh:    a database open for every look-up;
 //   InMemory: tables already in memory, no file touched (the floor).
-// The sample databases are copied into a temporary folder and dated an hour back, as installed
-// data are, so that the kept tables are trusted. After the runs the ratios are printed; the
-// kept evaluation should stay within 3 times the floor.
+// The sample databases are copied into a temporary folder and dated an hour back
+// (bench/bench_tables.h). After the runs the ratios are printed; the kept evaluation should
+// stay within 3 times the floor.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <map>
-#include <string>
-#include <unistd.h>
 
+#include "bench/bench_tables.h"
 #include "design/grille/grille_pressure_drop.h"
 #include "design/grille/grille_room_sound.h"
 #include "design/grille/grille_sound_power.h"
@@ -23,29 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using mur5::lookup::TableSource;
-
-class InMemoryTables final : public TableSource {
- public:
-  void Load(const std::string& base, const std::string& table) {
-    auto opened = platform::ProductTable::Open(base, table);
-    if (opened) m_tables.insert_or_assign(base + '\0' + table, *opened);
-  }
-  platform::Result<platform::ProductTable> Open(const std::string& base,
-                                                const std::string& table) const override {
-    auto found = m_tables.find(base + '\0' + table);
-    if (found == m_tables.end()) {
-      return platform::Fail(platform::Error{.code = platform::ErrorCode::TableMissing,
-                                            .file = base,
-                                            .table = table});
-    }
-    return found->second;
-  }
-
- private:
-  std::map<std::string, platform::ProductTable> m_tables;
-};
 
 // A room 20 × 10 × 3 m with 10 grilles of 0.0375 m² free area on each long wall, 90 l/s each,
 // regulator F at 75 % (two sound tables per spectrum).
@@ -95,8 +69,8 @@ void Run(benchmark::State& state, const TableSource& tables) {
   }
 }
 
-InMemoryTables& Memory() {
-  static InMemoryTables tables;
+bench_support::InMemoryTables& Memory() {
+  static bench_support::InMemoryTables tables;
   return tables;
 }
 
@@ -108,70 +82,27 @@ BENCHMARK(Kept)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InMemory)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per evaluation of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
+void PrintRatios(const bench_support::TimingReporter& times) {
+  double kept = times.Time("Kept"), fresh = times.Time("Fresh"), floor = times.Time("InMemory");
+  if (kept > 0 && floor > 0) {
+    std::printf("kept / in memory = %.2f (target: at most 3)\n", kept / floor);
   }
-  void PrintRatios() const {
-    auto at = [&](const char* name) {
-      auto found = m_times.find(name);
-      return found == m_times.end() ? 0.0 : found->second;
-    };
-    double kept = at("Kept"), fresh = at("Fresh"), floor = at("InMemory");
-    if (kept > 0 && floor > 0) {
-      std::printf("kept / in memory = %.2f (target: at most 3)\n", kept / floor);
-    }
-    if (kept > 0 && fresh > 0) std::printf("fresh / kept = %.1f\n", fresh / kept);
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
-
-// The sample databases, copied and dated back into a folder of their own.
-class SampleDataCopy {
- public:
-  SampleDataCopy() {
-    m_folder = fs::temp_directory_path() / ("grille_lookup_bench_" + std::to_string(getpid()));
-    fs::create_directories(m_folder);
-    auto installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* name : {"PNdpt.sqlite", "PNlw.sqlite"}) {
-      fs::copy_file(fs::path(AIR_SAMPLE_DATA_DIR) / name, m_folder / name,
-                    fs::copy_options::overwrite_existing);
-      fs::last_write_time(m_folder / name, installed);
-    }
-  }
-  ~SampleDataCopy() {
-    std::error_code ec;
-    fs::remove_all(m_folder, ec);
-  }
-  std::string Folder() const { return m_folder.string() + "/"; }
-
- private:
-  fs::path m_folder;
-};
+  if (kept > 0 && fresh > 0) std::printf("fresh / kept = %.1f\n", fresh / kept);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  SampleDataCopy data;
+  bench_support::SampleDataCopy data("grille_lookup_bench", {"PNdpt.sqlite", "PNlw.sqlite"});
   platform::SetProgramFolder(data.Folder());
   for (const char* table : {"dpt_supply_F", "dpt_supply_E"}) Memory().Load("PNdpt", table);
   for (const char* table : {"pn_100%_supply", "pn_50%_supply", "pn_25%_supply", "pn_E_supply"}) {
     Memory().Load("PNlw", table);
   }
-  RatioReporter reporter;
+  bench_support::TimingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  PrintRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -191,7 +191,11 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
   }
 }
 
-const std::vector<std::string> kLegendSymbols = {
+std::vector<std::string> LegendSymbols(SwirlWording wording) {
+  const char* regulator = wording == SwirlWording::Selection
+                              ? "A   [ ° ] :  Угол открытия регулятора ( A=0° - открыто )"
+                              : "A   [ ° ] :   Угол открытия регулятора ( A=0° - открыто )";
+  return {
     "V   [ м3/час ] :  Расход воздуха через диффузор",
     "dl,db   [ м ] :   Расстояние между диффузорами",
     "X1,X2,X3,X4   [ м ] :   Расстояние между диффузором и стеной",
@@ -204,8 +208,9 @@ const std::vector<std::string> kLegendSymbols = {
     "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
     "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
     "dpt   [ Пa ] :   Потери давления в диффузоре",
-    "A   [ ° ] :   Угол открытия регулятора ( A=0° - открыто )",
-};
+    regulator,
+  };
+}
 
 ReportLines PlacementLines(const ProjectState& s) {
   return {
@@ -291,7 +296,7 @@ double SwirlPlanDiameter(const SwirlSize& size) {
 }
 
 void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& size,
-                     const SwirlResults& r) {
+                     const SwirlResults& r, SwirlWording wording) {
   DrawSectionSketch(page, s);
   DrawPlacementPlan(page, s, size);
   ReportLegendBlock(page,
@@ -301,7 +306,7 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
                      .lineFont = 0.013,
                      .step = 0.01,
                      .spacing = ReportLineSpacing::Fixed},
-                    kLegendSymbols, {});
+                    LegendSymbols(wording), {});
   ReportRoomBlock(page, {.x = 0.86, .headingY = 0.16, .firstLineY = 0.18, .lineFont = kLineFont},
                   ReportRoomOf(s));
   ReportPlacementBlock(
@@ -322,13 +327,13 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
   DrawSoundColumns(page, r.sound, ReportFraction(last + 2 * kReportLineStep));
 }
 
-bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size,
+bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size, SwirlWording wording,
                       const lookup::TableSource& tables) {
   return PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
                      [&](ReportPage& page) -> platform::Result<void> {
                        auto results = ComputeSwirlResults(s, size, tables);
                        if (!results) return std::unexpected(results.error());
-                       DrawSwirlReport(page, s, size, *results);
+                       DrawSwirlReport(page, s, size, *results, wording);
                        return {};
                      });
 }

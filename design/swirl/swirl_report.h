@@ -19,14 +19,16 @@ double SwirlPlanDiameter(const SwirlSize& size);
 // Draws the body on `page` after the frame, for `size` with the results `r` (computed by
 // ComputeSwirlResults for the same size and project). A result line whose status is not 0 is
 // left out (a temperature-ratio line keeps its label) and the lines below close up; the sound
-// columns are printed only with the sound found.
+// columns are printed only with the sound found. The selection's wording differs only in the
+// regulator line of the legend.
 void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& size,
-                     const SwirlResults& r);
+                     const SwirlResults& r, SwirlWording wording = SwirlWording::ResultsWindow);
 
 // "Напечатать": the print dialog, then the frame, the calculations of `size` and the body on
 // one page (PrintReport: cancel begins nothing; a product table that cannot be read aborts the
 // job and is shown in the error box). False when the dialog was cancelled.
 bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size,
+                      SwirlWording wording = SwirlWording::ResultsWindow,
                       const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5

@@ -30,14 +30,9 @@ bool Keep(const platform::Result<int>& status, int& into, platform::Error& error
   return true;
 }
 
-}  // namespace
-
-bool IsSingleSwirlDiffuser(const ProjectState& s) {
-  return s.Diffuser_nl == 1 && s.Diffuser_nb == 1;
-}
-
-platform::Result<SwirlResults> ComputeSwirlResults(const ProjectState& s, const SwirlSize& size,
-                                                   const lookup::TableSource& tables) {
+// The calculations in the window's order; the temperature ratios only `withRatios`.
+platform::Result<SwirlResults> Compute(const ProjectState& s, const SwirlSize& size,
+                                       const lookup::TableSource& tables, bool withRatios) {
   SwirlResults r;
   platform::Error error;
   const bool single = IsSingleSwirlDiffuser(s);
@@ -48,10 +43,11 @@ platform::Result<SwirlResults> ComputeSwirlResults(const ProjectState& s, const 
   if (!Keep(SwirlWallVelocity(s, size, r.vL, r.L, tables), r.vLStatus, error)) {
     return std::unexpected(error);
   }
-  if (!single && !Keep(MidpointTemperatureRatio(s, size, r.dtH1, tables), r.dtH1Status, error)) {
+  if (withRatios && !single &&
+      !Keep(MidpointTemperatureRatio(s, size, r.dtH1, tables), r.dtH1Status, error)) {
     return std::unexpected(error);
   }
-  if (!Keep(WallTemperatureRatio(s, size, r.dtL, tables), r.dtLStatus, error)) {
+  if (withRatios && !Keep(WallTemperatureRatio(s, size, r.dtL, tables), r.dtLStatus, error)) {
     return std::unexpected(error);
   }
   float dpt1 = 0, dpt2 = 0;
@@ -63,6 +59,23 @@ platform::Result<SwirlResults> ComputeSwirlResults(const ProjectState& s, const 
     return std::unexpected(error);
   }
   return r;
+}
+
+}  // namespace
+
+bool IsSingleSwirlDiffuser(const ProjectState& s) {
+  return s.Diffuser_nl == 1 && s.Diffuser_nb == 1;
+}
+
+platform::Result<SwirlResults> ComputeSwirlResults(const ProjectState& s, const SwirlSize& size,
+                                                   const lookup::TableSource& tables) {
+  return Compute(s, size, tables, true);
+}
+
+platform::Result<SwirlResults> ComputeSwirlAcceptanceValues(const ProjectState& s,
+                                                            const SwirlSize& size,
+                                                            const lookup::TableSource& tables) {
+  return Compute(s, size, tables, false);
 }
 
 double SwirlWorkingDifference(const ProjectState& s) {
@@ -107,7 +120,8 @@ std::string SwirlDropMessage(int status) {
   }
 }
 
-std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const SwirlResults& r) {
+std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const SwirlResults& r,
+                            SwirlWording wording) {
   const double dtz = SwirlWorkingDifference(s);
   std::string t = Format("Тип воздухораспределителя :   %s", std::string(size.SizeLabel).c_str());
   t += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне :   vH1 = %1.2fм/с",
@@ -143,16 +157,15 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
     return Format("  dtL/dtz = %1.3f   dtL = %1.1fK", D(ratio),
                   D(platform::ToStoredFloat(dtz * ratio)));
   };
+  const std::string ratioHeader =
+      "\nОтношение избыточной температуры в струе к рабочей разности температур" +
+      std::string(wording == SwirlWording::Selection ? "\n     " : " ");
   if (!single) {
-    const std::string header =
-        "\nОтношение избыточной температуры в струе к рабочей разности температур L=db/2+H1 : ";
+    const std::string header = ratioHeader + "L=db/2+H1 : ";
     t += header + (r.dtH1Status == kSwirlFound ? ratioValues(r.dtH1)
                                                 : SwirlRatioMessage(r.dtH1Status));
   }
-  const std::string wallHeader = Format(
-      "\nОтношение избыточной температуры в струе к рабочей разности температур L=X+H1 ( "
-      "L=%1.1fм ) : ",
-      D(r.L));
+  const std::string wallHeader = ratioHeader + Format("L=X+H1 ( L=%1.1fм ) : ", D(r.L));
   t += wallHeader +
        (r.dtLStatus == kSwirlFound ? ratioValues(r.dtL) : SwirlRatioMessage(r.dtLStatus));
 

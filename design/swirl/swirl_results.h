@@ -38,11 +38,23 @@ struct SwirlResults {
   SwirlSound sound;  // the listener at (Diffuser_X1, Diffuser_X3, Room_OccupiedZoneHeight)
 };
 
+// Whose wording a text or page takes. The automatic selection breaks both temperature-ratio
+// lines of its text after "температур" and indents the rest by five blanks, and prints the
+// regulator line of its report's legend with two blanks after the colon; the rest is the same.
+enum class SwirlWording { ResultsWindow, Selection };
+
 // Runs the calculations in the order the window runs them: vH1 (not for a single diffuser), vL,
 // the ratio between diffusers (not for a single diffuser), the wall ratio, the pressure drop,
 // the sound. A product database or table that cannot be read is the error, naming the file
 // and the table.
 platform::Result<SwirlResults> ComputeSwirlResults(
+    const ProjectState& s, const SwirlSize& size,
+    const lookup::TableSource& tables = lookup::KeptTables());
+
+// What the automatic selection judges a candidate by, in the order it runs them: vH1 (not for
+// a single diffuser), vL, the pressure drop and the sound; the temperature ratios are left
+// unrun (status -1) and their tables unread.
+platform::Result<SwirlResults> ComputeSwirlAcceptanceValues(
     const ProjectState& s, const SwirlSize& size,
     const lookup::TableSource& tables = lookup::KeptTables());
 
@@ -52,7 +64,8 @@ double SwirlWorkingDifference(const ProjectState& s);
 // The result text of `size` with `r`: the design inputs, one block per calculation with its
 // value or its header and the message of its status, and the sound block only when the sound
 // was found.
-std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const SwirlResults& r);
+std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const SwirlResults& r,
+                            SwirlWording wording = SwirlWording::ResultsWindow);
 
 // The message line of a calculation's status ("\n     Ошибка : … !"); empty for a status no
 // message belongs to.

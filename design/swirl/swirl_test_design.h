@@ -5,6 +5,7 @@
 // velocity between the diffusers `vH1`, near the wall `vL`, the temperature ratio `ratio`, the
 // pressure drop `dpt` (Pa) and the sound power `lw` (dB) in every band.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct ConstantSwirlValues {
   double ratio = 0.05;
   double dpt = 20;
   double lw = 40;
+  // Tables holding another constant, by name ("UB4400_9").
+  std::map<std::string, double> tables{};
 };
 
 inline void WriteConstantSwirlTables(const std::string& folder,
@@ -77,8 +80,10 @@ inline void WriteConstantSwirlTables(const std::string& folder,
     std::vector<air_testing::FixtureTable> tables;
     for (const SwirlSize& size : sizes) {
       for (const auto& [kind, value] : kinds) {
-        tables.push_back(air_testing::ConstantTable(SwirlTableName(size, kind), kRows, kFields,
-                                                    value));
+        const std::string name = SwirlTableName(size, kind);
+        const auto other = v.tables.find(name);
+        tables.push_back(air_testing::ConstantTable(
+            name, kRows, kFields, other == v.tables.end() ? value : other->second));
       }
     }
     return tables;

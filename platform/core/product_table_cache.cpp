@@ -18,15 +18,6 @@ long long Nanoseconds(const timespec& t) {
   return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// What tells one version of a file from another without reading it.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long modifiedNs = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
 std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -55,16 +46,14 @@ Cache& TheCache() {
   return cache;
 }
 
-}  // namespace
-
-Result<ProductTable> OpenCachedProductTable(const std::string& base, const std::string& table,
-                                            const std::string& folder) {
-  const std::string path = ProductDatabasePath(base, folder);
+// The kept copy of `table` when it was read from the file version `before` and is trusted;
+// otherwise the table read now, and kept when the file did not change while it was read.
+Result<ProductTable> OpenKept(const std::string& path, const std::string& base,
+                              const std::string& table, const std::string& folder,
+                              const std::optional<FileStamp>& before) {
   const std::string key = path + '\0' + table;
-
   Cache& cache = TheCache();
   std::lock_guard lock(cache.mutex);
-  std::optional<FileStamp> before = StampOf(path);
   auto kept = cache.tables.find(key);
   if (kept != cache.tables.end()) {
     if (before && kept->second.trusted && kept->second.stamp == *before) return kept->second.table;
@@ -78,6 +67,26 @@ Result<ProductTable> OpenCachedProductTable(const std::string& base, const std::
   if (StampOf(path) != before) return opened;
   bool settled = before->modifiedNs <= readAt - kTimeResolutionNs;
   cache.tables.insert_or_assign(key, KeptTable{*before, settled, *opened});
+  return opened;
+}
+
+}  // namespace
+
+Result<ProductTable> OpenCachedProductTable(const std::string& base, const std::string& table,
+                                            const std::string& folder) {
+  const std::string path = ProductDatabasePath(base, folder);
+  return OpenKept(path, base, table, folder, StampOf(path));
+}
+
+Result<ProductTable> CommandTableCache::Open(const std::string& base, const std::string& table,
+                                             const std::string& folder) {
+  const std::string name = folder + '\0' + base + '\0' + table;
+  if (auto read = m_read.find(name); read != m_read.end()) return read->second;
+  const std::string path = ProductDatabasePath(base, folder);
+  auto checked = m_checked.find(path);
+  if (checked == m_checked.end()) checked = m_checked.emplace(path, StampOf(path)).first;
+  Result<ProductTable> opened = OpenKept(path, base, table, folder, checked->second);
+  if (opened) m_read.emplace(name, *opened);
   return opened;
 }
 

@@ -124,5 +124,37 @@ TEST_F(ProductTableCacheTest, EachCallGetsItsOwnCurrentRow) {
   EXPECT_EQ(second->Field(1), 1.0f);
 }
 
+// One command checks a file once: a table it has read serves it again, even from a file
+// replaced since, and is returned on its first row; a table of a file it has not checked yet
+// is checked; the next command sees the new file.
+TEST_F(ProductTableCacheTest, ACommandChecksEachFileOnceAndTheNextCommandAgain) {
+  auto old = HourAgo();
+  fs::last_write_time(Write(1), old);
+  auto cell = [&](CommandTableCache& command, const char* base, const char* table) {
+    auto t = command.Open(base, table, m_dir.Path());
+    if (!t) {
+      ADD_FAILURE() << NeutralErrorText(t.error());
+      return -1.0f;
+    }
+    EXPECT_EQ(t->CurrentRow(), 0);
+    const float first = t->Field(0);
+    EXPECT_TRUE(t->MoveBy(1));  // moves this copy alone
+    return first;
+  };
+  CommandTableCache command;
+  EXPECT_EQ(cell(command, "PNlw", "pn_25%_supply"), 1.0f);
+  fs::last_write_time(Write(3), old + std::chrono::minutes(1));
+  EXPECT_EQ(cell(command, "PNlw", "pn_25%_supply"), 1.0f);
+  WriteProductDatabase(m_dir.Path(), "PNdpt", {ConstantTable("dpt_supply_F", 3, 4, 9)});
+  EXPECT_EQ(cell(command, "PNdpt", "dpt_supply_F"), 9.0f);
+
+  CommandTableCache next;
+  EXPECT_EQ(cell(next, "PNlw", "pn_25%_supply"), 3.0f);
+  auto missing = next.Open("PNnone", "t", m_dir.Path());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().code, ErrorCode::DatabaseNotFound);
+  EXPECT_EQ(missing.error().table, "t");
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/forms/terminal_windows/footer_button.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_report.h"
@@ -28,17 +29,11 @@ TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
   PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
   TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
   TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
   Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
-  Button2 = button(TabSheet1, "Button2", "Напечатать", 512);
-  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
+  Button2 = MakeFooterButton(TabSheet1, "Button2", "Напечатать", 512);
+  Button1 = MakeFooterButton(TabSheet1, "Button1", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
+  Button3 = MakeFooterButton(TabSheet3, "Button3", "Закрыть", 672);
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "design/forms/swirl_results/swirl_form_fixture.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
-#include "design/swirl/swirl_test_design.h"
 #include "design/swirl/swirl_results.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/recording_print_job.h"
@@ -28,25 +28,7 @@ namespace {
 
 using air_testing::Click;
 
-class SwirlResultsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
-    swirl_testing::WriteConstantSwirlTables(m_dir.Path());
-    State() = swirl_testing::Za8Design();
-  }
-  void TearDown() override {
-    platform::SetProgramFolder(m_savedFolder);
-    State() = ProjectState{};
-  }
-
-  static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-
-  air_testing::TempFolder m_dir;
-  std::string m_savedFolder;
-  air_testing::ScopedScriptedServices services;
-};
+using SwirlResultsTest = SwirlFormTest;
 
 TEST_F(SwirlResultsTest, OpensOnTheResultsAndRebuildsThemOnEveryShow) {
   auto form = air_testing::OpenForm<TForm12>(nullptr);
