@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "design/forms/plan_view/plan_view_form.h"
+#include "design/forms/terminal_windows/footer_button.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_report.h"
@@ -30,21 +31,15 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
   TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Результаты");
   TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
 
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* name, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, name, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
   Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
   Image1->setToolTip("Нажмите правую кнопку мыши !");
-  Button4 = button(TabSheet1, "Button4", "Напечатать", 512);
-  Button1 = button(TabSheet1, "Button1", "Закрыть", 672);
+  Button4 = MakeFooterButton(TabSheet1, "Button4", "Напечатать", 512);
+  Button1 = MakeFooterButton(TabSheet1, "Button1", "Закрыть", 672);
   Label1 = platform::MakeLabel(TabSheet2, "Label1", "", 9, 9);
-  Button5 = button(TabSheet2, "Button5", "Напечатать", 512);
-  Button2 = button(TabSheet2, "Button2", "Закрыть", 672);
+  Button5 = MakeFooterButton(TabSheet2, "Button5", "Напечатать", 512);
+  Button2 = MakeFooterButton(TabSheet2, "Button2", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = button(TabSheet3, "Button3", "Закрыть", 672);
+  Button3 = MakeFooterButton(TabSheet3, "Button3", "Закрыть", 672);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "design/forms/terminal_windows/footer_button.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -20,11 +21,8 @@ ResultsPagesForm::ResultsPagesForm(QWidget* owner, const char* name, const char*
   TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Результаты");
   TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
 
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto closer = [&](QWidget* page, const char* buttonName) {
-    QPushButton* b = platform::MakeButton(page, buttonName, "Закрыть", 672, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
+  auto closer = [](QWidget* page, const char* buttonName) {
+    return MakeFooterButton(page, buttonName, "Закрыть", 672);
   };
   Image1 = platform::MakeImageBox(TabSheet1, "Image1", 2, 7, 890, 506);
   Button1 = closer(TabSheet1, "Button1");
@@ -39,11 +37,9 @@ ResultsPagesForm::ResultsPagesForm(QWidget* owner, const char* name, const char*
 }
 
 void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  Button4 = platform::MakeButton(TabSheet1, "Button4", "Напечатать", 512, 526, 153, 24);
-  Button5 = platform::MakeButton(TabSheet2, "Button5", "Напечатать", 512, 526, 153, 24);
+  Button4 = MakeFooterButton(TabSheet1, "Button4", "Напечатать", 512);
+  Button5 = MakeFooterButton(TabSheet2, "Button5", "Напечатать", 512);
   for (QPushButton* b : {Button4, Button5}) {
-    b->setFont(buttonFont);
     b->setEnabled(static_cast<bool>(print));
     if (print) platform::BindClick(b, print);
   }

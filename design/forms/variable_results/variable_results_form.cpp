@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/forms/terminal_windows/footer_button.h"
 #include "platform/qt/forms.h"
 
 namespace mur5 {
@@ -17,17 +18,11 @@ VariableResultsForm::VariableResultsForm(QWidget* owner, const char* name, const
   TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
   TabSheet2 = platform::AddPage(PageControl1, "TabSheet2", "Спецификация");
 
-  const QFont buttonFont = platform::LegacyFont("Arial", 18);
-  auto button = [&](QWidget* page, const char* buttonName, const char* text, int x) {
-    QPushButton* b = platform::MakeButton(page, buttonName, text, x, 526, 153, 24);
-    b->setFont(buttonFont);
-    return b;
-  };
   Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
-  Button1 = button(TabSheet1, "Button1", "Напечатать", 512);
-  Button3 = button(TabSheet1, "Button3", "Закрыть", 672);
+  Button1 = MakeFooterButton(TabSheet1, "Button1", "Напечатать", 512);
+  Button3 = MakeFooterButton(TabSheet1, "Button3", "Закрыть", 672);
   Label2 = platform::MakeLabel(TabSheet2, "Label2", "", 9, 9);
-  Button4 = button(TabSheet2, "Button4", "Закрыть", 672);
+  Button4 = MakeFooterButton(TabSheet2, "Button4", "Закрыть", 672);
   platform::BindClick(Button3, [this] { Button3Click(); });
   platform::BindClick(Button4, [this] { Button4Click(); });
   PageControl1->setCurrentWidget(TabSheet1);
