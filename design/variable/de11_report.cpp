@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "design/plan/dimension_lines.h"
-#include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/terminal/diffuser_plan.h"
@@ -12,6 +10,7 @@
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_tables.h"
 #include "design/variable/variable_plan.h"
+#include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
 #include "platform/core/text.h"
 
@@ -24,141 +23,16 @@ using platform::colors::Black;
 double D(float v) { return static_cast<double>(v); }
 
 constexpr double kLineFont = 0.014;
-constexpr double kLabelFont = 0.017;
 
-// The placement plan: white room, grey outline and grid, black numbers, the diffusers with a
-// pen of width 3 and their dotted centre lines.
-void DrawPlan(ReportPage& page, const ProjectState& s) {
-  ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
-  PlanFrameStyle style;
-  style.whitePicture = false;
-  style.width = 0.88;
-  style.heightCap = 0.33;
-  style.areaColor = platform::colors::White;
-  style.outlinePen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
-  style.gridPen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
-  style.numberColor = Black;
-  style.numberFontHeight = page.OfWidth(kLabelFont);
-  style.upNumbersDx = -0.025;
-  style.upNumberLift = 0.01;
-  style.upWideNumberLift = 0.01;
-  style.acrossNumbersDy = 0.005;
-  platform::Canvas& canvas = page.Canvas();
-  const DiffuserLayout layout = VarDiffuserLayout(s);
-  const PlanFrame frame = PlanViewFrame(canvas, PlanExtent{layout.length, layout.width},
-                                        PlanMargins{0.09, 0.2}, style);
-  DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 3, platform::PenStyle::Solid});
-  DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
-  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
-  canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-}
-
-// The symbol sketch: a section of the room with two diffusers, their jets and the heights.
-class Sketch {
- public:
-  explicit Sketch(ReportPage& page) : m_page(page), m_canvas(page.Canvas()) {
-    const double W = page.Width(), H = page.Height();
-    m_x0 = page.KeptX(0.09);
-    m_y0 = page.KeptY(0.5);
-    m_bw = platform::ToStoredFloat(0.45 * W);
-    m_bh = platform::ToStoredFloat(0.23 * H);
-    m_e = platform::ToStoredFloat(0.005 * W);
-    m_a = platform::ToStoredFloat(0.008 * W);
-  }
-  double X(double fx) const { return m_x0 + fx * m_bw; }
-  double Y(double fy) const { return m_y0 + fy * m_bh; }
-  void Line(double fx1, double fy1, double fx2, double fy2) {
-    m_canvas.MoveTo(X(fx1), Y(fy1));
-    m_canvas.LineTo(X(fx2), Y(fy2));
-  }
-  // A horizontal line at `y` px from fx1 to fx2, with the openings left out when asked.
-  void Ceiling(double y, double fx1, double fx2, bool openings) {
-    auto run = [&](double a, double b) {
-      m_canvas.MoveTo(a, y);
-      m_canvas.LineTo(b, y);
-    };
-    if (!openings) {
-      run(X(fx1), X(fx2));
-      return;
-    }
-    run(X(fx1), X(0.3));
-    run(X(0.4), X(0.7));
-    run(X(0.8), X(fx2));
-  }
-  void Dimension(double fx, double fyLow, double fyHigh, const std::string& label, double lx,
-                 double ly) {
-    m_canvas.pen = platform::Pen{Black, 2, platform::PenStyle::Solid};
-    VerticalDimension(m_canvas, X(fx), Y(fyLow), Y(fyHigh), m_a);
-    m_page.SetFontHeight(kLabelFont);
-    m_canvas.TextOut(X(lx), Y(ly), label);
-  }
-
-  void Draw(const ProjectState& s) {
-    const bool attached = s.VarDiffuser_AttachedJet != 0;
-    const double yo = attached ? 0.01 : 0.21;
-    m_canvas.pen = platform::Pen{Black, 2, platform::PenStyle::Solid};
-    m_canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-    // The room, open on the left, and its walls e outside.
-    Ceiling(Y(0), 0, 1, attached);
-    Line(1, 0, 1, 1);
-    Line(1, 1, 0, 1);
-    const double right = X(1) + m_e, top = Y(0) - m_e, floor = Y(1) + m_e;
-    m_canvas.MoveTo(X(0), Y(0));
-    m_canvas.LineTo(X(0), top);
-    if (attached) {
-      m_canvas.LineTo(X(0.3), top);
-      m_canvas.MoveTo(X(0.4), top);
-      m_canvas.LineTo(X(0.7), top);
-      m_canvas.MoveTo(X(0.8), top);
-    }
-    m_canvas.LineTo(right, top);
-    m_canvas.LineTo(right, floor);
-    m_canvas.LineTo(X(0), floor);
-    m_canvas.LineTo(X(0), Y(1));
-
-    m_page.SetFontHeight(kReportHeadingFont);
-    m_canvas.font.color = Black;
-    if (attached) {
-      m_page.Text(m_page.KeptX(0.35), m_page.KeptY(0.71), "Эффект настилания");
-    } else {
-      m_page.Text(m_page.KeptX(0.32), m_page.KeptY(0.71), "Без эффекта настилания");
-    }
-
-    for (double c : {0.35, 0.75}) {
-      Line(c - 0.08, yo, c + 0.08, yo);
-      OutlineRect(m_canvas, X(c - 0.05), Y(yo - 0.06), X(c + 0.05), Y(yo));
-    }
-    m_canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Dot};
-    for (double c : {0.35, 0.75}) Line(c, yo - 0.13, c, yo + 0.08);
-    m_canvas.pen = platform::Pen{Black, 2, platform::PenStyle::Solid};
-    Line(0.35, yo, 0.15, yo + 0.04);
-    Line(0.35, yo, 0.53, yo + 0.04);
-    Line(0.53, yo + 0.04, 0.5, yo + 0.34);
-    Line(0.75, yo, 0.57, yo + 0.04);
-    Line(0.57, yo + 0.04, 0.6, yo + 0.34);
-    Line(0.75, yo, 0.97, yo + 0.04);
-    Line(0.97, yo + 0.04, 0.94, yo + 0.34);
-    Line(0.08, yo + 0.39, 1, yo + 0.39);
-
-    const std::string zone = Format("%1.1f", D(s.Room_OccupiedZoneHeight));
-    if (attached) {
-      Dimension(0.03, 1, 0, "H", 0.04, 0.5);
-      Dimension(0.1, 1, 0.4, zone, 0.11, 0.68);
-      Dimension(0.1, 0.4, 0, "H1", 0.11, 0.19);
-    } else {
-      Line(0, 0.21, 0.25, 0.21);
-      Dimension(0.03, 0.21, 0, "минимум 300мм", 0.04, 0.08);
-      Dimension(0.03, 1, 0.21, "H", 0.04, 0.5);
-      Dimension(0.1, 1, 0.6, zone, 0.11, 0.77);
-      Dimension(0.1, 0.6, 0.21, "H1", 0.11, 0.35);
-    }
-  }
-
- private:
-  ReportPage& m_page;
-  platform::Canvas& m_canvas;
-  float m_x0 = 0, m_y0 = 0, m_bw = 0, m_bh = 0, m_e = 0, m_a = 0;
-};
+// The plan's grey outline (width 4) and grid (width 3); the sketch's own labels.
+const ReportPlanPens kPlanPens{{platform::colors::Gray, 4, platform::PenStyle::Solid},
+                               {platform::colors::Gray, 3, platform::PenStyle::Solid}};
+const ReportSketchLabels kSketchLabels{.attachedCaptionX = 0.35,
+                                       .freeLabelFont = kVariableReportLabelFont,
+                                       .ceilingDistance = "минимум 300мм",
+                                       .ceilingDistanceX = 0.04,
+                                       .ceilingDistanceY = 0.08,
+                                       .measuringPoints = false};
 
 const std::vector<std::string> kSymbols = {
     "Vol   [ м3/час ] :   Расход воздуха через диффузор",
@@ -301,9 +175,9 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
   auto acoustics = De11DropAndSound(s, tables);
   if (!acoustics) return std::unexpected(acoustics.error());
 
-  DrawPlan(page, s);
-  ReportHeading(page, 0.09, 0.47, "Обозначения :");
-  Sketch(page).Draw(s);
+  DrawReportPlan(page, VarDiffuserLayout(s), kPlanPens);
+  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight,
+                   kSketchLabels);
   ReportLegendBlock(page, {.x = 0.59, .firstLineY = 0.5, .withHeading = false}, kSymbols,
                     kPlacementSymbols);
   ReportRoomBlock(page, {.x = 0.09, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont},

@@ -1,19 +1,19 @@
 #include "design/variable/va8_report.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
-#include "design/plan/dimension_lines.h"
-#include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/octave_bands.h"
+#include "design/terminal/var_diffuser_kinds.h"
 #include "design/variable/de11_throw.h"
 #include "design/variable/va8_heating.h"
 #include "design/variable/va8_sound.h"
 #include "design/variable/va8_tables.h"
 #include "design/variable/va8_velocity.h"
+#include "design/variable/variable_plan.h"
+#include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
 #include "platform/core/text.h"
 
@@ -25,196 +25,28 @@ using platform::Format;
 double D(float v) { return static_cast<double>(v); }
 
 constexpr double kLineFont = 0.014;
-constexpr double kLabelFont = 0.017;
 constexpr double kLegendFont = 0.012;
 constexpr double kStep = 0.011;
 constexpr double kResultsX = 0.57;
-constexpr platform::Color kMaroon{128, 0, 0};
-// Side of the square face in the plan, m, by size index.
-constexpr std::array<double, 4> kFaceSide = {0.431, 0.606, 0.781, 1.056};
 
-void Plan(ReportPage& page, const ProjectState& s) {
-  platform::Canvas& c = page.Canvas();
-  ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
-  const double W = page.Width(), H = page.Height();
-  const float length = s.Room_Length, width = s.Room_Width;
-  if (!(length > 0 && width > 0) || !std::isfinite(length) || !std::isfinite(width)) return;
-  const auto x0 = static_cast<float>(0.09 * W), y0 = static_cast<float>(0.2 * H);
-  float pw = 0, ph = 0;
-  if (0.33 * W >= 0.88 * W * width / length) {
-    pw = static_cast<float>(0.88 * W);
-    ph = static_cast<float>(0.88 * W * width / length);
-  } else {
-    ph = static_cast<float>(0.33 * W);
-    pw = static_cast<float>(0.33 * W * length / width);
-  }
-  c.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  c.FillRect({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0 + pw),
-              static_cast<int>(y0 + ph)});
-  // One maroon pen for the outline and the grid.
-  c.pen = {kMaroon, 3, platform::PenStyle::Solid};
-  c.MoveTo(D(x0), D(y0));
-  c.LineTo(D(x0) + pw, D(y0));
-  c.LineTo(D(x0) + pw, D(y0) + ph);
-  c.LineTo(D(x0), D(y0) + ph);
-  c.LineTo(D(x0), D(y0));
-  const double stepL = PlanGridStep(length, PlanAxis::Across);
-  const double stepB = PlanGridStep(width, PlanAxis::Up);
-  // A room of more grid lines than the page has pixels gets the outline alone.
-  if (length / stepL > W || width / stepB > H) return;
-  for (int k = 1; k <= static_cast<int>(std::floor(length / stepL)); ++k) {
-    const double x = x0 + k * stepL * pw / length;
-    c.MoveTo(x, D(y0));
-    c.LineTo(x, D(y0) + ph);
-  }
-  for (int k = 1; k <= static_cast<int>(std::floor(width / stepB)); ++k) {
-    const double y = y0 + ph - k * stepB * ph / width;
-    c.MoveTo(D(x0), y);
-    c.LineTo(D(x0) + pw, y);
-  }
-  page.SetFontHeight(kLabelFont);
-  c.TextOut(x0 - 0.025 * W, y0 + ph - 0.01 * W, "0");
-  const int numberB = PlanNumberStep(width, PlanAxis::Up);
-  for (int m = numberB; m <= static_cast<int>(std::floor(width)); m += numberB) {
-    c.TextOut(x0 - 0.025 * W, y0 + ph - m * D(ph) / width - 0.01 * H, Format("%d", m));
-  }
-  c.TextOut(x0 - 0.005 * W, y0 + ph + 0.005 * H, "0");
-  const int numberL = PlanNumberStep(length, PlanAxis::Across);
-  for (int m = numberL; m <= static_cast<int>(std::floor(length)); m += numberL) {
-    c.TextOut(x0 + m * D(pw) / length - 0.005 * W, y0 + ph + 0.005 * H, Format("%d", m));
-  }
-  // The faces, then the dotted centre lines of the rows and the columns.
-  const double half =
-      IsVa8Size(s.VarDiffuser_SizeIndex)
-          ? pw * kFaceSide[static_cast<size_t>(s.VarDiffuser_SizeIndex)] * 0.5 / length
-          : 0;
-  auto cx = [&](int i) { return x0 + (D(s.VarDiffuser_X1) + i * D(s.VarDiffuser_dl)) * pw / length; };
-  auto cy = [&](int j) { return y0 + (D(s.VarDiffuser_X4) + j * D(s.VarDiffuser_db)) * ph / width; };
-  c.pen = {platform::colors::Black, 3, platform::PenStyle::Solid};
-  c.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  for (int i = 0; i < s.VarDiffuser_nl; ++i) {
-    for (int j = 0; j < s.VarDiffuser_nb; ++j) {
-      c.Rectangle(cx(i) - half, cy(j) - half, cx(i) + half, cy(j) + half);
-    }
-  }
-  c.pen = {platform::colors::Black, 1, platform::PenStyle::Dot};
-  for (int j = 0; j < s.VarDiffuser_nb; ++j) {
-    c.MoveTo(D(x0), cy(j));
-    c.LineTo(D(x0) + pw, cy(j));
-  }
-  for (int i = 0; i < s.VarDiffuser_nl; ++i) {
-    c.MoveTo(cx(i), D(y0));
-    c.LineTo(cx(i), D(y0) + ph);
-  }
-}
+// One maroon pen of width 3 for the plan's outline and grid; the sketch's own labels, with
+// the measuring points of vH1 and vL.
+const ReportPlanPens kPlanPens{{platform::colors::Maroon, 3, platform::PenStyle::Solid},
+                               {platform::colors::Maroon, 3, platform::PenStyle::Solid}};
+const ReportSketchLabels kSketchLabels{
+    .attachedCaptionX = 0.4,
+    .freeLabelFont = 0.015,
+    .ceilingDistance = "На расстоянии более 300 мм от потолка или при его отсутствии",
+    .ceilingDistanceX = 0.05,
+    .ceilingDistanceY = 0.03,
+    .measuringPoints = true};
 
-// The symbol sketch in its box: (fx, fy) is (X0 + fx · BW, Y0 + fy · BH).
-class Sketch {
- public:
-  explicit Sketch(ReportPage& page)
-      : m_page(page), m_c(page.Canvas()), m_x0(0.09 * page.Width()), m_y0(0.5 * page.Height()),
-        m_bw(0.45 * page.Width()), m_bh(0.23 * page.Height()) {}
-  double X(double fx) const { return m_x0 + fx * m_bw; }
-  double Y(double fy) const { return m_y0 + fy * m_bh; }
-  void Line(double fx1, double fy1, double fx2, double fy2) {
-    m_c.MoveTo(X(fx1), Y(fy1));
-    m_c.LineTo(X(fx2), Y(fy2));
-  }
-  void Text(double fx, double fy, const std::string& text) { m_c.TextOut(X(fx), Y(fy), text); }
-  void Dimension(double fx, double fyLow, double fyHigh) {
-    VerticalDimension(m_c, X(fx), Y(fyLow), Y(fyHigh), 0.008 * m_page.Width());
-  }
-  void Draw(const ProjectState& s);
-
- private:
-  ReportPage& m_page;
-  platform::Canvas& m_c;
-  double m_x0, m_y0, m_bw, m_bh;
-};
-
-void Sketch::Draw(const ProjectState& s) {
-  const bool attached = s.VarDiffuser_AttachedJet != 0;
-  const double W = m_page.Width();
-  const double e = 0.005 * W;
-  const double yo = attached ? 0.01 : 0.21;
-  ReportHeading(m_page, 0.09, 0.47, "Обозначения :");
-  m_c.pen = {platform::colors::Black, 2, platform::PenStyle::Solid};
-  m_c.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  // The ceiling, inner and e above it, open over the diffusers of the attached variant.
-  const double eh = e / m_bh;
-  for (double fy : {0.0, -eh}) {
-    if (attached) {
-      Line(0, fy, 0.3, fy);
-      Line(0.4, fy, 0.7, fy);
-      Line(0.8, fy, 1, fy);
-    } else {
-      Line(0, fy, 1, fy);
-    }
-  }
-  Line(1, 0, 1, 1);
-  Line(1, 1, 0, 1);
-  m_c.MoveTo(X(0), Y(0));
-  m_c.LineTo(X(0), Y(0) - e);
-  m_c.MoveTo(X(1) + e, Y(0) - e);
-  m_c.LineTo(X(1) + e, Y(1) + e);
-  m_c.LineTo(X(0), Y(1) + e);
-  m_c.LineTo(X(0), Y(1));
-  if (attached) {
-    ReportHeading(m_page, 0.4, 0.71, "Эффект настилания");
-  } else {
-    ReportHeading(m_page, 0.32, 0.71, "Без эффекта настилания");
-  }
-  m_c.pen = {platform::colors::Black, 2, platform::PenStyle::Solid};
-  for (double c : {0.35, 0.75}) {
-    Line(c - 0.08, yo, c + 0.08, yo);
-    m_c.Rectangle(X(c - 0.05), Y(yo - 0.06), X(c + 0.05), Y(yo));
-  }
-  m_c.pen = {platform::colors::Black, 1, platform::PenStyle::Dot};
-  for (double c : {0.35, 0.75}) Line(c, yo - 0.13, c, yo + 0.08);
-  m_c.pen = {platform::colors::Black, 2, platform::PenStyle::Solid};
-  Line(0.35, yo, 0.15, yo + 0.04);
-  auto jet = [&](double c, double fx1, double fx2) {
-    m_c.MoveTo(X(c), Y(yo));
-    m_c.LineTo(X(fx1), Y(yo + 0.04));
-    m_c.LineTo(X(fx2), Y(yo + 0.34));
-  };
-  jet(0.35, 0.53, 0.5);
-  jet(0.75, 0.57, 0.6);
-  jet(0.75, 0.97, 0.94);
-  Line(0.08, yo + 0.39, 1, yo + 0.39);
-  const double labelFont = attached ? kLabelFont : 0.015;
-  m_page.SetFontHeight(labelFont);
-  const std::string zone = Format("%1.1f", D(s.Room_OccupiedZoneHeight));
-  if (attached) {
-    Dimension(0.03, 1, 0);
-    Text(0.04, 0.5, "H");
-    Dimension(0.1, 1, 0.4);
-    Text(0.11, 0.68, zone);
-    Dimension(0.1, 0.4, 0);
-    Text(0.11, 0.19, "H1");
-  } else {
-    Line(0, 0.21, 0.25, 0.21);
-    Dimension(0.03, 0.21, 0);
-    Text(0.05, 0.03, "На расстоянии более 300 мм от потолка или при его отсутствии");
-    Dimension(0.03, 1, 0.21);
-    Text(0.04, 0.5, "H");
-    Dimension(0.1, 1, 0.6);
-    Text(0.11, 0.77, zone);
-    Dimension(0.1, 0.6, 0.21);
-    Text(0.11, 0.35, "H1");
-  }
-  // The measuring points on the top of the occupied zone.
-  m_c.pen = {platform::colors::Black, 2, platform::PenStyle::Solid};
-  auto mark = [&](double fx, const char* label, double labelX) {
-    const double x = X(fx), y = Y(yo + 0.39);
-    m_c.MoveTo(x - e, y - e);
-    m_c.LineTo(x + e, y + e);
-    m_c.MoveTo(x + e, y - e);
-    m_c.LineTo(x - e, y + e);
-    Text(labelX, yo + 0.44, label);
-  };
-  mark(0.55, "vH1", 0.54);
-  mark(0.97, "vL", 0.95);
+// The placement with the square faces of the VA-8.
+DiffuserLayout PlanLayout(const ProjectState& s) {
+  DiffuserLayout layout = VarDiffuserLayout(s);
+  layout.outlineSize = VarDiffuserFaceSize(kVarVa8, s.VarDiffuser_SizeIndex);
+  layout.square = true;
+  return layout;
 }
 
 void SymbolList(ReportPage& page) {
@@ -362,8 +194,9 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
                                      const lookup::TableSource& tables) {
   const float dtz = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
   const bool heating = dtz > 0;
-  Plan(page, s);
-  Sketch(page).Draw(s);
+  DrawReportPlan(page, PlanLayout(s), kPlanPens);
+  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight,
+                   kSketchLabels);
   SymbolList(page);
   const float length = s.Room_Length, width = s.Room_Width, height = s.Room_Height;
   ReportTextBlock(page, Place(0.09, 0.75, 0.77), "Помещение :",

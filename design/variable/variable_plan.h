@@ -1,7 +1,8 @@
 #pragma once
 // The placement plan of the variable diffusers (DE-11, ZA-11VA round, VA-8 square) on the
 // diffuser plans of design/terminal/diffuser_plan.h: their layout from VarDiffuser_*, the
-// window's picture and its labels. The printed DE-11 report draws the same layout.
+// window's picture and its labels. The printed reports draw the same layout
+// (variable_report_drawings.h).
 
 #include <array>
 #include <string>
