@@ -314,6 +314,24 @@ TEST_F(De11ResultTextTest, IsothermalIsCoolingAndAMissingTableIsTheError) {
   EXPECT_NE(platform::DescribeError(page.error()).find("UB11dpt"), std::string::npos);
 }
 
+// A size index no list has (only an edited project file holds one): the page names no size
+// and shows no area or velocity, and no routine answers.
+TEST_F(De11ResultTextTest, ASizeOutsideTheListShowsNoResults) {
+  for (int size : {-1, 9}) {
+    SCOPED_TRACE(size);
+    ProjectState s = De11Design();
+    s.VarDiffuser_SizeIndex = size;
+    const De11ResultsPage page = Page(s);
+    const Texts lines = Lines(page.text);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "Тип воздухораспределителя : ");
+    EXPECT_EQ(lines[6], "Площадь живого диффузора : Aeff = 0.000м2");
+    EXPECT_EQ(lines[7], "Скорость воздуха в живом сечении диффузора : veff = 0.00м/с");
+    EXPECT_TRUE(page.messages.empty());
+    EXPECT_EQ(s.VarDiffuser_BladeAngle, 40);
+  }
+}
+
 TEST(De11Legend, LinesInOrder) {
   const Texts lines = Lines(De11LegendText());
   ASSERT_EQ(lines.size(), 19u);

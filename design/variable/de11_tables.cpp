@@ -25,13 +25,15 @@ std::string De11TableName(int sizeIndex, int kind) {
 }
 
 float De11Area(int sizeIndex) {
+  if (!IsDe11Size(sizeIndex)) return 0;
   // The areas are 32-bit constants.
   return static_cast<float>(kDe11OutletArea[static_cast<size_t>(sizeIndex)]);
 }
 
 float De11OutletVelocity(const ProjectState& s) {
-  return static_cast<float>(static_cast<double>(s.VarDiffuser_FlowPerDiffuser) /
-                            De11Area(s.VarDiffuser_SizeIndex) * 0.001);
+  const float area = De11Area(s.VarDiffuser_SizeIndex);
+  if (!(area > 0)) return 0;
+  return static_cast<float>(static_cast<double>(s.VarDiffuser_FlowPerDiffuser) / area * 0.001);
 }
 
 std::optional<lookup::Band> BandOrStatus(std::span<const double> grid, float key, int below,

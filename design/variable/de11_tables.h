@@ -23,9 +23,10 @@ bool IsDe11Size(int sizeIndex);
 int De11NominalSize(int sizeIndex);
 // "UB11<nominal size>_<kind>" of a size index 0 … 8.
 std::string De11TableName(int sizeIndex, int kind);
-// Aeff, m², of a size index 0 … 8.
+// Aeff, m², of a size index 0 … 8; 0 for another index (only an edited project file holds one).
 float De11Area(int sizeIndex);
-// veff = VarDiffuser_FlowPerDiffuser / Aeff · 0.001 (m/s) of the design's size 0 … 8.
+// veff = VarDiffuser_FlowPerDiffuser / Aeff · 0.001 (m/s) of the design's size 0 … 8; 0 for
+// another size.
 float De11OutletVelocity(const ProjectState& s);
 
 // The half-open band of `key` in `grid` (lower edge included, the last band closed at its top).
