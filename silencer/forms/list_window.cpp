@@ -46,6 +46,9 @@ TForm13::TForm13(QWidget* owner) : platform::LegacyDialog(owner) {
           [this](int row, int, int, int) {
             if (!m_filling && row >= 0) StringGrid1SelectCell(row);
           });
+  // A click on the current cell changes nothing in the grid but still chooses its row.
+  connect(StringGrid1, &QTableWidget::cellPressed, this,
+          [this](int row, int) { StringGrid1SelectCell(row); });
   platform::BindClick(Button1, [this] { Button1Click(); });
   platform::BindClick(Button2, [this] { Button2Click(); });
   platform::BindClick(Button3, [this] { Button3Click(); });
@@ -84,7 +87,11 @@ void TForm13::ShowList() {
   m_filling = true;
   StringGrid1->ShowRows(rows);
   for (int c = 0; c < kSavedListColumns; ++c) StringGrid1->setColumnWidth(c, platform::Px(kColumnWidths[c]));
-  StringGrid1->SelectRow(list.SavedList_Selected);
+  // A remembered position past the list (after deleting the last one) highlights no row.
+  if (!StringGrid1->SelectRow(list.SavedList_Selected)) {
+    StringGrid1->setCurrentCell(-1, -1);
+    StringGrid1->clearSelection();
+  }
   m_filling = false;
 }
 

@@ -114,6 +114,35 @@ TEST_F(ListWindowTest, DeletePositionsChangesTheFileEachTime) {
   EXPECT_TRUE(m_services->Messages().empty());
 }
 
+// A click on a row chooses its position even when that row is already the current one, and a
+// remembered position past the list highlights no row.
+TEST_F(ListWindowTest, ClickOnAnyRowChoosesItsPosition) {
+  m_work.WriteFile("project.nal", kFixture);
+  TForm13 w(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&w));
+  auto clickRow = [&w](int row) {
+    air_testing::ClickAt(w.StringGrid1->viewport(),
+                         w.StringGrid1->visualItemRect(w.StringGrid1->item(row, 0)).center());
+  };
+  clickRow(4);
+  EXPECT_EQ(State().Saved.SavedList_Selected, 4);
+  Click(w.Button1);  // the fifth is gone; the remembered position lies past the list
+  EXPECT_EQ(w.StringGrid1->rowCount(), 4);
+  EXPECT_TRUE(w.StringGrid1->selectedItems().isEmpty());
+  clickRow(0);
+  EXPECT_EQ(State().Saved.SavedList_Selected, 0);
+  clickRow(0);  // the same cell again
+  EXPECT_EQ(State().Saved.SavedList_Selected, 0);
+  Click(w.Button1);
+  EXPECT_EQ(File().rfind("RQ-3-200-1600-900-2000-200-4 12000", 0), 0u);
+
+  // Back on the first row after a click elsewhere: the click on the current cell still counts.
+  clickRow(2);
+  State().Saved.SavedList_Selected = 1;
+  clickRow(2);
+  EXPECT_EQ(State().Saved.SavedList_Selected, 2);
+}
+
 TEST_F(ListWindowTest, MissingFileIsAnEmptyListAndAnOverlongOneIsToldOnce) {
   {
     TForm13 w(nullptr);

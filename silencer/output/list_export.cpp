@@ -31,6 +31,41 @@ std::unexpected<platform::Error> NotWritten(const std::string& path, const std::
   return platform::Fail("Error: Can not write the workbook !\n" + path + ": " + reason);
 }
 
+// The text as the workbook's XML can hold it: every byte that does not start a valid UTF-8
+// character (a project or list file written in an old code page) and the two non-characters
+// U+FFFE and U+FFFF become U+FFFD, as the grid shows them. libxlsxwriter copies bytes as
+// they are, and one bad byte would make the whole workbook unreadable.
+std::string WorkbookText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    bool valid = length > 0 && i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
+    if (valid && length > 1) {
+      const unsigned char second = byte(i + 1);
+      valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second > 0x9F) &&
+              !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second > 0x8F) &&
+              !(lead == 0xEF && second == 0xBF && byte(i + 2) >= 0xBE);
+    }
+    if (valid) {
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
 // The number that starts `text`, up to its first blank.
 bool LeadingNumber(std::string_view text, double& value) {
   text = text.substr(0, text.find(' '));
@@ -78,13 +113,14 @@ lxw_error Fill(lxw_workbook* book, lxw_worksheet* sheet, const Formats& f,
   };
   for (int r = 0; r < kHeaderRows; ++r) {
     if (!texts[r]->empty())
-      keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(r), 1, texts[r]->c_str(), nullptr));
+      keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(r), 1,
+                                  WorkbookText(*texts[r]).c_str(), nullptr));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ExportRow& row = rows[i];
     const lxw_row_t r = kFirstListRow + static_cast<lxw_row_t>(i);
     keep(worksheet_write_number(sheet, r, 0, row.position, f.whole));
-    keep(worksheet_write_string(sheet, r, 1, row.key.c_str(), nullptr));
+    keep(worksheet_write_string(sheet, r, 1, WorkbookText(row.key).c_str(), nullptr));
     keep(worksheet_write_number(sheet, r, 2, row.airFlow, f.whole));
     keep(worksheet_write_number(sheet, r, 3, row.de250, f.whole));
     keep(worksheet_write_number(sheet, r, 4, row.volume, f.oneDecimal));

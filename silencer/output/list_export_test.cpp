@@ -78,6 +78,20 @@ TEST_F(ListExportTest, WorkbookHoldsTheHeaderAndTheRowsInTheirRanges) {
     EXPECT_TRUE(Has(strings, text)) << text;
 }
 
+// Bytes that are not UTF-8 (a file from an old code page) are written as U+FFFD, so the
+// workbook stays readable XML.
+TEST_F(ListExportTest, TextsThatAreNotUtf8KeepTheWorkbookReadable) {
+  const std::string path = m_folder.File("codepage.xlsx");
+  m_header.SilencerProject_Name = "Du\x9ailnik";  // "Dušilnik" in code page 1250
+  m_header.SilencerProject_Info = std::string("cut \xD0");
+  ASSERT_TRUE(WriteListWorkbook(path, m_header, {{1, "RQ-2-\xFF\xBF-\xEF\xBF\xBF", 1, 2, 3, 4}}));
+  const std::string strings = Part(path, "xl/sharedStrings.xml");
+  for (const char* text : {"Du\xEF\xBF\xBDilnik", "cut \xEF\xBF\xBD",
+                           "RQ-2-\xEF\xBF\xBD\xEF\xBF\xBD-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "Łódź &amp; Co"})
+    EXPECT_TRUE(Has(strings, text)) << text;
+  EXPECT_FALSE(Has(strings, "\x9a"));
+}
+
 // An empty list writes the template and the header texts, "List" one empty row.
 TEST_F(ListExportTest, EmptyListWritesTheHeaderOnly) {
   const std::string path = m_folder.File("empty.xlsx");
