@@ -21,7 +21,9 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   const int mode = s.DuctDiffuser_Mode;
-  const double room = static_cast<double>(s.Room_Temperature) + 273;
+  // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
+  // that no float holds exactly then compare equal.
+  const float room = s.Room_Temperature + 273.0f;
   if (mode >= 0 && mode < kDuctHeatingMode && s.Supply_TemperatureK > room) {
     return Fails(
         "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",

@@ -125,6 +125,12 @@ TEST(DuctResultsCheck, ChecksRunInOrder) {
   EXPECT_EQ(Failed(s), "");
 }
 
+// The room and the supply temperature both typed as `celsius`.
+void SameTemperatures(ProjectState& s, double celsius) {
+  s.Room_Temperature = static_cast<float>(celsius);
+  s.Supply_TemperatureK = static_cast<float>(celsius + 273);
+}
+
 TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
   struct Case {
     int line;
@@ -137,6 +143,15 @@ TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
       {__LINE__,
        [](ProjectState& s) {
          s.Supply_TemperatureK = 22 + 273.0f;
+         s.DuctDiffuser_Mode = 4;
+       },
+       "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
+      // Also for temperatures that no float holds exactly: both typed as 20.1 °C, the supply
+      // stored in K as its edit stores it.
+      {__LINE__, [](ProjectState& s) { SameTemperatures(s, 20.1); }, ""},
+      {__LINE__,
+       [](ProjectState& s) {
+         SameTemperatures(s, 20.1);
          s.DuctDiffuser_Mode = 4;
        },
        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},

@@ -61,7 +61,9 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (InModes(mode, 0, 7) && s.SlotDiffuser_FlowPerMetre == 0) {
     return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
   }
-  const double room = static_cast<double>(s.Room_Temperature) + 273;
+  // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
+  // that no float holds exactly then compare equal.
+  const float room = s.Room_Temperature + 273.0f;
   if (InModes(mode, 0, 3) && room < s.Supply_TemperatureK) {
     return Fails(
         "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",

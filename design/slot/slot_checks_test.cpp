@@ -125,6 +125,12 @@ TEST(SlotResultsCheck, ChecksRunInOrder) {
 }
 
 // The checks that belong to some modes only.
+// The room and the supply temperature both typed as `celsius`.
+void SameTemperatures(ProjectState& s, double celsius) {
+  s.Room_Temperature = static_cast<float>(celsius);
+  s.Supply_TemperatureK = static_cast<float>(celsius + 273);
+}
+
 TEST(SlotResultsCheck, ModeSpecificChecks) {
   // The wall design: 2 diffusers 1.2 m long, 0.6 m apart, 0.5 m from the boundaries, 2.5 m up.
   auto wall = [](int mode) {
@@ -157,6 +163,11 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
       {__LINE__, wall(7), [](ProjectState& s) { s.Supply_TemperatureK = 22 + 273.0f; },
        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
       {__LINE__, ceiling(4), [](ProjectState& s) { s.Supply_TemperatureK = 22 + 273.0f; },
+       "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
+      // Also for temperatures that no float holds exactly: both typed as 20.1 °C, the supply
+      // stored in K as its edit stores it.
+      {__LINE__, wall(3), [](ProjectState& s) { SameTemperatures(s, 20.1); }, ""},
+      {__LINE__, ceiling(6), [](ProjectState& s) { SameTemperatures(s, 20.1); },
        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
       // A wall mode does not check the length axis, a ceiling mode not the width axis.
       {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_X2 = 7; }, ""},

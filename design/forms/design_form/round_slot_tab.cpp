@@ -65,19 +65,21 @@ void RoundSlotTab::BuildChoice() {
   platform::MakeLabel(Panel13, "Тип диффузора", 8, 246);
   ComboBox9 = platform::MakeCombo(Panel13, "ComboBox9", 110, 242, 342, 24, false);
   platform::FillItems(ComboBox9, DuctSeriesItems());
-  platform::MakeLabel(Panel13, "Число щелей", 8, 274);
-  ComboBox10 = platform::MakeCombo(Panel13, "ComboBox10", 110, 270, 120, 24, false);
+  platform::MakeLabel(Panel13, "Способы раздачи воздуха", 8, 274);
+  ComboBox11 = platform::MakeCombo(Panel13, "ComboBox11", 8, 290, 444, 24, false);
+  // The picture box has the size the legend sketch is drawn at; the size, the diameter and the
+  // length stand beside it.
+  Image5 = platform::MakeImageBox(Panel13, "Image5", 8, 320, kImageWidth, kImageHeight);
+  // Drawn at the layout's size and scaled with the window on other screens.
+  Image5->SetStretch(true);
+  platform::MakeLabel(Panel13, "Число щелей", 280, 324);
+  ComboBox10 = platform::MakeCombo(Panel13, "ComboBox10", 372, 320, 80, 24, false);
   ComboBox10->setMaxVisibleItems(14);
-  const platform::RowLayout right{.labelX = 250, .editX = 360, .editWidth = 90};
-  Edit75 = platform::MakeEditRow(Panel13, right, "", "Диаметр   [м]", "Edit75", 270).edit;
-  Edit76 = platform::MakeEditRow(Panel13, right, "", "Длина   [м]", "Edit76", 298).edit;
+  const platform::RowLayout right{.labelX = 280, .editX = 372, .editWidth = 80};
+  Edit75 = platform::MakeEditRow(Panel13, right, "", "Диаметр   [м]", "Edit75", 348).edit;
+  Edit76 = platform::MakeEditRow(Panel13, right, "", "Длина   [м]", "Edit76", 376).edit;
   Edit76->setText("0.8");
   Edit76->setReadOnly(true);
-  platform::MakeLabel(Panel13, "Способы раздачи воздуха", 8, 330);
-  ComboBox11 = platform::MakeCombo(Panel13, "ComboBox11", 8, 348, 444, 24, false);
-  Image5 = platform::MakeImageBox(Panel13, "Image5", 8, 378, 182, 148);
-  // Drawn at the picture's size and scaled into the box.
-  Image5->SetStretch(true);
   Button18 = platform::MakeButton(Panel13, "Button18", "Вычислить", 280, 460, 172, 28);
   Button15 = platform::MakeButton(Panel13, "Button15", "Закрыть", 280, 496, 172, 28);
 }

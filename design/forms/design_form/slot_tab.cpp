@@ -90,16 +90,18 @@ void SlotTab::BuildChoice() {
   platform::MakeLabel(Panel8, "Тип диффузора", 8, 246);
   ComboBox6 = platform::MakeCombo(Panel8, "ComboBox6", 110, 242, 342, 24, false);
   platform::FillItems(ComboBox6, SlotSeriesItems());
-  platform::MakeLabel(Panel8, "Число щелей", 8, 274);
-  ComboBox7 = platform::MakeCombo(Panel8, "ComboBox7", 110, 270, 120, 24, false);
-  const platform::RowLayout length{.labelX = 250, .editX = 360, .editWidth = 90};
-  Edit68 = platform::MakeEditRow(Panel8, length, "", "Длина   [м]", "Edit68", 270).edit;
-  platform::MakeLabel(Panel8, "Способы раздачи воздуха", 8, 302);
-  ComboBox8 = platform::MakeCombo(Panel8, "ComboBox8", 8, 320, 444, 24, false);
+  platform::MakeLabel(Panel8, "Способы раздачи воздуха", 8, 274);
+  ComboBox8 = platform::MakeCombo(Panel8, "ComboBox8", 8, 290, 444, 24, false);
 
-  Image4 = platform::MakeImageBox(Panel8, "Image4", 8, 352, 220, 180);
-  // Drawn at the picture's size and scaled into the box.
+  // The picture box has the size the legend sketch is drawn at; the slot count and the length
+  // stand beside it.
+  Image4 = platform::MakeImageBox(Panel8, "Image4", 8, 320, kImageWidth, kImageHeight);
+  // Drawn at the layout's size and scaled with the window on other screens.
   Image4->SetStretch(true);
+  platform::MakeLabel(Panel8, "Число щелей", 280, 324);
+  ComboBox7 = platform::MakeCombo(Panel8, "ComboBox7", 372, 320, 80, 24, false);
+  const platform::RowLayout length{.labelX = 280, .editX = 372, .editWidth = 80};
+  Edit68 = platform::MakeEditRow(Panel8, length, "", "Длина   [м]", "Edit68", 348).edit;
   Button14 = platform::MakeButton(Panel8, "Button14", "Вычислить", 280, 460, 172, 28);
   Button13 = platform::MakeButton(Panel8, "Button13", "Закрыть", 280, 496, 172, 28);
 }
