@@ -42,7 +42,9 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit12");
   }
-  if (static_cast<double>(s.Room_Temperature) + 273 < s.Supply_TemperatureK) {
+  // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
+  // that no float holds exactly then compare equal.
+  if (s.Room_Temperature + 273.0f < s.Supply_TemperatureK) {
     return Fails(
         "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
         "Edit90");

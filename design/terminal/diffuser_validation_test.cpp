@@ -72,6 +72,13 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
       {__LINE__,
        [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 22 + 273.0f; },
        C::Results, "", ""},
+      // Equal temperatures that no float holds exactly, as the edits store them.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) {
+         s.Room_Temperature = 20.1f;
+         s.Supply_TemperatureK = static_cast<float>(20.1 + 273);
+       },
+       C::Results, "", ""},
       {__LINE__,
        [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 23 + 273.0f; },
        C::Results,
