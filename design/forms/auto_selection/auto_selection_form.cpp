@@ -59,8 +59,10 @@ void TForm13::TabSheet1Show() {
   AutoSelectList& list = AutoSelection();
   list = MakeAutoSelectList(*accepted);
   platform::FillItems(ListBox1, CandidateEntryTexts(list));
+  // Width 0: the list widens each entry to its own width; a hint of width −1 would be
+  // ignored, leaving the font's line height.
   for (int i = 0; i < ListBox1->count(); ++i) {
-    ListBox1->item(i)->setSizeHint(QSize(-1, platform::Px(kItemHeight)));
+    ListBox1->item(i)->setSizeHint(QSize(0, platform::Px(kItemHeight)));
   }
   if (!list.OnShow) {
     platform::SetLabelText(Label1, platform::ToQt(kNoSwirlCandidateText));

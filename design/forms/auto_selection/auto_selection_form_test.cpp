@@ -4,6 +4,7 @@
 #include "design/forms/auto_selection/auto_selection_form.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ TEST_F(AutoSelectionTest, ListsTheCandidatesShowsTheFirstAndAnotherOnAClick) {
   auto form = air_testing::OpenForm<TForm13>(nullptr);
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   ASSERT_EQ(form->ListBox1->count(), 23);
+  // The entries stand 16 pixels apart, each 16 high.
+  const QRect second = form->ListBox1->visualItemRect(form->ListBox1->item(1));
+  EXPECT_EQ(second.top(), 16);
+  EXPECT_EQ(second.height(), 16);
   EXPECT_EQ(form->ListBox1->item(0)->text(), "RU-4 400");
   EXPECT_EQ(form->ListBox1->item(22)->text(), "ZU-9 400R");
   EXPECT_EQ(Shown(*form), "RU-4 400");
