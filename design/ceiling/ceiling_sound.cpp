@@ -144,7 +144,7 @@ platform::Result<int> RelativeSpectrum(const lookup::TableSource& tables, const 
 
 }  // namespace
 
-std::vector<sound::SoundPoint> CeilingSoundSources(const ProjectState& s) {
+std::optional<std::vector<sound::SoundPoint>> CeilingSoundSources(const ProjectState& s) {
   return sound::GridSources(s.Diffuser_X1, s.Diffuser_X3, s.Diffuser_dl, s.Diffuser_db,
                             s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
 }
@@ -175,7 +175,8 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;
-  if (!sound::RoomSoundLevel(lw, q, CeilingSoundSources(s), {x, y, z}, room, level)) {
+  const auto sources = CeilingSoundSources(s);
+  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, {x, y, z}, room, level)) {
     return kCeilingNoSoundLevel;
   }
   out.lw = lw;

@@ -14,6 +14,7 @@
 //        4, 5 m/s)
 //   DA-1 HM1lp.sqlite "HM1_rel" for every size; rows 3, 4, 5, 6 m/s
 
+#include <optional>
 #include <vector>
 
 #include "design/ceiling/ceiling_series.h"
@@ -33,7 +34,7 @@ struct DiffuserSound {
 
 // The diffuser centres, row i = 0 … Diffuser_nl − 1 outside and column j = 0 … Diffuser_nb − 1
 // inside: (Diffuser_X1 + i · Diffuser_dl, Diffuser_X3 + j · Diffuser_db, Room_Height).
-std::vector<sound::SoundPoint> CeilingSoundSources(const ProjectState& s);
+std::optional<std::vector<sound::SoundPoint>> CeilingSoundSources(const ProjectState& s);
 
 // The sound area A of one diffuser (m²), which gives the face velocity 0.001 · q / A and the
 // directivity; 0 for a size the series lacks.

@@ -11,8 +11,9 @@ constexpr float kPi = 3.1415927f;
 
 }  // namespace
 
-std::vector<SoundPoint> GridSources(float x1, float y1, float dl, float db, int nl, int nb,
-                                    float z) {
+std::optional<std::vector<SoundPoint>> GridSources(float x1, float y1, float dl, float db, int nl,
+                                                   int nb, float z) {
+  if (static_cast<long long>(nl) * nb > kMaxGridSources) return std::nullopt;
   std::vector<SoundPoint> sources;
   for (int i = 0; i < nl; ++i) {
     for (int j = 0; j < nb; ++j) {

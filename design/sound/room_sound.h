@@ -5,6 +5,7 @@
 // room), then LpA and NR. Each terminal family supplies its own sound power, directivity
 // function and source positions.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,9 +35,12 @@ struct RoomSound {
 
 // The terminals of a placement grid, all at the height z: nl along the room length from x1, dl
 // apart (outside), by nb across its width from y1, db apart (inside); each position formed in
-// double and stored as a 32-bit value.
-std::vector<SoundPoint> GridSources(float x1, float y1, float dl, float db, int nl, int nb,
-                                    float z);
+// double and stored as a 32-bit value. A grid of more than kMaxGridSources terminals (counts
+// only a damaged project or an absurd entry can hold) gives nothing, so that the room level
+// fails instead of running for ever.
+inline constexpr long long kMaxGridSources = 100000;
+std::optional<std::vector<SoundPoint>> GridSources(float x1, float y1, float dl, float db, int nl,
+                                                   int nb, float z);
 
 // Directivity factors per band of an outlet of effective area `area` (m²): Q(i) =
 // directivity(f(i) · √area), the argument held as a 32-bit float; an area of 0 or less gives

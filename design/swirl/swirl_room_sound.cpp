@@ -54,7 +54,7 @@ platform::Result<int> SoundOf(const ProjectState& s, const platform::Result<Swir
 
 }  // namespace
 
-std::vector<sound::SoundPoint> SwirlSoundSources(const ProjectState& s) {
+std::optional<std::vector<sound::SoundPoint>> SwirlSoundSources(const ProjectState& s) {
   return sound::GridSources(s.Diffuser_X1, s.Diffuser_X3, s.Diffuser_dl, s.Diffuser_db,
                             s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
 }
@@ -74,7 +74,8 @@ platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& siz
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;
-  if (!sound::RoomSoundLevel(lw, q, SwirlSoundSources(s), listener, room, level)) {
+  const auto sources = SwirlSoundSources(s);
+  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, listener, room, level)) {
     return kSwirlNoSoundLevel;
   }
   out = {lw, sound::AWeightedPower(lw), level.lp, level.lpa, level.nr};

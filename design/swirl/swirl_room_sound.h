@@ -20,6 +20,7 @@
 // A missing database or table is the error, naming the file and the table; so is a diffuser
 // outside the catalogue.
 
+#include <optional>
 #include <vector>
 
 #include "design/lookup/table_source.h"
@@ -46,7 +47,7 @@ struct SwirlSound {
 // The diffuser centres in the ceiling, column by column along the length, row by row across
 // the width within a column: (X1 + (i − 1) · dl, X3 + (j − 1) · db, Room_Height) for
 // i = 1 … Diffuser_nl, j = 1 … Diffuser_nb.
-std::vector<sound::SoundPoint> SwirlSoundSources(const ProjectState& s);
+std::optional<std::vector<sound::SoundPoint>> SwirlSoundSources(const ProjectState& s);
 
 // The sound at `listener` (x along the length from the wall Diffuser_X1 is measured from, y
 // across from the wall of Diffuser_X3, z above the floor, m). The windows pass (Diffuser_X1,

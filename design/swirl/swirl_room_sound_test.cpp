@@ -177,7 +177,7 @@ TEST_F(SwirlRoomSoundTest, EveryDiffuserOfTheField) {
   // Across the width too: a 2 × 2 field, its far corner 2 m along and 2 m across.
   ProjectState field = one;
   field.Diffuser_nl = field.Diffuser_nb = 2;
-  const std::vector<sound::SoundPoint> sources = SwirlSoundSources(field);
+  const std::vector<sound::SoundPoint> sources = SwirlSoundSources(field).value();
   const sound::SoundPoint expected[] = {{1, 1.5f, 4}, {1, 3.5f, 4}, {3, 1.5f, 4}, {3, 3.5f, 4}};
   ASSERT_EQ(sources.size(), std::size(expected));
   for (size_t i = 0; i < sources.size(); ++i) {
@@ -194,6 +194,13 @@ TEST_F(SwirlRoomSoundTest, EveryDiffuserOfTheField) {
   EXPECT_NEAR(silent.lpa, 4.1115, 1e-4);
   EXPECT_EQ(silent.nr, 8);
   ExpectBands(silent.lw, {47, 44, 41, 38, 35, 32, 29, 26}, 1e-6);
+
+  // A count no room holds (a damaged project or an absurd entry) forms no level, at once.
+  ProjectState absurd = one;
+  absurd.Diffuser_nb = 100000000;
+  Outputs untouched;
+  EXPECT_EQ(LpAtTheZone(absurd, untouched), kSwirlNoSoundLevel);
+  EXPECT_FALSE(SwirlSoundSources(absurd).has_value());
 }
 
 // A listener at a diffuser (the occupied zone up to the ceiling) has no finite direct sound:

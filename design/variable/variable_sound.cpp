@@ -37,11 +37,10 @@ platform::Result<int> InstallationSound(const ProjectState& s, const lookup::Tab
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;
-  if (!sound::RoomSoundLevel(
-          power, q,
-          sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
-                             s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height),
-          {x, y, z}, room, level)) {
+  const auto sources =
+      sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
+                         s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height);
+  if (!sources || !sound::RoomSoundLevel(power, q, *sources, {x, y, z}, room, level)) {
     return noLevel;
   }
   lw = power;

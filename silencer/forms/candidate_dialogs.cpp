@@ -43,7 +43,8 @@ void CandidateDialog::FormShow() {
   for (int i = 0; i < list.Candidate_Count; ++i) lines.push_back(RowText(i));
   platform::FillItems(ListBox1, lines);
   for (int i = 0; i < ListBox1->count(); ++i) {
-    ListBox1->item(i)->setSizeHint(QSize(-1, platform::Px(kItemHeight)));
+    // A width of 0 lets the list widen the item; a negative hint would be ignored whole.
+    ListBox1->item(i)->setSizeHint(QSize(0, platform::Px(kItemHeight)));
   }
   platform::SelectItem(ListBox1, list.Candidate_Preselected);
 }

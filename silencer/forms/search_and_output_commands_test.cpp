@@ -200,6 +200,10 @@ TEST_F(SearchCommandsTest, GapListTakesCountAndGap) {
     for (int i = 0; i < form->ListBox1->count(); ++i) items << form->ListBox1->item(i)->text();
     EXPECT_EQ(items.join("|"), "s=100.00   n=5|s=66.67   n=6|s=42.86   n=7");
     EXPECT_EQ(form->ListBox1->currentRow(), 1);  // the count entered
+    // Each entry keeps the list's own item height.
+    const QRect second = form->ListBox1->visualItemRect(form->ListBox1->item(1));
+    EXPECT_EQ(second.height(), platform::Px(17));
+    EXPECT_EQ(second.top(), platform::Px(17));
     form->Button1->click();
   });
   Click(w.Button3);
