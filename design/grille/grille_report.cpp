@@ -27,6 +27,8 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
                     const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
   canvas.pen.width = 3;
+  // The warm pictures paint their dotted gaps silver; the texts after them stand on white.
+  const platform::Brush brush = canvas.brush;
   const GrilleJet jet = MakeGrilleJet(s);
   if (IsHeatingDesign(s)) {
     if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(canvas, frame, jet, cases);
@@ -46,6 +48,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
   }
   // Wide pens draw solid whatever their style; the rest of the page starts solid all the same.
   canvas.pen.style = platform::PenStyle::Solid;
+  canvas.brush = brush;
 }
 
 // The supply wall with the grilles and their labels. X3 and X4 of exactly 0.1 m (as stored)

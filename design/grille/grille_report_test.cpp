@@ -285,6 +285,22 @@ TEST_F(GrilleReportTest, WarmJetFromOneWallPrintsItsOutlinesWide) {
   for (const RecordedCall& c : jets) EXPECT_EQ(c.pen.width, 3);
 }
 
+// The warm pictures paint with a silver brush (the gaps of their dotted stretches on the
+// screen); the texts after them still stand on white.
+TEST_F(GrilleReportTest, TextsAfterAWarmPictureStandOnWhite) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Design d = kWarmOntoTheFloor;
+    d.mode = mode;
+    Use(d);
+    RecordingPrintJob& job = Print();
+    ASSERT_FALSE(LinesIn(job, platform::colors::Red).empty());
+    for (const RecordedCall& t : job.Page().CallsOf(CallKind::Text)) {
+      EXPECT_EQ(t.brush.color, platform::colors::White) << t.text;
+    }
+  }
+}
+
 TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
   struct Case {
     int line;
