@@ -1,5 +1,6 @@
 #include "design/grille/grille_report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,10 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const double bottom = D(s.Grille_MountHeight) - s.Grille_H / 2.0;
   const double top = D(s.Grille_MountHeight) + s.Grille_H / 2.0;
-  for (int i = 0; i < s.Grille_nb; ++i) {
+  // A count from an edited project file is held to the page's width in pixels, as on the
+  // screen's wall view: the print always finishes.
+  const int count = std::clamp(s.Grille_nb, 0, page.Width());
+  for (int i = 0; i < count; ++i) {
     const double y = D(s.Grille_X3) + i * (D(s.Grille_B) + s.Grille_db);
     canvas.Rectangle(f.X(y), f.Y(top), f.X(y + s.Grille_B), f.Y(bottom));
   }

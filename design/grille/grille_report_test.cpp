@@ -313,6 +313,8 @@ TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
            {__LINE__, 0.1f, 0.1f, 0, 1, {}, 1},  // exactly 0.1 m: no X3, X4
            {__LINE__, 0.11f, 0.5f, 0.4f, 3, {"X3=0.1", "db=0.4", "X4=0.5"}, 3},
            {__LINE__, 2.75f, 2.75f, 0, 0, {"X3=2.8", "X4=2.8"}, 0},
+           // A count no wall holds (an edited file): as many as the page is pixels wide.
+           {__LINE__, 2.75f, 2.75f, 0, 100000, {"X3=2.8", "X4=2.8"}, kW},
        }) {
     SCOPED_TRACE(c.line);
     Use(kGrazing);
