@@ -1,5 +1,6 @@
 #include "design/grille/grille_report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
                     const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
   canvas.pen.width = 3;
+  // The warm pictures paint their dotted gaps silver; the texts after them stand on white.
+  const platform::Brush brush = canvas.brush;
   const GrilleJet jet = MakeGrilleJet(s);
   if (IsHeatingDesign(s)) {
     if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(canvas, frame, jet, cases);
@@ -46,6 +49,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
   }
   // Wide pens draw solid whatever their style; the rest of the page starts solid all the same.
   canvas.pen.style = platform::PenStyle::Solid;
+  canvas.brush = brush;
 }
 
 // The supply wall with the grilles and their labels. X3 and X4 of exactly 0.1 m (as stored)
@@ -59,7 +63,10 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const double bottom = D(s.Grille_MountHeight) - s.Grille_H / 2.0;
   const double top = D(s.Grille_MountHeight) + s.Grille_H / 2.0;
-  for (int i = 0; i < s.Grille_nb; ++i) {
+  // A count from an edited project file is held to the page's width in pixels, as on the
+  // screen's wall view: the print always finishes.
+  const int count = std::clamp(s.Grille_nb, 0, page.Width());
+  for (int i = 0; i < count; ++i) {
     const double y = D(s.Grille_X3) + i * (D(s.Grille_B) + s.Grille_db);
     canvas.Rectangle(f.X(y), f.Y(top), f.X(y + s.Grille_B), f.Y(bottom));
   }

@@ -285,6 +285,22 @@ TEST_F(GrilleReportTest, WarmJetFromOneWallPrintsItsOutlinesWide) {
   for (const RecordedCall& c : jets) EXPECT_EQ(c.pen.width, 3);
 }
 
+// The warm pictures paint with a silver brush (the gaps of their dotted stretches on the
+// screen); the texts after them still stand on white.
+TEST_F(GrilleReportTest, TextsAfterAWarmPictureStandOnWhite) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Design d = kWarmOntoTheFloor;
+    d.mode = mode;
+    Use(d);
+    RecordingPrintJob& job = Print();
+    ASSERT_FALSE(LinesIn(job, platform::colors::Red).empty());
+    for (const RecordedCall& t : job.Page().CallsOf(CallKind::Text)) {
+      EXPECT_EQ(t.brush.color, platform::colors::White) << t.text;
+    }
+  }
+}
+
 TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
   struct Case {
     int line;
@@ -297,6 +313,8 @@ TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
            {__LINE__, 0.1f, 0.1f, 0, 1, {}, 1},  // exactly 0.1 m: no X3, X4
            {__LINE__, 0.11f, 0.5f, 0.4f, 3, {"X3=0.1", "db=0.4", "X4=0.5"}, 3},
            {__LINE__, 2.75f, 2.75f, 0, 0, {"X3=2.8", "X4=2.8"}, 0},
+           // A count no wall holds (an edited file): as many as the page is pixels wide.
+           {__LINE__, 2.75f, 2.75f, 0, 100000, {"X3=2.8", "X4=2.8"}, kW},
        }) {
     SCOPED_TRACE(c.line);
     Use(kGrazing);

@@ -59,7 +59,7 @@ float LiftExponent(const GrilleJet& jet, const LowestPoint& low) {
   float E = UpperEdgeAtEnd(jet, low, p);
   if (!Lifts(jet, low)) return p;
   for (int i = 0; i < 500 && jet.Hm + E < 0; ++i) {
-    const float next = p - 0.01f;
+    const float next = static_cast<float>(p - 0.01);
     const float nextE = UpperEdgeAtEnd(jet, low, next);
     if (!(nextE > E)) break;
     p = next;
@@ -162,7 +162,7 @@ Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
     const float z = Hm + m.y;
     if (m.v >= jet.va) {
       const Envelope e = m.EdgesAt(jet.va);
-      if (forPicture && z < 0.35f) c.AL = true;
+      if (forPicture && z < 0.35) c.AL = true;
       if (e.xUpper < L && Hm + e.yUpper > H) c.UC = true;
       if (e.xLower < L && Hm + e.yLower > H) c.LC = true;
       if (e.xUpper < L && Hm + e.yUpper < 0) c.UF = true;
@@ -170,7 +170,7 @@ Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
     }
     if (!forPicture && m.v >= 0.1) {
       if (m.x < L && z > H) c.AC = true;
-      if (z < 0.35f) c.AL = true;
+      if (z < 0.35) c.AL = true;
     }
     m.Advance();
   }

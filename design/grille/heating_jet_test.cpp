@@ -34,6 +34,8 @@ TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
       {__LINE__, {12, 1.5f, -30, 250, 2, 0.2f}, "16", 0, 1.806153f},
       // Only the lower edge on the floor, the axis near it (flag 4, case B).
       {__LINE__, {6, 2.5f, -30, 150, 2, 0.2f}, "46", 2.344415f, 0.7287515f},
+      // The axis starts at the 32-bit 0.35 m, which lies below 0.35 m: near the floor.
+      {__LINE__, {6, 0.35f, 0, 100, 0.0003f, 0.2f}, "46", 0, 0},
       // Skims the floor and is lifted off it, its fast part past the far wall (flag 2, case C).
       {__LINE__, {6, 0.5f, 0, 200, 2, 0.2f}, "26", 0, 4.094524e-05f},
       {__LINE__, {6, 0.4f, 0, 60, 0.5f, 0.2f}, "26", 0, 0.009165175f},
@@ -119,6 +121,12 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   }
   ASSERT_LT(dive.Hm + E, 0);
   EXPECT_EQ(heating::LiftExponent(dive, low), 0.15f);
+
+  // Each step takes 0.01 off the exponent and keeps the 32-bit result.
+  const GrilleJet lifted = MakeGrilleJet(StateOf({6, 1.2f, -20, 60, 1, 0.2f}));
+  float p = 0.15f;
+  for (int i = 0; i < 11; ++i) p = static_cast<float>(p - 0.01);
+  EXPECT_EQ(heating::LiftExponent(lifted, heating::PlainLowestPoint(lifted)), p);
 }
 
 // The pictures of the warm jet from one wall, one design per outline: the flags of the picture,
