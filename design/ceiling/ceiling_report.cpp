@@ -158,9 +158,11 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
   ReportLines lines;
   lines.emplace_back(Format("Тип воздухораспределителя : %s",
                             CeilingTypeText(s, series).value_or("").c_str()));
+  // The RE-1 and DA-1 pages hold the flow per hour as a 32-bit value before printing it.
+  const double perHour = D(s.Diffuser_FlowPerDiffuser) * 3600 * 0.001;
   lines.emplace_back(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
                             D(s.Diffuser_FlowPerDiffuser),
-                            D(s.Diffuser_FlowPerDiffuser) * 3600 * 0.001));
+                            series == CeilingSeries::RA5 ? perHour : D(F(perHour))));
   if (aeff > 0) {
     lines.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff)));
     lines.emplace_back(Format("Скорость воздуха в живом сечении : veff = %1.2fм/с",

@@ -249,6 +249,12 @@ TEST_F(CeilingReportTest, RegisterReportsWithTheirOwnItems) {
     if (c.reference != nullptr) {
       EXPECT_TRUE(air_testing::MatchesReference(job.Page().Dump(), c.reference));
     }
+    // 12.375 l/s is 44.55 m³/h, held as the 32-bit 44.5499… on these pages.
+    m_state.Diffuser_FlowPerDiffuser = 12.375f;
+    EXPECT_NE(Print(c.series).Page().FindText(
+                  "Расход воздуха через диффузор : Vol = 12.4л/с   ( 44.5м3/час )"),
+              nullptr);
+    m_state.Diffuser_FlowPerDiffuser = 60;
     // Warm supply air: the register reports name heating and still draw the cold section.
     m_state.Supply_TemperatureK = 300;
     RecordingPrintJob& warm = Print(c.series);
@@ -261,6 +267,12 @@ TEST_F(CeilingReportTest, RegisterReportsWithTheirOwnItems) {
   m_state.Diffuser_SizeIndex = 0;
   RecordingPrintJob& ra5 = Print(CeilingSeries::RA5);
   EXPECT_NE(ra5.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
+  // The RA-5 page prints the product as it comes.
+  m_state.Diffuser_FlowPerDiffuser = 12.375f;
+  EXPECT_NE(Print(CeilingSeries::RA5)
+                .Page()
+                .FindText("Расход воздуха через диффузор : Vol = 12.4л/с   ( 44.6м3/час )"),
+            nullptr);
 }
 
 // The section's grid and both axes' numbers step by the room length (0.5 m grid up to 5 m, then

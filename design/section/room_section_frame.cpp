@@ -123,8 +123,13 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   canvas.font.color = style.numberColor;
   const Steps steps = StepsFor(in.length, style.bands);
   canvas.pen = style.gridPen;
-  DrawGrid(canvas, f, steps.grid);
-  DrawAxisNumbers(canvas, f, style, steps.numbers);
+  // A room whose grid would have more lines than the picture has pixels (only from an edited
+  // project file) keeps its outline without grid and numbers, so the loops stay short.
+  if (std::floor(in.length / steps.grid) <= canvas.Width() &&
+      std::floor(in.height / steps.grid) <= canvas.Height()) {
+    DrawGrid(canvas, f, steps.grid);
+    DrawAxisNumbers(canvas, f, style, steps.numbers);
+  }
 
   const double labelsX = right + style.labelsDx;
   if (zone) {

@@ -75,7 +75,8 @@ struct SectionFrame {
 };
 
 // Draws the frame and returns it. Needs length > 0 and height > 0 (the caller refuses other
-// designs before it draws). Leaves the pen at the zone pen's colour when the zone was drawn
+// designs before it draws). A grid with more lines than the canvas has pixels along them is
+// left out with its numbers. Leaves the pen at the zone pen's colour when the zone was drawn
 // (otherwise the grid pen), the font colour at red when a right-hand label was drawn
 // (otherwise the number colour) and the brush white.
 SectionFrame RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,

@@ -139,5 +139,31 @@ TEST(RoomSectionFrame, LabelsOnlyWhereTheirHeightsAreGiven) {
   }
 }
 
+// An edited project may hold a room of any size: a grid with more lines than the picture has
+// pixels is left out with its numbers, the outline and labels stay, and nothing hangs.
+TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
+  struct Case {
+    int line;
+    float length, height;
+    GridBands bands;
+    bool grid;
+  } cases[] = {
+      {__LINE__, 890, 3, GridBands::Ceiling, true},  // one line per pixel across
+      {__LINE__, 891, 3, GridBands::Ceiling, false},
+      {__LINE__, 1e9f, 3, GridBands::Ceiling, false},
+      {__LINE__, 6, 1e9f, GridBands::OneWall, false},
+      {__LINE__, 3e38f, 3, GridBands::TwoWalls, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    const SectionFrame f = Draw(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100}, c.bands);
+    EXPECT_EQ(VerticalGridLines(canvas, f) > 0, c.grid);
+    EXPECT_EQ(canvas.FindText("0") != nullptr, c.grid);
+    EXPECT_NE(canvas.FindText("Vol = 100.0 l/s"), nullptr);
+    EXPECT_GE(canvas.CallsOf(CallKind::Line).size(), 4u);
+  }
+}
+
 }  // namespace
 }  // namespace mur5::section
