@@ -221,6 +221,17 @@ TEST_F(Va8Test, HeatingAngleSearch) {
     EXPECT_FLOAT_EQ(angle, c.angle);
     EXPECT_NEAR(h1, c.h1, 1e-5);
   }
+  // The throw is compared with the exact height 5.8 − 1.8000003 = 3.99999988 m, which is
+  // below h1(90) = 4 m although it rounds to 4 as a 32-bit value.
+  {
+    ProjectState s = Design(k425, 200);
+    s.Supply_TemperatureK = 300;
+    s.VarDiffuser_MountHeight = 5.8f;
+    s.Room_OccupiedZoneHeight = 1.8000003f;
+    float angle = kUnwritten, h1 = kUnwritten;
+    ASSERT_EQ(Diffuser_Heating_Auto(s, angle, h1), kVarFound);
+    EXPECT_FLOAT_EQ(angle, 89);
+  }
   // Keys outside are answered before any table is opened.
   std::filesystem::remove(m_dir.File("HM8h1.sqlite"));
   ProjectState s = Design(k425, 401);
