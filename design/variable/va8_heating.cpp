@@ -57,9 +57,8 @@ platform::Result<int> ThrowAtAngle(const ProjectState& s, const HeatingKeys& key
 
 }  // namespace
 
-float HeatingHeight(const ProjectState& s) {
-  return static_cast<float>(static_cast<double>(s.VarDiffuser_MountHeight) -
-                            s.Room_OccupiedZoneHeight);
+double HeatingHeight(const ProjectState& s) {
+  return static_cast<double>(s.VarDiffuser_MountHeight) - s.Room_OccupiedZoneHeight;
 }
 
 platform::Result<int> Diffuser_Heating(const ProjectState& s, float& h1,
@@ -80,7 +79,7 @@ platform::Result<int> Diffuser_Heating_Auto(const ProjectState& s, float& angle,
   int status = kVarFound;
   std::optional<HeatingKeys> keys = FlowAndDt(s, status);
   if (!keys) return status;
-  const float height = HeatingHeight(s);
+  const double height = HeatingHeight(s);
   for (int a = 90; a >= 45; --a) {
     const auto at = static_cast<float>(a);
     float h = 0;

@@ -19,8 +19,9 @@ inline constexpr int kHeatingAngleOutside = 3; // Diffuser_Heating: blade angle 
 inline constexpr int kHeatingNoAngle = 3;      // Diffuser_Heating_Auto: no angle down to 45° fits
 // kVarNoData when a table ends before a row or field, kVarUnknownSize (variable_status.h).
 
-// The height a heating throw may take: VarDiffuser_MountHeight − Room_OccupiedZoneHeight, m.
-float HeatingHeight(const ProjectState& s);
+// The height a heating throw may take: VarDiffuser_MountHeight − Room_OccupiedZoneHeight, m,
+// the exact difference (not rounded to a 32-bit value), as the throw is compared with it.
+double HeatingHeight(const ProjectState& s);
 
 // The throw at VarDiffuser_BladeAngle. All three keys are checked; the status is that of the
 // last one that fails (angle before dT before V).

@@ -251,6 +251,12 @@ TEST_F(Va8ResultTextTest, HeatingWithTheSearchedAngle) {
   m_state.VarDiffuser_MountHeight = 5.5f;
   r = Build();
   EXPECT_EQ(MessageTexts(r), Texts{kM5});
+  // 5.8 − 1.8 m is 4.00000024 m exactly, more than the throw: M10, though the difference
+  // rounds to 4 m as a 32-bit value.
+  m_state.Room_OccupiedZoneHeight = 1.8f;
+  m_state.VarDiffuser_MountHeight = 5.8f;
+  EXPECT_EQ(MessageTexts(Build()), (Texts{kM5, kM10}));
+  m_state.Room_OccupiedZoneHeight = 1.5f;
   m_state.VarDiffuser_MountHeight = 6.5f;
   r = Build();
   EXPECT_EQ(MessageTexts(r), (Texts{kM5, kM10}));

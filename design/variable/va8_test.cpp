@@ -4,7 +4,7 @@
 //   HM8vh1: 425 kind 10 = 0.5 + 0.5 r + 0.25 c, kind 11 = 0.1 + 0.1 r + 0.01 c; 600 kind 10
 //     all 0.3, 1050 kind 10 all 9 (u below and above its grid); 775 kind 10 with one empty cell;
 //   HM8vl: 425 kind 5 = 1 + 0.5 r + 0.25 c, kind 6 = 0.2 + 0.1 r + 0.01 c; 600 kind 5 all 0.95,
-//     1050 kind 5 all 5;
+//     1050 kind 5 all 5; 775 kind 5 all 2, kind 6 all 0.2 with one empty cell;
 //   HM8h1: 425 kind k all k (h1(a) = 1 + (a − 45) / 15); 1050 kind k = k + 0.1 r + 0.01 c;
 //   HM8lp: 600 and 1050 kind 8 = 40 + 10 r + 0 c (field 2 = dpt = base), kind 9 = −10 + r + b.
 #include <gtest/gtest.h>
@@ -42,11 +42,14 @@ class Va8Test : public VariableTablesTest {
          ConstantTable("HM8600_10", 7, 9, 0.3), RampTable("HM8600_11", 5, 9, 0.1, 0.1, 0.01),
          ConstantTable("HM81050_10", 8, 9, 9), RampTable("HM81050_11", 5, 9, 0.1, 0.1, 0.01),
          withHole, RampTable("HM8775_11", 5, 9, 0.1, 0.1, 0.01)});
+    air_testing::FixtureTable wallHole = ConstantTable("HM8775_6", 4, 8, 0.2);
+    wallHole.rows[2][3].reset();
     air_testing::WriteProductDatabase(
         m_dir.Path(), "HM8vl",
         {RampTable("HM8425_5", 6, 9, 1, 0.5, 0.25), RampTable("HM8425_6", 4, 8, 0.2, 0.1, 0.01),
          ConstantTable("HM8600_5", 7, 9, 0.95), RampTable("HM8600_6", 4, 8, 0.2, 0.1, 0.01),
-         ConstantTable("HM81050_5", 8, 9, 5), RampTable("HM81050_6", 4, 8, 0.2, 0.1, 0.01)});
+         ConstantTable("HM81050_5", 8, 9, 5), RampTable("HM81050_6", 4, 8, 0.2, 0.1, 0.01),
+         ConstantTable("HM8775_5", 7, 9, 2), wallHole});
     air_testing::WriteProductDatabase(
         m_dir.Path(), "HM8h1",
         {ConstantTable("HM8425_1", 6, 4, 1), ConstantTable("HM8425_2", 6, 4, 2),
@@ -140,6 +143,8 @@ TEST_F(Va8Test, VelocityAtTheWall) {
       // u 0.95 is outside 1 … 5; u 5 reads the last band 4 … 5 with weight 1 (position 7).
       {__LINE__, k600, 300, 1, 3.8f, 2, 4, 3, kVelocityStageOneOutside, kUnwritten},
       {__LINE__, k1050, 600, 1, 3.8f, 2, 4, 3, kVarFound, 0.37f},
+      // An empty cell in stage 2 (775: u 2 reads fields 2 and 3, spacing 3 m rows 1 and 2).
+      {__LINE__, k775, 400, 1, 3.8f, 2, 4, 3, kVelocityNoData, kUnwritten},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -220,6 +225,17 @@ TEST_F(Va8Test, HeatingAngleSearch) {
     EXPECT_EQ(*status, c.status);
     EXPECT_FLOAT_EQ(angle, c.angle);
     EXPECT_NEAR(h1, c.h1, 1e-5);
+  }
+  // The throw is compared with the exact height 5.8 − 1.8000003 = 3.99999988 m, which is
+  // below h1(90) = 4 m although it rounds to 4 as a 32-bit value.
+  {
+    ProjectState s = Design(k425, 200);
+    s.Supply_TemperatureK = 300;
+    s.VarDiffuser_MountHeight = 5.8f;
+    s.Room_OccupiedZoneHeight = 1.8000003f;
+    float angle = kUnwritten, h1 = kUnwritten;
+    ASSERT_EQ(Diffuser_Heating_Auto(s, angle, h1), kVarFound);
+    EXPECT_FLOAT_EQ(angle, 89);
   }
   // Keys outside are answered before any table is opened.
   std::filesystem::remove(m_dir.File("HM8h1.sqlite"));

@@ -120,9 +120,15 @@ class Sketch {
     m_canvas.LineTo(X(fx2), Y(yo + 0.34));
   }
 
+  // A height from fyLow up to fyHigh: the line the whole way between the two points, and at
+  // each end an open arrowhead from its tip to a right and a left of the line, a back along it.
   void Dimension(double fx, double fyLow, double fyHigh, const std::string& label, double lx,
                  double ly) {
-    VerticalDimension(m_canvas, X(fx), Y(fyLow), Y(fyHigh), m_a);
+    const double x = X(fx), low = Y(fyLow), high = Y(fyHigh);
+    m_canvas.MoveTo(x, low);
+    m_canvas.LineTo(x, high);
+    TriangleOutline(m_canvas, x, low, x + m_a, low - m_a, x - m_a, low - m_a);
+    TriangleOutline(m_canvas, x, high, x + m_a, high + m_a, x - m_a, high + m_a);
     Text(lx, ly, label);
   }
 

@@ -92,5 +92,30 @@ TEST(VariableReportSketch, MeasuringPointsOnTheOccupiedZone) {
   EXPECT_EQ(distance->points[0], (platform::Point{540, 3446}));
 }
 
+// A dimension is the line the whole way between its two points with an open arrowhead on each
+// end: the attached jet's H at x 496 from the floor (4964) to the ceiling (3400), a = 38.4 (x ± a at 535 and 458).
+TEST(VariableReportSketch, DimensionLineRunsBetweenItsPoints) {
+  const ReportSketchLabels labels{.attachedCaptionX = 0.4,
+                                  .freeLabelFont = 0.015,
+                                  .ceilingDistance = "",
+                                  .ceilingDistanceX = 0,
+                                  .ceilingDistanceY = 0,
+                                  .measuringPoints = false};
+  RecordingCanvas canvas(kW, kH);
+  ReportPage page(canvas, kW, kH);
+  DrawReportSketch(page, true, 1.8f, labels);
+  auto drawn = [&](platform::Point from, platform::Point to) {
+    for (const RecordedCall& c : canvas.CallsOf(CallKind::Line)) {
+      if (c.points[0] == from && c.points[1] == to) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawn({496, 4964}, {496, 3400}));
+  EXPECT_TRUE(drawn({496, 4964}, {535, 4925}));
+  EXPECT_TRUE(drawn({535, 4925}, {458, 4925}));
+  EXPECT_TRUE(drawn({496, 3400}, {535, 3438}));
+  EXPECT_TRUE(drawn({458, 3438}, {496, 3400}));
+}
+
 }  // namespace
 }  // namespace mur5::variable
