@@ -6,7 +6,8 @@
 
 namespace mur5 {
 
-std::vector<sound::SoundPoint> GrilleSoundSources(const ProjectState& s) {
+std::optional<std::vector<sound::SoundPoint>> GrilleSoundSources(const ProjectState& s) {
+  if (s.Grille_nb > sound::kMaxGridSources) return std::nullopt;
   std::vector<sound::SoundPoint> sources;
   for (int n = 0; n < s.Grille_nb; ++n) {
     double y = s.Grille_X3 + s.Grille_B / 2.0 +
@@ -41,7 +42,8 @@ platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;
-  if (!sound::RoomSoundLevel(lw, q, GrilleSoundSources(s), {x, y, z}, room, level)) {
+  const auto sources = GrilleSoundSources(s);
+  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, {x, y, z}, room, level)) {
     return kGrilleNoSoundLevel;
   }
   lp = level.lp;

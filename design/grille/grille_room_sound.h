@@ -3,6 +3,7 @@
 // the supply wall (and its twin on the opposite wall with Grille_SupplyMode 1) radiates the
 // sound power of one grille (grille_sound_power.h) with the directivity of a wall outlet.
 
+#include <optional>
 #include <vector>
 
 #include "design/lookup/table_source.h"
@@ -14,8 +15,9 @@
 namespace mur5 {
 
 // The grille centres, in grille order, each grille's twin on the opposite wall (supply mode 1)
-// right after it: (0, X3 + B / 2 + n · (B + db), Hm) and (L, the same y, Hm).
-std::vector<sound::SoundPoint> GrilleSoundSources(const ProjectState& s);
+// right after it: (0, X3 + B / 2 + n · (B + db), Hm) and (L, the same y, Hm); nothing for more
+// than sound::kMaxGridSources grilles (only a damaged project holds so many).
+std::optional<std::vector<sound::SoundPoint>> GrilleSoundSources(const ProjectState& s);
 
 // Lp per band (dB), LpA (dB(A)) and NR at the listener (x, y, z, m) for grilles of free area
 // a0 (m²), written only with status 0 (grille_product_status.h). The status of the grille's

@@ -146,7 +146,7 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
   s.Grille_B = 0.4f;
   s.Grille_db = 0.6f;
   s.Grille_MountHeight = 2.5f;
-  auto oneWall = GrilleSoundSources(s);
+  auto oneWall = GrilleSoundSources(s).value();
   ASSERT_EQ(oneWall.size(), 3u);
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
@@ -155,7 +155,7 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
     EXPECT_EQ(oneWall[n].z, 2.5f);
   }
   s.Grille_SupplyMode = 1;
-  auto twoWalls = GrilleSoundSources(s);
+  auto twoWalls = GrilleSoundSources(s).value();
   ASSERT_EQ(twoWalls.size(), 6u);
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
@@ -164,7 +164,10 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
     EXPECT_EQ(twoWalls[2 * n + 1].y, twoWalls[2 * n].y);
   }
   s.Grille_nb = -2;
-  EXPECT_TRUE(GrilleSoundSources(s).empty());
+  EXPECT_TRUE(GrilleSoundSources(s).value().empty());
+  // A count no wall holds gives nothing, at once.
+  s.Grille_nb = 2000000000;
+  EXPECT_FALSE(GrilleSoundSources(s).has_value());
 }
 
 }  // namespace
