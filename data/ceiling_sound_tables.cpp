@@ -8,8 +8,11 @@
 //   ΔL = 3 dB − 0.7 dB · log2(f / fp)²,  at least −30 dB
 //   fp = fRef · (v / 5 m/s) · sqrt(0.02 m² / A)
 // fRef is 250 Hz for the RA-5, 400 Hz for the RE-1 (narrower slots) and 315 Hz for the DA-1,
-// whose one table is made for 0.044 m² (size /4). The RA-5's side-inlet box S adds 2 dB in the
-// bands 63 … 250 Hz (the noise of the turning flow in the box).
+// whose one table is made for 0.044 m² (size /4). Each row is then shifted so that its
+// A-weighted sum is 0 dB, as a maker's relative spectrum is: the base level of the fits is the
+// diffuser's LWA. The RA-5's side-inlet box S then adds 2 dB in the bands 63 … 250 Hz (the
+// noise of the turning flow in the box).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ namespace sample_data {
 namespace {
 
 constexpr double kBands[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};  // Hz
+constexpr double kAWeighting[] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};  // dB
 constexpr double kPeakLevel = 3;        // dB
 constexpr double kFallPerOctave2 = 0.7; // dB per octave²
 constexpr double kLowest = -30;         // dB
@@ -33,11 +37,17 @@ const std::vector<std::string> kColumns = {"dL63",   "dL125",  "dL250",  "dL500"
 
 Row Spectrum(double fRef, double area, double v, bool sideInlet) {
   const double peak = fRef * (v / kRatedVelocity) * std::sqrt(kRatedArea / area);
-  Row row;
+  double levels[8];
+  double weighted = 0;
   for (int i = 0; i < 8; ++i) {
     double octaves = std::log2(kBands[i] / peak);
-    double level = kPeakLevel - kFallPerOctave2 * octaves * octaves;
-    if (level < kLowest) level = kLowest;
+    levels[i] = std::max(kLowest, kPeakLevel - kFallPerOctave2 * octaves * octaves);
+    weighted += std::pow(10.0, (levels[i] + kAWeighting[i]) / 10);
+  }
+  const double shift = 10 * std::log10(weighted);
+  Row row;
+  for (int i = 0; i < 8; ++i) {
+    double level = levels[i] - shift;
     if (sideInlet && i < 3) level += kSideInletExtra;
     row.push_back(RoundTo(level, 0));
   }

@@ -46,14 +46,16 @@
 //   s = 1.5 · (0.15 / q)^1.5 · (1 + 0.03 · |dtz| / 1 K)
 // a colder or faster jet reaching further; stage 2 (UB11<size>_2), m to 0.01,
 // rows by s = 1 … 30, columns by the blade angle a = 30 … 50°:
-//   h1 = 0.2 m · s · (a / 30°) · √(d / 250 mm)
+//   h1 = 0.12 m · s · (a / 30°) · √(d / 250 mm)
 // Heating (UB11h.sqlite): stage 1 (UB11<size>_3), rows by dtz = 0 … 15 K,
 // columns by the outlet velocity v = 1.5 … 5 m/s:
 //   s = 1.6 · v / (1 m/s) · (1 − dtz / 25 K)
 // a warm jet rising back sooner; stage 2 (UB11<size>_4), rows by s = 0 … 10,
 // columns by a = 45 … 90°:
-//   h1 = 0.25 m · s · (a / 45°) · √(d / 250 mm)
-// Both throws rise with the blade angle, as the angle searches assume.
+//   h1 = 0.15 m · s · (a / 45°)^1.6 · √(d / 250 mm)
+// Both throws rise with the blade angle, as the angle searches assume, and stay
+// short enough that a 2.7 m room with its zone at 1.8 m finds an angle at
+// ordinary outlet velocities.
 //
 // Pressure drop (UB11dpt.sqlite, UB11<size>_7), Pa to 0.1, rows by the size's
 // flow knots V, columns by a = 30, 35, 40, 45, 50, 60, 90°, with the outlet
@@ -164,13 +166,15 @@ platform::Result<void> WriteDe11ResultTables(const std::string &folder) {
         }));
     cooling.push_back(
         Grid(De11Table(size, 2), kCoolingS, kCoolingAngles, 2,
-             [&](double s, double a) { return 0.2 * s * (a / 30) * scale; }));
+             [&](double s, double a) { return 0.12 * s * (a / 30) * scale; }));
     heating.push_back(
         Grid(De11Table(size, 3), kHeatingDtz, kHeatingVelocities, 2,
              [](double dtz, double v) { return 1.6 * v * (1 - dtz / 25); }));
     heating.push_back(
         Grid(De11Table(size, 4), kHeatingS, kHeatingAngles, 2,
-             [&](double s, double a) { return 0.25 * s * (a / 45) * scale; }));
+             [&](double s, double a) {
+               return 0.15 * s * std::pow(a / 45, 1.6) * scale;
+             }));
     const std::vector<double> &flows = kFlowKnots[static_cast<size_t>(size)];
     drop.push_back(Grid(De11Table(size, 7), flows, kDropAngles, 1,
                         [&](double q, double a) {
