@@ -14,7 +14,7 @@
 //   LW = 12 dB + 50 · log10(veff / 1 m/s) + closing(u) + spectrum(band),  at least 0
 // closing: 0 dB at 100 %, +5 dB at 50 %, +11 dB at 25 %; the spectrum falls towards the high
 // bands. Regulator E is tabled by its pressure drop (rows 12 … 80 Pa), with the velocity that
-// drop gives at full opening and 4 m/s in the duct, and 3 dB more for its duct-side blades.
+// drop gives through an open regulator F, and 3 dB more for its duct-side blades.
 #include <cmath>
 
 #include "data/generator.h"
@@ -35,7 +35,6 @@ constexpr double kDuctVelocities[] = {4, 6, 8};                             // m
 constexpr double kSoundBase = 12;  // dB at 1 m/s, full opening
 constexpr double kSpectrum[] = {4, 3, 1, -1, -4, -8, -13, -19};  // dB, 63 … 8000 Hz
 constexpr double kERegulatorExtra = 3;                            // dB
-constexpr double kERatedDuctVelocity = 4;                         // m/s
 
 double Loss(double opening) { return kOpenLoss * std::pow(100 / opening, kClosingPower); }
 
@@ -85,9 +84,8 @@ platform::Result<void> WriteGrilleTables(const std::string& folder) {
   if (auto done = WriteDatabase(folder, "PNdpt", {f, e}); !done) return done;
 
   TableData byDrop{"pn_E_supply", kBandColumns, {}};
-  const double ductDrop = Drop(kDuctLoss, kERatedDuctVelocity);
   for (double dpt : {12.0, 20.0, 30.0, 50.0, 80.0}) {
-    double veff = std::sqrt((dpt - ductDrop) / (Loss(100) * kAirDensity / 2));
+    double veff = std::sqrt(dpt / (Loss(100) * kAirDensity / 2));
     byDrop.rows.push_back(Spectrum(veff, kERegulatorExtra));
   }
   return WriteDatabase(folder, "PNlw",
