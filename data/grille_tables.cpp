@@ -4,16 +4,17 @@
 // Pressure drop dpt (PNdpt.sqlite), Pa to 0.1:
 //   dpt = ζ · ρ/2 · veff²,  ζ = 2.5 · (100 % / u)^1.2,  ρ = 1.2 kg/m³
 // veff is the free-area velocity (rows 1 … 10 m/s), u the regulator opening (columns 25, 50,
-// 100 %): the loss rises as the blades close. For regulator E the duct velocity vd (4, 6,
-// 8 m/s) adds to it: ζE = ζ · (1 + 0.04 · vd / (1 m/s)); column 3 · j + d holds opening j at duct
-// velocity class d.
+// 100 %): the loss rises as the blades close. Regulator E also loses the velocity head of
+// the connecting duct at its duct-side blades: dptE = dpt + ζd · ρ/2 · vd², ζd = 1.1, vd = 4, 6,
+// 8 m/s, so that even a slow grille drops at least the 12 Pa its sound table starts at;
+// column 3 · j + d holds opening j at duct velocity class d.
 //
 // Sound power LW (PNlw.sqlite), whole dB, of a grille of 0.1 m² free area (the program
 // corrects for other areas), per octave band 63 … 8000 Hz:
 //   LW = 12 dB + 50 · log10(veff / 1 m/s) + closing(u) + spectrum(band),  at least 0
 // closing: 0 dB at 100 %, +5 dB at 50 %, +11 dB at 25 %; the spectrum falls towards the high
 // bands. Regulator E is tabled by its pressure drop (rows 12 … 80 Pa), with the velocity that
-// drop gives at full opening and 6 m/s in the duct, and 3 dB more for its duct-side blades.
+// drop gives through an open regulator F, and 3 dB more for its duct-side blades.
 #include <cmath>
 
 #include "data/generator.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr double kAirDensity = 1.2;   // kg/m³
 constexpr double kOpenLoss = 2.5;     // ζ at full opening
 constexpr double kClosingPower = 1.2; // ζ ∝ (100 / u)^1.2
-constexpr double kDuctLoss = 0.04;    // per m/s of duct velocity (regulator E)
+constexpr double kDuctLoss = 1.1;     // ζd of the duct velocity head (regulator E)
 
 constexpr double kDropVelocities[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};  // m/s
 constexpr double kOpenings[] = {25, 50, 100};                               // %
@@ -34,7 +35,6 @@ constexpr double kDuctVelocities[] = {4, 6, 8};                             // m
 constexpr double kSoundBase = 12;  // dB at 1 m/s, full opening
 constexpr double kSpectrum[] = {4, 3, 1, -1, -4, -8, -13, -19};  // dB, 63 … 8000 Hz
 constexpr double kERegulatorExtra = 3;                            // dB
-constexpr double kERatedDuctVelocity = 6;                         // m/s
 
 double Loss(double opening) { return kOpenLoss * std::pow(100 / opening, kClosingPower); }
 
@@ -75,7 +75,7 @@ platform::Result<void> WriteGrilleTables(const std::string& folder) {
     for (double u : kOpenings) {
       rowF.push_back(RoundTo(Drop(Loss(u), veff), 1));
       for (double vd : kDuctVelocities) {
-        rowE.push_back(RoundTo(Drop(Loss(u) * (1 + kDuctLoss * vd), veff), 1));
+        rowE.push_back(RoundTo(Drop(Loss(u), veff) + Drop(kDuctLoss, vd), 1));
       }
     }
     f.rows.push_back(rowF);
@@ -84,9 +84,8 @@ platform::Result<void> WriteGrilleTables(const std::string& folder) {
   if (auto done = WriteDatabase(folder, "PNdpt", {f, e}); !done) return done;
 
   TableData byDrop{"pn_E_supply", kBandColumns, {}};
-  const double ratedLoss = Loss(100) * (1 + kDuctLoss * kERatedDuctVelocity);
   for (double dpt : {12.0, 20.0, 30.0, 50.0, 80.0}) {
-    double veff = std::sqrt(dpt / (ratedLoss * kAirDensity / 2));
+    double veff = std::sqrt(dpt / (Loss(100) * kAirDensity / 2));
     byDrop.rows.push_back(Spectrum(veff, kERegulatorExtra));
   }
   return WriteDatabase(folder, "PNlw",
