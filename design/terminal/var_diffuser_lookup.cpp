@@ -43,15 +43,11 @@ constexpr std::array<Va8Tables, 4> kVa8Tables = {{{kVa8FlowGrid425, "HM8425"},
 platform::Result<std::optional<float>> ReadBilinear(lookup::TableLookup& table,
                                                     const lookup::Band& rows, float rowKey,
                                                     const lookup::Band& columns, float columnKey) {
-  if (auto opened = table.Open(); !opened) return std::unexpected(opened.error());
-  const std::array<int, 2> fields = {columns.row, columns.row + 1};
-  std::array<float, 2> low{}, high{};
-  const bool read = lookup::ReadBand(table, rows, fields, low, high);
-  table.Close();
-  if (!read) return std::nullopt;
-  const float atLow = lookup::InterpolateRows(low[0], low[1], columnKey, columns);
-  const float atHigh = lookup::InterpolateRows(high[0], high[1], columnKey, columns);
-  return lookup::InterpolateRows(atLow, atHigh, rowKey, rows);
+  float value = 0;
+  auto found = lookup::ReadAtBands(table, rows, rowKey, columns, columnKey, value);
+  if (!found) return std::unexpected(found.error());
+  if (*found != lookup::KeyLookup::Found) return std::nullopt;
+  return value;
 }
 
 }  // namespace
