@@ -221,7 +221,7 @@ TEST(NozzleSoundSourcesTest, RowsOfTheThreeWindows) {
   s.Nozzle_db = 1.5f;
   s.Nozzle_MountHeight = 2.5f;
   s.Nozzle_X1 = 1;
-  s.Nozzle_X2 = 1.5f;  // not L − X1 − gap: the second duct follows the gap
+  s.Nozzle_X2 = 1.5f;  // L − X2 = 6.5 m: the second duct stands at X1 + gap all the same
   s.Nozzle_DuctGap = 5;
   struct Case {
     int line;
