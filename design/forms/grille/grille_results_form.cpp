@@ -11,8 +11,6 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_report.h"
 #include "design/grille/grille_result_text.h"
-#include "design/grille/heating_jet_outlines.h"
-#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_wording.h"
@@ -72,16 +70,8 @@ void TForm8::TabSheet1Show() {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  platform::Canvas& canvas = Image1->ImageCanvas();
-  if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
-    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
-  } else if (s.Grille_SupplyMode == 0) {
-    Calculate_Cooling(canvas, s, JetCases());
-  } else if (s.Grille_SupplyMode == 1) {
-    if (Calculate_Cooling_OppJets(canvas, s, JetCases())) {
-      platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
-    }
+  if (DrawGrilleJetPicture(Image1->ImageCanvas(), s, JetCases())) {
+    platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
   }
   Image1->update();
 }
