@@ -11,7 +11,14 @@ namespace mur5::section {
 namespace {
 
 JetOutlet Outlet(float angle, float dT) {
-  return JetOutlet{0.5f, 0.2f, 0.05f, angle, 100, 22, 295 + dT};
+  JetOutlet o{0.5f, 0.2f, 0.05f, angle, 100, 22, 295 + dT};
+  o.reach = RoomReach(6, 3);
+  return o;
+}
+
+JetMarch GrilleMarch(const JetOutlet& o) {
+  const JetQuantities q = ComputeJetQuantities(o);
+  return JetMarch(o, q, GrilleDecay(o, q.veff));
 }
 
 TEST(JetMarch, CommonJetQuantities) {
@@ -32,7 +39,9 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_FLOAT_EQ(JetMarch::StartDistance(c.height), c.x0);
+    JetOutlet o = Outlet(0, 0);
+    o.height = c.height;
+    EXPECT_FLOAT_EQ(GrilleDecay(o, 2).startDistance, c.x0);
   }
 }
 
@@ -40,7 +49,7 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
 // velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m.
 TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   const JetOutlet o = Outlet(0, 0);
-  JetMarch m(o, ComputeJetQuantities(o));
+  JetMarch m = GrilleMarch(o);
   const double vs = std::sqrt(2.5) * 2 * 0.2 / 0.29;
   for (int i = 0; i < 300; ++i) {
     m.Step();
@@ -63,8 +72,8 @@ TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
 TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
   const JetOutlet o = Outlet(10, -8);
   const JetQuantities q = ComputeJetQuantities(o);
-  const JetMarch plain(o, q);
-  const JetMarch damped(o, q, Trajectory{0, q.Ar});
+  const JetMarch plain(o, q, GrilleDecay(o, q.veff));
+  const JetMarch damped(o, q, GrilleDecay(o, q.veff), Trajectory{0, q.Ar});
   const double x = 4;
   const double expected = x * std::tan(10 * 3.141593 / 180) +
                           0.04056 * q.Ar * std::sqrt(0.05) *
@@ -78,7 +87,7 @@ TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
 // upper edge.
 TEST(JetMarch, BackwardStepsShortenThePath) {
   const JetOutlet o = Outlet(0, 0);
-  JetMarch m(o, ComputeJetQuantities(o));
+  JetMarch m = GrilleMarch(o);
   for (int i = 0; i < 100; ++i) {
     m.Step();
     m.Advance();
