@@ -94,7 +94,16 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
 
 // The nozzle's law for the outlet diameter d and the nozzle constant K (0.15 or 0.14): spread
 // K, v · s = veff · d / K, the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
+// A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
+// start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
 DecayLaw NozzleDecay(float d, float K, float veff);
+
+// A nozzle on the side of a round duct: the outlet sits on the duct's surface at the
+// installation angle A (degrees from the horizontal towards the far wall, positive upwards),
+// (ductX + cos A · D / 2, ductY + sin A · D / 2), and the jet leaves at β = A + the jet angle.
+// (Jet_OutletX, Jet_OutletY and Jet_StartAngle of the duct nozzle routines.)
+void PlaceOnDuct(JetOutlet& outlet, float ductX, float ductY, float D, float installAngle,
+                 float jetAngle);
 
 class JetMarch {
  public:
