@@ -101,5 +101,28 @@ TEST(JetMarch, BackwardStepsShortenThePath) {
   EXPECT_FLOAT_EQ(e.yLower, e.r);  // θ = π: the lower formula lies above the axis
 }
 
+// A march ends where its distance leaves the outlet's reach: a flow no grille can blow keeps the
+// jet faster than 0.1 m/s for kilometres, yet a pass "while v ≥ 0.1" evaluates the first step
+// beyond the reach and no further one.
+TEST(JetMarch, AMarchEndsBeyondItsReach) {
+  JetOutlet o = Outlet(0, -8);
+  o.flow = 3000000;
+  JetMarch m = GrilleMarch(o);
+  int steps = 0;
+  float last = 0;
+  while (m.v >= 0.1) {
+    m.Step();
+    EXPECT_FALSE(m.Ended());
+    last = m.x;
+    ++steps;
+    m.Advance();
+  }
+  EXPECT_TRUE(m.Ended());
+  EXPECT_GT(last, o.reach);
+  EXPECT_LE(last, o.reach + 0.011);
+  EXPECT_FLOAT_EQ(o.reach, 900);  // a hundred rooms of 6 + 3 m
+  EXPECT_LT(steps, 90000);  // 0.01 m steps (a 32-bit sum, a little longer each far out)
+}
+
 }  // namespace
 }  // namespace mur5::section
