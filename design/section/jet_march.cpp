@@ -40,10 +40,10 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
   return law;
 }
 
-DecayLaw NozzleDecay(float d, float K, float veff) {
+DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   DecayLaw law;
   law.spread = K;
-  law.velocityScale = static_cast<double>(veff) * d / K;
+  law.velocityScale = factor * veff * d / K;
   law.startDistance =
       static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
   law.form = HalfWidthForm::Ratio;

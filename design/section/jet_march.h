@@ -42,7 +42,8 @@ struct JetOutlet {
 float RoomReach(float length, float height);
 
 // The common jet quantities; needs area > 0, flow > 0 and a room temperature above −273 °C
-// (the caller refuses other designs).
+// (the caller refuses other designs). For the duct nozzles these are Jet_OutletVelocity,
+// Jet_RoomTemperatureK and Jet_Archimedes.
 struct JetQuantities {
   float veff = 0;  // outlet velocity in the free area, m/s
   float Tr = 0;    // room air, K
@@ -93,10 +94,11 @@ struct DecayLaw {
 DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
 
 // The nozzle's law for the outlet diameter d and the nozzle constant K (0.15 or 0.14): spread
-// K, v · s = veff · d / K, the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
+// K, v · s = factor · veff · d / K (factor 1.35 for the layer of a nozzle right under the
+// ceiling, 1 otherwise), the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
 // A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
 // start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
-DecayLaw NozzleDecay(float d, float K, float veff);
+DecayLaw NozzleDecay(float d, float K, float veff, double factor = 1);
 
 // A nozzle on the side of a round duct: the outlet sits on the duct's surface at the
 // installation angle A (degrees from the horizontal towards the far wall, positive upwards),

@@ -183,5 +183,19 @@ TEST(NozzleTrace, ANozzleOnADuctStartsOnItsSurface) {
   }
 }
 
+// The layer of a nozzle right under the ceiling slows as 1.35 · veff · d / (K · x): the law
+// with the factor 1.35 gives the same 32-bit velocities.
+TEST(NozzleTrace, TheCeilingLayerOfANozzleUnderTheCeiling) {
+  for (const Nozzle& n : kNozzles) {
+    SCOPED_TRACE(n.line);
+    const float veff = static_cast<float>(0.001 * n.flow / n.A);
+    const DecayLaw law = NozzleDecay(n.d, n.K, veff, 1.35);
+    for (float x = law.startDistance; x < 40; x = static_cast<float>(x + 0.01)) {
+      ASSERT_EQ(law.VelocityAt(x),
+                static_cast<float>(1.35 * veff * n.d / (static_cast<double>(n.K) * x)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mur5::section

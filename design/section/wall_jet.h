@@ -58,7 +58,11 @@ class WallJet {
   // The ceiling form: cos φ = cos θi held as a 32-bit float.
   static WallJet Ceiling(float J, float b, float thetaI, float k, float va);
   // The layer of a nozzle jet, from its arrival (velocity vw, J the half of its 0.1 m/s
-  // half-width, direction φw): cos(π/2 − |φw|) in double, k = 1.
+  // half-width, direction φw): cos(π/2 − |φw|) in double, k = 1. This is WallJetLayer of the
+  // wall nozzles and the duct nozzles' wall jet: P is their S ± T (S ± F), R their W, U(t)
+  // their u(t) (Jet_WallJetVelocity), OuterDepth their δ(t) (Jet_WallJetOffset, with the ten
+  // decimals 1.0672358591) and InnerBoundary with c = 1 and the profile {0.14285715, depth
+  // factor 1/0.068, π as 3.141593} their inner edge (Jet_WallJetInnerOffset).
   static WallJet NozzleLayer(float vw, float J, float phiW, WallBranch branch, float va);
 
   float P = 0;   // profile length, m
@@ -93,7 +97,9 @@ class WallJet {
 // The buoyancy term of a cold jet that runs along the ceiling right from its outlet (an outlet
 // right under the ceiling): at the distance t along the surface
 // 0.25 · J · √(|Ar · D| / m · (2.83 · √(t · m / √A0) − 1)), with J the layer's velocity scale,
-// D = 0.75 · (outlet size) / (m · L) and m the jet's spread.
+// D = 0.75 · (outlet size) / (m · L) and m the jet's spread. For a grille the outlet size is
+// √(B / Hg) · Hg and m 0.29 m; for a wall nozzle right under the ceiling the outlet diameter
+// and m its nozzle constant.
 struct CeilingBuoyancy {
   float J = 0, Ar = 0, D = 0;
   double spread = 0, rootArea = 0;
