@@ -8,10 +8,9 @@
 
 namespace mur5 {
 
-using section::WallJet;
-using section::WallBranch;
-
 using cooling::kDegree;
+using section::WallBranch;
+using section::WallJet;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;

@@ -9,8 +9,9 @@
 
 namespace mur5 {
 
-using section::WallJet;
 using section::WallBranch;
+using section::WallJet;
+
 namespace {
 
 using section::Envelope;

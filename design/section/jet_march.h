@@ -116,9 +116,9 @@ class JetMarch {
   // The axis point at the current distance x: y, s (the chord from the previous point added)
   // and v.
   void Step();
-  // The previous point becomes the current one and x grows by 0.01 m. Once the point just
-  // stepped lies beyond the outlet's reach the march ends instead: v becomes 0, below every
-  // limit, so a pass "while v ≥ limit" ends there (Ended() tells).
+  // The previous point becomes the current one and x grows by 0.01 m. When the point just
+  // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
+  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells).
   void Advance();
   bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()
