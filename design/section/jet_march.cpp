@@ -85,7 +85,7 @@ void JetMarch::Step() {
   y = AxisAt(x);
   const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
   s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = VelocityAt(s);
+  v = static_cast<float>(m_law.velocityScale / s);
 }
 
 void JetMarch::Advance() {
