@@ -1,0 +1,25 @@
+#pragma once
+// The bodies of the linear slot diffusers, by series and slot count: the slot width and free
+// area of one slot, and the drawing sizes of the face and the plenum box above it. The section
+// drawings, the printed pages and the plan views read the sizes from here, the jet formulas
+// the slot data.
+
+#include <optional>
+
+namespace mur5 {
+
+struct SlotBody {
+  float slotWidth = 0;     // b of one slot, m
+  float area = 0;          // a, free area of one slot per metre of diffuser, m²/m
+  double areaFactor = 0;   // 1 / a, 1/m², the factor the outlet velocity is formed with
+  float faceWidth = 0;     // m
+  float faceHeight = 0;    // m
+  float plenumWidth = 0;   // m
+  float plenumHeight = 0;  // m
+};
+
+// The body of SlotDiffuser_Type `type` with SlotDiffuser_SlotCountIndex `slotCountIndex`
+// (slots − 1); nothing for a series or slot count the table lacks (VE-15 has one slot).
+std::optional<SlotBody> SlotBodyOf(int type, int slotCountIndex);
+
+}  // namespace mur5
