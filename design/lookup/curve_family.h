@@ -12,10 +12,10 @@ namespace mur5::lookup {
 enum class DecayForm { Rate, Length };
 
 struct DecayCurve {
-  double level;      // the key at which the curve holds
-  double amplitude;  // c
-  double decay;      // k or t, by the family's DecayForm
-  double offset = 0; // d, added to the exponential
+  double level;       // the key at which the curve holds
+  double amplitude;   // c
+  double decay;       // k or t, by the family's DecayForm
+  double offset = 0;  // d, added to the exponential
 };
 
 // c · exp(−k · d) + offset (Rate) or c · exp(−d / t) + offset (Length).
@@ -25,7 +25,6 @@ double DecayCurveValue(const DecayCurve& curve, DecayForm form, double depth);
 // piecewise-linear curve of the key (piecewise_linear.h: each band includes its lower level,
 // the first curve below the first level and the last curve from the last level on), stored as
 // a 32-bit float. The levels ascend strictly; an empty family gives 0.
-float CurveFamilyValue(std::span<const DecayCurve> family, DecayForm form, float key,
-                       double depth);
+float CurveFamilyValue(std::span<const DecayCurve> family, DecayForm form, float key, double depth);
 
 }  // namespace mur5::lookup

@@ -38,10 +38,11 @@ constexpr BodySize kVe15Body = {0.03f, 0.058f, 0.1f, 0.15f};
 std::optional<SlotBody> SlotBodyOf(int type, int slotCountIndex) {
   if (slotCountIndex < 0 || slotCountIndex >= SlotCountOf(type)) return std::nullopt;
   const SeriesSlot& slot = kSlots[static_cast<size_t>(type)];
-  const BodySize& size = type == kSlotSeriesVE15
-                             ? kVe15Body
-                             : kBodies[static_cast<size_t>(type)][static_cast<size_t>(slotCountIndex)];
-  return SlotBody{slot.slotWidth,      slot.area,       slot.areaFactor,  size.faceWidth,
+  const BodySize& size =
+      type == kSlotSeriesVE15
+          ? kVe15Body
+          : kBodies[static_cast<size_t>(type)][static_cast<size_t>(slotCountIndex)];
+  return SlotBody{slot.slotWidth,  slot.area,        slot.areaFactor,  size.faceWidth,
                   size.faceHeight, size.plenumWidth, size.plenumHeight};
 }
 

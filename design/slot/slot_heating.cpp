@@ -34,7 +34,8 @@ bool DeepestReach(const SlotOutlet& o, const InclinedJet& jet, double vLimit, fl
   for (long long i = first; u >= vLimit; ++i) {
     if (i - first >= section::kMaxWalkSteps) return false;
     const auto x = static_cast<float>(static_cast<double>(i) * jet.step);
-    const auto y = static_cast<float>(section::PlaneJetHeight(x, jet.alpha, coefficient, o.ar, o.b));
+    const auto y =
+        static_cast<float>(section::PlaneJetHeight(x, jet.alpha, coefficient, o.ar, o.b));
     const double dx = static_cast<double>(x) - xPrev;
     const double dy = static_cast<double>(y) - yPrev;
     path = static_cast<float>(path + std::hypot(dx, dy));

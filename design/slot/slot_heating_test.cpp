@@ -121,11 +121,19 @@ TEST(SlotHeatingTest, DesignsWithoutAThrowGiveAStatus) {
     int status;
   } cases[] = {
       // No outlet data for two sides at 60°: the VE-15 and odd slot counts.
-      {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_SlotCountIndex = 0; },
+      {__LINE__, 5,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_SlotCountIndex = 0;
+       },
        kSlotNoData},
       {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 2; }, kSlotNoData},
       {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 0; }, kSlotNoData},
-      {__LINE__, 6, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_SlotCountIndex = 1; },
+      {__LINE__, 6,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_SlotCountIndex = 1;
+       },
        kSlotNoData},
       // An allowed velocity of 0 or less would never end the walks.
       {__LINE__, 4, [](ProjectState& s) { s.Room_AllowedVelocity = 0; }, kSlotNoJet},

@@ -10,11 +10,13 @@
 namespace mur5 {
 
 int SlotOutletOf(const ProjectState& s, OutletRule rule, SlotOutlet& out) {
-  const std::optional<SlotBody> body = SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
+  const std::optional<SlotBody> body =
+      SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
   if (!body) return kSlotNoData;
   const int n = s.SlotDiffuser_SlotCountIndex + 1;
   const double root = std::sqrt(static_cast<double>(n));
-  const double perSlot = static_cast<double>(s.SlotDiffuser_FlowPerMetre) * 0.001 * body->areaFactor;
+  const double perSlot =
+      static_cast<double>(s.SlotDiffuser_FlowPerMetre) * 0.001 * body->areaFactor;
   SlotOutlet made;
   made.tz = s.Room_Temperature + 273.0f;
   made.t0 = s.Supply_TemperatureK;

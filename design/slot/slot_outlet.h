@@ -18,8 +18,8 @@ struct SlotOutlet {
   float veff = 0;  // m/s
   float b = 0;     // m
   float ar = 0;
-  float tz = 0;    // K
-  float t0 = 0;    // K
+  float tz = 0;  // K
+  float t0 = 0;  // K
 };
 
 // kSlotFound with the outlet; kSlotNoData for a series or slot count without data; kSlotNoJet

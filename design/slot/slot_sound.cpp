@@ -70,12 +70,13 @@ std::optional<std::vector<sound::SoundPoint>> Sources(const ProjectState& s) {
 
 }  // namespace
 
-platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& lwa,
-                                  BandValues& lp, float& lpa, int& nr, float x, float y, float z,
+platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& lwa, BandValues& lp,
+                                  float& lpa, int& nr, float x, float y, float z,
                                   const lookup::TableSource& tables) {
   const std::optional<SlotLengthBin> bin = SlotLengthBinOf(s.SlotDiffuser_Length);
   if (!bin) return kSlotTooShort;
-  const std::optional<SlotBody> body = SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
+  const std::optional<SlotBody> body =
+      SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
   const std::optional<SlotFlowRange> range =
       SlotFlowRangeOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex, kPowerKind);
   const std::optional<std::string> powerName = SlotTableName(s, kPowerKind);

@@ -25,6 +25,7 @@ namespace mur5 {
 // slot count or mode without data, or a table shorter than its grid), kSlotNoLevel.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa,
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
-                                  float z, const lookup::TableSource& tables = lookup::KeptTables());
+                                  float z,
+                                  const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5

@@ -36,8 +36,11 @@ TEST_F(SlotSoundTest, PowerSpectrumAndRoomLevelOfEveryDiffuserOrPiece) {
   } cases[] = {
       // 1 m, 20 l/s: LWt = 41, ΔL = −9 + 4 · 0.1739; one ceiling diffuser.
       {__LINE__, [](ProjectState&) {}, 41 - 9 + 4 * (vk - 2), false, {{2, 1, 3}}},
-      {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 3; }, 44 - 9 + 4 * (vk - 2),
-       false, {{2, 1, 3}}},
+      {__LINE__,
+       [](ProjectState& s) { s.Criteria_SoundIncrease = 3; },
+       44 - 9 + 4 * (vk - 2),
+       false,
+       {{2, 1, 3}}},
       // Above 7 m/s the 7 m/s rows: ΔL = −10 + 1 + 12; LWt at 80 l/s = 47.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 80; }, 50, false, {{2, 1, 3}}},
       // Two diffusers 3 m long across the room count as 2 m pieces: Q = 40 l/s at 2 m.
@@ -46,14 +49,18 @@ TEST_F(SlotSoundTest, PowerSpectrumAndRoomLevelOfEveryDiffuserOrPiece) {
          s.SlotDiffuser_Length = 3;
          s.SlotDiffuser_nb = 2;
        },
-       43 - 7 + 4 * (vk - 2), false, {{2, 1, 3}, {2, 3, 3}, {2, 5, 3}, {2, 7, 3}}},
+       43 - 7 + 4 * (vk - 2),
+       false,
+       {{2, 1, 3}, {2, 3, 3}, {2, 5, 3}, {2, 7, 3}}},
       // At exactly 2 m the ceiling keeps its spacing, the wall takes 2 m; the counts agree.
       {__LINE__,
        [](ProjectState& s) {
          s.SlotDiffuser_Length = 2;
          s.SlotDiffuser_nb = 2;
        },
-       43 - 7 + 4 * (vk - 2), false, {{2, 1, 3}, {2, 2, 3}}},
+       43 - 7 + 4 * (vk - 2),
+       false,
+       {{2, 1, 3}, {2, 2, 3}}},
       {__LINE__,
        [](ProjectState& s) {
          s.SlotDiffuser_Mode = 3;
@@ -61,7 +68,9 @@ TEST_F(SlotSoundTest, PowerSpectrumAndRoomLevelOfEveryDiffuserOrPiece) {
          s.SlotDiffuser_nb = 2;
          s.SlotDiffuser_MountHeight = 2.5f;
        },
-       43 - 7 + 4 * (vk - 2), true, {{0, 1, 2.5f}, {0, 3, 2.5f}}},
+       43 - 7 + 4 * (vk - 2),
+       true,
+       {{0, 1, 2.5f}, {0, 3, 2.5f}}},
       // A wall diffuser shorter than 2 m: the row along the wall at the mounting height.
       {__LINE__,
        [](ProjectState& s) {
@@ -70,7 +79,9 @@ TEST_F(SlotSoundTest, PowerSpectrumAndRoomLevelOfEveryDiffuserOrPiece) {
          s.SlotDiffuser_db = 1.5f;
          s.SlotDiffuser_MountHeight = 2.5f;
        },
-       41 - 9 + 4 * (vk - 2), true, {{0, 1, 2.5f}, {0, 2.5f, 2.5f}}},
+       41 - 9 + 4 * (vk - 2),
+       true,
+       {{0, 1, 2.5f}, {0, 2.5f, 2.5f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -120,10 +131,15 @@ TEST_F(SlotSoundTest, DesignsWithoutASoundGiveAStatus) {
     int status;
   } cases[] = {
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Length = 0.4f; }, 1.8f, kSlotTooShort},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 121; }, 1.8f, kSlotFlowOutside},
+      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 121; }, 1.8f,
+       kSlotFlowOutside},
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 9; }, 1.8f, kSlotFlowOutside},
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Mode = 9; }, 1.8f, kSlotNoData},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_SlotCountIndex = 1; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_SlotCountIndex = 1;
+       },
        1.8f, kSlotNoData},
       // The listener at the diffuser itself.
       {__LINE__, [](ProjectState&) {}, 3, kSlotNoLevel},

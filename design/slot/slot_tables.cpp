@@ -19,7 +19,7 @@ constexpr int kPowerKind = 8;
 
 constexpr double kLengths[] = {0.5, 1.0, 1.5, 2.0};  // m, the fields of kinds 7, 8 and 9
 constexpr double kRatioPaths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // m, the fields of kind 6
-constexpr double kFlowStep = 10;  // l/s between two rows
+constexpr double kFlowStep = 10;                                   // l/s between two rows
 
 // Flow ranges (l/s) by slot count: RO-13, ZU-14, then the VE-15's one slot.
 constexpr std::array<std::array<SlotFlowRange, 4>, 2> kDropFlows = {{
@@ -166,7 +166,8 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
     const RegulatorAdditions& add = wall ? kVe15WallAdditions : kVe15OtherAdditions;
     const double g = AtLength(add.g, *bin);
     const double h = AtLength(add.h, *bin);
-    const double extra = opening <= 50 ? g + (50 - opening) * (h - g) * 0.02 : (100 - opening) * g * 0.02;
+    const double extra =
+        opening <= 50 ? g + (50 - opening) * (h - g) * 0.02 : (100 - opening) * g * 0.02;
     dpt = static_cast<float>(dp + extra);
     return kSlotFound;
   }

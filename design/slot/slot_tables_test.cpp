@@ -25,8 +25,8 @@ TEST_F(SlotRatioTest, RowByModeTableBySlotsAndPathWithinOneToTenMetres) {
     double tq;
   } cases[] = {
       {__LINE__, 0, 0, 0, 2.5f, kSlotFound, 0.825},
-      {__LINE__, 0, 0, 0, 0.5f, kSlotFound, 0.9},   // below 1 m: the 1 m value
-      {__LINE__, 0, 0, 0, 10, kSlotFound, 0.45},    // the last bin, its top field
+      {__LINE__, 0, 0, 0, 0.5f, kSlotFound, 0.9},  // below 1 m: the 1 m value
+      {__LINE__, 0, 0, 0, 10, kSlotFound, 0.45},   // the last bin, its top field
       {__LINE__, 0, 0, 0, 14, kSlotFound, 0.45},
       {__LINE__, 0, 0, 3, 2.5f, kSlotFound, 0.825},  // the wall jet reads row 0 too
       {__LINE__, 0, 0, 2, 2.5f, kSlotFound, 0.725},  // opposite sides: row 1
@@ -77,15 +77,27 @@ TEST_F(SlotPressureDropTest, TableTimesRegulatorFactorOrPlusAddition) {
       {__LINE__, [](ProjectState&) {}, kSlotFound, 22 * 0.85},
       // The wall and vertical modes: E = 1, the table unchanged; at 25 % open × (1 + 0.75 · 2.3).
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Mode = 3; }, kSlotFound, 22},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Mode = 4; s.SlotDiffuser_Opening = 25; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = 4;
+         s.SlotDiffuser_Opening = 25;
+       },
        kSlotFound, 22 * 2.725},
       // Between two lengths the table and E alike: 0.75 m, Q = 30: 31 Pa × 0.86.
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Length = 0.75f; s.SlotDiffuser_FlowPerMetre = 40; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Length = 0.75f;
+         s.SlotDiffuser_FlowPerMetre = 40;
+       },
        kSlotFound, 31 * 0.86},
       // 3 m at 20 l/s per metre is rated as 2 m at 40 l/s: 46 Pa × E(2 m) = 0.81.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Length = 3; }, kSlotFound, 46 * 0.81},
       // The top flow of the table is in it (the last two rows, weight 1); just above is not.
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 80; s.SlotDiffuser_Mode = 3; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_FlowPerMetre = 80;
+         s.SlotDiffuser_Mode = 3;
+       },
        kSlotFound, 82},
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 81; }, kSlotFlowOutside,
        kUnwritten},
@@ -93,15 +105,28 @@ TEST_F(SlotPressureDropTest, TableTimesRegulatorFactorOrPlusAddition) {
        kUnwritten},
       // Shorter than the tables' shortest length: a status, no read outside the fields.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Length = 0.4f; }, kSlotTooShort, kUnwritten},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 4; }, kSlotNoData, kUnwritten},
+      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 4; }, kSlotNoData,
+       kUnwritten},
       // VE-15 at 1 m: open + 0, half open + G = 25, closed + H = 66, 75 % + G / 2; its wall and
       // vertical table and additions (G = 12) in modes 3 and 4.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; }, kSlotFound, 20},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_Opening = 50; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_Opening = 50;
+       },
        kSlotFound, 45},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_Opening = 0; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_Opening = 0;
+       },
        kSlotFound, 86},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_Opening = 75; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_Opening = 75;
+       },
        kSlotFound, 32.5},
       {__LINE__,
        [](ProjectState& s) {
@@ -110,7 +135,11 @@ TEST_F(SlotPressureDropTest, TableTimesRegulatorFactorOrPlusAddition) {
          s.SlotDiffuser_Opening = 50;
        },
        kSlotFound, 42},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Type = 2; s.SlotDiffuser_Opening = 101; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 2;
+         s.SlotDiffuser_Opening = 101;
+       },
        kSlotOpeningOutside, kUnwritten},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,8 @@ inline void WriteSlotTables(const std::string& folder) {
   using air_testing::RampTable;
   air_testing::WriteProductDatabase(
       folder, "WFtq",
-      {RampTable("WF13-1_6", 2, 10, 0.9, -0.1, -0.05), RampTable("WF13-2_6", 2, 10, 0.7, -0.1, -0.05),
+      {RampTable("WF13-1_6", 2, 10, 0.9, -0.1, -0.05),
+       RampTable("WF13-2_6", 2, 10, 0.7, -0.1, -0.05),
        RampTable("WF13-4_6", 2, 10, 0.5, -0.1, -0.05), RampTable("WF14-1_6", 2, 10, 0.5, 0, 0),
        RampTable("WF15-1_6", 2, 10, 0.5, 0, 0)});
   air_testing::WriteProductDatabase(

@@ -25,7 +25,9 @@ std::vector<std::string> SlotSeriesItems() {
 
 bool IsSlotSeries(int type) { return type >= 0 && type < static_cast<int>(kSeries.size()); }
 
-int SlotCountOf(int type) { return IsSlotSeries(type) ? kSlotCounts[static_cast<size_t>(type)] : 0; }
+int SlotCountOf(int type) {
+  return IsSlotSeries(type) ? kSlotCounts[static_cast<size_t>(type)] : 0;
+}
 
 std::vector<std::string> SlotCountLabels(int type) {
   std::vector<std::string> labels;

@@ -13,8 +13,8 @@
 namespace mur5 {
 namespace {
 
-constexpr float kBuoyancy = 0.2f;   // the buoyancy constant of the falling slot jet
-constexpr double kNoSpread = 1;     // the slot jets' law v = K · veff · √(b / x)
+constexpr float kBuoyancy = 0.2f;  // the buoyancy constant of the falling slot jet
+constexpr double kNoSpread = 1;    // the slot jets' law v = K · veff · √(b / x)
 constexpr double kWallJet = 3.5;
 constexpr double kLeftShare = 0.66666;  // as the data sheet writes 2/3 and 1/3
 constexpr double kRightShare = 0.33333;
@@ -148,8 +148,8 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
     const auto x = static_cast<float>(static_cast<double>(i) * kWalkStep);
     const auto y = static_cast<float>(section::PlaneJetHeight(x, alpha, coefficient, o.ar, o.b));
     if (std::fabs(y) <= reach) {
-      path = static_cast<float>(path + std::hypot(static_cast<double>(x) - xPrev,
-                                                  static_cast<double>(y) - yPrev));
+      path = static_cast<float>(
+          path + std::hypot(static_cast<double>(x) - xPrev, static_cast<double>(y) - yPrev));
       vH1 = static_cast<float>(o.veff * std::sqrt(o.b / 0.2 / path));
       dtL = static_cast<float>(dtz * std::sqrt(3 * o.b * 0.25 / 0.2 / path));
       L = path;

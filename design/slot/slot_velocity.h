@@ -20,10 +20,10 @@ namespace mur5 {
 // ceiling (modes 0 and 1, the jets meeting at SlotDiffuser_dl / 2, K = 3.5 · cos 60°, veff /
 // √2 in mode 1; Coolalt3: mode 2, K = 1.75 · cos 60°): the meeting velocity vm decayed to the
 // depth H1 by the series' family of curves vi · exp(−ki · H1), plus Δ. kSlotNoJet for dl ≤ 0.
-platform::Result<int> Diffuser_Cooling_vH1(const ProjectState& s, float& vH1,
-                                           const lookup::TableSource& tables = lookup::KeptTables());
-platform::Result<int> Diffuser_Coolalt3_vH1(const ProjectState& s, float& vH1,
-                                            const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<int> Diffuser_Cooling_vH1(
+    const ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<int> Diffuser_Coolalt3_vH1(
+    const ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
 
 // vL after the whole path L (the run along the ceiling plus the drop y, so L − y is the
 // horizontal run): K · veff · √(b / L) + Δ. Cooling: modes 0 and 1 (K = 3.5 · cos 60°, veff /
@@ -34,10 +34,12 @@ platform::Result<int> Diffuser_Cooling_vL(const ProjectState& s, float& vL, floa
                                           const lookup::TableSource& tables = lookup::KeptTables());
 platform::Result<int> Diffuser_Coolalt_vL(const ProjectState& s, float& vL, float L, float y,
                                           const lookup::TableSource& tables = lookup::KeptTables());
-platform::Result<int> Diffuser_CoolLeft_vL(const ProjectState& s, float& vL, float L, float y,
-                                           const lookup::TableSource& tables = lookup::KeptTables());
-platform::Result<int> Diffuser_CoolRight_vL(const ProjectState& s, float& vL, float L, float y,
-                                            const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<int> Diffuser_CoolLeft_vL(
+    const ProjectState& s, float& vL, float L, float y,
+    const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<int> Diffuser_CoolRight_vL(
+    const ProjectState& s, float& vL, float L, float y,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // Mode 3, the free jet of a wall-mounted diffuser at SlotDiffuser_JetAngle (°, positive
 // upwards) by the free wall-jet rule (b written to SlotDiffuser_SlotWidth): walks its axis

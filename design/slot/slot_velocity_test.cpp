@@ -42,9 +42,17 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
        kSlotFound, 0.140601},
       // Below the lowest level the lowest curve with its own amplitude, above the highest the
       // highest; the VE-15 starts at 0.2 m/s.
-      {__LINE__, [](ProjectState& s) { NoBuoyancy(s); s.SlotDiffuser_FlowPerMetre = 1; },
+      {__LINE__,
+       [](ProjectState& s) {
+         NoBuoyancy(s);
+         s.SlotDiffuser_FlowPerMetre = 1;
+       },
        kSlotFound, 0.1 * std::exp(-0.4264 * 1.2)},
-      {__LINE__, [](ProjectState& s) { NoBuoyancy(s); s.SlotDiffuser_FlowPerMetre = 200; },
+      {__LINE__,
+       [](ProjectState& s) {
+         NoBuoyancy(s);
+         s.SlotDiffuser_FlowPerMetre = 200;
+       },
        kSlotFound, 1.5 * std::exp(-0.5913 * 1.2)},
       {__LINE__,
        [](ProjectState& s) {
@@ -55,8 +63,7 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
        kSlotFound, 0.2 * std::exp(-0.7051 * 1.2)},
       // A drop too short for the buoyant root (2.83 · √(0.2 · 0.005 / 0.015) < 1): no Δ, a
       // number all the same.
-      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.995f; }, kSlotFound,
-       0.464900},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.995f; }, kSlotFound, 0.464900},
       // No spacing, no meeting point.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_dl = 0; }, kSlotNoJet, kUnwritten},
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_dl = -1; }, kSlotNoJet, kUnwritten},
@@ -152,8 +159,8 @@ TEST_F(SlotVelocityTest, PathsThatFormNoJetGiveAStatus) {
     Call call;
     int status;
   } cases[] = {
-      {__LINE__, 0, 0, [](ProjectState& s, float& v) { return Diffuser_Cooling_vL(s, v, 1.2f, 1.2f); },
-       kSlotNoJet},
+      {__LINE__, 0, 0,
+       [](ProjectState& s, float& v) { return Diffuser_Cooling_vL(s, v, 1.2f, 1.2f); }, kSlotNoJet},
       {__LINE__, 0, 2, [](ProjectState& s, float& v) { return Diffuser_Coolalt_vL(s, v, 1, 2); },
        kSlotNoJet},
       {__LINE__, 0, 0, [](ProjectState& s, float& v) { return Diffuser_Cooling_vL(s, v, 2, -1); },
@@ -165,10 +172,10 @@ TEST_F(SlotVelocityTest, PathsThatFormNoJetGiveAStatus) {
        },
        kSlotNoJet},
       // The VE-15 has no data for the unequal sides.
-      {__LINE__, 2, 8, [](ProjectState& s, float& v) { return Diffuser_CoolLeft_vL(s, v, 3, 1.2f); },
-       kSlotNoData},
-      {__LINE__, 2, 8, [](ProjectState& s, float& v) { return Diffuser_CoolRight_vL(s, v, 3, 1.2f); },
-       kSlotNoData},
+      {__LINE__, 2, 8,
+       [](ProjectState& s, float& v) { return Diffuser_CoolLeft_vL(s, v, 3, 1.2f); }, kSlotNoData},
+      {__LINE__, 2, 8,
+       [](ProjectState& s, float& v) { return Diffuser_CoolRight_vL(s, v, 3, 1.2f); }, kSlotNoData},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
