@@ -46,4 +46,15 @@ std::optional<SlotBody> SlotBodyOf(int type, int slotCountIndex) {
                   size.faceHeight, size.plenumWidth, size.plenumHeight};
 }
 
+bool WriteSlotBodySizes(ProjectState& s) {
+  const std::optional<SlotBody> body =
+      SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
+  if (!body) return false;
+  s.SlotDiffuser_FaceWidth = body->faceWidth;
+  s.SlotDiffuser_FaceHeight = body->faceHeight;
+  s.SlotDiffuser_PlenumWidth = body->plenumWidth;
+  s.SlotDiffuser_PlenumHeight = body->plenumHeight;
+  return true;
+}
+
 }  // namespace mur5

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "design/project/project_state.h"
+
 namespace mur5 {
 
 struct SlotBody {
@@ -21,5 +23,11 @@ struct SlotBody {
 // The body of SlotDiffuser_Type `type` with SlotDiffuser_SlotCountIndex `slotCountIndex`
 // (slots − 1); nothing for a series or slot count the table lacks (VE-15 has one slot).
 std::optional<SlotBody> SlotBodyOf(int type, int slotCountIndex);
+
+// Writes the face and plenum sizes of the design's body into SlotDiffuser_FaceWidth,
+// SlotDiffuser_FaceHeight, SlotDiffuser_PlenumWidth and SlotDiffuser_PlenumHeight, as every
+// section drawing does before it draws the bodies; false, with the four fields kept, for a
+// series or slot count the table lacks.
+bool WriteSlotBodySizes(ProjectState& s);
 
 }  // namespace mur5
