@@ -163,7 +163,7 @@ section::SectionInputs Room(float length, float height) {
 }
 
 TEST_F(ReportBlocksTest, PrintedSectionFrameOfATenMetreRoom) {
-  const section::SectionFrame f = PrintedSectionFrame(m_page, Room(10, 2.5f));
+  const section::SectionFrame f = PrintedSectionFrame(m_page, Room(10, 2.5f)).value();
   EXPECT_EQ(f.left, 432.0f);
   EXPECT_EQ(f.top, 1360.0f);
   EXPECT_EQ(f.w, 3984.0f);  // 0.83 W
@@ -203,7 +203,7 @@ TEST_F(ReportBlocksTest, PrintedSectionFrameOfATenMetreRoom) {
 }
 
 TEST_F(ReportBlocksTest, PrintedSectionFrameCapsATallRoomAndStepsByLength) {
-  const section::SectionFrame tall = PrintedSectionFrame(m_page, Room(4, 6));
+  const section::SectionFrame tall = PrintedSectionFrame(m_page, Room(4, 6)).value();
   EXPECT_EQ(tall.h, 1536.0f);  // 0.32 W
   EXPECT_EQ(tall.w, 1024.0f);  // 0.32 W · 4 / 6
 

@@ -21,8 +21,8 @@ constexpr int kW = 890;
 constexpr int kH = 506;
 
 SectionFrame Draw(platform::RecordingCanvas& canvas, const SectionInputs& in,
-                  GridBands bands = GridBands::OneWall) {
-  return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, bands));
+                  const GridPolicy& grid = GridBands::OneWall) {
+  return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, grid)).value();
 }
 
 // Vertical grid lines: the maroon lines from the ceiling line to the floor line after the
@@ -68,7 +68,7 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
   struct Case {
     int line;
     float length;
-    GridBands bands;
+    GridPolicy bands;
     int verticalLines;
     size_t heightNumbers;  // of the 3 m height, "0" not counted
     std::vector<std::string> lengthNumbers;  // after "0"
@@ -145,7 +145,7 @@ TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
   struct Case {
     int line;
     float length, height;
-    GridBands bands;
+    GridPolicy bands;
     bool grid;
   } cases[] = {
       {__LINE__, 890, 3, GridBands::Ceiling, true},  // one line per pixel across
