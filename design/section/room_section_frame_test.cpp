@@ -165,5 +165,50 @@ TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
   }
 }
 
+// A picture of the first part of a long room: its right edge is no wall, so the occupied zone
+// runs to the edge and its boundary does not come down there.
+TEST(RoomSectionFrame, AnOpenRightEdgeCarriesTheZoneToTheEdge) {
+  platform::RecordingCanvas canvas(kW, kH);
+  SectionInputs in{6, 3, 1.8f, 2.5f, 100};
+  in.rightIsWall = false;
+  const SectionFrame f = Draw(canvas, in, GridBands::Ceiling);
+  const auto fills = canvas.CallsOf(CallKind::FillRect);
+  ASSERT_EQ(fills.size(), 3u);  // picture, air, zone
+  EXPECT_EQ(fills[2].rect.right, static_cast<int>(f.Right()));
+  std::vector<platform::RecordedCall> zone;
+  for (const auto& line : canvas.CallsOf(CallKind::Line)) {
+    if (line.pen.color == Red) zone.push_back(line);
+  }
+  ASSERT_EQ(zone.size(), 2u);  // up from the floor and across to the edge
+  EXPECT_EQ(zone[1].points[1].x, static_cast<int>(f.Right()));
+  EXPECT_EQ(zone[1].points[1].y, zone[1].points[0].y);
+}
+
+// The frame needs a room: without length or height it draws nothing but the white picture and
+// says why, whatever the grid policy.
+TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
+  struct Case {
+    int line;
+    float length, height;
+    const char* text;
+  } cases[] = {
+      {__LINE__, 0, 3, "Определите длину помещения !"},
+      {__LINE__, -2, 3, "Определите длину помещения !"},
+      {__LINE__, 6, 0, "Определите высоту помещения !"},
+      {__LINE__, 6, -0.5f, "Определите высоту помещения !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    const DrawnSection drawn = RoomSectionFrame(
+        canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
+        ScreenSectionStyle(kW, kH, GridBands::Nozzle));
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().text, c.text);
+    ASSERT_EQ(canvas.Calls().size(), 1u);
+    EXPECT_EQ(canvas.Calls()[0].kind, CallKind::FillRect);
+  }
+}
+
 }  // namespace
 }  // namespace mur5::section

@@ -1,0 +1,74 @@
+#include "design/nozzle/nozzle_section_frame.h"
+
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+bool IsCeiling(NozzleDrawing d) {
+  return d == NozzleDrawing::CeilingCooling || d == NozzleDrawing::CeilingHeating;
+}
+
+bool IsOneWall(NozzleDrawing d) {
+  return d == NozzleDrawing::OneWallCooling || d == NozzleDrawing::OneWallHeating;
+}
+
+}  // namespace
+
+NozzleJetCases& NozzleCases() {
+  static NozzleJetCases cases;
+  return cases;
+}
+
+section::SectionFrameStyle ScreenNozzleSectionStyle(int canvasWidth, int canvasHeight,
+                                                    NozzleDrawing drawing) {
+  const double W = canvasWidth;
+  const bool ceiling = IsCeiling(drawing);
+  section::SectionFrameStyle s = section::ScreenSectionStyle(
+      canvasWidth, canvasHeight,
+      ceiling ? section::GridBands::CeilingNozzle : section::GridBands::Nozzle);
+  s.lengthZeroDx = -0.005 * W;
+  if (ceiling || drawing == NozzleDrawing::OneWallHeating) s.zoneLabelDy = -0.015 * W;
+  s.mountLabel = !ceiling;
+  return s;
+}
+
+std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s,
+                                                               bool checkLow, int upperLimit) {
+  const auto tooFast = [upperLimit] {
+    return platform::InputCheckFailed(
+        platform::Format("Скорость воздуха в живом сечении сопла превышает %dм/с !", upperLimit),
+        "");
+  };
+  if (!(s.Nozzle_OutletArea > 0)) return tooFast();
+  const float veff =
+      static_cast<float>(0.001 * s.Nozzle_FlowPerNozzle / static_cast<double>(s.Nozzle_OutletArea));
+  if (checkLow && veff < 3) {
+    return platform::InputCheckFailed("Скорость воздуха в живом сечении сопла меньше, чем 3м/с !",
+                                      "");
+  }
+  if (veff > static_cast<double>(upperLimit)) return tooFast();
+  return std::nullopt;
+}
+
+std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
+    section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing) {
+  section::SectionInputs in;
+  in.length = s.Room_Length;
+  in.height = s.Room_Height;
+  in.zoneHeight = s.Room_OccupiedZoneHeight;
+  in.mountHeight = s.Nozzle_MountHeight;
+  in.flowPerTerminal = s.Nozzle_FlowPerNozzle;
+  in.flowLabelX = IsCeiling(drawing) ? s.Nozzle_X1 : 0;
+  section::DrawnSection frame = section::RoomSectionFrame(target.canvas, in, target.style);
+  if (!frame) return frame;
+  if (IsOneWall(drawing) || IsCeiling(drawing)) {
+    if (auto failed = NozzleOutletVelocityCheck(s, true, IsCeiling(drawing) ? 35 : 30)) {
+      return std::unexpected(*failed);
+    }
+  }
+  return frame;
+}
+
+}  // namespace mur5
