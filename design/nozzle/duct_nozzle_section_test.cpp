@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "design/report/report_blocks.h"
+#include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
 namespace mur5 {
@@ -172,29 +174,40 @@ TEST(DuctNozzleSection, StartValues) {
   EXPECT_EQ(top.Jet_OutletX2, 0);
 }
 
-// One routine for the window and the page: on a page-sized target with pens of width 3 the duct
-// stands at the same room metres.
+// One routine for the window and the page: on the printed target the duct stands at the same
+// room metres, drawn with the page's pen, and the page shows the flow label in red above the
+// room without the side labels.
 TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
   platform::RecordingCanvas screen(kW, kH), paper(4800, 6800, 600);
+  ReportPage sheet(paper, 4800, 6800);
   section::SectionTarget window{
-      screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::Cooling), {}};
-  section::SectionTarget page{paper,
-                              ScreenDuctNozzleSectionStyle(4800, 6800, DuctNozzleDrawing::Cooling),
-                              section::PensOfWidth(3)};
+      screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::CoolingOppJets), {}};
+  section::SectionTarget page{paper, PrintedNozzleSectionStyle(sheet),
+                              PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
   NozzleJetCases flags;
-  const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::Cooling, flags);
-  const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::Cooling, flags);
+  const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
+  const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   ASSERT_TRUE(a && b);
   const auto onScreen = screen.CallsOf(CallKind::Ellipse), onPaper = paper.CallsOf(CallKind::Ellipse);
-  ASSERT_EQ(onScreen.size(), 1u);
-  ASSERT_EQ(onPaper.size(), 1u);
+  ASSERT_EQ(onScreen.size(), 2u);
+  ASSERT_EQ(onPaper.size(), 2u);
   auto metres = [](const section::SectionFrame& f, int x) {
     return (x - static_cast<double>(f.left)) * f.length / f.w;
   };
-  EXPECT_NEAR(metres(a->frame, onScreen[0].rect.left), 1.8, 0.02);
-  EXPECT_NEAR(metres(b->frame, onPaper[0].rect.left), 1.8, 0.01);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(metres(a->frame, onScreen[i].rect.left), metres(b->frame, onPaper[i].rect.left),
+                0.02);
+  }
+  EXPECT_EQ(onScreen[0].pen.width, 1);
   EXPECT_EQ(onPaper[0].pen.width, 3);
-  EXPECT_EQ(screen.Texts(), paper.Texts());
+  EXPECT_FLOAT_EQ(b->frame.w, 0.73f * 4800);
+  EXPECT_EQ(paper.FindText("occ=1.8"), nullptr);
+  EXPECT_EQ(paper.FindText("H=3.0"), nullptr);
+  const auto& flow = paper.Calls().back();
+  EXPECT_EQ(flow.text, "Vol = 100.0 l/s");
+  EXPECT_EQ(flow.font.color, Red);
+  EXPECT_EQ(flow.points[0].y, static_cast<int>(0.2 * 6800 - 0.015 * 6800));
+  EXPECT_EQ(a->start.Jet_OutletX2, b->start.Jet_OutletX2);
 }
 
 }  // namespace

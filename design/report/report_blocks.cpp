@@ -262,6 +262,26 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
   return s;
 }
 
+section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
+                                                     const section::GridPolicy& grid) {
+  const double H = page.Height();
+  section::SectionFrameStyle s = PrintedSectionStyle(page);
+  s.nominalWidth = 0.73 * page.Width();
+  s.heightCap = 0.34 * page.Width();
+  s.gridPen = s.outlinePen;
+  s.numberColor = platform::colors::Maroon;
+  s.zoneLabel = false;
+  s.mountLabel = false;
+  s.flowLabelDy = -0.015 * H;
+  s.flowLabelColor = platform::colors::Red;
+  s.grid = grid;
+  return s;
+}
+
+section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
+  return section::PensOfWidth(zoneHeight > 0 ? 3 : 4);
+}
+
 section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
                                           const section::SectionFrameStyle& style) {
   SetBlack(page);

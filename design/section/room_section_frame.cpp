@@ -141,6 +141,7 @@ std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in) {
 void DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
                    const SectionFrameStyle& style) {
   const double flow = in.flowPerTerminal;
+  if (style.flowLabelColor) canvas.font.color = *style.flowLabelColor;
   canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy,
                  style.flowPerMetre ? platform::Format("Vol = %1.1f l/sm", flow)
                                     : platform::Format("Vol = %1.1f l/s", flow));

@@ -132,6 +132,7 @@ struct SectionFrameStyle {
   bool flowLabel = true;                           // the flow label at all (by the frame)
   bool zoneLabel = true;                           // "occ=" beside the occupied zone at all
   bool flowPerMetre = false;                       // "Vol = %1.1f l/sm" instead of "… l/s"
+  std::optional<platform::Color> flowLabelColor;   // none: the colour the labels left
   GridPolicy grid = GridBands::OneWall;
 };
 
@@ -177,7 +178,7 @@ DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
                               const SectionFrameStyle& style);
 
 // The flow label "Vol = %1.1f l/s" (or "… l/sm") of the flow at (X(flowLabelX), top +
-// flowLabelDy) in the current font colour; the frame writes it itself unless a family draws
+// flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes it itself unless a family draws
 // its terminal bodies first and then this.
 void DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
                    const SectionFrameStyle& style);
