@@ -95,12 +95,7 @@ std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
     NozzleJetCases& cases) {
   const bool opposite = IsOppositeDuctDrawing(drawing);
-  section::SectionInputs in;
-  in.length = s.Room_Length;
-  in.height = s.Room_Height;
-  in.zoneHeight = s.Room_OccupiedZoneHeight;
-  in.mountHeight = s.Nozzle_MountHeight;
-  in.flowPerTerminal = s.Nozzle_FlowPerNozzle;
+  const section::SectionInputs in = NozzleSectionInputs(s);
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;  // written after the ducts
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);

@@ -34,6 +34,11 @@ section::SectionFrameStyle ScreenNozzleSectionStyle(int canvasWidth, int canvasH
   return s;
 }
 
+section::SectionInputs NozzleSectionInputs(const ProjectState& s) {
+  return {s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight, s.Nozzle_MountHeight,
+          s.Nozzle_FlowPerNozzle};
+}
+
 std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s,
                                                                bool checkLow, int upperLimit) {
   const auto tooFast = [upperLimit] {
@@ -54,12 +59,7 @@ std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectStat
 
 std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
     section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing) {
-  section::SectionInputs in;
-  in.length = s.Room_Length;
-  in.height = s.Room_Height;
-  in.zoneHeight = s.Room_OccupiedZoneHeight;
-  in.mountHeight = s.Nozzle_MountHeight;
-  in.flowPerTerminal = s.Nozzle_FlowPerNozzle;
+  section::SectionInputs in = NozzleSectionInputs(s);
   in.flowLabelX = IsCeiling(drawing) ? s.Nozzle_X1 : 0;
   section::DrawnSection frame = section::RoomSectionFrame(target.canvas, in, target.style);
   if (!frame) return frame;

@@ -34,6 +34,10 @@ enum class NozzleDrawing {
 section::SectionFrameStyle ScreenNozzleSectionStyle(int canvasWidth, int canvasHeight,
                                                     NozzleDrawing drawing);
 
+// What the nozzle frames show of the design: the room, the zone, Nozzle_MountHeight for "H="
+// and Nozzle_FlowPerNozzle, the flow label at the left wall.
+section::SectionInputs NozzleSectionInputs(const ProjectState& s);
+
 // The outlet velocity veff = 0.001 · flow per nozzle / outlet area (a 32-bit value), m/s:
 // below 3 m/s "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !" when `checkLow`,
 // above `upperLimit` "Скорость воздуха в живом сечении сопла превышает %dм/с !"; both limits

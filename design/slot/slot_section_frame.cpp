@@ -112,12 +112,8 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(section::Sect
                                                                    ProjectState& s,
                                                                    SlotDrawing drawing) {
   const int n = s.SlotDiffuser_SlotCountIndex + 1;
-  section::SectionInputs in;
-  in.length = s.Room_Length;
-  in.height = s.Room_Height;
-  in.zoneHeight = s.Room_OccupiedZoneHeight;
-  in.mountHeight = s.SlotDiffuser_MountHeight;
-  in.flowPerTerminal = s.SlotDiffuser_FlowPerMetre;
+  section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight,
+                            s.SlotDiffuser_MountHeight, s.SlotDiffuser_FlowPerMetre};
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
