@@ -168,7 +168,8 @@ section::SectionFrameStyle PrintedNozzleSectionStyle(
 // left, 3 after the zone's outline and 4 without an occupied zone.
 section::SectionPens PrintedNozzleSectionPens(float zoneHeight);
 // Sets the font height to 0.017 W and the font black, then draws the frame with
-// `style` and returns its mapping. Leaves the pen of width 3 in force (the jet
+// `style` and returns its mapping (a room without length or height: nothing
+// drawn, and the message why). Leaves the pen of width 3 in force (the jet
 // pictures draw with it).
 section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
                                           const section::SectionFrameStyle& style);
