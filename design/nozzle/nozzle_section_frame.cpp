@@ -1,6 +1,5 @@
 #include "design/nozzle/nozzle_section_frame.h"
 
-#include "design/nozzle/nozzle_jet_cases.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -15,11 +14,6 @@ bool IsOneWall(NozzleDrawing d) {
 }
 
 }  // namespace
-
-NozzleJetCases& NozzleCases() {
-  static NozzleJetCases cases;
-  return cases;
-}
 
 section::SectionFrameStyle ScreenNozzleSectionStyle(int canvasWidth, int canvasHeight,
                                                     NozzleDrawing drawing) {
