@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_section_frame.h"
 
 namespace mur5 {
@@ -62,7 +63,7 @@ section::SectionFrameStyle ScreenDuctNozzleSectionStyle(int canvasWidth, int can
 DuctJetStart DuctJetStartOf(const ProjectState& s, bool opposite) {
   DuctJetStart j;
   const double A0 = s.Nozzle_OutletArea;
-  j.Jet_OutletVelocity = A0 > 0 ? F(D(s.Nozzle_FlowPerNozzle) * 0.001 / A0) : 0;
+  j.Jet_OutletVelocity = nozzle::OutletVelocity(s).value_or(0);
   j.Jet_RoomTemperatureK = F(D(s.Room_Temperature) + 273);
   const double V0 = j.Jet_OutletVelocity, Tr = j.Jet_RoomTemperatureK;
   // A jet without outlet velocity is never traced; its Archimedes number stays 0.

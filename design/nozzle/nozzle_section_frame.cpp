@@ -1,5 +1,6 @@
 #include "design/nozzle/nozzle_section_frame.h"
 
+#include "design/nozzle/nozzle_pressure_drop.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -40,14 +41,13 @@ std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectStat
         platform::Format("Скорость воздуха в живом сечении сопла превышает %dм/с !", upperLimit),
         "");
   };
-  if (!(s.Nozzle_OutletArea > 0)) return tooFast();
-  const float veff =
-      static_cast<float>(0.001 * s.Nozzle_FlowPerNozzle / static_cast<double>(s.Nozzle_OutletArea));
-  if (checkLow && veff < 3) {
+  const std::optional<float> veff = nozzle::OutletVelocity(s);
+  if (!veff) return tooFast();
+  if (checkLow && *veff < 3) {
     return platform::InputCheckFailed("Скорость воздуха в живом сечении сопла меньше, чем 3м/с !",
                                       "");
   }
-  if (veff > static_cast<double>(upperLimit)) return tooFast();
+  if (*veff > static_cast<double>(upperLimit)) return tooFast();
   return std::nullopt;
 }
 
