@@ -57,7 +57,8 @@ const std::vector<std::string> kLengthColumns = {"L0.5", "L1.0", "L1.5", "L2.0"}
 struct Stem {
   int type;
   int slotIndex;
-  mur5::SlotBody body;
+  double slotWidth;  // m, one slot
+  double area;       // m² per metre, one slot
   double slots;
 };
 
@@ -65,7 +66,8 @@ std::vector<Stem> Stems() {
   std::vector<Stem> stems;
   for (int type = 0; mur5::IsSlotSeries(type); ++type) {
     for (int index = 0; index < mur5::SlotCountOf(type); ++index) {
-      stems.push_back({type, index, *mur5::SlotBodyOf(type, index), index + 1.0});
+      stems.push_back(
+          {type, index, mur5::SingleSlotWidth(type), mur5::SlotArea(type), index + 1.0});
     }
   }
   return stems;
@@ -87,7 +89,7 @@ TableData RatioTable(const Stem& stem) {
     Row row;
     for (int x = 1; x <= 10; ++x) {
       const double tq =
-          std::min(1.0, kRatioConstant * std::sqrt(stem.slots * stem.body.slotWidth / x));
+          std::min(1.0, kRatioConstant * std::sqrt(stem.slots * stem.slotWidth / x));
       row.push_back(RoundTo(tq * share, 3));
     }
     table.rows.push_back(row);
@@ -96,7 +98,7 @@ TableData RatioTable(const Stem& stem) {
 }
 
 double SlotVelocity(const Stem& stem, double flow, double length) {
-  return flow * 0.001 / (stem.slots * stem.body.area * length);
+  return flow * 0.001 / (stem.slots * stem.area * length);
 }
 
 // Rows by the flows of the table's range, columns by length.
@@ -122,7 +124,7 @@ TableData DropTable(const std::string& name, const Stem& stem, double loss) {
 TableData PowerTable(const Stem& stem) {
   return FlowTable(NameOf(stem, 8), stem, 8, [&](double q, double length) -> Cell {
     const double v = SlotVelocity(stem, q, length);
-    const double area = stem.slots * stem.body.area * length;
+    const double area = stem.slots * stem.area * length;
     return RoundTo(kPowerBase + 50 * std::log10(v) + 10 * std::log10(area / 0.01), 1);
   });
 }
@@ -148,7 +150,7 @@ TableData SpectrumTable(const Stem& stem) {
   for (double vk : kKeyVelocities) {
     for (int length = 0; length < 4; ++length) {
       const double peak =
-          kPeakReference * (vk / 5) * std::sqrt(0.015 / stem.body.slotWidth) * (1 - 0.05 * length);
+          kPeakReference * (vk / 5) * std::sqrt(0.015 / stem.slotWidth) * (1 - 0.05 * length);
       table.rows.push_back(Spectrum(peak));
     }
   }

@@ -75,8 +75,8 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
                                   const lookup::TableSource& tables) {
   const std::optional<SlotLengthBin> bin = SlotLengthBinOf(s.SlotDiffuser_Length);
   if (!bin) return kSlotTooShort;
-  const std::optional<SlotBody> body =
-      SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex);
+  const bool body = SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex + 1).has_value();
+  const float area = SlotArea(s.SlotDiffuser_Type);
   const std::optional<SlotFlowRange> range =
       SlotFlowRangeOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex, kPowerKind);
   const std::optional<std::string> powerName = SlotTableName(s, kPowerKind);
@@ -94,7 +94,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   if (!read) return std::unexpected(read.error());
   if (*read != lookup::KeyLookup::Found) return kSlotNoData;
 
-  const double velocity = s.SlotDiffuser_FlowPerMetre / body->area * 0.001;
+  const double velocity = s.SlotDiffuser_FlowPerMetre / area * 0.001;
   const auto vk = static_cast<float>(std::fmin(std::fmax(velocity, 2.0), 7.0));
   lookup::TableLookup spectrumTable(tables, "WFlp", *spectrumName);
   BandValues relative{};
@@ -104,7 +104,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   const BandValues bands = sound::SoundPowerBands(base, relative, s.Criteria_SoundIncrease);
   const auto directivity =
       IsSlotWallMode(s.SlotDiffuser_Mode) ? sound::smerni_faktor_vogal : sound::smerni_faktor_strop;
-  const BandValues q = sound::DirectivityFactors(directivity, body->area);
+  const BandValues q = sound::DirectivityFactors(directivity, area);
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};
   sound::RoomSound level;
