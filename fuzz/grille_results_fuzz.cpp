@@ -30,8 +30,9 @@ class NoTables final : public mur5::lookup::TableSource {
   }
 };
 
-// Until the jet marches end where the room does, an outline walked in 0.01 m steps of a float
-// stands still past 2^18 m and never ends; rooms beyond this side are left out so far.
+// The marches end a hundred rooms out, but the wall and ceiling outlines are still walked in
+// 0.01 m steps of a float up to the room's walls, and such a walk stands still past 2^18 m;
+// rooms beyond this side are left out until those walks are bounded too.
 constexpr float kLargestRoomSide = 100000;
 
 bool WithinRoomsWalked(const mur5::ProjectState& s) {
