@@ -3,29 +3,17 @@
 // out of range, is either a number (finite, with a text that spells it) or no number (read as
 // 0), an empty cell showing "".
 #include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzz/database_fuzz.h"
 #include "platform/core/product_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using air_fuzz::Check;
   static const char* const kTables[] = {"met", "clothing", "polload", "T"};
-  air_fuzz::FuzzInput in(data, size);
-  const std::string table = kTables[in.Byte() % 4];
-  const std::string folder = air_fuzz::ScratchFolder();
-  for (const char* leftover : {"-journal", "-wal", "-shm"}) {
-    std::remove((folder + "/dc.sqlite" + leftover).c_str());
-  }
-  air_fuzz::WriteScratchFile("dc.sqlite", in.Rest());
-
-  auto opened = platform::ProductTable::OpenWithTexts("dc", table, folder);
-  if (!opened) {
-    Check(opened.error().file == folder + "/dc.sqlite", "a refused database is not named");
-    Check(opened.error().table == table, "a refused table is not named");
-    return 0;
-  }
+  std::optional<platform::ProductTable> opened = air_fuzz::OpenScratchTable(
+      data, size, kTables, "dc", &platform::ProductTable::OpenWithTexts);
+  if (!opened) return 0;
   platform::ProductTable& t = *opened;
   Check(t.RowCount() >= 0 && t.FieldCount() >= 0, "negative table size");
   t.First();
