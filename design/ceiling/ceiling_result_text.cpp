@@ -50,19 +50,6 @@ void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& lev
 
 }  // namespace
 
-std::optional<CeilingSeries> CeilingSeriesOfType(int diffuserType) {
-  switch (diffuserType) {
-    case 1:
-      return CeilingSeries::RA5;
-    case 5:
-      return CeilingSeries::RE1;
-    case 6:
-      return CeilingSeries::DA1;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series) {
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return std::nullopt;
   if (series == CeilingSeries::RA5) {

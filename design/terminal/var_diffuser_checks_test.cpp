@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "design/project/cooled_room_fixture.h"
 #include "design/terminal/var_diffuser_kinds.h"
 
 namespace mur5 {
@@ -13,13 +14,7 @@ namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
 ProjectState Passing() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_AllowedSoundLevel = 35;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.VarDiffuser_Type = kVarDe11;
   s.VarDiffuser_SizeIndex = 3;
   s.VarDiffuser_MountHeight = 3;
