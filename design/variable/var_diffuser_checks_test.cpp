@@ -1,5 +1,5 @@
 // The checks of "Вычислить" on the variable diffuser tab, and the kinds' size lists.
-#include "design/terminal/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "design/project/cooled_room_fixture.h"
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 
 namespace mur5 {
 namespace {
