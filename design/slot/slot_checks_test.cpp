@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/slot/slot_placement.h"
+#include "design/project/cooled_room_fixture.h"
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5 {
@@ -16,16 +17,9 @@ namespace {
 // mode 0: rows 8 m apart 1 m from the walls, the diffusers 0.6 m apart 0.5 m from the plan's
 // boundaries. Every check passes.
 ProjectState CeilingDesign() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 4;
-  s.Room_Height = 3;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
+  ProjectState s = CooledRoomWithCriteria(10, 4, 3);
   s.Air_RatePerArea = 2;
   s.Air_Flow = 80;
-  s.Room_AllowedSoundLevel = 35;
   s.SlotDiffuser_Length = 1.2f;
   s.SlotDiffuser_X1 = 1;
   s.SlotDiffuser_X2 = 1;

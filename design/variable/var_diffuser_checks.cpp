@@ -1,8 +1,8 @@
-#include "design/terminal/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_checks.h"
 
 #include "design/terminal/terminal_placement.h"
-#include "design/terminal/var_diffuser_kinds.h"
-#include "design/terminal/var_diffuser_placement.h"
+#include "design/variable/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_placement.h"
 
 namespace mur5 {
 namespace {

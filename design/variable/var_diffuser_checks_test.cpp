@@ -1,25 +1,20 @@
 // The checks of "Вычислить" on the variable diffuser tab, and the kinds' size lists.
-#include "design/terminal/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/project/cooled_room_fixture.h"
+#include "design/variable/var_diffuser_kinds.h"
 
 namespace mur5 {
 namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
 ProjectState Passing() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_AllowedSoundLevel = 35;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.VarDiffuser_Type = kVarDe11;
   s.VarDiffuser_SizeIndex = 3;
   s.VarDiffuser_MountHeight = 3;
