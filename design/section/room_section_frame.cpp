@@ -1,5 +1,6 @@
 #include "design/section/room_section_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/text.h"
@@ -132,6 +133,9 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   }
 
   const double labelsX = right + style.labelsDx;
+  // The mount label stands at least a text height above the zone label, so that the two never
+  // overlap in a flat section (a long room, or a mount height just above the zone).
+  double mountLabelY = f.Y(in.mountHeight) + style.labelsDy;
   if (zone) {
     canvas.pen = style.zonePen;
     canvas.MoveTo(f.X(0.5), floorLine);
@@ -140,8 +144,10 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     canvas.LineTo(f.X(in.length - 0.5), floorLine);
     if (style.zoneLabel) {
       canvas.font.color = platform::colors::Red;
-      canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.labelsDy,
-                     platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
+      const std::string label = platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight));
+      const double zoneLabelY = f.Y(in.zoneHeight) + style.labelsDy;
+      canvas.TextOut(labelsX, zoneLabelY, label);
+      mountLabelY = std::min(mountLabelY, zoneLabelY - canvas.TextHeight(label));
     }
   }
   // The sum is held as the 32-bit value it stands for, so that a mounting height entered as
@@ -149,12 +155,15 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   if (style.mountLabel &&
       static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
-    canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.labelsDy,
+    canvas.TextOut(labelsX, mountLabelY,
                    platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));
   }
+  f.flowLabelRight = f.left;
   if (style.flowLabel) {
-    canvas.TextOut(static_cast<double>(f.left), f.top + style.flowLabelDy,
-                   platform::Format("Vol = %1.1f l/s", static_cast<double>(in.flowPerTerminal)));
+    const std::string label =
+        platform::Format("Vol = %1.1f l/s", static_cast<double>(in.flowPerTerminal));
+    canvas.TextOut(static_cast<double>(f.left), f.top + style.flowLabelDy, label);
+    f.flowLabelRight = static_cast<double>(f.left) + canvas.TextWidth(label);
   }
   return f;
 }

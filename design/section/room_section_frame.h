@@ -65,6 +65,9 @@ SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, GridBand
 struct SectionFrame {
   float left = 0, top = 0, w = 0, h = 0;
   float length = 0, height = 0;  // L and H_room, m
+  // Where the flow label above the room ends, device pixels; `left` when there is none. A text
+  // that shares the label's row starts after it.
+  double flowLabelRight = 0;
 
   double X(double x) const { return left + x * w / length; }
   double Y(double z) const { return top + h - z * h / height; }
