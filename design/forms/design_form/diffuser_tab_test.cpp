@@ -304,7 +304,7 @@ TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {
   EXPECT_EQ(s.Diffuser_X2, 5);
   EXPECT_EQ(s.Diffuser_nl, 1);
   EXPECT_EQ(s.Diffuser_dl, 0);
-  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "", "", "1", "", "0.00", "", ""}));
+  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "", "", "1", "2", "0.00", "", "60.0"}));
 }
 
 // Spacing 3 typed in the 10 m room: 4 diffusers 2.67 m apart; along the width the same rule.
