@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
@@ -42,22 +43,25 @@ void DrawGrid(Canvas& canvas, const SectionFrame& f, double step) {
   for (int k = 1; k <= up; ++k) Line(canvas, f.left, f.Y(k * step), right, f.Y(k * step));
 }
 
+// A number that would overlap the one before it on its axis is left out.
 void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
                      int n) {
   const double floorLine = static_cast<double>(f.top) + f.h;
-  canvas.TextOut(style.heightNumbersX, floorLine + style.heightNumbersDy, "0");
+  platform::NumberRow heights(canvas);
+  heights.TextOut(style.heightNumbersX, floorLine + style.heightNumbersDy, "0");
   const int up = static_cast<int>(std::floor(f.height / static_cast<double>(n)));
   for (int k = 1; k <= up; ++k) {
-    canvas.TextOut(style.heightNumbersX,
-                   floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                   platform::Format("%d", k * n));
+    heights.TextOut(style.heightNumbersX,
+                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
+                    platform::Format("%d", k * n));
   }
   const double lengthY = floorLine + style.lengthNumbersDy;
-  canvas.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
+  platform::NumberRow lengths(canvas);
+  lengths.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
   const int across = static_cast<int>(std::floor(f.length / static_cast<double>(n)));
   for (int k = 1; k <= across; ++k) {
-    canvas.TextOut(f.left + k * n * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                   lengthY, platform::Format("%d", k * n));
+    lengths.TextOut(f.left + k * n * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
+                    lengthY, platform::Format("%d", k * n));
   }
 }
 
