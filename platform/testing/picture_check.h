@@ -15,8 +15,9 @@ namespace air_testing {
 QImage OnScreen(platform::ImageBox& box);
 
 // The picture covers its box (it has the box's size on screen in device pixels) and the
-// drawing's frame, the pixels of `frame`, ends inside the box: its right and bottom edges are
-// shown, off the box's own edges, and it spans at least half the box each way.
+// drawing's frame, drawn in `frame`, ends inside the box: its right edge (the last column with
+// a run of frame pixels a fifth of the box high) and its bottom edge (the last such row) show
+// in the right and bottom halves of the box, off the box's own edges.
 ::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame);
 
 }  // namespace air_testing

@@ -87,16 +87,16 @@ TEST_F(OutputWindowsTest, GeometryDrawsTheSilencerOnAWhitePicture) {
 }
 
 // On a 96-ppi screen the windows are four fifths of their layout: both octave graphs (their
-// plot, grey, up to 8000 Hz) and the silencer are drawn at the size of their box there.
+// blue grid, up to 8000 Hz) and the silencer are drawn at the size of their box there.
 TEST_F(OutputWindowsTest, PicturesShowWholeAt96Ppi) {
   m_services->SetPixelsPerInch(96);
   TForm9 de(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&de));
   EXPECT_EQ(de.Image1->size(), QSize(586, 397));
-  EXPECT_TRUE(air_testing::ShowsWholePicture(*de.Image1, QColor(128, 128, 128)));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*de.Image1, QColor(0, 51, 153)));
   TForm10 nr(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&nr));
-  EXPECT_TRUE(air_testing::ShowsWholePicture(*nr.Image1, QColor(128, 128, 128)));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*nr.Image1, QColor(0, 51, 153)));
 
   SilencerInput& in = State().Input;
   in.Silencer_Width = 1200;

@@ -66,8 +66,7 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
 }
 
 void TForm8::TabSheet1Show() {
-  const ProjectState& s = State();
-  if (auto failed = JetInputCheck(s)) {
+  if (auto failed = JetInputCheck(State())) {
     Image1->Clear(platform::colors::White);
     platform::ShowFailedCheck(this, *failed);
     return;
