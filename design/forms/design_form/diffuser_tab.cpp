@@ -12,11 +12,11 @@
 #include <string>
 #include <utility>
 
-#include "design/forms/auto_selection/auto_selection_form.h"
-#include "design/forms/ceiling_plan/ceiling_plan_form.h"
-#include "design/forms/ceiling_results/ceiling_results_form.h"
+#include "design/forms/ceiling/ceiling_plan_form.h"
+#include "design/forms/ceiling/ceiling_results_form.h"
 #include "design/forms/design_form/tab_edits.h"
-#include "design/forms/swirl_results/swirl_results_form.h"
+#include "design/forms/swirl/auto_selection_form.h"
+#include "design/forms/swirl/swirl_results_form.h"
 #include "design/grille/grille_regulation.h"
 #include "design/project/project_state.h"
 #include "design/terminal/diffuser_types.h"

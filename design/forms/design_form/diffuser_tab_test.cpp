@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "design/forms/auto_selection/auto_selection_form.h"
-#include "design/forms/ceiling_plan/ceiling_plan_form.h"
-#include "design/forms/ceiling_results/ceiling_results_form.h"
+#include "design/forms/ceiling/ceiling_plan_form.h"
+#include "design/forms/ceiling/ceiling_results_form.h"
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
-#include "design/forms/swirl_results/swirl_results_form.h"
+#include "design/forms/swirl/auto_selection_form.h"
+#include "design/forms/swirl/swirl_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 #include "platform/core/program_folder.h"
@@ -448,19 +448,19 @@ TEST(DiffuserWindowsLayout, ResultWindowsMatchTheirReferences) {
   TForm12 swirl(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&swirl),
-      "design/forms/swirl_results/testdata/swirl_results_form.ref"));
+      "design/forms/swirl/testdata/swirl_results_form.ref"));
   TForm13 selection(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&selection),
-      "design/forms/auto_selection/testdata/auto_selection_form.ref"));
+      "design/forms/swirl/testdata/auto_selection_form.ref"));
   TForm23 ra5(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&ra5),
-      "design/forms/ceiling_results/testdata/ceiling_results_form.ref"));
+      "design/forms/ceiling/testdata/ceiling_results_form.ref"));
   TForm28 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&plan),
-      "design/forms/ceiling_plan/testdata/ceiling_plan_form.ref"));
+      "design/forms/ceiling/testdata/ceiling_plan_form.ref"));
 }
 
 }  // namespace

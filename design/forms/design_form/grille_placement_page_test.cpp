@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design/forms/design_form/grille_tab_fixture.h"
-#include "design/forms/grille_results/grille_results_form.h"
-#include "design/forms/plan_view/plan_view_form.h"
+#include "design/forms/grille/grille_results_form.h"
+#include "design/forms/grille/plan_view_form.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
@@ -385,7 +385,7 @@ TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {
   air_testing::ScopedScriptedServices services;
   TForm9 view(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&view),
-                                            "design/forms/plan_view/testdata/plan_view_form.ref"));
+                                            "design/forms/grille/testdata/plan_view_form.ref"));
 }
 
 }  // namespace

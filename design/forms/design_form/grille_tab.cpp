@@ -14,8 +14,8 @@
 
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/form_openers.h"
-#include "design/forms/grille_results/grille_results_form.h"
-#include "design/forms/plan_view/plan_view_form.h"
+#include "design/forms/grille/grille_results_form.h"
+#include "design/forms/grille/plan_view_form.h"
 #include "design/grille/blade_angle.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_checks.h"

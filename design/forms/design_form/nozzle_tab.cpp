@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "design/forms/design_form/tab_edits.h"
-#include "design/forms/nozzle_plan/nozzle_plan_form.h"
-#include "design/forms/nozzle_results/nozzle_results_form.h"
+#include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/forms/nozzle/nozzle_results_form.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_placement.h"
 #include "design/nozzle/nozzle_rules.h"

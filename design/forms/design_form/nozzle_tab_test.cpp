@@ -17,8 +17,8 @@
 
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
-#include "design/forms/nozzle_plan/nozzle_plan_form.h"
-#include "design/forms/nozzle_results/nozzle_results_form.h"
+#include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/forms/nozzle/nozzle_results_form.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
@@ -447,10 +447,10 @@ TEST(NozzleWindowsLayout, ResultWindowsMatchTheirReferences) {
   TForm37 walls(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&walls),
-      "design/forms/nozzle_results/testdata/nozzle_results_form.ref"));
+      "design/forms/nozzle/testdata/nozzle_results_form.ref"));
   TForm38 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
-                                            "design/forms/nozzle_plan/testdata/nozzle_plan_form.ref"));
+                                            "design/forms/nozzle/testdata/nozzle_plan_form.ref"));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "design/forms/design_form/slot_tabs_fixture.h"
-#include "design/forms/duct_results/duct_plan_form.h"
-#include "design/forms/duct_results/duct_results_form.h"
+#include "design/forms/duct/duct_plan_form.h"
+#include "design/forms/duct/duct_results_form.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/widget_tree.h"
 
@@ -231,10 +231,10 @@ TEST(RoundSlotWindowsLayout, WindowsMatchTheirReferences) {
   TForm34 results(nullptr);
   EXPECT_TRUE(
       air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
-                                    "design/forms/duct_results/testdata/duct_results_form.ref"));
+                                    "design/forms/duct/testdata/duct_results_form.ref"));
   TForm35 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan), "design/forms/duct_results/testdata/duct_plan_form.ref"));
+      air_testing::DumpWidgetTree(&plan), "design/forms/duct/testdata/duct_plan_form.ref"));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "design/forms/design_form/tab_edits.h"
-#include "design/forms/slot_results/slot_results_form.h"
-#include "design/forms/slot_results/slot_views.h"
+#include "design/forms/slot/slot_results_form.h"
+#include "design/forms/slot/slot_views.h"
 #include "design/grille/grille_regulation.h"
 #include "design/project/project_state.h"
 #include "design/slot/slot_checks.h"

@@ -11,8 +11,8 @@
 #include <QSlider>
 
 #include "design/forms/design_form/slot_tabs_fixture.h"
-#include "design/forms/slot_results/slot_results_form.h"
-#include "design/forms/slot_results/slot_views.h"
+#include "design/forms/slot/slot_results_form.h"
+#include "design/forms/slot/slot_views.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/widget_tree.h"
 
@@ -353,14 +353,14 @@ TEST(SlotWindowsLayout, WindowsMatchTheirReferences) {
   TForm30 results(nullptr);
   EXPECT_TRUE(
       air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
-                                    "design/forms/slot_results/testdata/slot_results_form.ref"));
+                                    "design/forms/slot/testdata/slot_results_form.ref"));
   TForm31 ceiling(nullptr);
   EXPECT_TRUE(
       air_testing::MatchesReference(air_testing::DumpWidgetTree(&ceiling),
-                                    "design/forms/slot_results/testdata/slot_ceiling_view.ref"));
+                                    "design/forms/slot/testdata/slot_ceiling_view.ref"));
   TForm32 wall(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&wall), "design/forms/slot_results/testdata/slot_wall_view.ref"));
+      air_testing::DumpWidgetTree(&wall), "design/forms/slot/testdata/slot_wall_view.ref"));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "design/forms/design_form/tab_edits.h"
-#include "design/forms/variable_plan/variable_plan_form.h"
-#include "design/forms/variable_results/va8_results_form.h"
-#include "design/forms/variable_results/variable_results_form.h"
+#include "design/forms/variable/va8_results_form.h"
+#include "design/forms/variable/variable_plan_form.h"
+#include "design/forms/variable/variable_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/diffuser_validation.h"
 #include "design/terminal/legend_sketch.h"

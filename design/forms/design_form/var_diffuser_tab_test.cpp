@@ -16,9 +16,9 @@
 
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
-#include "design/forms/variable_plan/variable_plan_form.h"
-#include "design/forms/variable_results/va8_results_form.h"
-#include "design/forms/variable_results/variable_results_form.h"
+#include "design/forms/variable/va8_results_form.h"
+#include "design/forms/variable/variable_plan_form.h"
+#include "design/forms/variable/variable_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/var_diffuser_kinds.h"
 #include "platform/core/program_folder.h"
@@ -480,15 +480,15 @@ TEST(VarDiffuserWindowsLayout, WindowsMatchTheirReferences) {
   TForm26 de11(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&de11),
-      "design/forms/variable_results/testdata/de11_results_form.ref"));
+      "design/forms/variable/testdata/de11_results_form.ref"));
   TForm29 va8(nullptr);
   EXPECT_TRUE(
       air_testing::MatchesReference(air_testing::DumpWidgetTree(&va8),
-                                    "design/forms/variable_results/testdata/va8_results_form.ref"));
+                                    "design/forms/variable/testdata/va8_results_form.ref"));
   TForm27 plan(nullptr);
   EXPECT_TRUE(
       air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
-                                    "design/forms/variable_plan/testdata/variable_plan_form.ref"));
+                                    "design/forms/variable/testdata/variable_plan_form.ref"));
 }
 
 }  // namespace
