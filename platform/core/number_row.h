@@ -16,8 +16,8 @@ class NumberRow {
   explicit NumberRow(Canvas& canvas) : m_canvas(canvas) {}
 
   // Draws `text` with the top-left corner of its cell at (x, y), truncated toward zero, in the
-  // canvas's current font, unless its box comes closer than a quarter of the cell height to
-  // the box of the text this row drew last. True when drawn.
+  // canvas's current font, unless its box overlaps the box of the text this row drew last, or
+  // stands beside it closer than a quarter of the cell height. True when drawn.
   bool TextOut(double x, double y, const std::string& text);
 
  private:

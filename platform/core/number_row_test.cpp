@@ -17,8 +17,8 @@ struct Placed {
   bool drawn;
 };
 
-// Font cell 8 px: a digit is 4 px wide and two numbers need 2 px between them, measured from
-// the last number drawn (not the last one left out).
+// Font cell 8 px: a digit is 4 px wide and two numbers side by side need 2 px between them,
+// measured from the last number drawn (not the last one left out).
 TEST(NumberRow, LeavesOutANumberThatWouldOverlapTheOneBefore) {
   struct Case {
     int line;
@@ -29,9 +29,9 @@ TEST(NumberRow, LeavesOutANumberThatWouldOverlapTheOneBefore) {
       {__LINE__, {{0, 0, "10", true}, {9, 0, "12", false}, {10, 0, "14", true}}},
       {__LINE__, {{0, 0, "10", true}, {5, 0, "12", false}, {9.9, 0, "14", false},
                   {12, 0, "16", true}}},
-      // Upwards: each number above the one before.
-      {__LINE__, {{0, 100, "0", true}, {0, 91, "1", false}, {0, 90, "2", true},
-                  {0, 81, "3", false}, {0, 80, "4", true}}},
+      // Upwards: each number above the one before; their cells may touch.
+      {__LINE__, {{0, 100, "0", true}, {0, 93, "1", false}, {0, 92, "2", true},
+                  {0, 85, "3", false}, {0, 84, "4", true}}},
       {__LINE__, {{0, 0, "0", true}, {std::nan(""), 0, "1", false}, {6, 0, "2", true}}},
   };
   for (const Case& c : cases) {

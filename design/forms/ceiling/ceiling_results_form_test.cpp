@@ -34,7 +34,7 @@
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
 #include "platform/testing/picture_check.h"
-#include "design/forms/ceiling_plan/ceiling_plan_form.h"
+#include "design/forms/ceiling/ceiling_plan_form.h"
 
 namespace mur5 {
 namespace {
