@@ -31,6 +31,16 @@ class OutputWindowsTest : public RqFormsTest {
     s.Result.Result_FlowNoiseLwA = 49.25f;
     s.Input.Silencer_FanSoundPower = {60, 70, 72, 74, 20, 70, 60, 50};
   }
+  // A 1200 × 900 × 1500 mm silencer with four 100 mm splitters 200 mm apart.
+  static void FourSplitters() {
+    SilencerInput& in = State().Input;
+    in.Silencer_Width = 1200;
+    in.Silencer_Height = 900;
+    in.Silencer_Length = 1500;
+    in.Splitter_Thickness = 100;
+    in.Splitter_Distance = 200;
+    in.Splitter_Count = 4;
+  }
   // Pixels of the picture that are not white.
   static int Drawn(const QImage& image) {
     int count = 0;
@@ -71,13 +81,7 @@ TEST_F(OutputWindowsTest, NrGraphWarnsEachTimeItsResultsAreShown) {
 }
 
 TEST_F(OutputWindowsTest, GeometryDrawsTheSilencerOnAWhitePicture) {
-  SilencerInput& in = State().Input;
-  in.Silencer_Width = 1200;
-  in.Silencer_Height = 900;
-  in.Silencer_Length = 1500;
-  in.Splitter_Thickness = 100;
-  in.Splitter_Distance = 200;
-  in.Splitter_Count = 4;
+  FourSplitters();
   TForm11 w(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&w));
   const QImage picture = w.Image1->Snapshot();
@@ -98,13 +102,7 @@ TEST_F(OutputWindowsTest, PicturesShowWholeAt96Ppi) {
   ASSERT_TRUE(air_testing::ShowActive(&nr));
   EXPECT_TRUE(air_testing::ShowsWholePicture(*nr.Image1, QColor(0, 51, 153)));
 
-  SilencerInput& in = State().Input;
-  in.Silencer_Width = 1200;
-  in.Silencer_Height = 900;
-  in.Silencer_Length = 1500;
-  in.Splitter_Thickness = 100;
-  in.Splitter_Distance = 200;
-  in.Splitter_Count = 4;
+  FourSplitters();
   TForm11 geometry(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&geometry));
   EXPECT_TRUE(air_testing::ShowsWholePicture(*geometry.Image1, QColor(10, 10, 10)));
