@@ -23,4 +23,8 @@ float SingleSlotWidth(int type);
 // VE-15 1/0.004559); 0 outside the table.
 double SlotAreaFactor(int type);
 
+// The free outlet area per metre of one slot, m² (RO-13 0.0092, ZU-14 0.0136, VE-15 0.004559),
+// as the sound look-ups key and the directivity take it; 0 outside the table.
+float SlotArea(int type);
+
 }  // namespace mur5
