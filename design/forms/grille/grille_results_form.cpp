@@ -64,16 +64,15 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
 }
 
 void TForm8::TabSheet1Show() {
-  const ProjectState& s = State();
-  if (auto failed = JetInputCheck(s)) {
+  if (auto failed = JetInputCheck(State())) {
     Image1->Clear(platform::colors::White);
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  if (DrawGrilleJetPicture(Image1->ImageCanvas(), s, JetCases())) {
-    platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
-  }
-  Image1->update();
+  const bool coanda = Image1->SetDrawing([](platform::Canvas& canvas) {
+    return DrawGrilleJetPicture(canvas, State(), JetCases());
+  });
+  if (coanda) platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
 }
 
 void TForm8::TabSheet2Show() {
