@@ -14,7 +14,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
 #include "design/swirl/swirl_selection.h"
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/de11_result_text.h"
 #include "design/variable/va8_result_text.h"
 #include "design/variable/variable_plan.h"
