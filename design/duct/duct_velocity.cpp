@@ -5,7 +5,7 @@
 
 #include "design/duct/duct_jet_march.h"
 #include "design/duct/duct_status.h"
-#include "design/grille/wall_jet.h"
+#include "design/section/wall_jet.h"
 
 namespace mur5::duct {
 namespace {
@@ -99,7 +99,8 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
 int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
   if (!p.wallPoint) return kDuctNoWallPoint;
   const WallPoint& at = *p.wallPoint;
-  const WallJet jet = WallJet::FarWall(at.v, at.w, at.theta, WallBranch::Onward, d.allowed);
+  const section::WallJet jet =
+      section::WallJet::FarWall(at.v, at.w, at.theta, section::WallBranch::Onward, d.allowed);
   const double top = static_cast<double>(at.z) + jet.Y0;  // zw + D
   if (top > d.zone) {
     vH1 = jet.U(static_cast<float>(top - d.zone));

@@ -11,7 +11,7 @@
 // before it below the floor); marched down to Room_AllowedVelocity it dies in the room when no
 // point lies beyond the wall or below the floor.
 //   wall case (reaches the wall, does not die): the last point before the wall with v ≥ 0.1 m/s
-//     starts a wall jet (design/grille/wall_jet.h, the far-wall form) of the half-width
+//     starts a wall jet (design/section/wall_jet.h, the far-wall form) of the half-width
 //     K · c · s · √(0.5 · ln(v / 0.1)), K = 0.7 at a wall and 0.5 between ducts, which falls
 //     from the height zw + D; vH1 = its velocity at the zone when zw + D lies above it, else
 //     the last velocity of the jet above the zone down to the allowed velocity; vH2 = its
