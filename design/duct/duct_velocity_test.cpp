@@ -108,6 +108,27 @@ TEST(DuctVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
   EXPECT_NEAR(vH1, at(1.8), 2e-4);
   EXPECT_NEAR(vH2, at(0), 2e-4);
   EXPECT_GT(vH1, vH2);
+
+  // Mounted 2 m up, 2 cm above a zone of 1.78 m, the wall jet starts below the zone (zw + D
+  // ≈ 1.75 m): vH1 is the velocity of the free jet's last point at or above the zone, marched
+  // down to the allowed velocity past the wall.
+  s.DuctDiffuser_MountHeight = 2;
+  s.Room_OccupiedZoneHeight = 1.78f;
+  float free = 0;
+  p = DuctJetPoint{};
+  p.x = DuctJetFirstDistance(o);
+  p.v = o.v0;
+  while (p.v >= 0.2f) {
+    DuctJetStep(o, p);
+    if (1.8f + p.y >= 1.78f) free = p.v;
+    p.xp = p.x;
+    p.yp = p.y;
+    p.x = static_cast<float>(p.x + 0.01);
+  }
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
+  EXPECT_GT(free, 0);
+  EXPECT_EQ(vH1, free);
+  EXPECT_GT(vH2, 0);
 }
 
 // Cases of one jet, from the same design with one input changed. Expected: the status and,
