@@ -428,17 +428,6 @@ void VarDiffuserTab::UpdateFlowPerDiffuser() {
   }
 }
 
-void VarDiffuserTab::Edit30Exit() { m_air->RoomTemperatureExit(); }
-void VarDiffuserTab::Edit89Exit() { m_air->SupplyTemperatureExit(); }
-void VarDiffuserTab::Edit31Exit() { m_air->VelocityExit(); }
-void VarDiffuserTab::Edit32Exit() { m_air->RateExit(); }
-void VarDiffuserTab::Edit33Exit() { m_air->FlowExit(); }
-void VarDiffuserTab::Edit34Exit() { m_air->ChangeRateExit(); }
-void VarDiffuserTab::Edit35Exit() { m_air->SoundLevelExit(); }
-void VarDiffuserTab::Button25Click() { m_air->AcousticsClick(); }
-void VarDiffuserTab::Button25Exit() { m_air->AcousticsExit(); }
-void VarDiffuserTab::Button33Click() { m_air->FlowButtonClick(); }
-
 // A new kind: its size list, keeping the stored size where the DE-11 list holds it and the new
 // list has it; its options and picture. Text typed into the box that names no kind (index −1)
 // is stored as the kind and changes nothing else.

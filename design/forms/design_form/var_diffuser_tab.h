@@ -48,17 +48,10 @@ class VarDiffuserTab : public QWidget {
 
   void TabSheet6Show();
 
-  // --- the shared block (terminal_air_block.h) ---
-  void Edit30Exit();  // room temperature, °C; marks the project modified
-  void Edit89Exit();  // supply temperature, °C; then the ZA-11VA and VA-8 options again
-  void Edit31Exit();  // allowed air velocity, m/s
-  void Edit32Exit();  // air rate
-  void Edit33Exit();  // air flow
-  void Edit34Exit();  // air change (does not refresh the flow per diffuser)
-  void Edit35Exit();  // allowed sound level, dB(A)
-  void Button25Click();
-  void Button25Exit();
-  void Button33Click();
+  // --- the shared block (terminal_air_block.h): Edit30 … Edit35, Edit89, Button25 and Button33 are
+  // named in the constructor's TerminalAirNames, and the block binds their handlers. A new supply
+  // temperature shows the ZA-11VA and VA-8 options again; the air change does not refresh the flow
+  // per diffuser. ---
 
   // --- kind, size, height and the blade-angle options ---
   void ComboBox2Change();
