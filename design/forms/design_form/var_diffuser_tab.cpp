@@ -53,11 +53,6 @@ int WholeDegrees(float angle) {
 
 }  // namespace
 
-VarDiffuserTabState& VarTabState() {
-  static VarDiffuserTabState state;
-  return state;
-}
-
 VarDiffuserTab::VarDiffuserTab(QWidget* form) : QWidget(form) {
   Panel3 = platform::MakePanel(this, "Panel3", 4, 4, 576, 540);
   TerminalAirRules rules;

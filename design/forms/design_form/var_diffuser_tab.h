@@ -14,6 +14,7 @@
 
 #include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
+#include "design/project/var_diffuser_tab_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,15 +29,6 @@ class PageControl;
 }  // namespace platform
 
 namespace mur5 {
-
-// The tab's state beside ProjectState: process-wide, not saved, 0 at program start.
-struct VarDiffuserTabState {
-  int VarDiffuser_TabReady = 0;          // 1 once the show has filled the tab: the option boxes act
-  int VarDiffuser_AngleLocked = 0;       // 1 while the VA-8 blade angle is held at 30° in cooling
-  int VarDiffuser_KeepSize = 0;          // 1 while the stored size index belongs to the DE-11 list
-  int VarDiffuser_TrackBarPosition = 0;  // the blade angle as the track bar was last given it
-};
-VarDiffuserTabState& VarTabState();
 
 // Size of the picture box Image3 in pixels.
 inline constexpr int kVarDiffuserImageWidth = 262;
