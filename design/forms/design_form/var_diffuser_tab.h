@@ -15,6 +15,7 @@
 #include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
 #include "design/project/var_diffuser_tab_state.h"
+#include "design/variable/za11va_options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -145,9 +146,12 @@ class VarDiffuserTab : public QWidget {
   // The option controls of the kind in the current mode; `change` for the kind change, which
   // also positions the track bar and fills the edits that the show leaves.
   void ShowKindOptions(bool change);
-  void ShowZa11vaOptions(bool heating, bool change);
+  // The ZA-11VA's option controls and angles, as the tab sets them on `occasion`.
+  void ShowZa11vaOptions(variable::Za11vaOccasion occasion);
   // The supply temperature's steps of the ZA-11VA and VA-8 options.
   void AfterSupplyTemperature();
+  // The VA-8's blade angle locked at 30° in cooling, free in heating (its edit empty).
+  void HoldVa8BladeAngle(bool heating);
   void ShowPlacement();
   void UpdateFlowPerDiffuser();
   // The track bar at the blade angle truncated to a whole degree; its change runs.
