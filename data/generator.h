@@ -21,5 +21,6 @@ platform::Result<void> WriteCriteriaTables(const std::string& folder);
 platform::Result<void> WriteSwirlTables(const std::string& folder);
 platform::Result<void> WriteCeilingSoundTables(const std::string& folder);
 platform::Result<void> WriteVarDiffuserTables(const std::string& folder);
+platform::Result<void> WriteSlotTables(const std::string& folder);
 
 }  // namespace sample_data

@@ -6,7 +6,7 @@
 #include "design/ceiling/ceiling_jet.h"
 #include "design/ceiling/ceiling_status.h"
 #include "design/ceiling/ra5_flow_fit.h"
-#include "design/lookup/piecewise_linear.h"
+#include "design/lookup/curve_family.h"
 
 namespace mur5::ceiling {
 namespace {
@@ -35,37 +35,34 @@ constexpr std::array<RatioFit, 8> kRegisterRatio = {{
 }};
 constexpr double kRa5ShortestPath = 0.1;  // m
 
-// The depth-decay curves of the RE-1 and the DA-1 at w = 0.2, 0.3, … 1.2 m/s.
-struct DecayCurve {
-  double c, t, d;
-};
-constexpr std::array<double, 11> kDecayVelocities = {0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
-                                                     0.8, 0.9, 1.0, 1.1, 1.2};
+// The depth-decay curves of the RE-1 and the DA-1 at w = 0.2, 0.3, … 1.2 m/s:
+// c · exp(−y / t) + d.
+using lookup::DecayCurve;
 constexpr std::array<DecayCurve, 11> kRe1Decay = {{
-    {0.59097, 0.36113, 0.05167},
-    {0.58838, 0.65349, 0.02524},
-    {0.79115, 0.62506, 0.05067},
-    {0.94961, 0.64393, 0.07176},
-    {1.11046, 0.69533, 0.07696},
-    {1.19653, 0.78231, 0.07918},
-    {1.3524, 0.81064, 0.08066},
-    {1.505, 0.84207, 0.08066},
-    {1.6576, 0.8735, 0.08066},
-    {1.8102, 0.90493, 0.08066},
-    {1.9628, 0.93636, 0.08066},
+    {0.2, 0.59097, 0.36113, 0.05167},
+    {0.3, 0.58838, 0.65349, 0.02524},
+    {0.4, 0.79115, 0.62506, 0.05067},
+    {0.5, 0.94961, 0.64393, 0.07176},
+    {0.6, 1.11046, 0.69533, 0.07696},
+    {0.7, 1.19653, 0.78231, 0.07918},
+    {0.8, 1.3524, 0.81064, 0.08066},
+    {0.9, 1.505, 0.84207, 0.08066},
+    {1.0, 1.6576, 0.8735, 0.08066},
+    {1.1, 1.8102, 0.90493, 0.08066},
+    {1.2, 1.9628, 0.93636, 0.08066},
 }};
 constexpr std::array<DecayCurve, 11> kDa1Decay = {{
-    {0.53155, 0.45243, 0.04311},
-    {0.67025, 0.5082, 0.05862},
-    {0.80895, 0.56397, 0.07413},
-    {0.94297, 0.64172, 0.07619},
-    {1.10244, 0.68527, 0.08535},
-    {1.19171, 0.76405, 0.08746},
-    {1.36375, 0.78705, 0.08964},
-    {1.50245, 0.84282, 0.08964},
-    {1.64115, 0.89859, 0.08964},
-    {1.77985, 0.95436, 0.08964},
-    {1.91855, 1.01013, 0.08964},
+    {0.2, 0.53155, 0.45243, 0.04311},
+    {0.3, 0.67025, 0.5082, 0.05862},
+    {0.4, 0.80895, 0.56397, 0.07413},
+    {0.5, 0.94297, 0.64172, 0.07619},
+    {0.6, 1.10244, 0.68527, 0.08535},
+    {0.7, 1.19171, 0.76405, 0.08746},
+    {0.8, 1.36375, 0.78705, 0.08964},
+    {0.9, 1.50245, 0.84282, 0.08964},
+    {1.0, 1.64115, 0.89859, 0.08964},
+    {1.1, 1.77985, 0.95436, 0.08964},
+    {1.2, 1.91855, 1.01013, 0.08964},
 }};
 
 // The ratio after x m (double, as the velocity routines pass their paths).
@@ -82,11 +79,7 @@ int Ratio(const ProjectState& s, CeilingSeries series, double x, double& ratio) 
 
 float RegisterDepthDecay(CeilingSeries series, float w, double depth) {
   const auto& curves = series == CeilingSeries::DA1 ? kDa1Decay : kRe1Decay;
-  std::array<lookup::CurvePoint, kDecayVelocities.size()> points{};
-  for (size_t j = 0; j < points.size(); ++j) {
-    points[j] = {kDecayVelocities[j], curves[j].c * std::exp(-depth / curves[j].t) + curves[j].d};
-  }
-  return lookup::PiecewiseLinear(points, w);
+  return lookup::CurveFamilyValue(curves, lookup::DecayForm::Length, w, depth);
 }
 
 int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/ceiling/ceiling_status.h"
+#include "design/section/plane_jet.h"
 
 namespace mur5::ceiling {
 namespace {
@@ -93,11 +94,9 @@ int JetVelocity(const CeilingJet& jet, double x, double& vx) {
 }
 
 int BuoyantIncrease(const CeilingJet& jet, double depth, double tau, double vref, double& dv) {
-  if (!(depth >= 0)) return kCeilingNoJet;
-  const double root = 2.83 * std::sqrt(depth * jet.c.k / jet.c.lr) - 1;
-  if (!(root >= 0)) return kCeilingNoJet;
-  dv = vref * std::sqrt(root * std::fabs(jet.ar * tau) / jet.c.k);
-  return kCeilingValueFound;
+  return section::BuoyantIncrease(vref, depth, jet.c.k, jet.c.lr, jet.ar * tau, dv)
+             ? kCeilingValueFound
+             : kCeilingNoJet;
 }
 
 }  // namespace mur5::ceiling

@@ -48,8 +48,9 @@ int MakeCeilingJet(const ProjectState& s, CeilingSeries series, JetUse use, Ceil
 int JetVelocity(const CeilingJet& jet, double x, double& vx);
 
 // dv, m/s, of a jet whose reference velocity is `vref` (m/s), `depth` m below its start, with
-// the temperature ratio `tau`; kCeilingNoJet for a negative depth or a negative root (a depth
-// below 1 / (2.83² · K / Lr)).
+// the temperature ratio `tau`: the plane-jet buoyant increase (design/section/plane_jet.h) with
+// the series' K and Lr; kCeilingNoJet for a negative depth or a negative root (a depth below
+// Lr / (2.83² · K)).
 int BuoyantIncrease(const CeilingJet& jet, double depth, double tau, double vref, double& dv);
 
 }  // namespace mur5::ceiling

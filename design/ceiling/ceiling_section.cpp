@@ -61,7 +61,9 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
   }
   const section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight, 0,
                                   s.Diffuser_FlowPerDiffuser};
-  const section::SectionFrame frame = section::RoomSectionFrame(canvas, in, style.frame);
+  const section::DrawnSection drawn = section::RoomSectionFrame(canvas, in, style.frame);
+  if (!drawn) return;
+  const section::SectionFrame& frame = *drawn;
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return;
 
   detail::SectionJets m{canvas, s, series, frame, {}, s.Room_AllowedVelocity,

@@ -6,7 +6,7 @@
 
 #include "design/ceiling/ceiling_status.h"
 #include "design/lookup/band.h"
-#include "design/lookup/piecewise_linear.h"
+#include "design/lookup/curve_family.h"
 
 namespace mur5::ceiling {
 namespace {
@@ -57,11 +57,7 @@ constexpr double kEuler = 2.71828;  // as the fits were made
 constexpr double kWideRows = 4;     // m: db from which the rows count as far apart
 
 // The depth-decay curves u(j)(y) = c · exp(−y / t) + d of r(j).
-struct DecayCurve {
-  double r;
-  double c, t, d;
-};
-constexpr std::array<DecayCurve, 8> kDecay = {{
+constexpr std::array<lookup::DecayCurve, 8> kDecay = {{
     {0.03, 0.78338, 0.62002, 0},
     {0.05, 1.00984, 0.60598, 0.0055},
     {0.07, 1.50485, 0.5174, 0.02346},
@@ -122,12 +118,7 @@ int Ra5FlowFit(const ProjectState& s, float& r, float dl, float db) {
 }
 
 float Ra5DepthDecay(float r, double depth) {
-  std::array<lookup::CurvePoint, kDecay.size()> points{};
-  for (size_t j = 0; j < kDecay.size(); ++j) {
-    const DecayCurve& curve = kDecay[j];
-    points[j] = {curve.r, curve.c * std::exp(-depth / curve.t) + curve.d};
-  }
-  return lookup::PiecewiseLinear(points, r);
+  return lookup::CurveFamilyValue(kDecay, lookup::DecayForm::Length, r, depth);
 }
 
 }  // namespace mur5::ceiling

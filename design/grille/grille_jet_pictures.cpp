@@ -14,10 +14,11 @@ bool IsHeatingDesign(const ProjectState& s) {
 }
 
 section::SectionFrame GrilleSectionFrame(platform::Canvas& canvas, const ProjectState& s,
-                                         section::GridBands bands) {
+                                         const section::GridPolicy& grid) {
   return section::RoomSectionFrame(
-      canvas, GrilleSectionInputs(s),
-      section::ScreenSectionStyle(canvas.Width(), canvas.Height(), bands));
+             canvas, GrilleSectionInputs(s),
+             section::ScreenSectionStyle(canvas.Width(), canvas.Height(), grid))
+      .value();
 }
 
 void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {

@@ -19,8 +19,9 @@ namespace mur5 {
 bool IsHeatingDesign(const ProjectState& s);
 
 // The screen frame of the section alone (the warm jets are drawn over it by their own picture).
+// Needs a design that JetInputCheck accepts.
 section::SectionFrame GrilleSectionFrame(platform::Canvas& canvas, const ProjectState& s,
-                                         section::GridBands bands);
+                                         const section::GridPolicy& grid);
 
 // The cold jet from one wall: frame, classification (flags 1–6, 8, 9) and outlines, with the
 // separation text at the place of the flow label.

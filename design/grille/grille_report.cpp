@@ -174,8 +174,9 @@ platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
-  const section::SectionFrame frame = PrintedSectionFrame(page, GrilleSectionInputs(s));
-  DrawJetPicture(page, frame, s, cases);
+  if (const auto frame = PrintedSectionFrame(page, GrilleSectionInputs(s))) {
+    DrawJetPicture(page, *frame, s, cases);
+  }
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);

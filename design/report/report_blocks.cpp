@@ -213,28 +213,83 @@ section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page) {
   s.zonePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
   s.numberColor = platform::colors::Black;
   s.heightNumbersX = static_cast<float>(s.left) - 0.025 * W;
+  s.heightZeroDy = -0.01 * W;
   s.heightNumbersDy = -0.01 * W;
   s.lengthZeroDx = -0.005 * W;
   s.lengthNumbersDx = -0.005 * W;
   s.lengthNumbersDy = 0.005 * H;
   s.labelsDx = 0.005 * W;
-  s.labelsDy = -0.015 * W;
+  s.zoneLabelDy = -0.015 * W;
+  s.mountLabelDy = -0.015 * W;
   s.mountLabelMargin = 0.2;
   s.flowLabelDy = -0.015 * H;
   // 0.5 m up to 5 m, 1 m up to 19.9 m, 2 m up to 49.9 m and 10 m beyond, grid
   // and numbers.
-  s.bands = section::GridBands::TwoWalls;
+  s.grid = section::GridBands::TwoWalls;
   return s;
 }
 
-section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
+section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
+  const double W = page.Width(), H = page.Height();
+  section::SectionFrameStyle s = PrintedSectionStyle(page);
+  s.nominalWidth = 0.73 * W;
+  s.heightCap = 0.34 * W;
+  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
+  s.gridPen = s.outlinePen;
+  s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
+  s.heightNumbersDy = -0.01 * H;
+  s.zoneLabel = false;
+  s.mountLabel = false;
+  s.flowLabel = false;
+  s.flowPerMetre = true;
+  s.grid = section::GridBands::PrintedSlot;
+  return s;
+}
+
+section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid) {
+  const double W = page.Width(), H = page.Height();
+  section::SectionFrameStyle s = PrintedSlotSectionStyle(page);
+  s.nominalWidth = 0.83 * W;
+  s.heightCap = 0.32 * W;
+  s.zoneLabel = true;
+  if (metreGrid) {
+    s.zoneFill = platform::colors::White;
+    s.heightNumbersDy = -0.01 * W;
+    s.lengthZeroDx = 0;
+    s.lengthNumbersDy = 0.01 * H;
+    s.grid = section::GridBands::Ceiling;
+  }
+  return s;
+}
+
+section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
+                                                     const section::GridPolicy& grid) {
+  const double H = page.Height();
+  section::SectionFrameStyle s = PrintedSectionStyle(page);
+  s.nominalWidth = 0.73 * page.Width();
+  s.heightCap = 0.34 * page.Width();
+  s.gridPen = s.outlinePen;
+  s.numberColor = platform::colors::Maroon;
+  s.zoneLabel = false;
+  s.mountLabel = false;
+  s.flowLabelDy = -0.015 * H;
+  s.flowLabelColor = platform::colors::Red;
+  s.grid = grid;
+  return s;
+}
+
+section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
+  return section::PensOfWidth(zoneHeight > 0 ? 3 : 4);
+}
+
+section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
                                           const section::SectionFrameStyle& style) {
   SetBlack(page);
   page.SetFontHeight(kReportNumberFont);
   return section::RoomSectionFrame(page.Canvas(), in, style);
 }
 
-section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in) {
+section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in) {
   return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
 }
 

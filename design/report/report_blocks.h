@@ -13,6 +13,7 @@
 #include "design/project/project_state.h"
 #include "design/report/report_page.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "design/sound/octave_bands.h"
 
 namespace mur5 {
@@ -142,12 +143,37 @@ void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
 // flow label 0.015 H above the room. A report of another kind changes what
 // differs on its page.
 section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page);
+// The printed slot section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
+// at 0.34 W; white room, maroon outline and grid and red zone outline, all with
+// pen 3; each axis stepped by its own extent (GridBands::PrintedSlot); black
+// numbers, the height axis's "0" 0.01 W and its numbers 0.01 H above their
+// lines, the length numbers 0.005 H below the floor; the zone without "occ=",
+// no mounting-height and no flow label.
+section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page);
+// The printed round-slot section: 0.83 W wide, height capped at 0.32 W, and
+// "occ=" 0.015 W above the zone. One-side and heating modes (`metreGrid`
+// false): the printed slot grid and numbers. Two-side and opposite modes: the
+// metre grid by the length with a number at every metre, the zone filled white,
+// the height numbers 0.01 W above their lines, the length numbers 0.01 H below
+// the floor and their "0" under the wall.
+section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid);
+// The printed nozzle section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
+// at 0.34 W; white room, grey outline and grid (pen 4), the zone's outline in
+// maroon (pen 3) without "occ=", no "H="; maroon numbers on `grid` (the nozzle
+// grid, or the ceiling nozzles' one), the length axis's "0" 0.005 W before the
+// wall; the flow label always red, 0.015 H above the room.
+section::SectionFrameStyle PrintedNozzleSectionStyle(
+    const ReportPage& page, const section::GridPolicy& grid = section::GridBands::Nozzle);
+// What the nozzle pictures draw after that frame with: the pen width the frame
+// left, 3 after the zone's outline and 4 without an occupied zone.
+section::SectionPens PrintedNozzleSectionPens(float zoneHeight);
 // Sets the font height to 0.017 W and the font black, then draws the frame with
-// `style` and returns its mapping. Leaves the pen of width 3 in force (the jet
+// `style` and returns its mapping (a room without length or height: nothing
+// drawn, and the message why). Leaves the pen of width 3 in force (the jet
 // pictures draw with it).
-section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
+section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
                                           const section::SectionFrameStyle& style);
-section::SectionFrame PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in);
+section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in);
 
 // A plan to scale on the page: the supply wall seen from the room, or the room
 // seen from above (its length across, its width up). `heading` (0.02 W) at

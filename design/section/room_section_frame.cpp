@@ -9,19 +9,6 @@ namespace {
 
 using platform::Canvas;
 
-// Grid step and numbering step of the room length, m.
-struct Steps {
-  double grid;
-  int numbers;
-};
-
-Steps StepsFor(float length, GridBands bands) {
-  if (length <= 5) return {0.5, 1};
-  if (length <= 19.9 || bands == GridBands::Ceiling) return {1, 1};
-  if (bands == GridBands::TwoWalls && length > 49.9) return {10, 10};
-  return {2, 2};
-}
-
 void FillArea(Canvas& canvas, double x1, double y1, double x2, double y2) {
   const auto l = platform::ToPixel(x1), t = platform::ToPixel(y1);
   const auto r = platform::ToPixel(x2), b = platform::ToPixel(y2);
@@ -33,37 +20,97 @@ void Line(Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.LineTo(x2, y2);
 }
 
-void DrawGrid(Canvas& canvas, const SectionFrame& f, double step) {
-  const double right = static_cast<double>(f.left) + f.w;
-  const double floorLine = static_cast<double>(f.top) + f.h;
-  const int across = static_cast<int>(std::floor(f.length / step));
-  for (int k = 1; k <= across; ++k) Line(canvas, f.X(k * step), f.top, f.X(k * step), floorLine);
-  const int up = static_cast<int>(std::floor(f.height / step));
-  for (int k = 1; k <= up; ++k) Line(canvas, f.left, f.Y(k * step), right, f.Y(k * step));
+// The grid and number steps of both axes.
+struct Steps {
+  GridBand length, height;
+};
+
+Steps StepsOf(const GridPolicy& grid, float length, float height) {
+  const GridBand& along = grid.length.Of(length);
+  return {along, grid.heightByLength ? along : grid.height.Of(height)};
 }
 
+// How many lines (or numbers) `step` m apart an extent holds; 0 for no step.
+double CountOf(float extent, double step) {
+  return step > 0 ? std::floor(extent / step) : 0;
+}
+
+void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
+  const int across = static_cast<int>(CountOf(f.length, steps.length.step));
+  for (int k = 1; k <= across; ++k) {
+    const double x = f.X(k * steps.length.step);
+    Line(canvas, x, f.top, x, f.Floor());
+  }
+  const int up = static_cast<int>(CountOf(f.height, steps.height.step));
+  for (int k = 1; k <= up; ++k) {
+    const double y = f.Y(k * steps.height.step);
+    Line(canvas, f.left, y, f.Right(), y);
+  }
+}
+
+std::string NumberText(AxisNumbers rule, double step, int k) {
+  if (rule == AxisNumbers::WholeMetres) return platform::Format("%d", static_cast<int>(k * step));
+  return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
+}
+
+// Every axis number of the frame: the height axis bottom up, then the length axis.
 void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
-                     int n) {
-  const double floorLine = static_cast<double>(f.top) + f.h;
-  canvas.TextOut(style.heightNumbersX, floorLine + style.heightNumbersDy, "0");
-  const int up = static_cast<int>(std::floor(f.height / static_cast<double>(n)));
+                     const Steps& steps) {
+  const double floorLine = f.Floor();
+  const AxisNumbers rule = style.grid.numbers;
+  canvas.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
+  const double n = steps.height.numberStep;
+  const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
     canvas.TextOut(style.heightNumbersX,
                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                   platform::Format("%d", k * n));
+                   NumberText(rule, n, k));
   }
   const double lengthY = floorLine + style.lengthNumbersDy;
   canvas.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
-  const int across = static_cast<int>(std::floor(f.length / static_cast<double>(n)));
+  const double m = steps.length.numberStep;
+  const int across = static_cast<int>(CountOf(f.length, m));
   for (int k = 1; k <= across; ++k) {
-    canvas.TextOut(f.left + k * n * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                   lengthY, platform::Format("%d", k * n));
+    canvas.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
+                   lengthY, NumberText(rule, m, k));
   }
+}
+
+// A room whose grid would have more lines or numbers than the picture has pixels (only from an
+// edited project file) keeps its outline without grid and numbers, so the loops stay short.
+bool GridFits(const Canvas& canvas, const SectionFrame& f, const Steps& s) {
+  const double width = canvas.Width(), height = canvas.Height();
+  return CountOf(f.length, s.length.step) <= width &&
+         CountOf(f.length, s.length.numberStep) <= width &&
+         CountOf(f.height, s.height.step) <= height &&
+         CountOf(f.height, s.height.numberStep) <= height;
+}
+
+void FillCanvas(Canvas& canvas) {
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
+}
+
+void DrawZone(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
+              const SectionFrameStyle& style) {
+  canvas.pen = style.zonePen;
+  const double right = in.rightIsWall ? f.X(in.length - 0.5) : f.Right();
+  canvas.MoveTo(f.X(0.5), f.Floor());
+  canvas.LineTo(f.X(0.5), f.Y(in.zoneHeight));
+  canvas.LineTo(right, f.Y(in.zoneHeight));
+  if (in.rightIsWall) canvas.LineTo(right, f.Floor());
 }
 
 }  // namespace
 
-SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, GridBands bands) {
+const GridBand& AxisBands::Of(float extent) const {
+  for (int i = 0; i + 1 < count; ++i) {
+    if (extent <= bands[static_cast<size_t>(i)].upTo) return bands[static_cast<size_t>(i)];
+  }
+  return bands[static_cast<size_t>(count - 1)];
+}
+
+SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, const GridPolicy& grid) {
   const double W = canvasWidth, Hc = canvasHeight;
   SectionFrameStyle s;
   s.left = 0.03 * W;
@@ -71,24 +118,39 @@ SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, GridBand
   s.nominalWidth = 0.89 * W;
   s.heightCap = 0.5 * W;
   s.heightNumbersX = static_cast<float>(s.left) - 0.025 * W;
+  s.heightZeroDy = -0.01 * W;
   s.heightNumbersDy = -0.01 * W;
   s.lengthZeroDx = 0;
   s.lengthNumbersDx = -0.005 * W;
   s.lengthNumbersDy = 0.005 * Hc;
   s.labelsDx = 0.005 * W;
-  s.labelsDy = -0.015 * Hc;
+  s.zoneLabelDy = -0.015 * Hc;
+  s.mountLabelDy = -0.015 * Hc;
   s.mountLabelMargin = 0.5;
   s.flowLabelDy = -0.04 * Hc;
-  s.bands = bands;
+  s.grid = grid;
   return s;
 }
 
-SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
+std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in) {
+  if (!(in.length > 0)) return platform::InputCheckFailed("Определите длину помещения !", "");
+  if (!(in.height > 0)) return platform::InputCheckFailed("Определите высоту помещения !", "");
+  return std::nullopt;
+}
+
+void DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
+                   const SectionFrameStyle& style) {
+  const double flow = in.flowPerTerminal;
+  if (style.flowLabelColor) canvas.font.color = *style.flowLabelColor;
+  canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy,
+                 style.flowPerMetre ? platform::Format("Vol = %1.1f l/sm", flow)
+                                    : platform::Format("Vol = %1.1f l/s", flow));
+}
+
+DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
                               const SectionFrameStyle& style) {
-  if (style.fillCanvas) {
-    canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-    canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
-  }
+  if (style.fillCanvas) FillCanvas(canvas);
+  if (auto refused = SectionRoomCheck(in)) return std::unexpected(*refused);
   SectionFrame f;
   f.length = in.length;
   f.height = in.height;
@@ -102,15 +164,19 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     f.h = static_cast<float>(style.heightCap);
     f.w = static_cast<float>(style.heightCap * in.length / in.height);
   }
-  const double right = static_cast<double>(f.left) + f.w;
-  const double floorLine = static_cast<double>(f.top) + f.h;
+  const Steps steps = StepsOf(style.grid, in.length, in.height);
+  f.gridStepX = steps.length.step;
+  f.gridStepY = steps.height.step;
+  const double right = f.Right();
+  const double floorLine = f.Floor();
 
   canvas.brush = {style.airColor, platform::BrushStyle::Solid};
   FillArea(canvas, f.left, f.top, right, floorLine);
   const bool zone = in.zoneHeight > 0;
   if (zone && style.zoneFill) {
     canvas.brush = {*style.zoneFill, platform::BrushStyle::Solid};
-    FillArea(canvas, f.X(0.5), f.Y(in.zoneHeight), right - 0.5 * f.w / f.length, floorLine);
+    const double zoneRight = in.rightIsWall ? right - 0.5 * f.w / f.length : right;
+    FillArea(canvas, f.X(0.5), f.Y(in.zoneHeight), zoneRight, floorLine);
   }
   canvas.pen = style.outlinePen;
   canvas.MoveTo(f.left, f.top);
@@ -121,26 +187,18 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
 
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.font.color = style.numberColor;
-  const Steps steps = StepsFor(in.length, style.bands);
   canvas.pen = style.gridPen;
-  // A room whose grid would have more lines than the picture has pixels (only from an edited
-  // project file) keeps its outline without grid and numbers, so the loops stay short.
-  if (std::floor(in.length / steps.grid) <= canvas.Width() &&
-      std::floor(in.height / steps.grid) <= canvas.Height()) {
-    DrawGrid(canvas, f, steps.grid);
-    DrawAxisNumbers(canvas, f, style, steps.numbers);
+  if (GridFits(canvas, f, steps)) {
+    DrawGrid(canvas, f, steps);
+    DrawAxisNumbers(canvas, f, style, steps);
   }
 
   const double labelsX = right + style.labelsDx;
   if (zone) {
-    canvas.pen = style.zonePen;
-    canvas.MoveTo(f.X(0.5), floorLine);
-    canvas.LineTo(f.X(0.5), f.Y(in.zoneHeight));
-    canvas.LineTo(f.X(in.length - 0.5), f.Y(in.zoneHeight));
-    canvas.LineTo(f.X(in.length - 0.5), floorLine);
+    DrawZone(canvas, f, in, style);
     if (style.zoneLabel) {
       canvas.font.color = platform::colors::Red;
-      canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.labelsDy,
+      canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.zoneLabelDy,
                      platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
     }
   }
@@ -149,13 +207,10 @@ SectionFrame RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   if (style.mountLabel &&
       static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
-    canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.labelsDy,
+    canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.mountLabelDy,
                    platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));
   }
-  if (style.flowLabel) {
-    canvas.TextOut(static_cast<double>(f.left), f.top + style.flowLabelDy,
-                   platform::Format("Vol = %1.1f l/s", static_cast<double>(in.flowPerTerminal)));
-  }
+  if (style.flowLabel) DrawFlowLabel(canvas, f, in, style);
   return f;
 }
 

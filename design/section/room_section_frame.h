@@ -1,30 +1,108 @@
 #pragma once
 // The frame of every jet picture: a vertical section through the room along its length, the
 // supply wall on the left, the opposite wall on the right, with the room's air, the occupied
-// zone, the outline, a grid with axis numbers and three labels. The screen picture and the
-// printed report draw the same frame into their own rectangle with their own pens, colours and
-// offsets (SectionFrameStyle); the jet drawings then map room metres to pixels with the
-// SectionFrame it returns.
+// zone, the outline, a grid with axis numbers and up to three labels. The screen picture and
+// the printed report draw the same frame into their own rectangle with their own pens, colours,
+// offsets and grid policy (SectionFrameStyle); the jet drawings then map room metres to pixels
+// with the SectionFrame it returns.
+//
+// The grille, ceiling-diffuser, slot, round-slot and nozzle pictures all draw this one frame;
+// they differ in the numbers of their style (see the Screen…/Printed… style functions) and in
+// what they draw after it (terminal bodies, duct circles, the flow label after the bodies).
 
+#include <array>
+#include <expected>
+#include <limits>
 #include <optional>
 
 #include "platform/core/canvas.h"
+#include "platform/core/failed_check.h"
 
 namespace mur5::section {
 
 // What the frame shows of the design, m and l/s.
 struct SectionInputs {
-  float length = 0;          // L, supply wall to opposite wall
+  float length = 0;          // L, supply wall to opposite wall (or the length shown)
   float height = 0;          // floor to ceiling
   float zoneHeight = 0;      // occupied zone, 0: none
   float mountHeight = 0;     // terminal axis above the floor
-  float flowPerTerminal = 0; // the flow label
+  float flowPerTerminal = 0; // the flow label's value
+  float flowLabelX = 0;      // where the flow label starts, m from the left wall
+  // false: the picture shows only a piece of the room from the left wall, so its right edge
+  // is no wall: the occupied zone runs to the edge and its boundary does not come down there.
+  bool rightIsWall = true;
 };
 
-// Grid bands of the room length: one-wall pictures step 2 m beyond 19.9 m, two-wall pictures
-// step 10 m (grid and numbers) beyond 49.9 m as well; ceiling pictures keep a 1 m grid and a
-// number at every metre however long the room.
-enum class GridBands { OneWall, TwoWalls, Ceiling };
+// One band of an axis: an extent up to `upTo` m (inclusive, a double compared with the stored
+// 32-bit value) has grid lines `step` m apart and an axis number every `numberStep` m (0: the
+// axis carries its "0" alone).
+struct GridBand {
+  double upTo = std::numeric_limits<double>::infinity();
+  double step = 1;
+  double numberStep = 1;
+};
+
+// The bands of one axis in rising order; the last band holds every longer extent.
+struct AxisBands {
+  std::array<GridBand, 4> bands{};
+  int count = 1;
+
+  const GridBand& Of(float extent) const;
+};
+
+// How the axis numbers are written: "%d" of whole metres, or the metres of each number with
+// "%1.1f" on a 0.5 m step and "%1.0f" otherwise.
+enum class AxisNumbers { WholeMetres, Decimal };
+
+// The grid of a frame: the bands of the length axis and of the height axis, or the length's
+// band for both axes (`heightByLength`), and the number rule.
+struct GridPolicy {
+  AxisBands length;
+  AxisBands height;
+  bool heightByLength = false;
+  AxisNumbers numbers = AxisNumbers::WholeMetres;
+};
+
+// The grid policies of the pictures, all by the room length or height in m.
+struct GridBands {
+  static constexpr double kBeyond = std::numeric_limits<double>::infinity();
+  // One-wall grille pictures: 0.5 m up to 5 m (numbers every metre), 1 m up to 19.9 m, then
+  // 2 m, both axes by the length.
+  static constexpr GridPolicy OneWall{
+      {{{{5, 0.5, 1}, {19.9, 1, 1}, {kBeyond, 2, 2}}}, 3}, {}, true, AxisNumbers::WholeMetres};
+  // Two-wall grille pictures and the printed grille section: as OneWall up to 49.9 m, then
+  // 10 m for grid and numbers.
+  static constexpr GridPolicy TwoWalls{
+      {{{{5, 0.5, 1}, {19.9, 1, 1}, {49.9, 2, 2}, {kBeyond, 10, 10}}}, 4},
+      {},
+      true,
+      AxisNumbers::WholeMetres};
+  // A metre grid (0.5 m up to 5 m) with a number at every whole metre however long the room:
+  // the ceiling-diffuser, slot and round-slot pictures.
+  static constexpr GridPolicy Ceiling{
+      {{{{5, 0.5, 1}, {kBeyond, 1, 1}}}, 2}, {}, true, AxisNumbers::WholeMetres};
+  // Nozzle pictures: along the length 0.5, 1, 2 and 5 m by the limits 5, 10 and 50 m, up the
+  // height by 5, 10 and 35 m, a number at every grid line.
+  static constexpr GridPolicy Nozzle{
+      {{{{5, 0.5, 0.5}, {10, 1, 1}, {50, 2, 2}, {kBeyond, 5, 5}}}, 4},
+      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
+      false,
+      AxisNumbers::Decimal};
+  // Ceiling nozzles: the nozzle grid with 35 m in place of 50 m along the length.
+  static constexpr GridPolicy CeilingNozzle{
+      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
+      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
+      false,
+      AxisNumbers::Decimal};
+  // The printed slot and round-slot sections: each axis by its own extent, grid 1, 2 and 5 m by
+  // 19.9 and 39.9 m; length numbers every 1, 2 and 10 m by 19.9 and 49.9 m; height numbers
+  // every metre up to 19.9 m and none above.
+  static constexpr GridPolicy PrintedSlot{
+      {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {kBeyond, 5, 10}}}, 4},
+      {{{{19.9, 1, 1}, {39.9, 2, 0}, {kBeyond, 5, 0}}}, 3},
+      false,
+      AxisNumbers::WholeMetres};
+};
 
 // Everything of the frame that depends on its target. Positions are pixels computed from the
 // target's size; see ScreenSectionStyle for the screen values.
@@ -40,31 +118,39 @@ struct SectionFrameStyle {
   platform::Pen zonePen{platform::colors::Red, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
   double heightNumbersX = 0;                       // x of the height-axis numbers
+  double heightZeroDy = 0;                         // added to the floor line for the height "0"
   double heightNumbersDy = 0;                      // added to the y of each height number
   double lengthZeroDx = 0;                         // added to left for the length axis's "0"
   double lengthNumbersDx = 0;                      // added to the x of each length number
   double lengthNumbersDy = 0;                      // added to the floor line for their y
   double labelsDx = 0;                             // right-hand labels: x = left + w + labelsDx
-  double labelsDy = 0;                             // their y = Y(height) + labelsDy
+  double zoneLabelDy = 0;                          // "occ=" at Y(zone) + zoneLabelDy
+  double mountLabelDy = 0;                         // "H=" at Y(mount) + mountLabelDy
   double mountLabelMargin = 0.5;                   // "H=" only above zone + this margin, m
-  double flowLabelDy = 0;                          // flow label at (left, top + flowLabelDy)
+  double flowLabelDy = 0;                          // flow label at (X(flowLabelX), top + this)
   bool mountLabel = true;                          // "H=" at all
-  bool flowLabel = true;                           // the flow label at all
+  bool flowLabel = true;                           // the flow label at all (by the frame)
   bool zoneLabel = true;                           // "occ=" beside the occupied zone at all
-  GridBands bands = GridBands::OneWall;
+  bool flowPerMetre = false;                       // "Vol = %1.1f l/sm" instead of "… l/s"
+  std::optional<platform::Color> flowLabelColor;   // none: the colour the labels left
+  GridPolicy grid = GridBands::OneWall;
 };
 
 // The screen frame on a canvas of W × Hc pixels: origin (0.03 W, 0.07 Hc), width 0.89 W,
 // height cap 0.5 W, numbers at left − 0.025 W (heights, 0.01 W above their line) and 0.005 W
 // before their line, 0.005 Hc below the floor (lengths), labels 0.005 W right of the room and
 // 0.015 Hc above their height, the flow label 0.04 Hc above the room.
-SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, GridBands bands);
+SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, const GridPolicy& grid);
 
-// The frame as drawn: origin, room size in pixels (32-bit, as every jet drawing keeps them)
-// and the mapping of a point x m from the supply wall and z m above the floor.
+// The frame as drawn: origin, room size in pixels (32-bit, as every jet drawing keeps them),
+// the grid steps and the mapping of a point x m from the supply wall and z m above the floor.
+// The nozzle drawings call this the section layout: Section_Left, Section_Top, Section_Width,
+// Section_Height, Section_GridStepX and Section_GridStepY are left, top, w, h, gridStepX and
+// gridStepY, and SectionPoint is the pixel of (X, Y).
 struct SectionFrame {
   float left = 0, top = 0, w = 0, h = 0;
   float length = 0, height = 0;  // L and H_room, m
+  double gridStepX = 0, gridStepY = 0;
 
   double X(double x) const { return left + x * w / length; }
   double Y(double z) const { return top + h - z * h / height; }
@@ -72,14 +158,29 @@ struct SectionFrame {
   double Depth(double d) const { return top + d * h / height; }
   // The mirror image of X about the middle of the room, for the jet from the opposite wall.
   double XMirror(double x) const { return X(static_cast<float>(length - x)); }
+  double Right() const { return static_cast<double>(left) + w; }
+  double Floor() const { return static_cast<double>(top) + h; }
 };
 
-// Draws the frame and returns it. Needs length > 0 and height > 0 (the caller refuses other
-// designs before it draws). A grid with more lines than the canvas has pixels along them is
-// left out with its numbers. Leaves the pen at the zone pen's colour when the zone was drawn
-// (otherwise the grid pen), the font colour at red when a right-hand label was drawn
-// (otherwise the number colour) and the brush white.
-SectionFrame RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
+// The frame, or why nothing could be drawn.
+using DrawnSection = std::expected<SectionFrame, platform::FailedCheck>;
+
+// The room a frame can show: "Определите длину помещения !" for a length that is not above 0,
+// "Определите высоту помещения !" for such a height (no scale and no grid step exist then).
+std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in);
+
+// Draws the frame and returns it. A room that SectionRoomCheck refuses gets no frame (a style
+// that fills the canvas leaves it white) and the check's message. A grid with more lines or
+// numbers than the canvas has pixels along them is left out with its numbers. Leaves the pen
+// at the zone pen's colour when the zone was drawn (otherwise the grid pen), the font colour
+// at red when a right-hand label was drawn (otherwise the number colour) and the brush white.
+DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
                               const SectionFrameStyle& style);
+
+// The flow label "Vol = %1.1f l/s" (or "… l/sm") of the flow at (X(flowLabelX), top +
+// flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes it itself unless a family draws
+// its terminal bodies first and then this.
+void DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
+                   const SectionFrameStyle& style);
 
 }  // namespace mur5::section

@@ -21,8 +21,8 @@ constexpr int kW = 890;
 constexpr int kH = 506;
 
 SectionFrame Draw(platform::RecordingCanvas& canvas, const SectionInputs& in,
-                  GridBands bands = GridBands::OneWall) {
-  return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, bands));
+                  const GridPolicy& grid = GridBands::OneWall) {
+  return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, grid)).value();
 }
 
 // Vertical grid lines: the maroon lines from the ceiling line to the floor line after the
@@ -68,7 +68,7 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
   struct Case {
     int line;
     float length;
-    GridBands bands;
+    GridPolicy bands;
     int verticalLines;
     size_t heightNumbers;  // of the 3 m height, "0" not counted
     std::vector<std::string> lengthNumbers;  // after "0"
@@ -145,7 +145,7 @@ TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
   struct Case {
     int line;
     float length, height;
-    GridBands bands;
+    GridPolicy bands;
     bool grid;
   } cases[] = {
       {__LINE__, 890, 3, GridBands::Ceiling, true},  // one line per pixel across
@@ -162,6 +162,51 @@ TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
     EXPECT_EQ(canvas.FindText("0") != nullptr, c.grid);
     EXPECT_NE(canvas.FindText("Vol = 100.0 l/s"), nullptr);
     EXPECT_GE(canvas.CallsOf(CallKind::Line).size(), 4u);
+  }
+}
+
+// A picture of the first part of a long room: its right edge is no wall, so the occupied zone
+// runs to the edge and its boundary does not come down there.
+TEST(RoomSectionFrame, AnOpenRightEdgeCarriesTheZoneToTheEdge) {
+  platform::RecordingCanvas canvas(kW, kH);
+  SectionInputs in{6, 3, 1.8f, 2.5f, 100};
+  in.rightIsWall = false;
+  const SectionFrame f = Draw(canvas, in, GridBands::Ceiling);
+  const auto fills = canvas.CallsOf(CallKind::FillRect);
+  ASSERT_EQ(fills.size(), 3u);  // picture, air, zone
+  EXPECT_EQ(fills[2].rect.right, static_cast<int>(f.Right()));
+  std::vector<platform::RecordedCall> zone;
+  for (const auto& line : canvas.CallsOf(CallKind::Line)) {
+    if (line.pen.color == Red) zone.push_back(line);
+  }
+  ASSERT_EQ(zone.size(), 2u);  // up from the floor and across to the edge
+  EXPECT_EQ(zone[1].points[1].x, static_cast<int>(f.Right()));
+  EXPECT_EQ(zone[1].points[1].y, zone[1].points[0].y);
+}
+
+// The frame needs a room: without length or height it draws nothing but the white picture and
+// says why, whatever the grid policy.
+TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
+  struct Case {
+    int line;
+    float length, height;
+    const char* text;
+  } cases[] = {
+      {__LINE__, 0, 3, "Определите длину помещения !"},
+      {__LINE__, -2, 3, "Определите длину помещения !"},
+      {__LINE__, 6, 0, "Определите высоту помещения !"},
+      {__LINE__, 6, -0.5f, "Определите высоту помещения !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    const DrawnSection drawn = RoomSectionFrame(
+        canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
+        ScreenSectionStyle(kW, kH, GridBands::Nozzle));
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().text, c.text);
+    ASSERT_EQ(canvas.Calls().size(), 1u);
+    EXPECT_EQ(canvas.Calls()[0].kind, CallKind::FillRect);
   }
 }
 

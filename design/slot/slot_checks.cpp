@@ -11,8 +11,6 @@ std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) 
   return platform::InputCheckFailed(text, focus);
 }
 
-bool InModes(int mode, int first, int last) { return mode >= first && mode <= last; }
-
 }  // namespace
 
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight) {
@@ -26,7 +24,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
   const bool wall = IsSlotWallMode(mode);
   // The ceiling modes with a row count: all but 8, the one diffuser blowing both ways.
-  const bool rows = IsSlotCeilingMode(mode) && mode != 8;
+  const bool rows = IsSlotCeilingMode(mode) && mode != kSlotCoolUnequal;
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
@@ -51,36 +49,36 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (rows && s.SlotDiffuser_nl == 0) {
     return Fails("Определите количество диффузоров вдоль длинной стены помещения !", "Edit57");
   }
-  if (InModes(mode, 0, 7) && s.SlotDiffuser_nb == 0) {
+  if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_nb == 0) {
     return Fails("Определите количество диффузоров вдоль короткой стены помещения !",
                  wall ? "Edit64" : "Edit58");
   }
   if (wall && s.SlotDiffuser_MountHeight == 0) {
     return Fails("Определите высоту установки диффузора !", "Edit66");
   }
-  if (InModes(mode, 0, 7) && s.SlotDiffuser_FlowPerMetre == 0) {
+  if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_FlowPerMetre == 0) {
     return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
   }
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
   const float room = s.Room_Temperature + 273.0f;
-  if (InModes(mode, 0, 3) && room < s.Supply_TemperatureK) {
+  if (IsSlotCoolingMode(mode) && room < s.Supply_TemperatureK) {
     return Fails(
         "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
         "Edit88");
   }
-  if (InModes(mode, 4, 7) && room >= s.Supply_TemperatureK) {
+  if (IsSlotHeatingMode(mode) && room >= s.Supply_TemperatureK) {
     return Fails(
         "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
         "Edit88");
   }
-  if (mode == 0 && s.SlotDiffuser_nl > 2) {
+  if (mode == kSlotCoolOneSide && s.SlotDiffuser_nl > 2) {
     return Fails("Расчет верен только для одного или двух диффузоров ( nl=1 / nl=2 ) !", "Edit57");
   }
-  if (mode == 8 && s.SlotDiffuser_nl > 1) {
+  if (mode == kSlotCoolUnequal && s.SlotDiffuser_nl > 1) {
     return Fails("Расчет верен только для одного диффузора ( nl=1 ) !", "Edit57");
   }
-  if (mode == 1 && s.SlotDiffuser_Type == kSlotSeriesVE15) {
+  if (mode == kSlotCoolTwoSides && s.SlotDiffuser_Type == kSlotSeriesVE15) {
     return Fails("Этот расчет не подходит для данного типа воздухораспределителя !", "ComboBox6");
   }
   if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");

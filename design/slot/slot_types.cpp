@@ -25,6 +25,10 @@ std::vector<std::string> SlotSeriesItems() {
 
 bool IsSlotSeries(int type) { return type >= 0 && type < static_cast<int>(kSeries.size()); }
 
+int SlotCountOf(int type) {
+  return IsSlotSeries(type) ? kSlotCounts[static_cast<size_t>(type)] : 0;
+}
+
 std::vector<std::string> SlotCountLabels(int type) {
   std::vector<std::string> labels;
   if (!IsSlotSeries(type)) return labels;
@@ -52,13 +56,19 @@ std::vector<std::string> SlotModeItems() {
   };
 }
 
-bool IsSlotWallMode(int mode) { return mode == 3 || mode == 7; }
+bool IsSlotWallMode(int mode) { return mode == kSlotCoolWall || mode == kSlotHeatWall; }
 
-bool IsSlotCeilingMode(int mode) { return mode >= 0 && mode <= 8 && !IsSlotWallMode(mode); }
+bool IsSlotCeilingMode(int mode) {
+  return mode >= 0 && mode < kSlotModeCount && !IsSlotWallMode(mode);
+}
+
+bool IsSlotHeatingMode(int mode) { return mode >= kSlotHeatVertical && mode <= kSlotHeatWall; }
+
+bool IsSlotCoolingMode(int mode) { return mode >= kSlotCoolOneSide && mode <= kSlotCoolWall; }
 
 int EvenSlotIndex(int type, int mode, int index) {
-  const bool twoSided = mode == 1 || mode == 5;
-  if (!twoSided || (type != 0 && type != 1)) return index;
+  const bool twoSided = mode == kSlotCoolTwoSides || mode == kSlotHeatTwoSides;
+  if (!twoSided || (type != kSlotSeriesRO13 && type != kSlotSeriesZU14)) return index;
   if (index == 0 || index == 2) return index + 1;
   return index;
 }

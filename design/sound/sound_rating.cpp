@@ -20,6 +20,15 @@ bool PassesCurve(const BandValues& lp, long long n) {
 
 }  // namespace
 
+BandValues SoundPowerBands(float base, const BandValues& relative, float increase) {
+  BandValues power{};
+  for (int b = 0; b < kBandCount; ++b) {
+    const double level = static_cast<double>(base) + relative[b] + increase;
+    power[b] = level < 0 ? 0.0f : static_cast<float>(level);
+  }
+  return power;
+}
+
 float AWeightedPower(const BandValues& lw) {
   double sum = 0;
   for (int i = 0; i < kBandCount; ++i) {

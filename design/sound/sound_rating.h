@@ -6,6 +6,11 @@
 
 namespace mur5::sound {
 
+// The sound power spectrum of a terminal whose product data give a base level `base` (dB) and
+// octave corrections `relative` (dB): base + relative(b) + `increase` (the design's sound
+// increase), formed in double and stored as 32-bit values, a negative level taken as 0.
+BandValues SoundPowerBands(float base, const BandValues& relative, float increase);
+
 // LWA, dB(A), of a sound power spectrum LW, dB: LA = LW + A-weighting per band (32-bit), a
 // negative LA taken as 0; 10 · log10 of the sum of 10^(0.1 · LA) over all eight bands, so a
 // band taken as 0 still adds 1 and LWA is never below 10 · log10 8 ≈ 9.0 dB(A).

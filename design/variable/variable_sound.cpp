@@ -28,11 +28,8 @@ platform::Result<int> InstallationSound(const ProjectState& s, const lookup::Tab
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kVarNoData;
 
-  sound::BandValues power{};
-  for (int b = 0; b < sound::kBandCount; ++b) {
-    const double level = static_cast<double>(baseLevel) + relative[b] + s.Criteria_SoundIncrease;
-    power[b] = level < 0 ? 0.0f : static_cast<float>(level);
-  }
+  const sound::BandValues power =
+      sound::SoundPowerBands(baseLevel, relative, s.Criteria_SoundIncrease);
   const sound::BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
   const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                                   s.Criteria_ReverberationTime};

@@ -1,0 +1,25 @@
+#include "design/lookup/curve_family.h"
+
+#include <cmath>
+#include <vector>
+
+#include "design/lookup/piecewise_linear.h"
+
+namespace mur5::lookup {
+
+double DecayCurveValue(const DecayCurve& curve, DecayForm form, double depth) {
+  const double exponent = form == DecayForm::Rate ? -curve.decay * depth : -depth / curve.decay;
+  return curve.amplitude * std::exp(exponent) + curve.offset;
+}
+
+float CurveFamilyValue(std::span<const DecayCurve> family, DecayForm form, float key,
+                       double depth) {
+  std::vector<CurvePoint> points;
+  points.reserve(family.size());
+  for (const DecayCurve& curve : family) {
+    points.push_back({curve.level, DecayCurveValue(curve, form, depth)});
+  }
+  return PiecewiseLinear(points, key);
+}
+
+}  // namespace mur5::lookup

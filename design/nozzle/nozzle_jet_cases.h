@@ -1,0 +1,38 @@
+#pragma once
+// The nozzle jet cases: process-wide flags, 0 or 1, not saved, all 0 at program start. The
+// section drawing of each nozzle window decides the case of its jet, clears the flags of that
+// drawing and sets its case; the printed report draws the case that the last screen drawing
+// left. A drawing that stops at its outlet-velocity check leaves the flags as they were. The
+// velocity routines decide the case again and read no flag.
+
+namespace mur5 {
+
+struct NozzleJetCases {
+  // Wall nozzles (TForm37): one wall and opposite walls, cooling and heating.
+  int Nozzle_WallJetCase1 = 0;
+  int Nozzle_WallJetCase2 = 0;
+  int Nozzle_WallJetCase3 = 0;
+  int Nozzle_WallJetCase4 = 0;
+  int Nozzle_WallJetCase5 = 0;
+  int Nozzle_WallJetCase6 = 0;
+  int Nozzle_WallJetCase7 = 0;
+  int Nozzle_WallJetCase8 = 0;
+  // Ceiling nozzles (TForm39): the cooling and the heating drawing.
+  int Nozzle_CeilingJetCase1 = 0;
+  int Nozzle_CeilingJetCase2 = 0;
+  // Duct nozzles (TForm40): one duct and opposite ducts, cooling and heating.
+  int Nozzle_DuctJetCase1 = 0;
+  int Nozzle_DuctJetCase2 = 0;
+  int Nozzle_DuctJetCase3 = 0;
+  int Nozzle_DuctJetCase4 = 0;
+  int Nozzle_DuctJetCase5 = 0;
+  int Nozzle_DuctJetCase6 = 0;
+  int Nozzle_DuctJetCase7 = 0;
+  int Nozzle_DuctJetCase8 = 0;
+};
+
+// The process-wide flags. Only forms reach them; the drawings take the flags they set as a
+// parameter, as the grille's do (design/grille/grille_jet_cases.h).
+NozzleJetCases& NozzleCases();
+
+}  // namespace mur5

@@ -1,0 +1,68 @@
+#pragma once
+// The frame of every section picture of the slot diffuser results window: the room section
+// with its grid, occupied zone and labels, the diffuser bodies (on the ceiling along the room,
+// or one face in the end wall), and the slot width, outlet velocity and Archimedes number the
+// jets of the drawing start from. The same routine draws the window's picture and the printed
+// one; only the target differs.
+
+#include <expected>
+#include <optional>
+
+#include "design/project/project_state.h"
+#include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+// The eight drawings of the results window; each begins with this frame.
+enum class SlotDrawing {
+  CoolingCeiling,     // modes 0, 1, 2
+  CoolingWallCoanda,  // mode 3, the jet attached to the ceiling
+  CoolingWallJet,     // mode 3, the free jet at its angle
+  HeatingVertical,    // mode 4
+  Heating2Sided,      // mode 5
+  HeatingInclined,    // mode 6
+  HeatingWallJet,     // mode 7
+  CoolingUnis,        // mode 8, 2/3 of the flow to the left, 1/3 to the right
+};
+
+// The diffusers of a wall drawing sit in the end wall; all others in the ceiling.
+bool IsSlotWallDrawing(SlotDrawing drawing);
+
+inline constexpr double kSlotGravity = 9.79321;  // m/s²
+inline constexpr float kSlotPi = 3.141593f;
+
+// What the jets of a drawing start from.
+struct SlotJetStart {
+  float b = 0;   // slot width, m
+  float v0 = 0;  // outlet velocity, m/s
+  float Ar = 0;  // Archimedes number, negative when cooling
+};
+
+struct SlotSection {
+  section::SectionFrame frame;
+  // Nothing when the drawing defines no slot for the diffuser (the two-sided heating drawing
+  // knows RO-13 and ZU-14 with two or four slots only; a series or slot count outside the
+  // table; no flow or no room temperature): the picture then shows the frame without bodies
+  // and no jet, and no value of an earlier drawing is used.
+  std::optional<SlotJetStart> jet;
+};
+
+// The window's frame on a W × Hi picture: origin (0.03 W, 0.09 Hi), 0.89 W wide, height capped
+// at 0.49 W, the metre grid with a number at every metre ("0" of the length axis under the wall,
+// 0.01 Hi below the floor), "occ=" and "h=" 0.015 Hi above their heights, the flow label
+// "Vol = %1.1f l/sm" 0.04 Hi above the ceiling.
+section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHeight);
+
+// Draws the frame of `drawing` for the design in `s` on the target, then the bodies: in a wall
+// drawing "h=%1.1f" of the mounting height beside the room (lowered to 0.95 h for the right
+// wall) and the face outside that wall, centred on h; in a ceiling drawing face and plenum of
+// each of the SlotDiffuser_nl diffusers above the ceiling line and then the flow label at
+// X1 + plenum width. Writes the body sizes (a wall drawing the face sizes only) and
+// SlotDiffuser_SlotWidth. A room without length or height gets no frame and the message why.
+std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(section::SectionTarget& target,
+                                                                   ProjectState& s,
+                                                                   SlotDrawing drawing);
+
+}  // namespace mur5
