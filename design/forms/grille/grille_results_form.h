@@ -32,7 +32,8 @@ class TForm8 : public ResultsPagesForm {
   // "Вид размещения": the placement view TForm9, without the placement check.
   void ShowPlacement1Click();
 
-  QAction* SeparationPointforCooling1 = nullptr;  // the picture menu's Separation item
+  // The frame's Separation item under its legacy name.
+  QAction* SeparationPointforCooling1 = nullptr;
 };
 
 // A fresh results window with `owner` as owner, shown modally and destroyed when it closes.

@@ -24,7 +24,8 @@ struct PlacementValueLabel {
   const char* hint;
 };
 
-// The names of the picture's panel and the bar's.
+// The object names of the picture's panel and the bar's: Panel2 and Panel1, but for the grille
+// view TForm9, which names them the other way round.
 struct PlacementPanelNames {
   const char* picture = "Panel2";
   const char* bar = "Panel1";
