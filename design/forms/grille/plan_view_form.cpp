@@ -27,10 +27,10 @@ TForm9::TForm9(QWidget* owner)
   Button1->raise();
 }
 
-// The drawing stays in the picture, so the window repaints without drawing again.
+// The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm9::FormShow() {
   const ProjectState& s = State();
-  DrawGrillePlanView(Image1->ImageCanvas(), s);
+  Image1->SetDrawing([](platform::Canvas& c) { DrawGrillePlanView(c, State()); });
   Image1->setToolTip(platform::ToQt(kGrillePlanHint));
   ShowValues(GrillePlanLabels(s));
 }
