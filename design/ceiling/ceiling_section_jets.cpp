@@ -3,6 +3,7 @@
 #include "design/ceiling/ceiling_fits.h"
 #include "design/ceiling/ceiling_status.h"
 #include "design/section/jet_march.h"
+#include "design/section/wall_jet.h"
 
 namespace mur5::ceiling::detail {
 
@@ -19,25 +20,15 @@ float SectionJets::OuterEdge(double x, float vx) const {
 }
 
 float SectionJets::InnerEdge(double x, float vx) const {
-  const double delta = 0.068 * (x + 14 * jet.c.b0);
-  const double twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
-  const double stopAt = va + rules.innerStop;
   // The profile's three-term series makes it rise again deep below the jet, so the search
   // always ends; the bound only keeps a broken input from running on.
-  constexpr int kDeepest = 100000;
-  float z = 0, previous = 0;
-  for (int k = 0; k < kDeepest; ++k) {
-    if (!rules.accumulate) z = static_cast<float>(k * 0.01);
-    const double eta = z / delta;
-    const double zeta = 0.68 * eta;
-    const double e = twoOverRootPi * std::exp(-zeta * zeta) *
-                     (zeta + 2 * zeta * zeta * zeta / 3 + 4 * std::pow(zeta, 5) / 15);
-    const double v = 1.48 * vx * std::pow(eta, 1.0 / 7) * (1 - e);
-    if (v >= stopAt) return previous;
-    previous = z;
-    if (rules.accumulate) z += 0.01f;
-  }
-  return previous;
+  section::WallProfile profile;
+  profile.exponent = 1.0 / 7;
+  profile.stop = rules.innerStop;
+  profile.depths = rules.accumulate ? section::ProfileDepths::FloatSum : section::ProfileDepths::Centimetres;
+  profile.depthCount = 100000;
+  profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
+  return section::ProfileInnerBoundary(vx, 0.068 * (x + 14 * jet.c.b0), va, profile);
 }
 
 float SectionJets::Buoyant(double depth, float tau, float vref) const {

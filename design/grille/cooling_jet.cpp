@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
-#include "design/grille/wall_jet.h"
+#include "design/section/wall_jet.h"
 
 namespace mur5 {
 
 using cooling::kDegree;
+using section::WallBranch;
+using section::WallJet;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
@@ -167,19 +169,13 @@ void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const float J6 = static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.L));
   if (!(J6 > 0.1)) return;
   const float b = static_cast<float>(0.145 * jet.L * std::sqrt(0.5 * std::log(10.0 * J6)));
-  const float P = static_cast<float>(b * (0.34 + 0.39 * std::cos(section::kPi / 2.0)) / 0.8);
-  const float R = static_cast<float>(1.6 * b);
+  // The layer along the ceiling (θi = 0) with cos(π/2) in double, and its buoyancy term.
+  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1, jet.va);
   const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.L));
-  auto at = [&](double d) -> float {
-    const double radicand = 0.22 * (static_cast<double>(b) / P) * (d / R - 1) + 1;
-    const double buoyancy = std::fabs(static_cast<double>(jet.q.Ar) * Pb) / m *
-                            (2.83 * std::sqrt(d * m / std::sqrt(static_cast<double>(jet.outlet.area))) - 1);
-    if (!(d > 0) || !(R > 0) || P == 0 || !(radicand > 0) || buoyancy < 0) return 0;
-    return static_cast<float>(J6 * std::sqrt(R / d) / std::sqrt(radicand) +
-                              0.25 * J6 * std::sqrt(buoyancy));
-  };
-  vH1 = at(static_cast<double>(jet.Hroom) - jet.Hoz);
-  vH2 = at(jet.Hroom);
+  const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
+                                          std::sqrt(static_cast<double>(jet.outlet.area))};
+  vH1 = section::BuoyantSpeed(layer, static_cast<double>(jet.Hroom) - jet.Hoz, buoyancy);
+  vH2 = section::BuoyantSpeed(layer, jet.Hroom, buoyancy);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/jet_outline_picture.h"
-#include "design/grille/wall_jet.h"
+#include "design/section/wall_jet.h"
 
 namespace mur5 {
+
+using section::WallBranch;
+using section::WallJet;
+
 namespace {
 
 using section::Envelope;
@@ -140,7 +144,7 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     }
     for (float t = tLast; t > 0; t = Add(t, -0.01)) {
       const float u = wall.U(Add(G, t));
-      if (u >= j.va) pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, 1 / 7.2));
+      if (u >= j.va) pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
     }
     pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
   }
@@ -506,19 +510,17 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom, va = j.va;
   const double m = section::kSpread;
-  const double scale = std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
-                       j.q.veff * 1.35 * j.outlet.height / m;
-  const float x0 = section::JetMarch::StartDistance(j.outlet.height);
+  // The jet bends to the ceiling at once and slows more slowly: the grille's law with 1.35.
+  const section::DecayLaw law = section::GrilleDecay(j.outlet, j.q.veff, 1.35);
+  const float x0 = law.startDistance;
   const float delta = static_cast<float>(static_cast<double>(H) - j.Hm);
   // A gap of more than 12 m would put the arcs' meeting point out of reach: the cosine is
   // held to [−1, 1].
   const double cosMax = std::clamp((3 - delta / 2.0) / 3, -1.0, 1.0);
   const float phiMax = static_cast<float>(std::acos(cosMax));
   const float c6 = static_cast<float>(2 * 3 * std::sin(static_cast<double>(phiMax)));
-  auto velocity = [&](double s) { return s > 0 ? static_cast<float>(scale / s) : 0.0f; };
-  auto halfWidth = [&](double s, float v) {
-    return static_cast<float>(m * s * std::sqrt(0.5 * std::log(static_cast<double>(v) / va)));
-  };
+  auto velocity = [&](double s) { return s > 0 ? law.VelocityAt(s) : 0.0f; };
+  auto halfWidth = [&](double s, float v) { return law.HalfWidth(s, v, va); };
 
   bool reach = false;
   float v = j.q.veff;
@@ -574,20 +576,20 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
     pic.ToCeiling(xc);
     pic.ToCeiling(xM);
   } else {
-    const float J = static_cast<float>(scale / L);
+    const float J = law.VelocityAt(L);
     const float Pb = static_cast<float>(std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
                                         j.outlet.height * 3 * 0.25 / (m * L));
     const double lnJ = std::log(10.0 * J);
     const float b = static_cast<float>(m * 0.5 * L * std::sqrt(lnJ > 0 ? 0.5 * lnJ : 0));
     const float K = H;
     const WallJet wall(J, b, 0, static_cast<float>(std::cos(section::kPi / 2.0)), WallBranch::Onward, 1, va);
-    const double rootArea = std::sqrt(static_cast<double>(j.outlet.area));
+    const section::CeilingBuoyancy buoyancy{J, j.q.Ar, Pb, m, std::sqrt(static_cast<double>(j.outlet.area))};
+    // The layer's velocity held as a 32-bit value before the buoyancy term is added.
     auto ub = [&](float t) -> float {
       const float u = wall.U(t);
-      const double buoyancy = (2.83 * std::sqrt(t * m / rootArea) - 1) *
-                              std::fabs(static_cast<double>(j.q.Ar) * Pb) / m;
-      if (u == 0 || buoyancy < 0) return 0;
-      return static_cast<float>(u + 0.25 * J * std::sqrt(buoyancy));
+      double term = 0;
+      if (u == 0 || !buoyancy.Term(t, term)) return 0;
+      return static_cast<float>(u + term);
     };
     float aw = 0, a = 0, as = 0;
     bool stopped = false;

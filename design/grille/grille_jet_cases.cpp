@@ -21,7 +21,10 @@ GrilleJet MakeGrilleJet(const ProjectState& s) {
   j.outlet.flow = s.Grille_FlowPerGrille;
   j.outlet.roomTemperature = s.Room_Temperature;
   j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
+  j.outlet.y = s.Grille_MountHeight;
+  j.outlet.reach = section::RoomReach(s.Room_Length, s.Room_Height);
   j.q = section::ComputeJetQuantities(j.outlet);
+  j.law = section::GrilleDecay(j.outlet, j.q.veff);
   return j;
 }
 

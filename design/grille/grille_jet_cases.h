@@ -46,8 +46,12 @@ struct GrilleJet {
   section::JetOutlet outlet;
   section::JetQuantities q;
 
-  section::JetMarch March() const { return section::JetMarch(outlet, q); }
-  section::JetMarch March(section::Trajectory t) const { return section::JetMarch(outlet, q, t); }
+  section::DecayLaw law;  // the grille's decay law
+
+  section::JetMarch March() const { return section::JetMarch(outlet, q, law); }
+  section::JetMarch March(section::Trajectory t) const {
+    return section::JetMarch(outlet, q, law, t);
+  }
 };
 
 // The jet of `s`. Needs a design that passes JetInputCheck.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,6 +251,26 @@ TEST_F(GrilleResultTextTest, LowVelocityWarningBelowOneMetrePerSecond) {
   EXPECT_FALSE(LowOutletVelocity(m_s));
   m_s.Grille_FlowPerGrille = 49.5f;  // 0.99 m/s
   EXPECT_TRUE(LowOutletVelocity(m_s));
+}
+
+// A flow no grille can blow keeps every jet faster than the limits for kilometres; the marches
+// end a hundred rooms beyond the outlet, so the results come back at once for each way the jet
+// can be traced (once they never came back: the 32-bit distance stops growing at 2^18 m).
+TEST_F(GrilleResultTextTest, AnAbsurdFlowStillGivesTheResultsAtOnce) {
+  m_s.Grille_B = 0.625f;
+  m_s.Grille_H = 0.125f;
+  m_s.Grille_A0 = 0.06f;
+  m_s.Grille_FlowPerGrille = 3000000;
+  for (const int mode : {0, 1}) {
+    for (const float dT : {-8.0f, 0.0f, 8.0f}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(dT));
+      m_s.Grille_SupplyMode = mode;
+      m_s.Supply_TemperatureK = 295 + dT;
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(ComputeGrilleResults(m_s, lookup::FreshTables()).has_value());
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+  }
 }
 
 TEST_F(GrilleResultTextTest, LegendText) {

@@ -5,9 +5,13 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_outline_picture.h"
-#include "design/grille/wall_jet.h"
+#include "design/section/wall_jet.h"
 
 namespace mur5 {
+
+using section::WallBranch;
+using section::WallJet;
+
 namespace {
 
 using heating::WallPoint;

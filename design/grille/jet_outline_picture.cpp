@@ -4,6 +4,8 @@
 
 namespace mur5::outline {
 
+using section::WallJet;
+
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;

@@ -6,15 +6,16 @@
 // as the target left it (one pixel on the screen, the wider solid pens of the printed page).
 
 #include "design/grille/grille_jet_cases.h"
-#include "design/grille/wall_jet.h"
 #include "design/section/jet_march.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/wall_jet.h"
 #include "platform/core/canvas.h"
 
 namespace mur5::outline {
 
 inline constexpr double kWallC = 0.068;  // thickness coefficient of a wall jet on the far wall
-inline constexpr double kSeventh = 1.0 / 7;
+// The near-wall profile of the grille's wall jets: the exponent 1/7, the search to 10 m.
+inline constexpr section::WallProfile kSeventh{1.0 / 7};
 
 inline float Add(float a, double b) { return static_cast<float>(a + b); }
 
@@ -79,7 +80,7 @@ section::JetMarch MarchBackFrom(const GrilleJet& jet, section::Trajectory t, con
 // The wall jet on the far wall from the meeting height K: outward along its outer boundary
 // (thickness with 0.068) for t from `from` while t ≤ `until`, then back along its inner boundary
 // while t > `backTo`; `up` runs it up the wall (heights K + t), otherwise down (K − t).
-void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until,
+void FarWallJet(Picture& pic, const section::WallJet& wall, float K, float from, double until,
                 double backTo, bool up);
 
 // The closed outline of a jet that dies out in the room: to each upper edge before the far

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/grille/meeting_flow.h"
+#include "design/section/meeting_flow.h"
 
 namespace mur5 {
 namespace {
@@ -34,23 +34,12 @@ ReachFlags ReachPass(const GrilleJet& jet) {
   return f;
 }
 
-// The meeting values: axis velocity, path length and axis height of the last point with
-// v ≥ 0.1 before the middle.
-struct Meeting {
-  float vM = 0, sM = 0, hM = 0;
-};
+using section::FallHalfWidth;
+using section::FallVelocity;
+using Meeting = section::MeetingValues;
 
-Meeting MeetingPoint(const GrilleJet& jet) {
-  Meeting mt;
-  const double half = jet.L / 2.0;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= half) mt = {m.v, m.s, static_cast<float>(static_cast<double>(jet.Hm) + m.y)};
-    m.Advance();
-  }
-  return mt;
-}
+// Where the pair meets: the last point with v ≥ 0.1 at or before the middle.
+Meeting MeetingPoint(const GrilleJet& jet) { return section::MeetJets(jet.March(), jet.L / 2.0, jet.Hm); }
 
 // One jet of the pair, on its own wall: the left jet as the frame maps it, the right one
 // mirrored about the middle.
@@ -112,7 +101,7 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
         const Envelope e = m.EdgesAt(j.va);
         const double zd = static_cast<double>(j.Hm) + e.yLower;
         const float K = static_cast<float>(mt.hM - zd);
-        const float bF = FallHalfWidth(FallVelocity(mt.vM, K), mt.sM, K, j.va);
+        const float bF = FallHalfWidth(FallVelocity(mt.vM, K), mt.sM, K, j.va, section::kSpread);
         if (e.xLower < half - bF && zd > 0) {
           side.To(e.xLower, zd);
           lastLower = zd;
@@ -129,7 +118,7 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   for (int i = 0; i < 100000 && u >= j.va && static_cast<double>(mt.hM) - K > 0; ++i) {
     u = FallVelocity(mt.vM, K);
     if (u >= j.va) {
-      side.To(half - FallHalfWidth(u, mt.sM, K, j.va), static_cast<double>(mt.hM) - K);
+      side.To(half - FallHalfWidth(u, mt.sM, K, j.va, section::kSpread), static_cast<double>(mt.hM) - K);
       remembered = K;
     }
     K = Add(K, 0.01);

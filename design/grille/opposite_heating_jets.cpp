@@ -6,11 +6,12 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_outline_picture.h"
 #include "design/grille/grille_jet_pictures.h"
-#include "design/grille/meeting_flow.h"
+#include "design/section/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 
 namespace mur5 {
 
+using section::FallVelocity;
 using section::JetMarch;
 using section::Trajectory;
 

@@ -12,25 +12,66 @@ JetQuantities ComputeJetQuantities(const JetOutlet& o) {
   return q;
 }
 
-JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, Trajectory trajectory)
-    : m_outlet(outlet), m_q(q), m_trajectory(trajectory) {
+float RoomReach(float length, float height) {
+  return static_cast<float>(100.0 * (static_cast<double>(length) + height));
+}
+
+float DecayLaw::HalfWidth(double path, double velocity, double limit) const {
+  double ratio;
+  if (form == HalfWidthForm::GrilleLimits && limit == 0.1) {
+    ratio = 10.0 * velocity;
+  } else if (form == HalfWidthForm::GrilleLimits && limit == 0.2) {
+    ratio = 5.0 * velocity;
+  } else {
+    ratio = velocity / limit;
+  }
+  const double l = std::log(ratio);
+  return static_cast<float>(spread * path * std::sqrt(0.5 * (l > 0 ? l : 0)));
+}
+
+DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
+  DecayLaw law;
+  law.spread = kSpread;
+  law.velocityScale = std::sqrt(static_cast<double>(outlet.width) / outlet.height) * veff *
+                      factor * outlet.height / kSpread;
+  law.startDistance = static_cast<float>(
+      0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
+  law.form = HalfWidthForm::GrilleLimits;
+  return law;
+}
+
+DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
+  DecayLaw law;
+  law.spread = K;
+  law.velocityScale = factor * veff * d / K;
+  law.startDistance =
+      static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
+  law.form = HalfWidthForm::Ratio;
+  return law;
+}
+
+void PlaceOnDuct(JetOutlet& o, float ductX, float ductY, float D, float installAngle,
+                 float jetAngle) {
+  const double a = static_cast<double>(installAngle) * kPi * (1.0 / 180);
+  o.x = static_cast<float>(ductX + std::cos(a) * D / 2);
+  o.y = static_cast<float>(ductY + std::sin(a) * D / 2);
+  o.angle = static_cast<float>(static_cast<double>(installAngle) + jetAngle);
+}
+
+JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
+                   Trajectory trajectory)
+    : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {
   const double radians = static_cast<double>(outlet.angle) * kPi / 180;
   m_tan = std::tan(radians);
   m_cos = std::cos(radians);
   m_rootArea = std::sqrt(static_cast<double>(outlet.area));
-  m_velocityScale = std::sqrt(static_cast<double>(outlet.width) / outlet.height) * q.veff *
-                    outlet.height / kSpread;
-  x0 = StartDistance(outlet.height);
+  x0 = law.startDistance;
   x = x0;
   v = q.veff;
 }
 
-JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q)
-    : JetMarch(outlet, q, Trajectory{1, q.Ar}) {}
-
-float JetMarch::StartDistance(float outletHeight) {
-  return static_cast<float>(0.05 * std::ceil(static_cast<double>(outletHeight) / kSpread * 20 / 3));
-}
+JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law)
+    : JetMarch(outlet, q, law, Trajectory{1, q.Ar}) {}
 
 float JetMarch::AxisAt(float at) const {
   const double ratio = at / (m_rootArea * m_cos);
@@ -38,18 +79,20 @@ float JetMarch::AxisAt(float at) const {
                                              m_rootArea * ratio * ratio * ratio);
 }
 
-float JetMarch::VelocityAt(float path) const {
-  return static_cast<float>(m_velocityScale / path);
-}
+float JetMarch::VelocityAt(float path) const { return m_law.VelocityAt(path); }
 
 void JetMarch::Step() {
   y = AxisAt(x);
   const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
   s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = VelocityAt(s);
+  v = static_cast<float>(m_law.velocityScale / s);
 }
 
 void JetMarch::Advance() {
+  if (!(x <= m_outlet.reach)) {
+    m_ended = true;
+    v = 0;
+  }
   xp = x;
   yp = y;
   x = static_cast<float>(x + 0.01);
@@ -70,18 +113,7 @@ void JetMarch::Back() {
 
 void JetMarch::BackAdvance() { StartBack(); }
 
-float JetMarch::HalfWidth(double limit) const {
-  double ratio;
-  if (limit == 0.1) {
-    ratio = 10.0 * v;
-  } else if (limit == 0.2) {
-    ratio = 5.0 * v;
-  } else {
-    ratio = v / limit;
-  }
-  const double l = std::log(ratio);
-  return static_cast<float>(kSpread * static_cast<double>(s) * std::sqrt(0.5 * (l > 0 ? l : 0)));
-}
+float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(s, v, limit); }
 
 Envelope JetMarch::EdgesAt(double limit) const {
   Envelope e;

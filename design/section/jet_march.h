@@ -4,6 +4,11 @@
 // its path length, axis velocity and the envelope at a limit velocity. Every jet picture and
 // every jet velocity routine runs its own passes of the march from the outlet; nothing is kept
 // between passes. All working values are 32-bit floats, each formula evaluated in double.
+//
+// The terminals differ only in their decay law: how the axis velocity falls with the path
+// length, how wide the jet spreads and where the march starts. A grille's jet spreads with
+// 0.29 m and slows with √(B / Hg) · veff · Hg; a nozzle's spreads with its nozzle constant K and
+// slows with veff · d.
 
 #include <cmath>
 
@@ -11,21 +16,34 @@ namespace mur5::section {
 
 inline constexpr float kPi = 3.141593f;
 inline constexpr float kGravity = 9.79321f;  // m/s²
-inline constexpr float kSpread = 0.29f;      // jet spread coefficient m
+inline constexpr float kSpread = 0.29f;      // a grille jet's spread coefficient, m
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {
   float width = 0;       // B
   float height = 0;      // Hg
   float area = 0;        // A0, the effective (free) area
-  float angle = 0;       // α, degrees, positive upwards
+  float angle = 0;       // α, degrees, positive upwards: the direction the jet leaves in
   float flow = 0;        // V, l/s
   float roomTemperature = 0;  // °C
   float supplyTemperatureK = 0;
+  // Where the outlet lies in the room (m from the left wall, m above the floor): a nozzle on a
+  // duct sits on the duct's surface. The march's own coordinates start at the outlet.
+  float x = 0, y = 0;
+  // How far a march runs at most, m from the outlet (see JetMarch::Advance); every caller sets
+  // it from the room (RoomReach).
+  float reach = 0;
 };
 
+// The farthest distance a march in a room of length L and height H runs: a hundred rooms,
+// 100 (L + H). A jet that is still faster than 0.1 m/s there comes only from a flow no
+// terminal can blow; without the bound such a march would go on until its 32-bit distance
+// stops growing at 2^18 m, and a pass that ends only on its velocity would never end.
+float RoomReach(float length, float height);
+
 // The common jet quantities; needs area > 0, flow > 0 and a room temperature above −273 °C
-// (the caller refuses other designs).
+// (the caller refuses other designs). For the duct nozzles these are Jet_OutletVelocity,
+// Jet_RoomTemperatureK and Jet_Archimedes.
 struct JetQuantities {
   float veff = 0;  // outlet velocity in the free area, m/s
   float Tr = 0;    // room air, K
@@ -50,19 +68,59 @@ struct Envelope {
   float xUpper = 0, yUpper = 0;
 };
 
+// How the half-width takes its logarithm ln(v / limit).
+enum class HalfWidthForm {
+  GrilleLimits,  // the limits 0.1 and 0.2 m/s as ln(10 v) and ln(5 v), others as ln(v / limit)
+  Ratio,         // always ln(v / limit)
+};
+
+// The decay law of a jet: v = velocityScale / s at path length s, and the half-width at a
+// limit velocity r = spread · s · √(0.5 ln(v / limit)) (0 where v ≤ limit).
+struct DecayLaw {
+  double spread = 0;         // m
+  double velocityScale = 0;  // m²/s
+  float startDistance = 0;   // the first distance of a march, m
+  HalfWidthForm form = HalfWidthForm::Ratio;
+
+  // The axis velocity at path length s > 0.
+  float VelocityAt(double s) const { return static_cast<float>(velocityScale / s); }
+  // The half-width at path length s where the axis velocity is v.
+  float HalfWidth(double s, double v, double limit) const;
+};
+
+// The grille's law: spread 0.29 m, v · s = √(B / Hg) · veff · factor · Hg / 0.29 (factor 1.35
+// for the jet that bends to the ceiling right at the outlet, 1 otherwise), the start
+// 0.05 · ⌈Hg / 0.29 · 20/3⌉ m and the half-width with the grille's limits.
+DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
+
+// The nozzle's law for the outlet diameter d and the nozzle constant K (0.15 or 0.14): spread
+// K, v · s = factor · veff · d / K (factor 1.35 for the layer of a nozzle right under the
+// ceiling, 1 otherwise), the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
+// A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
+// start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
+DecayLaw NozzleDecay(float d, float K, float veff, double factor = 1);
+
+// A nozzle on the side of a round duct: the outlet sits on the duct's surface at the
+// installation angle A (degrees from the horizontal towards the far wall, positive upwards),
+// (ductX + cos A · D / 2, ductY + sin A · D / 2), and the jet leaves at β = A + the jet angle.
+// (Jet_OutletX, Jet_OutletY and Jet_StartAngle of the duct nozzle routines.)
+void PlaceOnDuct(JetOutlet& outlet, float ductX, float ductY, float D, float installAngle,
+                 float jetAngle);
+
 class JetMarch {
  public:
-  JetMarch(const JetOutlet& outlet, const JetQuantities& q, Trajectory trajectory);
-  JetMarch(const JetOutlet& outlet, const JetQuantities& q);  // the plain trajectory
-
-  // The first distance of the march, 0.05 · ⌈Hg / m · 20/3⌉ m.
-  static float StartDistance(float outletHeight);
+  JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
+           Trajectory trajectory);
+  JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law);  // plain
 
   // The axis point at the current distance x: y, s (the chord from the previous point added)
   // and v.
   void Step();
-  // The previous point becomes the current one and x grows by 0.01 m.
+  // The previous point becomes the current one and x grows by 0.01 m. When the point just
+  // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
+  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells).
   void Advance();
+  bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()
   // then computes the axis point there, takes the chord off s and recomputes v; BackAdvance()
   // moves 0.01 m further back. The envelope's lower formula then gives the upper edge.
@@ -70,8 +128,7 @@ class JetMarch {
   void Back();
   void BackAdvance();
 
-  // The envelope at `limit` m/s, for a point with v ≥ limit. The limits 0.1 and 0.2 m/s take
-  // the logarithm as ln(10 v) and ln(5 v).
+  // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width.
   Envelope EdgesAt(double limit) const;
   // The half-width alone.
   float HalfWidth(double limit) const;
@@ -80,6 +137,10 @@ class JetMarch {
   float AxisAt(float x) const;
   // The axis velocity at path length s.
   float VelocityAt(float s) const;
+  // The current point in room coordinates: the outlet point added.
+  float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + x); }
+  float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + y); }
+  const DecayLaw& Law() const { return m_law; }
 
   float x = 0, y = 0, s = 0, v = 0;
   float xp = 0, yp = 0;  // previous point (the outlet before the first step)
@@ -88,8 +149,10 @@ class JetMarch {
  private:
   JetOutlet m_outlet;
   JetQuantities m_q;
+  DecayLaw m_law;
   Trajectory m_trajectory;
-  double m_tan = 0, m_cos = 1, m_rootArea = 0, m_velocityScale = 0;
+  double m_tan = 0, m_cos = 1, m_rootArea = 0;
+  bool m_ended = false;
 };
 
 }  // namespace mur5::section

@@ -11,7 +11,14 @@ namespace mur5::section {
 namespace {
 
 JetOutlet Outlet(float angle, float dT) {
-  return JetOutlet{0.5f, 0.2f, 0.05f, angle, 100, 22, 295 + dT};
+  JetOutlet o{0.5f, 0.2f, 0.05f, angle, 100, 22, 295 + dT};
+  o.reach = RoomReach(6, 3);
+  return o;
+}
+
+JetMarch GrilleMarch(const JetOutlet& o) {
+  const JetQuantities q = ComputeJetQuantities(o);
+  return JetMarch(o, q, GrilleDecay(o, q.veff));
 }
 
 TEST(JetMarch, CommonJetQuantities) {
@@ -32,7 +39,9 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_FLOAT_EQ(JetMarch::StartDistance(c.height), c.x0);
+    JetOutlet o = Outlet(0, 0);
+    o.height = c.height;
+    EXPECT_FLOAT_EQ(GrilleDecay(o, 2).startDistance, c.x0);
   }
 }
 
@@ -40,7 +49,7 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
 // velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m.
 TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   const JetOutlet o = Outlet(0, 0);
-  JetMarch m(o, ComputeJetQuantities(o));
+  JetMarch m = GrilleMarch(o);
   const double vs = std::sqrt(2.5) * 2 * 0.2 / 0.29;
   for (int i = 0; i < 300; ++i) {
     m.Step();
@@ -63,8 +72,8 @@ TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
 TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
   const JetOutlet o = Outlet(10, -8);
   const JetQuantities q = ComputeJetQuantities(o);
-  const JetMarch plain(o, q);
-  const JetMarch damped(o, q, Trajectory{0, q.Ar});
+  const JetMarch plain(o, q, GrilleDecay(o, q.veff));
+  const JetMarch damped(o, q, GrilleDecay(o, q.veff), Trajectory{0, q.Ar});
   const double x = 4;
   const double expected = x * std::tan(10 * 3.141593 / 180) +
                           0.04056 * q.Ar * std::sqrt(0.05) *
@@ -78,7 +87,7 @@ TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
 // upper edge.
 TEST(JetMarch, BackwardStepsShortenThePath) {
   const JetOutlet o = Outlet(0, 0);
-  JetMarch m(o, ComputeJetQuantities(o));
+  JetMarch m = GrilleMarch(o);
   for (int i = 0; i < 100; ++i) {
     m.Step();
     m.Advance();
@@ -90,6 +99,29 @@ TEST(JetMarch, BackwardStepsShortenThePath) {
   EXPECT_NEAR(m.s, s - 0.01, 1e-5);
   const Envelope e = m.EdgesAt(0.1);
   EXPECT_FLOAT_EQ(e.yLower, e.r);  // θ = π: the lower formula lies above the axis
+}
+
+// A march ends where its distance leaves the outlet's reach: a flow no grille can blow keeps the
+// jet faster than 0.1 m/s for kilometres, yet a pass "while v ≥ 0.1" evaluates the first step
+// beyond the reach and no further one.
+TEST(JetMarch, AMarchEndsBeyondItsReach) {
+  JetOutlet o = Outlet(0, -8);
+  o.flow = 3000000;
+  JetMarch m = GrilleMarch(o);
+  int steps = 0;
+  float last = 0;
+  while (m.v >= 0.1) {
+    m.Step();
+    EXPECT_FALSE(m.Ended());
+    last = m.x;
+    ++steps;
+    m.Advance();
+  }
+  EXPECT_TRUE(m.Ended());
+  EXPECT_GT(last, o.reach);
+  EXPECT_LE(last, o.reach + 0.011);
+  EXPECT_FLOAT_EQ(o.reach, 900);  // a hundred rooms of 6 + 3 m
+  EXPECT_LT(steps, 90000);  // 0.01 m steps (a 32-bit sum, a little longer each far out)
 }
 
 }  // namespace
