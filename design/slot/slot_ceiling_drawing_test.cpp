@@ -96,23 +96,30 @@ void ExpectInsideTheRoom(const Drawn& d) {
 class SlotCeilingDrawingTest : public SlotTablesTest {};
 
 // One RO-13 at 40 l/s per m in a 5 m room: a fast jet into the farther wall (the left one on a
-// tie) runs along the ceiling, turns at R from the wall, falls to the floor and closes along
-// the wall back to the depth R.
-TEST_F(SlotCeilingDrawingTest, OneSideJetTurnsIntoTheFartherWallAndFallsToTheFloor) {
+// tie) runs along the ceiling, turns at R from the wall, falls down the wall and closes along
+// it back to the depth R. With va = 0.2 m/s it reaches the floor; with 0.45 m/s (um = 0.504 m/s
+// at the end of the corner) it ends 1.81 m below the corner, 2.54 m below the ceiling (worked
+// step by step from um and the buoyant gain with TQ = 0.779 at the path 3.416 m).
+TEST_F(SlotCeilingDrawingTest, OneSideJetTurnsIntoTheFartherWallAndFallsDownIt) {
   struct Case {
     int line;
     float x1, x2;
     bool right;
     double R;
+    float va;
+    double endDepth;
   } cases[] = {
-      {__LINE__, 3, 2, false, 0.729},
-      {__LINE__, 2, 3, true, 0.729},
-      {__LINE__, 2.5f, 2.5f, false, Radius(2.5, 0.47, 0.015)},
+      {__LINE__, 3, 2, false, 0.729, 0.2f, 3},
+      {__LINE__, 2, 3, true, 0.729, 0.2f, 3},
+      {__LINE__, 2.5f, 2.5f, false, Radius(2.5, 0.47, 0.015), 0.2f, 3},
+      {__LINE__, 3, 2, false, 0.729, 0.45f, 2.54},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Drawn d;
-    Draw(Design(kSlotSeriesRO13, kSlotCoolOneSide, 40, 5, c.x1, c.x2, 1, 2), d);
+    ProjectState s = Design(kSlotSeriesRO13, kSlotCoolOneSide, 40, 5, c.x1, c.x2, 1, 2);
+    s.Room_AllowedVelocity = c.va;
+    Draw(s, d);
     ASSERT_EQ(d.chains.size(), 2u);
     const Chain& inner = d.chains[0];
     const Chain& outer = d.chains[1];
@@ -127,13 +134,13 @@ TEST_F(SlotCeilingDrawingTest, OneSideJetTurnsIntoTheFartherWallAndFallsToTheFlo
     EXPECT_TRUE(cornerEntered);
     EXPECT_LE(std::abs(inner.back().x - wall), 2);
     EXPECT_LE(std::abs(inner.back().y - d.Py(c.R)), d.Py(0.03) - d.Py(0));  // a step of 0.025 m
-    // The descent ends at the floor; the outline closes along the wall up to R.
+    // The outline closes along the wall from the end of the descent up to R.
     ASSERT_GE(outer.size(), 4u);
     EXPECT_EQ(outer.back(), (Point{wall, d.Py(c.R)}));
-    const Point atFloor = outer[outer.size() - 2];
-    EXPECT_EQ(atFloor.x, wall);
-    EXPECT_LE(std::abs(atFloor.y - d.Py(3)), 1);
-    EXPECT_EQ(outer[outer.size() - 3].y, atFloor.y);
+    const Point end = outer[outer.size() - 2];
+    EXPECT_EQ(end.x, wall);
+    EXPECT_EQ(outer[outer.size() - 3].y, end.y);
+    EXPECT_LE(std::abs(end.y - d.Py(c.endDepth)), 1);
     ExpectInsideTheRoom(d);
   }
 }
