@@ -50,14 +50,6 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   return law;
 }
 
-void PlaceOnDuct(JetOutlet& o, float ductX, float ductY, float D, float installAngle,
-                 float jetAngle) {
-  const double a = static_cast<double>(installAngle) * kPi * (1.0 / 180);
-  o.x = static_cast<float>(ductX + std::cos(a) * D / 2);
-  o.y = static_cast<float>(ductY + std::sin(a) * D / 2);
-  o.angle = static_cast<float>(static_cast<double>(installAngle) + jetAngle);
-}
-
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
                    Trajectory trajectory)
     : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {

@@ -28,7 +28,8 @@ struct JetOutlet {
   float roomTemperature = 0;  // °C
   float supplyTemperatureK = 0;
   // Where the outlet lies in the room (m from the left wall, m above the floor): a nozzle on a
-  // duct sits on the duct's surface. The march's own coordinates start at the outlet.
+  // duct sits on the duct's surface (Jet_OutletX, Jet_OutletY, leaving at Jet_StartAngle as
+  // its angle). The march's own coordinates start at the outlet.
   float x = 0, y = 0;
   // How far a march runs at most, m from the outlet (see JetMarch::Advance); every caller sets
   // it from the room (RoomReach).
@@ -99,13 +100,6 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
 // A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
 // start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
 DecayLaw NozzleDecay(float d, float K, float veff, double factor = 1);
-
-// A nozzle on the side of a round duct: the outlet sits on the duct's surface at the
-// installation angle A (degrees from the horizontal towards the far wall, positive upwards),
-// (ductX + cos A · D / 2, ductY + sin A · D / 2), and the jet leaves at β = A + the jet angle.
-// (Jet_OutletX, Jet_OutletY and Jet_StartAngle of the duct nozzle routines.)
-void PlaceOnDuct(JetOutlet& outlet, float ductX, float ductY, float D, float installAngle,
-                 float jetAngle);
 
 class JetMarch {
  public:

@@ -155,32 +155,19 @@ TEST(NozzleTrace, EdgesLieAcrossTheLastStep) {
   EXPECT_NEAR(e.yLower, m.y - b * std::cos(phi), 1e-5);
 }
 
-// A nozzle on a duct: the outlet on the duct's surface at the installation angle, the jet
-// leaving at the installation angle plus the jet angle; the march's room point is the outlet
-// plus its own coordinates.
-TEST(NozzleTrace, ANozzleOnADuctStartsOnItsSurface) {
-  struct Case {
-    int line;
-    float installAngle, jetAngle;
-    double x, y;  // outlet point for a duct of 0.4 m at (2, 3)
-  } cases[] = {
-      {__LINE__, 0, 10, 2.2, 3},
-      {__LINE__, 90, -20, 2, 3.2},
-      {__LINE__, 30, 0, 2 + 0.2 * std::cos(M_PI / 6), 3.1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    JetOutlet o = OutletOf(kNozzles[0]);
-    PlaceOnDuct(o, 2, 3, 0.4f, c.installAngle, c.jetAngle);
-    EXPECT_NEAR(o.x, c.x, 1e-6);
-    EXPECT_NEAR(o.y, c.y, 1e-6);
-    EXPECT_FLOAT_EQ(o.angle, c.installAngle + c.jetAngle);
-    const JetQuantities q = ComputeJetQuantities(o);
-    JetMarch m(o, q, NozzleDecay(0.05f, 0.15f, q.veff));
-    m.Step();
-    EXPECT_FLOAT_EQ(m.RoomX(), o.x + m.x);
-    EXPECT_FLOAT_EQ(m.RoomY(), o.y + m.y);
-  }
+// A nozzle on a duct starts on the duct's surface: the march's room point is the outlet point
+// plus its own coordinates, and its direction is the outlet's angle.
+TEST(NozzleTrace, ANozzleOnADuctStartsAtItsOutletPoint) {
+  JetOutlet o = OutletOf(kNozzles[1]);  // isothermal: a straight line
+  o.x = 2.2f;
+  o.y = 3.1f;
+  o.angle = 40;
+  const JetQuantities q = ComputeJetQuantities(o);
+  JetMarch m(o, q, NozzleDecay(0.05f, 0.14f, q.veff));
+  m.Step();
+  EXPECT_FLOAT_EQ(m.RoomX(), 2.2f + m.x);
+  EXPECT_FLOAT_EQ(m.RoomY(), 3.1f + m.y);
+  EXPECT_FLOAT_EQ(m.y / m.x, static_cast<float>(std::tan(40 * 3.141593 / 180)));
 }
 
 // The layer of a nozzle right under the ceiling slows as 1.35 · veff · d / (K · x): the law

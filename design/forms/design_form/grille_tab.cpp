@@ -400,7 +400,7 @@ void GrilleTab::Edit94Exit() {
   }
   ProjectState& s = State();
   s.Grille_nb = *count;
-  GrilleRow row = RowOf(s);
+  TerminalAxis row = RowOf(s);
   switch (SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
     case CountSolved::NoGrilles:
       return;
@@ -441,14 +441,14 @@ void GrilleTab::Edit95Exit() {
       platform::ReadRequired(Edit95, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  GrilleRow row = RowOf(s);
+  TerminalAxis row = RowOf(s);
   if (!SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
     platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit95"));
     return;
   }
   StoreRow(s, row);
-  if (row.nb == 1) ShowLength(Edit93, s.Grille_X4);
-  if (row.nb >= 1) {
+  if (row.count == 1) ShowLength(Edit93, s.Grille_X4);
+  if (row.count >= 1) {
     ShowCount(s.Grille_nb);
     ShowLength(Edit95, s.Grille_db);
   }

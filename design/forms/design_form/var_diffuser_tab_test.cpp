@@ -20,7 +20,7 @@
 #include "design/forms/variable/variable_plan_form.h"
 #include "design/forms/variable/variable_results_form.h"
 #include "design/project/project_state.h"
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
