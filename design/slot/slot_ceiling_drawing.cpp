@@ -65,9 +65,9 @@ class Drawing {
     if (count < 2 || !(dl > 0)) return {};
     const MeetingTurn turn = MeetingTurnOf(m_jet, dl);
     if (auto read = Ratio(turn.half); !read) return read;
+    const double first = m_s.SlotDiffuser_X1;
     for (int j = 0; j + 1 < count; ++j) {
-      const auto left =
-          static_cast<float>(static_cast<double>(m_s.SlotDiffuser_X1) + j * static_cast<double>(dl));
+      const auto left = static_cast<float>(first + j * static_cast<double>(dl));
       MeetingPair(m_sketch, m_jet, turn, m_mode.curtain, left, m_tq);
     }
     return {};

@@ -130,7 +130,9 @@ TEST_F(SlotCeilingDrawingTest, OneSideJetTurnsIntoTheFartherWallAndFallsDownIt) 
     // The inner side enters the corner where the straight run ends, on the ceiling, and leaves
     // it at the wall, R below the ceiling.
     bool cornerEntered = false;
-    for (const Point& p : inner) cornerEntered |= std::abs(p.x - d.Px(cornerStart)) <= 1 && p.y == d.Py(0);
+    for (const Point& p : inner) {
+      cornerEntered |= std::abs(p.x - d.Px(cornerStart)) <= 1 && p.y == d.Py(0);
+    }
     EXPECT_TRUE(cornerEntered);
     EXPECT_LE(std::abs(inner.back().x - wall), 2);
     EXPECT_LE(std::abs(inner.back().y - d.Py(c.R)), d.Py(0.03) - d.Py(0));  // a step of 0.025 m
@@ -183,7 +185,8 @@ TEST_F(SlotCeilingDrawingTest, NeighbouringJetsMeetAndFallAsOneCurtain) {
   for (int nl : {2, 4}) {
     SCOPED_TRACE(nl);
     Drawn d;
-    Draw(Design(kSlotSeriesRO13, kSlotCoolOneSide, 40, static_cast<float>(3 * nl + 2), 1, 1, nl, 3), d);
+    const auto length = static_cast<float>(3 * nl + 2);
+    Draw(Design(kSlotSeriesRO13, kSlotCoolOneSide, 40, length, 1, 1, nl, 3), d);
     const size_t pairs = static_cast<size_t>(nl - 1);
     ASSERT_EQ(d.arcs.size(), 2 * pairs);
     ASSERT_EQ(d.chains.size(), 6 * pairs);  // inner side, outer edge and curtain of each half

@@ -50,21 +50,30 @@ struct Half {
   void Draw(double slot, int direction, double middle) {
     const CeilingPass inner = InnerSidePass(sketch, jet, slot, direction, turn.half);
     if (!(turn.I > jet.va)) {
+      // Too slow where the jets meet: the outer edge to the midpoint, closed to the inner side.
       OuterEdgePass(sketch, jet, slot, direction, turn.half);
       sketch.LineTo(inner.last);
       return;
     }
-    const CeilingPass outer = OuterEdgePass(
-        sketch, jet, slot, direction, static_cast<float>(static_cast<double>(turn.half) - turn.extent));
-    const double M = outer.s, X = outer.depth;
+    const auto beforeTurn = static_cast<float>(static_cast<double>(turn.half) - turn.extent);
+    const CeilingPass outer = OuterEdgePass(sketch, jet, slot, direction, beforeTurn);
     const long long first = StepsUp(turn.extent);
-    const float G = Steps(first);
     float u = 0;
-    if (!Curtain(G, u) || u < jet.va) {
-      sketch.LineTo(sketch.At(middle, X));
+    if (!Curtain(Steps(first), u) || u < jet.va) {
+      sketch.LineTo(sketch.At(middle, outer.depth));
       return;
     }
-    double O = Width(G, u);
+    Turn(slot, direction, middle, outer, Steps(first), u);
+    Fall(direction, middle, first);
+  }
+
+  // The quarter ellipse centred below the end of the ceiling edge (M, X) at the curtain's top
+  // depth G, from that end down to the curtain's edge, whose velocity there is u; the pen then
+  // stands at the curtain's edge.
+  void Turn(double slot, int direction, double middle, const CeilingPass& outer, float G,
+            float u) {
+    const double M = outer.s, X = outer.depth;
+    const double O = Width(G, u);
     const Pixel edge = sketch.At(middle - direction * O, G);
     const Pixel ceilingEnd = sketch.At(slot + direction * M, X);
     const Pixel box1 = sketch.At(middle - direction * O, 2.0 * G - X);
@@ -74,17 +83,20 @@ struct Half {
     const Pixel to = direction > 0 ? ceilingEnd : edge;
     sketch.canvas.Arc(box1.x, box1.y, box2.x, box2.y, from.x, from.y, to.x, to.y);
     sketch.MoveTo(edge);
+  }
 
+  // The curtain's edge from the depth first · 0.05 m down, while the velocity of the step before
+  // is at least va and the depth within the room height, closed to the midpoint.
+  void Fall(int direction, double middle, long long first) {
     const float roomHeight = sketch.frame.height;
-    float last = G;
-    u = turn.I;
+    float last = Steps(first);
+    float u = turn.I;
     for (long long k = first; u >= jet.va; ++k) {
       const float depth = Steps(k);
       if (depth > roomHeight) break;
       if (!Curtain(depth, u)) u = 0;
       if (!(u >= jet.va)) continue;
-      O = Width(depth, u);
-      sketch.LineTo(sketch.At(middle - direction * O, depth));
+      sketch.LineTo(sketch.At(middle - direction * static_cast<double>(Width(depth, u)), depth));
       last = depth;
     }
     sketch.LineTo(sketch.At(middle, last));

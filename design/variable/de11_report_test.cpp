@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "design/report/report_test_fixture.h"
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/de11_test_tables.h"
 #include "platform/testing/reference_check.h"
 
