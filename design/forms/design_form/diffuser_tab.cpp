@@ -414,8 +414,7 @@ void DiffuserTab::Button12Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void DiffuserTab::PageControl6Enter() {
-  Image2->SetImageSize(kDiffuserImageWidth, kDiffuserImageHeight);
-  DrawLegendSketch(Image2->ImageCanvas(), LegendKind::Squares);
+  Image2->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
 }
 
 void DiffuserTab::PageControl6Exit() { ShowDiffuserTypePicture(); }
