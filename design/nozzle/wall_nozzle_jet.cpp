@@ -1,0 +1,127 @@
+#include "design/nozzle/wall_nozzle_jet.h"
+
+#include <cmath>
+
+namespace mur5::nozzle {
+namespace {
+
+double D(float v) { return static_cast<double>(v); }
+float F(double v) { return static_cast<float>(v); }
+
+}  // namespace
+
+WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
+  WallNozzleJet j;
+  j.L = s.Room_Length;
+  j.RH = s.Room_Height;
+  j.occ = s.Room_OccupiedZoneHeight;
+  j.va = s.Room_AllowedVelocity;
+  j.Hn = s.Nozzle_MountHeight;
+  j.d = s.Nozzle_OutletDiameter;
+  j.A = s.Nozzle_OutletArea;
+  j.K = s.Nozzle_Type == 1 ? 0.14f : 0.15f;
+  j.theta = s.Nozzle_JetAngle;
+  j.outlet.width = j.outlet.height = j.d;
+  j.outlet.area = j.A;
+  j.outlet.angle = j.theta;
+  j.outlet.flow = s.Nozzle_FlowPerNozzle;
+  j.outlet.roomTemperature = s.Room_Temperature;
+  j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
+  j.outlet.reach = section::RoomReach(j.L, j.RH);
+  j.q.Tr = F(D(s.Room_Temperature) + 273);
+  j.q.Ts = s.Supply_TemperatureK;
+  // Without an outlet velocity the Archimedes number would divide by zero; such a jet is
+  // never traced beyond its first step.
+  if (j.A > 0 && j.outlet.flow > 0 && j.q.Tr > 0) j.q = section::ComputeJetQuantities(j.outlet);
+  j.law = section::NozzleDecay(j.d, j.K, j.q.veff);
+  return j;
+}
+
+section::JetMarch WallNozzleJet::Trace() const { return section::JetMarch(outlet, q, law); }
+
+section::JetMarch WallNozzleJet::Trace(section::Trajectory trajectory) const {
+  return section::JetMarch(outlet, q, law, trajectory);
+}
+
+bool WallNozzleJet::UnderCeiling() const { return D(d) > D(RH) - Hn - 0.5 * d; }
+
+JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
+  const section::Envelope e = m.EdgesAt(0.1);
+  return {m.v, F(0.5 * e.r), F(D(jet.Hn) + m.y), e.theta};
+}
+
+section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float va) {
+  return section::WallJet::NozzleLayer(a.vw, a.J, a.phiW, branch, va);
+}
+
+section::WallProfile NozzleLayerProfile() {
+  section::WallProfile p{0.14285715f};
+  p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  p.depthFactor = 14.705882352941176;
+  return p;
+}
+
+float OuterDepthAt(const section::WallJet& layer, float t, float u) {
+  return layer.OuterDepth(t, u);
+}
+
+float InnerEdgeAt(const section::WallJet& layer, float t, float u) {
+  static const section::WallProfile profile = NozzleLayerProfile();
+  return layer.InnerBoundary(t, u, 1, profile);
+}
+
+Apex FindApex(const WallNozzleJet& jet) {
+  Apex a;
+  section::JetMarch m = jet.Trace();
+  while (m.v >= 0.2 && !a.found) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      if (jet.theta > 0 && e.theta <= 0) a = {true, m.y, e.r};
+    }
+    m.Advance();
+  }
+  return a;
+}
+
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c) {
+  const double gap = D(jet.RH) - jet.Hn - apex.ya;
+  if (!apex.found || !(jet.theta > 0) || !(gap > 0) || !(apex.ba > 0)) {
+    return {1, jet.q.Ar};
+  }
+  return {std::pow(gap / apex.ba, D(c)), jet.q.Ar};
+}
+
+namespace {
+
+// The height above the nozzle axis of the lower edge at 0.2 m/s on the last step that has one,
+// traced along `axis` while v ≥ 0.2; 0 when no step has one.
+float LastLowerEdge(const WallNozzleJet& jet, section::Trajectory axis) {
+  float yl = 0;
+  section::JetMarch m = jet.Trace(axis);
+  while (m.v >= 0.2) {
+    m.Step();
+    if (m.v >= 0.2) yl = m.EdgesAt(0.2).yLower;
+    m.Advance();
+  }
+  return yl;
+}
+
+}  // namespace
+
+float AttachedExponent(const WallNozzleJet& jet, const Apex& apex) {
+  float c = 0.15f;
+  const section::Trajectory plain{1, jet.q.Ar};
+  // Where the exponent does not bend the axis, lowering it changes nothing.
+  if (AttachedAxis(jet, apex, c).factor == plain.factor) return c;
+  while (D(jet.Hn) + LastLowerEdge(jet, AttachedAxis(jet, apex, c)) > jet.RH) {
+    const float lower = F(D(c) - 0.01);
+    if (lower < kLowestExponent) break;
+    c = lower;
+  }
+  return c;
+}
+
+double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }
+
+}  // namespace mur5::nozzle

@@ -1,0 +1,83 @@
+#pragma once
+// The jet of one wall nozzle as every wall-nozzle drawing and velocity routine follows it: the
+// design's values (room, zone, nozzle, temperatures), the trace along the jet axis from the
+// outlet (the shared jet march with the nozzle's decay law), the arrival record where the jet
+// meets a surface and the layer it forms there, and the corrected axis of a jet bent onto the
+// ceiling. All values are 32-bit floats, each formula evaluated in double.
+
+#include "design/project/project_state.h"
+#include "design/section/jet_march.h"
+#include "design/section/wall_jet.h"
+
+namespace mur5::nozzle {
+
+struct WallNozzleJet {
+  float L = 0, RH = 0, occ = 0, va = 0;  // room length and height, zone height, allowed velocity
+  float Hn = 0;                          // nozzle axis above the floor, m
+  float d = 0, A = 0;                    // outlet diameter (m) and area (m²)
+  float K = 0;                           // nozzle constant: 0.15 ZU-4, 0.14 RO-5
+  float theta = 0;                       // jet angle, degrees, positive upward
+  section::JetOutlet outlet;
+  section::JetQuantities q;  // veff, Tr, Ts, Ar; all 0 but Tr and Ts for an outlet without flow
+  section::DecayLaw law;
+
+  // A fresh trace from the outlet along the plain axis, or along `trajectory`.
+  section::JetMarch Trace() const;
+  section::JetMarch Trace(section::Trajectory trajectory) const;
+  // The first distance of every trace, m.
+  float Xs() const { return law.startDistance; }
+  // The nozzle right under the ceiling: d > RH − Hn − d / 2.
+  bool UnderCeiling() const;
+};
+
+// The jet of the design in `s`. An outlet without flow or area has no outlet velocity: its
+// traces end on their first step.
+WallNozzleJet WallNozzleJetOf(const ProjectState& s);
+
+// Where a jet meets a surface, from one step of a trace: the axis velocity vw (m/s), J the half
+// of the 0.1 m/s half-width (m), I the axis height above the floor (m) and φw the local
+// direction (radians).
+struct JetArrival {
+  float vw = 0, J = 0, I = 0, phiW = 0;
+};
+
+// The record of the current step of `m`.
+JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m);
+
+// The layer the jet forms from `a` (WallJetLayer): Onward for a layer that runs down a wall or
+// along the ceiling (P = S + T), Back for the branch that runs up the opposite wall (P = S − T).
+// Where the formulas give nothing (P ≤ 0, a negative radicand, t ≤ 0) its velocity is 0: no
+// value, below every level.
+section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float va);
+
+// The near-wall profile of the nozzle layers' inner edge.
+section::WallProfile NozzleLayerProfile();
+
+// The outer depth δ(t) and the inner edge of `layer` at t for its velocity u ≥ va there.
+float OuterDepthAt(const section::WallJet& layer, float t, float u);
+float InnerEdgeAt(const section::WallJet& layer, float t, float u);
+
+// The turning point of a jet blown upward against the ceiling: the first step, traced while
+// v ≥ 0.2 m/s, whose direction no longer rises (θ > 0, φ ≤ 0); its axis height ya above the
+// nozzle axis and its half-width ba at 0.2 m/s.
+struct Apex {
+  bool found = false;
+  float ya = 0, ba = 0;
+};
+Apex FindApex(const WallNozzleJet& jet);
+
+// The axis of the attached jet with the exponent c: the buoyancy term scaled by
+// ((RH − Hn − ya) / ba)^c where the apex exists, θ > 0, RH − Hn − ya > 0 and ba > 0; the plain
+// axis otherwise.
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c);
+
+// The exponent of the attached jet: from 0.15 down in steps of 0.01 while the lower edge at
+// 0.2 m/s, at the last step that has one, ends above the ceiling. The search runs only where the
+// exponent changes the axis, and stops at kLowestExponent, keeping the last exponent tried.
+inline constexpr float kLowestExponent = -1.0f;
+float AttachedExponent(const WallNozzleJet& jet, const Apex& apex);
+
+// |φ| in degrees with the jet routines' π.
+double DegreesOf(float radians);
+
+}  // namespace mur5::nozzle
