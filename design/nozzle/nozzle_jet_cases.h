@@ -2,7 +2,8 @@
 // The nozzle jet cases: process-wide flags, 0 or 1, not saved, all 0 at program start. The
 // section drawing of each nozzle window decides the case of its jet, clears the flags of that
 // drawing and sets its case; the printed report draws the case that the last screen drawing
-// left. A drawing that stops at its outlet-velocity check leaves the flags as they were. The
+// left. A drawing clears its flags before its checks, so that one that stops at its
+// outlet-velocity check leaves no earlier design's case for a later text or print to show. The
 // velocity routines decide the case again and read no flag.
 
 namespace mur5 {
