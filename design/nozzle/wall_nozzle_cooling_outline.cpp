@@ -31,10 +31,6 @@ struct Drawing {
 
   double H(float y) const { return D(j.Hn) + y; }  // room height of a trace height
   Trajectory Corrected() const { return nozzle::AttachedAxis(j, m.apex, m.c); }
-  // u(t) of a layer without the buoyancy term.
-  static nozzle::LayerSpeedAt Plain(const WallJet& layer) {
-    return [&layer](float t) { return layer.U(t); };
-  }
 };
 
 // Back from `turn` along `axis` while x > xa, drawing the upper edge that the lower-edge
@@ -101,7 +97,8 @@ void DrawAttached(Drawing& g) {
       Q = 0;
       if (D(m.x) > D(j.L) - 2.1 && xl < j.L && hl < j.RH && DegreesOf(a.phiW) < 45) {
         X = F(D(a.I) - hl);
-        if (X > 0.1f && layer.U(X) >= va) Q = nozzle::OuterDepthAt(layer, X, layer.U(X));
+        const float u = nozzle::LayerSpeed(layer, X);
+        if (X > 0.1f && u >= va) Q = nozzle::OuterDepthAt(layer, X, u);
       }
       if (D(j.L) - Q > xl && hl > 0 && hl < j.RH) {
         g.o.To(xl, hl);
@@ -135,7 +132,7 @@ void DrawAttached(Drawing& g) {
     g.o.To(j.L, 0);
     if (a.I > 0) g.o.To(j.L, a.I);
   } else if (Q > 0) {
-    g.o.WallLayer(layer, Drawing::Plain(layer), Xj, a.I, Xj, a.I, -1);
+    g.o.WallLayer(layer, nozzle::PlainLayer(layer), Xj, a.I, Xj, a.I, -1);
   } else {
     g.o.To(j.L, lastH);
   }
@@ -180,7 +177,7 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 45 && D(m.x) > D(j.L) - 5 && !near) {
       X = F(g.H(e.yUpper) - a.I);
-      const float u = up.U(X);
+      const float u = nozzle::LayerSpeed(up, X);
       if (u >= va) {
         Q = nozzle::OuterDepthAt(up, X, u);
         if (D(u) > 1.5 * a.vw && D(e.xUpper) > D(j.L) - Q) {
@@ -201,7 +198,7 @@ void DrawFarWall(Drawing& g) {
     }
   }
   if (Q > 0 && Xu > 0.001f && deg < 45) {
-    g.o.WallLayer(up, Drawing::Plain(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
+    g.o.WallLayer(up, nozzle::PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
     g.o.To(j.L, a.I);
   }
   // The lower edge, and the layer that runs down the wall.
@@ -220,7 +217,7 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 57 && D(m.x) > D(j.L) - 2 && !near) {
       X = F(D(a.I) - hl);
-      const float u = down.U(X);
+      const float u = nozzle::LayerSpeed(down, X);
       if (X > 0 && u >= va) {
         Q = nozzle::OuterDepthAt(down, X, u);
         if (D(u) > 1.5 * a.vw && D(e.xLower) > D(j.L) - Q) {
@@ -247,36 +244,8 @@ void DrawFarWall(Drawing& g) {
     g.o.To(j.L, 0);
     g.o.To(j.L, a.I);
   } else if (Q > 0) {
-    g.o.WallLayer(down, Drawing::Plain(down), Xl, a.I, 0, a.I, -1);
+    g.o.WallLayer(down, nozzle::PlainLayer(down), Xl, a.I, 0, a.I, -1);
   }
-}
-
-void DrawDiesOut(Drawing& g) {
-  const WallNozzleJet& j = g.j;
-  TracePoint end;
-  g.o.UpperStart();
-  JetMarch m = j.Trace();
-  for (; m.v >= j.va; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    if (e.xUpper < j.L) {
-      g.o.ToJet(e.xUpper, e.yUpper);
-      end = nozzle::PointOf(m);
-    }
-  }
-  g.o.ToJet(end.x, end.y);
-  m = j.Trace();
-  nozzle::StartBackFrom(m, end);
-  for (; m.x >= j.Xs(); m.BackAdvance()) {
-    m.Back();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
-      g.o.ToJet(e.xUpper, e.yUpper);
-    }
-  }
-  g.o.To(0, D(j.Hn) - j.d / 2.0);
-  g.o.To(0, j.Hn);
 }
 
 // The separation text of a cold layer that leaves the ceiling inside the room.
@@ -388,7 +357,7 @@ void DrawLowerPart(Drawing& g) {
     Q = 0;
     if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.L) - 2.2 && !near) {
       X = F(hu - a.I);
-      const float ux = up.U(X);
+      const float ux = nozzle::LayerSpeed(up, X);
       if (ux >= va) {
         Q = nozzle::OuterDepthAt(up, X, ux);
         if (D(ux) > 1.5 * a.vw && D(xu) > D(j.L) - Q) {
@@ -413,7 +382,7 @@ void DrawLowerPart(Drawing& g) {
     xf = xu;
   }
   if (g.m.reachesWall && Q > 0 && deg < 40) {
-    g.o.WallLayer(up, Drawing::Plain(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
+    g.o.WallLayer(up, nozzle::PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
     toArrival();
   }
   g.o.LowerStart();
@@ -476,7 +445,7 @@ void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFr
   switch (c) {
     case WallCoolingCase::Attached: DrawAttached(g); break;
     case WallCoolingCase::FarWall: DrawFarWall(g); break;
-    case WallCoolingCase::DiesOut: DrawDiesOut(g); break;
+    case WallCoolingCase::DiesOut: g.o.DiesOut(); break;
     case WallCoolingCase::Ceiling:
       DrawCeiling(g);
       DrawSeparationText(target, frame, jet);

@@ -75,7 +75,7 @@ float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict
 // vH1 or vH2 from the layer down the opposite wall at `depth` below the arrival, limited to the
 // arrival velocity; 0 where the layer has no value there.
 float FromLayer(const section::WallJet& layer, const JetArrival& a, float depth) {
-  return std::min(a.vw, layer.U(static_cast<float>(D(a.I) - depth)));
+  return std::min(a.vw, nozzle::LayerSpeed(layer, static_cast<float>(D(a.I) - depth)));
 }
 
 void UnderCeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {

@@ -54,6 +54,26 @@ section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float 
   return section::WallJet::NozzleLayer(a.vw, a.J, a.phiW, branch, va);
 }
 
+float LayerSpeed(const section::WallJet& layer, double t) {
+  if (!(layer.P > 0)) return 0;
+  return static_cast<float>(layer.Speed(t));
+}
+
+CeilingLayer::CeilingLayer(const JetArrival& a, float va)
+    : m_layer(section::WallJet::Ceiling(a.vw, a.J, a.phiW, 1, va)), m_va(va) {}
+
+float CeilingLayer::Speed(double t) const { return LayerSpeed(m_layer, t); }
+
+float CeilingLayer::Depth(float t, float um) const {
+  return m_layer.OuterDepth(t, um, 1 / 0.937);
+}
+
+float CeilingLayer::InnerDepth(float t, float um) const {
+  section::WallProfile profile{0.14285715f};
+  profile.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  return section::ProfileInnerBoundary(um, 0.068 * (14.0 * m_layer.P + t), m_va, profile);
+}
+
 section::WallProfile NozzleLayerProfile() {
   section::WallProfile p{0.14285715f};
   p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
@@ -70,51 +90,62 @@ float InnerEdgeAt(const section::WallJet& layer, float t, float u) {
   return layer.InnerBoundary(t, u, 1, profile);
 }
 
-Apex FindApex(const WallNozzleJet& jet) {
+Apex FindApex(const WallNozzleJet& jet, BendSurface surface) {
   Apex a;
+  const bool ceiling = surface == BendSurface::Ceiling;
+  const bool aimed = ceiling ? jet.theta > 0 : jet.theta < 0;
   section::JetMarch m = jet.Trace();
   while (m.v >= 0.2 && !a.found) {
     m.Step();
     if (m.v >= 0.2) {
       const section::Envelope e = m.EdgesAt(0.2);
-      if (jet.theta > 0 && e.theta <= 0) a = {true, m.y, e.r};
+      const bool turned = ceiling ? e.theta <= 0 : e.theta >= 0;
+      if (aimed && turned) a = {true, m.y, e.r};
     }
     m.Advance();
   }
   return a;
 }
 
-section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c) {
-  const double gap = D(jet.RH) - jet.Hn - apex.ya;
-  if (!apex.found || !(jet.theta > 0) || !(gap > 0) || !(apex.ba > 0)) {
-    return {1, jet.q.Ar};
-  }
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
+                                 BendSurface surface) {
+  const bool ceiling = surface == BendSurface::Ceiling;
+  const bool aimed = ceiling ? jet.theta > 0 : jet.theta < 0;
+  const double gap = ceiling ? D(jet.RH) - jet.Hn - apex.ya : D(jet.Hn) + apex.ya;
+  if (!apex.found || !aimed || !(gap > 0) || !(apex.ba > 0)) return {1, jet.q.Ar};
   return {std::pow(gap / apex.ba, D(c)), jet.q.Ar};
 }
 
 namespace {
 
-// The height above the nozzle axis of the lower edge at 0.2 m/s on the last step that has one,
-// traced along `axis` while v ≥ 0.2; 0 when no step has one.
-float LastLowerEdge(const WallNozzleJet& jet, section::Trajectory axis) {
-  float yl = 0;
+// The height above the floor of the far edge at 0.2 m/s on the last step that has one, traced
+// along `axis` while v ≥ 0.2; Hn when no step has one.
+double LastFarEdge(const WallNozzleJet& jet, section::Trajectory axis, BendSurface surface) {
+  float y = 0;
   section::JetMarch m = jet.Trace(axis);
   while (m.v >= 0.2) {
     m.Step();
-    if (m.v >= 0.2) yl = m.EdgesAt(0.2).yLower;
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      y = surface == BendSurface::Ceiling ? e.yLower : e.yUpper;
+    }
     m.Advance();
   }
-  return yl;
+  return D(jet.Hn) + y;
 }
 
 }  // namespace
 
-float AttachedExponent(const WallNozzleJet& jet, const Apex& apex) {
+float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface surface) {
   float c = 0.15f;
-  const section::Trajectory plain{1, jet.q.Ar};
+  const bool ceiling = surface == BendSurface::Ceiling;
   // Where the exponent does not bend the axis, lowering it changes nothing.
-  if (AttachedAxis(jet, apex, c).factor == plain.factor) return c;
-  while (D(jet.Hn) + LastLowerEdge(jet, AttachedAxis(jet, apex, c)) > jet.RH) {
+  if (AttachedAxis(jet, apex, c, surface).factor == 1) return c;
+  const auto beyond = [&](float exponent) {
+    const double h = LastFarEdge(jet, AttachedAxis(jet, apex, exponent, surface), surface);
+    return ceiling ? h > jet.RH : h < 0;
+  };
+  while (beyond(c)) {
     const float lower = F(D(c) - 0.01);
     if (lower < kLowestExponent) break;
     c = lower;

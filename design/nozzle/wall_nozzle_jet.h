@@ -50,6 +50,28 @@ JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m);
 // value, below every level.
 section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float va);
 
+// u(t) of a nozzle layer, 0 (no value) where the layer has none: besides the shared layer's own
+// limits, a layer whose P is not positive (the branch P = S − T of a jet that meets the wall
+// steeper than about 60.7°) gives none.
+float LayerSpeed(const section::WallJet& layer, double t);
+
+// The layer of a jet that strikes the ceiling (CeilingLayer), from the impingement: vI, hI (the
+// half of the 0.1 m/s half-width) and φI of `a`; P = (0.34 + 0.39 cos φI) · hI / 0.8 and R =
+// (cos φI + 1) · 0.8 · hI. At the distance t > 0 along the ceiling beyond the impingement: the
+// velocity um(t), the depth G(t) of its outer edge below the ceiling and the inner depth, both
+// for um(t) ≥ va.
+class CeilingLayer {
+ public:
+  CeilingLayer(const JetArrival& a, float va);
+  float Speed(double t) const;
+  float Depth(float t, float um) const;
+  float InnerDepth(float t, float um) const;
+
+ private:
+  section::WallJet m_layer;
+  float m_va;
+};
+
 // The near-wall profile of the nozzle layers' inner edge.
 section::WallProfile NozzleLayerProfile();
 
@@ -57,25 +79,32 @@ section::WallProfile NozzleLayerProfile();
 float OuterDepthAt(const section::WallJet& layer, float t, float u);
 float InnerEdgeAt(const section::WallJet& layer, float t, float u);
 
-// The turning point of a jet blown upward against the ceiling: the first step, traced while
-// v ≥ 0.2 m/s, whose direction no longer rises (θ > 0, φ ≤ 0); its axis height ya above the
-// nozzle axis and its half-width ba at 0.2 m/s.
+// The surface a jet bends onto: a cold jet blown upward onto the ceiling, a warm jet blown
+// downward onto the floor.
+enum class BendSurface { Ceiling, Floor };
+
+// The turning point of such a jet: the first step, traced while v ≥ 0.2 m/s, whose direction
+// turns back (Ceiling: θ > 0 and φ ≤ 0, the apex; Floor: θ < 0 and φ ≥ 0, the lowest point);
+// its axis height y above the nozzle axis and its half-width b at 0.2 m/s.
 struct Apex {
   bool found = false;
   float ya = 0, ba = 0;
 };
-Apex FindApex(const WallNozzleJet& jet);
+Apex FindApex(const WallNozzleJet& jet, BendSurface surface = BendSurface::Ceiling);
 
-// The axis of the attached jet with the exponent c: the buoyancy term scaled by
-// ((RH − Hn − ya) / ba)^c where the apex exists, θ > 0, RH − Hn − ya > 0 and ba > 0; the plain
-// axis otherwise.
-section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c);
+// The corrected axis of the jet with the exponent c: the buoyancy term scaled by (gap / b)^c,
+// where the gap is RH − Hn − y (Ceiling) or Hn + y (Floor) at the turning point, when the point
+// exists, the angle points at the surface and gap and b are positive; the plain axis otherwise.
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
+                                 BendSurface surface = BendSurface::Ceiling);
 
-// The exponent of the attached jet: from 0.15 down in steps of 0.01 while the lower edge at
-// 0.2 m/s, at the last step that has one, ends above the ceiling. The search runs only where the
-// exponent changes the axis, and stops at kLowestExponent, keeping the last exponent tried.
+// The exponent of the corrected axis: from 0.15 down in steps of 0.01 while the far edge at
+// 0.2 m/s (the lower edge for the ceiling, the upper for the floor), at the last step that has
+// one, ends beyond the surface. The search runs only where the exponent changes the axis, and
+// stops at kLowestExponent, keeping the last exponent tried.
 inline constexpr float kLowestExponent = -1.0f;
-float AttachedExponent(const WallNozzleJet& jet, const Apex& apex);
+float AttachedExponent(const WallNozzleJet& jet, const Apex& apex,
+                       BendSurface surface = BendSurface::Ceiling);
 
 // |φ| in degrees with the jet routines' π.
 double DegreesOf(float radians);

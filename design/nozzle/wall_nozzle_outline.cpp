@@ -12,6 +12,10 @@ float F(double v) { return static_cast<float>(v); }
 
 TracePoint PointOf(const section::JetMarch& m) { return {m.x, m.y, m.s}; }
 
+LayerSpeedAt PlainLayer(const section::WallJet& layer) {
+  return [&layer](float t) { return LayerSpeed(layer, t); };
+}
+
 void StartBackFrom(section::JetMarch& m, const TracePoint& p) {
   m.x = p.x;
   m.y = p.y;
@@ -37,6 +41,34 @@ void WallOutline::UpperStart() {
 void WallOutline::LowerStart() {
   Move(0, m_jet.Hn);
   To(0, D(m_jet.Hn) - m_jet.d / 2.0);
+}
+
+void WallOutline::DiesOut() {
+  const WallNozzleJet& j = m_jet;
+  TracePoint end;
+  UpperStart();
+  section::JetMarch m = j.Trace();
+  for (; m.v >= j.va; m.Advance()) {
+    m.Step();
+    if (!(m.v >= j.va)) continue;
+    const section::Envelope e = m.EdgesAt(j.va);
+    if (e.xUpper < j.L) {
+      ToJet(e.xUpper, e.yUpper);
+      end = PointOf(m);
+    }
+  }
+  ToJet(end.x, end.y);
+  m = j.Trace();
+  StartBackFrom(m, end);
+  for (; m.x >= j.Xs(); m.BackAdvance()) {
+    m.Back();
+    if (m.v >= j.va) {
+      const section::Envelope e = m.EdgesAt(j.va);
+      ToJet(e.xUpper, e.yUpper);
+    }
+  }
+  To(0, D(j.Hn) - j.d / 2.0);
+  To(0, j.Hn);
 }
 
 void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u, float from,

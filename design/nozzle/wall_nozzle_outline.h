@@ -21,6 +21,8 @@ void StartBackFrom(section::JetMarch& m, const TracePoint& p);
 
 // The layer's velocity at the distance t along the surface, 0 where it has no value.
 using LayerSpeedAt = std::function<float(float t)>;
+// LayerSpeed of `layer`, which must outlive the result.
+LayerSpeedAt PlainLayer(const section::WallJet& layer);
 
 class WallOutline {
  public:
@@ -36,6 +38,12 @@ class WallOutline {
   // The outlet strokes, each beginning an outline: from the axis to the upper or lower lip.
   void UpperStart();
   void LowerStart();
+
+  // The outline of a free jet that dies out in the room, cold or warm: the upper edge forward
+  // while it lies inside the room length, the axis point of its last such step, the lower edge
+  // back to the outlet (the upper-edge formula of the backward direction) and the outlet
+  // stroke.
+  void DiesOut();
 
   // The layer on the opposite wall from the depth `from` along the wall: outward along the outer
   // depth for t = from, from + 0.01, … while t ≤ to, where u(t) ≥ va, to (L − δ(t), base +
