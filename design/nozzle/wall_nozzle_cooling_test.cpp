@@ -130,7 +130,8 @@ TEST(WallNozzleCooling, EachDesignSetsExactlyItsFlag) {
     }
     EXPECT_EQ(d.jet.empty(), strikes);
     // The print reads the same case back from the flags.
-    EXPECT_EQ(WallCoolingCaseOf(d.flags), nozzle::DecideCooling(nozzle::WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallCoolingCaseOf(d.flags),
+              nozzle::DecideCooling(nozzle::WallNozzleJetOf(Design(c.jet))));
   }
 }
 
