@@ -14,44 +14,16 @@ double D(float v) { return static_cast<double>(v); }
 float F(double v) { return static_cast<float>(v); }
 
 using section::JetMarch;
-using section::WallBranch;
 
 }  // namespace
 
-CoolingMarks CoolingMarksOf(const WallNozzleJet& j) {
-  CoolingMarks k;
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= j.va) {
-      const section::Envelope e = m.EdgesAt(j.va);
-      const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
-      if (yc > j.RH) k.centreAboveCeiling = true;
-      if (e.xUpper < j.L && yu > j.RH) k.upperAboveCeiling = true;
-      if (e.xLower < j.L && yl > j.RH) k.lowerAboveCeiling = true;
-      if (e.xUpper < j.L && yu < 0) k.upperBelowFloor = true;
-      if (e.xLower < j.L && yl < 0) k.lowerBelowFloor = true;
-    }
-    m.Advance();
-  }
-  m = j.Trace();
-  while (m.v >= j.va) {
-    m.Step();
-    if (m.x > j.L || D(j.Hn) + m.y < 0) k.staysInRoom = false;
-    m.Advance();
-  }
-  return k;
-}
-
 WallCoolingCase DecideCooling(const WallNozzleJet& j) {
   if (j.UnderCeiling()) return WallCoolingCase::Ceiling;
-  const CoolingMarks k = CoolingMarksOf(j);
-  const bool anyEdge =
-      k.upperAboveCeiling || k.lowerAboveCeiling || k.upperBelowFloor || k.lowerBelowFloor;
+  const EdgeMarks k = EdgeMarksOf(j);
   if (k.upperAboveCeiling && k.centreAboveCeiling) return WallCoolingCase::Strikes;
   const bool attached = k.upperAboveCeiling && !k.lowerAboveCeiling && !k.centreAboveCeiling;
   if (attached) return WallCoolingCase::Attached;
-  if (!anyEdge) return k.staysInRoom ? WallCoolingCase::DiesOut : WallCoolingCase::FarWall;
+  if (!k.AnyEdge()) return k.staysInRoom ? WallCoolingCase::DiesOut : WallCoolingCase::FarWall;
   if (!k.centreAboveCeiling && k.lowerBelowFloor) {
     return k.upperBelowFloor ? WallCoolingCase::Falls : WallCoolingCase::LowerPart;
   }
@@ -95,22 +67,9 @@ namespace {
 void AttachedModel(const WallNozzleJet& j, CoolingModel& model) {
   model.apex = FindApex(j);
   model.c = AttachedExponent(j, model.apex);
-  JetMarch m = j.Trace(AttachedAxis(j, model.apex, model.c));
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) model.arrival = ArrivalAt(j, m);
-    if (m.v >= j.va && m.x > j.L) model.reachesWall = true;
-    m.Advance();
-  }
-}
-
-void FarWallModel(const WallNozzleJet& j, CoolingModel& model) {
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) model.arrival = ArrivalAt(j, m);
-    m.Advance();
-  }
+  const RoomArrival r = ArrivalInRoom(j, AttachedAxis(j, model.apex, model.c), true, j.va);
+  model.arrival = r.arrival;
+  model.reachesWall = r.passesWall;
 }
 
 void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
@@ -123,21 +82,6 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
       model.reachesWall = true;
       break;
     }
-  }
-}
-
-void LowerPartModel(const WallNozzleJet& j, CoolingModel& model) {
-  JetMarch m = j.Trace();
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.v >= 0.1) {
-      if (m.x > j.L) {
-        model.reachesWall = true;
-      } else {
-        model.arrival = ArrivalAt(j, m);
-      }
-    }
-    m.Advance();
   }
 }
 
@@ -160,9 +104,16 @@ CoolingModel CoolingModelOf(const WallNozzleJet& j, WallCoolingCase c) {
   CoolingModel model;
   switch (c) {
     case WallCoolingCase::Attached: AttachedModel(j, model); break;
-    case WallCoolingCase::FarWall: FarWallModel(j, model); break;
+    case WallCoolingCase::FarWall:
+      model.arrival = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
+      break;
     case WallCoolingCase::Ceiling: CeilingModel(j, model); break;
-    case WallCoolingCase::LowerPart: LowerPartModel(j, model); break;
+    case WallCoolingCase::LowerPart: {
+      const RoomArrival r = ArrivalInRoom(j, {1, j.q.Ar}, true, 0.1f);
+      model.arrival = r.arrival;
+      model.reachesWall = r.passesWall;
+      break;
+    }
     case WallCoolingCase::Falls: FallsModel(j, model); break;
     case WallCoolingCase::None:
     case WallCoolingCase::Strikes:
@@ -173,25 +124,16 @@ CoolingModel CoolingModelOf(const WallNozzleJet& j, WallCoolingCase c) {
 
 }  // namespace nozzle
 
+namespace {
+constexpr std::initializer_list<int> kCoolingFlags = {1, 2, 3, 5, 6, 7, 8};
+}  // namespace
+
 void SetWallCoolingCase(NozzleJetCases& k, WallCoolingCase c) {
-  k.Nozzle_WallJetCase1 = c == WallCoolingCase::Strikes;
-  k.Nozzle_WallJetCase2 = c == WallCoolingCase::Attached;
-  k.Nozzle_WallJetCase3 = c == WallCoolingCase::FarWall;
-  k.Nozzle_WallJetCase5 = c == WallCoolingCase::DiesOut;
-  k.Nozzle_WallJetCase6 = c == WallCoolingCase::Ceiling;
-  k.Nozzle_WallJetCase7 = c == WallCoolingCase::LowerPart;
-  k.Nozzle_WallJetCase8 = c == WallCoolingCase::Falls;
+  SetWallJetCase(k, kCoolingFlags, static_cast<int>(c));
 }
 
 WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& k) {
-  if (k.Nozzle_WallJetCase1) return WallCoolingCase::Strikes;
-  if (k.Nozzle_WallJetCase2) return WallCoolingCase::Attached;
-  if (k.Nozzle_WallJetCase3) return WallCoolingCase::FarWall;
-  if (k.Nozzle_WallJetCase5) return WallCoolingCase::DiesOut;
-  if (k.Nozzle_WallJetCase6) return WallCoolingCase::Ceiling;
-  if (k.Nozzle_WallJetCase7) return WallCoolingCase::LowerPart;
-  if (k.Nozzle_WallJetCase8) return WallCoolingCase::Falls;
-  return WallCoolingCase::None;
+  return static_cast<WallCoolingCase>(WallJetCaseSet(k, kCoolingFlags));
 }
 
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,

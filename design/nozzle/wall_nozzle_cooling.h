@@ -15,35 +15,22 @@
 
 namespace mur5 {
 
-// The cases of the cold jet from one wall, each with its flag.
+// The cases of the cold jet from one wall, each numbered as its flag.
 enum class WallCoolingCase {
-  None,      // an edge combination no case names: the frame only
-  Strikes,   // 1: the jet strikes the ceiling and does not attach; a message, no outline
-  Attached,  // 2: the jet attaches to the ceiling
-  FarWall,   // 3: a free jet that strikes the opposite wall
-  DiesOut,   // 5: a free jet that dies out in the room
-  Ceiling,   // 6: the nozzle right under the ceiling, its jet runs along the ceiling
-  LowerPart, // 7: the lower part of the jet reaches the floor
-  Falls,     // 8: the jet falls to the floor
+  None = 0,       // an edge combination no case names: the frame only
+  Strikes = 1,    // the jet strikes the ceiling and does not attach; a message, no outline
+  Attached = 2,   // the jet attaches to the ceiling
+  FarWall = 3,    // a free jet that strikes the opposite wall
+  DiesOut = 5,    // a free jet that dies out in the room
+  Ceiling = 6,    // the nozzle right under the ceiling, its jet runs along the ceiling
+  LowerPart = 7,  // the lower part of the jet reaches the floor
+  Falls = 8,      // the jet falls to the floor
 };
 
 inline constexpr const char* kCeilingStrikeMessage =
     "Не достигается настилание струй ( эффект Коанда ) на потолок !";
 
 namespace nozzle {
-
-// The marks of the decision. The edge marks come from a trace while v ≥ 0.1 m/s, on steps with
-// v ≥ va, with the edges at va; each stays set once set. `staysInRoom` is cleared by any step of
-// a trace while v ≥ va that lies beyond the opposite wall or below the floor.
-struct CoolingMarks {
-  bool centreAboveCeiling = false;  // Hn + y > RH anywhere
-  bool upperAboveCeiling = false;   // inside the room length
-  bool lowerAboveCeiling = false;
-  bool upperBelowFloor = false;
-  bool lowerBelowFloor = false;
-  bool staysInRoom = true;
-};
-CoolingMarks CoolingMarksOf(const WallNozzleJet& jet);
 
 // The case of the jet: Ceiling for a nozzle under the ceiling, whatever the marks; otherwise
 // from the marks. The jet angle plays no part beyond the marks.

@@ -9,16 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "design/nozzle/nozzle_section_frame.h"
-#include "platform/core/recording_canvas.h"
+#include "design/nozzle/wall_nozzle_test_support.h"
 
 namespace mur5 {
 namespace {
-
-using platform::CallKind;
-
-constexpr int kW = 890;
-constexpr int kH = 506;
 
 // A room 4 m high with its zone at 1.8 m, 22 °C and 0.2 m/s; a ZU-4 of 80 mm (outlet
 // 0.0050265 m², so that veff = 0.199 · flow) or, with `big`, of 160 mm (0.0201 m²).
@@ -54,48 +48,11 @@ constexpr Jet kUnderCeiling{12, 3.8f, 0, 120, -8, true};  // 0.16 > 0.2 − 0.08
 constexpr Jet kLowerPart{6, 1, -10, 60, 0};
 constexpr Jet kFalls{6, 1, 0, 20, -8};
 
-// Flags 1 … 8.
-std::vector<int> Flags(const NozzleJetCases& c) {
-  return {c.Nozzle_WallJetCase1, c.Nozzle_WallJetCase2, c.Nozzle_WallJetCase3,
-          c.Nozzle_WallJetCase4, c.Nozzle_WallJetCase5, c.Nozzle_WallJetCase6,
-          c.Nozzle_WallJetCase7, c.Nozzle_WallJetCase8};
-}
+using testing::DrawnSection;
+using testing::WallFlags;
 
-NozzleJetCases AllSet() {
-  NozzleJetCases c;
-  for (int* f : {&c.Nozzle_WallJetCase1, &c.Nozzle_WallJetCase2, &c.Nozzle_WallJetCase3,
-                 &c.Nozzle_WallJetCase4, &c.Nozzle_WallJetCase5, &c.Nozzle_WallJetCase6,
-                 &c.Nozzle_WallJetCase7, &c.Nozzle_WallJetCase8}) {
-    *f = 1;
-  }
-  return c;
-}
-
-struct Drawn {
-  std::optional<platform::FailedCheck> message;
-  NozzleJetCases flags;
-  section::SectionFrame frame;
-  std::vector<platform::RecordedCall> jet;  // the lines in the cold pen
-  std::vector<std::string> texts;
-  std::vector<platform::RecordedCall> textCalls;
-};
-
-Drawn Draw(const ProjectState& s, NozzleJetCases flags = AllSet()) {
-  platform::RecordingCanvas canvas(kW, kH);
-  section::SectionTarget target{
-      canvas, ScreenNozzleSectionStyle(kW, kH, NozzleDrawing::OneWallCooling), {}};
-  Drawn d;
-  d.flags = flags;
-  d.message = Calculate_Cooling(target, s, d.flags);
-  platform::RecordingCanvas frameOnly(kW, kH);
-  section::SectionTarget again{frameOnly, target.style, {}};
-  if (auto f = DrawSectionFrame(again, s, NozzleDrawing::OneWallCooling)) d.frame = *f;
-  for (const auto& call : canvas.CallsOf(CallKind::Line)) {
-    if (call.pen.color == platform::colors::Blue) d.jet.push_back(call);
-  }
-  d.texts = canvas.Texts();
-  d.textCalls = canvas.CallsOf(CallKind::Text);
-  return d;
+DrawnSection Draw(const ProjectState& s) {
+  return testing::DrawWallSection(s, NozzleDrawing::OneWallCooling, Calculate_Cooling);
 }
 
 // Each design sets exactly its flag; flag 4 (the opposite-wall drawing's) keeps its value.
@@ -120,8 +77,8 @@ TEST(WallNozzleCooling, EachDesignSetsExactlyItsFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Drawn d = Draw(Design(c.jet));
-    EXPECT_EQ(Flags(d.flags), c.flags);
+    const DrawnSection d = Draw(Design(c.jet));
+    EXPECT_EQ(WallFlags(d.flags), c.flags);
     const bool strikes = c.flags[0] == 1;
     EXPECT_EQ(d.message.has_value(), strikes);
     if (strikes) {
@@ -153,7 +110,7 @@ TEST(WallNozzleCooling, ARefusedOutletVelocityClearsTheFlags) {
     SCOPED_TRACE(c.line);
     Jet jet = kDiesOut;
     jet.flow = c.flow;
-    const Drawn d = Draw(Design(jet));
+    const DrawnSection d = Draw(Design(jet));
     ASSERT_EQ(d.message.has_value(), c.message != nullptr);
     if (!c.message) {
       EXPECT_FALSE(d.jet.empty());
@@ -161,8 +118,8 @@ TEST(WallNozzleCooling, ARefusedOutletVelocityClearsTheFlags) {
     }
     EXPECT_EQ(d.message->text, c.message);
     EXPECT_TRUE(d.jet.empty());
-    EXPECT_EQ(Flags(d.flags), (std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0}));
-    EXPECT_FALSE(d.texts.empty());  // the frame
+    EXPECT_EQ(WallFlags(d.flags), (std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(d.texts.empty());  // the frame's
   }
 }
 
@@ -188,38 +145,19 @@ TEST(WallNozzleCooling, OutlinesReachTheirSurfaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
-    const Drawn d = Draw(s);
-    ASSERT_FALSE(d.jet.empty());
-    const section::SectionFrame& f = d.frame;
-    const int x0 = static_cast<int>(f.X(0));
-    const int outlet = static_cast<int>(f.Y(s.Nozzle_MountHeight));
-    const int lip = static_cast<int>(f.Y(s.Nozzle_MountHeight + s.Nozzle_OutletDiameter / 2));
-    EXPECT_EQ(d.jet.front().points[0], (platform::Point{x0, outlet}));
-    EXPECT_EQ(d.jet.front().points[1], (platform::Point{x0, lip}));
-    const int top = static_cast<int>(f.top), floor = static_cast<int>(f.Floor());
-    const int right = static_cast<int>(f.Right());
-    bool ceiling = false, farWall = false, onFloor = false;
-    for (const auto& line : d.jet) {
-      for (const platform::Point& p : line.points) {
-        EXPECT_GE(p.x, x0 - 1);
-        EXPECT_LE(p.x, right + 1);
-        EXPECT_GE(p.y, top - 1);
-        EXPECT_LE(p.y, floor + 1);
-        ceiling |= p.y == top;
-        farWall |= p.x == right;
-        onFloor |= p.y == floor;
-      }
-    }
-    EXPECT_EQ(ceiling, c.ceiling);
-    EXPECT_EQ(farWall, c.farWall);
-    EXPECT_EQ(onFloor, c.floor);
-    const platform::Point end = d.jet.back().points[1];
-    EXPECT_EQ(end == (platform::Point{x0, outlet}), c.closes);
+    const DrawnSection d = Draw(s);
+    const testing::OutlineReach r = testing::ReachOf(d, s, platform::colors::Blue);
+    EXPECT_EQ(r.ceiling, c.ceiling);
+    EXPECT_EQ(r.farWall, c.farWall);
+    EXPECT_EQ(r.floor, c.floor);
+    EXPECT_EQ(r.closes, c.closes);
+    // The outlines that reach one surface only end on it.
+    const int end = d.jet.back().points[1].y;
     if (c.ceiling && !c.farWall) {
-      EXPECT_EQ(end.y, top);
+      EXPECT_EQ(end, static_cast<int>(d.frame.top));
     }
     if (c.floor && !c.farWall) {
-      EXPECT_EQ(end.y, floor);
+      EXPECT_EQ(end, static_cast<int>(d.frame.Floor()));
     }
   }
 }
@@ -242,18 +180,18 @@ TEST(WallNozzleCooling, SeparationTextOverTheFlowLabel) {
     Jet jet = kUnderCeiling;
     jet.L = c.L;
     jet.dT = c.dT;
-    const Drawn d = Draw(Design(jet));
-    const auto& last = d.textCalls.back();
+    const DrawnSection d = Draw(Design(jet));
+    const auto& last = d.texts.back();
     if (!c.text) {
       EXPECT_EQ(last.text.rfind("Vol = ", 0), 0u);
       continue;
     }
     EXPECT_EQ(last.text, c.text);
     EXPECT_EQ(last.font.color, platform::colors::Maroon);
-    const auto label = std::find_if(d.textCalls.begin(), d.textCalls.end(), [](const auto& t) {
+    const auto label = std::find_if(d.texts.begin(), d.texts.end(), [](const auto& t) {
       return t.text.rfind("Vol = ", 0) == 0;
     });
-    ASSERT_NE(label, d.textCalls.end());
+    ASSERT_NE(label, d.texts.end());
     EXPECT_EQ(last.points[0], label->points[0]);
   }
 }

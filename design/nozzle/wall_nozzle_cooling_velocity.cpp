@@ -15,51 +15,6 @@ using section::WallBranch;
 
 double D(float v) { return static_cast<double>(v); }
 
-enum class Event { None, Ceiling, Floor, Wall };
-
-// The first of the ceiling, the floor and the opposite wall that the axis meets, traced while
-// v ≥ 0.1; the tests are strict, so a step at x = L, or at height 0 or RH, meets nothing.
-Event FirstEvent(const WallNozzleJet& j) {
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    const double h = D(j.Hn) + m.y;
-    if (m.x < j.L && h > j.RH) return Event::Ceiling;
-    if (m.x < j.L && h < 0) return Event::Floor;
-    if (m.x > j.L && h > 0 && h < j.RH) return Event::Wall;
-    m.Advance();
-  }
-  return Event::None;
-}
-
-// Does the upper edge at 0.2 m/s rise above the ceiling inside the room?
-bool TouchesCeiling(const WallNozzleJet& j) {
-  bool touches = false;
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      if (e.xUpper < j.L && D(j.Hn) + e.yUpper > j.RH) touches = true;
-    }
-    m.Advance();
-  }
-  return touches;
-}
-
-// The arrival at the opposite wall along `axis`: the last step with v ≥ 0.1 and x ≤ L, traced
-// while v > 0.1 (strict) or v ≥ 0.1.
-JetArrival WallArrival(const WallNozzleJet& j, Trajectory axis, bool strict) {
-  JetArrival a;
-  JetMarch m = j.Trace(axis);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) a = nozzle::ArrivalAt(j, m);
-    m.Advance();
-  }
-  return a;
-}
-
 // The axis velocity of the last step at or above `height`, traced along `axis`.
 float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict, float height) {
   float v = 0;
@@ -89,7 +44,7 @@ void UnderCeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const nozzle::Apex apex = nozzle::FindApex(j);
   const Trajectory axis = nozzle::AttachedAxis(j, apex, nozzle::AttachedExponent(j, apex));
-  const JetArrival a = WallArrival(j, axis, true);
+  const JetArrival a = nozzle::ArrivalInRoom(j, axis, true, 0.1f).arrival;
   const section::WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, j.va);
   vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, true, j.occ);
   vH2 = a.I > 0 ? FromLayer(layer, a, 0) : LastAxisVelocityAbove(j, axis, true, 0);
@@ -97,7 +52,7 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Trajectory axis{1, j.q.Ar};
-  const JetArrival a = WallArrival(j, axis, false);
+  const JetArrival a = nozzle::ArrivalInRoom(j, axis, false, 0.1f).arrival;
   const section::WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, j.va);
   vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, false, j.occ);
   if (a.I > 0) vH2 = FromLayer(layer, a, 0);
@@ -123,17 +78,17 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
     UnderCeilingVelocities(j, vH1, vH2);
     return 0;
   }
-  switch (FirstEvent(j)) {
-    case Event::Ceiling: return 1;
-    case Event::Wall:
-      if (TouchesCeiling(j)) {
+  switch (nozzle::FirstAxisEvent(j)) {
+    case nozzle::AxisEvent::Ceiling: return 1;
+    case nozzle::AxisEvent::Wall:
+      if (nozzle::EdgeTouches(j, nozzle::BendSurface::Ceiling)) {
         AttachedVelocities(j, vH1, vH2);
       } else {
         FreeJetVelocities(j, vH1, vH2);
       }
       break;
-    case Event::Floor: FloorVelocities(j, vH1, vH2); break;
-    case Event::None: break;
+    case nozzle::AxisEvent::Floor: FloorVelocities(j, vH1, vH2); break;
+    case nozzle::AxisEvent::None: break;
   }
   return 0;
 }

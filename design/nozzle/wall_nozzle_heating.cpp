@@ -13,40 +13,13 @@ using section::JetMarch;
 
 }  // namespace
 
-HeatingMarks HeatingMarksOf(const WallNozzleJet& j) {
-  HeatingMarks k;
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= j.va) {
-      const section::Envelope e = m.EdgesAt(j.va);
-      const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
-      if (yc < 0) k.centreBelowFloor = true;
-      if (e.xUpper < j.L && yu > j.RH) k.upperAboveCeiling = true;
-      if (e.xLower < j.L && yl > j.RH) k.lowerAboveCeiling = true;
-      if (e.xUpper < j.L && yu < 0) k.upperBelowFloor = true;
-      if (e.xLower < j.L && yl < 0) k.lowerBelowFloor = true;
-    }
-    m.Advance();
-  }
-  m = j.Trace();
-  while (m.v >= j.va) {
-    m.Step();
-    if (m.x > j.L || D(j.Hn) + m.y < 0) k.staysInRoom = false;
-    m.Advance();
-  }
-  return k;
-}
-
 WallHeatingCase DecideHeating(const WallNozzleJet& j) {
-  const HeatingMarks k = HeatingMarksOf(j);
-  const bool anyEdge =
-      k.upperAboveCeiling || k.lowerAboveCeiling || k.upperBelowFloor || k.lowerBelowFloor;
+  const EdgeMarks k = EdgeMarksOf(j);
   if (k.lowerBelowFloor && k.centreBelowFloor) return WallHeatingCase::StrikesFloor;
   if (k.lowerBelowFloor && !k.upperBelowFloor && !k.centreBelowFloor) {
     return WallHeatingCase::AttachedFloor;
   }
-  if (!anyEdge) return k.staysInRoom ? WallHeatingCase::DiesOut : WallHeatingCase::FarWall;
+  if (!k.AnyEdge()) return k.staysInRoom ? WallHeatingCase::DiesOut : WallHeatingCase::FarWall;
   if (k.upperAboveCeiling && !k.centreBelowFloor) {
     return k.lowerAboveCeiling ? WallHeatingCase::StrikesCeiling : WallHeatingCase::AlongCeiling;
   }
@@ -55,40 +28,15 @@ WallHeatingCase DecideHeating(const WallNozzleJet& j) {
 
 namespace {
 
+// AttachedFloor: the lowest point, the exponent, and the impingement along the corrected axis
+// while v > 0.1.
 void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
   model.lowest = FindApex(j, BendSurface::Floor);
   model.c = AttachedExponent(j, model.lowest, BendSurface::Floor);
-  JetMarch m = j.Trace(AttachedAxis(j, model.lowest, model.c, BendSurface::Floor));
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) model.impingement = ArrivalAt(j, m);
-    if (m.v >= j.va && m.x > j.L) model.reachesWall = true;
-    m.Advance();
-  }
-}
-
-void FarWallModel(const WallNozzleJet& j, HeatingModel& model) {
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) model.impingement = ArrivalAt(j, m);
-    m.Advance();
-  }
-}
-
-void AlongCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
-  JetMarch m = j.Trace();
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.v >= 0.1) {
-      if (m.x > j.L) {
-        model.reachesWall = true;
-      } else {
-        model.impingement = ArrivalAt(j, m);
-      }
-    }
-    m.Advance();
-  }
+  const section::Trajectory axis = AttachedAxis(j, model.lowest, model.c, BendSurface::Floor);
+  const RoomArrival r = ArrivalInRoom(j, axis, true, j.va);
+  model.impingement = r.arrival;
+  model.reachesWall = r.passesWall;
 }
 
 void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
@@ -109,8 +57,15 @@ HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
   HeatingModel model;
   switch (c) {
     case WallHeatingCase::AttachedFloor: AttachedFloorModel(j, model); break;
-    case WallHeatingCase::FarWall: FarWallModel(j, model); break;
-    case WallHeatingCase::AlongCeiling: AlongCeilingModel(j, model); break;
+    case WallHeatingCase::FarWall:
+      model.impingement = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
+      break;
+    case WallHeatingCase::AlongCeiling: {
+      const RoomArrival r = ArrivalInRoom(j, {1, j.q.Ar}, true, 0.1f);
+      model.impingement = r.arrival;
+      model.reachesWall = r.passesWall;
+      break;
+    }
     case WallHeatingCase::StrikesCeiling: StrikesCeilingModel(j, model); break;
     case WallHeatingCase::None:
     case WallHeatingCase::StrikesFloor:
@@ -121,23 +76,16 @@ HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
 
 }  // namespace nozzle
 
+namespace {
+constexpr std::initializer_list<int> kHeatingFlags = {1, 2, 3, 5, 7, 8};
+}  // namespace
+
 void SetWallHeatingCase(NozzleJetCases& k, WallHeatingCase c) {
-  k.Nozzle_WallJetCase1 = c == WallHeatingCase::StrikesFloor;
-  k.Nozzle_WallJetCase2 = c == WallHeatingCase::AttachedFloor;
-  k.Nozzle_WallJetCase3 = c == WallHeatingCase::FarWall;
-  k.Nozzle_WallJetCase5 = c == WallHeatingCase::DiesOut;
-  k.Nozzle_WallJetCase7 = c == WallHeatingCase::AlongCeiling;
-  k.Nozzle_WallJetCase8 = c == WallHeatingCase::StrikesCeiling;
+  SetWallJetCase(k, kHeatingFlags, static_cast<int>(c));
 }
 
 WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& k) {
-  if (k.Nozzle_WallJetCase1) return WallHeatingCase::StrikesFloor;
-  if (k.Nozzle_WallJetCase2) return WallHeatingCase::AttachedFloor;
-  if (k.Nozzle_WallJetCase3) return WallHeatingCase::FarWall;
-  if (k.Nozzle_WallJetCase5) return WallHeatingCase::DiesOut;
-  if (k.Nozzle_WallJetCase7) return WallHeatingCase::AlongCeiling;
-  if (k.Nozzle_WallJetCase8) return WallHeatingCase::StrikesCeiling;
-  return WallHeatingCase::None;
+  return static_cast<WallHeatingCase>(WallJetCaseSet(k, kHeatingFlags));
 }
 
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,

@@ -15,33 +15,21 @@
 
 namespace mur5 {
 
-// The cases of the warm jet from one wall, each with its flag.
+// The cases of the warm jet from one wall, each numbered as its flag.
 enum class WallHeatingCase {
-  None,           // an edge combination no case names: the frame only
-  StrikesFloor,   // 1: the jet strikes the floor and does not attach; a message, no outline
-  AttachedFloor,  // 2: the jet attaches to the floor and rises again
-  FarWall,        // 3: a free jet that reaches the opposite wall
-  DiesOut,        // 5: a free jet that dies out in the room
-  AlongCeiling,   // 7: the jet's upper edge runs along the ceiling
-  StrikesCeiling, // 8: the jet strikes the ceiling and spreads under it
+  None = 0,            // an edge combination no case names: the frame only
+  StrikesFloor = 1,    // the jet strikes the floor and does not attach; a message, no outline
+  AttachedFloor = 2,   // the jet attaches to the floor and rises again
+  FarWall = 3,         // a free jet that reaches the opposite wall
+  DiesOut = 5,         // a free jet that dies out in the room
+  AlongCeiling = 7,    // the jet's upper edge runs along the ceiling
+  StrikesCeiling = 8,  // the jet strikes the ceiling and spreads under it
 };
 
 inline constexpr const char* kFloorStrikeMessage =
     "Не достигается настилание струй ( эффект Коанда ) на пол !";
 
 namespace nozzle {
-
-// The marks of the decision, as in the cold jet's (CoolingMarks) with the centre tested against
-// the floor.
-struct HeatingMarks {
-  bool centreBelowFloor = false;  // Hn + y < 0 anywhere
-  bool upperAboveCeiling = false;
-  bool lowerAboveCeiling = false;
-  bool upperBelowFloor = false;
-  bool lowerBelowFloor = false;
-  bool staysInRoom = true;
-};
-HeatingMarks HeatingMarksOf(const WallNozzleJet& jet);
 
 WallHeatingCase DecideHeating(const WallNozzleJet& jet);
 

@@ -8,16 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "design/nozzle/nozzle_section_frame.h"
-#include "platform/core/recording_canvas.h"
+#include "design/nozzle/wall_nozzle_test_support.h"
 
 namespace mur5 {
 namespace {
-
-using platform::CallKind;
-
-constexpr int kW = 890;
-constexpr int kH = 506;
 
 // A room 4 m high with its zone at 1.8 m, 22 °C and 0.2 m/s; a ZU-4 of 80 mm (outlet
 // 0.0050265 m², so that veff = 0.199 · flow) blowing air dT warmer than the room.
@@ -52,47 +46,11 @@ constexpr Jet kAlongCeiling{6, 2.5f, -30, 20, 15};
 constexpr Jet kSteepOnCeiling{6, 2.5f, 0, 20, 15};
 constexpr Jet kShallowOnCeiling{6, 2.5f, 10, 20, 8};
 
-std::vector<int> Flags(const NozzleJetCases& c) {
-  return {c.Nozzle_WallJetCase1, c.Nozzle_WallJetCase2, c.Nozzle_WallJetCase3,
-          c.Nozzle_WallJetCase4, c.Nozzle_WallJetCase5, c.Nozzle_WallJetCase6,
-          c.Nozzle_WallJetCase7, c.Nozzle_WallJetCase8};
-}
+using testing::DrawnSection;
+using testing::WallFlags;
 
-NozzleJetCases AllSet() {
-  NozzleJetCases c;
-  for (int* f : {&c.Nozzle_WallJetCase1, &c.Nozzle_WallJetCase2, &c.Nozzle_WallJetCase3,
-                 &c.Nozzle_WallJetCase4, &c.Nozzle_WallJetCase5, &c.Nozzle_WallJetCase6,
-                 &c.Nozzle_WallJetCase7, &c.Nozzle_WallJetCase8}) {
-    *f = 1;
-  }
-  return c;
-}
-
-struct Drawn {
-  std::optional<platform::FailedCheck> message;
-  NozzleJetCases flags;
-  section::SectionFrame frame;
-  std::vector<platform::RecordedCall> jet;  // the lines in the warm pen
-  std::string dump;
-};
-
-Drawn Draw(const ProjectState& s) {
-  platform::RecordingCanvas canvas(kW, kH);
-  section::SectionTarget target{
-      canvas, ScreenNozzleSectionStyle(kW, kH, NozzleDrawing::OneWallHeating), {}};
-  platform::RecordingCanvas frameOnly(kW, kH);
-  section::SectionTarget again{frameOnly, target.style, {}};
-  Drawn d;
-  if (auto f = DrawSectionFrame(again, s, NozzleDrawing::OneWallHeating)) d.frame = *f;
-  const size_t frameCalls = frameOnly.Calls().size();
-  d.flags = AllSet();
-  d.message = Calculate_Heating(target, s, d.flags);
-  const auto& calls = canvas.Calls();
-  for (size_t i = frameCalls; i < calls.size(); ++i) {
-    if (calls[i].kind == CallKind::Line) d.jet.push_back(calls[i]);
-  }
-  d.dump = canvas.Dump();
-  return d;
+DrawnSection Draw(const ProjectState& s) {
+  return testing::DrawWallSection(s, NozzleDrawing::OneWallHeating, Calculate_Heating);
 }
 
 // Each design sets exactly its flag; flags 4 and 6 (the other drawings') keep their values.
@@ -114,8 +72,8 @@ TEST(WallNozzleHeating, EachDesignSetsExactlyItsFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Drawn d = Draw(Design(c.jet));
-    EXPECT_EQ(Flags(d.flags), c.flags);
+    const DrawnSection d = Draw(Design(c.jet));
+    EXPECT_EQ(WallFlags(d.flags), c.flags);
     const bool strikes = c.flags[0] == 1;
     EXPECT_EQ(d.message.has_value(), strikes);
     if (strikes) {
@@ -134,10 +92,10 @@ TEST(WallNozzleHeating, ARefusedOutletVelocityClearsTheFlags) {
     SCOPED_TRACE(flow);
     Jet jet = kDiesOut;
     jet.flow = flow;
-    const Drawn d = Draw(Design(jet));
+    const DrawnSection d = Draw(Design(jet));
     ASSERT_TRUE(d.message.has_value());
     EXPECT_TRUE(d.jet.empty());
-    EXPECT_EQ(Flags(d.flags), (std::vector<int>{0, 0, 0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(WallFlags(d.flags), (std::vector<int>{0, 0, 0, 1, 0, 1, 0, 0}));
   }
 }
 
@@ -161,33 +119,12 @@ TEST(WallNozzleHeating, OutlinesReachTheirSurfaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
-    const Drawn d = Draw(s);
-    ASSERT_FALSE(d.jet.empty());
-    const section::SectionFrame& f = d.frame;
-    const int x0 = static_cast<int>(f.X(0));
-    const int outlet = static_cast<int>(f.Y(s.Nozzle_MountHeight));
-    EXPECT_EQ(d.jet.front().points[0], (platform::Point{x0, outlet}));
-    EXPECT_EQ(d.jet.front().points[1].x, x0);
-    const int top = static_cast<int>(f.top), floor = static_cast<int>(f.Floor());
-    const int right = static_cast<int>(f.Right());
-    bool ceiling = false, farWall = false, onFloor = false;
-    for (const auto& line : d.jet) {
-      EXPECT_EQ(line.pen.color, platform::colors::Red);
-      for (const platform::Point& p : line.points) {
-        EXPECT_GE(p.x, x0 - 1);
-        EXPECT_LE(p.x, right + 1);
-        EXPECT_GE(p.y, top - 1);
-        EXPECT_LE(p.y, floor + 1);
-        ceiling |= p.y == top;
-        farWall |= p.x == right;
-        onFloor |= p.y == floor;
-      }
-    }
-    EXPECT_EQ(ceiling, c.ceiling);
-    EXPECT_EQ(farWall, c.farWall);
-    EXPECT_EQ(onFloor, c.floor);
-    const platform::Point end = d.jet.back().points[1];
-    EXPECT_EQ(end == (platform::Point{x0, outlet}), c.closes);
+    const DrawnSection d = Draw(s);
+    const testing::OutlineReach r = testing::ReachOf(d, s, platform::colors::Red);
+    EXPECT_EQ(r.ceiling, c.ceiling);
+    EXPECT_EQ(r.farWall, c.farWall);
+    EXPECT_EQ(r.floor, c.floor);
+    EXPECT_EQ(r.closes, c.closes);
   }
 }
 

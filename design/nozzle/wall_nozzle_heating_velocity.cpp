@@ -18,38 +18,6 @@ using section::WallBranch;
 double D(float v) { return static_cast<double>(v); }
 float F(double v) { return static_cast<float>(v); }
 
-enum class Event { None, Ceiling, Floor, Wall };
-
-// The first of the ceiling, the floor and the opposite wall that the axis meets, traced while
-// v ≥ 0.1; the tests are strict.
-Event FirstEvent(const WallNozzleJet& j) {
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    const double h = D(j.Hn) + m.y;
-    if (m.x < j.L && h > j.RH) return Event::Ceiling;
-    if (m.x < j.L && h < 0) return Event::Floor;
-    if (m.x > j.L && h > 0 && h < j.RH) return Event::Wall;
-    m.Advance();
-  }
-  return Event::None;
-}
-
-// Does the lower edge at 0.2 m/s drop below the floor inside the room?
-bool TouchesFloor(const WallNozzleJet& j) {
-  bool touches = false;
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      if (e.xLower < j.L && D(j.Hn) + e.yLower < 0) touches = true;
-    }
-    m.Advance();
-  }
-  return touches;
-}
-
 // A: the jet attached to the floor reaches the wall. The axis velocities in steps of 0.05 m,
 // inside the room only.
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
@@ -70,13 +38,7 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 // B: a free jet striking the wall. Its layer down the wall, limited to the impingement
 // velocity; a layer without a value at the zone or the floor leaves the velocity there 0.
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  JetArrival a;
-  JetMarch m = j.Trace();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) a = nozzle::ArrivalAt(j, m);
-    m.Advance();
-  }
+  const JetArrival a = nozzle::ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
   const section::WallJet down = nozzle::LayerOf(a, WallBranch::Back, j.va);
   if (a.I > j.occ) vH1 = std::min(nozzle::LayerSpeed(down, D(a.I) - j.occ), a.vw);
   if (a.I > 0) vH2 = std::min(nozzle::LayerSpeed(down, a.I), a.vw);
@@ -109,20 +71,20 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-  switch (FirstEvent(j)) {
-    case Event::Floor: return 1;
-    case Event::Wall:
-      if (TouchesFloor(j)) {
+  switch (nozzle::FirstAxisEvent(j)) {
+    case nozzle::AxisEvent::Floor: return 1;
+    case nozzle::AxisEvent::Wall:
+      if (nozzle::EdgeTouches(j, nozzle::BendSurface::Floor)) {
         AttachedVelocities(j, vH1, vH2);
       } else {
         FreeJetVelocities(j, vH1, vH2);
       }
       break;
-    case Event::Ceiling:
+    case nozzle::AxisEvent::Ceiling:
       vH1 = 0;
       CeilingVelocities(j, vH1, vH2);
       break;
-    case Event::None: break;
+    case nozzle::AxisEvent::None: break;
   }
   return 0;
 }

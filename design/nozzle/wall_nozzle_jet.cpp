@@ -50,6 +50,76 @@ JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
   return {m.v, F(0.5 * e.r), F(D(jet.Hn) + m.y), e.theta};
 }
 
+EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
+  EdgeMarks k;
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.v >= j.va) {
+      const section::Envelope e = m.EdgesAt(j.va);
+      const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
+      if (yc > j.RH) k.centreAboveCeiling = true;
+      if (yc < 0) k.centreBelowFloor = true;
+      if (e.xUpper < j.L && yu > j.RH) k.upperAboveCeiling = true;
+      if (e.xLower < j.L && yl > j.RH) k.lowerAboveCeiling = true;
+      if (e.xUpper < j.L && yu < 0) k.upperBelowFloor = true;
+      if (e.xLower < j.L && yl < 0) k.lowerBelowFloor = true;
+    }
+    m.Advance();
+  }
+  m = j.Trace();
+  while (m.v >= j.va) {
+    m.Step();
+    if (m.x > j.L || D(j.Hn) + m.y < 0) k.staysInRoom = false;
+    m.Advance();
+  }
+  return k;
+}
+
+RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool strict,
+                          float passLevel) {
+  RoomArrival r;
+  section::JetMarch m = j.Trace(axis);
+  while (strict ? m.v > 0.1 : m.v >= 0.1) {
+    m.Step();
+    if (m.v >= 0.1 && m.x <= j.L) r.arrival = ArrivalAt(j, m);
+    if (m.v >= passLevel && m.x > j.L) r.passesWall = true;
+    m.Advance();
+  }
+  return r;
+}
+
+AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    const double h = D(j.Hn) + m.y;
+    if (m.x < j.L && h > j.RH) return AxisEvent::Ceiling;
+    if (m.x < j.L && h < 0) return AxisEvent::Floor;
+    if (m.x > j.L && h > 0 && h < j.RH) return AxisEvent::Wall;
+    m.Advance();
+  }
+  return AxisEvent::None;
+}
+
+bool EdgeTouches(const WallNozzleJet& j, BendSurface surface) {
+  bool touches = false;
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      if (surface == BendSurface::Ceiling) {
+        touches |= e.xUpper < j.L && D(j.Hn) + e.yUpper > j.RH;
+      } else {
+        touches |= e.xLower < j.L && D(j.Hn) + e.yLower < 0;
+      }
+    }
+    m.Advance();
+  }
+  return touches;
+}
+
 section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float va) {
   return section::WallJet::NozzleLayer(a.vw, a.J, a.phiW, branch, va);
 }

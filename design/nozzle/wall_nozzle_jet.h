@@ -34,6 +34,10 @@ struct WallNozzleJet {
 // traces end on their first step.
 WallNozzleJet WallNozzleJetOf(const ProjectState& s);
 
+// The surface a jet bends onto: a cold jet blown upward onto the ceiling, a warm jet blown
+// downward onto the floor.
+enum class BendSurface { Ceiling, Floor };
+
 // Where a jet meets a surface, from one step of a trace: the axis velocity vw (m/s), J the half
 // of the 0.1 m/s half-width (m), I the axis height above the floor (m) and φw the local
 // direction (radians).
@@ -43,6 +47,44 @@ struct JetArrival {
 
 // The record of the current step of `m`.
 JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m);
+
+// The marks that decide a jet's case. The edge marks come from a trace while v ≥ 0.1 m/s, on
+// steps with v ≥ va, with the edges at va; each stays set once set, and the edge marks count
+// inside the room length only (x < L). `staysInRoom` is cleared by any step of a trace while
+// v ≥ va that lies beyond the opposite wall or below the floor.
+struct EdgeMarks {
+  bool centreAboveCeiling = false;  // Hn + y > RH anywhere
+  bool centreBelowFloor = false;    // Hn + y < 0 anywhere
+  bool upperAboveCeiling = false;
+  bool lowerAboveCeiling = false;
+  bool upperBelowFloor = false;
+  bool lowerBelowFloor = false;
+  bool staysInRoom = true;
+  bool AnyEdge() const {
+    return upperAboveCeiling || lowerAboveCeiling || upperBelowFloor || lowerBelowFloor;
+  }
+};
+EdgeMarks EdgeMarksOf(const WallNozzleJet& jet);
+
+// Where a jet traced along `axis` meets the opposite wall: the record of the last step with
+// v ≥ 0.1 and x ≤ L, traced while v > 0.1 (`strict`) or v ≥ 0.1, and whether a step with
+// v ≥ `passLevel` lay beyond the wall.
+struct RoomArrival {
+  JetArrival arrival;
+  bool passesWall = false;
+};
+RoomArrival ArrivalInRoom(const WallNozzleJet& jet, section::Trajectory axis, bool strict,
+                          float passLevel);
+
+// What the jet axis meets first, traced while v ≥ 0.1: the ceiling (x < L, Hn + y > RH), the
+// floor (x < L, Hn + y < 0), the opposite wall (x > L, 0 < Hn + y < RH), tested in this order
+// on each step and strictly, or nothing.
+enum class AxisEvent { None, Ceiling, Floor, Wall };
+AxisEvent FirstAxisEvent(const WallNozzleJet& jet);
+
+// Does the edge at 0.2 m/s that faces `surface` (the upper edge for the ceiling, the lower for
+// the floor) pass it inside the room length on some step of a trace while v ≥ 0.1?
+bool EdgeTouches(const WallNozzleJet& jet, BendSurface surface);
 
 // The layer the jet forms from `a` (WallJetLayer): Onward for a layer that runs down a wall or
 // along the ceiling (P = S + T), Back for the branch that runs up the opposite wall (P = S − T).
@@ -78,10 +120,6 @@ section::WallProfile NozzleLayerProfile();
 // The outer depth δ(t) and the inner edge of `layer` at t for its velocity u ≥ va there.
 float OuterDepthAt(const section::WallJet& layer, float t, float u);
 float InnerEdgeAt(const section::WallJet& layer, float t, float u);
-
-// The surface a jet bends onto: a cold jet blown upward onto the ceiling, a warm jet blown
-// downward onto the floor.
-enum class BendSurface { Ceiling, Floor };
 
 // The turning point of such a jet: the first step, traced while v ≥ 0.2 m/s, whose direction
 // turns back (Ceiling: θ > 0 and φ ≤ 0, the apex; Floor: θ < 0 and φ ≥ 0, the lowest point);
