@@ -196,6 +196,20 @@ TEST(WallNozzleCooling, SeparationTextOverTheFlowLabel) {
   }
 }
 
+double UnderCeilingLayer(double t);
+
+// The buoyancy term of the layer under the ceiling has no value where 2.83 · √(t · K / √A) < 1
+// (t below about 0.118 m for 0.0201 m² and K = 0.15): the layer has none there, rather than a
+// number from a negative root; beyond it the term adds to the layer's velocity.
+TEST(WallNozzleCooling, TheCeilingLayerHasNoValueBeforeItsBuoyancyTerm) {
+  const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(Design(kUnderCeiling));
+  const nozzle::JetArrival a = nozzle::CeilingArrival(j);
+  const section::WallJet layer = nozzle::LayerOf(a, section::WallBranch::Onward, j.va);
+  EXPECT_EQ(nozzle::CeilingLayerSpeed(j, layer, a, 0.11), 0);
+  EXPECT_GT(nozzle::CeilingLayerSpeed(j, layer, a, 0.13), 0);
+  EXPECT_NEAR(nozzle::CeilingLayerSpeed(j, layer, a, 4), UnderCeilingLayer(4), 2e-4);
+}
+
 // The exponent of the attached jet falls from 0.15 by 0.01 while the lower edge ends above the
 // ceiling. Without an apex it stays 0.15, and where lowering it never brings the edge down (an
 // isothermal jet, whose axis the exponent cannot bend) the search ends at its bound.
