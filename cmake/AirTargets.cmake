@@ -22,13 +22,22 @@ macro(air_existing_sources out)
 endmacro()
 
 set(AIR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+# GCC 12 reports out-of-bounds accesses inside the standard containers that a test's inlined
+# code cannot reach (-Warray-bounds, only when optimising: RelWithDebInfo, Release); the tests
+# keep it as a warning there instead of failing the build. The sanitizer build checks every
+# access at run time.
+set(AIR_TEST_WARNINGS ${AIR_WARNINGS}
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>:-Wno-error=array-bounds>)
 
-# Precompiled headers. A form or form-test source spends most of its compile time in the Qt
-# widget headers (and the test headers), so each kind of target compiles them once: the first
-# target of a kind builds the header, every later one of that kind reuses it. Reuse needs the
-# same compile options and definitions in every target of the kind; a target that differs fails
-# with -Winvalid-pch rather than compiling slowly. -DAIR_PCH=OFF compiles without them.
-option(AIR_PCH "Precompile the Qt and test headers" ON)
+# Precompiled headers, off by default: with debug information the precompiled Qt and test
+# headers are 100-260 MB, and every source that uses one loads it whole. Measured per source
+# (GCC 12, -g, CPU seconds user + system): a plain test 26 with the header against 14 without,
+# a form test 35 against 27, a form 18 against 17, the header's load being most of the system
+# time; and every source of a kind waits until its header is built. -DAIR_PCH=ON precompiles
+# them: the first target of a kind builds the header, every later one of that kind reuses it.
+# Reuse needs the same compile options and definitions in every target of the kind; a target
+# that differs fails with -Winvalid-pch rather than compiling slowly.
+option(AIR_PCH "Precompile the Qt and test headers" OFF)
 set(AIR_PCH_QT
   <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFont> <QFrame> <QGroupBox>
   <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenuBar> <QPainter> <QPixmap>
@@ -155,7 +164,7 @@ function(air_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
                                            AIR_QT "${ARG_QT}")
-  target_compile_options(${name} PRIVATE ${AIR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${AIR_TEST_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

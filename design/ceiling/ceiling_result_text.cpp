@@ -1,8 +1,11 @@
 #include "design/ceiling/ceiling_result_text.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "design/ceiling/ceiling_results.h"
+#include "design/report/legend_text.h"
 #include "design/section/separation_point.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/text.h"
@@ -49,19 +52,6 @@ void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& lev
 }
 
 }  // namespace
-
-std::optional<CeilingSeries> CeilingSeriesOfType(int diffuserType) {
-  switch (diffuserType) {
-    case 1:
-      return CeilingSeries::RA5;
-    case 5:
-      return CeilingSeries::RE1;
-    case 6:
-      return CeilingSeries::DA1;
-    default:
-      return std::nullopt;
-  }
-}
 
 std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series) {
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return std::nullopt;
@@ -139,34 +129,43 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
 }
 
 std::string CeilingLegendText(CeilingSeries series) {
-  const std::string head =
-      "Vol   [ л/с ] :   Расход  воздуха через диффузор"
-      "\nH1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны"
-      "\nvH1   [ м/с ] :   Скорость воздуха на высоте H1 между двумя диффузорами"
-      "\nvL   [ м/с ] :   Средняя скорость воздуха у стены на расстоянии L"
-      "\ndtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха"
-      "\ndtL/dtz   [  ] :   Относительный перепад температур на расстоянии L"
-      "\ndtL   [ K ] :   Разность температур воздуха в помещении и на оси струи на расстоянии L"
-      "\nLW   [ дБ ] :   Уровень звуковой мощности от диффузора"
-      "\nLWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности от диффузора"
-      "\nLp   [ дБ ] :   Уровень звукового давления в помещении"
-      "\nLpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении"
-      "\ndpt   [ Пa ] :   Потери давления в воздухораспределителе"
-      "\n"
-      "\nРазмещение :";
-  const std::string walls =
-      "\nX1   [ м ] :   Расстояние от левой стены"
-      "\nX2   [ м ] :   Расстояние от правой стены"
-      "\nX3   [ м ] :   Расстояние от нижней границы стены"
-      "\nX4   [ м ] :   Расстояние от верхней границы стены";
-  const std::string spacings =
-      "\ndl   [ м ] :  Расстояние между воздуховодами"
-      "\ndb   [ м ] :  Расстояние между решетками на воздуховоде";
-  const std::string counts =
-      "\nnl   [  ] :   Количество диффузоров вдоль длинной стены"
-      "\nnb   [  ] :   Количество диффузоров вдоль короткой стены";
-  if (series == CeilingSeries::DA1) return head + spacings + walls + counts;
-  return head + walls + spacings + counts;
+  std::vector<std::string_view> lines = {
+      "Vol   [ л/с ] :   Расход  воздуха через диффузор",
+      "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
+      "vH1   [ м/с ] :   Скорость воздуха на высоте H1 между двумя диффузорами",
+      "vL   [ м/с ] :   Средняя скорость воздуха у стены на расстоянии L",
+      "dtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха",
+      "dtL/dtz   [  ] :   Относительный перепад температур на расстоянии L",
+      "dtL   [ K ] :   Разность температур воздуха в помещении и на оси струи на расстоянии L",
+      "LW   [ дБ ] :   Уровень звуковой мощности от диффузора",
+      "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности от диффузора",
+      "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+      "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+      "dpt   [ Пa ] :   Потери давления в воздухораспределителе",
+      "",
+      "Размещение :",
+  };
+  const std::string_view walls[] = {
+      "X1   [ м ] :   Расстояние от левой стены",
+      "X2   [ м ] :   Расстояние от правой стены",
+      "X3   [ м ] :   Расстояние от нижней границы стены",
+      "X4   [ м ] :   Расстояние от верхней границы стены",
+  };
+  const std::string_view spacings[] = {
+      "dl   [ м ] :  Расстояние между воздуховодами",
+      "db   [ м ] :  Расстояние между решетками на воздуховоде",
+  };
+  // The DA-1 lists its spacings before the wall distances.
+  if (series == CeilingSeries::DA1) {
+    lines.insert(lines.end(), std::begin(spacings), std::end(spacings));
+    lines.insert(lines.end(), std::begin(walls), std::end(walls));
+  } else {
+    lines.insert(lines.end(), std::begin(walls), std::end(walls));
+    lines.insert(lines.end(), std::begin(spacings), std::end(spacings));
+  }
+  lines.push_back("nl   [  ] :   Количество диффузоров вдоль длинной стены");
+  lines.push_back("nb   [  ] :   Количество диффузоров вдоль короткой стены");
+  return LegendText(lines);
 }
 
 std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSeries series) {

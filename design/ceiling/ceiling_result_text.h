@@ -13,9 +13,6 @@
 
 namespace mur5::ceiling {
 
-// The series of a Diffuser_Type (1 RA-5, 5 RE-1, 6 DA-1); nothing for the other types.
-std::optional<CeilingSeries> CeilingSeriesOfType(int diffuserType);
-
 // "RA-5 300" … "RA-5 625", "RE-1/J2/3", "DA-1A/F1/8" of the design's size and register; nothing
 // for a size or register the series lacks.
 std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series);

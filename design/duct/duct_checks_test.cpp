@@ -7,6 +7,7 @@
 
 #include "design/duct/duct_placement.h"
 #include "design/duct/duct_types.h"
+#include "design/project/cooled_room_fixture.h"
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5 {
@@ -60,12 +61,7 @@ TEST(DuctTypes, DiameterRangePerSize) {
 // A room 10 × 6 × 3 m cooled through one duct of 0.4 m in the middle with 3 diffusers of 0.8 m
 // 2 m apart, mounted 2.5 m up in mode 2. Every check passes.
 ProjectState DuctDesign() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.Air_Flow = 96;
   s.DuctDiffuser_Mode = 2;
   s.DuctDiffuser_SizeIndex = 1;
@@ -90,7 +86,7 @@ std::string Failed(const ProjectState& s) {
 TEST(DuctResultsCheck, ChecksRunInOrder) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_Mode = 0;
-  s.Supply_TemperatureK = 30 + 273.0f;
+  s.Supply_TemperatureK = 0;  // never entered
   s.DuctDiffuser_Diameter = 0;
   s.DuctDiffuser_X4 = 0;
   s.DuctDiffuser_X2 = 3;
@@ -103,6 +99,8 @@ TEST(DuctResultsCheck, ChecksRunInOrder) {
     std::function<void(ProjectState&)> fix;
   };
   const Step steps[] = {
+      {"Определите температуру приточного воздуха !", "Edit87",
+       [](ProjectState& p) { p.Supply_TemperatureK = 30 + 273.0f; }},
       {"Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
        "Edit87", [](ProjectState& p) { p.Supply_TemperatureK = 22 + 273.0f; }},
       {"Определите диаметр воздуховода !", "Edit75",

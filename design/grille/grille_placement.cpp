@@ -19,6 +19,9 @@ constexpr double kMinWallDistance = 0.1;
 constexpr double kMinCeilingGap = 0.1;
 constexpr double kPlacementTolerance = 0.1;
 
+constexpr TerminalAxisFields kGrilleRow{&ProjectState::Grille_X3, &ProjectState::Grille_X4,
+                                        &ProjectState::Grille_nb, &ProjectState::Grille_db};
+
 // True when `v` (already truncated) can be held by an int.
 bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
 
@@ -29,15 +32,12 @@ float SpacingFor(double free, int nb, float b) {
 
 }  // namespace
 
-GrilleRow RowOf(const ProjectState& s) {
-  return GrilleRow{s.Grille_X3, s.Grille_X4, s.Grille_nb, s.Grille_db};
+TerminalAxis RowOf(const ProjectState& s) {
+  return ReadTerminalAxis(s, kGrilleRow);
 }
 
-void StoreRow(ProjectState& s, const GrilleRow& row) {
-  s.Grille_X3 = row.x3;
-  s.Grille_X4 = row.x4;
-  s.Grille_nb = row.nb;
-  s.Grille_db = row.db;
+void StoreRow(ProjectState& s, const TerminalAxis& row) {
+  StoreTerminalAxis(s, kGrilleRow, row);
 }
 
 std::optional<AutoPlacement> PlaceGrilles(float airFlow, float a0, float b, float h, float width,
@@ -62,10 +62,10 @@ std::optional<AutoPlacement> PlaceGrilles(float airFlow, float a0, float b, floa
   if (!(gap >= kMinGap)) return std::nullopt;
 
   AutoPlacement placed;
-  placed.row.x3 = ToStoredFloat(gap / 2.0);
-  placed.row.x4 = placed.row.x3;
-  placed.row.nb = count;
-  placed.row.db = count == 1 ? 0.0f : gap;
+  placed.row.start = ToStoredFloat(gap / 2.0);
+  placed.row.end = placed.row.start;
+  placed.row.count = count;
+  placed.row.spacing = count == 1 ? 0.0f : gap;
   placed.mountHeight =
       ToStoredFloat(static_cast<double>(height) - static_cast<double>(h) / 2.0 - kCeilingGap);
   placed.flowPerGrille = flowPerGrille;
@@ -82,22 +82,22 @@ platform::FailedCheck NoPlacementMessage() {
 
 std::optional<int> TypedGrilleCount(double typed) { return TypedTerminalCount(typed); }
 
-CountSolved SolveGrilleCount(float width, float b, GrilleRow& row) {
-  if (row.nb == 1) {
-    if (row.db != 0) return CountSolved::AskOneGrille;
-    row.x4 = ToStoredFloat(static_cast<double>(width) - row.x3 - b);
+CountSolved SolveGrilleCount(float width, float b, TerminalAxis& row) {
+  if (row.count == 1) {
+    if (row.spacing != 0) return CountSolved::AskOneGrille;
+    row.end = ToStoredFloat(static_cast<double>(width) - row.start - b);
     return CountSolved::OneGrilleAtX3;
   }
-  if (row.nb < 1) return CountSolved::NoGrilles;
-  row.db = SpacingFor(static_cast<double>(width) - row.x3 - row.x4, row.nb, b);
-  return row.db >= kMinGrilleSpacing ? CountSolved::Spaced : CountSolved::TooClose;
+  if (row.count < 1) return CountSolved::NoGrilles;
+  row.spacing = SpacingFor(static_cast<double>(width) - row.start - row.end, row.count, b);
+  return row.spacing >= kMinGrilleSpacing ? CountSolved::Spaced : CountSolved::TooClose;
 }
 
-void CentreOneGrille(float width, float b, GrilleRow& row) {
-  row.x3 = ToStoredFloat((static_cast<double>(width) - b) / 2.0);
-  row.x4 = row.x3;
-  row.nb = 1;
-  row.db = 0;
+void CentreOneGrille(float width, float b, TerminalAxis& row) {
+  row.start = ToStoredFloat((static_cast<double>(width) - b) / 2.0);
+  row.end = row.start;
+  row.count = 1;
+  row.spacing = 0;
 }
 
 const char* const kOneGrilleQuestion =
@@ -110,13 +110,13 @@ platform::FailedCheck MinimumSpacingMessage(const char* focus) {
       focus);
 }
 
-bool SolveGrilleSpacing(float typed, float width, float b, GrilleRow& row) {
+bool SolveGrilleSpacing(float typed, float width, float b, TerminalAxis& row) {
   if (!(typed >= 0)) return false;
-  const double free = static_cast<double>(width) - row.x3 - row.x4;
-  GrilleRow solved = row;
+  const double free = static_cast<double>(width) - row.start - row.end;
+  TerminalAxis solved = row;
   const double rest = free - b;  // the length left after the first grille
   if (typed == 0 || rest <= 0) {
-    solved.nb = 1;
+    solved.count = 1;
   } else {
     const double step = static_cast<double>(typed) + b;
     if (!(step > 0)) return false;
@@ -130,14 +130,14 @@ bool SolveGrilleSpacing(float typed, float width, float b, GrilleRow& row) {
     if (floorSpacing >= kMinGrilleSpacing && ceilSpacing >= kMinGrilleSpacing) {
       const double floorMiss = std::fabs(static_cast<double>(floorSpacing) - typed);
       const double ceilMiss = std::fabs(static_cast<double>(ceilSpacing) - typed);
-      solved.nb = floorMiss >= ceilMiss ? ceilCount : floorCount;
+      solved.count = floorMiss >= ceilMiss ? ceilCount : floorCount;
     }
   }
-  if (solved.nb == 1) {
-    solved.x4 = ToStoredFloat(static_cast<double>(width) - solved.x3 - b);
-    solved.db = 0;
-  } else if (solved.nb >= 2) {
-    solved.db = SpacingFor(free, solved.nb, b);
+  if (solved.count == 1) {
+    solved.end = ToStoredFloat(static_cast<double>(width) - solved.start - b);
+    solved.spacing = 0;
+  } else if (solved.count >= 2) {
+    solved.spacing = SpacingFor(free, solved.count, b);
   }
   row = solved;
   return true;

@@ -48,10 +48,10 @@ TEST(GrillePlacementTest, AutomaticPlacementCentresTheFewestGrilles) {
     const std::optional<AutoPlacement> placed =
         PlaceGrilles(c.flow, c.a0, c.b, c.h, c.width, c.height, c.mode, -1);
     ASSERT_TRUE(placed);
-    EXPECT_EQ(placed->row.nb, c.nb);
-    EXPECT_EQ(Shown(placed->row.x3), c.x3);
-    EXPECT_EQ(placed->row.x4, placed->row.x3);
-    EXPECT_EQ(Shown(placed->row.db), c.db);
+    EXPECT_EQ(placed->row.count, c.nb);
+    EXPECT_EQ(Shown(placed->row.start), c.x3);
+    EXPECT_EQ(placed->row.end, placed->row.start);
+    EXPECT_EQ(Shown(placed->row.spacing), c.db);
     EXPECT_EQ(Shown(placed->mountHeight), c.mount);
     EXPECT_EQ(platform::Format("%1.1f", static_cast<double>(placed->flowPerGrille)),
               c.flowPerGrille);
@@ -107,7 +107,7 @@ TEST(GrillePlacementTest, AutomaticCountIsTheFirstThatTheSearchFinds) {
       const std::optional<AutoPlacement> placed =
           PlaceGrilles(static_cast<float>(flow), a0, 0, 0, 1e6f, 3, 0, 0);
       ASSERT_TRUE(placed) << a0 << " " << flow;
-      EXPECT_EQ(placed->row.nb, searched) << a0 << " " << flow;
+      EXPECT_EQ(placed->row.count, searched) << a0 << " " << flow;
     }
   }
 }
@@ -142,20 +142,20 @@ TEST(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
     SCOPED_TRACE(c.line);
     const std::optional<int> count = TypedGrilleCount(c.typed);
     ASSERT_TRUE(count);
-    GrilleRow row{0.5f, 0.5f, *count, c.db};
+    TerminalAxis row{0.5f, 0.5f, *count, c.db};
     EXPECT_EQ(SolveGrilleCount(10, 0.6f, row), c.solved);
-    EXPECT_EQ(row.nb, c.nb);
-    EXPECT_EQ(Shown(row.x3), c.x3);
-    EXPECT_EQ(Shown(row.x4), c.x4);
-    EXPECT_EQ(Shown(row.db), c.dbShown);
+    EXPECT_EQ(row.count, c.nb);
+    EXPECT_EQ(Shown(row.start), c.x3);
+    EXPECT_EQ(Shown(row.end), c.x4);
+    EXPECT_EQ(Shown(row.spacing), c.dbShown);
   }
 
-  GrilleRow one{0.5f, 0.5f, 1, 2.2f};
+  TerminalAxis one{0.5f, 0.5f, 1, 2.2f};
   CentreOneGrille(10, 0.6f, one);
-  EXPECT_EQ(Shown(one.x3), "4.70");
-  EXPECT_EQ(one.x4, one.x3);
-  EXPECT_EQ(one.nb, 1);
-  EXPECT_EQ(one.db, 0.0f);
+  EXPECT_EQ(Shown(one.start), "4.70");
+  EXPECT_EQ(one.end, one.start);
+  EXPECT_EQ(one.count, 1);
+  EXPECT_EQ(one.spacing, 0.0f);
 
   const platform::FailedCheck message = MinimumSpacingMessage("Edit94");
   EXPECT_EQ(message.text, "Минимальное расстояние между решетками 0.1м !");
@@ -208,12 +208,12 @@ TEST(GrillePlacementTest, SpacingSolverChoosesTheNearestCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    GrilleRow row{0.5f, 0.5f, c.nbBefore, 9.3f};
+    TerminalAxis row{0.5f, 0.5f, c.nbBefore, 9.3f};
     ASSERT_TRUE(SolveGrilleSpacing(c.typed, c.width, c.b, row));
-    EXPECT_EQ(row.nb, c.nb);
-    EXPECT_EQ(Shown(row.x3), "0.50");
-    EXPECT_EQ(Shown(row.x4), c.x4);
-    EXPECT_EQ(Shown(row.db), c.db);
+    EXPECT_EQ(row.count, c.nb);
+    EXPECT_EQ(Shown(row.start), "0.50");
+    EXPECT_EQ(Shown(row.end), c.x4);
+    EXPECT_EQ(Shown(row.spacing), c.db);
   }
 }
 
@@ -232,11 +232,11 @@ TEST(GrillePlacementTest, SpacingSolverRefusesWhatItCannotCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    GrilleRow row{0.5f, 0.5f, 3, 2.2f};
+    TerminalAxis row{0.5f, 0.5f, 3, 2.2f};
     EXPECT_FALSE(SolveGrilleSpacing(c.typed, c.width, c.b, row));
-    EXPECT_EQ(row.nb, 3);
-    EXPECT_EQ(row.x4, 0.5f);
-    EXPECT_EQ(row.db, 2.2f);
+    EXPECT_EQ(row.count, 3);
+    EXPECT_EQ(row.end, 0.5f);
+    EXPECT_EQ(row.spacing, 2.2f);
   }
 }
 

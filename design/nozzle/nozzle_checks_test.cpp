@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/nozzle/nozzle_types.h"
+#include "design/project/cooled_room_fixture.h"
 
 namespace mur5 {
 namespace {
@@ -17,14 +18,7 @@ using Texts = std::vector<std::string>;
 // "160" (d 0.16 m, smallest duct 0.38 m) on a 0.4 m duct; three nozzles 0.5 m from the plan
 // boundaries, 2.5 m apart, at 2.5 m; the ducts 2 and 3 m from the walls (gap 5 m).
 ProjectState Passing(int mode) {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_AllowedSoundLevel = 35;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.Nozzle_Type = 0;
   s.Nozzle_SizeIndex = 3;
   StoreNozzleOutlet(s);
@@ -200,6 +194,23 @@ TEST(NozzleChecks, MessagesOfTheEdits) {
   EXPECT_EQ(MountHeightMessages(s),
             (Texts{"Минимальное значение высоты для установки 2.0м !",
                    "Минимальное расстояние от потолка до воздуховода 0.1м !"}));
+  // Exactly 0.1 m left above a 0.2 m duct or nozzle passes, though the float 2.8 lies above
+  // the double 3.0 − 0.1 − 0.1; a millimetre higher fails.
+  s = Passing(kNozzleTwoDucts);
+  s.Room_Height = 3;
+  s.Nozzle_DuctDiameter = 0.2f;
+  s.Nozzle_MountHeight = 2.8f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{});
+  s.Nozzle_MountHeight = 2.801f;
+  EXPECT_EQ(MountHeightMessages(s),
+            Texts{"Минимальное расстояние от потолка до воздуховода 0.1м !"});
+  s = Passing(kNozzleOneWall);
+  s.Room_Height = 3;
+  s.Nozzle_OutletDiameter = 0.2f;
+  s.Nozzle_MountHeight = 2.8f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{});
+  s.Nozzle_MountHeight = 2.801f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{"Минимальное расстояние от сопла до потолка - 0,1м !"});
 
   EXPECT_EQ(InstallAngleMessage(-30), std::nullopt);
   EXPECT_EQ(InstallAngleMessage(30), std::nullopt);

@@ -9,6 +9,7 @@
 #include "design/project/mur_fields.h"
 #include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
+#include "platform/testing/reference_check.h"
 #include "platform/testing/source_tree.h"
 
 namespace mur5 {
@@ -54,7 +55,7 @@ TEST_F(MurFileTest, NewThenSaveWritesTheAfterNewFile) {
   ResetToNew(s);
   auto path = m_dir / "new.mur";
   ASSERT_TRUE(SaveProject(s, path));
-  EXPECT_EQ(ReadBytes(path), ReadBytes(Golden("new_project.mur")));
+  EXPECT_TRUE(air_testing::MatchesGoldenFile(ReadBytes(path), Golden("new_project.mur")));
 }
 
 TEST_F(MurFileTest, OpenRestoresTheAfterNewValues) {
@@ -210,7 +211,7 @@ TEST_F(MurFileTest, FailedSaveKeepsTheOldFileAndTheFlag) {
   EXPECT_EQ(s.Project_Modified, 1);
   ASSERT_TRUE(SaveProject(s, path));
   EXPECT_EQ(s.Project_Modified, 0);
-  EXPECT_EQ(ReadBytes(path), ReadBytes(Golden("new_project.mur")));
+  EXPECT_TRUE(air_testing::MatchesGoldenFile(ReadBytes(path), Golden("new_project.mur")));
   // No temporary file is left beside the target.
   int files = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(m_dir)) ++files;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/slot/slot_placement.h"
+#include "design/project/cooled_room_fixture.h"
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5 {
@@ -16,16 +17,9 @@ namespace {
 // mode 0: rows 8 m apart 1 m from the walls, the diffusers 0.6 m apart 0.5 m from the plan's
 // boundaries. Every check passes.
 ProjectState CeilingDesign() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 4;
-  s.Room_Height = 3;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
+  ProjectState s = CooledRoomWithCriteria(10, 4, 3);
   s.Air_RatePerArea = 2;
   s.Air_Flow = 80;
-  s.Room_AllowedSoundLevel = 35;
   s.SlotDiffuser_Length = 1.2f;
   s.SlotDiffuser_X1 = 1;
   s.SlotDiffuser_X2 = 1;
@@ -67,7 +61,7 @@ TEST(SlotResultsCheck, ChecksRunInOrder) {
   s.SlotDiffuser_nl = 0;
   s.SlotDiffuser_nb = 0;
   s.SlotDiffuser_FlowPerMetre = 0;
-  s.Supply_TemperatureK = 30 + 273.0f;
+  s.Supply_TemperatureK = 0;  // never entered
   struct Step {
     const char* message;
     const char* focus;
@@ -76,6 +70,8 @@ TEST(SlotResultsCheck, ChecksRunInOrder) {
   const Step steps[] = {
       {"Определите оптимальную температуру помещения !", "Edit47",
        [](ProjectState& p) { p.Room_Temperature = 22; }},
+      {"Определите температуру приточного воздуха !", "Edit88",
+       [](ProjectState& p) { p.Supply_TemperatureK = 30 + 273.0f; }},
       {"Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48",
        [](ProjectState& p) { p.Room_AllowedVelocity = 0.2f; }},
       {"Определите требуемый воздухообмен !", "Edit49",
@@ -240,6 +236,9 @@ TEST(SlotPlacement, FlowPerMetre) {
 TEST(SlotChecks, MountHeightLeavesTenCentimetres) {
   EXPECT_EQ(SlotMountHeightMessage(2.85f, 3), std::nullopt);
   EXPECT_EQ(SlotMountHeightMessage(2.95f, 3), "Минимальное расстояние от потолка - 0.1м !");
+  // Exactly 0.1 m: the float 2.9 lies above the double 3.0 − 0.1, and passes all the same.
+  EXPECT_EQ(SlotMountHeightMessage(2.9f, 3), std::nullopt);
+  EXPECT_EQ(SlotMountHeightMessage(2.901f, 3), "Минимальное расстояние от потолка - 0.1м !");
 }
 
 }  // namespace

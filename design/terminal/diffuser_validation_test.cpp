@@ -4,20 +4,15 @@
 
 #include <string>
 
+#include "design/project/cooled_room_fixture.h"
+
 namespace mur5 {
 namespace {
 
 // A design that passes every check: a 10 × 6 × 3 m room, 5 × 2 diffusers 2 m apart along the
 // length, all criteria given, supply 6 K below the room.
 ProjectState Passing() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_AllowedSoundLevel = 35;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.Diffuser_X1 = 1;
   s.Diffuser_X2 = 1;
   s.Diffuser_nl = 5;
@@ -68,6 +63,9 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
        C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Temperature = 0; },
        C::Results, "Определите оптимальную температуру помещения !", "Edit12"},
+      // A supply temperature never entered is 0 K, not −273 °C.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 0; },
+       C::Results, "Определите температуру приточного воздуха !", "Edit90"},
       // Supply equal to the room passes; 1 K warmer fails.
       {__LINE__,
        [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 22 + 273.0f; },

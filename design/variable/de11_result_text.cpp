@@ -1,11 +1,12 @@
 #include "design/variable/de11_result_text.h"
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/report/legend_text.h"
 #include "design/variable/de11_cooling.h"
 #include "design/variable/de11_heating.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_tables.h"
 #include "design/variable/de11_throw.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
 #include "platform/core/text.h"
@@ -220,6 +221,134 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   return {};
 }
 
+// Runs the design's routine and queues its limit message.
+platform::Result<De11Throw> Run(PageBuilder& b, const ProjectState& s, De11Routine routine,
+                                const lookup::TableSource& tables) {
+  auto t = RunDe11Routine(s, routine, tables);
+  if (t) b.StatusMessage(routine, t->status);
+  return t;
+}
+
+// DE-11 in cooling, the blade angle searched: the angle found is written back.
+platform::Result<void> SearchedCoolingAngle(PageBuilder& b, ProjectState& s,
+                                            const lookup::TableSource& tables) {
+  b.Head(false, s.VarDiffuser_MountHeight);
+  auto t = Run(b, s, De11Routine::CoolingAuto, tables);
+  if (!t) return std::unexpected(t.error());
+  if (t->status == kVarFound) {
+    b.AngleLine(t->angle);
+    b.ThrowLine(t->h1);
+    s.VarDiffuser_BladeAngle = t->angle;
+  }
+  return {};
+}
+
+// DE-11 in heating, the blade angle searched. A search that ends at 45° without a solution
+// still shows and writes back its angle; at 90° a throw that falls short of the occupied zone
+// asks for half the throw.
+platform::Result<void> SearchedHeatingAngle(PageBuilder& b, ProjectState& s,
+                                            const lookup::TableSource& tables) {
+  b.VelocityCheck();
+  b.Head(true, s.VarDiffuser_MountHeight);
+  auto t = Run(b, s, De11Routine::HeatingAuto, tables);
+  if (!t) return std::unexpected(t.error());
+  if (t->status == kVarFound || t->status == kHeatNoAngle) {
+    b.AngleLine(t->angle);
+    b.ThrowLine(t->h1);
+    if (t->angle == 90 &&
+        D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(t->h1)) {
+      b.Message(kHalfThrow);
+      b.Line(std::string("   ") + kHalfThrow);
+    }
+    s.VarDiffuser_BladeAngle = t->angle;
+  }
+  return {};
+}
+
+// ZA-11VA in cooling, the start angle searched: start angle and blade angle are written back.
+platform::Result<void> SearchedStartAngle(PageBuilder& b, ProjectState& s,
+                                          const lookup::TableSource& tables) {
+  b.Head(false, s.VarDiffuser_MountHeight);
+  auto t = Run(b, s, De11Routine::StartingAngle, tables);
+  if (!t) return std::unexpected(t.error());
+  if (t->status == kVarFound) {
+    b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(t->startAngle)));
+    b.AngleLine(t->angle);
+    b.ThrowLine(t->h1);
+    s.VarDiffuser_BladeAngle = t->angle;
+    s.VarDiffuser_InitialAngle = t->startAngle;
+  }
+  return {};
+}
+
+// ZA-11VA in heating, the washer count searched: count and blade angle are written back.
+platform::Result<void> SearchedWasherCount(PageBuilder& b, ProjectState& s,
+                                           const lookup::TableSource& tables) {
+  b.Head(true, s.VarDiffuser_MountHeight);
+  auto t = Run(b, s, De11Routine::MetalRings, tables);
+  if (!t) return std::unexpected(t.error());
+  if (t->status == kVarFound) {
+    b.Line(Format("Число металлических шайб : mr = %d", t->washers));
+    b.AngleLine(t->angle);
+    b.ThrowLine(t->h1);
+    s.VarDiffuser_BladeAngle = t->angle;
+    s.VarDiffuser_WasherCount = t->washers;
+  }
+  b.VelocityCheck();
+  return {};
+}
+
+// The throw at the values the user set (routine Cooling, Heating or CoolingCeileff): the set
+// values are printed before the routine runs; with the jet attached to the ceiling the height
+// is the room's.
+platform::Result<void> SetValues(PageBuilder& b, ProjectState& s, De11Routine routine,
+                                 const lookup::TableSource& tables) {
+  const bool za11 = s.VarDiffuser_Type == kVarZa11va;
+  const bool heating = routine == De11Routine::Heating;
+  const bool attached = routine == De11Routine::CoolingCeileff;
+  if (za11 && attached) {
+    b.Line(Format("Начальный угол поворота лопаток : %1.0f°", D(s.VarDiffuser_InitialAngle)));
+    b.Line(Format("Число металлических шайб : %d", s.VarDiffuser_WasherCount));
+  }
+  if (!za11 && heating) b.VelocityCheck();
+  b.Head(heating, attached ? s.Room_Height : s.VarDiffuser_MountHeight);
+  if (za11 && routine == De11Routine::Cooling) {
+    b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(s.VarDiffuser_InitialAngle)));
+  }
+  if (za11 && heating) {
+    b.Line(Format("Число металлических шайб : mr = %d", s.VarDiffuser_WasherCount));
+  }
+  b.AngleLine(s.VarDiffuser_BladeAngle);
+  auto t = Run(b, s, routine, tables);
+  if (!t) return std::unexpected(t.error());
+  if (t->status == kVarFound) b.ThrowLine(t->h1);
+  if (za11 && heating) b.VelocityCheck();
+  return {};
+}
+
+// The throw of the design's routine, DE-11 or ZA-11VA. The ZA-11VA's page caption names
+// cooling or heating; an attached jet while heating keeps the caption and shows no lines.
+platform::Result<void> RoutineLines(PageBuilder& b, ProjectState& s,
+                                    const lookup::TableSource& tables) {
+  const bool heating = VarDiffuserHeating(s);
+  const bool attached = s.VarDiffuser_AttachedJet != 0;
+  if (s.VarDiffuser_Type == kVarZa11va && !(attached && heating)) {
+    b.Page().pageCaption =
+        heating ? "Результаты расчета  для отопления" : "Результаты расчета для охлаждения";
+  }
+  switch (const De11Routine routine = De11RoutineOf(s)) {
+    case De11Routine::CoolingAuto: return SearchedCoolingAngle(b, s, tables);
+    case De11Routine::HeatingAuto: return SearchedHeatingAngle(b, s, tables);
+    case De11Routine::StartingAngle: return SearchedStartAngle(b, s, tables);
+    case De11Routine::MetalRings: return SearchedWasherCount(b, s, tables);
+    case De11Routine::Cooling:
+    case De11Routine::Heating:
+    case De11Routine::CoolingCeileff: return SetValues(b, s, routine, tables);
+    case De11Routine::None: return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 platform::Result<De11ResultsPage> De11ResultsPageOf(ProjectState& s,
@@ -227,104 +356,20 @@ platform::Result<De11ResultsPage> De11ResultsPageOf(ProjectState& s,
   PageBuilder b(s);
   b.Line(Format("Тип воздухораспределителя : %s",
                 De11TypeLabel(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).c_str()));
-  const bool heating = VarDiffuserHeating(s);
-  const bool attached = s.VarDiffuser_AttachedJet != 0;
-  const bool za11 = s.VarDiffuser_Type == kVarZa11va;
-  const De11Routine routine = De11RoutineOf(s);
-  auto run = [&]() -> platform::Result<De11Throw> {
-    auto t = RunDe11Routine(s, routine, tables);
-    if (t) b.StatusMessage(routine, t->status);
-    return t;
-  };
-
-  if (s.VarDiffuser_Type == kVarDe11 && s.VarDiffuser_FixedAngle == 0 && !attached &&
-      s.VarDiffuser_AngleByDtz != 0) {
-    if (auto done = AngleByDtzLines(b, s, tables); !done) return std::unexpected(done.error());
+  platform::Result<void> done;
+  if (s.VarDiffuser_Type == kVarDe11 && s.VarDiffuser_FixedAngle == 0 &&
+      s.VarDiffuser_AttachedJet == 0 && s.VarDiffuser_AngleByDtz != 0) {
+    done = AngleByDtzLines(b, s, tables);
   } else if (s.VarDiffuser_Type == kVarDe11 || s.VarDiffuser_Type == kVarZa11va) {
-    // An attached jet while heating keeps the caption and shows no lines of its own.
-    if (za11 && !(attached && heating)) {
-      b.Page().pageCaption =
-          heating ? "Результаты расчета  для отопления" : "Результаты расчета для охлаждения";
-    }
-    if (za11 && attached && !heating) {
-      b.Line(Format("Начальный угол поворота лопаток : %1.0f°", D(s.VarDiffuser_InitialAngle)));
-      b.Line(Format("Число металлических шайб : %d", s.VarDiffuser_WasherCount));
-    }
-    if (routine == De11Routine::HeatingAuto || (!za11 && routine == De11Routine::Heating)) {
-      b.VelocityCheck();
-    }
-    if (routine != De11Routine::None) {
-      b.Head(heating, attached ? s.Room_Height : s.VarDiffuser_MountHeight);
-    }
-    // Lines of the set values, printed before the routine runs.
-    if (routine == De11Routine::CoolingCeileff ||
-        (!za11 && (routine == De11Routine::Cooling || routine == De11Routine::Heating))) {
-      b.AngleLine(s.VarDiffuser_BladeAngle);
-    }
-    if (za11 && routine == De11Routine::Cooling) {
-      b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(s.VarDiffuser_InitialAngle)));
-      b.AngleLine(s.VarDiffuser_BladeAngle);
-    }
-    if (za11 && routine == De11Routine::Heating) {
-      b.Line(Format("Число металлических шайб : mr = %d", s.VarDiffuser_WasherCount));
-      b.AngleLine(s.VarDiffuser_BladeAngle);
-    }
-    auto t = run();
-    if (!t) return std::unexpected(t.error());
-    const bool found = t->status == kVarFound;
-    switch (routine) {
-      case De11Routine::CoolingAuto:
-        if (found) {
-          b.AngleLine(t->angle);
-          b.ThrowLine(t->h1);
-          s.VarDiffuser_BladeAngle = t->angle;
-        }
-        break;
-      case De11Routine::HeatingAuto:
-        if (found || t->status == kHeatNoAngle) {
-          b.AngleLine(t->angle);
-          b.ThrowLine(t->h1);
-          if (t->angle == 90 &&
-              D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(t->h1)) {
-            b.Message(kHalfThrow);
-            b.Line(std::string("   ") + kHalfThrow);
-          }
-          s.VarDiffuser_BladeAngle = t->angle;
-        }
-        break;
-      case De11Routine::StartingAngle:
-        if (found) {
-          b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(t->startAngle)));
-          b.AngleLine(t->angle);
-          b.ThrowLine(t->h1);
-          s.VarDiffuser_BladeAngle = t->angle;
-          s.VarDiffuser_InitialAngle = t->startAngle;
-        }
-        break;
-      case De11Routine::MetalRings:
-        if (found) {
-          b.Line(Format("Число металлических шайб : mr = %d", t->washers));
-          b.AngleLine(t->angle);
-          b.ThrowLine(t->h1);
-          s.VarDiffuser_BladeAngle = t->angle;
-          s.VarDiffuser_WasherCount = t->washers;
-        }
-        break;
-      case De11Routine::CoolingCeileff:
-      case De11Routine::Cooling:
-      case De11Routine::Heating:
-        if (found) b.ThrowLine(t->h1);
-        break;
-      case De11Routine::None: break;
-    }
-    if (za11 && heating && !attached) b.VelocityCheck();
+    done = RoutineLines(b, s, tables);
   }
-  if (auto done = SoundTail(b, s, tables); !done) return std::unexpected(done.error());
+  if (!done) return std::unexpected(done.error());
+  if (auto tail = SoundTail(b, s, tables); !tail) return std::unexpected(tail.error());
   return std::move(b.Page());
 }
 
 std::string De11LegendText() {
-  static const char* const kLines[] = {
+  return LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ м3/час ] :   Расход воздуха через диффузор",
       "H   [ м ] :   Высота установки диффузора",
@@ -344,13 +389,7 @@ std::string De11LegendText() {
       "nb   [  ] :   Количество диффузоров вдоль короткой стены",
       "dl   [ м ] :  Расстояние между воздуховодами",
       "db   [ м ] :  Расстояние между решетками на воздуховоде",
-  };
-  std::string text = kLines[0];
-  for (size_t i = 1; i < std::size(kLines); ++i) {
-    text += '\n';
-    text += kLines[i];
-  }
-  return text;
+  });
 }
 
 }  // namespace mur5::variable

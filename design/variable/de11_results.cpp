@@ -1,10 +1,10 @@
 #include "design/variable/de11_results.h"
 
-#include "design/terminal/var_diffuser_kinds.h"
 #include "design/variable/de11_cooling.h"
 #include "design/variable/de11_heating.h"
 #include "design/variable/de11_sound.h"
 #include "design/variable/de11_tables.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
 #include "platform/core/text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "design/lookup/table_lookup.h"
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_lookup.h"
 #include "design/variable/variable_status.h"
 
 namespace mur5::variable {

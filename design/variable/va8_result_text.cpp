@@ -1,5 +1,6 @@
 #include "design/variable/va8_result_text.h"
 
+#include "design/report/legend_text.h"
 #include "design/sound/octave_bands.h"
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
@@ -207,7 +208,7 @@ platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableS
 }
 
 std::string Va8LegendText() {
-  static constexpr const char* kLines[] = {
+  return LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ м3/час ] :   Расход воздуха через диффузор",
       "H   [ м ] :   Высота установки диффузора",
@@ -229,10 +230,7 @@ std::string Va8LegendText() {
       "nb   [  ] :   Количество диффузоров вдоль короткой стены",
       "dl   [ м ] :  Расстояние между воздуховодами",
       "db   [ м ] :  Расстояние между решетками на воздуховоде",
-  };
-  std::string text = kLines[0];
-  for (size_t i = 1; i < std::size(kLines); ++i) text += std::string("\n") + kLines[i];
-  return text;
+  });
 }
 
 }  // namespace mur5::variable::va8

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "design/lookup/table_lookup.h"
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_lookup.h"
 
 namespace mur5::variable::va8 {
 namespace {

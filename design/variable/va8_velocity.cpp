@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "design/lookup/band.h"
-#include "design/terminal/var_diffuser_lookup.h"
 #include "design/variable/va8_tables.h"
+#include "design/variable/var_diffuser_lookup.h"
 #include "design/variable/variable_status.h"
 
 namespace mur5::variable::va8 {

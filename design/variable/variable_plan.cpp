@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 
 namespace mur5::variable {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::variable {

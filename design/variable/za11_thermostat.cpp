@@ -1,8 +1,8 @@
 #include "design/variable/za11_thermostat.h"
 
-#include "design/terminal/var_diffuser_lookup.h"
 #include "design/variable/de11_cooling.h"
 #include "design/variable/de11_heating.h"
+#include "design/variable/var_diffuser_lookup.h"
 #include "design/variable/variable_status.h"
 
 namespace mur5::variable {

@@ -41,6 +41,24 @@ bool UpdateRequested() {
   return v && *v && std::string(v) != "0";
 }
 
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+::testing::AssertionResult DiffersFrom(const std::string& expected, const std::string& actual,
+                                       const std::string& what, const std::string& path) {
+  std::string diff = LineDiff(expected, actual);
+  if (diff.empty()) diff = "(the texts differ only in line ends or a final line end)\n";
+  return ::testing::AssertionFailure()
+         << "output differs from " << what << " " << path << " (- " << what << ", + actual):\n"
+         << diff;
+}
+
 }  // namespace
 
 std::string LineDiff(const std::string& expected, const std::string& actual, int maxLines) {
@@ -118,24 +136,29 @@ std::string LineDiff(const std::string& expected, const std::string& actual, int
     return ::testing::AssertionSuccess() << "reference " << path << " written";
   }
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string expected;
+  if (!ReadFile(path, expected)) {
     return ::testing::AssertionFailure()
            << "reference " << path << " is missing; create it with: " << RegenerateHint();
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string expected = buffer.str();
   if (expected.starts_with("#")) {
     size_t eol = expected.find('\n');
     expected = eol == std::string::npos ? std::string() : expected.substr(eol + 1);
   }
   if (expected == actual) return ::testing::AssertionSuccess();
-  std::string diff = LineDiff(expected, actual);
-  if (diff.empty()) diff = "(the texts differ only in line ends or a final line end)\n";
-  return ::testing::AssertionFailure()
-         << "output differs from reference " << path << " (- reference, + actual):\n"
-         << diff << "If the change is intended, regenerate with: " << RegenerateHint();
+  return DiffersFrom(expected, actual, "reference", path)
+         << "If the change is intended, regenerate with: " << RegenerateHint();
+}
+
+::testing::AssertionResult MatchesGoldenFile(const std::string& actual,
+                                             const std::string& goldenPath) {
+  std::string path = ResolvePath(goldenPath);
+  std::string expected;
+  if (!ReadFile(path, expected)) {
+    return ::testing::AssertionFailure() << "golden file " << path << " is missing";
+  }
+  if (expected == actual) return ::testing::AssertionSuccess();
+  return DiffersFrom(expected, actual, "golden file", path);
 }
 
 }  // namespace air_testing

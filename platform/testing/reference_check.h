@@ -21,6 +21,13 @@ namespace air_testing {
 ::testing::AssertionResult MatchesReference(const std::string& actual,
                                             const std::string& referencePath);
 
+// Compares `actual` byte for byte with a golden file in a legacy format (a saved project):
+// the whole file counts, first line included, and AIR_UPDATE_REFERENCES never rewrites it, since
+// its bytes are the format that old files rely on (the folder's README says where they come
+// from). A mismatch prints the same line diff as MatchesReference.
+::testing::AssertionResult MatchesGoldenFile(const std::string& actual,
+                                             const std::string& goldenPath);
+
 // A line diff of `expected` against `actual`: lines only in `expected` start with "-", lines
 // only in `actual` with "+", each with its line number in its own text (a reference counts
 // from the line after its header); at most `maxLines` lines are shown.

@@ -79,6 +79,24 @@ TEST_F(ReferenceCheck, UpdateModeWritesTheReferenceWithItsHeader) {
   EXPECT_TRUE(MatchesReference("fill [0,0 1,1] brush=clear\n", ref));
 }
 
+// A golden file is compared whole, its first line and its CR LF line ends included, and the
+// update mode leaves it alone.
+TEST_F(ReferenceCheck, GoldenFilesCountEveryByteAndAreNeverRewritten) {
+  std::string golden = m_dir.WriteFile("new.mur", "# a text line\r\n0.00 1\r\n");
+  EXPECT_TRUE(MatchesGoldenFile("# a text line\r\n0.00 1\r\n", golden));
+  auto changed = MatchesGoldenFile("# a text line\r\n0.00 2\r\n", golden);
+  ASSERT_FALSE(changed);
+  EXPECT_NE(std::string(changed.message()).find("+2: 0.00 2"), std::string::npos)
+      << changed.message();
+  EXPECT_FALSE(MatchesGoldenFile("# a text line\n0.00 1\n", golden));
+
+  setenv("AIR_UPDATE_REFERENCES", "1", 1);
+  EXPECT_FALSE(MatchesGoldenFile("other\r\n", golden));
+  unsetenv("AIR_UPDATE_REFERENCES");
+  EXPECT_EQ(ReadAll(golden), "# a text line\r\n0.00 1\r\n");
+  EXPECT_FALSE(MatchesGoldenFile("x", m_dir.File("none.mur")));
+}
+
 TEST(ReferenceCheckPaths, RelativePathsStartAtTheSourceTree) {
   EXPECT_TRUE(SourceDir().ends_with("/"));
   std::ifstream probe(SourceDir() + "platform/testing/reference_check.h");

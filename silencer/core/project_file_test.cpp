@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 #include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
+#include "platform/testing/reference_check.h"
 #include "platform/testing/source_tree.h"
 
 namespace rq {
@@ -82,7 +83,7 @@ TEST(ProjectFile, NewThenSaveGivesTheGoldenFile) {
 
   std::string path = folder.File("new.pro");
   ASSERT_TRUE(SaveProject(state, path));
-  EXPECT_EQ(ReadBytes(path), ReadBytes(TestData("new_project.pro")));
+  EXPECT_TRUE(air_testing::MatchesGoldenFile(ReadBytes(path), TestData("new_project.pro")));
   EXPECT_EQ(state.Header.SilencerProject_FilePath, path);
   EXPECT_EQ(state.Header.SilencerProject_FileName, "new.pro");
   EXPECT_EQ(WindowTitle(state.Header), "Tarvo RQ - new.pro");

@@ -332,8 +332,9 @@ void GrilleTab::ComboBox16Change() {
 void GrilleTab::Edit98Enter() {
   const ProjectState& s = State();
   if (!IsThermostaticGrille(s.Grille_Type)) return;
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  Grille_CharacteristicCurve(Image1->ImageCanvas(), s.Supply_TemperatureK, s.Grille_JetAngle);
+  Image1->SetDrawing([t = s.Supply_TemperatureK, angle = s.Grille_JetAngle](platform::Canvas& c) {
+    Grille_CharacteristicCurve(c, t, angle);
+  });
 }
 
 // Leaving the angle edit stores the angle at once (a refused value stays stored, the focus
@@ -400,7 +401,7 @@ void GrilleTab::Edit94Exit() {
   }
   ProjectState& s = State();
   s.Grille_nb = *count;
-  GrilleRow row = RowOf(s);
+  TerminalAxis row = RowOf(s);
   switch (SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
     case CountSolved::NoGrilles:
       return;
@@ -441,14 +442,14 @@ void GrilleTab::Edit95Exit() {
       platform::ReadRequired(Edit95, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  GrilleRow row = RowOf(s);
+  TerminalAxis row = RowOf(s);
   if (!SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
     platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit95"));
     return;
   }
   StoreRow(s, row);
-  if (row.nb == 1) ShowLength(Edit93, s.Grille_X4);
-  if (row.nb >= 1) {
+  if (row.count == 1) ShowLength(Edit93, s.Grille_X4);
+  if (row.count >= 1) {
     ShowCount(s.Grille_nb);
     ShowLength(Edit95, s.Grille_db);
   }
@@ -485,8 +486,7 @@ void GrilleTab::Button20Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void GrilleTab::PageControl2Enter() {
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  DrawPlacementSketch(Image1->ImageCanvas());
+  Image1->SetDrawing([](platform::Canvas& c) { DrawPlacementSketch(c); });
 }
 
 void GrilleTab::PageControl2Exit() { ShowGrilleTypePicture(); }

@@ -1,14 +1,14 @@
 // Automatic placement of the variable diffusers on constant tables, so that each grid's fate
 // can be followed by hand: the minimum distance is one value for every velocity and size, and
 // vH1 is one value for every VA-8 grid inside the flow grid of its size.
-#include "design/terminal/var_diffuser_placement.h"
+#include "design/variable/var_diffuser_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 

@@ -1,12 +1,12 @@
-#include "design/terminal/var_diffuser_placement.h"
+#include "design/variable/var_diffuser_placement.h"
 
 #include <array>
 #include <cmath>
 
 #include "design/terminal/terminal_flow.h"
 #include "design/terminal/terminal_placement.h"
-#include "design/terminal/var_diffuser_kinds.h"
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_kinds.h"
+#include "design/variable/var_diffuser_lookup.h"
 #include "platform/core/text.h"
 
 namespace mur5 {

@@ -1,4 +1,4 @@
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_lookup.h"
 
 #include <algorithm>
 #include <optional>

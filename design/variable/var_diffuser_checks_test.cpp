@@ -1,25 +1,20 @@
 // The checks of "Вычислить" on the variable diffuser tab, and the kinds' size lists.
-#include "design/terminal/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "design/terminal/var_diffuser_kinds.h"
+#include "design/project/cooled_room_fixture.h"
+#include "design/variable/var_diffuser_kinds.h"
 
 namespace mur5 {
 namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
 ProjectState Passing() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 16 + 273.0f;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Room_AllowedSoundLevel = 35;
+  ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.VarDiffuser_Type = kVarDe11;
   s.VarDiffuser_SizeIndex = 3;
   s.VarDiffuser_MountHeight = 3;
@@ -49,6 +44,9 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
          s.VarDiffuser_nl = 0;
        },
        "Определите оптимальную температуру помещения !", "Edit30"},
+      // A supply temperature never entered is 0 K, not −273 °C.
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 0; },
+       "Определите температуру приточного воздуха !", "Edit89"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; },
        "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit31"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 0; },

@@ -5,7 +5,7 @@
 //   stage 2 of every
 //             size cell (r, c) = 0.1 + 0.1 r + 0.01 c; stage 1 of 775 empty at
 //             (0, 0).
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_lookup.h"
 
 #include <gtest/gtest.h>
 

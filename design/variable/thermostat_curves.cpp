@@ -1,11 +1,11 @@
-#include "design/terminal/thermostat_curves.h"
+#include "design/variable/thermostat_curves.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "design/lookup/table_lookup.h"
-#include "design/terminal/var_diffuser_lookup.h"
+#include "design/variable/var_diffuser_lookup.h"
 
 namespace mur5 {
 namespace {

@@ -1,6 +1,6 @@
 // Thermostat curves on a 300 × 200 canvas: p = 30, q = 6, r = 261, s = 174
 // pixels, over a ramp table UB11nx with cell (k, w) = 30 + 2 k + w (°).
-#include "design/terminal/thermostat_curves.h"
+#include "design/variable/thermostat_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST_F(ThermostatCurvesTest, CurvesAndMarkers) {
   EXPECT_EQ(canvas.FindText("[°C]")->font.color, Maroon);
   EXPECT_EQ(canvas.pen.style, platform::PenStyle::Solid);
   EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "design/terminal/testdata/thermostat_curves.ref"));
+                                            "design/variable/testdata/thermostat_curves.ref"));
 }
 
 TEST_F(ThermostatCurvesTest, SupplyLineOnlyFrom20To30Degrees) {
