@@ -65,8 +65,10 @@ std::optional<Arrival> ArrivalOf(const DuctCoolingJet& jet) {
   std::optional<Arrival> at;
   MarchDuctJet(jet.outlet, kReached, [&](const DuctJetPoint& q) {
     double r = 0;
-    if (q.x > jet.reach || !section::PlaneJetHalfWidth(jet.outlet.c, q.s, kProfile, q.v, kReached, r))
+    if (q.x > jet.reach ||
+        !section::PlaneJetHalfWidth(jet.outlet.c, q.s, kProfile, q.v, kReached, r)) {
       return;
+    }
     const double theta =
         std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
     at = Arrival{q.v, static_cast<float>(jet.widthFactor * r),
@@ -90,6 +92,7 @@ struct Layer {
     section::WallProfile profile;
     profile.exponent = 0.14285715f;
     profile.depths = section::ProfileDepths::Centimetres;
+    profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
     // Where the 0.01 m grid steps over the narrow peak the search ends at the peak.
     const double peak = kProfilePeak * k * (14.0 * wall.P + d);
     profile.depthCount = static_cast<int>(std::min(1000.0, std::max(0.0, peak / kStep))) + 1;
