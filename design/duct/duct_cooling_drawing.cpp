@@ -56,6 +56,16 @@ bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, E
   return true;
 }
 
+// Marches the jet down to the allowed velocity and visits each point at or above it with its
+// edge point, upper or lower.
+template <class Visit>
+void MarchEdge(const DuctCoolingJet& jet, bool upper, Visit&& visit) {
+  MarchDuctJet(jet.outlet, jet.allowed, [&](const DuctJetPoint& q) {
+    Edge e;
+    if (q.v >= jet.allowed && EdgeOf(jet.outlet, q, jet.allowed, upper, e)) visit(q, e);
+  });
+}
+
 // The point the wall jets start from: the last one before the boundary faster than 0.1 m/s.
 struct Arrival {
   float v = 0, w = 0, z = 0, theta = 0;
@@ -155,10 +165,8 @@ class WallCase {
     bool stopped = false, closed = false;
     float t = 0, F = 0;
     bool tried = false;
-    MarchDuctJet(m_jet.outlet, m_jet.allowed, [&](const DuctJetPoint& q) {
-      Edge e;
-      if (stopped || !(q.v >= m_jet.allowed) || !EdgeOf(m_jet.outlet, q, m_jet.allowed, true, e))
-        return;
+    MarchEdge(m_jet, true, [&](const DuctJetPoint& q, const Edge& e) {
+      if (stopped) return;
       t = 0;
       const double z = m_jet.outletHeight + e.y;
       if (m_degrees < kUpperRule && Gap(q.x) < kUpperNear && !closed) {
@@ -202,10 +210,8 @@ class WallCase {
     m_pen.ToOutlet();
     bool stopped = false, any = false;
     double z = 0;
-    MarchDuctJet(m_jet.outlet, m_jet.allowed, [&](const DuctJetPoint& q) {
-      Edge e;
-      if (stopped || !(q.v >= m_jet.allowed) || !EdgeOf(m_jet.outlet, q, m_jet.allowed, true, e))
-        return;
+    MarchEdge(m_jet, true, [&](const DuctJetPoint&, const Edge& e) {
+      if (stopped) return;
       z = m_jet.outletHeight + e.y;
       any = true;
       const bool beyond = m_jet.stopsOnPlane ? e.x >= m_jet.reach : e.x > m_jet.reach;
@@ -224,10 +230,8 @@ class WallCase {
     float F = 0;
     bool tried = false;
     const double top = static_cast<double>(m_at.z) + m_down.wall.Y0;  // zw + D
-    MarchDuctJet(m_jet.outlet, m_jet.allowed, [&](const DuctJetPoint& q) {
-      Edge e;
-      if (stopped || !(q.v >= m_jet.allowed) || !EdgeOf(m_jet.outlet, q, m_jet.allowed, false, e))
-        return;
+    MarchEdge(m_jet, false, [&](const DuctJetPoint& q, const Edge& e) {
+      if (stopped) return;
       m_lowerT = 0;
       const double z = m_jet.outletHeight + e.y;
       if (m_degrees >= kLowerRule) {
@@ -317,9 +321,7 @@ void FloorCase(Pen& pen) {
   auto edge = [&](bool upper, Inside& last, bool& beyond) {
     pen.ToOutlet();
     bool outside = false, below = false;
-    MarchDuctJet(jet.outlet, jet.allowed, [&](const DuctJetPoint& q) {
-      Edge e;
-      if (!(q.v >= jet.allowed) || !EdgeOf(jet.outlet, q, jet.allowed, upper, e)) return;
+    MarchEdge(jet, upper, [&](const DuctJetPoint&, const Edge& e) {
       const double z = jet.outletHeight + e.y;
       const bool inRoom = jet.reach - e.x >= 0 && z >= 0;
       if (inRoom) {
@@ -359,9 +361,7 @@ void FreeCase(Pen& pen) {
   const DuctOutlet& o = jet.outlet;
   pen.ToOutlet();
   std::optional<DuctJetPoint> tip;
-  MarchDuctJet(o, jet.allowed, [&](const DuctJetPoint& q) {
-    Edge e;
-    if (!(q.v >= jet.allowed) || !EdgeOf(o, q, jet.allowed, true, e)) return;
+  MarchEdge(jet, true, [&](const DuctJetPoint& q, const Edge& e) {
     if (jet.reach - e.x < 0) return;
     pen.Line(pen.At(e.x), jet.outletHeight + e.y);
     tip = q;
