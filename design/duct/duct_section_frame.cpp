@@ -10,7 +10,7 @@ constexpr double kBeyondSecond = 1.0; // m shown beyond the second duct of a par
 
 bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
   const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
-  return pairs && s.DuctDiffuser_nl > 2;
+  return pairs && (s.DuctDiffuser_nl > 2 || s.DuctDiffuser_nl < 1);
 }
 
 void WriteSlotGeometry(ProjectState& s) {

@@ -34,8 +34,8 @@ struct DuctSection {
 };
 
 // Draws the frame of `drawing` for the design in `s` on the target: the room (the two-sided and
-// opposite drawings of more than two ducts show only X1 + dl + 1 m of it, with an open right
-// edge), then writes DuctDiffuser_Radius = D / 2, DuctDiffuser_SlotAngle = 0.047 / R (0.047 m
+// opposite drawings of other than one or two ducts show only X1 + dl + 1 m of it, with an open
+// right edge), then writes DuctDiffuser_Radius = D / 2, DuctDiffuser_SlotAngle = 0.047 / R (0.047 m
 // of arc between slot rows; 0 for a duct without diameter) and DuctDiffuser_SpreadAngle =
 // SizeIndex · SlotAngle / 2, draws the ducts as white circles of DuctDiffuser_Diameter at
 // (X1 + i · dl, DuctDiffuser_MountHeight) with the body pen and, in a partial frame, the note
