@@ -67,15 +67,8 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const ReportWallFrame f =
-      ReportPlacementView(page, kHeading, L, B, {.upNumbersDx = 0.025, .liftByStep = false});
-  const PlanFrame plan{.drawn = true,
-                       .x0 = f.left,
-                       .y0 = f.top,
-                       .drawW = f.w,
-                       .drawH = f.h,
-                       .kx = f.w / D(L),
-                       .ky = f.h / D(B)};
+  const PlanFrame plan =
+      ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
   typed.Diffuser_Type = DiffuserTypeOf(series);
   DrawDiffuserOutlines(page.Canvas(), plan, typed,
