@@ -45,18 +45,6 @@ void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) 
   DrawCeilingSection(page.Canvas(), s, series, style);
 }
 
-int DiffuserTypeOf(CeilingSeries series) {
-  switch (series) {
-    case CeilingSeries::RA5:
-      return kDiffuserRA5;
-    case CeilingSeries::RE1:
-      return kDiffuserRE1;
-    case CeilingSeries::DA1:
-      return kDiffuserDA1;
-  }
-  return kDiffuserRA5;
-}
-
 // The ceiling from above with the diffusers of their face width, circles (DA-1: squares). The
 // rows are measured down from the upper edge by X4, as in the placement window, so that the
 // page and the window show the same plan.
@@ -67,17 +55,10 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const ReportWallFrame f =
-      ReportPlacementView(page, kHeading, L, B, {.upNumbersDx = 0.025, .liftByStep = false});
-  const PlanFrame plan{.drawn = true,
-                       .x0 = f.left,
-                       .y0 = f.top,
-                       .drawW = f.w,
-                       .drawH = f.h,
-                       .kx = f.w / D(L),
-                       .ky = f.h / D(B)};
+  const PlanFrame plan =
+      ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
-  typed.Diffuser_Type = DiffuserTypeOf(series);
+  typed.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;
   DrawDiffuserOutlines(page.Canvas(), plan, typed,
                        {platform::colors::Black, 3, platform::PenStyle::Solid},
                        CeilingFaceWidth(series, s.Diffuser_SizeIndex));
@@ -85,8 +66,7 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
 
 std::vector<std::string> LegendSymbols(CeilingSeries series) {
   return {
-      series == CeilingSeries::DA1 ? "Vol   [ л/с ] :   Расход воздуха через диффузор"
-                                   : "Vol   [ л/с ] :   Расход  воздуха через диффузор",
+      CeilingSeriesDataOf(series).flowLegend,
       "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
       "vH1   [ м/с ] :  Средняя скорость воздуха между диффузорами на расстоянии H1",
       "vL   [ м/с ] :   Средняя скорость воздуха у стены на расстоянии L",
@@ -222,20 +202,21 @@ platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s
   // The results first: a table that cannot be read leaves the page undrawn.
   auto results = ResultLines(s, series, tables);
   if (!results) return std::unexpected(results.error());
-  const bool ra5 = series == CeilingSeries::RA5;
+  const CeilingSeriesData& data = CeilingSeriesDataOf(series);
 
   ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
   DrawSection(page, s, series);
   DrawPlan(page, s, series);
-  ReportLegendBlock(page, {.x = ra5 ? 0.57 : 0.58, .headingY = 0.47, .firstLineY = 0.49},
+  ReportLegendBlock(page, {.x = data.legendX, .headingY = 0.47, .firstLineY = 0.49},
                     LegendSymbols(series), kLegendPlacementSymbols);
   ReportRoomBlock(page, Running(0.86, 0.16, 0.18), ReportRoomOf(s));
   ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
   ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
-  if (ra5) DrawConnectionBox(page, s);
+  if (data.connectionBox) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
   const bool heating =
-      !ra5 && ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+      series != CeilingSeries::RA5 &&
+      ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
   ReportResultsBlock(page, Running(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
   return {};
 }

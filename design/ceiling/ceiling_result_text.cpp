@@ -17,13 +17,6 @@ using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
 
-constexpr std::array<const char*, 5> kRa5Sizes = {"300", "400", "500", "600", "625"};
-constexpr std::array<float, 5> kRa5Area = {0.0129f, 0.0267f, 0.0343f, 0.0515f, 0.0515f};
-constexpr std::array<float, 8> kRe1Area = {0.0085f, 0.0157f, 0.0257f, 0.0381f,
-                                           0.0536f, 0.073f,  0.0955f, 0.115f};
-constexpr std::array<float, 8> kDa1Area = {0.0104f, 0.0185f, 0.0279f, 0.044f,
-                                           0.0628f, 0.0728f, 0.1175f, 0.128f};
-
 // Register names by Diffuser_Register, 0 E1 … 4 J2.
 constexpr std::array<const char*, 5> kRegisters = {"E1", "E2", "F1", "J1", "J2"};
 
@@ -55,27 +48,17 @@ void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& lev
 
 std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries series) {
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return std::nullopt;
-  if (series == CeilingSeries::RA5) {
-    return std::string("RA-5 ") + kRa5Sizes[static_cast<size_t>(s.Diffuser_SizeIndex)];
-  }
+  const CeilingSeriesData& data = CeilingSeriesDataOf(series);
+  const auto size = static_cast<size_t>(s.Diffuser_SizeIndex);
+  if (data.connectionBox) return Format("%s %s", data.name, data.sizeNames[size]);
   if (!RegisterCurvesOf(series, s.Diffuser_Register)) return std::nullopt;
-  const char* name = series == CeilingSeries::RE1 ? "RE-1" : "DA-1A";
-  return Format("%s/%s/%d", name, kRegisters[static_cast<size_t>(s.Diffuser_Register)],
+  return Format("%s/%s/%d", data.name, kRegisters[static_cast<size_t>(s.Diffuser_Register)],
                 s.Diffuser_SizeIndex + 1);
 }
 
 float CeilingFreeArea(CeilingSeries series, int sizeIndex) {
   if (!IsSizeOf(series, sizeIndex)) return 0;
-  const auto i = static_cast<size_t>(sizeIndex);
-  switch (series) {
-    case CeilingSeries::RA5:
-      return kRa5Area[i];
-    case CeilingSeries::RE1:
-      return kRe1Area[i];
-    case CeilingSeries::DA1:
-      return kDa1Area[i];
-  }
-  return 0;
+  return CeilingSeriesDataOf(series).freeAreas[static_cast<size_t>(sizeIndex)];
 }
 
 platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSeries series,
@@ -156,7 +139,7 @@ std::string CeilingLegendText(CeilingSeries series) {
       "db   [ м ] :  Расстояние между решетками на воздуховоде",
   };
   // The DA-1 lists its spacings before the wall distances.
-  if (series == CeilingSeries::DA1) {
+  if (CeilingSeriesDataOf(series).spacingsFirst) {
     lines.insert(lines.end(), std::begin(spacings), std::end(spacings));
     lines.insert(lines.end(), std::begin(walls), std::end(walls));
   } else {
@@ -174,8 +157,7 @@ std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSer
   const float veff = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff);
   const float dtz = WorkingDifference(s);
   if (!(dtz < 0)) return std::nullopt;
-  const long double k = series == CeilingSeries::DA1 ? 3.3L : 1.0L;
-  return section::SeparationDistance(k, veff, aeff, dtz);
+  return section::SeparationDistance(CeilingSeriesDataOf(series).separationK, veff, aeff, dtz);
 }
 
 std::optional<std::string> CeilingSeparationMessage(const ProjectState& s, CeilingSeries series) {

@@ -12,27 +12,13 @@
 namespace mur5::ceiling {
 namespace {
 
-// Face width of the drawn diffuser box, m.
-constexpr double kRa5Face[] = {0.3, 0.4, 0.5, 0.6, 0.625};
-constexpr double kRe1Face[] = {0.192, 0.248, 0.304, 0.36, 0.416, 0.472, 0.528, 0.584};
-constexpr double kDa1Face[] = {0.186, 0.244, 0.299, 0.354, 0.41, 0.439, 0.539, 0.565};
-
 bool Positive(float v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
 double CeilingFaceWidth(CeilingSeries series, int sizeIndex) {
   if (!IsSizeOf(series, sizeIndex)) return 0;
-  const auto i = static_cast<size_t>(sizeIndex);
-  switch (series) {
-    case CeilingSeries::RA5:
-      return kRa5Face[i];
-    case CeilingSeries::RE1:
-      return kRe1Face[i];
-    case CeilingSeries::DA1:
-      return kDa1Face[i];
-  }
-  return 0;
+  return CeilingSeriesDataOf(series).faces[static_cast<size_t>(sizeIndex)];
 }
 
 CeilingSectionStyle ScreenCeilingSectionStyle(int canvasWidth, int canvasHeight) {

@@ -57,8 +57,8 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
-  const ReportWallFrame f =
-      ReportPlacementView(page, "Размещение решеток :", s.Room_Width, s.Room_Height);
+  const PlanFrame f =
+      ReportPlacementView(page, "Размещение решеток :", {s.Room_Width, s.Room_Height});
   canvas.pen.color = platform::colors::Black;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const double bottom = D(s.Grille_MountHeight) - s.Grille_H / 2.0;
@@ -75,7 +75,7 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   const double W = page.Width();
   const double below = f.Y(D(s.Grille_MountHeight) - s.Grille_H);
   if (s.Grille_X3 > 0.1f) {
-    canvas.TextOut(f.left + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
+    canvas.TextOut(f.x0 + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
   }
   if (s.Grille_db > 0) {
     canvas.TextOut(f.X(D(s.Grille_X3) + s.Grille_B),
@@ -83,7 +83,7 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
                    Format("db=%1.1f", D(s.Grille_db)));
   }
   if (s.Grille_X4 > 0.1f) {
-    canvas.TextOut(D(f.left) + f.w - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));
+    canvas.TextOut(f.x0 + f.drawW - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));
   }
 }
 

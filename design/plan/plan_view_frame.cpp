@@ -60,14 +60,39 @@ void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, dou
   }
 }
 
-// True when the extent gives a grid the picture can hold: positive, finite, and no more grid
-// lines along each direction than the picture has pixels (which also keeps the loops short).
-bool Drawable(PlanExtent e, double wI, double hI) {
-  if (!std::isfinite(e.across) || !std::isfinite(e.up) || !(e.across > 0) || !(e.up > 0)) {
-    return false;
-  }
+bool PositiveFinite(PlanExtent e) {
+  return std::isfinite(e.across) && std::isfinite(e.up) && e.across > 0 && e.up > 0;
+}
+
+// True when the picture can hold the extent's grid: no more grid lines along each direction
+// than the picture has pixels (which also keeps the loops short).
+bool GridFits(PlanExtent e, double wI, double hI) {
   return std::floor(e.across / PlanGridStep(e.across, PlanAxis::Across)) <= wI &&
          std::floor(e.up / PlanGridStep(e.up, PlanAxis::Up)) <= hI;
+}
+
+// The area's origin and size for the style's arithmetic.
+void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, double hI,
+               const PlanFrameStyle& style) {
+  const double A = extent.across, C = extent.up;
+  f.x0 = margins.left * wI;
+  f.y0 = margins.top * hI;
+  if (style.storedOrigin) {
+    f.x0 = platform::ToStoredFloat(f.x0);
+    f.y0 = platform::ToStoredFloat(f.y0);
+  }
+  const double cap = style.heightCap * wI;
+  const double hFit = style.width * wI * C / A;
+  const double heightToCap = style.capStoredHeight ? platform::ToStoredFloat(hFit) : hFit;
+  if (cap >= heightToCap) {
+    f.drawW = platform::ToStoredFloat(style.width * wI);
+    f.drawH = platform::ToStoredFloat(hFit);
+  } else {
+    f.drawH = platform::ToStoredFloat(cap);
+    f.drawW = platform::ToStoredFloat(style.cappedWidthFromCap ? cap * A / C : f.drawH * A / C);
+  }
+  f.kx = f.drawW / A;
+  f.ky = f.drawH / C;
 }
 
 }  // namespace
@@ -112,22 +137,10 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
   if (style.whitePicture) canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
 
   PlanFrame f;
-  if (Drawable(extent, wI, hI)) {
-    const double A = extent.across, C = extent.up;
+  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI);
+  if (gridFits || (style.areaWithoutGrid && PositiveFinite(extent))) {
     f.drawn = true;
-    f.x0 = margins.left * wI;
-    f.y0 = margins.top * hI;
-    const double hFit = style.width * wI * C / A;
-    if (style.heightCap * wI >= hFit) {
-      f.drawW = platform::ToStoredFloat(style.width * wI);
-      f.drawH = platform::ToStoredFloat(hFit);
-    } else {
-      f.drawH = platform::ToStoredFloat(style.heightCap * wI);
-      f.drawW = platform::ToStoredFloat(f.drawH * A / C);
-    }
-    f.kx = f.drawW / A;
-    f.ky = f.drawH / C;
-
+    PlaceArea(f, extent, margins, wI, hI, style);
     canvas.brush.color = style.areaColor;
     canvas.FillRect(platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW),
                                    Trunc(f.y0 + f.drawH)});
@@ -135,8 +148,10 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     canvas.brush.color = White;
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
     canvas.pen = style.gridPen;
-    DrawGrid(canvas, f, extent);
-    DrawNumbers(canvas, f, extent, wI, hI, style);
+    if (gridFits) {
+      DrawGrid(canvas, f, extent);
+      DrawNumbers(canvas, f, extent, wI, hI, style);
+    }
   }
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};

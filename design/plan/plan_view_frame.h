@@ -82,6 +82,15 @@ struct PlanFrameStyle {
   double upWideNumberLift = 0.02;    // of h, above a 2-m or 10-m number's line
   double acrossNumbersDy = 0.01;     // of h, below the bottom edge
   double acrossNumbersDx = -0.005;   // of w, from the line (and the left edge for "0")
+  // A printed page keeps its positions and sizes as 32-bit floats where the window computes
+  // in double: the origin rounded to a float; the height compared with the cap once rounded;
+  // a capped area's width taken from the cap in double rather than from the rounded height.
+  bool storedOrigin = false;
+  bool capStoredHeight = false;
+  bool cappedWidthFromCap = false;
+  // An extent whose grid the picture cannot hold still gets its area and outline (drawn
+  // true, without grid or numbers) instead of a white picture.
+  bool areaWithoutGrid = false;
 };
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
                         const PlanFrameStyle& style);

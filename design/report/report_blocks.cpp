@@ -12,25 +12,6 @@ using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
 
-void Line(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
-}
-
-// White inside, the grey outline of width 4 from the top-left corner round.
-void WhiteBox(platform::Canvas& canvas, double left, double top, double right, double bottom) {
-  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  canvas.FillRect(
-      platform::Rect{platform::ToPixel(left).value_or(0), platform::ToPixel(top).value_or(0),
-                     platform::ToPixel(right).value_or(0), platform::ToPixel(bottom).value_or(0)});
-  canvas.pen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
-  canvas.MoveTo(left, top);
-  canvas.LineTo(right, top);
-  canvas.LineTo(right, bottom);
-  canvas.LineTo(left, bottom);
-  canvas.LineTo(left, top);
-}
-
 void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
 
 // The lines of a block at `place`, without its heading.
@@ -295,56 +276,35 @@ section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::Secti
   return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
 }
 
-ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight, const ReportPlanNumbers& numbers) {
-  platform::Canvas& canvas = page.Canvas();
+PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers& numbers) {
+  PlanFrameStyle s;
+  s.whitePicture = false;
+  s.width = 0.45;
+  s.heightCap = 0.27;
+  s.areaColor = platform::colors::White;
+  s.outlinePen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
+  s.gridPen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
+  s.numberColor = platform::colors::Black;
+  s.numberFontHeight = page.OfWidth(kReportNumberFont);
+  s.upNumbersDx = -numbers.upNumbersDx;
+  s.upZeroDy = -0.01;
+  s.upNumberLift = 0.01;
+  s.upWideNumberLift = numbers.liftByStep ? 0.02 : 0.01;
+  s.acrossNumbersDy = 0.01;
+  s.acrossNumbersDx = -0.005;
+  s.storedOrigin = true;
+  s.capStoredHeight = true;
+  s.cappedWidthFromCap = true;
+  s.areaWithoutGrid = true;
+  return s;
+}
+
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const ReportPlanNumbers& numbers) {
   ReportHeading(page, 0.09, 0.47, heading);
-  const double W = page.Width(), H = page.Height();
-  ReportWallFrame f;
-  f.width = wallWidth;
-  f.height = wallHeight;
-  f.left = page.KeptX(0.09);
-  f.top = page.KeptY(0.5);
-  f.w = platform::ToStoredFloat(0.45 * W);
-  f.h = platform::ToStoredFloat(0.45 * W * wallHeight / wallWidth);
-  if (0.27 * W < f.h) {
-    f.h = platform::ToStoredFloat(0.27 * W);
-    f.w = platform::ToStoredFloat(0.27 * W * wallWidth / wallHeight);
-  }
-  const double right = D(f.left) + f.w, floorLine = D(f.top) + f.h;
-  WhiteBox(canvas, f.left, f.top, right, floorLine);
-
-  canvas.pen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
-  // An extent whose grid would have more lines than the page has pixels (an edited project
-  // file) gets its box alone: the loops below stay short.
-  if (!std::isfinite(wallWidth) || !std::isfinite(wallHeight) ||
-      std::floor(wallWidth / PlanGridStep(wallWidth, PlanAxis::Across)) > W ||
-      std::floor(wallHeight / PlanGridStep(wallHeight, PlanAxis::Up)) > H) {
-    return f;
-  }
-  const double across = PlanGridStep(wallWidth, PlanAxis::Across);
-  for (int i = 1; i <= static_cast<int>(std::floor(wallWidth / across)); ++i) {
-    Line(canvas, f.X(i * across), f.top, f.X(i * across), floorLine);
-  }
-  const double up = PlanGridStep(wallHeight, PlanAxis::Up);
-  for (int i = 1; i <= static_cast<int>(std::floor(wallHeight / up)); ++i) {
-    Line(canvas, f.left, f.Y(i * up), right, f.Y(i * up));
-  }
-
-  page.SetFontHeight(kReportNumberFont);
-  const double heightX = f.left - numbers.upNumbersDx * W;
-  canvas.TextOut(heightX, floorLine - 0.01 * W, "0");
-  const int hn = PlanNumberStep(wallHeight, PlanAxis::Up);
-  const double dy = hn == 1 || !numbers.liftByStep ? 0.01 * H : 0.02 * H;
-  for (int k = 1; k <= static_cast<int>(std::floor(wallHeight / static_cast<double>(hn))); ++k) {
-    canvas.TextOut(heightX, f.Y(k * hn) - dy, Format("%d", k * hn));
-  }
-  const double widthY = floorLine + 0.01 * H;
-  canvas.TextOut(f.left - 0.005 * W, widthY, "0");
-  const int wn = PlanNumberStep(wallWidth, PlanAxis::Across);
-  for (int k = 1; k <= static_cast<int>(std::floor(wallWidth / static_cast<double>(wn))); ++k) {
-    canvas.TextOut(f.X(k * wn) - 0.005 * W, widthY, Format("%d", k * wn));
-  }
+  const PlanFrameStyle style = PrintedPlanStyle(page, numbers);
+  const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
+  page.Canvas().pen = style.gridPen;
   return f;
 }
 

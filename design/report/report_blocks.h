@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/plan/plan_view_frame.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page.h"
 #include "design/section/room_section_frame.h"
@@ -181,19 +182,11 @@ section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::Secti
 
 // A plan to scale on the page: the supply wall seen from the room, or the room
 // seen from above (its length across, its width up). `heading` (0.02 W) at
-// (0.09 W, 0.47 H), the rectangle at (0.09 W, 0.5 H), 0.45 W wide, its height
-// capped at 0.27 W, white with a grey outline (pen 4), the grid (grey, pen 3)
-// and the axis numbers (black, 0.017 W), both stepped as every plan view
-// (PlanGridStep). A point y m across and z m up lies at (X(y), Y(z)); d m down
-// from the upper edge at YDown(d). Leaves the pen grey of width 3.
-struct ReportWallFrame {
-  float left = 0, top = 0, w = 0, h = 0;
-  float width = 0, height = 0;  // the wall, m
-
-  double X(double y) const { return left + y * w / width; }
-  double Y(double z) const { return top + h - z * h / height; }
-  double YDown(double d) const { return top + d * h / height; }
-};
+// (0.09 W, 0.47 H), then the window's plan frame (PlanViewFrame) in the page's
+// style: the rectangle at (0.09 W, 0.5 H), 0.45 W wide, its height capped at
+// 0.27 W, white with a grey outline (pen 4), the grid (grey, pen 3) and the axis
+// numbers (black, 0.017 W), stepped and thinned out as every plan view's.
+// Leaves the pen grey of width 3.
 // Where the numbers of the upward axis stand: `upNumbersDx` · W left of the
 // plan; each number 0.01 H above its grid line, or, with `liftByStep`, 0.02 H
 // when the numbers go 2 m or 10 m apart. "0" stands 0.01 W above the lower
@@ -202,9 +195,10 @@ struct ReportPlanNumbers {
   double upNumbersDx = 0.035;
   bool liftByStep = true;
 };
-// Needs width > 0 and height > 0. An extent whose grid would have more lines
-// than the page has pixels gets the white box alone, without grid or numbers.
-ReportWallFrame ReportPlacementView(ReportPage& page, std::string_view heading, float wallWidth,
-                                    float wallHeight, const ReportPlanNumbers& numbers = {});
+PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers& numbers = {});
+// An extent that is not positive and finite gets the heading alone (drawn false); one whose
+// grid would have more lines than the page has pixels gets the white box alone.
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const ReportPlanNumbers& numbers = {});
 
 }  // namespace mur5

@@ -293,11 +293,11 @@ TEST_F(ReportBlocksTest, PrintedSlotSectionStepsEachAxisByItsOwnExtent) {
 }
 
 TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
-  const ReportWallFrame f = ReportPlacementView(m_page, "Размещение решеток :", 6, 3);
-  EXPECT_EQ(f.left, 432.0f);
-  EXPECT_EQ(f.top, 3400.0f);
-  EXPECT_EQ(f.w, 2160.0f);  // 0.45 W
-  EXPECT_EQ(f.h, 1080.0f);
+  const PlanFrame f = ReportPlacementView(m_page, "Размещение решеток :", {6, 3});
+  EXPECT_EQ(f.x0, 432.0);
+  EXPECT_EQ(f.y0, 3400.0);
+  EXPECT_EQ(f.drawW, 2160.0f);  // 0.45 W
+  EXPECT_EQ(f.drawH, 1080.0f);
   EXPECT_EQ(LinesWith(kOutline).front(), "432,3400 2592,3400");
   EXPECT_EQ(LinesWith(kGrid).size(), 6u + 3u);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Размещение решеток :", "0", "1", "2", "3", "0", "1",
@@ -310,9 +310,9 @@ TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
   EXPECT_EQ(texts[6].points[0], (platform::Point{768, 4548}));
 
   m_canvas.Clear();
-  const ReportWallFrame wide = ReportPlacementView(m_page, "Размещение решеток :", 60, 45);
-  EXPECT_EQ(wide.h, 1296.0f);  // capped at 0.27 W
-  EXPECT_EQ(wide.w, 1728.0f);
+  const PlanFrame wide = ReportPlacementView(m_page, "Размещение решеток :", {60, 45});
+  EXPECT_EQ(wide.drawH, 1296.0f);  // capped at 0.27 W
+  EXPECT_EQ(wide.drawW, 1728.0f);
   EXPECT_EQ(LinesWith(kGrid).size(), 12u + 9u);  // every 5 m both ways
   const std::vector<std::string> t = Texts();
   // Height numbers every 10 m (0.02 H above their line), width numbers every 10
@@ -325,14 +325,14 @@ TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
 // line whatever the step; a room too large to grid (an edited file) gets its box alone.
 TEST_F(ReportBlocksTest, PlacementViewOfARoomFromAbove) {
   const ReportPlanNumbers top{.upNumbersDx = 0.025, .liftByStep = false};
-  ReportPlacementView(m_page, "Размещение диффузоров :", 60, 45, top);
+  ReportPlacementView(m_page, "Размещение диффузоров :", {60, 45}, top);
   const std::vector<RecordedCall> texts = m_canvas.CallsOf(CallKind::Text);
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts[1].points[0], (platform::Point{312, 4648}));  // "0": floor − 0.01 W
   EXPECT_EQ(texts[2].points[0], (platform::Point{312, 4340}));  // "10": Y(10) − 0.01 H
 
   m_canvas.Clear();
-  ReportPlacementView(m_page, "Размещение диффузоров :", 1e9f, 6, top);
+  ReportPlacementView(m_page, "Размещение диффузоров :", {1e9f, 6}, top);
   EXPECT_EQ(LinesWith(kGrid).size(), 0u);
   EXPECT_EQ(LinesWith(kOutline).size(), 4u);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Размещение диффузоров :"}));

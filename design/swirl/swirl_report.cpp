@@ -176,8 +176,8 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const ReportWallFrame f =
-      ReportPlacementView(page, kHeading, s.Room_Length, s.Room_Width,
+  const PlanFrame f =
+      ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                           {.upNumbersDx = 0.025, .liftByStep = false});
   platform::Canvas& canvas = page.Canvas();
   canvas.pen = {platform::colors::Black, 3, platform::PenStyle::Solid};
@@ -186,7 +186,7 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
   // takes as sources is drawn without them, as its sound is not computed either.
   const long long count = static_cast<long long>(s.Diffuser_nl) * s.Diffuser_nb;
   if (count > sound::kMaxGridSources) return;
-  const double r = SwirlPlanDiameter(size) * f.w / s.Room_Length / 2;
+  const double r = SwirlPlanDiameter(size) * f.drawW / s.Room_Length / 2;
   for (int j = 0; j < s.Diffuser_nb; ++j) {
     for (int i = 0; i < s.Diffuser_nl; ++i) {
       const double cx = f.X(D(s.Diffuser_X1) + i * D(s.Diffuser_dl));
