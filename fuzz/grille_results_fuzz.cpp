@@ -3,7 +3,6 @@
 // result text. Every design either is refused by a check or runs to its end; a hang is a
 // finding (the fuzzer's time-out). The product databases are missing here, so the text stops
 // at its first table with the error naming it: what is fuzzed is the jets.
-#include <cmath>
 #include <string>
 
 #include "design/grille/grille_catalogue.h"
@@ -30,18 +29,6 @@ class NoTables final : public mur5::lookup::TableSource {
   }
 };
 
-// The marches end a hundred rooms out, but the wall and ceiling outlines are still walked in
-// 0.01 m steps of a float up to the room's walls, and such a walk stands still past 2^18 m;
-// rooms beyond this side are left out until those walks are bounded too.
-constexpr float kLargestRoomSide = 100000;
-
-bool WithinRoomsWalked(const mur5::ProjectState& s) {
-  for (float side : {s.Room_Length, s.Room_Width, s.Room_Height}) {
-    if (!(std::fabs(side) <= kLargestRoomSide)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -52,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The grille tab sets the size's dimensions from the stored type and size when it shows.
   mur5::ProjectState& s = *read;
   mur5::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
-  if (mur5::GrilleResultsCheck(s) || !WithinRoomsWalked(s)) return 0;
+  if (mur5::GrilleResultsCheck(s)) return 0;
   if (mur5::JetInputCheck(s)) return 0;
   platform::RecordingCanvas image(890, 506);
   mur5::GrilleJetCases cases;

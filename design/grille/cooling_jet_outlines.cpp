@@ -5,6 +5,7 @@
 
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/jet_outline_picture.h"
+#include "design/section/distance_walk.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5 {
@@ -62,13 +63,15 @@ void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, doub
   const GrilleJet& j = pic.j;
   const double until = static_cast<double>(j.L) + wall.Y0 - origin;
   float tLast = 0;
-  for (float t = wall.Y0; t <= until; t = Add(t, 0.01)) {
+  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next()) {
+    const float t = w.t;
     if (wall.U(t) >= j.va) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t, wall.Thickness(t, Z, etaAdd));
       tLast = t;
     }
   }
-  for (float t = tLast; t > 0; t = Add(t, -0.01)) {
+  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
+    const float t = w.t;
     const float u = wall.U(t);
     if (u >= j.va) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
@@ -131,7 +134,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   } else {
     const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - st.xi);
     float Wf = 0, dc = 0;
-    for (float t = wall.Y0; t <= G; t = Add(t, 0.01)) {
+    for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
+      const float t = w.t;
       if (wall.U(t) < j.va) continue;
       const float d = wall.Thickness(t, Z);
       const float uWall = wall.U(Add(G, d));
@@ -142,7 +146,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
       }
     }
     float tLast = 0;
-    for (float t = 0.05f; t < H; t = Add(t, 0.01)) {
+    for (section::DistanceWalk w(0.05f, 0.01); w.On() && w.t < H; w.Next()) {
+      const float t = w.t;
       const float u = wall.U(Add(G, t));
       if (u >= j.va) {
         const float dw = static_cast<float>((14.0 * wall.P + G + t) * wall.Eta(u) * Z);
@@ -150,7 +155,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
         tLast = t;
       }
     }
-    for (float t = tLast; t > 0; t = Add(t, -0.01)) {
+    for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
+      const float t = w.t;
       const float u = wall.U(Add(G, t));
       if (u >= j.va) pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
     }
@@ -480,7 +486,8 @@ void Case4(Picture& pic) {
     } else {
       const float G = static_cast<float>(static_cast<double>(L) - r.x + wall.Y0);
       float Wf = 0;
-      for (float t = wall.Y0; t <= G; t = Add(t, 0.01)) {
+      for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
+        const float t = w.t;
         if (wall.U(t) < j.va) continue;
         const float d = wall.Thickness(t, Z);
         const float uWall = wall.U(Add(G, d));
@@ -493,13 +500,15 @@ void Case4(Picture& pic) {
       }
       float tLast = 0;
       const double until = static_cast<double>(G) + H + 0.01;
-      for (float t = Add(G, 0.01); t < until; t = Add(t, 0.01)) {
+      for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
+        const float t = w.t;
         if (wall.U(t) >= j.va && t > static_cast<double>(G) + dc) {
           pic.ToWallDepth(static_cast<double>(t) - G, wall.Thickness(t, Z));
           tLast = t;
         }
       }
-      for (float t = tLast; t > G; t = Add(t, -0.01)) {
+      for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
+        const float t = w.t;
         const float u = wall.U(t);
         if (u >= j.va) pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
       }
@@ -574,7 +583,8 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
 
   if (!reach) {
     float xc = 0;
-    for (float at = c6; v >= va; at = Add(at, 0.01)) {
+    for (section::DistanceWalk w(c6, 0.01); w.On() && v >= va; w.Next()) {
+      const float at = w.t;
       v = velocity(at);
       if (v >= va) {
         pic.ToCeilingLayer(at, halfWidth(at, v));
@@ -601,7 +611,8 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
     };
     float aw = 0, a = 0, as = 0;
     bool stopped = false;
-    for (float at = c6; v >= va && !stopped; at = Add(at, 0.01)) {
+    for (section::DistanceWalk w(c6, 0.01); w.On() && v >= va && !stopped; w.Next()) {
+      const float at = w.t;
       v = velocity(at);
       if (v < va) continue;
       const float r = halfWidth(at, v);
@@ -624,14 +635,16 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
       pic.c.LineTo(pic.Right(), pic.f.top + static_cast<double>(as) * pic.f.h / H);
     } else {
       float tLast = 0;
-      for (float t = as; t <= K; t = Add(t, 0.01)) {
+      for (section::DistanceWalk w(as, 0.01); w.On() && w.t <= K; w.Next()) {
+        const float t = w.t;
         const float u = ub(t);
         if (u >= va) {
           pic.ToWallHeight(static_cast<double>(K) - t, kWallC * (14.0 * wall.P + t) * wall.Eta(u));
           tLast = t;
         }
       }
-      for (float t = tLast; t > as; t = Add(t, -0.01)) {
+      for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > as; w.Next()) {
+        const float t = w.t;
         const float u = ub(t);
         if (u >= va) {
           pic.ToWallHeight(static_cast<double>(K) - t,

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
+#include "platform/core/recording_canvas.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -270,6 +273,45 @@ TEST_F(GrilleResultTextTest, AnAbsurdFlowStillGivesTheResultsAtOnce) {
       EXPECT_TRUE(ComputeGrilleResults(m_s, lookup::FreshTables()).has_value());
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }
+  }
+}
+
+// A room some 300 km long (or high) passes every check; the wall jets and outlines walked in
+// 0.01 m steps of a float up to its walls stand still from 2^18 m, and once never came back.
+// Each way the jet is drawn now ends there, the picture and the results at once.
+TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
+  struct Case {
+    int line;
+    float length, height, mount, angle, flow, dT;
+    int mode;
+  } cases[] = {
+      {__LINE__, 300000, 3, 2, 30, 150, -10, 0},     // rising to the ceiling
+      {__LINE__, 300000, 3, 2.79f, 0, 100, -8, 0},   // under the ceiling
+      {__LINE__, 300000, 3, 2.4f, 10, 2500, -1, 0},  // flattened, 50 m/s
+      {__LINE__, 300000, 3, 2, 0, 2500, 8, 0},       // warm
+      {__LINE__, 300000, 3, 2, 0, 2500, -8, 1},      // from opposite walls
+      {__LINE__, 10, 300000, 2, 30, 2500, -10, 0},   // a room 300 km high
+      {__LINE__, 300000, 300000, 1, -20, 2500, 8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_s.Room_Length = c.length;
+    m_s.Room_Height = c.height;
+    m_s.Grille_MountHeight = c.mount;
+    m_s.Grille_JetAngle = c.angle;
+    m_s.Grille_FlowPerGrille = c.flow;
+    m_s.Supply_TemperatureK = 295 + c.dT;
+    m_s.Grille_SupplyMode = c.mode;
+    for (const auto& refused : {GrilleResultsCheck(m_s), JetInputCheck(m_s)}) {
+      ASSERT_FALSE(refused) << refused->text;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    platform::RecordingCanvas image(890, 506);
+    GrilleJetCases flags;
+    DrawGrilleJetPicture(image, m_s, flags);
+    EXPECT_EQ(image.RefusedCalls(), 0);
+    EXPECT_TRUE(ComputeGrilleResults(m_s, lookup::FreshTables()).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/section/distance_walk.h"
+
 namespace mur5::outline {
 
 using section::WallJet;
@@ -26,14 +28,16 @@ void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double u
   const float va = pic.j.va;
   auto height = [&](float t) { return up ? static_cast<double>(K) + t : static_cast<double>(K) - t; };
   float tLast = 0;
-  for (float t = from; t <= until; t = Add(t, 0.01)) {
+  for (section::DistanceWalk w(from, 0.01); w.On() && w.t <= until; w.Next()) {
+    const float t = w.t;
     const float u = wall.U(t);
     if (u >= va) {
       pic.ToWallHeight(height(t), wall.Thickness(t, static_cast<float>(kWallC)));
       tLast = t;
     }
   }
-  for (float t = tLast; t > backTo; t = Add(t, -0.01)) {
+  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > backTo; w.Next()) {
+    const float t = w.t;
     const float u = wall.U(t);
     if (u >= va) {
       pic.ToWallHeight(height(t), wall.InnerBoundary(t, u, static_cast<float>(kWallC), kSeventh));

@@ -1,0 +1,11 @@
+#include "design/section/distance_walk.h"
+
+namespace mur5::section {
+
+void DistanceWalk::Next() {
+  const float next = static_cast<float>(static_cast<double>(t) + m_step);
+  m_on = next != t;
+  t = next;
+}
+
+}  // namespace mur5::section
