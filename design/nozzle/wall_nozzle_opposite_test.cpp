@@ -48,7 +48,8 @@ constexpr Jet kWarmFloor{6, 1, -30, 20, 2};
 constexpr Jet kWarmFloorCeiling{24, 1, -30, 20, 10};
 constexpr Jet kWarmMeet{6, 2.5f, -10, 20, 2};
 constexpr Jet kWarmMeetSlowed{6, 2.5f, -10, 20, 10};
-constexpr Jet kWarmCeiling{6, 2.5f, 30, 20, 2};
+constexpr Jet kWarmCeiling{6, 2.5f, 30, 20, 2};        // strikes it at about 33°: shallow
+constexpr Jet kWarmSteepCeiling{6, 2.5f, 45, 20, 10};  // at about 50°: the layer is drawn
 
 using testing::DrawnSection;
 using testing::WallFlags;
@@ -166,6 +167,7 @@ TEST(OppositeNozzleHeating, EachPairSetsItsFlagsAndDrawsItsOutline) {
       {__LINE__, kWarmFloorCeiling, {1, 1, 0, 1, 1, 1, 1, 1}, true, true},
       {__LINE__, kWarmMeet, {0, 1, 1, 0, 1, 1, 1, 1}, false, true},
       {__LINE__, kWarmCeiling, {0, 1, 0, 1, 1, 1, 1, 1}, false, true},
+      {__LINE__, kWarmSteepCeiling, {0, 1, 0, 1, 1, 1, 1, 1}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
