@@ -15,26 +15,8 @@
 namespace mur5 {
 namespace {
 
-struct Jet {
-  float L, Hn, theta, flow, dT;
-};
-
-ProjectState Design(const Jet& j) {
-  ProjectState s;
-  s.Room_Length = j.L;
-  s.Room_Height = 4;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Supply_TemperatureK = 295 + j.dT;
-  s.Nozzle_Type = 0;
-  s.Nozzle_MountHeight = j.Hn;
-  s.Nozzle_JetAngle = j.theta;
-  s.Nozzle_FlowPerNozzle = j.flow;
-  s.Nozzle_OutletDiameter = 0.08f;
-  s.Nozzle_OutletArea = 0.0050265f;
-  return s;
-}
+using testing::Design;
+using testing::Jet;
 
 // Cold pairs, one of each case, and a pair that touches the ceiling but never reaches mid-room
 // above the floor.
