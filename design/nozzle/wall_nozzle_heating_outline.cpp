@@ -1,6 +1,7 @@
 #include "design/nozzle/wall_nozzle_heating_outline.h"
 
 #include <cmath>
+#include <optional>
 
 #include "design/nozzle/wall_nozzle_outline.h"
 
@@ -347,7 +348,8 @@ void DrawStrikesCeiling(Drawing& g) {
   const float xI = g.m.xI;
   const bool steep = DegreesOf(g.I().phiW) > 45;
   const nozzle::CeilingLayer layer(g.I(), va);
-  float Q = 0, tD = 0, xf = 0;
+  float Q = 0, tD = 0;
+  std::optional<float> xf;  // the last lower-edge point drawn
   g.o.LowerStart();
   JetMarch m = j.Trace();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
@@ -375,8 +377,8 @@ void DrawStrikesCeiling(Drawing& g) {
   }
   if (steep) {
     AlongTheCeiling(g, layer, tD);
-  } else {
-    g.o.To(xf, j.RH);
+  } else if (xf) {
+    g.o.To(*xf, j.RH);
   }
   g.o.To(xI, j.RH);
   g.o.UpperStart();
@@ -396,6 +398,13 @@ void DrawStrikesCeiling(Drawing& g) {
 }
 
 }  // namespace
+
+void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
+                       const WallNozzleJet& jet, bool mirrored) {
+  const HeatingModel model = nozzle::HeatingModelOf(jet, WallHeatingCase::StrikesCeiling);
+  Drawing g{jet, model, WallOutline(target.canvas, frame, jet, mirrored)};
+  DrawStrikesCeiling(g);
+}
 
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
                         const WallNozzleJet& jet, WallHeatingCase c) {

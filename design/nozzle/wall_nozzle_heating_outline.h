@@ -14,4 +14,10 @@ namespace mur5 {
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
                         const nozzle::WallNozzleJet& jet, WallHeatingCase c);
 
+// The outline of a warm jet that strikes the ceiling and spreads under it, in the pen the
+// target's canvas holds: the jet of the opposite wall's nozzles too (`mirrored`), whose layer
+// may run on to the nozzle wall.
+void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
+                       const nozzle::WallNozzleJet& jet, bool mirrored);
+
 }  // namespace mur5

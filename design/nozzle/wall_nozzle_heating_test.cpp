@@ -13,28 +13,8 @@
 namespace mur5 {
 namespace {
 
-// A room 4 m high with its zone at 1.8 m, 22 °C and 0.2 m/s; a ZU-4 of 80 mm (outlet
-// 0.0050265 m², so that veff = 0.199 · flow) blowing air dT warmer than the room.
-struct Jet {
-  float L, Hn, theta, flow, dT;
-};
-
-ProjectState Design(const Jet& j) {
-  ProjectState s;
-  s.Room_Length = j.L;
-  s.Room_Height = 4;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
-  s.Room_AllowedVelocity = 0.2f;
-  s.Supply_TemperatureK = 295 + j.dT;
-  s.Nozzle_Type = 0;
-  s.Nozzle_MountHeight = j.Hn;
-  s.Nozzle_JetAngle = j.theta;
-  s.Nozzle_FlowPerNozzle = j.flow;
-  s.Nozzle_OutletDiameter = 0.08f;
-  s.Nozzle_OutletArea = 0.0050265f;
-  return s;
-}
+using testing::Design;
+using testing::Jet;
 
 // One design of each case.
 constexpr Jet kStrikesFloor{6, 1, -30, 20, 2};

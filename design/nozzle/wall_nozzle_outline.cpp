@@ -1,6 +1,7 @@
 #include "design/nozzle/wall_nozzle_outline.h"
 
 #include <cmath>
+#include <optional>
 
 namespace mur5::nozzle {
 namespace {
@@ -25,12 +26,12 @@ void StartBackFrom(section::JetMarch& m, const TracePoint& p) {
 
 void WallOutline::Move(double x, double h) {
   if (!std::isfinite(x) || !std::isfinite(h)) return;
-  m_canvas.MoveTo(m_frame.X(x), m_frame.Y(h));
+  m_canvas.MoveTo(X(x), m_frame.Y(h));
 }
 
 void WallOutline::To(double x, double h) {
   if (!std::isfinite(x) || !std::isfinite(h)) return;
-  m_canvas.LineTo(m_frame.X(x), m_frame.Y(h));
+  m_canvas.LineTo(X(x), m_frame.Y(h));
 }
 
 void WallOutline::UpperStart() {
@@ -43,24 +44,26 @@ void WallOutline::LowerStart() {
   To(0, D(m_jet.Hn) - m_jet.d / 2.0);
 }
 
-void WallOutline::DiesOut() {
+void WallOutline::DiesOut() { DiesOut(m_jet.L); }
+
+void WallOutline::DiesOut(double upTo) {
   const WallNozzleJet& j = m_jet;
-  TracePoint end;
+  std::optional<TracePoint> end;
   UpperStart();
   section::JetMarch m = j.Trace();
   for (; m.v >= j.va; m.Advance()) {
     m.Step();
     if (!(m.v >= j.va)) continue;
     const section::Envelope e = m.EdgesAt(j.va);
-    if (e.xUpper < j.L) {
+    if (e.xUpper < upTo) {
       ToJet(e.xUpper, e.yUpper);
       end = PointOf(m);
     }
   }
-  ToJet(end.x, end.y);
+  if (end) ToJet(end->x, end->y);
   m = j.Trace();
-  StartBackFrom(m, end);
-  for (; m.x >= j.Xs(); m.BackAdvance()) {
+  if (end) StartBackFrom(m, *end);
+  for (; end && m.x >= j.Xs(); m.BackAdvance()) {
     m.Back();
     if (m.v >= j.va) {
       const section::Envelope e = m.EdgesAt(j.va);

@@ -26,9 +26,11 @@ LayerSpeedAt PlainLayer(const section::WallJet& layer);
 
 class WallOutline {
  public:
+  // `mirrored`: the jet of the same nozzles in the opposite wall, every x measured from that
+  // wall and drawn at L − x.
   WallOutline(platform::Canvas& canvas, const section::SectionFrame& frame,
-              const WallNozzleJet& jet)
-      : m_canvas(canvas), m_frame(frame), m_jet(jet) {}
+              const WallNozzleJet& jet, bool mirrored = false)
+      : m_canvas(canvas), m_frame(frame), m_jet(jet), m_mirrored(mirrored) {}
 
   // To or at the room point x m from the nozzle wall, h m above the floor.
   void Move(double x, double h);
@@ -40,10 +42,11 @@ class WallOutline {
   void LowerStart();
 
   // The outline of a free jet that dies out in the room, cold or warm: the upper edge forward
-  // while it lies inside the room length, the axis point of its last such step, the lower edge
-  // back to the outlet (the upper-edge formula of the backward direction) and the outlet
-  // stroke.
+  // while it lies short of `upTo` (the room length by default), the axis point of its last such
+  // step, the lower edge back to the outlet (the upper-edge formula of the backward direction)
+  // and the outlet stroke. Without such a step there is no end point and no way back.
   void DiesOut();
+  void DiesOut(double upTo);
 
   // The layer on the opposite wall from the depth `from` along the wall: outward along the outer
   // depth for t = from, from + 0.01, … while t ≤ to, where u(t) ≥ va, to (L − δ(t), base +
@@ -56,6 +59,9 @@ class WallOutline {
   platform::Canvas& m_canvas;
   const section::SectionFrame& m_frame;
   const WallNozzleJet& m_jet;
+  bool m_mirrored = false;
+
+  double X(double x) const { return m_frame.X(m_mirrored ? m_jet.L - x : x); }
 };
 
 }  // namespace mur5::nozzle

@@ -1,6 +1,7 @@
 #pragma once
 // What the wall nozzle jet tests share: the section drawing of a design on the recording canvas
-// of the window's picture (890 × 506) with its flags, and where the jet outline goes.
+// of the window's picture (890 × 506) with its flags, the design of one jet, and where the jet
+// outline goes.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,31 @@ namespace mur5::testing {
 
 inline constexpr int kW = 890;
 inline constexpr int kH = 506;
+
+// A room 4 m high with its zone at 1.8 m, 22 °C and 0.2 m/s; a ZU-4 of 80 mm (outlet
+// 0.0050265 m², so that veff = 0.199 · flow) or, with `big`, of 160 mm (0.0201 m²), in a wall of
+// the room of length L, Hn m above the floor at θ°, blowing air dT warmer than the room.
+struct Jet {
+  float L, Hn, theta, flow, dT;
+  bool big = false;
+};
+
+inline ProjectState Design(const Jet& j) {
+  ProjectState s;
+  s.Room_Length = j.L;
+  s.Room_Height = 4;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Supply_TemperatureK = 295 + j.dT;
+  s.Nozzle_Type = 0;
+  s.Nozzle_MountHeight = j.Hn;
+  s.Nozzle_JetAngle = j.theta;
+  s.Nozzle_FlowPerNozzle = j.flow;
+  s.Nozzle_OutletDiameter = j.big ? 0.16f : 0.08f;
+  s.Nozzle_OutletArea = j.big ? 0.0201f : 0.0050265f;
+  return s;
+}
 
 // Flags 1 … 8.
 inline std::vector<int> WallFlags(NozzleJetCases c) {
