@@ -37,6 +37,13 @@ struct WallProfile {
   double depthFactor = 1;  // 1/0.068 where the thickness leaves out its 0.068
 };
 
+// The nozzle layers' profile: the exponent as the 32-bit 0.14285715, the depths scaled by
+// 1/0.068 (their thickness leaves out its 0.068) and π as 3.141593 in 2/√π; and their 1/0.937
+// as the ten decimals 1.0672358591 (see WallJet::NozzleLayer).
+inline constexpr WallProfile kNozzleLayerProfile{0.14285715, -0.0005, ProfileDepths::Sum, 1001,
+                                                 1.1283791048847056, 1 / 0.068};
+inline constexpr double kNozzleInverse0937 = 1.0672358591;
+
 // The inner boundary: the last depth tried before the search stopped (0 when the first
 // stopped it), for the wall jet's velocity u and the profile thickness (> 0; 0 otherwise).
 float ProfileInnerBoundary(double u, double thickness, double va, const WallProfile& profile);
