@@ -1,6 +1,7 @@
 // The outlines of the one-duct cooling cases: each case's preparation, then its outline in the
 // target's cold pen, every point through the frame's mapping.
 #include <cmath>
+#include <optional>
 
 #include "design/nozzle/duct_nozzle_cooling.h"
 
@@ -36,6 +37,23 @@ class Outline {
   void ToFloor(double x) { pen.To(x, 0); }
   void ToCeiling(double x) { pen.To(x, H); }
   void ToWall(double z) { pen.To(L, z); }
+
+  // A pass on `t` while v ≥ va and `edge` asks for more: `edge(m, e)` gets each point with
+  // v ≥ va and its edges at va in room metres, and returns false to stop the pass.
+  template <class Edge>
+  void WalkEdges(Trajectory t, Edge edge) const {
+    mur5::WalkEdges(j, t, [&](const JetMarch& m, const Envelope& e) {
+      return edge(m, RoomEdges(e));
+    });
+  }
+  struct Edges {
+    double xu, yu, xl, yl;
+  };
+  Edges RoomEdges(const Envelope& e) const {
+    return {Add(j.xo(), e.xUpper), Add(j.yo(), e.yUpper), Add(j.xo(), e.xLower),
+            Add(j.yo(), e.yLower)};
+  }
+  Trajectory Free() const { return j.March().PlainTrajectory(); }
 
   // The wall-jet thickness Q at the edge distance X along the wall from the impact height, for
   // the layer `wall`: 0 where the layer is slower than va there (and for X ≤ 0, which the layer
@@ -100,15 +118,10 @@ void BackUnderCeiling(Outline& o, Trajectory t, const TracePoint& from, double x
   o.ToCeiling(xCeil);
 }
 
-// Flag 2: the jet attached to the ceiling.
-void AttachedJet(Outline& o) {
+// Flag 2, the upper edge on the free curve up to the ceiling, at the slow point the axis.
+// Returns x_ceil, the last upper edge under the ceiling (the outlet's x while there is none).
+double AttachedUpperEdge(Outline& o) {
   const DuctJet& j = o.j;
-  const double L = o.L, H = o.H;
-  const Trajectory attached = DuctCeilingCurve(j).trajectory;
-  const DuctJetImpact im = ImpactPass(j, attached, true, ImpactRule::BeforeWall);
-  const WallJet down = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Onward);
-  // 1. The upper edge on the free curve up to the ceiling; xCeil is the outlet's until an
-  // edge point lies under the ceiling.
   double xCeil = j.xo();
   o.FromOutletTo(1);
   JetMarch m = j.March();
@@ -118,103 +131,115 @@ void AttachedJet(Outline& o) {
       o.ToAxis(m);
       continue;
     }
-    const Envelope e = m.EdgesAt(j.va);
-    const double xu = Add(j.xo(), e.xUpper), yu = Add(j.yo(), e.yUpper);
-    if (xu < L && yu < H) o.ToEdge(xu, yu);
+    const Outline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
+    if (e.xu < o.L && e.yu < o.H) o.ToEdge(e.xu, e.yu);
     else stopped = true;
-    if (yu < H) xCeil = xu;
+    if (e.yu < o.H) xCeil = e.xu;
   }
-  // 2. The lower edge on the attached curve.
-  o.FromOutletTo(0);
+  return xCeil;
+}
+
+// What the lower edge of the attached jet left: the last edge point drawn (the lip while
+// none), whether it landed on the floor, the last wall-jet thickness and its start, and the
+// axis point of the last edge drawn (jets that do not reach the far wall).
+struct AttachedLower {
+  double xl = 0, yl = 0;
   bool onFloor = false;
   double Q = 0;
   float wStart = 0;
-  double xl0 = j.start.Jet_LipPoints[0].x, yl0 = j.start.Jet_LipPoints[0].y;  // last drawn
-  bool remembered = false;
-  TracePoint axis;
-  m = j.March(attached);
-  for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xl = Add(j.xo(), e.xLower), yl = Add(j.yo(), e.yLower);
-    if (im.AxisReachesWall) {
-      Q = 0;
-      double X = 0;
-      if (Degrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
-        X = static_cast<double>(im.K) - yl;
-        float fP = 0;
-        if (X > 0.1) Q = o.Thickness(down, X, fP);
-      }
-      if (L - Q > xl && yl > 0 && yl < H) {
-        o.ToEdge(xl, yl);
-        xl0 = xl;
-        yl0 = yl;
-        if (X > 0.1) wStart = static_cast<float>(X);
-      } else {
-        stopped = true;
-      }
-      if (L - Q > xl && yl < 0.05) onFloor = true;
-    } else {
-      if (xl < L && yl > 0 && yl < H) {
-        o.ToEdge(xl, yl);
-        axis = {m.x, m.y, m.s};
-        remembered = true;
-        xl0 = xl;
-      } else {
-        stopped = true;
-      }
-      if (xl < L && yl < 0) onFloor = true;
+  std::optional<TracePoint> axis;
+};
+
+AttachedLower AttachedLowerEdge(Outline& o, Trajectory attached, const DuctJetImpact& im,
+                                const WallJet& down) {
+  const DuctJet& j = o.j;
+  const double L = o.L, H = o.H;
+  AttachedLower r;
+  r.xl = j.start.Jet_LipPoints[0].x;
+  r.yl = j.start.Jet_LipPoints[0].y;
+  o.FromOutletTo(0);
+  o.WalkEdges(attached, [&](const JetMarch& m, const Outline::Edges& e) {
+    const double xl = e.xl, yl = e.yl;
+    if (!im.AxisReachesWall) {
+      if (xl < L && yl < 0) r.onFloor = true;
+      if (!(xl < L && yl > 0 && yl < H)) return false;
+      o.ToEdge(xl, yl);
+      r.axis = TracePoint{m.x, m.y, m.s};
+      r.xl = xl;
+      return true;
     }
-  }
-  if (!im.AxisReachesWall) {
-    // 3, 4. Down to the floor where the lower edge landed, back along the upper side.
-    if (onFloor) o.ToFloor(xl0);
-    if (remembered) BackUnderCeiling(o, attached, axis, xCeil, onFloor, false);
-    else o.ToCeiling(xCeil);
-    return;
-  }
-  // 5, 6. Down the far wall as a wall jet, or along the floor to the wall.
-  if (!onFloor) {
-    if (Q > 0) o.FarWallJet(down, im.K, wStart, im.K, wStart, false);
-    else o.ToWall(yl0);
-  } else {
-    o.ToFloor(xl0);
-    o.ToFloor(L);
-    if (im.K > 0) o.ToWall(im.K);
-  }
-  // 7. Where the upper edge meets the far wall: A below the top 0.5 m of the wall, B in it.
+    r.Q = 0;
+    double X = 0;
+    if (Degrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
+      X = static_cast<double>(im.K) - yl;
+      float fP = 0;
+      if (X > 0.1) r.Q = o.Thickness(down, X, fP);
+    }
+    if (L - r.Q > xl && yl < 0.05) r.onFloor = true;
+    if (!(L - r.Q > xl && yl > 0 && yl < H)) return false;
+    o.ToEdge(xl, yl);
+    r.xl = xl;
+    r.yl = yl;
+    if (X > 0.1) r.wStart = static_cast<float>(X);
+    return true;
+  });
+  return r;
+}
+
+// Flag 2, where the upper edge of the attached jet meets the far wall: below its top 0.5 m the
+// outline comes back under the ceiling, in it along the ceiling.
+void AttachedUpperAtWall(Outline& o, Trajectory attached, const DuctJetImpact& im, double xCeil) {
   bool markA = false, markB = false;
   double yuWall = 0;
-  remembered = false;
-  m = j.March(attached);
-  for (; m.v >= j.va && !markA && !markB; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xu = Add(j.xo(), e.xUpper), yu = Add(j.yo(), e.yUpper);
-    if (xu < L && yu < H) {
-      axis = {m.x, m.y, m.s};
-      remembered = true;
+  std::optional<TracePoint> axis;
+  o.WalkEdges(attached, [&](const JetMarch& m, const Outline::Edges& e) {
+    if (e.xu < o.L && e.yu < o.H) axis = TracePoint{m.x, m.y, m.s};
+    if (e.xu > o.L) {
+      yuWall = e.yu;
+      markA = e.yu < o.H - 0.5;
+      markB = e.yu > o.H - 0.5;
     }
-    if (xu > L) {
-      yuWall = yu;
-      if (yu < H - 0.5) markA = true;
-      if (yu > H - 0.5) markB = true;
-    }
-  }
+    return !markA && !markB;
+  });
   if (markA) {
     o.ToWall(yuWall);
-    if (remembered) BackUnderCeiling(o, attached, axis, xCeil, false, true);
+    if (axis) BackUnderCeiling(o, attached, *axis, xCeil, false, true);
     else o.ToCeiling(xCeil);
   } else if (markB) {
-    if (im.K > 0) o.ToWall(H);
+    if (im.K > 0) o.ToWall(o.H);
     o.ToCeiling(xCeil);
   }
 }
 
-// The wall-jet cancel test of an edge near the far wall: a layer faster than 1.5 vw whose
-// outer boundary lies beyond the edge gets no wall jet from here on.
+// Flag 2: the jet attached to the ceiling, with its wall jet down the far wall.
+void AttachedJet(Outline& o) {
+  const DuctJet& j = o.j;
+  const Trajectory attached = DuctCeilingCurve(j).trajectory;
+  const DuctJetImpact im = ImpactPass(j, attached, true, ImpactRule::BeforeWall);
+  const WallJet down = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Onward);
+  const double xCeil = AttachedUpperEdge(o);
+  const AttachedLower lower = AttachedLowerEdge(o, attached, im, down);
+  if (!im.AxisReachesWall) {
+    // Down to the floor where the lower edge landed, back along the upper side.
+    if (lower.onFloor) o.ToFloor(lower.xl);
+    if (lower.axis) BackUnderCeiling(o, attached, *lower.axis, xCeil, lower.onFloor, false);
+    else o.ToCeiling(xCeil);
+    return;
+  }
+  if (!lower.onFloor) {
+    if (lower.Q > 0) o.FarWallJet(down, im.K, lower.wStart, im.K, lower.wStart, false);
+    else o.ToWall(lower.yl);
+  } else {
+    o.ToFloor(lower.xl);
+    o.ToFloor(o.L);
+    if (im.K > 0) o.ToWall(im.K);
+  }
+  AttachedUpperAtWall(o, attached, im, xCeil);
+}
+
+// The approach of an edge to the far wall: the wall-jet thickness Q at the edge's distance X
+// from the impact height; a layer faster than 1.5 vw whose outer boundary lies beyond the edge
+// gets no wall jet from there on.
 struct WallApproach {
   double Q = 0, X = 0;
   bool cancelled = false;
@@ -231,97 +256,74 @@ void Approach(Outline& o, const WallJet& wall, const DuctJetImpact& im, double X
   }
 }
 
+// One edge of the free jet to the far wall: to each edge point before the wall-jet zone
+// (lower edge: above the floor); at the first in it, or on the wall when the layer there is
+// too slow, to the wall and down (or up) to the impact height. The upper edge approaches the
+// wall within 45° of the horizontal, the lower within 57°.
+WallApproach FreeEdgeToWall(Outline& o, const DuctJetImpact& im, const WallJet& wall, bool upper,
+                            float& wStart) {
+  const double maxDegrees = upper ? 45 : 57;
+  WallApproach a;
+  o.FromOutletTo(upper ? 1 : 0);
+  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
+    const double x = upper ? e.xu : e.xl, y = upper ? e.yu : e.yl;
+    const double X = upper ? y - im.K : static_cast<double>(im.K) - y;
+    a.Q = 0;
+    if (Degrees(im.thetaW) < maxDegrees && m.RoomX() > o.L - 2 && !a.cancelled && X > 0) {
+      Approach(o, wall, im, X, x, a);
+    }
+    if (o.L - a.Q > x && (upper || y > 0)) {
+      o.ToEdge(x, y);
+      wStart = static_cast<float>(a.X);
+      return true;
+    }
+    if (a.Q == 0) {
+      o.ToWall(y);
+      o.ToWall(im.K);
+    }
+    return false;
+  });
+  return a;
+}
+
 // Flag 3: the free jet to the far wall, with wall jets up and down it.
 void FreeJetToWall(Outline& o) {
   const DuctJet& j = o.j;
-  const double L = o.L, H = o.H;
-  const DuctJetImpact im = ImpactPass(j, j.March().PlainTrajectory(), false, ImpactRule::BeforeWall);
+  const DuctJetImpact im = ImpactPass(j, o.Free(), false, ImpactRule::BeforeWall);
   const WallJet up = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Back);
   const WallJet down = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Onward);
-  // 1, 2. The upper edge, then the wall jet up the wall.
-  o.FromOutletTo(1);
-  WallApproach a;
   float wStart = 0;
-  JetMarch m = j.March();
-  for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xu = Add(j.xo(), e.xUpper), yu = Add(j.yo(), e.yUpper);
-    a.Q = 0;
-    if (Degrees(im.thetaW) < 45 && m.RoomX() > L - 2 && !a.cancelled) {
-      Approach(o, up, im, yu - im.K, xu, a);
-    }
-    if (L - a.Q > xu) {
-      o.ToEdge(xu, yu);
-      wStart = static_cast<float>(a.X);
-    } else {
-      if (a.Q == 0) {
-        o.ToWall(yu);
-        o.ToWall(im.K);
-      }
-      stopped = true;
-    }
-  }
-  if (a.Q > 0 && Degrees(im.thetaW) < 45) {
-    o.FarWallJet(up, im.K, wStart, H - im.K, wStart, true);
+  if (FreeEdgeToWall(o, im, up, true, wStart).Q > 0 && Degrees(im.thetaW) < 45) {
+    o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     o.ToWall(im.K);
   }
-  // 3, 4. The lower edge, then the wall jet down the wall back to the impact height.
-  o.FromOutletTo(0);
-  a = {};
   wStart = 0;
-  m = j.March();
-  for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xl = Add(j.xo(), e.xLower), yl = Add(j.yo(), e.yLower);
-    a.Q = 0;
-    const double X = static_cast<double>(im.K) - yl;
-    if (Degrees(im.thetaW) < 57 && m.RoomX() > L - 2 && !a.cancelled && X > 0) {
-      Approach(o, down, im, X, xl, a);
-    }
-    if (L - a.Q > xl && yl > 0) {
-      o.ToEdge(xl, yl);
-      wStart = static_cast<float>(a.X);
-    } else {
-      if (a.Q == 0) {
-        o.ToWall(yl);
-        o.ToWall(im.K);
-      }
-      stopped = true;
-    }
+  // Down the wall and back along the inner boundary to the impact height.
+  if (FreeEdgeToWall(o, im, down, false, wStart).Q > 0) {
+    o.FarWallJet(down, im.K, wStart, im.K, 0, false);
   }
-  if (a.Q > 0) o.FarWallJet(down, im.K, wStart, im.K, 0, false);
 }
 
 // Flag 5: the jet dying out in the room, a closed outline through its tip.
 void DyingJet(Outline& o) {
   const DuctJet& j = o.j;
   o.FromOutletTo(1);
-  bool tipFound = false;
-  TracePoint tip;
-  JetMarch m = j.March();
-  for (; m.v >= j.va; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xu = Add(j.xo(), e.xUpper);
-    if (xu < o.L) {
-      o.ToEdge(xu, Add(j.yo(), e.yUpper));
-      tip = {m.x, m.y, m.s};
-      tipFound = true;
+  std::optional<TracePoint> tip;
+  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
+    if (e.xu < o.L) {
+      o.ToEdge(e.xu, e.yu);
+      tip = TracePoint{m.x, m.y, m.s};
     }
-  }
-  if (tipFound) {
-    o.ToEdge(Add(j.xo(), tip.x), Add(j.yo(), tip.y));
-    JetMarch back = MarchBackFrom(j, j.March().PlainTrajectory(), tip);
+    return true;
+  });
+  if (tip) {
+    o.ToEdge(Add(j.xo(), tip->x), Add(j.yo(), tip->y));
+    JetMarch back = MarchBackFrom(j, o.Free(), *tip);
     for (int i = WalkSteps(j); i > 0 && back.x >= back.x0; --i) {
       back.Back();
       if (back.v >= j.va) {
-        const Envelope e = back.EdgesAt(j.va);
-        o.ToEdge(Add(j.xo(), e.xUpper), Add(j.yo(), e.yUpper));
+        const Outline::Edges e = o.RoomEdges(back.EdgesAt(j.va));
+        o.ToEdge(e.xu, e.yu);
       }
       back.BackAdvance();
     }
@@ -335,59 +337,48 @@ void DyingJet(Outline& o) {
 void LowerEdgeOnFloor(Outline& o) {
   const DuctJet& j = o.j;
   const double L = o.L;
-  const DuctJetImpact im = ImpactPass(j, j.March().PlainTrajectory(), true, ImpactRule::PastWall);
+  const DuctJetImpact im = ImpactPass(j, o.Free(), true, ImpactRule::PastWall);
   const WallJet up = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Back);
-  auto toWallFoot = [&] {
-    if (im.K > 0) o.ToWall(im.K);
-    else o.ToWall(0);
-  };
-  // 1, 2. The upper edge.
+  auto toWallFoot = [&] { o.ToWall(im.K > 0 ? im.K : 0.0f); };
+  // The upper edge, with the wall jet up the wall where the axis passes it.
   o.FromOutletTo(1);
   WallApproach a;
   float wStart = 0;
   bool stopped = false;
   double lastXu = j.start.Jet_LipPoints[1].x;
-  JetMarch m = j.March();
-  for (; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xu = Add(j.xo(), e.xUpper), yu = Add(j.yo(), e.yUpper);
-    lastXu = xu;
+  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
+    lastXu = e.xu;
     a.Q = 0;
     if (im.AxisPassesWall && Degrees(im.thetaW) < 40 && m.RoomX() > L - 2.2 && !a.cancelled) {
-      Approach(o, up, im, yu - im.K, xu, a);
+      Approach(o, up, im, e.yu - im.K, e.xu, a);
     }
-    if (L - a.Q > xu && yu > 0) {
-      o.ToEdge(xu, yu);
+    if (L - a.Q > e.xu && e.yu > 0) {
+      o.ToEdge(e.xu, e.yu);
       wStart = static_cast<float>(a.X);
-    } else {
-      if (a.Q == 0) {
-        o.ToWall(yu);
-        toWallFoot();
-      }
-      stopped = true;
+      return true;
     }
-  }
-  double xFloor = lastXu;
+    if (a.Q == 0) {
+      o.ToWall(e.yu);
+      toWallFoot();
+    }
+    stopped = true;
+    return false;
+  });
+  const double xFloor = lastXu;
   if (!stopped) o.ToFloor(lastXu);
   if (im.AxisPassesWall && a.Q > 0 && Degrees(im.thetaW) < 40) {
     o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     toWallFoot();
   }
-  // 3. The lower edge down to the floor.
+  // The lower edge down to the floor, then along it.
   o.FromOutletTo(0);
   double lastXl = j.start.Jet_LipPoints[0].x;
-  m = j.March();
-  for (stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    const double xl = Add(j.xo(), e.xLower), yl = Add(j.yo(), e.yLower);
-    lastXl = xl;
-    if (yl > 0) o.ToEdge(xl, yl);
-    else stopped = true;
-  }
+  o.WalkEdges(o.Free(), [&](const JetMarch&, const Outline::Edges& e) {
+    lastXl = e.xl;
+    if (!(e.yl > 0)) return false;
+    o.ToEdge(e.xl, e.yl);
+    return true;
+  });
   o.ToFloor(lastXl);
   if (im.AxisPassesWall) {
     o.ToFloor(L);
@@ -399,25 +390,19 @@ void LowerEdgeOnFloor(Outline& o) {
 
 // Flag 8: both edges down to the floor and along it to the last axis point above the floor.
 void BothEdgesOnFloor(Outline& o) {
-  const DuctJet& j = o.j;
-  const DuctJetImpact im = ImpactPass(j, j.March().PlainTrajectory(), true, ImpactRule::AboveFloor);
+  const DuctJetImpact im = ImpactPass(o.j, o.Free(), true, ImpactRule::AboveFloor);
   for (const bool upper : {true, false}) {
     o.FromOutletTo(upper ? 1 : 0);
-    JetMarch m = j.March();
-    for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-      m.Step();
-      if (!(m.v >= j.va)) continue;
-      const Envelope e = m.EdgesAt(j.va);
-      const double x = Add(j.xo(), upper ? e.xUpper : e.xLower);
-      const double y = Add(j.yo(), upper ? e.yUpper : e.yLower);
+    o.WalkEdges(o.Free(), [&](const JetMarch&, const Outline::Edges& e) {
+      const double x = upper ? e.xu : e.xl, y = upper ? e.yu : e.yl;
       if ((!upper || x < o.L) && y > 0) {
         o.ToEdge(x, y);
-      } else {
-        o.ToFloor(x);
-        o.ToFloor(im.xFloor);
-        stopped = true;
+        return true;
       }
-    }
+      o.ToFloor(x);
+      o.ToFloor(im.xFloor);
+      return false;
+    });
   }
 }
 

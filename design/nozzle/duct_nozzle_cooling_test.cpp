@@ -23,6 +23,7 @@ using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
 using testing_designs::StateOf;
+using testing_designs::WindowTarget;
 
 // Designs of a 4 m high room with a 0.4 m duct 1 m from the left wall, a ZU-4 of 80 mm
 // (V0 = 0.128 · flow), an allowed velocity of 0.25 m/s; each reaches the case of its name.
@@ -48,7 +49,7 @@ TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
-    section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+    section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     NozzleJetCases flags;
     flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // 4 untouched, 6 cleared
     const DuctJetPicture picture = Calculate_Cooling(target, StateOf(c.d), flags);
@@ -64,7 +65,7 @@ TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
 TEST(DuctCoolingCase, TheAxisAtTheCeilingGivesTheMessageAndNoJet) {
   const ProjectState s = StateOf(kRisingToCeiling);
   platform::RecordingCanvas canvas(890, 506);
-  section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+  section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
   NozzleJetCases flags;
   const DuctJetPicture picture = Calculate_Cooling(target, s, flags);
   ASSERT_TRUE(picture.message);
@@ -97,7 +98,7 @@ TEST(DuctCoolingOutlines, EachCaseDrawsItsOutline) {
     SCOPED_TRACE(c.line);
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
-    section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+    section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     NozzleJetCases flags;
     EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
@@ -136,7 +137,7 @@ TEST(DuctCoolingOutlines, WallJetsRunAlongTheFarWall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
-    section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+    section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     NozzleJetCases flags;
     const ProjectState s = StateOf(c.d);
     const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, flags);
@@ -209,7 +210,7 @@ TEST(DuctCoolingCase, NoFlowGivesNoJet) {
   none.flow = 0;
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
-  section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+  section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
   NozzleJetCases flags;
   flags.Nozzle_DuctJetCase5 = 1;
   EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::NoJet);
@@ -246,7 +247,7 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     s.Room_AllowedVelocity = c.va;
     const auto begin = std::chrono::steady_clock::now();
     platform::RecordingCanvas canvas(890, 506);
-    section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Cooling), {}};
+    section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     NozzleJetCases flags;
     Calculate_Cooling(target, s, flags);
     float vH1 = 0, vH2 = 0;

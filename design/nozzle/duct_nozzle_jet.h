@@ -76,6 +76,17 @@ struct TracePoint {
 // A march on `t` set at `p` and turned back: its first Back() is 0.01 m before `p`.
 section::JetMarch MarchBackFrom(const DuctJet& jet, section::Trajectory t, const TracePoint& p);
 
+// An outline pass on `t` while v ≥ va and `edge` asks for more: `edge(m, e)` gets each point
+// with v ≥ va and its envelope at va (m above the outlet), and returns false to stop the pass.
+template <class Edge>
+void WalkEdges(const DuctJet& jet, section::Trajectory t, Edge edge) {
+  section::JetMarch m = jet.March(t);
+  for (bool more = true; m.v >= jet.va && more; m.Advance()) {
+    m.Step();
+    if (m.v >= jet.va) more = edge(static_cast<const section::JetMarch&>(m), m.EdgesAt(jet.va));
+  }
+}
+
 // The most steps a walk may take (forward or back): the march's reach in 0.01 m steps.
 int WalkSteps(const DuctJet& jet);
 

@@ -85,43 +85,31 @@ void Descend(Side& sd, const section::MeetingValues& mt, float yL) {
 // rise of the last edge point drawn, is shared by the four outlines and starts at the outlet.
 void MeetingJets(JetPen& pen, const DuctJet& j) {
   const section::MeetingValues mt = OppositeMeeting(j);
+  const section::Trajectory free = j.March().PlainTrajectory();
   float yL = 0;
   for (const bool second : {false, true}) {
     Side sd(pen, j, second);
     // The upper outline, closed on the middle line.
     sd.FromOutletTo(true);
-    JetMarch m = j.March();
-    for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-      m.Step();
-      if (!(m.v >= j.va)) continue;
-      const Envelope e = m.EdgesAt(j.va);
+    WalkEdges(j, free, [&](const JetMarch&, const Envelope& e) {
       const double x = sd.X(e.xUpper), z = sd.Z(e.yUpper);
-      if (sd.BeforeMiddle(x) && z < j.Hroom) {
-        sd.To(x, z);
-        yL = e.yUpper;
-      } else {
-        stopped = true;
-      }
-    }
+      if (!(sd.BeforeMiddle(x) && z < j.Hroom)) return false;
+      sd.To(x, z);
+      yL = e.yUpper;
+      return true;
+    });
     sd.To(j.middleX, sd.Z(yL));
     // The lower outline, kept off the merged flow, then the merged flow.
     sd.FromOutletTo(false);
-    m = j.March();
-    for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-      m.Step();
-      if (!(m.v >= j.va)) continue;
-      const Envelope e = m.EdgesAt(j.va);
+    WalkEdges(j, free, [&](const JetMarch&, const Envelope& e) {
       const double x = sd.X(e.xLower), z = sd.Z(e.yLower);
       const float U = static_cast<float>(static_cast<double>(mt.hM) - z);
-      const float V = FallVelocity(mt.vM, U);
-      const float W = V >= j.va ? FallHalfWidth(V, mt.sM, U, j.va, j.m()) : 0;
-      if (sd.BeforeMiddle(x, W) && z > 0) {
-        sd.To(x, z);
-        yL = e.yLower;
-      } else {
-        stopped = true;
-      }
-    }
+      const float W = FallHalfWidth(FallVelocity(mt.vM, U), mt.sM, U, j.va, j.m());
+      if (!(sd.BeforeMiddle(x, W) && z > 0)) return false;
+      sd.To(x, z);
+      yL = e.yLower;
+      return true;
+    });
     Descend(sd, mt, yL);
   }
 }
@@ -129,15 +117,12 @@ void MeetingJets(JetPen& pen, const DuctJet& j) {
 // Flag 5: each jet closed through the first duct's tip; only the second duct's upper outline
 // leaves out points past the middle or at the floor.
 void FadingJets(JetPen& pen, const DuctJet& j) {
+  const section::Trajectory free = j.March().PlainTrajectory();
   std::optional<TracePoint> tip;
   for (const bool second : {false, true}) {
     Side sd(pen, j, second);
     sd.FromOutletTo(true);
-    JetMarch m = j.March();
-    for (; m.v >= j.va; m.Advance()) {
-      m.Step();
-      if (!(m.v >= j.va)) continue;
-      const Envelope e = m.EdgesAt(j.va);
+    WalkEdges(j, free, [&](const JetMarch& m, const Envelope& e) {
       const double x = sd.X(e.xUpper), z = sd.Z(e.yUpper);
       if (!second) {
         sd.To(x, z);
@@ -145,10 +130,11 @@ void FadingJets(JetPen& pen, const DuctJet& j) {
       } else if (sd.BeforeMiddle(x) && z > 0) {
         sd.To(x, z);
       }
-    }
+      return true;
+    });
     if (tip) {
       sd.To(sd.X(tip->x), sd.Z(tip->y));
-      JetMarch back = MarchBackFrom(j, j.March().PlainTrajectory(), *tip);
+      JetMarch back = MarchBackFrom(j, free, *tip);
       for (int i = WalkSteps(j); i > 0 && back.x >= back.x0; --i) {
         back.Back();
         if (back.v >= j.va) {
@@ -165,17 +151,14 @@ void FadingJets(JetPen& pen, const DuctJet& j) {
 // Flag 8: both jets down to the floor before the middle. An outline that draws no point gets
 // no closing lines; the lower outline runs along the floor to the upper one's last axis point.
 void FloorJets(JetPen& pen, const DuctJet& j) {
+  const section::Trajectory free = j.March().PlainTrajectory();
   for (const bool second : {false, true}) {
     Side sd(pen, j, second);
     std::optional<float> xA;
     for (const bool upper : {true, false}) {
       sd.FromOutletTo(upper);
       std::optional<float> xEdge;
-      JetMarch m = j.March();
-      for (; m.v >= j.va; m.Advance()) {
-        m.Step();
-        if (!(m.v >= j.va)) continue;
-        const Envelope e = m.EdgesAt(j.va);
+      WalkEdges(j, free, [&](const JetMarch& m, const Envelope& e) {
         const float xe = upper ? e.xUpper : e.xLower;
         const double x = sd.X(xe), z = sd.Z(upper ? e.yUpper : e.yLower);
         if (sd.BeforeMiddle(x) && z > 0) {
@@ -183,7 +166,8 @@ void FloorJets(JetPen& pen, const DuctJet& j) {
           if (upper) xA = m.x;
           xEdge = xe;
         }
-      }
+        return true;
+      });
       if (xEdge) sd.To(sd.X(*xEdge), 0);
       if (xEdge && xA) sd.To(sd.X(*xA), 0);
     }

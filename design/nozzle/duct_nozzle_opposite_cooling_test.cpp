@@ -22,6 +22,7 @@ using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
 using testing_designs::StateOf;
+using testing_designs::WindowTarget;
 
 // The ducts 1 m from each end wall, both jets alike (see duct_nozzle_test_designs.h).
 constexpr Duct kMeeting{6, 1, 0, -20, 30, -2};    // flag 3
@@ -36,8 +37,7 @@ struct Drawn {
 };
 
 Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
-  section::SectionTarget target{
-      canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::CoolingOppJets), {}};
+  section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
   Drawn d;
   d.flags.Nozzle_DuctJetCase1 = d.flags.Nozzle_DuctJetCase7 = 1;  // not this drawing's
   d.picture = Calculate_Cooling_OppJets(target, s, d.flags);
@@ -208,8 +208,7 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     const auto begin = std::chrono::steady_clock::now();
     platform::RecordingCanvas canvas(890, 506);
     Draw(canvas, s);
-    section::SectionTarget target{
-        canvas, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::CoolingOppJets), {}};
+    section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
     if (const auto frame = section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
       NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = all.Nozzle_DuctJetCase8 = 1;

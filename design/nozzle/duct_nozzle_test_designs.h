@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
 #include "platform/core/recording_canvas.h"
@@ -41,6 +42,12 @@ inline ProjectState StateOf(const Duct& d) {
   s.Nozzle_InstallAngle = d.A;
   s.Nozzle_JetAngle = d.jet;
   return s;
+}
+
+// The window's target of `drawing` on an 890 × 506 recording canvas.
+inline section::SectionTarget WindowTarget(platform::RecordingCanvas& canvas,
+                                           DuctNozzleDrawing drawing) {
+  return {canvas, ScreenDuctNozzleSectionStyle(890, 506, drawing), {}};
 }
 
 // The duct flags 1 … 8 at their own index (index 0 unused).
