@@ -206,11 +206,13 @@ void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
   ReportTextBlock(page, {.x = 0.09, .headingY = 0.9, .firstLineY = 0.92}, "Диффузор :", lines);
 }
 
-ReportBlockPlace Running(double x, double headingY, double firstLineY) {
+// `right`: where the next column begins, fraction of W.
+ReportBlockPlace Running(double x, double headingY, double firstLineY, double right = 1) {
   return {.x = x,
           .headingY = headingY,
           .firstLineY = firstLineY,
-          .spacing = ReportLineSpacing::Running};
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
 }
 
 }  // namespace
@@ -229,7 +231,7 @@ platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s
                     LegendSymbols(series), kLegendPlacementSymbols);
   ReportRoomBlock(page, Running(0.86, 0.16, 0.18), ReportRoomOf(s));
   ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75), ReportCriteriaOf(s));
+  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
   if (ra5) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
   const bool heating =

@@ -153,6 +153,18 @@ TEST_F(CeilingReportTest, Ra5EveryBlockAtItsPlace) {
 
 // A line whose routine refuses, or whose condition fails, is left out and takes no room: the
 // lines after it move up, each 0.011 H below the line before (0.022 H for a sound heading).
+// Every text on the page and clear of the others, for each series.
+TEST_F(CeilingReportTest, LongestTextsStayOnThePageApart) {
+  const ProjectState base = m_state;
+  for (CeilingSeries series : {CeilingSeries::RA5, CeilingSeries::RE1, CeilingSeries::DA1}) {
+    SCOPED_TRACE(static_cast<int>(series));
+    m_state = base;
+    if (series != CeilingSeries::RA5) UseRegister(series);
+    UseLongestTexts(m_state);
+    ExpectTextsInsideAndApart(Print(series).Page());
+  }
+}
+
 TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
   // What a line says before its first value.
   auto head = [](const std::string& text) { return text.substr(0, text.find_first_of("=<")); };

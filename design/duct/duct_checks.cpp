@@ -2,6 +2,7 @@
 
 #include "design/duct/duct_placement.h"
 #include "design/duct/duct_types.h"
+#include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {
 namespace {
@@ -21,6 +22,7 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   const int mode = s.DuctDiffuser_Mode;
+  if (auto failed = SupplyTemperatureMissing(s, "Edit87")) return failed;
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
   const float room = s.Room_Temperature + 273.0f;

@@ -86,7 +86,7 @@ std::string Failed(const ProjectState& s) {
 TEST(DuctResultsCheck, ChecksRunInOrder) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_Mode = 0;
-  s.Supply_TemperatureK = 30 + 273.0f;
+  s.Supply_TemperatureK = 0;  // never entered
   s.DuctDiffuser_Diameter = 0;
   s.DuctDiffuser_X4 = 0;
   s.DuctDiffuser_X2 = 3;
@@ -99,6 +99,8 @@ TEST(DuctResultsCheck, ChecksRunInOrder) {
     std::function<void(ProjectState&)> fix;
   };
   const Step steps[] = {
+      {"Определите температуру приточного воздуха !", "Edit87",
+       [](ProjectState& p) { p.Supply_TemperatureK = 30 + 273.0f; }},
       {"Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
        "Edit87", [](ProjectState& p) { p.Supply_TemperatureK = 22 + 273.0f; }},
       {"Определите диаметр воздуховода !", "Edit75",

@@ -267,7 +267,9 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
     const platform::RecordedCall* text = canvas.FindText(cooling::SeparationText(xs));
     ASSERT_EQ(text != nullptr, c.separationText);
     if (text) {
-      EXPECT_EQ(text->points[0], (platform::Point{26, 15}));  // (left, top − 0.04 · 506)
+      // At top − 0.04 · 506, in the flow label's row after the label ("Vol = 150.0 l/s", 15
+      // characters at half the 11 px cell) and two blanks.
+      EXPECT_EQ(text->points[0], (platform::Point{26 + 15 * 11 / 2 + 11, 15}));
       EXPECT_EQ(text->font.color, platform::colors::Maroon);
     }
     if (c.reference) {

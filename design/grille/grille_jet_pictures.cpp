@@ -26,7 +26,8 @@ void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJe
   const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
   const GrilleJet jet = MakeGrilleJet(s);
   ClassifyCoolingJet(jet, cases);
-  const double textX = frame.left;
+  // The separation text stands in the flow label's row, after the label.
+  const double textX = AfterFlowLabel(canvas, frame);
   const double textY = frame.top - 0.04 * canvas.Height();
   DrawCoolingJetCases(canvas, frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
 }

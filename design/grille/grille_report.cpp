@@ -35,12 +35,12 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
     if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(canvas, frame, jet, cases);
     if (s.Grille_SupplyMode == 1) DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
   } else if (s.Grille_SupplyMode == 0) {
-    // Case 1's separation text goes below the picture, case 6's above it, over the flow label.
-    const double x = frame.left;
+    // Case 1's separation text goes below the picture, case 6's above it, in the flow label's
+    // row after the label.
     DrawCoolingJetCases(canvas, frame, jet, cases,
-                        {.x1 = x,
+                        {.x1 = frame.left,
                          .y1 = D(frame.top) + frame.h + 0.02 * page.Height(),
-                         .x6 = x,
+                         .x6 = AfterFlowLabel(canvas, frame),
                          .y6 = frame.top - 0.02 * page.Height()});
   } else if (s.Grille_SupplyMode == 1) {
     if (DrawOppositeCoolingJetCases(canvas, frame, jet, cases)) {
@@ -180,12 +180,18 @@ platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
-  ReportRoomBlock(page, {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751}, ReportRoomOf(s));
-  ReportPlacementBlock(page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86}, PlacementLines(s));
-  ReportCriteriaBlock(
-      page,
-      {.x = 0.24, .headingY = 0.73, .firstLineY = 0.751, .spacing = ReportLineSpacing::Running},
-      ReportCriteriaOf(s));
+  // Each column ends where the next begins.
+  ReportRoomBlock(page, {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751, .right = 0.24},
+                  ReportRoomOf(s));
+  ReportPlacementBlock(page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .right = 0.24},
+                       PlacementLines(s));
+  ReportCriteriaBlock(page,
+                      {.x = 0.24,
+                       .headingY = 0.73,
+                       .firstLineY = 0.751,
+                       .spacing = ReportLineSpacing::Running,
+                       .right = 0.57},
+                      ReportCriteriaOf(s));
   DrawGrilleBlock(page, s);
   ReportResultsBlock(
       page,

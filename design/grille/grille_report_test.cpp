@@ -218,6 +218,16 @@ TEST_F(GrilleReportTest, RoutinesThatFindNothingLeaveTheirLinesOut) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Потери давления : dpt = 12.0Пa"), texts.end());
 }
 
+// Every text on the page and clear of the others, with the longest texts of each jet case.
+TEST_F(GrilleReportTest, LongestTextsStayOnThePageApart) {
+  for (const Design* d : {&kGrazing, &kRisingToCeiling, &kUnderCeiling}) {
+    Use(*d);
+    UseLongestTexts(m_state);
+    RecordingPrintJob& job = Print();
+    ExpectTextsInsideAndApart(job.Page());
+  }
+}
+
 TEST_F(GrilleReportTest, SeparationTextBelowThePictureInCaseOneAboveItInCaseSix) {
   Use(kRisingToCeiling);
   ASSERT_EQ(Classified().Grille_JetCase1, 1);
@@ -237,7 +247,8 @@ TEST_F(GrilleReportTest, SeparationTextBelowThePictureInCaseOneAboveItInCaseSix)
   const RecordedCall* above =
       Text(under, "Расстояние отрыва струи от потолка по расчету составляет 3.5м !");
   ASSERT_NE(above, nullptr);
-  EXPECT_EQ(above->points[0], (platform::Point{432, 1224}));  // y0 − 0.02 H, over the flow label
+  // y0 − 0.02 H, after the flow label (15 characters at half the 81 px cell) and two blanks.
+  EXPECT_EQ(above->points[0], (platform::Point{432 + 15 * 81 / 2 + 81, 1224}));
   EXPECT_EQ(Text(under, "Vol = 100.0 l/s")->points[0], (platform::Point{432, 1258}));
   // The cold jets in blue with the page's pen of width 3.
   const std::vector<RecordedCall> jets = LinesIn(under, platform::colors::Blue);

@@ -2,6 +2,7 @@
 
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_placement.h"
+#include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {
 namespace {
@@ -15,7 +16,7 @@ std::optional<platform::FailedCheck> Fails(const char* text) {
 
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
-  if (s.Supply_TemperatureK == 0) return Fails("Определите температуру приточного воздуха !");
+  if (auto failed = SupplyTemperatureMissing(s, "")) return failed;
   const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;
   if (dT < -15) return Fails("Максимальная рабочая разность температур для охлаждения -15°C !");
   if (dT > 15) return Fails("Максимальная рабочая разность температур для отопления +15°C !");

@@ -2,6 +2,7 @@
 
 #include "design/nozzle/nozzle_placement.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -34,9 +35,7 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit99");
   }
-  if (s.Supply_TemperatureK == 0) {
-    return Fails("Определите температуру приточного воздуха !", "Edit100");
-  }
+  if (auto failed = SupplyTemperatureMissing(s, "Edit100")) return failed;
   const double dt = TemperatureDifference(s);
   if (dt < -kMaxTemperatureDifference) {
     return Fails("Максимальная рабочая разность температур для охлаждения -15°C !", "Edit100");
@@ -101,8 +100,13 @@ std::optional<platform::FailedCheck> PlacementGivenCheck(const ProjectState& s) 
   return std::nullopt;
 }
 
-double CeilingClearance(const ProjectState& s, float size) {
-  return static_cast<double>(s.Room_Height) - s.Nozzle_MountHeight - static_cast<double>(size) / 2;
+// True when the nozzle or duct of `size` m, mounted at Nozzle_MountHeight, leaves less than
+// 0.1 m below the ceiling. The highest mount height is compared as the float a typed height is
+// kept in, so that a height leaving exactly 0.1 m passes.
+bool TooCloseToCeiling(const ProjectState& s, float size) {
+  const double highest =
+      static_cast<double>(s.Room_Height) - static_cast<double>(size) / 2 - kMinCeilingClearance;
+  return s.Nozzle_MountHeight > platform::ToStoredFloat(highest);
 }
 
 }  // namespace
@@ -140,11 +144,11 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s) {
   if (s.Nozzle_MountHeight < kMinHeight)
     messages.emplace_back("Минимальное значение высоты для установки 2.0м !");
   if (IsWallMode(s.Nozzle_Mode) &&
-      CeilingClearance(s, s.Nozzle_OutletDiameter) < kMinCeilingClearance) {
+      TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     messages.emplace_back("Минимальное расстояние от сопла до потолка - 0,1м !");
   }
   if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts &&
-      CeilingClearance(s, s.Nozzle_DuctDiameter) < kMinCeilingClearance) {
+      TooCloseToCeiling(s, s.Nozzle_DuctDiameter)) {
     messages.emplace_back("Минимальное расстояние от потолка до воздуховода 0.1м !");
   }
   return messages;
@@ -167,7 +171,7 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   if (auto failed = PlacementGivenCheck(s)) return failed;
   if (Nozzle_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
   if (results == NozzleResults::Walls &&
-      CeilingClearance(s, s.Nozzle_OutletDiameter) < kMinCeilingClearance) {
+      TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     return Fails("Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113");
   }
   if (results == NozzleResults::Ducts) {

@@ -194,6 +194,23 @@ TEST(NozzleChecks, MessagesOfTheEdits) {
   EXPECT_EQ(MountHeightMessages(s),
             (Texts{"Минимальное значение высоты для установки 2.0м !",
                    "Минимальное расстояние от потолка до воздуховода 0.1м !"}));
+  // Exactly 0.1 m left above a 0.2 m duct or nozzle passes, though the float 2.8 lies above
+  // the double 3.0 − 0.1 − 0.1; a millimetre higher fails.
+  s = Passing(kNozzleTwoDucts);
+  s.Room_Height = 3;
+  s.Nozzle_DuctDiameter = 0.2f;
+  s.Nozzle_MountHeight = 2.8f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{});
+  s.Nozzle_MountHeight = 2.801f;
+  EXPECT_EQ(MountHeightMessages(s),
+            Texts{"Минимальное расстояние от потолка до воздуховода 0.1м !"});
+  s = Passing(kNozzleOneWall);
+  s.Room_Height = 3;
+  s.Nozzle_OutletDiameter = 0.2f;
+  s.Nozzle_MountHeight = 2.8f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{});
+  s.Nozzle_MountHeight = 2.801f;
+  EXPECT_EQ(MountHeightMessages(s), Texts{"Минимальное расстояние от сопла до потолка - 0,1м !"});
 
   EXPECT_EQ(InstallAngleMessage(-30), std::nullopt);
   EXPECT_EQ(InstallAngleMessage(30), std::nullopt);

@@ -148,7 +148,7 @@ TEST_F(CriteriaReportTest, EverySectionInItsPlace) {
       {__LINE__, "Удельный воздухообмен из условия теплового комфорта = 5.5л/с м2 пола", 5297, 72},
       {__LINE__, kAcousticsHeading, 5637, 96},
       {__LINE__, "Время отражения звука = 0.8с", 6004, 72},
-      {__LINE__, kNote, 6460, 62},
+      {__LINE__, kNote, 6460, 59},  // set smaller to end at the printable width
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.line);

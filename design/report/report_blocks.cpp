@@ -66,6 +66,7 @@ void ReportHeading(ReportPage& page, double x, double y, std::string_view text, 
 
 void ReportTextBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
                      const ReportLines& lines) {
+  const ReportColumn column(page, place.right);
   ReportHeading(page, place.x, place.headingY, heading, place.headingFont);
   BlockLines(page, place, lines);
 }
@@ -166,6 +167,7 @@ ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues&
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,
                        const std::vector<std::string>& placementSymbols) {
+  const ReportColumn column(page, place.right);
   if (place.withHeading) {
     ReportHeading(page, place.x, place.headingY, "Обозначения :", place.headingFont);
   }

@@ -42,6 +42,9 @@ struct ReportBlockPlace {
   double lineFont = kReportLineFont;
   double step = kReportLineStep;  // fraction of H
   ReportLineSpacing spacing = ReportLineSpacing::Fixed;
+  // Where the block's column ends, fraction of W: the x of the block to its right, 1 for the
+  // printable width. A longer text is set smaller (ReportColumn).
+  double right = 1;
 };
 
 // One line of a block; `step` is its distance from the line before as a
@@ -131,6 +134,7 @@ struct ReportLegendPlace {
   ReportLineSpacing spacing = ReportLineSpacing::Running;
   // false: the list alone, its first line at firstLineY (a report that heads its sketch instead).
   bool withHeading = true;
+  double right = 1;  // where the column ends, fraction of W (ReportBlockPlace::right)
 };
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
                        const std::vector<std::string>& symbols,

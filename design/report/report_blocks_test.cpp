@@ -87,7 +87,8 @@ TEST_F(ReportBlocksTest, RoomBlockAtTheGrilleAndTheSwirlPlaces) {
                {"длина = 6.0м", 4128, 1224, 67},
                {"ширина = 4.5м", 4128, 1298, 67},
                {"высота = 3.0м", 4128, 1373, 67},
-               {"площадь пола = 27.0м2", 4128, 1448, 67},
+               // Set smaller to end at the printable width (21 characters of 32 px from 4128).
+               {"площадь пола = 27.0м2", 4128, 1448, 64},
                {"объем = 81.0м3", 4128, 1523, 67}});
 }
 

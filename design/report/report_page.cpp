@@ -1,5 +1,8 @@
 #include "design/report/report_page.h"
 
+#include <algorithm>
+
+#include "design/report/report_text_fit.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -24,7 +27,14 @@ void ReportPage::SetFontHeight(double fractionOfWidth) {
   m_canvas.font.height = OfWidth(fractionOfWidth);
 }
 
-void ReportPage::Text(double x, double y, const std::string& text) { m_canvas.TextOut(x, y, text); }
+void ReportPage::Text(double x, double y, const std::string& text) {
+  DrawFittedText(m_canvas, x, y, text, m_textRight);
+}
+
+ReportColumn::ReportColumn(ReportPage& page, double rightOfWidth)
+    : m_page(page), m_saved(page.m_textRight) {
+  m_page.m_textRight = std::min(m_saved, rightOfWidth * page.Width());
+}
 
 void ReportPage::Advance(double stepOfHeight) {
   m_position = platform::ToStoredFloat(m_height * stepOfHeight + m_position);

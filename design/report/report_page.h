@@ -29,8 +29,13 @@ class ReportPage {
   // Font height trunc(fraction · W), the cell height in device pixels; the rest of the font
   // stays as it is.
   void SetFontHeight(double fractionOfWidth);
-  // Draws `text` (UTF-8) with its top-left corner at the truncated (x, y), in device pixels.
+  // Draws `text` (UTF-8) with its top-left corner at the truncated (x, y), in device pixels,
+  // set smaller where it would run past the text limit (DrawFittedText).
   void Text(double x, double y, const std::string& text);
+
+  // The right limit of the texts, device pixels: the printable width W, or, while a column
+  // (ReportColumn) is drawn, where the next column begins.
+  double TextRight() const { return m_textRight; }
 
   // The running position, device pixels from the top, a 32-bit float.
   float Position() const { return m_position; }
@@ -46,6 +51,23 @@ class ReportPage {
   int m_width;
   int m_height;
   float m_position = 0;
+  double m_textRight = m_width;
+
+  friend class ReportColumn;
+};
+
+// While it lives, the texts of `page` end at or before `rightOfWidth` · W (never past W); the
+// limit before it comes back when it ends.
+class ReportColumn {
+ public:
+  ReportColumn(ReportPage& page, double rightOfWidth);
+  ~ReportColumn() { m_page.m_textRight = m_saved; }
+  ReportColumn(const ReportColumn&) = delete;
+  ReportColumn& operator=(const ReportColumn&) = delete;
+
+ private:
+  ReportPage& m_page;
+  double m_saved;
 };
 
 }  // namespace mur5

@@ -44,6 +44,61 @@ inline void ExpectTextsAt(const platform::RecordingCanvas& page,
   }
 }
 
+// The box a text takes on the recording canvas: its cell, as wide as the canvas measures it
+// (half the cell height per character); a text run upwards (escapement 900) stands on its corner.
+inline platform::Rect ReportTextBox(const platform::RecordedCall& c) {
+  int characters = 0;
+  for (unsigned char ch : c.text) characters += (ch & 0xC0) != 0x80;
+  const int w = characters * c.fontHeight / 2;
+  const platform::Point at = c.points[0];
+  if (c.font.escapement == 900) return {at.x, at.y - w, at.x + c.fontHeight, at.y};
+  return {at.x, at.y, at.x + w, at.y + c.fontHeight};
+}
+
+// True for a bare axis number ("12", "0.5"): the axis numbers of plans and sections keep a rule
+// of their own (a number that would overlap the one before it is left out).
+inline bool IsAxisNumber(const std::string& text) {
+  return text.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+// Expects every text of the page inside the page and clear of every other text (axis numbers
+// only inside the page).
+inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
+  std::vector<const platform::RecordedCall*> texts;
+  for (const platform::RecordedCall& c : page.Calls()) {
+    if (c.kind == platform::CallKind::Text && !c.text.empty()) texts.push_back(&c);
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const platform::Rect a = ReportTextBox(*texts[i]);
+    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= page.Width() && a.bottom <= page.Height())
+        << "\"" << texts[i]->text << "\" leaves the page: [" << a.left << "," << a.top << " "
+        << a.right << "," << a.bottom << "]";
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      if (IsAxisNumber(texts[i]->text) || IsAxisNumber(texts[j]->text)) continue;
+      const platform::Rect b = ReportTextBox(*texts[j]);
+      const bool apart =
+          a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+      EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top
+                         << " overlaps \"" << texts[j]->text << "\" at " << b.left << ","
+                         << b.top;
+    }
+  }
+}
+
+// The longest texts a design's room and criteria print: a 100 × 100 m room (10000 m² of floor),
+// four-digit air flows and sound levels, the longest project texts the data dialog takes.
+inline void UseLongestTexts(ProjectState& s) {
+  s.Room_Length = 100;
+  s.Room_Width = 100;
+  s.Air_RatePerArea = 99.9f;
+  s.Air_Flow = 99999;
+  s.Air_ChangeRate = 999.9f;
+  s.Room_AllowedSoundLevel = 99;
+  s.Criteria_SoundIncrease = 99;
+  s.Criteria_ReverberationTime = 9.9f;
+  s.Project_Name = std::string(40, 'W');
+}
+
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {

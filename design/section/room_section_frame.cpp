@@ -1,7 +1,9 @@
 #include "design/section/room_section_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
@@ -53,26 +55,29 @@ std::string NumberText(AxisNumbers rule, double step, int k) {
   return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
 }
 
-// Every axis number of the frame: the height axis bottom up, then the length axis.
+// Every axis number of the frame: the height axis bottom up, then the length axis. A number
+// that would overlap the one before it on its axis is left out.
 void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
                      const Steps& steps) {
   const double floorLine = f.Floor();
   const AxisNumbers rule = style.grid.numbers;
-  canvas.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
+  platform::NumberRow heights(canvas);
+  heights.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
   const double n = steps.height.numberStep;
   const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
-    canvas.TextOut(style.heightNumbersX,
-                   floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                   NumberText(rule, n, k));
+    heights.TextOut(style.heightNumbersX,
+                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
+                    NumberText(rule, n, k));
   }
   const double lengthY = floorLine + style.lengthNumbersDy;
-  canvas.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
+  platform::NumberRow lengths(canvas);
+  lengths.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
   const double m = steps.length.numberStep;
   const int across = static_cast<int>(CountOf(f.length, m));
   for (int k = 1; k <= across; ++k) {
-    canvas.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                   lengthY, NumberText(rule, m, k));
+    lengths.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
+                    lengthY, NumberText(rule, m, k));
   }
 }
 
@@ -138,13 +143,15 @@ std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in) {
   return std::nullopt;
 }
 
-void DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
-                   const SectionFrameStyle& style) {
+// Returns where the label ends, device pixels.
+double DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
+                     const SectionFrameStyle& style) {
   const double flow = in.flowPerTerminal;
   if (style.flowLabelColor) canvas.font.color = *style.flowLabelColor;
-  canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy,
-                 style.flowPerMetre ? platform::Format("Vol = %1.1f l/sm", flow)
-                                    : platform::Format("Vol = %1.1f l/s", flow));
+  const std::string label = style.flowPerMetre ? platform::Format("Vol = %1.1f l/sm", flow)
+                                               : platform::Format("Vol = %1.1f l/s", flow);
+  canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy, label);
+  return f.X(in.flowLabelX) + canvas.TextWidth(label);
 }
 
 DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
@@ -194,12 +201,17 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   }
 
   const double labelsX = right + style.labelsDx;
+  // The mount label stands at least a text height above the zone label, so that the two never
+  // overlap in a flat section (a long room, or a mount height just above the zone).
+  double mountLabelY = f.Y(in.mountHeight) + style.mountLabelDy;
   if (zone) {
     DrawZone(canvas, f, in, style);
     if (style.zoneLabel) {
       canvas.font.color = platform::colors::Red;
-      canvas.TextOut(labelsX, f.Y(in.zoneHeight) + style.zoneLabelDy,
-                     platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight)));
+      const std::string label = platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight));
+      const double zoneLabelY = f.Y(in.zoneHeight) + style.zoneLabelDy;
+      canvas.TextOut(labelsX, zoneLabelY, label);
+      mountLabelY = std::min(mountLabelY, zoneLabelY - canvas.TextHeight(label));
     }
   }
   // The sum is held as the 32-bit value it stands for, so that a mounting height entered as
@@ -207,10 +219,11 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   if (style.mountLabel &&
       static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
-    canvas.TextOut(labelsX, f.Y(in.mountHeight) + style.mountLabelDy,
+    canvas.TextOut(labelsX, mountLabelY,
                    platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));
   }
-  if (style.flowLabel) DrawFlowLabel(canvas, f, in, style);
+  f.flowLabelRight = f.left;
+  if (style.flowLabel) f.flowLabelRight = DrawFlowLabel(canvas, f, in, style);
   return f;
 }
 

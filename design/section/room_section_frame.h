@@ -151,6 +151,9 @@ struct SectionFrame {
   float left = 0, top = 0, w = 0, h = 0;
   float length = 0, height = 0;  // L and H_room, m
   double gridStepX = 0, gridStepY = 0;
+  // Where the flow label above the room ends, device pixels; `left` when there is none. A text
+  // that shares the label's row starts after it.
+  double flowLabelRight = 0;
 
   double X(double x) const { return left + x * w / length; }
   double Y(double z) const { return top + h - z * h / height; }
@@ -179,8 +182,8 @@ DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
 
 // The flow label "Vol = %1.1f l/s" (or "… l/sm") of the flow at (X(flowLabelX), top +
 // flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes it itself unless a family draws
-// its terminal bodies first and then this.
-void DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
-                   const SectionFrameStyle& style);
+// its terminal bodies first and then this. Returns where the label ends, device pixels.
+double DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
+                     const SectionFrameStyle& style);
 
 }  // namespace mur5::section

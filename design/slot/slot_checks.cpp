@@ -2,6 +2,7 @@
 
 #include "design/slot/slot_placement.h"
 #include "design/slot/slot_types.h"
+#include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -14,7 +15,9 @@ std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) 
 }  // namespace
 
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight) {
-  if (static_cast<double>(roomHeight) - height < kMinSlotWallDistance) {
+  // The highest mount height as the float a typed height is kept in, so that 2.9 m passes in a
+  // 3.0 m room.
+  if (height > platform::ToStoredFloat(static_cast<double>(roomHeight) - kMinSlotWallDistance)) {
     return "Минимальное расстояние от потолка - 0.1м !";
   }
   return std::nullopt;
@@ -28,6 +31,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
+  if (auto failed = SupplyTemperatureMissing(s, "Edit88")) return failed;
   if (s.Room_AllowedVelocity == 0) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
   }

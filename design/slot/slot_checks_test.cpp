@@ -61,7 +61,7 @@ TEST(SlotResultsCheck, ChecksRunInOrder) {
   s.SlotDiffuser_nl = 0;
   s.SlotDiffuser_nb = 0;
   s.SlotDiffuser_FlowPerMetre = 0;
-  s.Supply_TemperatureK = 30 + 273.0f;
+  s.Supply_TemperatureK = 0;  // never entered
   struct Step {
     const char* message;
     const char* focus;
@@ -70,6 +70,8 @@ TEST(SlotResultsCheck, ChecksRunInOrder) {
   const Step steps[] = {
       {"Определите оптимальную температуру помещения !", "Edit47",
        [](ProjectState& p) { p.Room_Temperature = 22; }},
+      {"Определите температуру приточного воздуха !", "Edit88",
+       [](ProjectState& p) { p.Supply_TemperatureK = 30 + 273.0f; }},
       {"Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48",
        [](ProjectState& p) { p.Room_AllowedVelocity = 0.2f; }},
       {"Определите требуемый воздухообмен !", "Edit49",
@@ -234,6 +236,9 @@ TEST(SlotPlacement, FlowPerMetre) {
 TEST(SlotChecks, MountHeightLeavesTenCentimetres) {
   EXPECT_EQ(SlotMountHeightMessage(2.85f, 3), std::nullopt);
   EXPECT_EQ(SlotMountHeightMessage(2.95f, 3), "Минимальное расстояние от потолка - 0.1м !");
+  // Exactly 0.1 m: the float 2.9 lies above the double 3.0 − 0.1, and passes all the same.
+  EXPECT_EQ(SlotMountHeightMessage(2.9f, 3), std::nullopt);
+  EXPECT_EQ(SlotMountHeightMessage(2.901f, 3), "Минимальное расстояние от потолка - 0.1м !");
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ int EvenSlotIndex(int type, int mode, int index) {
 
 std::vector<std::string> SlotLengthMessages(float length, float roomWidth) {
   std::vector<std::string> messages;
+  // Compared as the float a typed length is kept in: the single-precision 5.8 lies above the
+  // double 6.0 − 0.2, and the limit the message names must pass.
   const double longest = static_cast<double>(roomWidth) - kWidthLeft;
-  if (length > longest) {
+  if (length > platform::ToStoredFloat(longest)) {
     messages.push_back(
         platform::Format("Максимальная длина воздухораспределителя - %1.1fм !", longest));
   }

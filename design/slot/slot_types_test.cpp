@@ -55,6 +55,11 @@ TEST(SlotTypes, LengthLimits) {
   EXPECT_EQ(SlotLengthMessages(3.81f, 4),
             Texts{"Максимальная длина воздухораспределителя - 3.8м !"});
   EXPECT_EQ(SlotLengthMessages(0.49f, 4), Texts{"Минимальная длина воздухораспределителя 0.5м !"});
+  // Both ends of a 6 m room: the float 5.8 lies above the double 6.0 − 0.2 and passes.
+  EXPECT_TRUE(SlotLengthMessages(5.8f, 6).empty());
+  EXPECT_TRUE(SlotLengthMessages(0.5f, 6).empty());
+  EXPECT_EQ(SlotLengthMessages(5.801f, 6),
+            Texts{"Максимальная длина воздухораспределителя - 5.8м !"});
   EXPECT_EQ(SlotLengthMessages(0.45f, 0.6f),
             (Texts{"Максимальная длина воздухораспределителя - 0.4м !",
                    "Минимальная длина воздухораспределителя 0.5м !"}));

@@ -275,7 +275,9 @@ void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, double ys) {
                                 .firstLineY = first,
                                 .headingFont = kLineFont,
                                 .lineFont = kLineFont};
-  ReportTextBlock(page, column, "Уровень звуковой мощности :", power);
+  ReportBlockPlace left = column;
+  left.right = 0.7;
+  ReportTextBlock(page, left, "Уровень звуковой мощности :", power);
   ReportBlockPlace right = column;
   right.x = 0.7;
   ReportTextBlock(page, right, "Уровень звукового давления на h-H1 :", pressure);
@@ -313,7 +315,11 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
       page, {.x = 0.86, .headingY = 0.27, .firstLineY = 0.29, .lineFont = kLineFont},
       PlacementLines(s));
   ReportCriteriaBlock(page,
-                      {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont},
+                      {.x = 0.09,
+                       .headingY = 0.73,
+                       .firstLineY = 0.751,
+                       .lineFont = kLineFont,
+                       .right = 0.44},
                       ReportCriteriaOf(s));
   const ReportLines results = ResultLines(s, r);
   ReportResultsBlock(page,

@@ -136,6 +136,12 @@ TEST_F(SwirlReportTest, EveryBlockAtItsPlace) {
   EXPECT_EQ(page.CallsOf(CallKind::Arc).size(), 1u);
 }
 
+// Every text on the page and clear of the others, with the longest texts a design gives.
+TEST_F(SwirlReportTest, LongestTextsStayOnThePageApart) {
+  UseLongestTexts(m_state);
+  ExpectTextsInsideAndApart(Draw(Found()));
+}
+
 TEST_F(SwirlReportTest, LinesThatFoundNothingCloseUp) {
   SwirlResults r = Found();
   r.vH1Status = 2;

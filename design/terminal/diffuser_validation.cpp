@@ -1,6 +1,7 @@
 #include "design/terminal/diffuser_validation.h"
 
 #include "design/terminal/diffuser_types.h"
+#include "design/terminal/supply_temperature_check.h"
 #include "design/terminal/terminal_placement.h"
 #include "platform/core/text.h"
 
@@ -42,6 +43,7 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit12");
   }
+  if (auto failed = SupplyTemperatureMissing(s, "Edit90")) return failed;
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
   if (s.Room_Temperature + 273.0f < s.Supply_TemperatureK) {

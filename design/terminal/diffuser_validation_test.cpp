@@ -63,6 +63,9 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
        C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Temperature = 0; },
        C::Results, "Определите оптимальную температуру помещения !", "Edit12"},
+      // A supply temperature never entered is 0 K, not −273 °C.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 0; },
+       C::Results, "Определите температуру приточного воздуха !", "Edit90"},
       // Supply equal to the room passes; 1 K warmer fails.
       {__LINE__,
        [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 22 + 273.0f; },

@@ -180,13 +180,19 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
                    kSketchLabels);
   ReportLegendBlock(page, {.x = 0.59, .firstLineY = 0.5, .withHeading = false}, kSymbols,
                     kPlacementSymbols);
-  ReportRoomBlock(page, {.x = 0.09, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont},
-                  ReportRoomOf(s));
+  // Each column ends where the next begins.
+  ReportRoomBlock(
+      page,
+      {.x = 0.09, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont, .right = 0.24},
+      ReportRoomOf(s));
   ReportPlacementBlock(
-      page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .lineFont = kLineFont},
+      page,
+      {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .lineFont = kLineFont, .right = 0.24},
       PlacementLines(s));
-  ReportTextBlock(page, {.x = 0.24, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont},
-                  "Критерии для расчета :", CriteriaLines(s));
+  ReportTextBlock(
+      page,
+      {.x = 0.24, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont, .right = 0.58},
+      "Критерии для расчета :", CriteriaLines(s));
 
   ResultsPart results = ResultsOf(s, routine, *run);
   const ReportLines acoustic = AcousticLines(s, *acoustics);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/report/report_test_fixture.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/de11_test_tables.h"
 #include "platform/testing/reference_check.h"
 
@@ -253,6 +254,22 @@ TEST_F(De11ReportTest, AttachedJetWhileHeatingKeepsTheAcousticsOnThePage) {
   RecordingPrintJob& cool = Print();
   EXPECT_EQ(cool.Page().FindText("при скорости 0.20м/с на оси струи !"), nullptr);
   EXPECT_NE(cool.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
+}
+
+// Every text on the page and clear of the others: DE-11 and ZA-11VA, cooling and heating, free
+// and attached.
+TEST_F(De11ReportTest, LongestTextsStayOnThePageApart) {
+  for (int type : {mur5::kVarDe11, mur5::kVarZa11va}) {
+    for (float dtz : {-6.0f, 6.0f}) {
+      for (int attached : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << type << " " << dtz << " " << attached);
+        m_state = De11Design(type, dtz);
+        UseLongestTexts(m_state);
+        m_state.VarDiffuser_AttachedJet = attached;
+        ExpectTextsInsideAndApart(Print().Page());
+      }
+    }
+  }
 }
 
 TEST_F(De11ReportTest, CancelComputesAndPrintsNothing) {

@@ -77,8 +77,10 @@ void SymbolList(ReportPage& page) {
   for (const auto& [y, text] : kRows) page.Text(page.KeptX(0.59), page.KeptY(y), text);
 }
 
-ReportBlockPlace Place(double x, double headingY, double firstLineY) {
+// `right`: where the next column begins, fraction of W.
+ReportBlockPlace Place(double x, double headingY, double firstLineY, double right = 1) {
   ReportBlockPlace place;
+  place.right = right;
   place.x = x;
   place.headingY = headingY;
   place.firstLineY = firstLineY;
@@ -199,12 +201,12 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
                    kSketchLabels);
   SymbolList(page);
   const float length = s.Room_Length, width = s.Room_Width, height = s.Room_Height;
-  ReportTextBlock(page, Place(0.09, 0.75, 0.77), "Помещение :",
+  ReportTextBlock(page, Place(0.09, 0.75, 0.77, 0.24), "Помещение :",
                   {Format("высота = %1.1fм", D(height)), Format("длина = %1.1fм", D(length)),
                    Format("ширина = %1.1fм", D(width)),
                    Format("площадь пола = %1.1fм2", D(length) * D(width)),
                    Format("объем = %1.1fм3", D(height) * D(length) * D(width))});
-  ReportPlacementBlock(page, Place(0.09, 0.84, 0.86),
+  ReportPlacementBlock(page, Place(0.09, 0.84, 0.86, 0.24),
                        {Format("dl = %1.2fм", D(s.VarDiffuser_dl)),
                         Format("db = %1.2fм", D(s.VarDiffuser_db)),
                         Format("X1 = %1.2fм", D(s.VarDiffuser_X1)),
@@ -217,7 +219,7 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
     criteria.emplace_back("Длина выброса струи при отоплении определяется");
     criteria.emplace_back("при скорости 0.20м/с на оси струи !");
   }
-  ReportTextBlock(page, Place(0.24, 0.75, 0.771), "Критерии для расчета :", criteria);
+  ReportTextBlock(page, Place(0.24, 0.75, 0.771, 0.57), "Критерии для расчета :", criteria);
   if (auto done = Results(page, s, heating, tables); !done) return done;
   return PressureDropAndSound(page, s, tables);
 }

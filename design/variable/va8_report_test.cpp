@@ -103,6 +103,17 @@ TEST_F(Va8ReportTest, CoolingEveryBlockAtItsPlace) {
 }
 
 // One row 9 m apart: no vH1, its row left empty, vL on its own row all the same.
+// Every text on the page and clear of the others: the attached jet's long heading and sketch.
+TEST_F(Va8ReportTest, LongestTextsStayOnThePageApart) {
+  for (int attached : {0, 1}) {
+    SCOPED_TRACE(attached);
+    UseVa8TestDesign(m_state);
+    UseLongestTexts(m_state);
+    m_state.VarDiffuser_AttachedJet = attached;
+    ExpectTextsInsideAndApart(Print().Page());
+  }
+}
+
 TEST_F(Va8ReportTest, FailingVelocityLeavesItsRowEmpty) {
   m_state.VarDiffuser_nb = 1;
   m_state.VarDiffuser_dl = 9;

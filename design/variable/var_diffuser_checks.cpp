@@ -1,5 +1,6 @@
 #include "design/variable/var_diffuser_checks.h"
 
+#include "design/terminal/supply_temperature_check.h"
 #include "design/terminal/terminal_placement.h"
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/var_diffuser_placement.h"
@@ -16,6 +17,7 @@ constexpr double kLeastHeatingAngle = 45;
 std::optional<platform::FailedCheck> GivenInputs(const ProjectState& s) {
   if (s.Room_Temperature == 0)
     return InputCheckFailed("Определите оптимальную температуру помещения !", "Edit30");
+  if (auto failed = SupplyTemperatureMissing(s, "Edit89")) return failed;
   if (s.Room_AllowedVelocity == 0)
     return InputCheckFailed("Определите допустимую скорость воздуха в обслуживаемой зоне !",
                             "Edit31");

@@ -44,6 +44,9 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
          s.VarDiffuser_nl = 0;
        },
        "Определите оптимальную температуру помещения !", "Edit30"},
+      // A supply temperature never entered is 0 K, not −273 °C.
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 0; },
+       "Определите температуру приточного воздуха !", "Edit89"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; },
        "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit31"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 0; },

@@ -104,6 +104,7 @@ class CheckRun {
     m_outcome.velocityLimitGiven = !Blank(kVsmax);
     if (m_outcome.velocityLimitGiven) {
       m_in.Silencer_MaxVelocity = Value(kVsmax);
+      Refuse(kVsmax, FiniteRefusal(m_in.Silencer_MaxVelocity, kMaxVelocityName));
     } else if (emptyReadsZero) {
       m_in.Silencer_MaxVelocity = 0;
     }
@@ -116,6 +117,7 @@ class CheckRun {
     m_outcome.pressureDropLimitGiven = !Blank(kDpmax);
     if (m_outcome.pressureDropLimitGiven) {
       m_in.Silencer_MaxPressureDrop = Value(kDpmax);
+      Refuse(kDpmax, FiniteRefusal(m_in.Silencer_MaxPressureDrop, kMaxPressureDropName));
     } else if (defaultWhenEmpty) {
       m_in.Silencer_MaxPressureDrop = kDefaultPressureDropLimit;
       m_outcome.pressureDropText = platform::Format("%1.2f", kDefaultPressureDropLimit);
@@ -134,12 +136,13 @@ class CheckRun {
   // Runs after a failed check too; its own failure counts only when nothing failed before.
   void Tables() {
     auto read = ReadProductTables(m_state.Tables, d(), m_in.Silencer_Series, m_folder);
-    if (!read && !Stopped()) m_outcome.failed = platform::InputCheckFailed(rq::DescribeError(read.error()), "");
+    if (!read && !Stopped()) m_outcome.failed = ErrorMessage(read.error());
   }
 
   void RequiredDe250() {
     if (Stopped()) return;
     m_in.Silencer_RequiredAttenuation[2] = Value(kDe250);
+    Refuse(kDe250, FiniteRefusal(m_in.Silencer_RequiredAttenuation[2], kDe250Name));
   }
 
   void Velocity() {

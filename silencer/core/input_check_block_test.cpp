@@ -182,7 +182,7 @@ TEST_F(CheckBlockTest, TablesAreReadAfterAFailureToo) {
   out = Run(Valid());
   ASSERT_TRUE(out.failed);
   EXPECT_NE(out.failed->text.find("sg100.dat"), std::string::npos) << out.failed->text;
-  EXPECT_EQ(out.failed->caption, "Calculation");
+  EXPECT_EQ(out.failed->caption, "Error");
   EXPECT_FALSE(out.passed);
 }
 

@@ -1,5 +1,7 @@
 #include "silencer/core/input_rules.h"
 
+#include <cmath>
+
 #include "platform/core/text.h"
 
 namespace rq {
@@ -117,6 +119,11 @@ std::optional<std::string> HeightRefusal(float thickness, float height) {
   const auto limits = LimitsOf(thickness);
   return Refused(limits && OutOfRange(height, limits->heightMin, limits->heightMax),
                  HeightRangeMessage(thickness));
+}
+
+std::optional<std::string> FiniteRefusal(float value, std::string_view what) {
+  return Refused(!std::isfinite(value),
+                 "Error: " + std::string(what) + " is not a finite number !");
 }
 
 std::optional<std::string> LengthRefusal(float length) {

@@ -62,6 +62,14 @@ std::optional<std::string> LengthRefusal(float length);
 std::optional<std::string> DistanceRefusal(float thickness, float distance);
 std::optional<std::string> AirFlowRefusal(float thickness, float airFlow);
 
+// The edits without a range (vsmax, dpmax, LWA, De250) refuse only a number too large for a
+// float (a typed "1e999" reads as an infinity): "Error: <what> is not a finite number !".
+inline constexpr const char* kMaxVelocityName = "Maximum air velocity";
+inline constexpr const char* kMaxPressureDropName = "Maximum pressure drop";
+inline constexpr const char* kSoundPowerName = "A-weighted sound power level";
+inline constexpr const char* kDe250Name = "Requested attenuation";
+std::optional<std::string> FiniteRefusal(float value, std::string_view what);
+
 // What leaving the splitter-count edit with a text does: the count is stored as typed (its
 // integer value); out of 1..8 it is refused. Otherwise, with a width given, the gap follows
 // as s = B / n − d; a gap out of the range of d is refused with the range and, when s > 0,

@@ -4,19 +4,21 @@
 #include <string>
 
 #include "silencer/core/project_file.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 namespace {
 
-void ShowCalculationWarning(const std::string& text) {
-  platform::ShowMessage(text, "Calculation", platform::MsgIcon::Warning);
+void ShowFileError(const std::string& text) {
+  const platform::FailedCheck message = ErrorMessage(text);
+  platform::ShowMessage(message.text, message.caption, message.icon);
 }
 
 // The file goes to the full path chosen, not to its bare name in the current folder: the two
 // differ once the current folder has moved on.
 bool SaveTo(SilencerState& state, const std::string& path) {
   if (auto saved = SaveProject(state, path); !saved) {
-    ShowCalculationWarning(saved.error().message);
+    ShowFileError(saved.error().message);
     return false;
   }
   return true;
@@ -47,7 +49,7 @@ bool OpenProjectCommand(SilencerState& state) {
   std::optional<std::string> path = platform::Services::Current().OpenFileDialog(OpenDialog1());
   if (!path) return false;
   if (auto opened = OpenProject(state, *path); !opened) {
-    ShowCalculationWarning(opened.error().message);
+    ShowFileError(opened.error().message);
     return false;
   }
   return true;

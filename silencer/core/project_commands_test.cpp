@@ -35,7 +35,7 @@ class ProjectCommands : public ::testing::Test {
     ASSERT_EQ(m_services->Messages().size(), 1u);
     const platform::MessageRequest& message = m_services->Messages()[0];
     EXPECT_EQ(message.text, text);
-    EXPECT_EQ(message.caption, "Calculation");
+    EXPECT_EQ(message.caption, "Error");
     EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
     EXPECT_EQ(message.buttons, platform::MsgButtons::Ok);
   }

@@ -33,6 +33,14 @@ platform::FailedCheck InformationMessage(std::string text) {
   return message;
 }
 
+platform::FailedCheck ErrorMessage(std::string text) {
+  return platform::FailedCheck{std::move(text), kErrorCaption, platform::MsgIcon::Warning, ""};
+}
+
+platform::FailedCheck ErrorMessage(const platform::Error& error) {
+  return ErrorMessage(rq::DescribeError(error));
+}
+
 std::string DescribeFileReason(const platform::Error& e) {
   using platform::ErrorCode;
   if (e.code == ErrorCode::FileIsFolder) return "it is a folder";

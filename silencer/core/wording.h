@@ -21,6 +21,15 @@ std::string DescribeError(const platform::Error& error);
 // found nothing, a question), no control to focus.
 platform::FailedCheck InformationMessage(std::string text);
 
+// The caption of the program's error messages: a file, a table or the list that cannot be
+// read or written ("Calculation" belongs to the input messages).
+inline constexpr const char* kErrorCaption = "Error";
+
+// An error message: `text` under kErrorCaption with the warning icon, no control to focus.
+platform::FailedCheck ErrorMessage(std::string text);
+// The same for a platform error, worded by DescribeError.
+platform::FailedCheck ErrorMessage(const platform::Error& error);
+
 // Why a text file could not be read or written, for a message that names the file itself
 // ("Error: Can not open the project file !\n<path>: <reason>"). The system's reason is its
 // English text, whatever the user's language.

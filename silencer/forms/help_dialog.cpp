@@ -46,7 +46,7 @@ void ShowHelp(QWidget* owner) {
   if (!page) {
     platform::ShowMessage("Error: Can not open the help file !\n" + path + ": " +
                               DescribeFileReason(page.error()),
-                          "Calculation", platform::MsgIcon::Warning);
+                          kErrorCaption, platform::MsgIcon::Warning);
     return;
   }
   HelpDialog help(owner, platform::ToQt(*page), folder);

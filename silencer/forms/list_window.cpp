@@ -21,7 +21,7 @@ constexpr int kColumnWidths[kSavedListColumns] = {35, 275, 109, 74, 59, 57};
 constexpr const char* kListPrintJobTitle = "List";
 
 void ShowError(QWidget* form, const platform::Error& error) {
-  platform::ShowFailedCheck(form, platform::InputCheckFailed(rq::DescribeError(error), ""));
+  platform::ShowFailedCheck(form, ErrorMessage(error));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "silencer/forms/main_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -373,6 +375,13 @@ void LeaveOptional(QLineEdit* edit, float& field, const platform::ValueRule& rul
   if (const std::optional<std::string> refusal = rule(field)) platform::RefuseInput(edit, *refusal);
 }
 
+// An edit without a range: any finite number. A number too large for a float is refused and
+// the emptied edit's 0 stored, so that no infinity reaches the results or the data sheet.
+void LeaveFinite(QLineEdit* edit, float& field, const char* what) {
+  LeaveOptional(edit, field, [what](float value) { return FiniteRefusal(value, what); });
+  if (!std::isfinite(field)) field = 0;
+}
+
 }  // namespace
 
 void TForm1::Edit1Exit() {
@@ -422,14 +431,20 @@ void TForm1::Edit7Exit() {
       platform::RefusedValue::Stored);
 }
 
-void TForm1::Edit8Exit() { LeaveOptional(Edit8, State().Input.Silencer_MaxVelocity); }
+void TForm1::Edit8Exit() {
+  LeaveFinite(Edit8, State().Input.Silencer_MaxVelocity, kMaxVelocityName);
+}
 
-void TForm1::Edit9Exit() { LeaveOptional(Edit9, State().Input.Silencer_MaxPressureDrop); }
+void TForm1::Edit9Exit() {
+  LeaveFinite(Edit9, State().Input.Silencer_MaxPressureDrop, kMaxPressureDropName);
+}
 
-void TForm1::Edit10Exit() { LeaveOptional(Edit10, State().Input.Silencer_MaxSoundPower); }
+void TForm1::Edit10Exit() {
+  LeaveFinite(Edit10, State().Input.Silencer_MaxSoundPower, kSoundPowerName);
+}
 
 void TForm1::Edit11Exit() {
-  LeaveOptional(Edit11, State().Input.Silencer_RequiredAttenuation[2]);
+  LeaveFinite(Edit11, State().Input.Silencer_RequiredAttenuation[2], kDe250Name);
 }
 
 bool TForm1::RunInputChecks(CheckVariant variant, InputCheckOutcome& outcome) {
@@ -566,7 +581,7 @@ void TForm1::Button6Click() {
   if (!RunInputChecks(CheckVariant::Search, checked)) return;
   SilencerState& state = State();
   if (auto searched = SearchSilencers(state); !searched) {
-    platform::ShowFailedCheck(this, platform::InputCheckFailed(rq::DescribeError(searched.error()), ""));
+    platform::ShowFailedCheck(this, ErrorMessage(searched.error()));
     return;
   }
   if (state.Solutions.Solution_Count == 0) {
@@ -622,7 +637,7 @@ void TForm1::Button12Click() {
   SilencerState& state = State();
   ComputeListEntryResults(state);
   if (auto appended = AppendListEntry(kListFileName, ListEntryLine(state)); !appended) {
-    platform::ShowFailedCheck(this, platform::InputCheckFailed(rq::DescribeError(appended.error()), ""));
+    platform::ShowFailedCheck(this, ErrorMessage(appended.error()));
   }
 }
 

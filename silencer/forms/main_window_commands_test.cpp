@@ -81,6 +81,9 @@ TEST_F(CommandsTest, EditExitChecks) {
   auto L = [](const SilencerInput& in) { return in.Silencer_Length; };
   auto V = [](const SilencerInput& in) { return in.Silencer_AirFlow; };
   auto De250 = [](const SilencerInput& in) { return in.Silencer_RequiredAttenuation[2]; };
+  auto vsmax = [](const SilencerInput& in) { return in.Silencer_MaxVelocity; };
+  auto dpmax = [](const SilencerInput& in) { return in.Silencer_MaxPressureDrop; };
+  auto lwa = [](const SilencerInput& in) { return in.Silencer_MaxSoundPower; };
   const Case cases[] = {
       {__LINE__, "Edit1", "", 100, "Error: Enter the thickness of the splitter !\nd=100  d=200",
        false, d, 100},
@@ -103,6 +106,16 @@ TEST_F(CommandsTest, EditExitChecks) {
        "1000 m3/h <= V <= 100000 m3/h",
        true, V, 800},
       {__LINE__, "Edit11", "12.5", 100, "", false, De250, 12.5f},
+      // The edits without a range refuse a number no float holds, and keep no infinity.
+      {__LINE__, "Edit8", "1e999", 100, "Error: Maximum air velocity is not a finite number !",
+       true, vsmax, 0},
+      {__LINE__, "Edit9", "-1e999", 100, "Error: Maximum pressure drop is not a finite number !",
+       true, dpmax, 0},
+      {__LINE__, "Edit10", "1e999", 100,
+       "Error: A-weighted sound power level is not a finite number !", true, lwa, 0},
+      {__LINE__, "Edit11", "1e999", 100, "Error: Requested attenuation is not a finite number !",
+       true, De250, 0},
+      {__LINE__, "Edit8", "3.4e38", 100, "", false, vsmax, 3.4e38f},
   };
   TForm1& w = Shown();
   for (const Case& c : cases) {

@@ -350,7 +350,7 @@ TEST_F(RqFormsTest, OpenOfABadFileChangesNothingAndSaysWhy) {
     ASSERT_EQ(m_services->Messages().size(), shown + 1);
     const platform::MessageRequest& message = m_services->Messages().back();
     EXPECT_EQ(message.text, expected.error().message);
-    EXPECT_EQ(message.caption, "Calculation");
+    EXPECT_EQ(message.caption, "Error");
     EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
     EXPECT_EQ(ProjectFileText(State()), ProjectFileText(before));
     EXPECT_EQ(State().Header.SilencerProject_FilePath, good);
@@ -432,7 +432,7 @@ TEST_F(RqFormsTest, SaveThatCannotWriteSaysSoAndKeepsTheProject) {
   const platform::MessageRequest& message = m_services->Messages()[0];
   EXPECT_EQ(message.text.rfind("Error: Can not write the project file !\n" + path, 0), 0u)
       << message.text;
-  EXPECT_EQ(message.caption, "Calculation");
+  EXPECT_EQ(message.caption, "Error");
   EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
   EXPECT_EQ(State().Header.SilencerProject_FilePath, "");
   EXPECT_EQ(Title(), "Tarvo RQ - project.pro");
@@ -480,7 +480,7 @@ TEST_F(RqFormsTest, HelpShowsThePageBesideTheProgramOrSaysItIsMissing) {
     const platform::MessageRequest& message = m_services->Messages()[0];
     EXPECT_EQ(message.text, "Error: Can not open the help file !\n" + m_program.File("Rq3.html") +
                                 ": No such file or directory");
-    EXPECT_EQ(message.caption, "Calculation");
+    EXPECT_EQ(message.caption, "Error");
     EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
   }
   // Present: the page in the help window, from the menu and from the tool button.

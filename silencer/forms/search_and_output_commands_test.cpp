@@ -372,7 +372,7 @@ TEST_F(SearchCommandsTest, SaveAppendsTheLineOfTheSilencer) {
   ASSERT_EQ(Messages(), 2u);
   EXPECT_EQ(Message(1).text,
             "Error: The list of silencers is full !\nproject.nal holds 127 silencers.");
-  EXPECT_EQ(Message(1).caption, "Calculation");
+  EXPECT_EQ(Message(1).caption, "Error");
   EXPECT_EQ(air_testing::ReadBytes(m_work.File("project.nal")), full);
 }
 

@@ -11,12 +11,13 @@
 #include "platform/core/error.h"
 #include "silencer/core/saved_list.h"
 #include "silencer/core/silencer_state.h"
+#include "silencer/core/wording.h"
 
 namespace rq {
 
 inline constexpr const char* kExportFilter = "Microsoft Excel Workbook|*.xlsx|Any file|*.*";
 inline constexpr const char* kExportExtension = "xlsx";
-inline constexpr const char* kExportErrorCaption = "Error";
+inline constexpr const char* kExportErrorCaption = kErrorCaption;
 
 // One row of "List", taken from the texts the grid shows: the position (an integer), the key
 // (text) and four numbers read up to the first blank ("846 m3/h" is 846), so the workbook holds

@@ -379,7 +379,7 @@ void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits(), "Edit24"); }
 // The count is stored at once (truncated) and the axis refitted; a spacing below 1.0 m is
 // reported and stays stored, and the edit of the spacing keeps its text. A count beyond the int
 // range is refused unstored. The flow per diffuser follows every count of a full grid, also
-// after a reported spacing or a cancelled question.
+// after a reported spacing; a cancelled question changes nothing.
 void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countName) {
   const std::optional<CountExitDone> done =
       CountEditExit(edits, kMinDiffuserSpacing, [this] { UpdateFlowPerDiffuser(); });
@@ -414,8 +414,7 @@ void DiffuserTab::Button12Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void DiffuserTab::PageControl6Enter() {
-  Image2->SetImageSize(kDiffuserImageWidth, kDiffuserImageHeight);
-  DrawLegendSketch(Image2->ImageCanvas(), LegendKind::Squares);
+  Image2->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
 }
 
 void DiffuserTab::PageControl6Exit() { ShowDiffuserTypePicture(); }

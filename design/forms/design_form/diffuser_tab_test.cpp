@@ -33,6 +33,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -271,12 +272,17 @@ TEST_F(DiffuserTabTest, CountSolverGivesTheSpacing) {
   EXPECT_EQ(Text(Tab()->Edit29), "5.0");
 }
 
-// One diffuser while a spacing is stored: the question; Cancel keeps the focus, OK centres it.
+// One diffuser while a spacing is stored: the question; Cancel keeps the focus and changes
+// nothing (a 4 × 2 layout keeps its count and its 15.0 l/s), OK centres it.
 TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {
   ProjectState& s = State();
   s.Diffuser_X1 = 1;
   s.Diffuser_X2 = 1;
   s.Diffuser_dl = 2;
+  s.Diffuser_nl = 4;
+  s.Diffuser_nb = 2;
+  s.Air_Flow = 120;
+  s.Diffuser_FlowPerDiffuser = 15;
   ShowTab();
   services->QueueAnswer(platform::MsgAnswer::Cancel);
   Enter(Tab()->Edit21, "1");
@@ -288,6 +294,9 @@ TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {
   EXPECT_EQ(question.buttons, platform::MsgButtons::OkCancel);
   EXPECT_EQ(FocusName(), "Edit21");
   EXPECT_EQ(s.Diffuser_dl, 2);
+  EXPECT_EQ(s.Diffuser_nl, 4);
+  EXPECT_EQ(s.Diffuser_FlowPerDiffuser, 15);
+  EXPECT_EQ(Text(Tab()->Edit29), "15.0");
 
   services->QueueAnswer(platform::MsgAnswer::Ok);
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit21));
@@ -296,7 +305,7 @@ TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {
   EXPECT_EQ(s.Diffuser_X2, 5);
   EXPECT_EQ(s.Diffuser_nl, 1);
   EXPECT_EQ(s.Diffuser_dl, 0);
-  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "", "", "1", "", "0.00", "", ""}));
+  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "", "", "1", "2", "0.00", "", "60.0"}));
 }
 
 // Spacing 3 typed in the 10 m room: 4 diffusers 2.67 m apart; along the width the same rule.
@@ -407,6 +416,16 @@ TEST_F(DiffuserTabTest, PlacementViewOnlyForAConsistentLength) {
   s.Diffuser_X2 = 1.0005f;
   EXPECT_EQ(Opens(Tab()->Button12), "TForm28");
   EXPECT_EQ(services->Messages().size(), 1u);
+}
+
+// At 96 ppi the legend is drawn at the 210 × 171 of its box, not squeezed from 262 × 214.
+TEST_F(DiffuserTabTest, LegendShowsWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  Reopen();
+  ShowTab();
+  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit17));
+  EXPECT_EQ(Tab()->Image2->size(), QSize(210, 171));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image2, QColor(128, 0, 0)));
 }
 
 // The legend while the focus is in the placement panel, the type's picture when it leaves; the

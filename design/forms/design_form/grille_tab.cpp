@@ -332,8 +332,9 @@ void GrilleTab::ComboBox16Change() {
 void GrilleTab::Edit98Enter() {
   const ProjectState& s = State();
   if (!IsThermostaticGrille(s.Grille_Type)) return;
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  Grille_CharacteristicCurve(Image1->ImageCanvas(), s.Supply_TemperatureK, s.Grille_JetAngle);
+  Image1->SetDrawing([t = s.Supply_TemperatureK, angle = s.Grille_JetAngle](platform::Canvas& c) {
+    Grille_CharacteristicCurve(c, t, angle);
+  });
 }
 
 // Leaving the angle edit stores the angle at once (a refused value stays stored, the focus
@@ -485,8 +486,7 @@ void GrilleTab::Button20Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void GrilleTab::PageControl2Enter() {
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  DrawPlacementSketch(Image1->ImageCanvas());
+  Image1->SetDrawing([](platform::Canvas& c) { DrawPlacementSketch(c); });
 }
 
 void GrilleTab::PageControl2Exit() { ShowGrilleTypePicture(); }

@@ -726,6 +726,24 @@ TEST_F(GrilleTabTest, AirFlowButtonOpensTheDialogOnlyWhileTheRateIsEmpty) {
   AfterModal();
   EXPECT_EQ(Text(form->TabSheet2->Edit10), "200.0");
   EXPECT_EQ(FocusName(), "Edit10");
+
+  // After a derivation the rate edit is emptied without being left: leaving the flow edit after
+  // the dialog still derives from the dialog's flow (1080 m³/h = 300 l/s).
+  Tab();
+  ASSERT_EQ(s.Air_FlowDerived, 1);
+  form->TabSheet2->Edit9->clear();
+  script.Then([](QWidget* w) {
+    auto* dialog = qobject_cast<TForm11*>(w);
+    dialog->Edit1->setText("1080");
+    dialog->Button1->click();
+  });
+  Click(form->TabSheet2->Button30);
+  AfterModal();
+  EXPECT_EQ(Text(form->TabSheet2->Edit10), "300.0");
+  Tab();
+  EXPECT_EQ(Text(form->TabSheet2->Edit9), "5.0");
+  EXPECT_EQ(Text(form->TabSheet2->Edit11), "6.0");
+  EXPECT_EQ(s.Air_ChangeRate, 6);
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(script.Unexpected().isEmpty());
   EXPECT_EQ(services->Messages().size(), 1u);

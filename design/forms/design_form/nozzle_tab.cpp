@@ -352,8 +352,7 @@ void NozzleTab::Edit28Enter() {
     platform::Services::Current().ErrorBox(platform::DescribeError(sketch.error()));
     return;
   }
-  Image6->SetImageSize(kNozzleImageWidth, kNozzleImageHeight);
-  DrawInstallationSketch(Image6->ImageCanvas(), *sketch);
+  Image6->SetDrawing([sketch = *sketch](platform::Canvas& c) { DrawInstallationSketch(c, sketch); });
 }
 
 // The angle is stored also when it is out of range; the type's picture comes back whatever
@@ -535,8 +534,7 @@ void NozzleTab::Button31Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void NozzleTab::PageControl7Enter() {
-  Image6->SetImageSize(kNozzleImageWidth, kNozzleImageHeight);
-  DrawNozzleSketch(Image6->ImageCanvas(), State().Nozzle_Mode);
+  Image6->SetDrawing([mode = State().Nozzle_Mode](platform::Canvas& c) { DrawNozzleSketch(c, mode); });
 }
 
 void NozzleTab::PageControl7Exit() { ShowNozzleTypePicture(); }

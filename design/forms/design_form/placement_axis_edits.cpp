@@ -23,17 +23,31 @@ void ShowPlacementAxis(const PlacementAxisEdits& edits) {
   ShowLength(edits.spacing, axis.spacing);
 }
 
-void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
+namespace {
+
+// The one-terminal question; Cancel gives the focus back to `back` and returns false.
+bool ConfirmOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
   if (platform::ShowMessage(edits.oneQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
-                            platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
-    platform::MoveFocus(back);
-    return;
+                            platform::MsgButtons::OkCancel) == platform::MsgAnswer::Ok) {
+    return true;
   }
+  platform::MoveFocus(back);
+  return false;
+}
+
+// Centres the one terminal of the axis, stores and shows the axis.
+void CentreAndShowOne(const PlacementAxisEdits& edits) {
   ProjectState& s = State();
   TerminalAxis axis = edits.read(s);
   CentreOneTerminal(s.*edits.extent, axis, edits.choice.unit);
   edits.store(s, axis);
   ShowPlacementAxis(edits);
+}
+
+}  // namespace
+
+void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
+  if (ConfirmOneTerminal(edits, back)) CentreAndShowOne(edits);
 }
 
 std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, double minSpacing,
@@ -46,12 +60,17 @@ std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, doub
     return std::nullopt;
   }
   ProjectState& s = State();
-  TerminalAxis axis = edits.read(s);
-  axis.count = *count;
-  edits.store(s, axis);
-  afterCount();
+  TerminalAxis typedAxis = edits.read(s);
+  typedAxis.count = *count;
+  TerminalAxis axis = typedAxis;
   const TerminalCountSolved solved =
       SolveTerminalCount(s.*edits.extent, minSpacing, axis, edits.choice.unit);
+  // Asked before anything is stored: Cancel leaves the layout and its flow as they were.
+  if (solved == TerminalCountSolved::AskOne && !ConfirmOneTerminal(edits, edits.count)) {
+    return CountExitDone{solved, edits.read(s)};
+  }
+  edits.store(s, typedAxis);
+  afterCount();
   switch (solved) {
     case TerminalCountSolved::NoTerminals:
       break;
@@ -61,7 +80,7 @@ std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, doub
       ShowLength(edits.spacing, axis.spacing);
       break;
     case TerminalCountSolved::AskOne:
-      AskOneTerminal(edits, edits.count);
+      CentreAndShowOne(edits);
       break;
     case TerminalCountSolved::Spaced:
     case TerminalCountSolved::TooClose:

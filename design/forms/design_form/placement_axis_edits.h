@@ -50,11 +50,12 @@ struct CountExitDone {
 };
 
 // The count edit's exit: an empty edit gives its message and the focus back; a count beyond the
-// int range is refused unstored with `countRefused` (nullopt for both). Otherwise the count
-// (truncated) is stored, `afterCount` runs (the tab's flow per terminal), and the axis is
-// fitted: one terminal at the start shows its end and spacing, one terminal while a spacing is
-// stored asks the question, and a spacing that follows from two or more is stored (whatever
-// minSpacing says) but not shown: the tab shows it, after its own test.
+// int range is refused unstored with `countRefused` (nullopt for both). One terminal while a
+// spacing is stored asks the question first: Cancel stores nothing and runs nothing. Otherwise
+// the count (truncated) is stored, `afterCount` runs (the tab's flow per terminal), and the axis
+// is fitted: one terminal at the start shows its end and spacing, one terminal after OK is
+// centred, and a spacing that follows from two or more is stored (whatever minSpacing says) but
+// not shown: the tab shows it, after its own test.
 std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, double minSpacing,
                                            const std::function<void()>& afterCount);
 

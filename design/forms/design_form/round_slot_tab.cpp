@@ -349,8 +349,7 @@ void RoundSlotTab::Button19Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the picture was.
 void RoundSlotTab::PageControl4Enter() {
-  Image5->SetImageSize(kImageWidth, kImageHeight);
-  DrawLegendSketch(Image5->ImageCanvas(), LegendKind::Ducts);
+  Image5->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Ducts); });
 }
 
 void RoundSlotTab::PageControl4Exit() { ShowProductPicture(); }

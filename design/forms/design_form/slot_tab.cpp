@@ -519,8 +519,7 @@ void SlotTab::TrackBar3Change() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the series' picture was.
 void SlotTab::PageControl3Enter() {
-  Image4->SetImageSize(kImageWidth, kImageHeight);
-  DrawLegendSketch(Image4->ImageCanvas(), LegendKind::Slots);
+  Image4->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Slots); });
 }
 
 void SlotTab::PageControl3Exit() { ShowSeriesPicture(); }

@@ -196,8 +196,9 @@ void TerminalAirBlock::AcousticsExit() {
   platform::MoveFocus(soundLevel);
 }
 
-// The air-flow dialog gives the flow in m³/h; it opens only while the rate edit is empty, so
-// that leaving the flow edit afterwards derives the rate and the air change from the new flow.
+// The air-flow dialog gives the flow in m³/h; it opens only while the rate edit is empty, and
+// leaving the flow edit afterwards derives the rate and the air change from the flow shown. The
+// derivation starts afresh here: a rate edit emptied without being left has not done so.
 void TerminalAirBlock::FlowButtonClick() {
   if (!platform::IsBlank(platform::EditText(rate))) {
     platform::ShowMessage(
@@ -206,6 +207,7 @@ void TerminalAirBlock::FlowButtonClick() {
     return;
   }
   OpenAirFlowDialog(flowButton->window());
+  State().Air_FlowDerived = 0;
   ShowPositive(flow, "%1.1f", State().Air_Flow);
   platform::MoveFocus(flow);
 }

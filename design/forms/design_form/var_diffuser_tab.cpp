@@ -634,9 +634,8 @@ void VarDiffuserTab::CheckBox5Click() {
 
 // The curves replace the picture, drawn at the box's size.
 void VarDiffuserTab::DrawThermostatCurves() {
-  Image3->SetImageSize(kVarDiffuserImageWidth, kVarDiffuserImageHeight);
-  auto drawn = Diffuser_CharacteristicCurves(State(), Image3->ImageCanvas());
-  Image3->update();
+  auto drawn = Image3->SetDrawing(
+      [s = State()](platform::Canvas& c) { return Diffuser_CharacteristicCurves(s, c); });
   if (!drawn) ReportError(drawn.error());
 }
 
@@ -803,8 +802,7 @@ void VarDiffuserTab::Button11Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the box showed.
 void VarDiffuserTab::PageControl5Enter() {
-  Image3->SetImageSize(kVarDiffuserImageWidth, kVarDiffuserImageHeight);
-  DrawLegendSketch(Image3->ImageCanvas(), LegendKind::Squares);
+  Image3->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
 }
 
 void VarDiffuserTab::PageControl5Exit() { ShowKindPicture(); }

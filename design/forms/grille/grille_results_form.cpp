@@ -66,24 +66,24 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
 }
 
 void TForm8::TabSheet1Show() {
-  const ProjectState& s = State();
-  if (auto failed = JetInputCheck(s)) {
+  if (auto failed = JetInputCheck(State())) {
     Image1->Clear(platform::colors::White);
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  platform::Canvas& canvas = Image1->ImageCanvas();
-  if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
-    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
-  } else if (s.Grille_SupplyMode == 0) {
-    Calculate_Cooling(canvas, s, JetCases());
-  } else if (s.Grille_SupplyMode == 1) {
-    if (Calculate_Cooling_OppJets(canvas, s, JetCases())) {
-      platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
+  const bool coanda = Image1->SetDrawing([](platform::Canvas& canvas) {
+    const ProjectState& s = State();
+    if (IsHeatingDesign(s)) {
+      if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
+      if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
+    } else if (s.Grille_SupplyMode == 0) {
+      Calculate_Cooling(canvas, s, JetCases());
+    } else if (s.Grille_SupplyMode == 1) {
+      return Calculate_Cooling_OppJets(canvas, s, JetCases());
     }
-  }
-  Image1->update();
+    return false;
+  });
+  if (coanda) platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
 }
 
 void TForm8::TabSheet2Show() {

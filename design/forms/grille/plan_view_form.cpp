@@ -45,10 +45,10 @@ TForm9::TForm9(QWidget* owner) : platform::LegacyDialog(owner) {
   platform::BindClick(Button1, [this] { Button1Click(); });
 }
 
-// The drawing stays in the picture, so the window repaints without drawing again.
+// The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm9::FormShow() {
   const ProjectState& s = State();
-  DrawGrillePlanView(Image1->ImageCanvas(), s);
+  Image1->SetDrawing([](platform::Canvas& c) { DrawGrillePlanView(c, State()); });
   Image1->setToolTip(platform::ToQt(kGrillePlanHint));
   const std::array<std::string, 5> texts = GrillePlanLabels(s);
   QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5};
