@@ -20,7 +20,8 @@
 // The routines of the duct nozzle window (TForm40), apart from the other windows' namesakes.
 namespace mur5::duct_nozzle {
 
-// What the case determination found along the jet (all false at the start).
+// What the case determination found along the jet: the edge and axis marks start false, and
+// AxisStaysInside true until the axis leaves the room or sinks below the floor at va.
 struct DuctCoolingEdges {
   bool AxisAboveCeiling = false;
   bool UpperEdgeAtCeiling = false;

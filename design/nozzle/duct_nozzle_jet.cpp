@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/program_wording.h"
-
 namespace mur5 {
 
 platform::FailedCheck DuctCoandaMessage() {
