@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/nozzle/duct_nozzle_cooling.h"
+#include "design/nozzle/wall_nozzle_jet.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -60,7 +61,7 @@ class Outline {
   // never reaches). `fP` gets the layer's velocity.
   double Thickness(const WallJet& wall, double X, float& fP) const {
     fP = X > 0 ? wall.U(static_cast<float>(X)) : 0;
-    return fP >= j.va ? wall.OuterDepth(static_cast<float>(X), fP, section::kNozzleInverse0937) : 0;
+    return fP >= j.va ? wall.OuterDepth(static_cast<float>(X), fP, kDuctInverse0937) : 0;
   }
 
   // The wall jet along the far wall from the impact height K: outward along its outer boundary
@@ -74,7 +75,7 @@ class Outline {
     for (int i = 0; i < cap && w <= until; ++i) {
       const float u = wall.U(w);
       if (u >= j.va) {
-        pen.To(L - wall.OuterDepth(w, u, section::kNozzleInverse0937), height(w));
+        pen.To(L - wall.OuterDepth(w, u, kDuctInverse0937), height(w));
         wEnd = w;
       }
       w = static_cast<float>(w + 0.01);
@@ -83,7 +84,7 @@ class Outline {
     for (int i = 0; i < cap && w > backTo; ++i) {
       const float u = wall.U(w);
       if (u >= j.va) {
-        pen.To(L - wall.InnerBoundary(w, u, 1, section::kNozzleLayerProfile), height(w));
+        pen.To(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
       }
       w = static_cast<float>(w - 0.01);
     }

@@ -19,6 +19,9 @@
 
 namespace mur5 {
 
+// The duct nozzles' 1/0.937 in their wall jet's outer boundary, as ten decimals.
+inline constexpr double kDuctInverse0937 = 1.0672358591;
+
 // Statuses of the duct nozzles' velocity routines: vH1 and vH2 are shown only with 0.
 inline constexpr int kDuctJetVelocitiesFound = 0;
 // The jet axis (one duct) or the pair (opposite ducts) rises to the ceiling: no velocities.

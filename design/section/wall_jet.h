@@ -37,13 +37,6 @@ struct WallProfile {
   double depthFactor = 1;  // 1/0.068 where the thickness leaves out its 0.068
 };
 
-// The nozzle layers' profile: the exponent as the 32-bit 0.14285715, the depths scaled by
-// 1/0.068 (their thickness leaves out its 0.068) and π as 3.141593 in 2/√π; and their 1/0.937
-// as the ten decimals 1.0672358591 (see WallJet::NozzleLayer).
-inline constexpr WallProfile kNozzleLayerProfile{0.14285715, -0.0005, ProfileDepths::Sum, 1001,
-                                                 1.1283791048847056, 1 / 0.068};
-inline constexpr double kNozzleInverse0937 = 1.0672358591;
-
 // The inner boundary: the last depth tried before the search stopped (0 when the first
 // stopped it), for the wall jet's velocity u and the profile thickness (> 0; 0 otherwise).
 float ProfileInnerBoundary(double u, double thickness, double va, const WallProfile& profile);
@@ -100,6 +93,12 @@ class WallJet {
  private:
   float m_J, m_b, m_k, m_va;
 };
+
+// The outer depth of a layer at level va, for its velocity u ≥ va after the length `length`
+// (14 P + t of a wall jet, 14 b + s of a slot's ceiling jet): length · 0.068 · (√(inverse0937 ·
+// ln(u / va)) + 0.14), in double throughout; 0.14 · 0.068 · length for u below va.
+float LayerOuterDepth(double length, float u, double va,
+                      double inverse0937 = 1.0672358591248665);
 
 // The buoyancy term of a cold jet that runs along the ceiling right from its outlet (an outlet
 // right under the ceiling): at the distance t along the surface

@@ -267,17 +267,6 @@ bool GrilleTab::ShowGrilleTypePicture() {
   return ShowPicture(Image1, std::string(file));
 }
 
-void GrilleTab::Edit7Exit() { m_air->RoomTemperatureExit(); }
-void GrilleTab::Edit91Exit() { m_air->SupplyTemperatureExit(); }
-void GrilleTab::Edit8Exit() { m_air->VelocityExit(); }
-void GrilleTab::Edit9Exit() { m_air->RateExit(); }
-void GrilleTab::Edit10Exit() { m_air->FlowExit(); }
-void GrilleTab::Edit11Exit() { m_air->ChangeRateExit(); }
-void GrilleTab::Edit25Exit() { m_air->SoundLevelExit(); }
-void GrilleTab::Button24Click() { m_air->AcousticsClick(); }
-void GrilleTab::Button24Exit() { m_air->AcousticsExit(); }
-void GrilleTab::Button30Click() { m_air->FlowButtonClick(); }
-
 // After a new supply temperature the thermostatic types show the blade angle that follows
 // from it at once.
 void GrilleTab::AfterSupplyTemperature() {

@@ -305,17 +305,6 @@ void NozzleTab::UpdateDuctVelocity(bool withClass) {
   if (withClass) s.Nozzle_DuctVelocityClass = DuctVelocityClassOf(s.Nozzle_DuctVelocity);
 }
 
-void NozzleTab::Edit99Exit() { m_air->RoomTemperatureExit(); }
-void NozzleTab::Edit100Exit() { m_air->SupplyTemperatureExit(); }
-void NozzleTab::Edit101Exit() { m_air->VelocityExit(); }
-void NozzleTab::Edit102Exit() { m_air->RateExit(); }
-void NozzleTab::Edit103Exit() { m_air->FlowExit(); }
-void NozzleTab::Edit104Exit() { m_air->ChangeRateExit(); }
-void NozzleTab::Edit105Exit() { m_air->SoundLevelExit(); }
-void NozzleTab::Button29Click() { m_air->AcousticsClick(); }
-void NozzleTab::Button29Exit() { m_air->AcousticsExit(); }
-void NozzleTab::Button36Click() { m_air->FlowButtonClick(); }
-
 // A new type: its picture and size list with the first size and its outlet data. Text typed
 // into the box that names no type (index −1) is stored as the type and changes nothing else.
 void NozzleTab::ComboBox13Change() {
