@@ -135,6 +135,12 @@ class JetMarch {
   float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + x); }
   float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + y); }
   const DecayLaw& Law() const { return m_law; }
+  // The outlet's own trajectory (factor 1, the outlet's Ar), and a fresh march from the outlet
+  // on another trajectory.
+  Trajectory PlainTrajectory() const { return Trajectory{1, m_q.Ar}; }
+  JetMarch Restarted(Trajectory trajectory) const {
+    return JetMarch(m_outlet, m_q, m_law, trajectory);
+  }
 
   float x = 0, y = 0, s = 0, v = 0;
   float xp = 0, yp = 0;  // previous point (the outlet before the first step)

@@ -1,0 +1,69 @@
+#pragma once
+// Test designs of the duct nozzle jets: a 4 m high room with its 0.4 m duct axis 1 m from the
+// left wall (and, for opposite ducts, the second 1 m from the right wall), a ZU-4 of 80 mm with
+// 1/128 m² of outlet (V0 = 0.128 · flow), 22 °C room air, an occupied zone of 1.8 m and an
+// allowed velocity of 0.25 m/s.
+
+#include <vector>
+
+#include "design/nozzle/duct_nozzle_section.h"
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "design/project/project_state.h"
+#include "platform/core/recording_canvas.h"
+
+namespace mur5::testing_designs {
+
+struct Duct {
+  float L = 6;       // room length, m
+  float mount = 2;   // duct axis above the floor, m
+  float A = 0;       // installation angle, °
+  float jet = 0;     // jet angle, °
+  float flow = 100;  // l/s per nozzle
+  float dT = -5;     // supply minus room, K
+};
+
+inline ProjectState StateOf(const Duct& d) {
+  ProjectState s;
+  s.Room_Length = d.L;
+  s.Room_Height = 4;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Supply_TemperatureK = 295 + d.dT;
+  s.Room_AllowedVelocity = 0.25f;
+  s.Nozzle_Type = 0;
+  s.Nozzle_X1 = 1;
+  s.Nozzle_X2 = 1;
+  s.Nozzle_DuctGap = d.L - 2;
+  s.Nozzle_MountHeight = d.mount;
+  s.Nozzle_DuctDiameter = 0.4f;
+  s.Nozzle_OutletDiameter = 0.08f;
+  s.Nozzle_OutletArea = 0.0078125f;
+  s.Nozzle_FlowPerNozzle = d.flow;
+  s.Nozzle_InstallAngle = d.A;
+  s.Nozzle_JetAngle = d.jet;
+  return s;
+}
+
+// The window's target of `drawing` on an 890 × 506 recording canvas.
+inline section::SectionTarget WindowTarget(platform::RecordingCanvas& canvas,
+                                           DuctNozzleDrawing drawing) {
+  return {canvas, ScreenDuctNozzleSectionStyle(890, 506, drawing), {}};
+}
+
+// The duct flags 1 … 8 at their own index (index 0 unused).
+inline std::vector<int> OneDuctFlags(const NozzleJetCases& c) {
+  return {0, c.Nozzle_DuctJetCase1, c.Nozzle_DuctJetCase2, c.Nozzle_DuctJetCase3,
+          c.Nozzle_DuctJetCase4, c.Nozzle_DuctJetCase5, c.Nozzle_DuctJetCase6,
+          c.Nozzle_DuctJetCase7, c.Nozzle_DuctJetCase8};
+}
+
+// The lines in jet blue of `width` pixels on the canvas.
+inline int JetLines(const platform::RecordingCanvas& canvas, int width = 1) {
+  int n = 0;
+  for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+    n += call.pen.color == platform::colors::Blue && call.pen.width == width;
+  }
+  return n;
+}
+
+}  // namespace mur5::testing_designs
