@@ -5,24 +5,20 @@
 
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
-#include "design/slot/slot_warm_pass.h"
+#include "design/slot/slot_edge_pass.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
 namespace {
 
-using warmjet::EdgePass;
-using warmjet::EdgeStep;
-using warmjet::JetPlace;
-using warmjet::JetPoint;
+using edgepass::EdgePass;
+using edgepass::EdgeStep;
+using edgepass::JetPlace;
+using edgepass::JetPoint;
 
 constexpr double kVerticalStep = 0.025;      // m of depth
 constexpr double kVerticalWidth = 0.1;       // half-width constant of the vertical jet
 constexpr double kInverse0937 = 1.0672358591248665;
-constexpr double kSpread = 0.2;
-constexpr float kTrajectorySpread = 0.2f;
-constexpr double kProfile = 0.5;
-constexpr double kFirstStep = 6.666666666666667;  // per m of core length b / 0.2
 
 // The frame of a heating drawing and the start of its jets, or why there are none.
 struct Heating {
@@ -51,61 +47,18 @@ double Outlet(const ProjectState& s, int i) {
                             i * static_cast<double>(s.SlotDiffuser_dl));
 }
 
-// The inclined jet of modes 5, 6 and 7: the centre line y(x) from the outlet in steps of
-// `step` m, its path s and velocity c · v0 · √(b / 0.2 / s), the edge r = 0.2 s √(0.5 ln(v /
-// va)) off the axis across the last segment.
-class InclinedJet {
- public:
-  InclinedJet(const Heating& h, double alphaDeg, double step, double c)
-      : m_h(h),
-        m_alpha(alphaDeg * static_cast<double>(kSlotPi) / 180),
-        m_step(step),
-        m_c(c),
-        m_k0(static_cast<long long>(std::ceil(static_cast<float>(h.jet.b / kSpread) * kFirstStep))) {}
-
-  bool Valid() const { return std::cos(m_alpha) > 0; }
-
-  // One envelope: the upper pass, then the lower, closed; `start` moves the pen to the outlet.
-  template <class Start>
-  void Draw(platform::Canvas& canvas, const JetPlace& place, Start&& start) const {
-    start(+1);
-    const EdgePass upper = Pass(canvas, place, +1);
-    warmjet::CloseUpper(canvas, place, upper);
-    start(-1);
-    const EdgePass lower = Pass(canvas, place, -1);
-    warmjet::CloseLower(canvas, place, upper, lower);
-  }
-
- private:
-  EdgePass Pass(platform::Canvas& canvas, const JetPlace& place, int side) const {
-    const SlotJetStart& j = m_h.jet;
-    const double coefficient = section::TrajectoryCoefficient(kTrajectorySpread);
-    float s = 0, xp = 0, yp = 0;
-    auto step = [&](long long k) {
-      EdgeStep out;
-      const auto x = static_cast<float>(static_cast<double>(k) * m_step);
-      const auto y = static_cast<float>(section::PlaneJetHeight(x, m_alpha, coefficient, j.Ar, j.b));
-      const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
-      s = static_cast<float>(s + std::hypot(dx, dy));
-      out.v = static_cast<float>(section::PlaneJetVelocity(m_c, j.v0, j.b, kSpread, s));
-      out.axis = {x, y};
-      double r = 0;
-      if (out.v >= m_h.va && section::PlaneJetHalfWidth(kSpread, s, kProfile, out.v, m_h.va, r)) {
-        const double theta = static_cast<float>(std::atan2(dy, dx));
-        out.edge = JetPoint{static_cast<float>(x - side * r * std::sin(theta)),
-                            static_cast<float>(y + side * r * std::cos(theta))};
-      }
-      xp = x;
-      yp = y;
-      return out;
-    };
-    return warmjet::TraceEdge(canvas, place, m_k0, j.v0, m_h.va, step);
-  }
-
-  const Heating& m_h;
-  double m_alpha, m_step, m_c;
-  long long m_k0;
-};
+// One envelope of modes 5, 6 and 7: the upper pass, then the lower, closed; `start` moves the
+// pen to the outlet for the side (+1 upper, −1 lower).
+template <class Start>
+void Envelope(platform::Canvas& canvas, const edgepass::InclinedJet& jet, const JetPlace& place,
+              Start&& start) {
+  start(+1);
+  const EdgePass upper = jet.Pass(canvas, place, +1);
+  edgepass::CloseUpper(canvas, place, upper);
+  start(-1);
+  const EdgePass lower = jet.Pass(canvas, place, -1);
+  edgepass::CloseLower(canvas, place, upper, lower);
+}
 
 // Modes 5 and 6: the leftward jet of the first diffuser to the left wall, the rightward jets
 // to the midlines, the leftward jets to the midlines, the rightward jet of the last diffuser to
@@ -117,11 +70,11 @@ platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s,
   const int count = DiffuserCount(t, s);
   if (!*made || count < 1) return {};
   const Heating& h = **made;
-  const InclinedJet jet(h, -60, 0.025, c);
+  const edgepass::InclinedJet jet(h.jet, h.va, -60, 0.025, c);
   const double half = s.SlotDiffuser_dl / 2.0;
   auto one = [&](int i, int direction, double bound) {
     JetPlace place{h.frame, Outlet(s, i), direction, h.frame.height, bound, 0};
-    jet.Draw(t.canvas, place, [&](int) { t.canvas.MoveTo(place.Px(0), h.frame.top); });
+    Envelope(t.canvas, jet, place, [&](int) { t.canvas.MoveTo(place.Px(0), h.frame.top); });
   };
   one(0, -1, s.SlotDiffuser_X1);
   for (int i = 0; i + 1 < count; ++i) one(i, +1, half);
@@ -162,7 +115,7 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
     for (int direction : {+1, -1}) {
       const JetPlace place{f, Outlet(s, i), direction, f.height};
       t.canvas.MoveTo(place.Px(0), f.top);
-      const EdgePass half = warmjet::TraceEdge(t.canvas, place, k0, h.jet.v0, h.va, step);
+      const EdgePass half = edgepass::TraceEdge(t.canvas, place, k0, h.jet.v0, h.va, step);
       if (half.drawn) t.canvas.LineTo(place.Px(0), place.Py(half.drawn->y));
     }
   }
@@ -182,13 +135,13 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
   if (!made) return std::unexpected(made.error());
   if (!*made) return {};
   const Heating& h = **made;
-  const InclinedJet jet(h, s.SlotDiffuser_JetAngle, 0.05, 1);
+  const edgepass::InclinedJet jet(h.jet, h.va, s.SlotDiffuser_JetAngle, 0.05, 1);
   if (!jet.Valid()) return {};
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double mount = s.SlotDiffuser_MountHeight;
   const JetPlace place{h.frame, right ? h.frame.length : 0.0, right ? -1 : +1, mount,
                        h.frame.length, h.frame.height - mount};
-  jet.Draw(t.canvas, place, [&](int side) {
+  Envelope(t.canvas, jet, place, [&](int side) {
     t.canvas.MoveTo(place.Px(0), place.Py(0));
     t.canvas.LineTo(place.Px(0), place.Py(side * (h.jet.b / 2.0)));
   });

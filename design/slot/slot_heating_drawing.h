@@ -1,7 +1,7 @@
 #pragma once
 // The section drawings of the slot diffusers in heating, in the warm pen, each after the slot
 // frame: the outline of the region in which each warm jet is at least as fast as
-// Room_AllowedVelocity, traced edge by edge (slot_warm_pass.h).
+// Room_AllowedVelocity, traced edge by edge (slot_edge_pass.h).
 //   mode 4: one vertical jet down from each diffuser, its right and left halves in 0.025 m
 //           steps of depth, and "hmax=%1.1f" beside the room at the depth where the jet comes
 //           to rest, b / |Ar|^0.66666 (no label when that lies below the floor);

@@ -1,8 +1,10 @@
-#include "design/slot/slot_warm_pass.h"
+#include "design/slot/slot_edge_pass.h"
+
+#include <cmath>
 
 #include "design/section/plane_jet.h"
 
-namespace mur5::warmjet {
+namespace mur5::edgepass {
 namespace {
 
 void LineTo(platform::Canvas& c, double x, double y) { c.LineTo(x, y); }
@@ -28,7 +30,7 @@ EdgePass TraceEdge(platform::Canvas& canvas, const JetPlace& place, long long k0
     const JetPoint e = *s.edge;
     pass.last = e;
     pass.lastInside = false;
-    if (!(e.y <= place.ceiling)) continue;
+    if (!(e.y <= place.ceiling) || !(e.y >= place.floor)) continue;
     if (e.x <= place.bound) {
       LineTo(canvas, place.Px(e.x), place.Py(e.y));
       pass.drawn = e;
@@ -38,6 +40,51 @@ EdgePass TraceEdge(platform::Canvas& canvas, const JetPlace& place, long long k0
     }
   }
   return pass;
+}
+
+namespace {
+
+constexpr double kSpread = 0.2;
+constexpr float kTrajectorySpread = 0.2f;
+constexpr double kProfile = 0.5;
+constexpr double kFirstStep = 6.666666666666667;  // per m of core length b / 0.2
+
+}  // namespace
+
+InclinedJet::InclinedJet(const SlotJetStart& start, float va, double alphaDeg, double step,
+                         double c)
+    : m_start(start),
+      m_va(va),
+      m_alpha(alphaDeg * static_cast<double>(kSlotPi) / 180),
+      m_step(step),
+      m_c(c),
+      m_k0(static_cast<long long>(std::ceil(static_cast<float>(start.b / kSpread) * kFirstStep))) {}
+
+bool InclinedJet::Valid() const { return std::cos(m_alpha) > 0; }
+
+EdgePass InclinedJet::Pass(platform::Canvas& canvas, const JetPlace& place, int side) const {
+  const SlotJetStart& j = m_start;
+  const double coefficient = section::TrajectoryCoefficient(kTrajectorySpread);
+  float s = 0, xp = 0, yp = 0;
+  auto step = [&](long long k) {
+    EdgeStep out;
+    const auto x = static_cast<float>(static_cast<double>(k) * m_step);
+    const auto y = static_cast<float>(section::PlaneJetHeight(x, m_alpha, coefficient, j.Ar, j.b));
+    const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
+    s = static_cast<float>(s + std::hypot(dx, dy));
+    out.v = static_cast<float>(section::PlaneJetVelocity(m_c, j.v0, j.b, kSpread, s));
+    out.axis = {x, y};
+    double r = 0;
+    if (out.v >= m_va && section::PlaneJetHalfWidth(kSpread, s, kProfile, out.v, m_va, r)) {
+      const double theta = static_cast<float>(std::atan2(dy, dx));
+      out.edge = JetPoint{static_cast<float>(x - side * r * std::sin(theta)),
+                          static_cast<float>(y + side * r * std::cos(theta))};
+    }
+    xp = x;
+    yp = y;
+    return out;
+  };
+  return TraceEdge(canvas, place, m_k0, j.v0, m_va, step);
 }
 
 void CloseUpper(platform::Canvas& c, const JetPlace& p, const EdgePass& upper) {
@@ -72,4 +119,4 @@ void CloseLower(platform::Canvas& c, const JetPlace& p, const EdgePass& upper,
   }
 }
 
-}  // namespace mur5::warmjet
+}  // namespace mur5::edgepass
