@@ -12,60 +12,20 @@
 #include <functional>
 #include <vector>
 
-#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_drawing_test_support.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
-#include "platform/core/recording_canvas.h"
 
 namespace mur5 {
 namespace {
 
-using platform::CallKind;
 using platform::Point;
-using platform::RecordedCall;
-using platform::RecordingCanvas;
 using Chain = std::vector<Point>;
-using Drawing = std::function<platform::Result<void>(section::SectionTarget&, ProjectState&)>;
-
-constexpr int kW = 890;
-constexpr int kH = 506;
-
-bool SameLine(const RecordedCall& a, const RecordedCall& b) {
-  return a.points == b.points && a.pen.color == b.pen.color;
-}
-
-struct Drawn {
-  RecordingCanvas canvas{kW, kH};
-  section::SectionFrame f;
-  std::vector<Chain> chains;
-  std::vector<std::string> texts;
-
-  int Px(double x) const { return static_cast<int>(f.X(x)); }
-  int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
-  // The metres from the left wall and below the ceiling of a pixel.
-  double Mx(const Point& p) const { return (p.x - static_cast<double>(f.left)) * f.length / f.w; }
-  double Md(const Point& p) const { return (p.y - static_cast<double>(f.top)) * f.height / f.h; }
-};
+using Drawing = SlotDrawingCall;
+using Drawn = DrawnSlotJets;
 
 void Draw(const Drawing& drawing, SlotDrawing kind, ProjectState s, Drawn& d) {
-  RecordingCanvas scratch(kW, kH);
-  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(kW, kH), {}};
-  ProjectState copy = s;
-  d.f = SlotSectionFrame(frameOnly, copy, kind)->frame;
-  const auto frameLines = scratch.CallsOf(CallKind::Line);
-  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(kW, kH), {}};
-  ASSERT_TRUE(drawing(target, s));
-  for (const RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
-    if (call.pen.color != platform::colors::Red) continue;
-    if (std::ranges::any_of(frameLines, [&](const auto& f) { return SameLine(f, call); })) {
-      continue;
-    }
-    if (d.chains.empty() || d.chains.back().back() != call.points[0]) {
-      d.chains.push_back({call.points[0]});
-    }
-    d.chains.back().push_back(call.points[1]);
-  }
-  d.texts = d.canvas.Texts();
+  DrawSlotJets(drawing, kind, s, platform::colors::Red, d);
 }
 
 // A warm design: the room 20 °C, va = 0.2 m/s, 3 m high, 6 m long, one diffuser.
@@ -253,9 +213,8 @@ TEST(SlotHeatingDrawingTest, NoJetWhereTheDrawingHasNoSlotOrNoLimit) {
     s.Room_AllowedVelocity = c.va;
     s.SlotDiffuser_MountHeight = 2;
     Drawn d;
-    const auto start = std::chrono::steady_clock::now();
     Draw(c.drawing, c.kind, s, d);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(d.took, std::chrono::seconds(1));
     EXPECT_TRUE(d.chains.empty());
   }
 }

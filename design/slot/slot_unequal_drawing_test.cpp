@@ -13,32 +13,18 @@
 #include <cmath>
 #include <vector>
 
-#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_drawing_test_support.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
-#include "platform/core/recording_canvas.h"
 
 namespace mur5 {
 namespace {
 
-using platform::CallKind;
 using platform::Point;
-using platform::RecordedCall;
-using platform::RecordingCanvas;
 using Chain = std::vector<Point>;
+using Drawn = DrawnSlotJets;
 
-constexpr int kW = 890;
-constexpr int kH = 506;
 constexpr double kRadius = 0.487;
-
-struct Drawn {
-  RecordingCanvas canvas{kW, kH};
-  section::SectionFrame f;
-  std::vector<Chain> chains;
-
-  int Px(double x) const { return static_cast<int>(f.X(x)); }
-  int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
-};
 
 ProjectState Unequal(float x1, float x2, float length) {
   ProjectState s = SlotDesign();
@@ -51,19 +37,8 @@ ProjectState Unequal(float x1, float x2, float length) {
 }
 
 void Draw(ProjectState s, Drawn& d) {
-  RecordingCanvas scratch(kW, kH);
-  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(kW, kH), {}};
-  ProjectState copy = s;
-  d.f = SlotSectionFrame(frameOnly, copy, SlotDrawing::CoolingUnis)->frame;
-  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(kW, kH), {}};
-  ASSERT_TRUE(Calculate_CoolingUnis(target, s));
-  for (const RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
-    if (call.pen.color != platform::colors::Blue) continue;
-    if (d.chains.empty() || d.chains.back().back() != call.points[0]) {
-      d.chains.push_back({call.points[0]});
-    }
-    d.chains.back().push_back(call.points[1]);
-  }
+  DrawSlotJets([](auto& target, auto& p) { return Calculate_CoolingUnis(target, p); },
+               SlotDrawing::CoolingUnis, s, platform::colors::Blue, d);
 }
 
 class SlotUnequalDrawingTest : public SlotTablesTest {};
@@ -108,9 +83,8 @@ TEST_F(SlotUnequalDrawingTest, NoCornerOrNoCeilingStepEndsAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Drawn d;
-    const auto start = std::chrono::steady_clock::now();
     Draw(Unequal(c.x1, c.x2, c.length), d);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(d.took, std::chrono::seconds(2));
     EXPECT_EQ(d.chains.size(), c.chains);
     for (const Chain& ch : d.chains) {
       for (const Point& p : ch) {

@@ -15,33 +15,17 @@
 #include <functional>
 #include <vector>
 
-#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_drawing_test_support.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
-#include "platform/core/recording_canvas.h"
 
 namespace mur5 {
 namespace {
 
-using platform::CallKind;
 using platform::Point;
-using platform::RecordedCall;
-using platform::RecordingCanvas;
 using Chain = std::vector<Point>;
-using Drawing = std::function<platform::Result<void>(section::SectionTarget&, ProjectState&)>;
-
-constexpr int kW = 890;
-constexpr int kH = 506;
-
-struct Drawn {
-  RecordingCanvas canvas{kW, kH};
-  section::SectionFrame f;
-  std::vector<Chain> chains;
-
-  int Px(double x) const { return static_cast<int>(f.X(x)); }
-  int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
-  int Pz(double z) const { return static_cast<int>(f.Y(z)); }
-};
+using Drawing = SlotDrawingCall;
+using Drawn = DrawnSlotJets;
 
 ProjectState Wall(float mount, int side = 0) {
   ProjectState s = SlotDesign();
@@ -53,22 +37,10 @@ ProjectState Wall(float mount, int side = 0) {
   return s;
 }
 
+// Every drawing here ends at once: the hang cases are timed too.
 void Draw(ProjectState s, Drawn& d, const Drawing& drawing = Calculate_CoolingWall) {
-  RecordingCanvas scratch(kW, kH);
-  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(kW, kH), {}};
-  ProjectState copy = s;
-  d.f = SlotSectionFrame(frameOnly, copy, SlotDrawing::CoolingWallJet)->frame;
-  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(kW, kH), {}};
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(drawing(target, s));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  for (const RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
-    if (call.pen.color != platform::colors::Blue) continue;
-    if (d.chains.empty() || d.chains.back().back() != call.points[0]) {
-      d.chains.push_back({call.points[0]});
-    }
-    d.chains.back().push_back(call.points[1]);
-  }
+  DrawSlotJets(drawing, SlotDrawing::CoolingWallJet, s, platform::colors::Blue, d);
+  EXPECT_LT(d.took, std::chrono::seconds(2));
 }
 
 TEST(SlotWallCoolingDrawingTest, AttachedJetClingsToTheCeilingTurnsAndRunsDownTheFarWall) {
