@@ -17,6 +17,7 @@
 
 #include "design/report/report_blocks.h"
 #include "design/report/report_page.h"
+#include "design/slot/slot_drawing_test_support.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
@@ -51,34 +52,11 @@ ProjectState Design(int type, int mode, float flow, float length, float x1, floa
 
 double Radius(double X, double cd, double b) { return X - cd * b * std::pow(X / b, 1.09); }
 
-struct Drawn {
-  RecordingCanvas canvas{kW, kH};
-  section::SectionFrame f;
-  std::vector<Chain> chains;
-  std::vector<RecordedCall> arcs;
-
-  int Px(double x) const { return static_cast<int>(f.X(x)); }
-  int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
-  int Left() const { return static_cast<int>(f.left); }
-  int Right() const { return static_cast<int>(f.Right()); }
-};
+using Drawn = DrawnSlotJets;
 
 void Draw(ProjectState s, Drawn& d, int penWidth = 1) {
-  RecordingCanvas scratch(kW, kH);
-  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(kW, kH), {}};
-  ProjectState copy = s;
-  d.f = SlotSectionFrame(frameOnly, copy, SlotDrawing::CoolingCeiling)->frame;
-  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(kW, kH),
-                                section::PensOfWidth(penWidth)};
-  ASSERT_TRUE(Calculate_CoolingCeiling(target, s));
-  for (const RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
-    if (call.pen.color != platform::colors::Blue) continue;
-    if (d.chains.empty() || d.chains.back().back() != call.points[0]) {
-      d.chains.push_back({call.points[0]});
-    }
-    d.chains.back().push_back(call.points[1]);
-  }
-  d.arcs = d.canvas.CallsOf(CallKind::Arc);
+  DrawSlotJets([](auto& target, auto& p) { return Calculate_CoolingCeiling(target, p); },
+               SlotDrawing::CoolingCeiling, s, platform::colors::Blue, d, penWidth);
 }
 
 // Every point of every chain lies in the room (no NaN, nothing through a wall or the floor).

@@ -3,16 +3,25 @@
 namespace mur5::slotjet {
 namespace {
 
-// Visits s = 0.05 k ≤ limit, k = 1, 2, …, with um(s); the point `depthAt` gives is drawn where
-// `drawn` holds for um.
+// Visits the paths s ≤ limit of `steps` with um(s); the point `depthAt` gives is drawn where
+// `drawn` holds for um. A summed path that no longer grows ends the pass.
 template <class Drawn, class DepthAt>
 CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                 float limit, Drawn&& drawn, DepthAt&& depthAt) {
+                 float limit, const CeilingSteps& steps, Drawn&& drawn, DepthAt&& depthAt) {
   CeilingPass pass;
   pass.last = sketch.At(slot, 0);
   sketch.MoveTo(pass.last);
+  float summed = steps.first;
   for (long long k = 1;; ++k) {
-    const auto s = static_cast<float>(kStep * static_cast<double>(k));
+    float s = static_cast<float>(kStep * static_cast<double>(k));
+    if (steps.summed) {
+      if (k > 1) {
+        const float next = summed + steps.step;
+        if (!(next > summed)) break;
+        summed = next;
+      }
+      s = summed;
+    }
     if (!(s <= limit)) break;
     const float um = jet.Um(s);
     pass.lastUm = um;
@@ -29,16 +38,16 @@ CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int dire
 }  // namespace
 
 CeilingPass InnerSidePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                          float limit) {
+                          float limit, const CeilingSteps& steps) {
   return Pass(
-      sketch, jet, slot, direction, limit, [&](float um) { return um > jet.va; },
+      sketch, jet, slot, direction, limit, steps, [&](float um) { return um > jet.va; },
       [&](float s, float um) { return jet.InnerSide(s, um); });
 }
 
 CeilingPass OuterEdgePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                          float limit) {
+                          float limit, const CeilingSteps& steps) {
   return Pass(
-      sketch, jet, slot, direction, limit, [&](float um) { return um >= jet.va; },
+      sketch, jet, slot, direction, limit, steps, [&](float um) { return um >= jet.va; },
       [&](float s, float um) { return jet.OuterEdge(s, um); });
 }
 

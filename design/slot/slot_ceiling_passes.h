@@ -7,6 +7,15 @@
 
 namespace mur5::slotjet {
 
+// Where the points along the ceiling lie: s = 0.05 k for k = 1, 2, … (the ceiling modes), or
+// from `first` on with `step` added to the 32-bit path at each point (the unequal sides).
+struct CeilingSteps {
+  bool summed = false;
+  float first = 0.05f, step = 0.05f;
+};
+inline constexpr CeilingSteps kEveryStep{};
+inline constexpr CeilingSteps kCentimetresFromFive{true, 0.05f, 0.01f};
+
 // What a pass leaves for the lines after it.
 struct CeilingPass {
   float lastUm = 0;        // um at the last step of the pass (0 when it had none)
@@ -15,12 +24,12 @@ struct CeilingPass {
 };
 
 // The inner side from the slot `slot` m from the left wall in `direction` (−1 to the left, +1
-// to the right), for s = 0.05 k ≤ limit: a line to (slot + direction · s, W) wherever um > va.
+// to the right), for s ≤ limit on `steps`: a line to (slot + direction · s, W) wherever um > va.
 CeilingPass InnerSidePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                          float limit);
+                          float limit, const CeilingSteps& steps = kEveryStep);
 
 // The outer edge the same way: a line to (slot + direction · s, ye) wherever um ≥ va.
 CeilingPass OuterEdgePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                          float limit);
+                          float limit, const CeilingSteps& steps = kEveryStep);
 
 }  // namespace mur5::slotjet

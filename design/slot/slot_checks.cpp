@@ -32,7 +32,8 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
   if (auto failed = SupplyTemperatureMissing(s, "Edit88")) return failed;
-  if (s.Room_AllowedVelocity == 0) {
+  // Every jet outline is bounded by this velocity: a negative one would never be reached.
+  if (!(s.Room_AllowedVelocity > 0)) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
   }
   if (s.Air_RatePerArea == 0) return Fails("Определите требуемый воздухообмен !", "Edit49");

@@ -152,6 +152,9 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
   };
   const Case cases[] = {
       {__LINE__, wall(3), [](ProjectState&) {}, ""},
+      // A negative allowed velocity is refused like a missing one.
+      {__LINE__, ceiling(4), [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; },
+       "Определите допустимую скорость воздуха в обслуживаемой зоне !"},
       {__LINE__, wall(7), [](ProjectState& s) { s.SlotDiffuser_MountHeight = 0; },
        "Определите высоту установки диффузора !"},
       // Equal temperatures cool but do not heat.

@@ -6,6 +6,7 @@
 // corner, then from the slot again the outer edge along the ceiling, through the corner and
 // down the wall, closed against the wall.
 
+#include "design/slot/slot_ceiling_passes.h"
 #include "design/slot/slot_corner.h"
 
 namespace mur5::slotjet {
@@ -18,8 +19,9 @@ enum class SlowEnd { CloseBack, Open };
 // The corner jet from the slot `slot` m from the left wall into the corner `corner`, with the
 // temperature ratio tq at the corner's end. A straight run that reaches the wall (no corner)
 // is drawn up to the wall only, and the jet ends there: with the line back to its inner side
-// where it is still faster than va, or as `slowEnd` says where it is not.
+// where it is still faster than va, or as `slowEnd` says where it is not. The points along the
+// ceiling lie on `steps`.
 void CornerJet(JetSketch& sketch, const CeilingJet& jet, double slot, const Corner& corner,
-               SlowEnd slowEnd, float tq);
+               SlowEnd slowEnd, float tq, const CeilingSteps& steps = kEveryStep);
 
 }  // namespace mur5::slotjet

@@ -1,0 +1,80 @@
+#pragma once
+// Reading a slot diffuser section drawing back from the recording canvas of the results
+// window's picture (890 × 506): the frame it was drawn in, and its jets as chains of lines in
+// the jets' pen colour, each line starting where the one before ended (a move of the pen
+// starts a new chain). Lines the frame itself draws in that colour (the occupied zone is red)
+// are left out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "design/slot/slot_section_frame.h"
+#include "platform/core/recording_canvas.h"
+
+namespace mur5 {
+
+using SlotDrawingCall =
+    std::function<platform::Result<void>(section::SectionTarget&, ProjectState&)>;
+
+struct DrawnSlotJets {
+  static constexpr int kW = 890;
+  static constexpr int kH = 506;
+
+  platform::RecordingCanvas canvas{kW, kH};
+  section::SectionFrame f;
+  std::vector<std::vector<platform::Point>> chains;
+  std::vector<platform::RecordedCall> arcs;
+  std::vector<std::string> texts;
+  std::chrono::steady_clock::duration took{};
+
+  int Px(double x) const { return static_cast<int>(f.X(x)); }
+  int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
+  int Pz(double z) const { return static_cast<int>(f.Y(z)); }
+  int Left() const { return static_cast<int>(f.left); }
+  int Right() const { return static_cast<int>(f.Right()); }
+  // The metres from the left wall and below the ceiling of a pixel.
+  double Mx(const platform::Point& p) const {
+    return (p.x - static_cast<double>(f.left)) * f.length / f.w;
+  }
+  double Md(const platform::Point& p) const {
+    return (p.y - static_cast<double>(f.top)) * f.height / f.h;
+  }
+};
+
+// Draws `drawing` (whose frame is that of `kind`) for `s` with pens `penWidth` wide and reads
+// back the chains of `jetColor`.
+inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, ProjectState s,
+                         platform::Color jetColor, DrawnSlotJets& d, int penWidth = 1) {
+  using platform::CallKind;
+  const int W = DrawnSlotJets::kW, H = DrawnSlotJets::kH;
+  platform::RecordingCanvas scratch(W, H);
+  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(W, H), {}};
+  ProjectState copy = s;
+  d.f = SlotSectionFrame(frameOnly, copy, kind)->frame;
+  const auto frameLines = scratch.CallsOf(CallKind::Line);
+  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(W, H),
+                                section::PensOfWidth(penWidth)};
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(drawing(target, s));
+  d.took = std::chrono::steady_clock::now() - start;
+  for (const platform::RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
+    if (call.pen.color != jetColor) continue;
+    if (std::ranges::any_of(frameLines, [&](const platform::RecordedCall& f) {
+          return f.points == call.points && f.pen.color == call.pen.color;
+        })) {
+      continue;
+    }
+    if (d.chains.empty() || d.chains.back().back() != call.points[0]) {
+      d.chains.push_back({call.points[0]});
+    }
+    d.chains.back().push_back(call.points[1]);
+  }
+  d.arcs = d.canvas.CallsOf(CallKind::Arc);
+  d.texts = d.canvas.Texts();
+}
+
+}  // namespace mur5

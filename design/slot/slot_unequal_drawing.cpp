@@ -1,0 +1,51 @@
+#include "design/slot/slot_unequal_drawing.h"
+
+#include "design/slot/slot_corner_jet.h"
+#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_tables.h"
+
+namespace mur5 {
+namespace {
+
+using namespace slotjet;
+
+constexpr double kAxis = 3.5;             // Ku of the ceiling jets
+constexpr double kStraight = 0.52;        // of the straight run
+constexpr double kLeftShare = 0.66666;    // as the product data were fitted
+constexpr double kRightShare = 0.33333;
+
+}  // namespace
+
+platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, ProjectState& s,
+                                             const lookup::TableSource& tables) {
+  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingUnis);
+  if (!drawn) return platform::Fail(drawn.error().text);
+  const float va = s.Room_AllowedVelocity;
+  if (!drawn->jet || !(va > 0) || s.SlotDiffuser_nl < 1) return {};
+  target.canvas.pen = target.pens.cold;
+  JetSketch sketch{target.canvas, drawn->frame};
+  const double last = static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +
+                                         (s.SlotDiffuser_nl - 1) *
+                                             static_cast<double>(s.SlotDiffuser_dl));
+  struct Side {
+    double share;
+    float wall;  // the free run to it
+    double slot;
+    bool right;
+  };
+  const Side sides[] = {{kLeftShare, s.SlotDiffuser_X1, s.SlotDiffuser_X1, false},
+                        {kRightShare, s.SlotDiffuser_X2, last, true}};
+  for (const Side& side : sides) {
+    if (!(side.wall > 0)) continue;
+    const CeilingJet jet(*drawn->jet, va, kAxis * side.share);
+    const Corner corner = CornerOf({s.Room_Length, side.right}, kStraight, jet.b, side.wall);
+    if (!(corner.d >= kCentimetresFromFive.first)) continue;
+    float tq = 0;
+    auto read = Diffuser_TQ(s, tq, corner.EndPath(), tables);
+    if (!read) return std::unexpected(read.error());
+    CornerJet(sketch, jet, side.slot, corner, SlowEnd::CloseBack, tq, kCentimetresFromFive);
+  }
+  return {};
+}
+
+}  // namespace mur5
