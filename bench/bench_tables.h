@@ -86,7 +86,8 @@ class SampleDataCopy {
   std::filesystem::path m_folder;
 };
 
-// The console output, and the real time per iteration of each benchmark run without error.
+// The console output, and the real and CPU time per iteration of each benchmark run without
+// error.
 class TimingReporter : public benchmark::ConsoleReporter {
  public:
   TimingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -95,17 +96,23 @@ class TimingReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
         m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        m_cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
       }
     }
   }
   // In the benchmarks' time unit; 0 for a benchmark that did not run.
-  double Time(const std::string& name) const {
-    auto found = m_times.find(name);
-    return found == m_times.end() ? 0.0 : found->second;
-  }
+  double Time(const std::string& name) const { return Find(m_times, name); }
+  // The CPU time of this process's threads: on a loaded machine the closer to what the command
+  // costs.
+  double CpuTime(const std::string& name) const { return Find(m_cpuTimes, name); }
 
  private:
+  static double Find(const std::map<std::string, double>& times, const std::string& name) {
+    auto found = times.find(name);
+    return found == times.end() ? 0.0 : found->second;
+  }
   std::map<std::string, double> m_times;
+  std::map<std::string, double> m_cpuTimes;
 };
 
 }  // namespace bench_support

@@ -1,30 +1,17 @@
 // ProductTable over any database file: it opens or is refused with the file and table named,
 // and an opened table reads every cell, in and out of range, as a finite float.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzz/database_fuzz.h"
 #include "platform/core/product_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using air_fuzz::Check;
   static const char* const kTables[] = {"T", "GY4dpt", "UB%vh1", "sqlite_sequence"};
-  air_fuzz::FuzzInput in(data, size);
-  const std::string table = kTables[in.Byte() % 4];
-  const std::string folder = air_fuzz::ScratchFolder();
-  // No journal of an earlier input may be taken for this one's.
-  for (const char* leftover : {"-journal", "-wal", "-shm"}) {
-    std::remove((folder + "/fz.sqlite" + leftover).c_str());
-  }
-  air_fuzz::WriteScratchFile("fz.sqlite", in.Rest());
-
-  auto opened = platform::ProductTable::Open("fz", table, folder);
-  if (!opened) {
-    Check(opened.error().file == folder + "/fz.sqlite", "a refused database is not named");
-    Check(opened.error().table == table, "a refused table is not named");
-    return 0;
-  }
+  std::optional<platform::ProductTable> opened = air_fuzz::OpenScratchTable(
+      data, size, kTables, "fz", &platform::ProductTable::Open);
+  if (!opened) return 0;
   platform::ProductTable& t = *opened;
   Check(t.RowCount() >= 0 && t.FieldCount() >= 0, "negative table size");
   t.First();

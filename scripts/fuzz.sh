@@ -19,7 +19,8 @@ default_dir=build-fuzz
 [ "$sanitizers" = "address,undefined" ] || default_dir=build-fuzz-ubsan
 build_dir=${AIR_FUZZ_BUILD:-$default_dir}
 harnesses=(number_fuzz cp1251_fuzz bitmap_fuzz product_table_fuzz mur_file_fuzz pro_file_fuzz
-           sg_table_fuzz de_table_fuzz dp_table_fuzz list_file_fuzz)
+           sg_table_fuzz de_table_fuzz dp_table_fuzz list_file_fuzz ranking_table_fuzz
+           text_table_fuzz grille_results_fuzz)
 
 build() {
   bash scripts/setup.sh --fuzz
@@ -32,16 +33,23 @@ run_one() {
   local name=$1 runs=$2
   local work="$build_dir/corpus/$name"
   mkdir -p "$work" "$build_dir/findings" "$build_dir/logs"
-  "$build_dir/fuzz/$name" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build_dir/findings/$name-" "$work" "fuzz/corpus/$name" \
-    >"$build_dir/logs/$name.log" 2>&1
-  local status=$?
-  local done_line
+  # The status is taken inside the if: under set -e a failing fuzzer would otherwise end this
+  # function before the finding is reported.
+  local status=0
+  if "$build_dir/fuzz/$name" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$build_dir/findings/$name-" "$work" "fuzz/corpus/$name" \
+      >"$build_dir/logs/$name.log" 2>&1; then
+    :
+  else
+    status=$?
+  fi
+  local done_line input
   done_line=$(grep -E '^Done [0-9]+ runs' "$build_dir/logs/$name.log" | tail -1 || true)
+  input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$build_dir/logs/$name.log" | tail -1 || true)
   if [ $status -eq 0 ]; then
     echo "$name: ${done_line:-finished}"
   else
-    echo "$name: FINDING (exit $status), see $build_dir/logs/$name.log"
+    echo "$name: FINDING (exit $status) ${input:-(no input written)}, see $build_dir/logs/$name.log"
   fi
   return $status
 }

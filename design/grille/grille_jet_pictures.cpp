@@ -3,6 +3,8 @@
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/cooling_jet_outlines.h"
+#include "design/grille/heating_jet_outlines.h"
+#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/section/separation_point.h"
 
@@ -39,6 +41,16 @@ bool Calculate_Cooling_OppJets(platform::Canvas& canvas, const ProjectState& s,
   const GrilleJet jet = MakeGrilleJet(s);
   ClassifyOppositeCoolingJets(jet, cases);
   return DrawOppositeCoolingJetCases(canvas, frame, jet, cases);
+}
+
+bool DrawGrilleJetPicture(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
+  if (IsHeatingDesign(s)) {
+    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, cases);
+    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, cases);
+    return false;
+  }
+  if (s.Grille_SupplyMode == 0) Calculate_Cooling(canvas, s, cases);
+  return s.Grille_SupplyMode == 1 && Calculate_Cooling_OppJets(canvas, s, cases);
 }
 
 std::optional<std::string> SeparationMessage(const ProjectState& s, const GrilleJetCases& cases) {

@@ -33,6 +33,11 @@ void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJe
 bool Calculate_Cooling_OppJets(platform::Canvas& canvas, const ProjectState& s,
                                GrilleJetCases& cases);
 
+// The picture of the window's tab "Воздухораспределение": the one of the four above that the
+// design's heating or cooling and supply mode (0: one wall, 1: opposite walls) select; a
+// supply mode of neither draws nothing. True when the caller shows the Coanda warning.
+bool DrawGrilleJetPicture(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases);
+
 // The message of "Точка отрыва": the separation distance of the cold jet from the ceiling with
 // its explanation, when the last picture recorded a jet attached to the ceiling (flag 1 or 6)
 // and the supply is colder than the room; nothing otherwise. Needs A0 > 0.

@@ -1,11 +1,20 @@
 #include "design/grille/grille_validation.h"
 
+#include <cmath>
+
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_placement.h"
 #include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {
 namespace {
+
+// The fastest outlet velocity (m/s, flow per grille over its effective area) that the results
+// take. Grilles blow a few metres a second; the program's fastest terminals, its nozzles, are
+// refused above 35 m/s. Nothing a grille can blow comes near 50 m/s (its pressure drop alone
+// would be several kilopascals), while a flow typed or stored beyond it sends the jets' marches
+// kilometres out before their velocity falls to the room's.
+constexpr double kFastestGrilleOutlet = 50;
 
 // The message of a failed check; the results' checks move no focus.
 std::optional<platform::FailedCheck> Fails(const char* text) {
@@ -42,10 +51,18 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   // missing.
   if (!IsGrilleType(s.Grille_Type)) return Fails("Выберите тип решетки !");
   if (!(s.Grille_A0 > 0) || !(s.Grille_H > 0)) return Fails("Выберите размер решетки !");
-  if (s.Grille_X3 == 0 || s.Grille_X4 == 0 || s.Grille_nb == 0 || s.Grille_MountHeight == 0) {
+  // A mounting height below the floor (which a file may hold) is no placement either: the jet
+  // outlines would be walked from under the room.
+  if (s.Grille_X3 == 0 || s.Grille_X4 == 0 || s.Grille_nb == 0 ||
+      !std::isgreater(s.Grille_MountHeight, 0.0f)) {
     return Fails("Выберите размещение !");
   }
   if (Grille_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  // Not a number fails too (quietly compared): it is no velocity at all.
+  const double veff = 0.001 * static_cast<double>(s.Grille_FlowPerGrille) / s.Grille_A0;
+  if (!std::islessequal(veff, kFastestGrilleOutlet)) {
+    return Fails("Скорость воздуха в живом сечении решетки превышает 50м/с !");
+  }
   const double ceilingGap = static_cast<double>(s.Room_Height) - s.Grille_MountHeight -
                             0.5 * static_cast<double>(s.Grille_H);
   if (ceilingGap < 0.1) return Fails("Минимальное расстояние от решетки до потолка - 0,1м !");

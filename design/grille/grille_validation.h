@@ -14,8 +14,9 @@ namespace mur5 {
 // given and at least 0.1 m/s; allowed sound level given; the jet angle within 0..30° for cooling
 // and −30..0° for heating (the thermostatic types take any blade angle); a grille type of the
 // catalogue and a size chosen (its height and effective area known); a placement (X3, X4, the
-// count and the mounting height all given); the placement check (Grille_PlacementCheck); at
-// least 0.1 m between the grilles' top edge and the ceiling. Nothing when all pass.
+// count and a mounting height above 0 all given); the placement check (Grille_PlacementCheck);
+// an outlet velocity (flow per grille over the effective area) of at most 50 m/s; at least
+// 0.1 m between the grilles' top edge and the ceiling. Nothing when all pass.
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s);
 
 }  // namespace mur5

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
-
 
 namespace mur5 {
 namespace {
@@ -129,6 +129,15 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
       {__LINE__, [](ProjectState& s) { s.Grille_X4 = 0; }, "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.Grille_nb = 0; }, "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 0; }, "Выберите размещение !"},
+      // Below the floor, as a damaged file may hold it, in a room 300 km wide.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_MountHeight = -1;
+         s.Room_Width = 300000;
+         s.Grille_db = 100000;
+         s.Grille_X3 = s.Grille_X4 = 50000;
+       },
+       "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.Room_Width = 6.2f; }, "Несогласованное размещение !"},
       // A total that fits, but the first grille stands outside the wall.
       {__LINE__,
@@ -137,6 +146,15 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
          s.Grille_db = 2;
        },
        "Несогласованное размещение !"},
+      // Outlet velocity 0.001 · flow / A0: 50 m/s is the most a grille is taken to blow; 3e6 l/s
+      // through it would send the jets kilometres out.
+      {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = 2500; }, nullptr},
+      {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = 2501; },
+       "Скорость воздуха в живом сечении решетки превышает 50м/с !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = 3e6f; },
+       "Скорость воздуха в живом сечении решетки превышает 50м/с !"},
+      {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = std::nanf(""); },
+       "Скорость воздуха в живом сечении решетки превышает 50м/с !"},
       // Room 3 m, mounting height 2.85 m, grille 0.2 m: 0.05 m under the ceiling.
       {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 2.85f; },
        "Минимальное расстояние от решетки до потолка - 0,1м !"},

@@ -96,6 +96,8 @@ std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
     NozzleJetCases& cases) {
   const bool opposite = IsOppositeDuctDrawing(drawing);
+  // Cleared first, so that a drawing that stops leaves no earlier design's case behind.
+  ClearFlags(drawing, cases);
   const section::SectionInputs in = NozzleSectionInputs(s);
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;  // written after the ducts
@@ -110,9 +112,7 @@ std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
   if (!opposite) {
     if (auto failed = NozzleOutletVelocityCheck(s, false, 30)) return std::unexpected(*failed);
   }
-  DuctNozzleSection out{f, DuctJetStartOf(s, opposite)};
-  ClearFlags(drawing, cases);
-  return out;
+  return DuctNozzleSection{f, DuctJetStartOf(s, opposite)};
 }
 
 }  // namespace mur5

@@ -61,12 +61,12 @@ struct DuctNozzleSection {
 // Draws the opening of `drawing` on the target: the frame, the white duct circles of diameter
 // Nozzle_DuctDiameter on the duct axes (Nozzle_X1, and Room_Length − Nozzle_X2 for the
 // opposite duct) at Nozzle_MountHeight with the target's body pen, then "Vol = %1.1f l/s".
-// The one-duct drawings then refuse an outlet velocity above 30 m/s with
-// "Скорость воздуха в живом сечении сопла превышает 30м/с !", leaving the frame drawn and the
-// flags untouched. Otherwise clears the flags of the drawing (Cooling 1, 2, 3, 5, 6, 7, 8;
-// CoolingOppJets 3, 4, 5, 8; Heating 1, 2, 3, 5, 7, 8; HeatingOppJets 1, 3, 4) and returns the
-// layout and the start values. A room without length or height gets no frame and the message
-// why.
+// It first clears the flags of the drawing (Cooling 1, 2, 3, 5, 6, 7, 8; CoolingOppJets 3, 4, 5,
+// 8; Heating 1, 2, 3, 5, 7, 8; HeatingOppJets 1, 3, 4), so that a drawing that stops shows no
+// earlier design's case in a later text or print. The one-duct drawings then refuse an outlet
+// velocity above 30 m/s with "Скорость воздуха в живом сечении сопла превышает 30м/с !",
+// leaving the frame drawn. Otherwise returns the layout and the start values. A room without
+// length or height gets no frame and the message why.
 std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
     NozzleJetCases& cases);

@@ -107,17 +107,19 @@ TEST(DuctNozzleSection, OpeningOfEachDrawing) {
 }
 
 // Only the one-duct drawings refuse an outlet faster than 30 m/s; 30 m/s itself passes. The
-// refusal leaves the frame, the duct and the flow label drawn and the flags untouched.
+// refusal leaves the frame, the duct and the flow label drawn and the drawing's flags cleared,
+// so that no later text or print shows the case of an earlier design.
 TEST(DuctNozzleSection, OneDuctDrawingsRefuseAnOutletAbove30MetresASecond) {
   struct Case {
     int line;
     DuctNozzleDrawing drawing;
     float flow;
     bool refused;
+    std::vector<int> flagsLeft{};  // 1 … 8 after a refusal
   } cases[] = {
       {__LINE__, DuctNozzleDrawing::Cooling, 234.375f, false},  // 30 m/s
-      {__LINE__, DuctNozzleDrawing::Cooling, 234.453125f, true},
-      {__LINE__, DuctNozzleDrawing::Heating, 234.453125f, true},
+      {__LINE__, DuctNozzleDrawing::Cooling, 234.453125f, true, {0, 0, 0, 1, 0, 0, 0, 0}},
+      {__LINE__, DuctNozzleDrawing::Heating, 234.453125f, true, {0, 0, 0, 1, 0, 1, 0, 0}},
       {__LINE__, DuctNozzleDrawing::Heating, 1, false},  // no lower limit
       {__LINE__, DuctNozzleDrawing::CoolingOppJets, 1000, false},
       {__LINE__, DuctNozzleDrawing::HeatingOppJets, 1000, false},
@@ -133,7 +135,7 @@ TEST(DuctNozzleSection, OneDuctDrawingsRefuseAnOutletAbove30MetresASecond) {
     EXPECT_EQ(!opened, c.refused);
     if (!opened) {
       EXPECT_EQ(opened.error().text, "Скорость воздуха в живом сечении сопла превышает 30м/с !");
-      EXPECT_EQ(DuctFlags(flags), DuctFlags(AllSet()));
+      EXPECT_EQ(DuctFlags(flags), c.flagsLeft);
     }
     EXPECT_EQ(canvas.CallsOf(CallKind::Ellipse).empty(), false);
     EXPECT_EQ(canvas.Calls().back().kind, CallKind::Text);

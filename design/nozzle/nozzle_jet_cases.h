@@ -2,8 +2,11 @@
 // The nozzle jet cases: process-wide flags, 0 or 1, not saved, all 0 at program start. The
 // section drawing of each nozzle window decides the case of its jet, clears the flags of that
 // drawing and sets its case; the printed report draws the case that the last screen drawing
-// left. A drawing that stops at its outlet-velocity check leaves the flags as they were. The
+// left. A drawing clears its flags before its checks, so that one that stops at its
+// outlet-velocity check leaves no earlier design's case for a later text or print to show. The
 // velocity routines decide the case again and read no flag.
+
+#include <initializer_list>
 
 namespace mur5 {
 
@@ -30,6 +33,13 @@ struct NozzleJetCases {
   int Nozzle_DuctJetCase7 = 0;
   int Nozzle_DuctJetCase8 = 0;
 };
+
+// Nozzle_WallJetCase`n`, n = 1 … 8.
+int& WallJetCase(NozzleJetCases& cases, int n);
+// Sets the wall flags `numbers` to 0 and then flag `set` (0: none) to 1.
+void SetWallJetCase(NozzleJetCases& cases, std::initializer_list<int> numbers, int set);
+// The first of the wall flags `numbers` that is set, 0 when none is.
+int WallJetCaseSet(NozzleJetCases cases, std::initializer_list<int> numbers);
 
 // The process-wide flags. Only forms reach them; the drawings take the flags they set as a
 // parameter, as the grille's do (design/grille/grille_jet_cases.h).

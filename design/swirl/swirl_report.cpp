@@ -8,6 +8,7 @@
 
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/room_sound.h"
 #include "design/swirl/swirl_tables.h"
 #include "platform/core/text.h"
 
@@ -181,6 +182,10 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
   platform::Canvas& canvas = page.Canvas();
   canvas.pen = {platform::colors::Black, 3, platform::PenStyle::Solid};
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  // Counts from a damaged file may be anything: a grid of more diffusers than the room's sound
+  // takes as sources is drawn without them, as its sound is not computed either.
+  const long long count = static_cast<long long>(s.Diffuser_nl) * s.Diffuser_nb;
+  if (count > sound::kMaxGridSources) return;
   const double r = SwirlPlanDiameter(size) * f.w / s.Room_Length / 2;
   for (int j = 0; j < s.Diffuser_nb; ++j) {
     for (int i = 0; i < s.Diffuser_nl; ++i) {

@@ -189,6 +189,29 @@ TEST_F(SwirlReportTest, SingleDiffuser) {
   EXPECT_EQ(page.FindText("Уровень звуковой мощности :")->points[0].y, 5480);
 }
 
+// Counts that only a damaged file holds draw no circles (as many as the room's sound takes as
+// sources are still drawn) and leave the rest of the report as it was.
+TEST_F(SwirlReportTest, APlanOfMoreDiffusersThanSoundSourcesDrawsNone) {
+  struct Case {
+    int line;
+    int nl, nb;
+    size_t circles;
+  };
+  const Case cases[] = {
+      {__LINE__, 1000, 100, 100000},
+      {__LINE__, 100001, 1, 0},
+      {__LINE__, 2147483647, 2147483647, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state.Diffuser_nl = c.nl;
+    m_state.Diffuser_nb = c.nb;
+    const RecordingCanvas page = Draw(Found());
+    EXPECT_EQ(page.CallsOf(CallKind::Ellipse).size(), c.circles);
+    EXPECT_NE(page.FindText("Размещение диффузоров :"), nullptr);
+  }
+}
+
 // The plan's size, grid and numbers for rooms of each grid band.
 TEST_F(SwirlReportTest, PlanToScale) {
   struct Case {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -69,7 +71,48 @@ Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit, 
   return bytes;
 }
 
+// FNV-1a over the name's bytes: the same on every run, so that a later save finds what an
+// earlier one left.
+std::uint64_t NameHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// Removes the temporary files that an earlier save of the same target left when it was killed:
+// regular files in `folder` named `prefix` and the six characters mkstemp adds. A file that
+// cannot be removed stays; the save has succeeded anyway.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path where = folder.empty() ? fs::path(".") : folder;
+  fs::directory_iterator it(where, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
+
+std::string TemporarySavePrefix(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string suffix = ".save-";
+  // "." + name + suffix + the six characters of mkstemp must stay within the longest name.
+  const std::size_t room = kLongestFileName - 1 - suffix.size() - 6;
+  if (name.size() <= room) return "." + name + suffix;
+  // A name too long for that keeps its start and gains a hash of the whole, so that two long
+  // names that start alike still have temporary files of their own. The cut falls on the start
+  // of a UTF-8 character.
+  char hash[18];
+  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(name)));
+  std::size_t keep = room - (sizeof hash - 1);
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return "." + name.substr(0, keep) + hash + suffix;
+}
 
 Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   return ReadRegularFile(path, maxBytes, true);
@@ -96,9 +139,8 @@ Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
 
-  // A name of its own rather than the target's name with a suffix, which would not fit when the
-  // target's name is near the file system's limit.
-  std::string pattern = (target.parent_path() / ".save-XXXXXX").string();
+  const std::string prefix = TemporarySavePrefix(target.string());
+  std::string pattern = (target.parent_path() / (prefix + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
@@ -128,6 +170,7 @@ Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   fd = -1;
   if (closed != 0) return fail(errno);
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+  RemoveStaleTemporaries(target.parent_path(), prefix);
   return {};
 }
 

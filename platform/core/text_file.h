@@ -26,12 +26,22 @@ Result<std::string> ReadWholeFile(const std::string& path,
 // as ReadWholeFile does.
 Result<std::string> ReadFileStart(const std::string& path, std::size_t count);
 
+// The longest file name (one path component, in bytes) of the file systems the programs save on.
+inline constexpr std::size_t kLongestFileName = 255;
+
 // Replaces the file at `path` by `bytes` without ever leaving a half-written file: writes a
 // temporary file in the same folder, checks every write, flushes it to the disk and renames it
-// over the target. The temporary file has a short name of its own, so that every file name the
-// file system allows can be saved. A symbolic link is followed, so the file it points to is replaced. On failure
-// the target is as it was and the temporary file is gone; the error is FileIsFolder,
-// FileNameMissing, or FileNotWritten with the system's error number, and names `path`.
+// over the target. The temporary file is named after the target (TemporarySavePrefix and six
+// characters), so that one left by a save that was killed is known for what it is: each
+// successful save removes those of its own target. A symbolic link is followed, so the file it
+// points to is replaced. On failure the target is as it was and the temporary file is gone; the
+// error is FileIsFolder, FileNameMissing, or FileNotWritten with the system's error number, and
+// names `path`.
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes);
+
+// The start of the name of the temporary files that saving `path` makes beside it: a hidden
+// ".<name>.save-"; a name too long for that keeps as much of its start as fits and a hash of
+// the whole name, so that every name the file system allows can be saved.
+std::string TemporarySavePrefix(const std::string& path);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -90,6 +91,35 @@ TEST(TextFile, SavesUnderTheLongestNameTheFileSystemAllows) {
   ASSERT_TRUE(ReplaceFile(dir.File(name), "second"));
   EXPECT_EQ(air_testing::ReadBytes(dir.File(name)), "second");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{name});
+}
+
+// A save that is killed leaves its temporary file beside the target, named after it; the next
+// successful save of that target removes every such file, and leaves those of other targets
+// (perhaps being saved by another instance) and the user's own files alone. A name too long for
+// the plain prefix still gets one of its own.
+TEST(TextFile, ASuccessfulSaveRemovesTheTemporaryFilesOfItsTargetLeftByAKill) {
+  air_testing::TempFolder dir;
+  const std::string longA = std::string(250, 'n') + "a.mur";
+  const std::string longB = std::string(250, 'n') + "b.mur";
+  const std::string prefixA = TemporarySavePrefix(dir.File(longA));
+  EXPECT_LE(prefixA.size() + 6, kLongestFileName);
+  EXPECT_NE(prefixA, TemporarySavePrefix(dir.File(longB)));
+  EXPECT_EQ(TemporarySavePrefix(dir.File("room.pro")), ".room.pro.save-");
+
+  for (const std::string& target : {std::string("room.pro"), longA}) {
+    SCOPED_TRACE(target.size());
+    const std::string prefix = TemporarySavePrefix(dir.File(target));
+    dir.WriteFile(prefix + "Ab12Cd", "half");
+    dir.WriteFile(prefix + "zz99XY", "half");
+  }
+  const std::string other = TemporarySavePrefix(dir.File("other.pro")) + "Ab12Cd";
+  dir.WriteFile(other, "another save");
+  dir.WriteFile(".room.pro.save-notes.txt", "the user's");
+  ASSERT_TRUE(ReplaceFile(dir.File("room.pro"), "saved"));
+  ASSERT_TRUE(ReplaceFile(dir.File(longA), "saved"));
+  std::vector<std::string> expected = {".room.pro.save-notes.txt", other, longA, "room.pro"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
 }
 
 // A write that fails midway (here past a file-size limit, as on a full disk) leaves the old

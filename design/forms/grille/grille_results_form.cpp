@@ -9,8 +9,6 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_report.h"
 #include "design/grille/grille_result_text.h"
-#include "design/grille/heating_jet_outlines.h"
-#include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_wording.h"
@@ -41,16 +39,7 @@ void TForm8::TabSheet1Show() {
     return;
   }
   const bool coanda = Image1->SetDrawing([](platform::Canvas& canvas) {
-    const ProjectState& s = State();
-    if (IsHeatingDesign(s)) {
-      if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, JetCases());
-      if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, JetCases());
-    } else if (s.Grille_SupplyMode == 0) {
-      Calculate_Cooling(canvas, s, JetCases());
-    } else if (s.Grille_SupplyMode == 1) {
-      return Calculate_Cooling_OppJets(canvas, s, JetCases());
-    }
-    return false;
+    return DrawGrilleJetPicture(canvas, State(), JetCases());
   });
   if (coanda) platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
 }

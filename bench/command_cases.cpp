@@ -1,0 +1,286 @@
+#include "bench/command_cases.h"
+
+#include <memory>
+#include <type_traits>
+
+#include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_section.h"
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
+#include "design/project/project_state.h"
+#include "design/swirl/swirl_catalogue.h"
+#include "design/swirl/swirl_results.h"
+#include "design/swirl/swirl_selection.h"
+#include "design/variable/var_diffuser_kinds.h"
+#include "design/variable/de11_result_text.h"
+#include "design/variable/va8_result_text.h"
+#include "design/variable/variable_plan.h"
+#include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
+#include "silencer/core/input_check_block.h"
+#include "silencer/core/output_commands.h"
+#include "silencer/core/silencer_search.h"
+#include "silencer/output/data_sheet.h"
+#include "silencer/output/graph_results.h"
+#include "silencer/output/silencer_geometry.h"
+
+namespace bench_support {
+namespace {
+
+using mur5::ProjectState;
+
+// The window sizes of the pictures (their image boxes).
+constexpr int kSectionWidth = 890, kSectionHeight = 506;  // the jet sections
+constexpr int kPlanWidth = 900, kPlanHeight = 543;        // "Вид размещения"
+constexpr int kGraphWidth = 733, kGraphHeight = 496;      // "De Graph", "Nr Graph"
+constexpr int kGeometryWidth = 741, kGeometryHeight = 524;
+constexpr int kPreviewWidth = 428, kPreviewHeight = 607;
+
+// "" for a result that was found (and kept), else the error's message.
+template <typename T>
+std::string ErrorText(const platform::Result<T>& r) {
+  if (!r) return platform::DescribeError(r.error());
+  if constexpr (std::is_same_v<T, std::string>) Keep(*r);
+  return std::string();
+}
+
+// The room of every design-program case: 100 × 50 m and 10 m high with 1.8 m of occupied zone,
+// 22 °C, 0.2 m/s and 35 dB(A) allowed, 3 dB of duct noise and 1 s of reverberation.
+ProjectState WidestRoom() {
+  ProjectState s;
+  s.Room_Length = 100;
+  s.Room_Width = 50;
+  s.Room_Height = 10;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_SoundIncrease = 3;
+  s.Criteria_ReverberationTime = 1;
+  return s;
+}
+
+// The longest jets: 25 PN-1 625 × 125 grilles along the 50 m wall, each at 48.9 m/s (just under
+// the fastest outlet the checks take), the supply 15 K from the room (the widest difference).
+CommandCase Grille(const char* name, bool heating, int supplyMode) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
+  s->Grille_Type = 0;
+  s->Grille_SizeIndex = 12;
+  mur5::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
+                        s->Grille_A0);
+  s->Grille_JetAngle = heating ? -30 : 30;
+  s->Grille_SupplyMode = supplyMode;
+  s->Grille_nb = 25;
+  s->Grille_X3 = s->Grille_X4 = 0.5f;
+  s->Grille_db = 1.390625f;  // 1 + 25 · 0.625 + 24 · db = 50 m
+  s->Grille_MountHeight = 9.5f;
+  s->Grille_FlowPerGrille = 2200;
+  s->Grille_Opening = 100;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::GrilleResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::JetInputCheck(*s)) return failed->text;
+            return ErrorText(mur5::GrilleResultText(*s));
+          },
+          [s](platform::Canvas& canvas) {
+            mur5::GrilleJetCases cases;
+            mur5::DrawGrilleJetPicture(canvas, *s, cases);
+          }};
+}
+
+// 16 × 8 diffusers 6 m apart over the whole room (3 m from every wall), 100 l/s each.
+ProjectState DiffuserGrid(int type, int sizeIndex) {
+  ProjectState s = WidestRoom();
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.Diffuser_Type = type;
+  s.Diffuser_SizeIndex = sizeIndex;
+  s.Diffuser_FlowPerDiffuser = 100;
+  s.Diffuser_nl = 16;
+  s.Diffuser_nb = 8;
+  s.Diffuser_dl = 6.2f;  // 2 · 3.5 + 15 · 6.2 = 100 m
+  s.Diffuser_db = 6;     // 2 · 4 + 7 · 6 = 50 m
+  s.Diffuser_X1 = s.Diffuser_X2 = 3.5f;
+  s.Diffuser_X3 = s.Diffuser_X4 = 4;
+  s.Diffuser_Opening = 100;
+  s.Room_Height = 4;
+  return s;
+}
+
+// ZA-8 500/24 (the swirl results show text only).
+CommandCase Swirl() {
+  auto s = std::make_shared<ProjectState>(DiffuserGrid(3, 5));
+  return {"swirl ZA-8", 0, 0,
+          [s] {
+            auto size = mur5::ResultsWindowSize(*s);
+            if (!size) return ErrorText(size);
+            auto results = mur5::ComputeSwirlResults(*s, *size);
+            if (!results) return ErrorText(results);
+            Keep(mur5::SwirlResultText(*s, *size, *results));
+            return std::string();
+          },
+          {}};
+}
+
+// Every size of every swirl series judged, the list made and its first entry's text.
+CommandCase AutoSelection() {
+  auto s = std::make_shared<ProjectState>(DiffuserGrid(3, 5));
+  return {"automatic selection", 0, 0,
+          [s] {
+            auto accepted = mur5::SelectSwirlDiffusers(*s);
+            if (!accepted) return ErrorText(accepted);
+            const mur5::AutoSelectList list = mur5::MakeAutoSelectList(*accepted);
+            if (!list.OnShow) return std::string();
+            return ErrorText(mur5::CandidateResultText(*s, *list.OnShow));
+          },
+          {}};
+}
+
+CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int type) {
+  auto s = std::make_shared<ProjectState>(DiffuserGrid(type, 0));
+  return {name, kSectionWidth, kSectionHeight,
+          [s, series] { return ErrorText(mur5::ceiling::CeilingResultText(*s, series)); },
+          [s, series](platform::Canvas& canvas) {
+            if (mur5::ceiling::IsCeilingCoolingDesign(*s)) {
+              mur5::ceiling::Calculate_CoolingCeiling(canvas, *s, series);
+            }
+          }};
+}
+
+// 16 × 8 variable diffusers of the largest size under a 4 m ceiling; the results show text,
+// their placement view the plan.
+ProjectState VariableGrid(int type) {
+  ProjectState s = WidestRoom();
+  s.Room_Height = 4;
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.VarDiffuser_Type = type;
+  s.VarDiffuser_SizeIndex = 0;
+  s.VarDiffuser_FlowPerDiffuser = 150;
+  s.VarDiffuser_MountHeight = 3.8f;
+  s.VarDiffuser_InitialAngle = 30;
+  s.VarDiffuser_nl = 16;
+  s.VarDiffuser_nb = 8;
+  s.VarDiffuser_dl = 6.2f;
+  s.VarDiffuser_db = 6;
+  s.VarDiffuser_X1 = s.VarDiffuser_X2 = 3.5f;
+  s.VarDiffuser_X3 = s.VarDiffuser_X4 = 4;
+  return s;
+}
+
+CommandCase De11(const char* name, int type) {
+  auto s = std::make_shared<ProjectState>(VariableGrid(type));
+  return {name, kPlanWidth, kPlanHeight,
+          [s] {
+            ProjectState shown = *s;  // the page writes its limits back
+            return ErrorText(mur5::variable::De11ResultsPageOf(shown));
+          },
+          [s](platform::Canvas& canvas) { mur5::variable::DrawVariablePlan(canvas, *s); }};
+}
+
+CommandCase Va8() {
+  auto s = std::make_shared<ProjectState>(VariableGrid(mur5::kVarVa8));
+  return {"VA-8", kPlanWidth, kPlanHeight,
+          [s] {
+            ProjectState shown = *s;
+            return ErrorText(mur5::variable::va8::Va8ResultText(shown));
+          },
+          [s](platform::Canvas& canvas) { mur5::variable::DrawVariablePlan(canvas, *s); }};
+}
+
+// The silencer's widest geometry: d = 200 mm, 8 splitters 150 mm apart (B = 2800 mm),
+// H = 1800 mm, L = 3000 mm, 30000 m³/h, RQ-3 with every option.
+rq::SilencerControls WidestSilencer() {
+  rq::SilencerControls c;
+  c.edits = {"200", "2800", "1800", "3000", "8", "150", "30000", "", "", "", "12"};
+  c.perforatedSheet = c.foil = c.guideRails = true;
+  return c;
+}
+
+// "Calculate": the check block and the search from an open geometry, reaching 20 dB at 250 Hz.
+CommandCase SilencerCalculate() {
+  return {"silencer Calculate", 0, 0,
+          [] {
+            rq::SilencerControls c = WidestSilencer();
+            for (int i = 1; i <= 5; ++i) c.edits[static_cast<size_t>(i)].clear();
+            rq::SilencerState state;
+            state.Input.Silencer_Series = 1;
+            state.Input.Silencer_RequiredAttenuation[2] = 20;
+            rq::InputCheckOutcome checked =
+                rq::CheckSilencerInputs(state, c, rq::CheckVariant::Search);
+            if (!checked.passed) return checked.failed->text;
+            auto searched = rq::SearchSilencers(state);
+            return searched ? std::string() : searched.error().message;
+          },
+          {}};
+}
+
+// An output window: the full check block and its results, then its picture.
+CommandCase SilencerOutput(const char* name, rq::OutputResults results, int width, int height,
+                           std::function<void(platform::Canvas&, const rq::SilencerState&)> draw) {
+  auto state = std::make_shared<rq::SilencerState>();
+  state->Input.Silencer_Series = 1;
+  return {name, width, height,
+          [state, results] {
+            rq::InputCheckOutcome checked =
+                rq::CheckSilencerInputs(*state, WidestSilencer(), rq::CheckVariant::Full);
+            if (!checked.passed) return checked.failed->text;
+            rq::ComputeOutputResults(*state, results);
+            return std::string();
+          },
+          [state, draw](platform::Canvas& canvas) { draw(canvas, *state); }};
+}
+
+platform::Rect Whole(const platform::Canvas& canvas) {
+  return platform::Rect{0, 0, canvas.Width(), canvas.Height()};
+}
+
+}  // namespace
+
+std::vector<CommandCase> CommandCases() {
+  using mur5::ceiling::CeilingSeries;
+  return {
+      Grille("grille cooling, one wall", false, 0),
+      Grille("grille cooling, opposite walls", false, 1),
+      Grille("grille heating, one wall", true, 0),
+      Grille("grille heating, opposite walls", true, 1),
+      Swirl(),
+      AutoSelection(),
+      Ceiling("RA-5", CeilingSeries::RA5, 1),
+      Ceiling("RE-1", CeilingSeries::RE1, 5),
+      Ceiling("DA-1", CeilingSeries::DA1, 6),
+      De11("DE-11", mur5::kVarDe11),
+      De11("ZA-11VA", mur5::kVarZa11va),
+      Va8(),
+      SilencerCalculate(),
+      SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
+                     kGraphHeight,
+                     [](platform::Canvas& c, const rq::SilencerState& s) {
+                       rq::DrawAttenuationGraph(c, Whole(c), s);
+                     }),
+      SilencerOutput("silencer Nr Graph", rq::OutputResults::AllResults, kGraphWidth,
+                     kGraphHeight,
+                     [](platform::Canvas& c, const rq::SilencerState& s) {
+                       rq::DrawFlowNoiseGraph(c, Whole(c), s);
+                     }),
+      SilencerOutput("silencer Geometry", rq::OutputResults::Attenuation, kGeometryWidth,
+                     kGeometryHeight,
+                     [](platform::Canvas& c, const rq::SilencerState& s) {
+                       c.brush = platform::Brush{platform::colors::White,
+                                                 platform::BrushStyle::Solid};
+                       c.FillRect(Whole(c));
+                       rq::DrawSilencerGeometry(c, rq::WindowGeometryFrame(c.Width(), c.Height()),
+                                                s.Input);
+                     }),
+      SilencerOutput("silencer Print Preview", rq::OutputResults::AllResults, kPreviewWidth,
+                     kPreviewHeight,
+                     [](platform::Canvas& c, const rq::SilencerState& s) {
+                       (void)rq::DrawDataSheet(c, s, rq::PrintSettings{0, 0},
+                                               platform::ProgramFolder() + rq::kSheetLogoFile);
+                     }),
+  };
+}
+
+}  // namespace bench_support

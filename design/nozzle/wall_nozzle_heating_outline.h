@@ -1,0 +1,17 @@
+#pragma once
+// The outline of the warm jet from one wall, in the target's warm pen: the line where the jet is
+// as fast as the allowed velocity, for the case the decision set. The window's picture and the
+// printed wall section run the same routine on their own targets.
+
+#include "design/nozzle/wall_nozzle_heating.h"
+#include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
+
+namespace mur5 {
+
+// Draws the outline of `c` for `jet` into `frame` on `target`: AttachedFloor, FarWall, DiesOut,
+// AlongCeiling and StrikesCeiling; None and StrikesFloor draw nothing.
+void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
+                        const nozzle::WallNozzleJet& jet, WallHeatingCase c);
+
+}  // namespace mur5
