@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "design/slot/slot_test_fixture.h"
 #include "platform/core/recording_canvas.h"
 
 namespace mur5 {
@@ -12,29 +13,9 @@ namespace {
 using platform::CallKind;
 using platform::Rect;
 
-// A room 10 × 6 × 3 m with ZU-14 four-slot diffusers (face 0.182 m wide), 2 m long: two
-// columns 5 m apart from X1 = 2.5 m, two rows 1 m apart from X4 = 1 m in the ceiling, mounted
-// 2.5 m up; the wall cases put X3 = 0.5 m and X4 = 1.5 m. On 900 × 543 pixels the area starts at
-// (36, 16.29): the plan at 81 px/m, the wall at 135 px/m.
-ProjectState Room() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.SlotDiffuser_Type = 1;
-  s.SlotDiffuser_SlotCountIndex = 3;
-  s.SlotDiffuser_Length = 2;
-  s.SlotDiffuser_nl = 2;
-  s.SlotDiffuser_nb = 2;
-  s.SlotDiffuser_X1 = 2.5f;
-  s.SlotDiffuser_X2 = 2.5f;
-  s.SlotDiffuser_X3 = 0.5f;
-  s.SlotDiffuser_X4 = 1;
-  s.SlotDiffuser_dl = 5;
-  s.SlotDiffuser_db = 1;
-  s.SlotDiffuser_MountHeight = 2.5f;
-  return s;
-}
+// The placement room (slot_test_fixture.h) on 900 × 543 pixels: the area starts at
+// (36, 16.29), the plan at 81 px/m, the wall at 135 px/m; the wall cases put X4 = 1.5 m.
+ProjectState Room() { return SlotPlacementRoom(); }
 
 std::vector<Rect> Rectangles(const platform::RecordingCanvas& canvas) {
   std::vector<Rect> out;

@@ -12,6 +12,7 @@
 
 #include "design/forms/terminal_windows/jet_type_form.h"
 #include "design/project/project_state.h"
+#include "design/slot/slot_test_fixture.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/image_box.h"
 #include "platform/testing/fixture_files.h"
@@ -26,25 +27,9 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 
-// Two columns of two ZU-14 four-slot diffusers in a room 10 × 6 × 3 m, on the right wall for
-// the wall view.
+// The placement room of the slot tests, on the right wall for the wall view.
 void SetDesign(ProjectState& s) {
-  s = ProjectState{};
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 3;
-  s.SlotDiffuser_Type = 1;
-  s.SlotDiffuser_SlotCountIndex = 3;
-  s.SlotDiffuser_Length = 2;
-  s.SlotDiffuser_nl = 2;
-  s.SlotDiffuser_nb = 2;
-  s.SlotDiffuser_X1 = 2.5f;
-  s.SlotDiffuser_X2 = 2.5f;
-  s.SlotDiffuser_X3 = 0.5f;
-  s.SlotDiffuser_X4 = 1;
-  s.SlotDiffuser_dl = 5;
-  s.SlotDiffuser_db = 1;
-  s.SlotDiffuser_MountHeight = 2.5f;
+  s = SlotPlacementRoom();
   s.SlotDiffuser_WallSide = 1;
 }
 
