@@ -16,6 +16,7 @@ platform::Result<void> WriteGrillePictures(const std::string& folder);
 platform::Result<void> WriteDiffuserPictures(const std::string& folder);
 platform::Result<void> WriteSlotPictures(const std::string& folder);
 platform::Result<void> WriteDuctPictures(const std::string& folder);
+platform::Result<void> WriteJetTypePictures(const std::string& folder);
 platform::Result<void> WriteGrilleTables(const std::string& folder);
 platform::Result<void> WriteCriteriaTables(const std::string& folder);
 platform::Result<void> WriteSwirlTables(const std::string& folder);

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteDiffuserPictures,
                        sample_data::WriteSlotPictures, sample_data::WriteDuctPictures,
+                       sample_data::WriteJetTypePictures,
                        sample_data::WriteGrilleTables,
                        sample_data::WriteCriteriaTables,
                        sample_data::WriteSwirlTables,

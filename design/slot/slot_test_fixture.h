@@ -78,4 +78,27 @@ inline ProjectState SlotDesign() {
   return s;
 }
 
+// The placement views' room, 10 × 6 × 3 m, with ZU-14 four-slot diffusers (face 0.182 m wide),
+// 2 m long: two columns 5 m apart from X1 = 2.5 m, two rows 1 m apart from X4 = 1 m in the
+// ceiling (X3 = 0.5 m), mounted 2.5 m up on the left wall.
+inline ProjectState SlotPlacementRoom() {
+  ProjectState s;
+  s.Room_Length = 10;
+  s.Room_Width = 6;
+  s.Room_Height = 3;
+  s.SlotDiffuser_Type = 1;
+  s.SlotDiffuser_SlotCountIndex = 3;
+  s.SlotDiffuser_Length = 2;
+  s.SlotDiffuser_nl = 2;
+  s.SlotDiffuser_nb = 2;
+  s.SlotDiffuser_X1 = 2.5f;
+  s.SlotDiffuser_X2 = 2.5f;
+  s.SlotDiffuser_X3 = 0.5f;
+  s.SlotDiffuser_X4 = 1;
+  s.SlotDiffuser_dl = 5;
+  s.SlotDiffuser_db = 1;
+  s.SlotDiffuser_MountHeight = 2.5f;
+  return s;
+}
+
 }  // namespace mur5

@@ -25,7 +25,7 @@ struct PlacementValueLabel {
 };
 
 // The object names of the picture's panel and the bar's: Panel2 and Panel1, but for the grille
-// view TForm9, which names them the other way round.
+// view TForm9 and the slot diffuser views, which name them the other way round.
 struct PlacementPanelNames {
   const char* picture = "Panel2";
   const char* bar = "Panel1";

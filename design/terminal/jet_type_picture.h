@@ -1,0 +1,12 @@
+#pragma once
+// A picture of the jet directions of a discharge mode: the bitmap file beside the program and
+// the window caption that names the directions it letters.
+
+namespace mur5 {
+
+struct JetTypePicture {
+  const char* file;
+  const char* caption;
+};
+
+}  // namespace mur5
