@@ -271,6 +271,22 @@ TEST_F(DiffuserTabTest, CountSolverGivesTheSpacing) {
   EXPECT_EQ(Text(Tab()->Edit29), "5.0");
 }
 
+// A count too close for 1.0 m, left by a click on "Вид размещения": the message once, and the
+// click is not carried out, so the refused layout does not open.
+TEST_F(DiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
+  ProjectState& s = State();
+  s.Diffuser_X1 = 1;
+  s.Diffuser_X2 = 1;
+  s.Diffuser_nb = 2;
+  s.Air_Flow = 100;
+  ShowTab();
+  TypeInto(Tab()->Edit21, "10");
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button12),
+            Texts{"Минимальное расстояние между диффузорами 1.0м !"});
+  EXPECT_EQ(FocusName(), "Edit21");
+  EXPECT_EQ(s.Diffuser_nl, 10);
+}
+
 // One diffuser while a spacing is stored: the question; Cancel keeps the focus and changes
 // nothing (a 4 × 2 layout keeps its count and its 15.0 l/s), OK centres it.
 TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {

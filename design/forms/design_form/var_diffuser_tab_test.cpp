@@ -334,9 +334,11 @@ TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   EXPECT_TRUE(services->Messages().empty());
   Enter(Tab()->Edit40, "5");
   EXPECT_EQ(MessageTexts(*services), Texts{"Минимальное расстояние между диффузорами 2.5м !"});
-  EXPECT_EQ(FocusName(), "Edit41");
+  EXPECT_EQ(FocusName(), "Edit40");
   EXPECT_EQ(Text(Tab()->Edit42), "2.00");
   EXPECT_EQ(Text(Tab()->Edit44), "50.0");
+  Enter(Tab()->Edit40, "4");
+  EXPECT_EQ(FocusName(), "Edit41");
 
   // Typed spacings: 2.4 gives 4 diffusers 2.67 m apart, 10 gives 2 at 8 m; no minimum here.
   Enter(Tab()->Edit42, "2.4");
@@ -358,6 +360,23 @@ TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   EXPECT_EQ(s.VarDiffuser_nl, 1);
   EXPECT_EQ(Text(Tab()->Edit42), "0.00");
   EXPECT_EQ(Text(Tab()->Edit44), "250.0");
+}
+
+// A count too close for the minimum distance, left by a click on "Вид размещения": the message
+// once, and the click is not carried out, so the refused layout does not open.
+TEST_F(VarDiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
+  ProjectState& s = State();
+  s.VarDiffuser_X1 = 1;
+  s.VarDiffuser_X2 = 1;
+  s.VarDiffuser_nb = 2;
+  s.VarDiffuser_SizeIndex = 3;
+  s.Air_Flow = 500;
+  ShowTab();
+  TypeInto(Tab()->Edit40, "5");
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button9),
+            Texts{"Минимальное расстояние между диффузорами 2.5м !"});
+  EXPECT_EQ(FocusName(), "Edit40");
+  EXPECT_EQ(s.VarDiffuser_nl, 5);
 }
 
 // "Разместить": the grid found with its plan, the density warning, or the message that none was
