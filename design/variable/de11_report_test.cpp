@@ -79,7 +79,7 @@ TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
            {"0", 408, 2978, 81},
            {"10", 3048, 2978, 81},
            {"Обозначения :", 432, 3196, 96},
-           {"Без эффекта настилания", 1536, 4828, 96},
+           {"Без эффекта настилания", 1536, 4828, 93},  // fitted inside the wall
            {"минимум 300мм", 518, 3525, 81},
            {"Vol   [ м3/час ] :   Расход воздуха через диффузор", 2832, 3400, 57},
            {"Угол   [ ° ] :   Угол поворота лопаток ( Угол=0° - закрыто )", 2832, 4012, 57},
@@ -348,6 +348,16 @@ TEST_F(De11ReportTest, AcousticsAtThePrintedAngle) {
     EXPECT_EQ(searched[0],
               std::string("Потери давления в воздухораспределителе : dpt = ") + c.dpt + "Пa");
     EXPECT_EQ(searched, set);
+  }
+}
+
+// The symbol sketch: its caption and labels cross none of its lines, with the jet attached or
+// free.
+TEST_F(De11ReportTest, SketchTextsCrossNoLine) {
+  for (int attached : {0, 1}) {
+    SCOPED_TRACE(attached);
+    m_state.VarDiffuser_AttachedJet = attached;
+    ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
   }
 }
 
