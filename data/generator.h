@@ -22,5 +22,6 @@ platform::Result<void> WriteSwirlTables(const std::string& folder);
 platform::Result<void> WriteCeilingSoundTables(const std::string& folder);
 platform::Result<void> WriteVarDiffuserTables(const std::string& folder);
 platform::Result<void> WriteSlotTables(const std::string& folder);
+platform::Result<void> WriteDuctTables(const std::string& folder);
 
 }  // namespace sample_data

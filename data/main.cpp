@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
                        sample_data::WriteSwirlTables,
                        sample_data::WriteCeilingSoundTables,
                        sample_data::WriteVarDiffuserTables,
-                       sample_data::WriteSlotTables}) {
+                       sample_data::WriteSlotTables,
+                       sample_data::WriteDuctTables}) {
     if (auto done = write(folder); !done) {
       std::fprintf(stderr, "sample_data: %s\n", done.error().message.c_str());
       return 1;

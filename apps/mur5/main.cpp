@@ -6,6 +6,7 @@
 #include "design/forms/main_window/main_window.h"
 #include "design/forms/main_window/splash.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_translations.h"
 #include "design/project/wording.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   // The name only (not a display name, which Qt would append to every window title): the error
   // box takes it as its caption.
   QApplication::setApplicationName("Tarvo MUR");
+  // The program speaks Russian, and so do Qt's own buttons and dialogs.
+  platform::LoadQtTranslations("ru");
   platform::SetProgramWording(mur5::Wording());
   platform::QtServices services;
   platform::Services::Install(&services);

@@ -36,6 +36,11 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
         "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
         "Edit87");
   }
+  // Every jet of the results is traced down to the allowed velocity: none above 0 would never
+  // end the trace.
+  if (!(s.Room_AllowedVelocity > 0)) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70");
+  }
   if (s.DuctDiffuser_Diameter == 0) return Fails("Определите диаметр воздуховода !", "Edit75");
   struct Given {
     bool zero;

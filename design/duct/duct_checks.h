@@ -14,7 +14,8 @@ namespace mur5 {
 std::optional<std::string> DuctMountHeightMessage(float height);
 
 // The first check that fails: the supply not warmer than the room in the cooling modes 0 to 3
-// (equal passes), warmer in the heating mode 4; the duct diameter given; X1, X2, X3, X4, nl, nb
+// (equal passes), warmer in the heating mode 4; an allowed velocity above 0 (0 or less is
+// refused as not given); the duct diameter given; X1, X2, X3, X4, nl, nb
 // and the mounting height each given ("Выберите размещение !"); the ducts filling the room
 // length (DuctDiffuser_PlacementCheck); the mounting height not above the room; one duct only
 // for the one-sided modes 0 and 1; then the one series, a size and a mode of the lists, so that no

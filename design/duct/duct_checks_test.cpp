@@ -87,6 +87,7 @@ TEST(DuctResultsCheck, ChecksRunInOrder) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_Mode = 0;
   s.Supply_TemperatureK = 0;  // never entered
+  s.Room_AllowedVelocity = 0;
   s.DuctDiffuser_Diameter = 0;
   s.DuctDiffuser_X4 = 0;
   s.DuctDiffuser_X2 = 3;
@@ -103,6 +104,8 @@ TEST(DuctResultsCheck, ChecksRunInOrder) {
        [](ProjectState& p) { p.Supply_TemperatureK = 30 + 273.0f; }},
       {"Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
        "Edit87", [](ProjectState& p) { p.Supply_TemperatureK = 22 + 273.0f; }},
+      {"Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70",
+       [](ProjectState& p) { p.Room_AllowedVelocity = 0.15f; }},
       {"Определите диаметр воздуховода !", "Edit75",
        [](ProjectState& p) { p.DuctDiffuser_Diameter = 0.4f; }},
       {"Выберите размещение !", "Edit80", [](ProjectState& p) { p.DuctDiffuser_X4 = 1; }},
@@ -175,6 +178,10 @@ TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
          s.DuctDiffuser_Mode = 1;
        },
        "Расчет действителен только для одного воздуховода !"},
+      // A negative allowed velocity is refused as one not given: the jets are traced down to it.
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; },
+       "Определите допустимую скорость воздуха в обслуживаемой зоне !"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.01f; }, ""},
       // The width, the diameter range and the least height are not checked here.
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_db = 7; }, ""},
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 2; }, ""},

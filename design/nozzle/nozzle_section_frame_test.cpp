@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -116,7 +118,8 @@ TEST(NozzleSectionFrame, GridStepsChangeAtTheBandEdges) {
       {__LINE__, NozzleDrawing::OneWallCooling, 50.1f, 35.1f, 5, 5, "5", "5"},
       {__LINE__, NozzleDrawing::CeilingHeating, 34.9f, 3, 2, 0.5, "2", "0.5"},
       {__LINE__, NozzleDrawing::CeilingHeating, 35.1f, 3, 5, 0.5, "5", "0.5"},
-      {__LINE__, NozzleDrawing::CeilingHeating, 49.9f, 3, 5, 0.5, "5", "0.5"},
+      // 0.5 m of the 3 m height is 8 px there: "0.5" would overlap "0" and is left out.
+      {__LINE__, NozzleDrawing::CeilingHeating, 49.9f, 3, 5, 0.5, "5", "1.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -127,7 +130,9 @@ TEST(NozzleSectionFrame, GridStepsChangeAtTheBandEdges) {
     EXPECT_EQ(d.frame->gridStepY, c.gy);
     const std::vector<std::string> texts = d.canvas.Texts();
     EXPECT_EQ(texts[1], c.firstHeight);
-    const size_t lengthZero = 1 + static_cast<size_t>(c.height / c.gy);
+    // The length numbers start at the second "0" (the height numbers come first).
+    const size_t lengthZero = static_cast<size_t>(
+        std::find(texts.begin() + 1, texts.end(), "0") - texts.begin());
     ASSERT_GT(texts.size(), lengthZero + 1);
     EXPECT_EQ(texts[lengthZero], "0");
     EXPECT_EQ(texts[lengthZero + 1], c.firstLength);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -37,22 +38,25 @@ void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, dou
   canvas.font.color = style.numberColor;
   const double bottom = f.y0 + f.drawH;
 
+  // A number that would overlap the one before it on its axis is left out.
   const double xUp = f.x0 + style.upNumbersDx * wI;
-  canvas.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
+  platform::NumberRow upNumbers(canvas);
+  upNumbers.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
   const int stepUp = PlanNumberStep(e.up, PlanAxis::Up);
   const double liftUp = (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * hI;
   const int lastUp = stepUp * static_cast<int>(std::floor(static_cast<double>(e.up) / stepUp));
   for (int n = stepUp; n <= lastUp; n += stepUp) {
-    canvas.TextOut(xUp, bottom - n * f.ky - liftUp, platform::Format("%d", n));
+    upNumbers.TextOut(xUp, bottom - n * f.ky - liftUp, platform::Format("%d", n));
   }
 
   const double yAcross = bottom + style.acrossNumbersDy * hI;
   const double dxAcross = style.acrossNumbersDx * wI;
-  canvas.TextOut(f.x0 + dxAcross, yAcross, "0");
+  platform::NumberRow acrossNumbers(canvas);
+  acrossNumbers.TextOut(f.x0 + dxAcross, yAcross, "0");
   const int stepAcross = PlanNumberStep(e.across, PlanAxis::Across);
   const int lastAcross = stepAcross * static_cast<int>(std::floor(static_cast<double>(e.across) / stepAcross));
   for (int n = stepAcross; n <= lastAcross; n += stepAcross) {
-    canvas.TextOut(f.x0 + n * f.kx + dxAcross, yAcross, platform::Format("%d", n));
+    acrossNumbers.TextOut(f.x0 + n * f.kx + dxAcross, yAcross, platform::Format("%d", n));
   }
 }
 

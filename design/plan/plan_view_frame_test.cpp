@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/text_boxes.h"
 
 namespace mur5 {
 namespace {
@@ -125,6 +127,33 @@ TEST(PlanViewFrame, GridAndNumberStepsFollowTheExtent) {
     EXPECT_EQ(g.vertical, c.vertical);
     EXPECT_EQ(g.horizontal, c.horizontal);
     EXPECT_EQ(Numbers(canvas), c.numbers);
+  }
+}
+
+// A small plan of a large room: numbers 7 px apart would run together, so those that would
+// overlap the number before them are left out; every grid line stays.
+TEST(PlanViewFrame, NumbersThatWouldOverlapAreLeftOutAndTheGridStays) {
+  struct Case {
+    int line;
+    int width, height;
+    float across, up;
+    int vertical, horizontal;
+  };
+  const Case cases[] = {
+      {__LINE__, 300, 180, 45, 45, 22, 9},     // 2 m numbers 7.3 px apart both ways
+      {__LINE__, 300, 180, 100, 10, 20, 10},  // 10 m numbers 27 px apart; 1 m ones 2.7 px
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(c.width, c.height);
+    ASSERT_TRUE(PlanViewFrame(canvas, PlanExtent{c.across, c.up}, PlanMargins{}).drawn);
+    const Grid g = GridOf(canvas);
+    EXPECT_EQ(g.vertical, c.vertical);
+    EXPECT_EQ(g.horizontal, c.horizontal);
+    EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
+    const std::vector<std::string> numbers = Numbers(canvas);
+    EXPECT_GE(numbers.size(), 4u);  // "0" and some numbers on each axis
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "0"), 2);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
@@ -54,26 +55,29 @@ std::string NumberText(AxisNumbers rule, double step, int k) {
   return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
 }
 
-// Every axis number of the frame: the height axis bottom up, then the length axis.
+// Every axis number of the frame: the height axis bottom up, then the length axis. A number
+// that would overlap the one before it on its axis is left out.
 void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
                      const Steps& steps) {
   const double floorLine = f.Floor();
   const AxisNumbers rule = style.grid.numbers;
-  canvas.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
+  platform::NumberRow heights(canvas);
+  heights.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
   const double n = steps.height.numberStep;
   const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
-    canvas.TextOut(style.heightNumbersX,
-                   floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                   NumberText(rule, n, k));
+    heights.TextOut(style.heightNumbersX,
+                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
+                    NumberText(rule, n, k));
   }
   const double lengthY = floorLine + style.lengthNumbersDy;
-  canvas.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
+  platform::NumberRow lengths(canvas);
+  lengths.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
   const double m = steps.length.numberStep;
   const int across = static_cast<int>(CountOf(f.length, m));
   for (int k = 1; k <= across; ++k) {
-    canvas.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                   lengthY, NumberText(rule, m, k));
+    lengths.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
+                    lengthY, NumberText(rule, m, k));
   }
 }
 

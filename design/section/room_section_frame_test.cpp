@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/text_boxes.h"
 
 namespace mur5::section {
 namespace {
@@ -96,6 +98,28 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
                                      texts.begin() + static_cast<long>(heights + 1 + c.lengthNumbers.size()));
     EXPECT_EQ(texts[heights], "0");
     EXPECT_EQ(lengths, c.lengthNumbers);
+  }
+}
+
+// A 100 m room in a picture of half the size: its 2 m numbers stand 7.9 px apart and "10" is
+// 11 px wide, so a number that would overlap the one before it is left out; the grid keeps
+// every line.
+TEST(RoomSectionFrame, NumbersThatWouldOverlapAreLeftOut) {
+  platform::RecordingCanvas canvas(kW / 2, kH / 2);
+  const SectionFrame f =
+      RoomSectionFrame(canvas, SectionInputs{100, 10, 1.8f, 2.5f, 100},
+                       ScreenSectionStyle(kW / 2, kH / 2, GridBands::OneWall))
+          .value();
+  EXPECT_EQ(VerticalGridLines(canvas, f), 50);
+  EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
+  // Left out: "2" beside "0", then every other two-digit number from 12 m (11 px wide and the
+  // gap need two steps), and "100" beside "98".
+  const std::vector<std::string> texts = canvas.Texts();
+  for (const char* shown : {"0", "4", "6", "10", "14", "98"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+  }
+  for (const char* left : {"2", "12", "16", "100"}) {
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), left), texts.end()) << left;
   }
 }
 

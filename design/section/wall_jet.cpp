@@ -71,8 +71,12 @@ float WallJet::Thickness(float t, float c, double etaAdd) const {
 }
 
 float WallJet::OuterDepth(float t, float u, double inverse0937) const {
-  const double l = std::log(static_cast<double>(u) / m_va);
-  return static_cast<float>((14.0 * P + t) * 0.068 * (std::sqrt(inverse0937 * (l > 0 ? l : 0)) + 0.14));
+  return LayerOuterDepth(14.0 * P + t, u, m_va, inverse0937);
+}
+
+float LayerOuterDepth(double length, float u, double va, double inverse0937) {
+  const double l = std::log(static_cast<double>(u) / va);
+  return static_cast<float>(length * 0.068 * (std::sqrt(inverse0937 * (l > 0 ? l : 0)) + 0.14));
 }
 
 float WallJet::CeilingCoefficient(float gap) const {

@@ -94,6 +94,12 @@ class WallJet {
   float m_J, m_b, m_k, m_va;
 };
 
+// The outer depth of a layer at level va, for its velocity u ≥ va after the length `length`
+// (14 P + t of a wall jet, 14 b + s of a slot's ceiling jet): length · 0.068 · (√(inverse0937 ·
+// ln(u / va)) + 0.14), in double throughout; 0.14 · 0.068 · length for u below va.
+float LayerOuterDepth(double length, float u, double va,
+                      double inverse0937 = 1.0672358591248665);
+
 // The buoyancy term of a cold jet that runs along the ceiling right from its outlet (an outlet
 // right under the ceiling): at the distance t along the surface
 // 0.25 · J · √(|Ar · D| / m · (2.83 · √(t · m / √A0) − 1)), with J the layer's velocity scale,

@@ -43,4 +43,11 @@ float SlotArchimedes(const SlotOutlet& outlet, double veff) {
                             outlet.b / outlet.tz / veff / veff);
 }
 
+void HalveForTwoSides(SlotOutlet& outlet) {
+  outlet.veff = static_cast<float>(outlet.veff / std::sqrt(2.0));
+  outlet.ar = SlotArchimedes(outlet, outlet.veff);
+}
+
+double SlotAxisFactor(double ku) { return std::cos(section::kPi * (1.0 / 3)) * ku; }
+
 }  // namespace mur5

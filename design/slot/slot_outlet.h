@@ -29,4 +29,12 @@ int SlotOutletOf(const ProjectState& s, OutletRule rule, SlotOutlet& out);
 // Ar of `outlet` with the velocity `veff` (the two-sided ceiling jets run with veff / √2).
 float SlotArchimedes(const SlotOutlet& outlet, double veff);
 
+// The jets of a diffuser that blows to two sides (kSlotCoolTwoSides) carry half the flow each:
+// veff / √2, and Ar formed with it.
+void HalveForTwoSides(SlotOutlet& outlet);
+
+// The factor of the slot jets' axis velocity cos 60° · Ku · veff · √(b / s), with 60° taken
+// from the 32-bit π: 3.5 for the ceiling jets of modes 0 and 1, 1.75 for the opposite sides.
+double SlotAxisFactor(double ku);
+
 }  // namespace mur5

@@ -1,9 +1,10 @@
 #include "design/slot/slot_section_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "design/slot/slot_bodies.h"
+#include "design/slot/slot_outlet.h"
+#include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
 #include "platform/core/text.h"
 
@@ -14,43 +15,31 @@ using section::SectionFrame;
 
 double D(float v) { return static_cast<double>(v); }
 
-// Slot width and outlet velocity by the drawing: the ceiling drawings spread the flow of n
-// slots as √n, the others as n; the free jets and the heating drawings merge the n slots into
-// one of width b·√n.
-std::optional<SlotJetStart> JetStartOf(const ProjectState& s, SlotDrawing drawing, int n) {
-  const int type = s.SlotDiffuser_Type;
-  const double single = SingleSlotWidth(type);
-  const double k = SlotAreaFactor(type);
-  const double flow = s.SlotDiffuser_FlowPerMetre;
-  const double rootN = std::sqrt(static_cast<double>(n));
-  double b = single * rootN;
-  double v0 = flow / n * 0.001 * k;
+// The outlet rule of each drawing: the ceiling drawings spread the flow of n slots as √n, the
+// others as n; the free jets and the heating drawings merge the n slots into one of width b·√n.
+OutletRule OutletRuleOf(SlotDrawing drawing) {
   switch (drawing) {
     case SlotDrawing::CoolingCeiling:
     case SlotDrawing::CoolingUnis:
-      b = single;
-      v0 = flow / rootN * 0.001 * k;
-      if (drawing == SlotDrawing::CoolingCeiling && s.SlotDiffuser_Mode == 1) {
-        v0 = static_cast<float>(v0) / std::sqrt(2.0);
-      }
-      break;
+      return OutletRule::Ceiling;
     case SlotDrawing::CoolingWallCoanda:
-      b = single;
-      break;
-    case SlotDrawing::Heating2Sided:
-      if (type == kSlotSeriesVE15 || (n != 2 && n != 4)) return std::nullopt;
-      break;
+      return OutletRule::AttachedWall;
     default:
-      break;
+      return OutletRule::FreeWall;
   }
-  SlotJetStart j;
-  j.b = static_cast<float>(b);
-  j.v0 = static_cast<float>(v0);
-  const float Tr = static_cast<float>(D(s.Room_Temperature) + 273);
-  if (!(j.v0 > 0) || !(Tr > 0)) return std::nullopt;
-  j.Ar = static_cast<float>((D(s.Supply_TemperatureK) - Tr) * kSlotGravity * j.b / Tr / j.v0 /
-                            j.v0);
-  return j;
+}
+
+std::optional<SlotJetStart> JetStartOf(const ProjectState& s, SlotDrawing drawing, int n) {
+  if (drawing == SlotDrawing::Heating2Sided &&
+      (s.SlotDiffuser_Type == kSlotSeriesVE15 || (n != 2 && n != 4))) {
+    return std::nullopt;
+  }
+  SlotOutlet o;
+  if (SlotOutletOf(s, OutletRuleOf(drawing), o) != kSlotFound) return std::nullopt;
+  if (drawing == SlotDrawing::CoolingCeiling && s.SlotDiffuser_Mode == kSlotCoolTwoSides) {
+    HalveForTwoSides(o);
+  }
+  return SlotJetStart{o.b, o.veff, o.ar};
 }
 
 void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const ProjectState& s,

@@ -21,7 +21,6 @@ constexpr double kRightShare = 0.33333;
 constexpr double kWalkStep = 0.05;  // m along the room
 constexpr float kCore = 0.2f;       // the core length b / 0.2 of the free wall jet
 
-double Cos60() { return std::cos(section::kPi * (1.0 / 3)); }
 double Radians(float degrees) { return degrees * section::kPi * (1.0 / 180); }
 
 // The ceiling jet of an operation: the outlet by the ceiling rule, veff / √2 for two sides
@@ -33,10 +32,7 @@ struct CeilingCase {
 
 int CeilingOutlet(const ProjectState& s, const CeilingCase& c, SlotOutlet& o) {
   if (int status = SlotOutletOf(s, OutletRule::Ceiling, o); status != kSlotFound) return status;
-  if (c.twoSidedHalves && s.SlotDiffuser_Mode == kSlotCoolTwoSides) {
-    o.veff = static_cast<float>(o.veff / std::sqrt(2.0));
-    o.ar = SlotArchimedes(o, o.veff);
-  }
+  if (c.twoSidedHalves && s.SlotDiffuser_Mode == kSlotCoolTwoSides) HalveForTwoSides(o);
   return kSlotFound;
 }
 
@@ -93,31 +89,31 @@ platform::Result<int> CeilingPathVelocity(const ProjectState& s, const CeilingCa
 platform::Result<int> SharedPathVelocity(const ProjectState& s, double share, float& vL, float L,
                                          float y, const lookup::TableSource& tables) {
   if (s.SlotDiffuser_Type == kSlotSeriesVE15) return kSlotNoData;
-  return CeilingPathVelocity(s, {share * kWallJet * Cos60(), false}, vL, L, y, tables);
+  return CeilingPathVelocity(s, {SlotAxisFactor(share * kWallJet), false}, vL, L, y, tables);
 }
 
 }  // namespace
 
 platform::Result<int> Diffuser_Cooling_vH1(const ProjectState& s, float& vH1,
                                            const lookup::TableSource& tables) {
-  return MeetingVelocity(s, {kWallJet * Cos60(), true}, MeetingDecayFamily(s.SlotDiffuser_Type),
-                         vH1, tables);
+  return MeetingVelocity(s, {SlotAxisFactor(kWallJet), true},
+                         MeetingDecayFamily(s.SlotDiffuser_Type), vH1, tables);
 }
 
 platform::Result<int> Diffuser_Coolalt3_vH1(const ProjectState& s, float& vH1,
                                             const lookup::TableSource& tables) {
-  return MeetingVelocity(s, {0.5 * kWallJet * Cos60(), false},
+  return MeetingVelocity(s, {SlotAxisFactor(0.5 * kWallJet), false},
                          OppositeDecayFamily(s.SlotDiffuser_Type), vH1, tables);
 }
 
 platform::Result<int> Diffuser_Cooling_vL(const ProjectState& s, float& vL, float L, float y,
                                           const lookup::TableSource& tables) {
-  return CeilingPathVelocity(s, {kWallJet * Cos60(), true}, vL, L, y, tables);
+  return CeilingPathVelocity(s, {SlotAxisFactor(kWallJet), true}, vL, L, y, tables);
 }
 
 platform::Result<int> Diffuser_Coolalt_vL(const ProjectState& s, float& vL, float L, float y,
                                           const lookup::TableSource& tables) {
-  return CeilingPathVelocity(s, {0.5 * kWallJet * Cos60(), false}, vL, L, y, tables);
+  return CeilingPathVelocity(s, {SlotAxisFactor(0.5 * kWallJet), false}, vL, L, y, tables);
 }
 
 platform::Result<int> Diffuser_CoolLeft_vL(const ProjectState& s, float& vL, float L, float y,

@@ -292,6 +292,57 @@ TEST_F(PageControlTest, HiddenPagesAndCaptions) {
   EXPECT_EQ(log, (Log{"show 2", "show 0"}));
 }
 
+// A drawing is made at the box's size on screen (a 50 × 40 box of the 120-ppi layout is
+// 40 × 32 at 96 ppi), again when that size changes, each time from the same pen; its answer
+// comes from the first making only. A loaded picture ends it.
+TEST_F(ControlsTest, ImageBoxDrawsAtItsSizeOnScreen) {
+  services->SetPixelsPerInch(96);
+  ImageBox* image = MakeImageBox(window.get(), "Image1", 0, 0, 50, 40);
+  Show();
+  std::vector<QSize> sizes;
+  std::vector<Color> startPens;
+  int makings = 0;
+  auto drawing = [&](Canvas& c) {
+    sizes.emplace_back(c.Width(), c.Height());
+    startPens.push_back(c.pen.color);
+    c.pen.color = colors::Maroon;
+    c.MoveTo(c.Width() - 1, 0);
+    c.LineTo(c.Width() - 1, c.Height());
+    c.MoveTo(0, c.Height() - 1);
+    c.LineTo(c.Width(), c.Height() - 1);
+    return ++makings;
+  };
+  EXPECT_EQ(image->SetDrawing(drawing), 1);
+  auto framed = [&](QSize size) {
+    const QImage shown = image->grab().toImage();
+    EXPECT_EQ(shown.size(), size);
+    EXPECT_EQ(image->Snapshot().size(), size);
+    EXPECT_EQ(shown.pixel(size.width() - 1, 0), qRgb(128, 0, 0));
+    EXPECT_EQ(shown.pixel(0, size.height() - 1), qRgb(128, 0, 0));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255));
+  };
+  framed(QSize(40, 32));
+  image->resize(60, 20);
+  framed(QSize(60, 20));
+  image->resize(60, 20);  // the same size: nothing is made again
+  image->update();
+  QApplication::processEvents();
+  EXPECT_EQ(sizes, (std::vector<QSize>{{40, 32}, {60, 20}}));
+  EXPECT_EQ(startPens, (std::vector<Color>{colors::Black, colors::Black}));
+
+  QTemporaryDir dir;
+  QImage bmp(8, 6, QImage::Format_RGB32);
+  bmp.fill(Qt::blue);
+  const QString path = dir.filePath("pic.bmp");
+  ASSERT_TRUE(bmp.save(path, "BMP"));
+  ASSERT_TRUE(image->LoadPicture(path.toStdString()).has_value());
+  image->resize(30, 30);
+  EXPECT_EQ(image->Snapshot().size(), QSize(8, 6));
+  EXPECT_EQ(sizes.size(), 2u);
+  image->SetStretch(true);  // a loaded picture stretched to the box
+  EXPECT_EQ(image->grab().toImage().pixel(29, 29), qRgb(0, 0, 255));
+}
+
 TEST_F(ControlsTest, ImageBoxKeepsItsCanvasAndLoadsPictures) {
   auto* image = new ImageBox(40, 30, window.get());
   EXPECT_EQ(image->size(), QSize(40, 30));

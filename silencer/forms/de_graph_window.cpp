@@ -17,8 +17,9 @@ TForm9::TForm9(QWidget* owner)
 }
 
 void TForm9::FormPaint() {
-  platform::Canvas& canvas = Image1->ImageCanvas();
-  DrawAttenuationGraph(canvas, platform::Rect{0, 0, canvas.Width(), canvas.Height()}, State());
+  Image1->SetDrawing([](platform::Canvas& canvas) {
+    DrawAttenuationGraph(canvas, platform::Rect{0, 0, canvas.Width(), canvas.Height()}, State());
+  });
 }
 
 void TForm9::TabSheet2Show() {

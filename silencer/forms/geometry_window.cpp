@@ -21,11 +21,12 @@ TForm11::TForm11(QWidget* owner) : platform::LegacyDialog(owner) {
 }
 
 void TForm11::FormPaint() {
-  platform::Canvas& canvas = Image1->ImageCanvas();
-  canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
-  DrawSilencerGeometry(canvas, WindowGeometryFrame(canvas.Width(), canvas.Height()),
-                       State().Input);
+  Image1->SetDrawing([](platform::Canvas& canvas) {
+    canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
+    canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
+    DrawSilencerGeometry(canvas, WindowGeometryFrame(canvas.Width(), canvas.Height()),
+                         State().Input);
+  });
 }
 
 void TForm11::Button1Click() { close(); }

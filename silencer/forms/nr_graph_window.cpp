@@ -17,8 +17,9 @@ TForm10::TForm10(QWidget* owner)
 }
 
 void TForm10::FormPaint() {
-  platform::Canvas& canvas = Image1->ImageCanvas();
-  DrawFlowNoiseGraph(canvas, platform::Rect{0, 0, canvas.Width(), canvas.Height()}, State());
+  Image1->SetDrawing([](platform::Canvas& canvas) {
+    DrawFlowNoiseGraph(canvas, platform::Rect{0, 0, canvas.Width(), canvas.Height()}, State());
+  });
 }
 
 void TForm10::TabSheet2Show() {

@@ -14,6 +14,7 @@
 #include "silencer/forms/nr_graph_window.h"
 #include "silencer/forms/rq_forms_fixture.h"
 #include "silencer/output/graph_results.h"
+#include "platform/testing/picture_check.h"
 
 namespace rq {
 namespace {
@@ -29,6 +30,16 @@ class OutputWindowsTest : public RqFormsTest {
     s.Result.Result_FlowNoise = {55, 52, 50, 47, 44, 40, 35, 30};
     s.Result.Result_FlowNoiseLwA = 49.25f;
     s.Input.Silencer_FanSoundPower = {60, 70, 72, 74, 20, 70, 60, 50};
+  }
+  // A 1200 × 900 × 1500 mm silencer with four 100 mm splitters 200 mm apart.
+  static void FourSplitters() {
+    SilencerInput& in = State().Input;
+    in.Silencer_Width = 1200;
+    in.Silencer_Height = 900;
+    in.Silencer_Length = 1500;
+    in.Splitter_Thickness = 100;
+    in.Splitter_Distance = 200;
+    in.Splitter_Count = 4;
   }
   // Pixels of the picture that are not white.
   static int Drawn(const QImage& image) {
@@ -70,19 +81,31 @@ TEST_F(OutputWindowsTest, NrGraphWarnsEachTimeItsResultsAreShown) {
 }
 
 TEST_F(OutputWindowsTest, GeometryDrawsTheSilencerOnAWhitePicture) {
-  SilencerInput& in = State().Input;
-  in.Silencer_Width = 1200;
-  in.Silencer_Height = 900;
-  in.Silencer_Length = 1500;
-  in.Splitter_Thickness = 100;
-  in.Splitter_Distance = 200;
-  in.Splitter_Count = 4;
+  FourSplitters();
   TForm11 w(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&w));
   const QImage picture = w.Image1->Snapshot();
   EXPECT_EQ(picture.size(), QSize(741, 524));
   EXPECT_EQ(picture.pixel(140, 300), qRgb(200, 192, 184));  // inside the first splitter
   EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+// On a 96-ppi screen the windows are four fifths of their layout: both octave graphs (their
+// blue grid, up to 8000 Hz) and the silencer are drawn at the size of their box there.
+TEST_F(OutputWindowsTest, PicturesShowWholeAt96Ppi) {
+  m_services->SetPixelsPerInch(96);
+  TForm9 de(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&de));
+  EXPECT_EQ(de.Image1->size(), QSize(586, 397));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*de.Image1, QColor(0, 51, 153)));
+  TForm10 nr(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&nr));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*nr.Image1, QColor(0, 51, 153)));
+
+  FourSplitters();
+  TForm11 geometry(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&geometry));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*geometry.Image1, QColor(10, 10, 10)));
 }
 
 }  // namespace

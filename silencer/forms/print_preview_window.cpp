@@ -62,7 +62,8 @@ void TForm12::FormShow() {
 }
 
 void TForm12::FormPaint() {
-  platform::Result<void> drawn = PrintToCanvas(Image1->ImageCanvas());
+  platform::Result<void> drawn =
+      Image1->SetDrawing([this](platform::Canvas& canvas) { return PrintToCanvas(canvas); });
   if (!drawn && !m_logoReported) {
     m_logoReported = true;
     ReportError(drawn.error());

@@ -23,6 +23,7 @@
 #include "silencer/forms/print_preview_window.h"
 #include "silencer/forms/rq_forms_fixture.h"
 #include "silencer/output/data_sheet_texts.h"
+#include "platform/testing/picture_check.h"
 
 namespace rq {
 namespace {
@@ -41,6 +42,16 @@ class PrintPreviewTest : public RqFormsTest {
   }
   void RemoveLogo() { std::filesystem::remove(m_program.File("sorvel 166x60.bmp")); }
 };
+
+// At 96 ppi the page is drawn at the 342 × 486 of its box: the page frame's right and bottom
+// edges show.
+TEST_F(PrintPreviewTest, PageShowsWholeAt96Ppi) {
+  m_services->SetPixelsPerInch(96);
+  TForm12 w(nullptr);
+  ASSERT_TRUE(air_testing::ShowActive(&w));
+  EXPECT_EQ(w.Image1->size(), QSize(342, 486));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*w.Image1, QColor(0, 0, 0)));
+}
 
 TEST_F(PrintPreviewTest, EveryOpeningStartsInEnglishWithoutGeometry) {
   State().Print = PrintSettings{5, 1};

@@ -13,11 +13,10 @@ TForm28::TForm28(QWidget* owner) : PlacementViewForm(owner, "TForm28") {
   AddValueLabels(kDiffuserPlanHints);
 }
 
-// The drawing stays in the picture, so the window repaints without drawing again.
+// The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm28::FormShow() {
   const ProjectState& s = State();
-  DrawDiffuserPlan(Image1->ImageCanvas(), s);
-  Image1->update();
+  Image1->SetDrawing([](platform::Canvas& c) { DrawDiffuserPlan(c, State()); });
   ShowValues(DiffuserPlanLabels(s));
 }
 

@@ -30,8 +30,9 @@ CeilingResultsForm::CeilingResultsForm(QWidget* owner, const Settings& settings)
 void CeilingResultsForm::TabSheet1Show() {
   const ProjectState& s = State();
   if (!ceiling::IsCeilingCoolingDesign(s)) return;
-  ceiling::Calculate_CoolingCeiling(Image1->ImageCanvas(), s, m_series);
-  Image1->update();
+  Image1->SetDrawing([series = m_series](platform::Canvas& canvas) {
+    ceiling::Calculate_CoolingCeiling(canvas, State(), series);
+  });
 }
 
 void CeilingResultsForm::TabSheet2Show() {

@@ -33,6 +33,8 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
+#include "design/forms/ceiling/ceiling_plan_form.h"
 
 namespace mur5 {
 namespace {
@@ -111,6 +113,16 @@ TEST_F(CeilingResultsTest, OpensOnTheSectionAndShowsTextAndLegend) {
   EXPECT_EQ(form->Label2->text().toStdString(),
             ceiling::CeilingLegendText(ceiling::CeilingSeries::RA5));
   EXPECT_TRUE(services->Messages().empty());
+}
+
+// On a 96-ppi screen the section and the plan are drawn at the size their boxes have there:
+// the far wall, the floor and every diffuser of the plan show.
+TEST_F(CeilingResultsTest, SectionAndPlanShowWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  auto form = air_testing::OpenForm<TForm23>(nullptr);
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, QColor(128, 0, 0)));
+  auto plan = air_testing::OpenForm<TForm28>(nullptr);
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*plan->Image1, QColor(128, 0, 0)));
 }
 
 // Supply air warmer than the room: the picture stays white and the separation item is silent;

@@ -4,9 +4,9 @@
 // ProjectState when it is shown and writes each input back when the user leaves it. The form
 // keeps nothing itself: a new instance is made for every opening and destroyed when it closes.
 //
-// The form is the frame: each tab page is a class of its own that holds its controls and
-// handlers by their legacy names (TabSheet1 the RoomTab of room_tab.h, TabSheet2 the GrilleTab
-// of grille_tab.h: TabSheet2->Edit91, GrilleTab::Edit91Exit; TabSheet3 the DiffuserTab of
+// The form is the frame: each tab page is a class of its own that holds its controls and handlers
+// by their legacy names (TabSheet1 the RoomTab of room_tab.h, TabSheet2 the GrilleTab of
+// grille_tab.h: TabSheet2->ComboBox1, GrilleTab::ComboBox1Change; TabSheet3 the DiffuserTab of
 // diffuser_tab.h; TabSheet6 the VarDiffuserTab of var_diffuser_tab.h; TabSheet7 the SlotTab of
 // slot_tab.h; TabSheet10 the RoundSlotTab of round_slot_tab.h; TabSheet14 the NozzleTab of
 // nozzle_tab.h).

@@ -253,17 +253,6 @@ void DiffuserTab::UpdateFlowPerDiffuser() {
   }
 }
 
-void DiffuserTab::Edit12Exit() { m_air->RoomTemperatureExit(); }
-void DiffuserTab::Edit90Exit() { m_air->SupplyTemperatureExit(); }
-void DiffuserTab::Edit13Exit() { m_air->VelocityExit(); }
-void DiffuserTab::Edit14Exit() { m_air->RateExit(); }
-void DiffuserTab::Edit15Exit() { m_air->FlowExit(); }
-void DiffuserTab::Edit16Exit() { m_air->ChangeRateExit(); }
-void DiffuserTab::Edit26Exit() { m_air->SoundLevelExit(); }
-void DiffuserTab::Button23Click() { m_air->AcousticsClick(); }
-void DiffuserTab::Button23Exit() { m_air->AcousticsExit(); }
-void DiffuserTab::Button32Click() { m_air->FlowButtonClick(); }
-
 // A new type: the first size, its size list, regulation controls and picture; RE-1 and DA-1
 // choose their register. Text typed into the box that names no type (index −1) is stored as
 // the type and changes nothing else.
@@ -414,8 +403,7 @@ void DiffuserTab::Button12Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void DiffuserTab::PageControl6Enter() {
-  Image2->SetImageSize(kDiffuserImageWidth, kDiffuserImageHeight);
-  DrawLegendSketch(Image2->ImageCanvas(), LegendKind::Squares);
+  Image2->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
 }
 
 void DiffuserTab::PageControl6Exit() { ShowDiffuserTypePicture(); }

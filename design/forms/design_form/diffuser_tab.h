@@ -41,17 +41,9 @@ class DiffuserTab : public QWidget {
 
   void TabSheet3Show();
 
-  // --- the shared block (terminal_air_block.h) ---
-  void Edit12Exit();  // room temperature, °C; marks the project modified
-  void Edit90Exit();  // supply temperature, °C
-  void Edit13Exit();  // allowed air velocity, m/s
-  void Edit14Exit();  // air rate
-  void Edit15Exit();  // air flow
-  void Edit16Exit();  // air change (does not refresh the flow per diffuser)
-  void Edit26Exit();  // allowed sound level, dB(A)
-  void Button23Click();
-  void Button23Exit();
-  void Button32Click();
+  // --- the shared block (terminal_air_block.h): Edit12 … Edit16, Edit26, Edit90, Button23 and
+  // Button32 are named in the constructor's TerminalAirNames, and the block binds their handlers.
+  // Here the air change does not refresh the flow per diffuser. ---
 
   // --- type and size ---
   void ComboBox3Change();

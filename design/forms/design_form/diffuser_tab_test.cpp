@@ -33,6 +33,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -431,6 +432,16 @@ TEST_F(DiffuserTabTest, PlacementViewOnlyForAConsistentLength) {
   s.Diffuser_X2 = 1.0005f;
   EXPECT_EQ(Opens(Tab()->Button12), "TForm28");
   EXPECT_EQ(services->Messages().size(), 1u);
+}
+
+// At 96 ppi the legend is drawn at the 210 × 171 of its box, not squeezed from 262 × 214.
+TEST_F(DiffuserTabTest, LegendShowsWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  Reopen();
+  ShowTab();
+  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit17));
+  EXPECT_EQ(Tab()->Image2->size(), QSize(210, 171));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image2, QColor(128, 0, 0)));
 }
 
 // The legend while the focus is in the placement panel, the type's picture when it leaves; the

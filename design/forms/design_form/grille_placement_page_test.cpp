@@ -13,6 +13,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -248,6 +249,17 @@ TEST_F(GrillePlacementPageTest, WallDistancesAndHeightHoldTheirLimits) {
   }
   EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
   EXPECT_EQ(s.Grille_nb, 0);  // none of them recomputes the row
+}
+
+// At 96 ppi the sketch is drawn at the 210 × 171 of its box, not squeezed from 262 × 214.
+TEST_F(GrillePlacementPageTest, SketchShowsWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  form = air_testing::OpenForm<TForm7>(nullptr);
+  State().Grille_X3 = 0.5f;
+  ShowGrilleTab();
+  Click(Tab()->Edit92);
+  EXPECT_EQ(Tab()->Image1->size(), QSize(210, 171));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image1, QColor(128, 0, 0)));
 }
 
 // The sketch while the focus is in the page control (the H dimension crosses the middle of the

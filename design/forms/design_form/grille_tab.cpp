@@ -267,17 +267,6 @@ bool GrilleTab::ShowGrilleTypePicture() {
   return ShowPicture(Image1, std::string(file));
 }
 
-void GrilleTab::Edit7Exit() { m_air->RoomTemperatureExit(); }
-void GrilleTab::Edit91Exit() { m_air->SupplyTemperatureExit(); }
-void GrilleTab::Edit8Exit() { m_air->VelocityExit(); }
-void GrilleTab::Edit9Exit() { m_air->RateExit(); }
-void GrilleTab::Edit10Exit() { m_air->FlowExit(); }
-void GrilleTab::Edit11Exit() { m_air->ChangeRateExit(); }
-void GrilleTab::Edit25Exit() { m_air->SoundLevelExit(); }
-void GrilleTab::Button24Click() { m_air->AcousticsClick(); }
-void GrilleTab::Button24Exit() { m_air->AcousticsExit(); }
-void GrilleTab::Button30Click() { m_air->FlowButtonClick(); }
-
 // After a new supply temperature the thermostatic types show the blade angle that follows
 // from it at once.
 void GrilleTab::AfterSupplyTemperature() {
@@ -332,8 +321,9 @@ void GrilleTab::ComboBox16Change() {
 void GrilleTab::Edit98Enter() {
   const ProjectState& s = State();
   if (!IsThermostaticGrille(s.Grille_Type)) return;
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  Grille_CharacteristicCurve(Image1->ImageCanvas(), s.Supply_TemperatureK, s.Grille_JetAngle);
+  Image1->SetDrawing([t = s.Supply_TemperatureK, angle = s.Grille_JetAngle](platform::Canvas& c) {
+    Grille_CharacteristicCurve(c, t, angle);
+  });
 }
 
 // Leaving the angle edit stores the angle at once (a refused value stays stored, the focus
@@ -485,8 +475,7 @@ void GrilleTab::Button20Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void GrilleTab::PageControl2Enter() {
-  Image1->SetImageSize(kGrilleImageWidth, kGrilleImageHeight);
-  DrawPlacementSketch(Image1->ImageCanvas());
+  Image1->SetDrawing([](platform::Canvas& c) { DrawPlacementSketch(c); });
 }
 
 void GrilleTab::PageControl2Exit() { ShowGrilleTypePicture(); }

@@ -39,19 +39,10 @@ class GrilleTab : public QWidget {
 
   void TabSheet2Show();
 
-  // --- the upper inputs: the terminal tabs' shared block (terminal_air_block.h) ---
-  void Edit7Exit();   // room temperature, °C; marks the project modified
-  void Edit91Exit();  // supply temperature, °C
-  void Edit8Exit();   // allowed air velocity, m/s
-  void Edit9Exit();   // air rate: always derives the flow and the air change
-  void Edit10Exit();  // air flow: derives the rate and the air change unless already derived
-  void Edit11Exit();  // air change: derives the flow and the rate unless already derived
-  void Edit25Exit();  // allowed sound level, dB(A); an empty edit is reported by Button24Exit
-  // "Акустические требования": the criteria form on its acoustics page.
-  void Button24Click();
-  void Button24Exit();
-  // "Расход воздуха в м3/час": the air-flow dialog, only while the rate edit is empty.
-  void Button30Click();
+  // --- the upper inputs: the terminal tabs' shared block (terminal_air_block.h): Edit7 … Edit11,
+  // Edit25, Edit91, Button24 and Button30 are named in the constructor's TerminalAirNames, and
+  // the block binds their handlers. The rate shows two decimals, and the air change refreshes the
+  // flow per grille like the other two quantities. ---
 
   // --- type, size, supply mode, jet angle ---
   void ComboBox1Change();

@@ -305,17 +305,6 @@ void NozzleTab::UpdateDuctVelocity(bool withClass) {
   if (withClass) s.Nozzle_DuctVelocityClass = DuctVelocityClassOf(s.Nozzle_DuctVelocity);
 }
 
-void NozzleTab::Edit99Exit() { m_air->RoomTemperatureExit(); }
-void NozzleTab::Edit100Exit() { m_air->SupplyTemperatureExit(); }
-void NozzleTab::Edit101Exit() { m_air->VelocityExit(); }
-void NozzleTab::Edit102Exit() { m_air->RateExit(); }
-void NozzleTab::Edit103Exit() { m_air->FlowExit(); }
-void NozzleTab::Edit104Exit() { m_air->ChangeRateExit(); }
-void NozzleTab::Edit105Exit() { m_air->SoundLevelExit(); }
-void NozzleTab::Button29Click() { m_air->AcousticsClick(); }
-void NozzleTab::Button29Exit() { m_air->AcousticsExit(); }
-void NozzleTab::Button36Click() { m_air->FlowButtonClick(); }
-
 // A new type: its picture and size list with the first size and its outlet data. Text typed
 // into the box that names no type (index −1) is stored as the type and changes nothing else.
 void NozzleTab::ComboBox13Change() {
@@ -352,8 +341,7 @@ void NozzleTab::Edit28Enter() {
     platform::Services::Current().ErrorBox(platform::DescribeError(sketch.error()));
     return;
   }
-  Image6->SetImageSize(kNozzleImageWidth, kNozzleImageHeight);
-  DrawInstallationSketch(Image6->ImageCanvas(), *sketch);
+  Image6->SetDrawing([sketch = *sketch](platform::Canvas& c) { DrawInstallationSketch(c, sketch); });
 }
 
 // The angle is stored also when it is out of range; the type's picture comes back whatever
@@ -535,8 +523,7 @@ void NozzleTab::Button31Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void NozzleTab::PageControl7Enter() {
-  Image6->SetImageSize(kNozzleImageWidth, kNozzleImageHeight);
-  DrawNozzleSketch(Image6->ImageCanvas(), State().Nozzle_Mode);
+  Image6->SetDrawing([mode = State().Nozzle_Mode](platform::Canvas& c) { DrawNozzleSketch(c, mode); });
 }
 
 void NozzleTab::PageControl7Exit() { ShowNozzleTypePicture(); }

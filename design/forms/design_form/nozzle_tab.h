@@ -38,18 +38,9 @@ class NozzleTab : public QWidget {
 
   void TabSheet14Show();
 
-  // --- the shared block (terminal_air_block.h); the air quantities refresh the flow per
-  // nozzle ---
-  void Edit99Exit();   // room temperature, °C; marks the project modified
-  void Edit100Exit();  // supply temperature, °C
-  void Edit101Exit();  // allowed air velocity, m/s
-  void Edit102Exit();  // air rate
-  void Edit103Exit();  // air flow
-  void Edit104Exit();  // air change
-  void Edit105Exit();  // allowed sound level, dB(A)
-  void Button29Click();
-  void Button29Exit();
-  void Button36Click();
+  // --- the shared block (terminal_air_block.h): Edit99 … Edit105, Button29 and Button36 are named
+  // in the constructor's TerminalAirNames, and the block binds their handlers. The air quantities
+  // refresh the flow per nozzle. ---
 
   // --- type, size, mode and angles ---
   void ComboBox13Change();

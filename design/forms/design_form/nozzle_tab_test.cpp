@@ -30,6 +30,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -399,6 +400,18 @@ TEST_F(NozzleTabTest, PlacementViewOnlyForAConsistentPlacement) {
   s.Nozzle_DuctGap = 5;
   EXPECT_EQ(Opens(Tab()->Button31), "TForm38");
   EXPECT_EQ(services->Messages().size(), 1u);
+}
+
+// At 96 ppi the placement and installation sketches are drawn at the size of their box.
+TEST_F(NozzleTabTest, SketchesShowWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  OpenDesignForm();
+  PlaceRow(3);
+  ShowTab();
+  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit109));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image6, QColor(128, 0, 0)));
+  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit28));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image6, QColor(200, 0, 0)));
 }
 
 // The sketch of the mode while the focus is in the placement panel, the installation sketch

@@ -182,17 +182,6 @@ void RoundSlotTab::UpdateFlowPerMetre() {
   }
 }
 
-void RoundSlotTab::Edit69Exit() { m_air->RoomTemperatureExit(); }
-void RoundSlotTab::Edit87Exit() { m_air->SupplyTemperatureExit(); }
-void RoundSlotTab::Edit70Exit() { m_air->VelocityExit(); }
-void RoundSlotTab::Edit71Exit() { m_air->RateExit(); }
-void RoundSlotTab::Edit72Exit() { m_air->FlowExit(); }
-void RoundSlotTab::Edit73Exit() { m_air->ChangeRateExit(); }
-void RoundSlotTab::Edit74Exit() { m_air->SoundLevelExit(); }
-void RoundSlotTab::Button21Click() { m_air->AcousticsClick(); }
-void RoundSlotTab::Button21Exit() { m_air->AcousticsExit(); }
-void RoundSlotTab::Button35Click() { m_air->FlowButtonClick(); }
-
 void RoundSlotTab::ApplyEvenSlotRule() {
   ProjectState& s = State();
   s.DuctDiffuser_SizeIndex = DuctEvenSlotIndex(s.DuctDiffuser_Mode, s.DuctDiffuser_SizeIndex);
@@ -349,8 +338,7 @@ void RoundSlotTab::Button19Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the picture was.
 void RoundSlotTab::PageControl4Enter() {
-  Image5->SetImageSize(kImageWidth, kImageHeight);
-  DrawLegendSketch(Image5->ImageCanvas(), LegendKind::Ducts);
+  Image5->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Ducts); });
 }
 
 void RoundSlotTab::PageControl4Exit() { ShowProductPicture(); }

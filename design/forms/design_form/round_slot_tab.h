@@ -32,18 +32,9 @@ class RoundSlotTab : public QWidget {
 
   void TabSheet10Show();
 
-  // --- the shared block (terminal_air_block.h); all three air quantities refresh the flow per
-  // metre here ---
-  void Edit69Exit();  // room temperature, °C; marks the project modified
-  void Edit87Exit();  // supply temperature, °C
-  void Edit70Exit();  // allowed air velocity, m/s
-  void Edit71Exit();  // air rate
-  void Edit72Exit();  // air flow
-  void Edit73Exit();  // air change
-  void Edit74Exit();  // allowed sound level, dB(A)
-  void Button21Click();
-  void Button21Exit();
-  void Button35Click();
+  // --- the shared block (terminal_air_block.h): Edit69 … Edit74, Edit87, Button21 and Button35 are
+  // named in the constructor's TerminalAirNames, and the block binds their handlers. All three air
+  // quantities refresh the flow per metre here. ---
 
   // --- size, diameter and mode ---
   void ComboBox10Change();  // size, held to the even-slot rule; the diameter range

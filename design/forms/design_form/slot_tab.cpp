@@ -311,17 +311,6 @@ void SlotTab::UpdateWallFlow() {
   }
 }
 
-void SlotTab::Edit47Exit() { m_air->RoomTemperatureExit(); }
-void SlotTab::Edit88Exit() { m_air->SupplyTemperatureExit(); }
-void SlotTab::Edit48Exit() { m_air->VelocityExit(); }
-void SlotTab::Edit49Exit() { m_air->RateExit(); }
-void SlotTab::Edit50Exit() { m_air->FlowExit(); }
-void SlotTab::Edit51Exit() { m_air->ChangeRateExit(); }
-void SlotTab::Edit52Exit() { m_air->SoundLevelExit(); }
-void SlotTab::Button22Click() { m_air->AcousticsClick(); }
-void SlotTab::Button22Exit() { m_air->AcousticsExit(); }
-void SlotTab::Button34Click() { m_air->FlowButtonClick(); }
-
 // A new series starts from its first slot count, also in the two-sided modes, until the slot
 // count or the mode is chosen again.
 void SlotTab::ComboBox6Change() {
@@ -519,8 +508,7 @@ void SlotTab::TrackBar3Change() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the series' picture was.
 void SlotTab::PageControl3Enter() {
-  Image4->SetImageSize(kImageWidth, kImageHeight);
-  DrawLegendSketch(Image4->ImageCanvas(), LegendKind::Slots);
+  Image4->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Slots); });
 }
 
 void SlotTab::PageControl3Exit() { ShowSeriesPicture(); }

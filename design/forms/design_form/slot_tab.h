@@ -35,17 +35,9 @@ class SlotTab : public QWidget {
 
   void TabSheet7Show();
 
-  // --- the shared block (terminal_air_block.h) ---
-  void Edit47Exit();  // room temperature, °C; marks the project modified
-  void Edit88Exit();  // supply temperature, °C
-  void Edit48Exit();  // allowed air velocity, m/s
-  void Edit49Exit();  // air rate: the flow per metre follows
-  void Edit50Exit();  // air flow: the flow per metre follows
-  void Edit51Exit();  // air change (does not refresh the flow per metre)
-  void Edit52Exit();  // allowed sound level, dB(A)
-  void Button22Click();
-  void Button22Exit();
-  void Button34Click();
+  // --- the shared block (terminal_air_block.h): Edit47 … Edit52, Edit88, Button22 and Button34 are
+  // named in the constructor's TerminalAirNames, and the block binds their handlers. The rate and
+  // the flow refresh the flow per metre, the air change does not. ---
 
   // --- series, slots, length and mode ---
   void ComboBox6Change();  // series: its slot list from the first entry, and its picture

@@ -60,9 +60,9 @@ class TerminalAirBlock {
   void FlowExit();        // derives the rate and the air change unless already derived
   void ChangeRateExit();  // derives the flow and the rate unless already derived
   void SoundLevelExit();  // an empty edit is reported by AcousticsExit
-  void AcousticsClick();
+  void AcousticsClick();   // the criteria form on its acoustics page
   void AcousticsExit();
-  void FlowButtonClick();
+  void FlowButtonClick();  // the air-flow dialog, only while the rate edit is empty
 
   QLineEdit* roomTemperature = nullptr;
   QLineEdit* supplyTemperature = nullptr;

@@ -25,6 +25,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/var_diffuser_lookup.h"
 #include "design/variable/var_diffuser_placement.h"
+#include "design/variable/za11va_options.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 #include "platform/qt/forms.h"
@@ -34,6 +35,9 @@ namespace {
 
 void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2f", value); }
 void ShowAngle(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.0f", value); }
+
+// The VA-8's blade angle in cooling.
+constexpr float kVa8CoolingAngle = 30;
 
 void ReportError(const platform::Error& error) {
   platform::Services::Current().ErrorBox(platform::DescribeError(error));
@@ -52,11 +56,6 @@ int WholeDegrees(float angle) {
 }
 
 }  // namespace
-
-VarDiffuserTabState& VarTabState() {
-  static VarDiffuserTabState state;
-  return state;
-}
 
 VarDiffuserTab::VarDiffuserTab(QWidget* form) : QWidget(form) {
   Panel3 = platform::MakePanel(this, "Panel3", 4, 4, 576, 540);
@@ -300,7 +299,8 @@ void VarDiffuserTab::ShowKindOptions(bool change) {
       break;
     case kVarZa11va:
       st.VarDiffuser_AngleLocked = 0;
-      ShowZa11vaOptions(heating, change);
+      ShowZa11vaOptions(change ? variable::Za11vaOccasion::KindChange
+                               : variable::Za11vaOccasion::Show);
       Enable({CheckBox3, TrackBar7, Edit45, CheckBox4, CheckBox5}, false);
       break;
     case kVarVa8:
@@ -309,47 +309,38 @@ void VarDiffuserTab::ShowKindOptions(bool change) {
       Enable({Edit27, CheckBox2, ComboBox17, CheckBox3, CheckBox5, TrackBar7, Edit45}, false);
       if (!change) CheckBox3->setChecked(false);
       CheckBox4->setEnabled(AttachedJetPossible());
-      if (heating) {
-        st.VarDiffuser_AngleLocked = 0;
-        Edit45->clear();
-      } else {
-        s.VarDiffuser_BladeAngle = 30;
-        PositionTrackBar(30);
-        ShowBladeAngle();
-        st.VarDiffuser_AngleLocked = 1;
-      }
+      HoldVa8BladeAngle(heating);
       break;
     default:
       break;
   }
 }
 
-void VarDiffuserTab::ShowZa11vaOptions(bool heating, bool change) {
+// The ZA-11VA's options as their rules give them (design/variable/za11va_options.h).
+void VarDiffuserTab::ShowZa11vaOptions(variable::Za11vaOccasion occasion) {
   const ProjectState& s = State();
-  if (heating) {
-    CheckBox1->setEnabled(false);
-    if (change) ShowAngle(Edit27, s.VarDiffuser_InitialAngle);
-    Edit27->setEnabled(false);
-    CheckBox2->setEnabled(true);
-    if (s.VarDiffuser_FixedWashers != 0) {
-      ComboBox17->setEnabled(true);
-      if (change) PositionTrackBar(s.VarDiffuser_BladeAngle);
+  const variable::Za11vaOptions o =
+      variable::Za11vaOptionsFor(VarDiffuserHeating(s), s.VarDiffuser_FixedInitialAngle != 0,
+                                 s.VarDiffuser_FixedWashers != 0, occasion);
+  CheckBox1->setEnabled(o.initialAngleBox);
+  if (o.showInitialAngle) ShowAngle(Edit27, s.VarDiffuser_InitialAngle);
+  Edit27->setEnabled(o.initialAngleEdit);
+  CheckBox2->setEnabled(o.washerBox);
+  ComboBox17->setEnabled(o.washerCount);
+  if (o.positionTrackBar) PositionTrackBar(s.VarDiffuser_BladeAngle);
+  switch (o.bladeAngle) {
+    case variable::Za11vaBladeAngle::Kept:
+      break;
+    case variable::Za11vaBladeAngle::Cleared:
+      Edit45->clear();
+      break;
+    case variable::Za11vaBladeAngle::Stored:
+      ShowBladeAngle();
+      break;
+    case variable::Za11vaBladeAngle::Thermostat:
       if (ThermostatAngle()) ShowBladeAngle();
-    } else {
-      ComboBox17->setEnabled(false);
-    }
-    return;
+      break;
   }
-  CheckBox1->setEnabled(true);
-  if (s.VarDiffuser_FixedInitialAngle != 0) {
-    ShowAngle(Edit27, s.VarDiffuser_InitialAngle);
-    Edit27->setEnabled(true);
-    if (change) PositionTrackBar(s.VarDiffuser_BladeAngle);
-    ShowBladeAngle();
-  } else {
-    Edit27->setEnabled(false);
-  }
-  Enable({CheckBox2, ComboBox17}, false);
 }
 
 // After the shared block stored a new supply temperature: the kind as the box shows it, and
@@ -357,44 +348,22 @@ void VarDiffuserTab::ShowZa11vaOptions(bool heating, bool change) {
 void VarDiffuserTab::AfterSupplyTemperature() {
   ProjectState& s = State();
   s.VarDiffuser_Type = ComboBox2->currentIndex();
-  const bool heating = VarDiffuserHeating(s);
-  if (s.VarDiffuser_Type == kVarZa11va) {
-    if (heating) {
-      Enable({CheckBox1, Edit27}, false);
-      CheckBox2->setEnabled(true);
-      if (s.VarDiffuser_FixedWashers != 0) {
-        ComboBox17->setEnabled(true);
-        PositionTrackBar(s.VarDiffuser_BladeAngle);
-        if (ThermostatAngle()) ShowBladeAngle();
-      } else {
-        ComboBox17->setEnabled(false);
-        Edit45->clear();
-      }
-    } else {
-      CheckBox1->setEnabled(true);
-      if (s.VarDiffuser_FixedInitialAngle != 0) {
-        ShowAngle(Edit27, s.VarDiffuser_InitialAngle);
-        Edit27->setEnabled(true);
-        PositionTrackBar(s.VarDiffuser_BladeAngle);
-        ShowBladeAngle();
-      } else {
-        Edit27->setEnabled(false);
-        Edit45->clear();
-      }
-      Enable({CheckBox2, ComboBox17}, false);
-    }
-  } else if (s.VarDiffuser_Type == kVarVa8) {
-    VarDiffuserTabState& st = VarTabState();
-    if (heating) {
-      st.VarDiffuser_AngleLocked = 0;
-      Edit45->clear();
-    } else {
-      s.VarDiffuser_BladeAngle = 30;
-      PositionTrackBar(30);
-      ShowBladeAngle();
-      st.VarDiffuser_AngleLocked = 1;
-    }
+  if (s.VarDiffuser_Type == kVarZa11va) ShowZa11vaOptions(variable::Za11vaOccasion::SupplyChange);
+  if (s.VarDiffuser_Type == kVarVa8) HoldVa8BladeAngle(VarDiffuserHeating(s));
+}
+
+// The VA-8 holds its blades at 30° in cooling, the track bar with them; heating frees them.
+void VarDiffuserTab::HoldVa8BladeAngle(bool heating) {
+  VarDiffuserTabState& st = VarTabState();
+  if (heating) {
+    st.VarDiffuser_AngleLocked = 0;
+    Edit45->clear();
+    return;
   }
+  State().VarDiffuser_BladeAngle = kVa8CoolingAngle;
+  PositionTrackBar(kVa8CoolingAngle);
+  ShowBladeAngle();
+  st.VarDiffuser_AngleLocked = 1;
 }
 
 // The placement edits; a single diffuser on an axis shows its spacing 0.00 (then the stored
@@ -427,17 +396,6 @@ void VarDiffuserTab::UpdateFlowPerDiffuser() {
     platform::ShowNumber(Edit44, "%1.1f", s.VarDiffuser_FlowPerDiffuser);
   }
 }
-
-void VarDiffuserTab::Edit30Exit() { m_air->RoomTemperatureExit(); }
-void VarDiffuserTab::Edit89Exit() { m_air->SupplyTemperatureExit(); }
-void VarDiffuserTab::Edit31Exit() { m_air->VelocityExit(); }
-void VarDiffuserTab::Edit32Exit() { m_air->RateExit(); }
-void VarDiffuserTab::Edit33Exit() { m_air->FlowExit(); }
-void VarDiffuserTab::Edit34Exit() { m_air->ChangeRateExit(); }
-void VarDiffuserTab::Edit35Exit() { m_air->SoundLevelExit(); }
-void VarDiffuserTab::Button25Click() { m_air->AcousticsClick(); }
-void VarDiffuserTab::Button25Exit() { m_air->AcousticsExit(); }
-void VarDiffuserTab::Button33Click() { m_air->FlowButtonClick(); }
 
 // A new kind: its size list, keeping the stored size where the DE-11 list holds it and the new
 // list has it; its options and picture. Text typed into the box that names no kind (index −1)
@@ -634,9 +592,8 @@ void VarDiffuserTab::CheckBox5Click() {
 
 // The curves replace the picture, drawn at the box's size.
 void VarDiffuserTab::DrawThermostatCurves() {
-  Image3->SetImageSize(kVarDiffuserImageWidth, kVarDiffuserImageHeight);
-  auto drawn = Diffuser_CharacteristicCurves(State(), Image3->ImageCanvas());
-  Image3->update();
+  auto drawn = Image3->SetDrawing(
+      [s = State()](platform::Canvas& c) { return Diffuser_CharacteristicCurves(s, c); });
   if (!drawn) ReportError(drawn.error());
 }
 
@@ -804,8 +761,7 @@ void VarDiffuserTab::Button11Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the box showed.
 void VarDiffuserTab::PageControl5Enter() {
-  Image3->SetImageSize(kVarDiffuserImageWidth, kVarDiffuserImageHeight);
-  DrawLegendSketch(Image3->ImageCanvas(), LegendKind::Squares);
+  Image3->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
 }
 
 void VarDiffuserTab::PageControl5Exit() { ShowKindPicture(); }

@@ -14,6 +14,8 @@
 
 #include "design/forms/design_form/placement_axis_edits.h"
 #include "design/forms/design_form/terminal_air_block.h"
+#include "design/project/var_diffuser_tab_state.h"
+#include "design/variable/za11va_options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,15 +31,6 @@ class PageControl;
 
 namespace mur5 {
 
-// The tab's state beside ProjectState: process-wide, not saved, 0 at program start.
-struct VarDiffuserTabState {
-  int VarDiffuser_TabReady = 0;          // 1 once the show has filled the tab: the option boxes act
-  int VarDiffuser_AngleLocked = 0;       // 1 while the VA-8 blade angle is held at 30° in cooling
-  int VarDiffuser_KeepSize = 0;          // 1 while the stored size index belongs to the DE-11 list
-  int VarDiffuser_TrackBarPosition = 0;  // the blade angle as the track bar was last given it
-};
-VarDiffuserTabState& VarTabState();
-
 // Size of the picture box Image3 in pixels.
 inline constexpr int kVarDiffuserImageWidth = 262;
 inline constexpr int kVarDiffuserImageHeight = 214;
@@ -48,17 +41,10 @@ class VarDiffuserTab : public QWidget {
 
   void TabSheet6Show();
 
-  // --- the shared block (terminal_air_block.h) ---
-  void Edit30Exit();  // room temperature, °C; marks the project modified
-  void Edit89Exit();  // supply temperature, °C; then the ZA-11VA and VA-8 options again
-  void Edit31Exit();  // allowed air velocity, m/s
-  void Edit32Exit();  // air rate
-  void Edit33Exit();  // air flow
-  void Edit34Exit();  // air change (does not refresh the flow per diffuser)
-  void Edit35Exit();  // allowed sound level, dB(A)
-  void Button25Click();
-  void Button25Exit();
-  void Button33Click();
+  // --- the shared block (terminal_air_block.h): Edit30 … Edit35, Edit89, Button25 and Button33 are
+  // named in the constructor's TerminalAirNames, and the block binds their handlers. A new supply
+  // temperature shows the ZA-11VA and VA-8 options again; the air change does not refresh the flow
+  // per diffuser. ---
 
   // --- kind, size, height and the blade-angle options ---
   void ComboBox2Change();
@@ -160,9 +146,12 @@ class VarDiffuserTab : public QWidget {
   // The option controls of the kind in the current mode; `change` for the kind change, which
   // also positions the track bar and fills the edits that the show leaves.
   void ShowKindOptions(bool change);
-  void ShowZa11vaOptions(bool heating, bool change);
+  // The ZA-11VA's option controls and angles, as the tab sets them on `occasion`.
+  void ShowZa11vaOptions(variable::Za11vaOccasion occasion);
   // The supply temperature's steps of the ZA-11VA and VA-8 options.
   void AfterSupplyTemperature();
+  // The VA-8's blade angle locked at 30° in cooling, free in heating (its edit empty).
+  void HoldVa8BladeAngle(bool heating);
   void ShowPlacement();
   void UpdateFlowPerDiffuser();
   // The track bar at the blade angle truncated to a whole degree; its change runs.

@@ -31,6 +31,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -267,6 +268,25 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
   EXPECT_FLOAT_EQ(s.Room_AllowedVelocity, 0.2f);
   EXPECT_EQ(Text(Tab()->Edit31), "0.20");
   EXPECT_EQ(services->Messages().size(), 1u);
+}
+
+
+// At 96 ppi the ZA-11VA thermostat curves and the legend are drawn at the 210 × 171 of their
+// box, not squeezed from 262 × 214.
+TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  ProjectState& s = State();
+  s.VarDiffuser_Type = kVarZa11va;
+  s.VarDiffuser_SizeIndex = 2;
+  s.Supply_TemperatureK = 26 + 273.0f;
+  s.VarDiffuser_WasherCount = 1;
+  OpenDesignForm();
+  ShowTab();
+  ASSERT_TRUE(platform::MoveFocus(Tab()->CheckBox2));
+  EXPECT_EQ(Tab()->Image3->size(), QSize(210, 171));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image3, QColor(128, 0, 0)));
+  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit40));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*Tab()->Image3, QColor(128, 0, 0)));
 }
 
 // ZA-11VA: the thermostat sets the blade angle from the supply temperature and the washers,

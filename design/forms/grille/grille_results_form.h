@@ -6,24 +6,14 @@
 // the supply jets, followed by "Результаты" (the result text) and "Спецификация" (the legend).
 // A right click on the picture opens its menu: the separation point of a jet attached to the
 // ceiling, and the placement view. "Напечатать" on the first two pages prints the one-page
-// grille report with the picture of the recorded jet case.
+// grille report with the picture of the recorded jet case. It is built on the results frame of
+// the terminals (terminal_windows/results_pages_form.h).
 
-#include "platform/qt/legacy_form.h"
-
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QWidget;
-
-namespace platform {
-class ImageBox;
-class PageControl;
-}  // namespace platform
+#include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
 
-class TForm8 : public platform::LegacyDialog {
+class TForm8 : public ResultsPagesForm {
   Q_OBJECT
 
  public:
@@ -37,30 +27,13 @@ class TForm8 : public platform::LegacyDialog {
   void TabSheet3Show();
   // "Напечатать" (Button4 and Button5): the grille report, after the print dialog.
   void Button4Click();
-  // "Закрыть" on each page: closes the window.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
   // "Точка отрыва": the separation distance of a cold jet attached to the ceiling.
   void SeparationPointforCooling1Click();
   // "Вид размещения": the placement view TForm9, without the placement check.
   void ShowPlacement1Click();
 
-  platform::PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "Воздухораспределение"
-  platform::ImageBox* Image1 = nullptr;  // the room section
-  QPushButton* Button4 = nullptr;  // "Напечатать"
-  QPushButton* Button1 = nullptr;
-  QWidget* TabSheet2 = nullptr;  // "Результаты"
-  QLabel* Label1 = nullptr;      // the result text
-  QPushButton* Button5 = nullptr;  // "Напечатать"
-  QPushButton* Button2 = nullptr;
-  QWidget* TabSheet3 = nullptr;  // "Спецификация"
-  QLabel* Label2 = nullptr;      // the legend
-  QPushButton* Button3 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
+  // The frame's Separation item under its legacy name.
   QAction* SeparationPointforCooling1 = nullptr;
-  QAction* ShowPlacement1 = nullptr;
 };
 
 // A fresh results window with `owner` as owner, shown modally and destroyed when it closes.

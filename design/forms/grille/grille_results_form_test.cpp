@@ -37,6 +37,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -114,6 +115,19 @@ TEST_F(GrilleResultsTest, OpensOnThePictureOfTheJetAndRecordsItsCase) {
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
   EXPECT_TRUE(form->Button4->isEnabled());
   EXPECT_TRUE(form->Button5->isEnabled());
+}
+
+// On a 96-ppi screen the window is four fifths of its layout: the section and the plan are
+// drawn at the size their boxes have there, the room's right wall and floor inside them.
+TEST_F(GrilleResultsTest, SectionAndPlanShowWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  State().Room_Length = 10;
+  auto form = air_testing::OpenForm<TForm8>(nullptr);
+  EXPECT_EQ(form->Image1->size(), QSize(712, 405));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, QColor(128, 0, 0)));
+  auto plan = air_testing::OpenForm<TForm9>(nullptr);
+  EXPECT_EQ(plan->Image1->size(), QSize(720, 434));
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*plan->Image1, QColor(128, 0, 0)));
 }
 
 // The separation message of a jet attached to the ceiling; after a picture of jets from

@@ -7,36 +7,50 @@
 
 namespace mur5 {
 
-PlacementViewForm::PlacementViewForm(QWidget* owner, const char* name)
+PlacementViewForm::PlacementViewForm(QWidget* owner, const char* name,
+                                     PlacementPanelNames panels)
     : platform::LegacyDialog(owner) {
   setObjectName(name);
   platform::SetupFixedDialog(this, 902, 586, "Разместить");
   setFont(platform::LegacyFont("MS Sans Serif", 13));
-  Panel2 = platform::MakePanel(this, "Panel2", 0, 0, 902, 545);
-  Image1 = platform::MakeImageBox(Panel2, "Image1", 1, 1, 900, 543);
-  Panel1 = platform::MakePanel(this, "Panel1", 0, 550, 902, 36);
-  Button1 = platform::MakeButton(Panel1, "Button1", "Закрыть", 674, 5, 154, 25);
+  PicturePanel = platform::MakePanel(this, panels.picture, 0, 0, 902, 545);
+  Image1 = platform::MakeImageBox(PicturePanel, "Image1", 1, 1, 900, 543);
+  BarPanel = platform::MakePanel(this, panels.bar, 0, 550, 902, 36);
+  Button1 = platform::MakeButton(BarPanel, "Button1", "Закрыть", 674, 5, 154, 25);
   Button1->setFont(platform::LegacyFont("Arial", 18));
   platform::BindClick(Button1, [this] { Button1Click(); });
 }
 
 void PlacementViewForm::Button1Click() { close(); }
 
-void PlacementViewForm::AddValueLabels(const std::array<const char*, 8>& hints) {
-  constexpr int kXs[] = {9, 80, 153, 224, 297, 345, 393, 464};
+QLabel** PlacementViewForm::LabelSlot(size_t i) {
   QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4,
                              &Label5, &Label6, &Label7, &Label8};
-  for (size_t i = 0; i < hints.size(); ++i) {
+  return i < std::size(labels) ? labels[i] : nullptr;
+}
+
+void PlacementViewForm::AddValueLabels(std::span<const PlacementValueLabel> labels) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    QLabel** label = LabelSlot(i);
+    if (label == nullptr) return;
     const std::string name = "Label" + std::to_string(i + 1);
-    *labels[i] = platform::MakeLabel(Panel1, name.c_str(), "", kXs[i], 9);
-    (*labels[i])->setToolTip(platform::ToQt(hints[i]));
+    *label = platform::MakeLabel(BarPanel, name.c_str(), "", labels[i].x, 9);
+    (*label)->setToolTip(platform::ToQt(labels[i].hint));
   }
 }
 
-void PlacementViewForm::ShowValues(const std::array<std::string, 8>& texts) {
-  QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+void PlacementViewForm::AddValueLabels(const std::array<const char*, 8>& hints) {
+  constexpr int kXs[] = {9, 80, 153, 224, 297, 345, 393, 464};
+  std::array<PlacementValueLabel, 8> labels;
+  for (size_t i = 0; i < hints.size(); ++i) labels[i] = {kXs[i], hints[i]};
+  AddValueLabels(labels);
+}
+
+void PlacementViewForm::ShowValues(std::span<const std::string> texts) {
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (labels[i] != nullptr) platform::SetLabelText(labels[i], platform::ToQt(texts[i]));
+    QLabel** label = LabelSlot(i);
+    if (label == nullptr || *label == nullptr) continue;
+    platform::SetLabelText(*label, platform::ToQt(texts[i]));
   }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/testing/form_driver.h"
 #include "platform/testing/pdf_print.h"
 #include "platform/testing/test_services.h"
+#include "platform/testing/picture_check.h"
 
 namespace mur5 {
 namespace {
@@ -155,6 +156,12 @@ TEST_F(De11ResultsFormTest, PlanDrawsTheDiffusersAndListsThePlacement) {
   EXPECT_EQ(State().VarDiffuser_BladeAngle, before.VarDiffuser_BladeAngle);
   Click(plan->Button1);
   EXPECT_FALSE(plan->isVisible());
+}
+
+TEST_F(De11ResultsFormTest, PlanShowsWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  auto plan = air_testing::OpenForm<TForm27>(nullptr);
+  EXPECT_TRUE(air_testing::ShowsWholePicture(*plan->Image1, QColor(128, 0, 0)));
 }
 
 }  // namespace

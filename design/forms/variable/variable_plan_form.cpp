@@ -14,11 +14,10 @@ TForm27::TForm27(QWidget* owner) : PlacementViewForm(owner, "TForm27") {
   AddValueLabels(kDiffuserPlanHints);
 }
 
-// The drawing stays in the picture, so the window repaints without drawing again.
+// The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm27::FormShow() {
   const ProjectState& s = State();
-  variable::DrawVariablePlan(Image1->ImageCanvas(), s);
-  Image1->update();
+  Image1->SetDrawing([](platform::Canvas& c) { variable::DrawVariablePlan(c, State()); });
   ShowValues(variable::VariablePlanLabels(s));
 }
 

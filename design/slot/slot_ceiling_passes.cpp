@@ -1,0 +1,45 @@
+#include "design/slot/slot_ceiling_passes.h"
+
+namespace mur5::slotjet {
+namespace {
+
+// Visits s = 0.05 k ≤ limit, k = 1, 2, …, with um(s); the point `depthAt` gives is drawn where
+// `drawn` holds for um.
+template <class Drawn, class DepthAt>
+CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
+                 float limit, Drawn&& drawn, DepthAt&& depthAt) {
+  CeilingPass pass;
+  pass.last = sketch.At(slot, 0);
+  sketch.MoveTo(pass.last);
+  for (long long k = 1;; ++k) {
+    const auto s = static_cast<float>(kStep * static_cast<double>(k));
+    if (!(s <= limit)) break;
+    const float um = jet.Um(s);
+    pass.lastUm = um;
+    if (!drawn(um)) continue;
+    const float depth = depthAt(s, um);
+    pass.last = sketch.At(slot + direction * static_cast<double>(s), depth);
+    pass.s = s;
+    pass.depth = depth;
+    sketch.LineTo(pass.last);
+  }
+  return pass;
+}
+
+}  // namespace
+
+CeilingPass InnerSidePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
+                          float limit) {
+  return Pass(
+      sketch, jet, slot, direction, limit, [&](float um) { return um > jet.va; },
+      [&](float s, float um) { return jet.InnerSide(s, um); });
+}
+
+CeilingPass OuterEdgePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
+                          float limit) {
+  return Pass(
+      sketch, jet, slot, direction, limit, [&](float um) { return um >= jet.va; },
+      [&](float s, float um) { return jet.OuterEdge(s, um); });
+}
+
+}  // namespace mur5::slotjet

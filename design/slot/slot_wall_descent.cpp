@@ -1,0 +1,34 @@
+#include "design/slot/slot_wall_descent.h"
+
+namespace mur5::slotjet {
+namespace {
+
+constexpr double kDepthStep = 0.01;  // m
+
+float Add(float a, double b) { return static_cast<float>(a + b); }
+
+}  // namespace
+
+void WallDescent(JetSketch& sketch, const CeilingJet& jet, const Corner& c, float tq) {
+  const float roomHeight = sketch.frame.height;
+  float G = c.EndPath();
+  const float I = jet.Um(G);
+  float K = 0, L = 0, lastK = 0;
+  float u = I;
+  while (u >= jet.va && K <= roomHeight) {
+    const float ye = jet.OuterEdge(G, u);
+    if (Add(c.R, K) <= roomHeight) {
+      sketch.LineTo(sketch.At(c.wall.X(ye), Add(c.R, K)));
+      lastK = K;
+    }
+    G = Add(G, kDepthStep);
+    K = Add(K, kDepthStep);
+    jet.Buoyancy(I, K, tq, L);
+    u = static_cast<float>(static_cast<double>(jet.Um(G)) + L);
+  }
+  const double wall = c.wall.right ? sketch.frame.Right() : static_cast<double>(sketch.frame.left);
+  sketch.LineTo({wall, sketch.frame.Depth(Add(c.R, lastK))});
+  sketch.LineTo({wall, sketch.frame.Depth(c.R)});
+}
+
+}  // namespace mur5::slotjet

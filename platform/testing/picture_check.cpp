@@ -1,0 +1,71 @@
+#include "platform/testing/picture_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <cmath>
+
+#include "platform/qt/image_box.h"
+
+namespace air_testing {
+
+QImage OnScreen(platform::ImageBox& box) { return box.grab().toImage(); }
+
+namespace {
+
+// With AIR_SCREENSHOTS naming a folder, the whole window is saved there as
+// <window>-<box>[-n].png, for a person to look at.
+void SaveScreenshot(platform::ImageBox& box) {
+  const QString folder = qEnvironmentVariable("AIR_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  const QString stem = folder + "/" + box.window()->objectName() + "-" + box.objectName();
+  QString path = stem + ".png";
+  for (int n = 2; QFile::exists(path); ++n) path = stem + "-" + QString::number(n) + ".png";
+  box.window()->grab().save(path);
+}
+
+}  // namespace
+
+::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame) {
+  const double ratio = box.devicePixelRatioF();
+  const QSize onScreen(static_cast<int>(std::lround(box.width() * ratio)),
+                       static_cast<int>(std::lround(box.height() * ratio)));
+  const QSize picture = box.Snapshot().size();
+  if (picture != onScreen) {
+    return ::testing::AssertionFailure() << "a picture of " << picture.width() << " x "
+                                         << picture.height() << " in a box of "
+                                         << onScreen.width() << " x " << onScreen.height();
+  }
+  SaveScreenshot(box);
+  const QImage shown = OnScreen(box);
+  const int w = shown.width(), h = shown.height();
+  auto isFrame = [&](int x, int y) { return shown.pixelColor(x, y).rgb() == frame.rgb(); };
+  // The longest run of frame pixels in a column (a row): texts make short runs, edges long ones.
+  auto longestRun = [&](int length, auto at) {
+    int best = 0, run = 0;
+    for (int i = 0; i < length; ++i) {
+      run = at(i) ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    return best;
+  };
+  int right = -1, bottom = -1;
+  for (int x = 0; x < w; ++x) {
+    if (5 * longestRun(h, [&](int y) { return isFrame(x, y); }) >= h) right = x;
+  }
+  for (int y = 0; y < h; ++y) {
+    if (5 * longestRun(w, [&](int x) { return isFrame(x, y); }) >= w) bottom = y;
+  }
+  if (right < 0 || bottom < 0) {
+    return ::testing::AssertionFailure() << "no frame edge of that colour shows";
+  }
+  if (right >= w - 1 || bottom >= h - 1 || 2 * right < w || 2 * bottom < h) {
+    return ::testing::AssertionFailure() << "the frame's right edge at x = " << right
+                                         << " and bottom edge at y = " << bottom
+                                         << " in a box of " << w << " x " << h;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace air_testing

@@ -1,0 +1,23 @@
+#pragma once
+// Whether a picture box shows its whole drawing, as a user sees the box on screen.
+
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace platform {
+class ImageBox;
+}
+
+namespace air_testing {
+
+// The box as it is painted on screen, in device pixels.
+QImage OnScreen(platform::ImageBox& box);
+
+// The picture covers its box (it has the box's size on screen in device pixels) and the
+// drawing's frame, drawn in `frame`, ends inside the box: its right edge (the last column with
+// a run of frame pixels a fifth of the box high) and its bottom edge (the last such row) show
+// in the right and bottom halves of the box, off the box's own edges.
+::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame);
+
+}  // namespace air_testing
