@@ -86,6 +86,15 @@ class VarDiffuserTabTest : public TerminalTabTest {
     }
     return t;
   }
+  // The count edits' design: X1 = X2 = 1 m, two rows, size 3, 500 l/s in all.
+  static void CountDesign() {
+    ProjectState& s = State();
+    s.VarDiffuser_X1 = 1;
+    s.VarDiffuser_X2 = 1;
+    s.VarDiffuser_nb = 2;
+    s.VarDiffuser_SizeIndex = 3;
+    s.Air_Flow = 500;
+  }
   // A complete placement: 5 × 2 diffusers, 1 m from the walls, 2 m and 3 m apart.
   static void PlaceGrid() {
     ProjectState& s = State();
@@ -341,11 +350,7 @@ TEST_F(VarDiffuserTabTest, ThermostatOptionsOfTheZa11va) {
 // spacing below the minimum distance of 2.5 m is reported and still shown.
 TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   ProjectState& s = State();
-  s.VarDiffuser_X1 = 1;
-  s.VarDiffuser_X2 = 1;
-  s.VarDiffuser_nb = 2;
-  s.VarDiffuser_SizeIndex = 3;
-  s.Air_Flow = 500;
+  CountDesign();
   ShowTab();
   Enter(Tab()->Edit40, "3.7");
   EXPECT_EQ(s.VarDiffuser_nl, 3);
@@ -386,11 +391,7 @@ TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
 // once, and the click is not carried out, so the refused layout does not open.
 TEST_F(VarDiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
   ProjectState& s = State();
-  s.VarDiffuser_X1 = 1;
-  s.VarDiffuser_X2 = 1;
-  s.VarDiffuser_nb = 2;
-  s.VarDiffuser_SizeIndex = 3;
-  s.Air_Flow = 500;
+  CountDesign();
   ShowTab();
   TypeInto(Tab()->Edit40, "5");
   EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button9),
