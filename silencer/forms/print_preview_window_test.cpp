@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
