@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/project/project_state.h"
@@ -81,6 +83,59 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
       EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top
                          << " overlaps \"" << texts[j]->text << "\" at " << b.left << ","
                          << b.top;
+    }
+  }
+}
+
+// Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
+inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  // Clip the segment to each of the four open half-planes of the box.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x - box.left), double(box.right - a.x), double(a.y - box.top),
+                       double(box.bottom - a.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  return t0 < t1;
+}
+
+// Expects every text that starts inside `region` clear of every line drawn inside it (lines,
+// polylines and rectangle edges with both ends in the region): no text crosses a drawn line.
+inline void ExpectTextsClearOfLines(const platform::RecordingCanvas& page,
+                                    const platform::Rect& region) {
+  const auto inside = [&](platform::Point p) {
+    return p.x >= region.left && p.x <= region.right && p.y >= region.top && p.y <= region.bottom;
+  };
+  std::vector<std::pair<platform::Point, platform::Point>> segments;
+  const auto add = [&](platform::Point a, platform::Point b) {
+    if (inside(a) && inside(b)) segments.emplace_back(a, b);
+  };
+  for (const platform::RecordedCall& c : page.Calls()) {
+    if (c.kind == platform::CallKind::Line || c.kind == platform::CallKind::Polyline) {
+      for (size_t i = 1; i < c.points.size(); ++i) add(c.points[i - 1], c.points[i]);
+    } else if (c.kind == platform::CallKind::Rectangle) {
+      const platform::Point corners[4] = {{c.rect.left, c.rect.top},
+                                          {c.rect.right, c.rect.top},
+                                          {c.rect.right, c.rect.bottom},
+                                          {c.rect.left, c.rect.bottom}};
+      for (int i = 0; i < 4; ++i) add(corners[i], corners[(i + 1) % 4]);
+    }
+  }
+  for (const platform::RecordedCall& c : page.Calls()) {
+    if (c.kind != platform::CallKind::Text || c.text.empty() || !inside(c.points[0])) continue;
+    const platform::Rect box = ReportTextBox(c);
+    for (const auto& [a, b] : segments) {
+      EXPECT_FALSE(SegmentCrossesBox(a, b, box))
+          << "\"" << c.text << "\" at " << box.left << "," << box.top << "-" << box.right << ","
+          << box.bottom << " crosses the line " << a.x << "," << a.y << " - " << b.x << "," << b.y;
     }
   }
 }

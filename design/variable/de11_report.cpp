@@ -12,6 +12,7 @@
 #include "design/variable/variable_plan.h"
 #include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
+#include "design/variable/za11_thermostat.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -137,6 +138,8 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
     case De11Routine::MetalRings:
       if (found) l.emplace_back(WasherLine(t.washers));
       if (found) l.emplace_back(AngleLine(t.angle));
+      // A page without a count says why rather than ending at the heading lines.
+      if (NoWasherCount(t.status)) l.emplace_back(kNoWasherCountMessage);
       break;
     case De11Routine::CoolingAuto:
     case De11Routine::HeatingAuto:
@@ -172,7 +175,10 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
   const De11Routine routine = De11RoutineOf(s);
   auto run = RunDe11Routine(s, routine, tables);
   if (!run) return std::unexpected(run.error());
-  auto acoustics = De11DropAndSound(s, tables);
+  // The report stores nothing: a found angle is the one it prints, and so the one the pressure
+  // drop and the sound are read at.
+  const float angle = run->status == kVarFound ? run->angle : s.VarDiffuser_BladeAngle;
+  auto acoustics = De11DropAndSound(s, angle, tables);
   if (!acoustics) return std::unexpected(acoustics.error());
 
   DrawReportPlan(page, VarDiffuserLayout(s), kPlanPens);

@@ -14,6 +14,7 @@
 #include "design/report/report_test_fixture.h"
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/de11_test_tables.h"
+#include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
 namespace mur5::variable {
@@ -78,7 +79,7 @@ TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
            {"0", 408, 2978, 81},
            {"10", 3048, 2978, 81},
            {"Обозначения :", 432, 3196, 96},
-           {"Без эффекта настилания", 1536, 4828, 96},
+           {"Без эффекта настилания", 1536, 4828, 93},  // fitted inside the wall
            {"минимум 300мм", 518, 3525, 81},
            {"Vol   [ м3/час ] :   Расход воздуха через диффузор", 2832, 3400, 57},
            {"Угол   [ ° ] :   Угол поворота лопаток ( Угол=0° - закрыто )", 2832, 4012, 57},
@@ -188,8 +189,10 @@ TEST_F(De11ReportTest, ResultLinesOfEachVariant) {
        {"Результаты расчета для отопления :", kZa, kVol, kA, kV,
         "Высота установки диффузора : H = 4.5м", "Количество металлических шайб : mr = 3",
         angle(75), "Выброс диффузора : h1 = 2.6м"}},
-      // The washer search fails: the lines up to H only.
-      {__LINE__, 1, 6, none, {"Результаты расчета для отопления :", kZa, kVol, kA, kV, kHm}},
+      // The washer search fails: the lines up to H and why nothing follows.
+      {__LINE__, 1, 6, none,
+       {"Результаты расчета для отопления :", kZa, kVol, kA, kV, kHm,
+        "Не найдено решение для заданных условий."}},
       {__LINE__, 1, -6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedInitialAngle = 1;
@@ -269,6 +272,92 @@ TEST_F(De11ReportTest, LongestTextsStayOnThePageApart) {
         ExpectTextsInsideAndApart(Print().Page());
       }
     }
+  }
+}
+
+// A thermostat that turns the blades below the heating angles: no washer count gives the throw,
+// and the page says so instead of ending at the heading lines.
+TEST_F(De11ReportTest, AThermostatBelowTheHeatingAnglesSaysNoCountFits) {
+  air_testing::WriteProductDatabase(m_folder.Path(), "UB11nx",
+                                    {air_testing::ConstantTable("UB11nx", 21, 5, 40)});
+  m_state = De11Design(1, 6);
+  const Texts texts = ResultTexts(Print());
+  ASSERT_GE(texts.size(), 7u);
+  EXPECT_EQ(texts[6], "Не найдено решение для заданных условий.");
+}
+
+// The pressure drop and the sound belong to the angle the page prints: a searched angle gives
+// the same acoustics as that angle set by hand. Pressure drop 10 Pa + 1 Pa per angle field,
+// sound 40 dB + 2 dB per field, so that each angle reads its own values.
+TEST_F(De11ReportTest, AcousticsAtThePrintedAngle) {
+  air_testing::WriteProductDatabase(m_folder.Path(), "UB11dpt",
+                                    {air_testing::RampTable("UB11315_7", 12, 7, 10, 0, 1)});
+  air_testing::WriteProductDatabase(m_folder.Path(), "UB11lp",
+                                    {air_testing::RampTable("UB11315_8", 12, 7, 40, 0, 2),
+                                     air_testing::ConstantTable("UB11315_9", 5, 8, 0)});
+  struct Case {
+    int line;
+    int type;
+    float dtz;
+    std::function<void(ProjectState&)> searched;
+    std::function<void(ProjectState&)> set;  // the same design with the found values set
+    const char* dpt;
+  };
+  const Case cases[] = {
+      {__LINE__, 0, -6, [](ProjectState&) {},
+       [](ProjectState& s) {
+         s.VarDiffuser_FixedAngle = 1;
+         s.VarDiffuser_BladeAngle = 38;
+       },
+       "11.6"},
+      {__LINE__, 0, 6, [](ProjectState&) {},
+       [](ProjectState& s) {
+         s.VarDiffuser_FixedAngle = 1;
+         s.VarDiffuser_BladeAngle = 49;
+       },
+       "13.8"},
+      {__LINE__, 1, -6, [](ProjectState&) {},
+       [](ProjectState& s) {
+         s.VarDiffuser_FixedInitialAngle = 1;
+         s.VarDiffuser_InitialAngle = 38;
+         s.VarDiffuser_BladeAngle = 38;
+       },
+       "11.6"},
+      {__LINE__, 1, 6, [](ProjectState& s) { s.VarDiffuser_MountHeight = 4.5f; },
+       [](ProjectState& s) {
+         s.VarDiffuser_MountHeight = 4.5f;
+         s.VarDiffuser_FixedWashers = 1;
+         s.VarDiffuser_WasherCount = 3;
+         s.VarDiffuser_BladeAngle = 75;
+       },
+       "15.5"},
+  };
+  const auto acoustics = [](const Texts& texts) {
+    EXPECT_GE(texts.size(), 9u);
+    return texts.size() < 9 ? Texts{} : Texts(texts.end() - 9, texts.end());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state = De11Design(c.type, c.dtz);  // stored angle 40°: 12.0 Pa
+    c.searched(m_state);
+    const Texts searched = acoustics(ResultTexts(Print()));
+    m_state = De11Design(c.type, c.dtz);
+    c.set(m_state);
+    const Texts set = acoustics(ResultTexts(Print()));
+    ASSERT_FALSE(searched.empty());
+    EXPECT_EQ(searched[0],
+              std::string("Потери давления в воздухораспределителе : dpt = ") + c.dpt + "Пa");
+    EXPECT_EQ(searched, set);
+  }
+}
+
+// The symbol sketch: its caption and labels cross none of its lines, with the jet attached or
+// free.
+TEST_F(De11ReportTest, SketchTextsCrossNoLine) {
+  for (int attached : {0, 1}) {
+    SCOPED_TRACE(attached);
+    m_state.VarDiffuser_AttachedJet = attached;
+    ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
   }
 }
 

@@ -36,7 +36,6 @@ constexpr const char* kVL =
 constexpr const char* kA45 =
     "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.\n"
     "Высота установки воздухораспределителя должна быть уменьшена.";
-constexpr const char* kNS = "Не найдено решение для заданных условий.";
 constexpr const char* kHalfThrow = "Длина выброса для отопления должна быть вдвое меньше !";
 constexpr const char* kHeatingVelocity =
     "Длина выброса струи при отоплении определяется при скорости 0.20м/с на оси струи !";
@@ -75,10 +74,11 @@ const char* StatusMessage(De11Routine routine, int status) {
         case kHeatDtzOutside: return kH15;
         case kHeatVelocityLow: return kSM;
         case kHeatVelocityHigh: return kLG;
-        case kHeatNoAngle: return routine == De11Routine::HeatingAuto ? kA45 : nullptr;
-        case kVarNoWasherCount: return routine == De11Routine::MetalRings ? kNS : nullptr;
-        default: return nullptr;
+        default: break;
       }
+      if (routine == De11Routine::HeatingAuto && status == kHeatNoAngle) return kA45;
+      if (routine == De11Routine::MetalRings && NoWasherCount(status)) return kNoWasherCountMessage;
+      return nullptr;
     case De11Routine::CoolingCeileff:
       switch (status) {
         case kCoolDtzOutside: return kC15;
@@ -186,7 +186,8 @@ platform::Result<void> AngleByDtzLines(PageBuilder& b, const ProjectState& s,
 
 platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
                                  const lookup::TableSource& tables) {
-  auto a = De11DropAndSound(s, tables);
+  // After the write-back: the stored angle is the one the page shows.
+  auto a = De11DropAndSound(s, s.VarDiffuser_BladeAngle, tables);
   if (!a) return std::unexpected(a.error());
   if (a->dptStatus == kVarFound) {
     b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(a->dpt)));

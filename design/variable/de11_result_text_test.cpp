@@ -212,6 +212,19 @@ TEST_F(De11ResultTextTest, EachCaseWithItsLinesMessagesAndWriteBack) {
   }
 }
 
+// A thermostat that turns the blades below the heating angles ends the washer search: no count
+// gives the throw, and the window says so rather than showing the head lines alone.
+TEST_F(De11ResultTextTest, AThermostatBelowTheHeatingAnglesSaysNoCountFits) {
+  air_testing::WriteProductDatabase(m_dir.Path(), "UB11nx",
+                                    {air_testing::ConstantTable("UB11nx", 21, 5, 40)});
+  ProjectState s = De11Design(1, 6);
+  const De11ResultsPage page = Page(s);
+  EXPECT_EQ(CaseLines(page.text), HeatingHead());
+  EXPECT_EQ(MessageTexts(page), Texts{kNS});
+  EXPECT_EQ(s.VarDiffuser_WasherCount, 0);
+  EXPECT_EQ(s.VarDiffuser_BladeAngle, 40);
+}
+
 // The pressure drop at the written-back angle, then the sound block; the warning when the room
 // gets more than allowed.
 TEST_F(De11ResultTextTest, PressureDropAndSoundTail) {

@@ -78,8 +78,10 @@ std::string De11ThrowLine(float h1, float mountHeight) {
   return platform::Format("Выброс диффузора : h1 = %1.1fм", static_cast<double>(h1));
 }
 
-platform::Result<De11Acoustics> De11DropAndSound(const ProjectState& s,
+platform::Result<De11Acoustics> De11DropAndSound(const ProjectState& design, float bladeAngle,
                                                  const lookup::TableSource& tables) {
+  ProjectState s = design;
+  s.VarDiffuser_BladeAngle = bladeAngle;
   De11Acoustics a;
   auto dpt = Diffuser_dpt(s, a.dpt, tables);
   if (!dpt) return std::unexpected(dpt.error());

@@ -49,7 +49,8 @@ platform::Result<De11Throw> RunDe11Routine(const ProjectState& s, De11Routine ro
 // "Выброс диффузора : h1 < 1.0м" below 1 m, else "Выброс диффузора : h1 = %1.1fм".
 std::string De11ThrowLine(float h1, float mountHeight);
 
-// Pressure drop and sound at the stored blade angle, with the listener at (VarDiffuser_X1,
+// Pressure drop and sound at the blade angle `bladeAngle` (°; the page passes the angle it
+// prints: the one a search found, else the stored one), with the listener at (VarDiffuser_X1,
 // VarDiffuser_X3, Room_OccupiedZoneHeight); each with its routine's status.
 struct De11Acoustics {
   int dptStatus = -1;
@@ -62,6 +63,7 @@ struct De11Acoustics {
   int nr = 0;
 };
 platform::Result<De11Acoustics> De11DropAndSound(
-    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+    const ProjectState& s, float bladeAngle,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::variable

@@ -114,6 +114,16 @@ TEST_F(Va8ReportTest, LongestTextsStayOnThePageApart) {
   }
 }
 
+// The symbol sketch (its box 0.45 W × 0.23 H from (0.09 W, 0.5 H), the walls 0.005 W outside):
+// its caption and labels cross none of its lines, with the jet attached or free.
+TEST_F(Va8ReportTest, SketchTextsCrossNoLine) {
+  for (int attached : {0, 1}) {
+    SCOPED_TRACE(attached);
+    m_state.VarDiffuser_AttachedJet = attached;
+    ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
+  }
+}
+
 TEST_F(Va8ReportTest, FailingVelocityLeavesItsRowEmpty) {
   m_state.VarDiffuser_nb = 1;
   m_state.VarDiffuser_dl = 9;

@@ -5,6 +5,7 @@
 #include "design/plan/dimension_lines.h"
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
+#include "design/report/report_text_fit.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -14,6 +15,10 @@ using platform::colors::Black;
 using platform::colors::White;
 
 constexpr platform::Pen kSolid2{Black, 2, platform::PenStyle::Solid};
+
+// The sketch's texts end a wall's thickness before its right wall (of W), so that neither the
+// caption nor a label crosses the wall: one that would is set smaller.
+constexpr double kSketchTextRight = 0.09 + 0.45 - 0.005;
 
 // The sketch in its box: (fx, fy) is (X0 + fx · BW, Y0 + fy · BH); e the wall thickness, a the
 // arrowhead size, all 32-bit floats as the page keeps its places.
@@ -34,10 +39,13 @@ class Sketch {
     m_canvas.pen = kSolid2;
     m_canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
     Room(attached);
-    if (attached) {
-      ReportHeading(m_page, labels.attachedCaptionX, 0.71, "Эффект настилания");
-    } else {
-      ReportHeading(m_page, 0.32, 0.71, "Без эффекта настилания");
+    {
+      const ReportColumn inside(m_page, kSketchTextRight);
+      if (attached) {
+        ReportHeading(m_page, labels.attachedCaptionX, 0.71, "Эффект настилания");
+      } else {
+        ReportHeading(m_page, 0.32, 0.71, "Без эффекта настилания");
+      }
     }
     m_canvas.pen = kSolid2;
     for (double c : {0.35, 0.75}) {
@@ -81,7 +89,7 @@ class Sketch {
     m_canvas.LineTo(X(fx2), Y(fy2));
   }
   void Text(double fx, double fy, const std::string& text) {
-    m_canvas.TextOut(X(fx), Y(fy), text);
+    DrawFittedText(m_canvas, X(fx), Y(fy), text, m_page.KeptX(kSketchTextRight));
   }
 
   // The ceiling, the right wall and the floor, open on the left; then the contour e outside

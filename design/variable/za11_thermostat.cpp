@@ -66,4 +66,8 @@ platform::Result<int> Diffuser_Heating_MetalRings(const ProjectState& s, int& wa
   return kVarNoWasherCount;
 }
 
+bool NoWasherCount(int status) {
+  return status == kVarNoWasherCount || status == kHeatAngleOutside;
+}
+
 }  // namespace mur5::variable

@@ -29,6 +29,12 @@ inline constexpr const char* kNoStartAngleMessage =
 // No washer count 0 … 4 gives a heating throw below h.
 inline constexpr int kVarNoWasherCount = 5;
 
+// Whether the washer search's status says that no count gives the throw: kVarNoWasherCount, or
+// a thermostat angle below the heating angles (kHeatAngleOutside), which more washers do not
+// raise. The results window says kNoWasherCountMessage for both, the report prints it.
+bool NoWasherCount(int status);
+inline constexpr const char* kNoWasherCountMessage = "Не найдено решение для заданных условий.";
+
 // The washer count: the smallest of 0 … 4 whose thermostat angle at the supply temperature
 // gives a heating throw below h, with that angle and throw. A heating-throw status 1 … 4 ends
 // the search with that status; a count whose s lies outside the heating table is passed over;

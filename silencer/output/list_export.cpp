@@ -25,7 +25,9 @@ constexpr const char* kHeaderLabels[kHeaderRows] = {"Project", "Customer", "Refe
                                                     "Designed by", "Information"};
 constexpr const char* kListHeadings[kSavedListColumns] = {
     "Pos", "Key", "Air flow rate [m3/h]", "De 250Hz [dB]", "Volume [m3]", "Weight [kg]"};
-constexpr double kColumnWidths[kSavedListColumns] = {6, 40, 20, 14, 12, 12};
+// The first column holds the positions and the header's labels, so it is as wide as the
+// longest label in bold ("Information"), not as narrow as the positions need.
+constexpr double kColumnWidths[kSavedListColumns] = {13, 40, 20, 14, 12, 12};
 
 std::unexpected<platform::Error> NotWritten(const std::string& path, const std::string& reason) {
   return platform::Fail("Error: Can not write the workbook !\n" + path + ": " + reason);

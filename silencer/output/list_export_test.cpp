@@ -78,6 +78,20 @@ TEST_F(ListExportTest, WorkbookHoldsTheHeaderAndTheRowsInTheirRanges) {
     EXPECT_TRUE(Has(strings, text)) << text;
 }
 
+// The header's labels stand in the first column (above the positions): it is wide enough for
+// the longest of them, so that none prints cut. Widths are in characters of the sheet's font.
+TEST_F(ListExportTest, FirstColumnHoldsTheLongestHeaderLabel) {
+  const std::string path = m_folder.File("list.xlsx");
+  ASSERT_TRUE(WriteListWorkbook(path, m_header, {}));
+  const std::string sheet = Part(path, "xl/worksheets/sheet1.xml");
+  const std::string column = R"(<col min="1" max="1" width=")";
+  const std::size_t at = sheet.find(column);
+  ASSERT_NE(at, std::string::npos) << sheet;
+  const double width = std::stod(sheet.substr(at + column.size()));
+  EXPECT_GE(width, 12.0);  // "Information" and a character to spare
+  EXPECT_TRUE(Has(sheet, R"(<c r="A5" s="1" t="s">)")) << sheet;  // "Information", bold
+}
+
 // Bytes that are not UTF-8 (a file from an old code page) are written as U+FFFD, so the
 // workbook stays readable XML.
 TEST_F(ListExportTest, TextsThatAreNotUtf8KeepTheWorkbookReadable) {

@@ -78,6 +78,14 @@ class DiffuserTabTest : public TerminalTabTest {
     }
     return t;
   }
+  // The count edits' design: X1 = X2 = 1 m, two rows, 100 l/s in all.
+  static void CountDesign() {
+    ProjectState& s = State();
+    s.Diffuser_X1 = 1;
+    s.Diffuser_X2 = 1;
+    s.Diffuser_nb = 2;
+    s.Air_Flow = 100;
+  }
   // A complete placement: 5 × 2 diffusers, 1 m from the walls, 2 m and 3 m apart.
   static void PlaceGrid() {
     ProjectState& s = State();
@@ -248,10 +256,7 @@ TEST_F(DiffuserTabTest, SharedBlockDerivesTheFlowPerDiffuser) {
 // is refused but stays stored; the placement check then still passes.
 TEST_F(DiffuserTabTest, CountSolverGivesTheSpacing) {
   ProjectState& s = State();
-  s.Diffuser_X1 = 1;
-  s.Diffuser_X2 = 1;
-  s.Diffuser_nb = 2;
-  s.Air_Flow = 100;
+  CountDesign();
   ShowTab();
   Enter(Tab()->Edit21, "5.7");
   EXPECT_EQ(s.Diffuser_nl, 5);
@@ -270,6 +275,19 @@ TEST_F(DiffuserTabTest, CountSolverGivesTheSpacing) {
   Enter(Tab()->Edit21, "0");
   EXPECT_EQ(s.Diffuser_nl, 0);
   EXPECT_EQ(Text(Tab()->Edit29), "5.0");
+}
+
+// A count too close for 1.0 m, left by a click on "Вид размещения": the message once, and the
+// click is not carried out, so the refused layout does not open.
+TEST_F(DiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
+  ProjectState& s = State();
+  CountDesign();
+  ShowTab();
+  TypeInto(Tab()->Edit21, "10");
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button12),
+            Texts{"Минимальное расстояние между диффузорами 1.0м !"});
+  EXPECT_EQ(FocusName(), "Edit21");
+  EXPECT_EQ(s.Diffuser_nl, 10);
 }
 
 // One diffuser while a spacing is stored: the question; Cancel keeps the focus and changes

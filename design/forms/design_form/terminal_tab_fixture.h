@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/qt_services.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
@@ -115,6 +117,33 @@ class TerminalTabTest : public ::testing::Test {
     if (!opened.empty()) {
       EXPECT_EQ(owner, form.get());
     }
+    return opened;
+  }
+  // Clicks `button` as a user does, with the program's own message boxes: each box is answered
+  // OK, after which the design form is active again (as a window manager makes it), and any
+  // other window is closed. The windows that opened, in order: a box by its text, a form by its
+  // object name.
+  Texts ClickAnsweringBoxes(QWidget* button) {
+    platform::QtServices qt;
+    platform::Services* previous = platform::Services::Install(&qt);
+    Texts opened;
+    air_testing::ModalScript script;
+    for (int i = 0; i < 4; ++i) {
+      script.Then([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+          opened.push_back(box->text().toStdString());
+          box->accept();
+          form->activateWindow();
+        } else {
+          opened.push_back(w->objectName().toStdString());
+          w->close();
+        }
+      });
+    }
+    air_testing::Click(button);
+    QApplication::processEvents();
+    platform::Services::Install(previous);
+    EXPECT_TRUE(air_testing::ShowActive(form.get()));
     return opened;
   }
   Texts Messages() const { return air_testing::MessageTexts(*services); }

@@ -687,8 +687,9 @@ void VarDiffuserTab::Edit42Exit() { SpacingExit(LengthEdits()); }
 void VarDiffuserTab::Edit43Exit() { SpacingExit(WidthEdits()); }
 
 // The count is stored at once (truncated) and the flow per diffuser follows; then the axis is
-// refitted. A spacing below the minimum distance for the flow and size is reported without
-// taking the focus, and stays stored and shown. A count beyond the int range is refused
+// refitted. A spacing below the minimum distance for the flow and size is reported and stays
+// stored and shown; the focus stays in the count edit, so that the click that left it is not
+// carried out (it would open the layout just refused). A count beyond the int range is refused
 // unstored.
 void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
   const std::optional<CountExitDone> done =
@@ -704,7 +705,7 @@ void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
     return;
   }
   if (*status == kVarLookupFound && done->axis.spacing < minimum) {
-    platform::ShowInputMessage(VarMinimumDistanceMessage(minimum).text);
+    platform::RefuseInput(edits.count, VarMinimumDistanceMessage(minimum).text);
   }
   ShowLength(edits.spacing, done->axis.spacing);
 }

@@ -86,6 +86,15 @@ class VarDiffuserTabTest : public TerminalTabTest {
     }
     return t;
   }
+  // The count edits' design: X1 = X2 = 1 m, two rows, size 3, 500 l/s in all.
+  static void CountDesign() {
+    ProjectState& s = State();
+    s.VarDiffuser_X1 = 1;
+    s.VarDiffuser_X2 = 1;
+    s.VarDiffuser_nb = 2;
+    s.VarDiffuser_SizeIndex = 3;
+    s.Air_Flow = 500;
+  }
   // A complete placement: 5 × 2 diffusers, 1 m from the walls, 2 m and 3 m apart.
   static void PlaceGrid() {
     ProjectState& s = State();
@@ -341,11 +350,7 @@ TEST_F(VarDiffuserTabTest, ThermostatOptionsOfTheZa11va) {
 // spacing below the minimum distance of 2.5 m is reported and still shown.
 TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   ProjectState& s = State();
-  s.VarDiffuser_X1 = 1;
-  s.VarDiffuser_X2 = 1;
-  s.VarDiffuser_nb = 2;
-  s.VarDiffuser_SizeIndex = 3;
-  s.Air_Flow = 500;
+  CountDesign();
   ShowTab();
   Enter(Tab()->Edit40, "3.7");
   EXPECT_EQ(s.VarDiffuser_nl, 3);
@@ -354,9 +359,11 @@ TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   EXPECT_TRUE(services->Messages().empty());
   Enter(Tab()->Edit40, "5");
   EXPECT_EQ(MessageTexts(*services), Texts{"Минимальное расстояние между диффузорами 2.5м !"});
-  EXPECT_EQ(FocusName(), "Edit41");
+  EXPECT_EQ(FocusName(), "Edit40");
   EXPECT_EQ(Text(Tab()->Edit42), "2.00");
   EXPECT_EQ(Text(Tab()->Edit44), "50.0");
+  Enter(Tab()->Edit40, "4");
+  EXPECT_EQ(FocusName(), "Edit41");
 
   // Typed spacings: 2.4 gives 4 diffusers 2.67 m apart, 10 gives 2 at 8 m; no minimum here.
   Enter(Tab()->Edit42, "2.4");
@@ -378,6 +385,19 @@ TEST_F(VarDiffuserTabTest, CountAndSpacingEdits) {
   EXPECT_EQ(s.VarDiffuser_nl, 1);
   EXPECT_EQ(Text(Tab()->Edit42), "0.00");
   EXPECT_EQ(Text(Tab()->Edit44), "250.0");
+}
+
+// A count too close for the minimum distance, left by a click on "Вид размещения": the message
+// once, and the click is not carried out, so the refused layout does not open.
+TEST_F(VarDiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
+  ProjectState& s = State();
+  CountDesign();
+  ShowTab();
+  TypeInto(Tab()->Edit40, "5");
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button9),
+            Texts{"Минимальное расстояние между диффузорами 2.5м !"});
+  EXPECT_EQ(FocusName(), "Edit40");
+  EXPECT_EQ(s.VarDiffuser_nl, 5);
 }
 
 // "Разместить": the grid found with its plan, the density warning, or the message that none was
