@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-apps netpbm locales-all unzip
+  xvfb xauth x11-apps netpbm locales-all unzip poppler-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)
