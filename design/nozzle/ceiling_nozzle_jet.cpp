@@ -124,6 +124,10 @@ EnvelopePoints CeilingJetMarch::EnvelopeAt(double limit) const {
   return {F(x - w * sn), F(y + w * cs), F(x + w * sn), F(y - w * cs)};
 }
 
+float CeilingJetMarch::StepDirection() const {
+  return F(std::atan2(D(y) - yp, D(x) - xp));
+}
+
 float CeilingJetMarch::AngleFromVertical() const {
   if (m_start.vertical) return 0;
   return F(std::atan2(std::fabs(D(x) - xp), std::fabs(D(y) - yp)));

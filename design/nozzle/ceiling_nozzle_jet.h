@@ -89,6 +89,8 @@ class CeilingJetMarch {
   float HalfWidth(double limit) const;
   // The direction of the last step from the vertical, atan2(|Δx|, |Δy|); 0 on the axis.
   float AngleFromVertical() const;
+  // The direction φ of the last step, atan2(Δy, Δx), radians.
+  float StepDirection() const;
   // Moves the march to the centre point (x, y) with the path length s: the next step goes on
   // from there, in the march's steps, with the buoyancy term it has.
   void Continue(float x, float y, float s);
