@@ -44,13 +44,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Cooling);
-  for (CeilingJetMarch m(jet, AlongTheJet(jet, 0.5f)); m.v > 0.1;) {
-    m.Next();
-    const double h = D(jet.H) + m.y;
-    if (h > jet.hoz) vH1 = m.v;
-    if (!(h > 0)) break;
-    vH2 = m.v;
-  }
+  CentreLineVelocities(jet, AlongTheJet(jet, 0.5f), vH1, vH2);
   return 0;
 }
 

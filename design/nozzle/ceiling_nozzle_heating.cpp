@@ -103,13 +103,7 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   const CeilingNozzleJet j = CeilingNozzleJetOf(s, Supply::Heating);
   const HeatingTrace first = FirstTrace(j);
   if (first.reachesFloor) {
-    for (CeilingJetMarch m(j, ValueTrace(j, 0.05f)); m.v > 0.1;) {
-      m.Next();
-      const double h = D(j.H) + m.y;
-      if (h > j.hoz) vH1 = m.v;
-      if (!(h > 0)) break;
-      vH2 = m.v;
-    }
+    CentreLineVelocities(j, ValueTrace(j, 0.05f), vH1, vH2);
     return 0;
   }
   if (!first.lowest) return 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/nozzle/wall_nozzle_jet.h"
+
 namespace mur5::ceiling_nozzle {
 namespace {
 
@@ -29,32 +31,25 @@ bool IsHeating(const ProjectState& s) {
 }
 
 CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
+  // The room, the outlet and its jet quantities as every nozzle window reads them.
+  const nozzle::WallNozzleJet nozzle = nozzle::WallNozzleJetOf(s);
   CeilingNozzleJet j;
-  j.L = s.Room_Length;
-  j.H = s.Room_Height;
-  j.hoz = s.Room_OccupiedZoneHeight;
-  j.va = s.Room_AllowedVelocity;
+  j.L = nozzle.L;
+  j.H = nozzle.RH;
+  j.hoz = nozzle.occ;
+  j.va = nozzle.va;
+  j.d = nozzle.d;
+  j.A = nozzle.A;
+  j.K = nozzle.K;
+  j.q = nozzle.q;
+  j.law = nozzle.law;
+  j.reach = nozzle.outlet.reach;
   j.X1 = s.Nozzle_X1;
-  j.d = s.Nozzle_OutletDiameter;
-  j.A = s.Nozzle_OutletArea;
-  j.K = s.Nozzle_Type == 1 ? 0.14f : 0.15f;
   j.alpha = s.Nozzle_JetAngle;
   j.supply = supply;
   if (j.Heating()) {
     j.C = F(1 + 1.5 * std::cos(std::fabs(D(j.alpha)) * section::kPi / 180));
   }
-  section::JetOutlet o;
-  o.area = j.A;
-  o.flow = s.Nozzle_FlowPerNozzle;
-  o.roomTemperature = s.Room_Temperature;
-  o.supplyTemperatureK = s.Supply_TemperatureK;
-  j.q.Tr = F(D(s.Room_Temperature) + 273);
-  j.q.Ts = s.Supply_TemperatureK;
-  // Without an outlet velocity the Archimedes number would divide by zero; such a jet's
-  // marches end on their first point.
-  if (j.A > 0 && o.flow > 0 && j.q.Tr > 0) j.q = section::ComputeJetQuantities(o);
-  j.law = section::NozzleDecay(j.d, j.K, j.q.veff);
-  j.reach = section::RoomReach(j.L, j.H);
   return j;
 }
 
@@ -131,6 +126,17 @@ float CeilingJetMarch::StepDirection() const {
 float CeilingJetMarch::AngleFromVertical() const {
   if (m_start.vertical) return 0;
   return F(std::atan2(std::fabs(D(x) - xp), std::fabs(D(y) - yp)));
+}
+
+void CentreLineVelocities(const CeilingNozzleJet& j, const MarchStart& start, float& vH1,
+                          float& vH2) {
+  for (CeilingJetMarch m(j, start); m.v > 0.1;) {
+    m.Next();
+    const double h = D(j.H) + m.y;
+    if (h > j.hoz) vH1 = m.v;
+    if (!(h > 0)) break;
+    vH2 = m.v;
+  }
 }
 
 std::optional<double> CentreVelocity(const CeilingNozzleJet& jet, double s) {

@@ -106,6 +106,12 @@ class CeilingJetMarch {
   bool m_first = true, m_ended = false;
 };
 
+// The centre velocities at the last points of `start`'s march (while v > 0.1 m/s) above the
+// occupied zone (vH1) and above the floor (vH2); the march stops at the first point at or
+// below the floor, and a velocity it never reaches is left as it was.
+void CentreLineVelocities(const CeilingNozzleJet& jet, const MarchStart& start, float& vH1,
+                          float& vH2);
+
 // The centre velocity "without the rule" at the path length s: veff · d / (K · s) ± the
 // buoyancy term, which here has no value where ln(2 K s / d) + 1 < 0: then, and for s ≤ 0,
 // the velocity has none either.
