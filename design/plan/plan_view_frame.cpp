@@ -14,9 +14,20 @@ using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
-void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
+// 1 m up to 19.9 m, 2 m up to `wideFrom`, 5 m beyond.
+double GridStepBelow(float extent, double wideFrom) {
+  if (extent <= 19.9) return 1;
+  return extent <= wideFrom ? 2 : 5;
+}
+
+double AcrossGridStep(float extent, const PlanFrameStyle& style) {
+  return GridStepBelow(extent, style.acrossWideGridFrom);
+}
+
+void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e,
+              const PlanFrameStyle& style) {
   // A line at the far edge is drawn over the outline.
-  const double sA = PlanGridStep(e.across, PlanAxis::Across);
+  const double sA = AcrossGridStep(e.across, style);
   const int linesAcross = static_cast<int>(std::floor(e.across / sA));
   for (int i = 1; i <= linesAcross; ++i) {
     const double x = f.x0 + i * (f.drawW * sA / e.across);
@@ -66,8 +77,8 @@ bool PositiveFinite(PlanExtent e) {
 
 // True when the picture can hold the extent's grid: no more grid lines along each direction
 // than the picture has pixels (which also keeps the loops short).
-bool GridFits(PlanExtent e, double wI, double hI) {
-  return std::floor(e.across / PlanGridStep(e.across, PlanAxis::Across)) <= wI &&
+bool GridFits(PlanExtent e, double wI, double hI, const PlanFrameStyle& style) {
+  return std::floor(e.across / AcrossGridStep(e.across, style)) <= wI &&
          std::floor(e.up / PlanGridStep(e.up, PlanAxis::Up)) <= hI;
 }
 
@@ -98,9 +109,7 @@ void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, 
 }  // namespace
 
 double PlanGridStep(float extent, PlanAxis axis) {
-  if (extent <= 19.9) return 1;
-  if (extent <= (axis == PlanAxis::Across ? 49.9 : 39.9)) return 2;
-  return 5;
+  return GridStepBelow(extent, axis == PlanAxis::Across ? 49.9 : 39.9);
 }
 
 int PlanNumberStep(float extent, PlanAxis axis) {
@@ -137,7 +146,7 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
   if (style.whitePicture) canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
 
   PlanFrame f;
-  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI);
+  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI, style);
   if (gridFits || (style.areaWithoutGrid && PositiveFinite(extent))) {
     f.drawn = true;
     PlaceArea(f, extent, margins, wI, hI, style);
@@ -149,7 +158,7 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
     canvas.pen = style.gridPen;
     if (gridFits) {
-      DrawGrid(canvas, f, extent);
+      DrawGrid(canvas, f, extent, style);
       DrawNumbers(canvas, f, extent, wI, hI, style);
     }
   }

@@ -91,6 +91,9 @@ struct PlanFrameStyle {
   // An extent whose grid the picture cannot hold still gets its area and outline (drawn
   // true, without grid or numbers) instead of a white picture.
   bool areaWithoutGrid = false;
+  // Across, the 2 m grid runs up to this extent and the 5 m grid beyond it (the numbers keep
+  // their own ranges); the round slot page steps at 39.9 m where every window steps at 49.9 m.
+  double acrossWideGridFrom = 49.9;
 };
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
                         const PlanFrameStyle& style);

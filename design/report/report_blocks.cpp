@@ -240,6 +240,8 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
     s.heightNumbersDy = -0.01 * W;
     s.lengthZeroDx = 0;
     s.lengthNumbersDy = 0.01 * H;
+    // The note of a frame that shows only the first two ducts.
+    s.flowLabelDy = -0.025 * W;
     s.grid = section::GridBands::Ceiling;
   }
   return s;
@@ -301,8 +303,12 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
 
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
                               const ReportPlanNumbers& numbers) {
+  return ReportPlacementView(page, heading, extent, PrintedPlanStyle(page, numbers));
+}
+
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const PlanFrameStyle& style) {
   ReportHeading(page, 0.09, 0.47, heading);
-  const PlanFrameStyle style = PrintedPlanStyle(page, numbers);
   const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
   page.Canvas().pen = style.gridPen;
   return f;

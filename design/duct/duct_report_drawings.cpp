@@ -1,0 +1,69 @@
+#include "design/duct/duct_report_drawings.h"
+
+#include "design/duct/duct_cooling_drawing.h"
+#include "design/duct/duct_heating_drawing.h"
+#include "design/duct/duct_plan_view.h"
+#include "design/duct/duct_types.h"
+#include "design/report/report_blocks.h"
+
+namespace mur5::duct {
+namespace {
+
+constexpr int kPagePen = 3;
+
+// The page's plan style: PrintedPlanStyle with the numbers of the upward axis 0.025 W left of
+// the plan and 0.01 H above their lines whatever their step, the length numbers 0.005 H below
+// it, maroon lines of pen 3 and the 5 m grid beyond 39.9 m along the length.
+PlanFrameStyle PrintedDuctPlanStyle(const ReportPage& page) {
+  PlanFrameStyle style = PrintedPlanStyle(page, {.upNumbersDx = 0.025, .liftByStep = false});
+  style.outlinePen = {platform::colors::Maroon, kPagePen, platform::PenStyle::Solid};
+  style.gridPen = style.outlinePen;
+  style.acrossNumbersDy = 0.005;
+  style.acrossWideGridFrom = 39.9;
+  return style;
+}
+
+}  // namespace
+
+section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing) {
+  const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
+  section::SectionTarget target{page.Canvas(), PrintedDuctSectionStyle(page, pairs),
+                                section::PensOfWidth(kPagePen)};
+  if (drawing == DuctDrawing::CoolingTwo) target.style.zoneLabelDy = -0.01 * page.Width();
+  if (drawing == DuctDrawing::CoolingAlternate) {
+    const int width = page.Canvas().pen.width;
+    target.style.outlinePen.width = target.style.gridPen.width = width;
+    target.style.zonePen.width = width;
+    target.pens = section::PensOfWidth(width);
+  }
+  return target;
+}
+
+void DrawPrintedDuctSection(ReportPage& page, ProjectState& s) {
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) return;
+  const auto drawing = static_cast<DuctDrawing>(s.DuctDiffuser_Mode);
+  page.Canvas().font.color = platform::colors::Black;
+  page.SetFontHeight(kReportNumberFont);
+  section::SectionTarget target = PrintedDuctTarget(page, drawing);
+  // A room the frame refuses leaves the page without a section; the window says why.
+  switch (drawing) {
+    case DuctDrawing::CoolingOneLeft: Calculate_CoolingOneLeft(target, s); break;
+    case DuctDrawing::CoolingOneRight: Calculate_CoolingOneRight(target, s); break;
+    case DuctDrawing::CoolingTwo: Calculate_CoolingTwo(target, s); break;
+    case DuctDrawing::CoolingAlternate: Calculate_CoolingAlternate(target, s); break;
+    case DuctDrawing::HeatingVertical: Calculate_HeatingVertical(target, s); break;
+  }
+}
+
+void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
+  static constexpr const char* kHeading = "Размещение диффузоров :";
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+    ReportHeading(page, 0.09, 0.47, kHeading);
+    return;
+  }
+  const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
+                                              PrintedDuctPlanStyle(page));
+  DrawDuctPlan(page.Canvas(), frame, s, {.ductFill = kPrintedDuctFill, .penWidth = kPagePen});
+}
+
+}  // namespace mur5::duct
