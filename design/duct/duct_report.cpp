@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "design/duct/duct_pressure_drop.h"
 #include "design/duct/duct_report_drawings.h"
-#include "design/duct/duct_sound.h"
-#include "design/duct/duct_status.h"
+#include "design/duct/duct_result_text.h"
+#include "design/duct/duct_results.h"
 #include "design/duct/duct_types.h"
-#include "design/duct/duct_velocity.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "platform/core/text.h"
@@ -95,125 +93,59 @@ void DrawDiffuserBlock(ReportPage& page, const ProjectState& s) {
                   "Диффузор :", lines);
 }
 
-// "RTB-13/1" … "RTB-13/14"; empty for another series or a size outside the list.
-std::string SizeName(const ProjectState& s) {
-  if (s.DuctDiffuser_Series != 0 || !IsDuctSize(s.DuctDiffuser_SizeIndex)) return {};
-  return DuctSizeLabels()[static_cast<size_t>(s.DuctDiffuser_SizeIndex)];
-}
-
-// The results as the page prints them, each with the status of its routine.
-struct Results {
-  int jetStatus = kDuctNoData;  // no routine for the mode: no jet lines
-  int jetPairs = 0;             // 1: one plain pair, 2: the two sides of modes 2 and 3
-  bool betweenDucts = false;    // the second pair is the space between two ducts
-  std::array<float, 4> v{};     // vH1, vH2 of the first side, then of the second
-  bool heatingThrow = false;
-  float h1 = 0, h1max = 0;
-  int dptStatus = kDuctNoData;
-  float dpt = 0;
-  int soundStatus = kDuctNoData;
-  sound::BandValues lw{}, lp{};
-  float lwa = 0, lpa = 0;
-  int nr = 0;
-};
-
-void ComputeJets(const ProjectState& s, bool heating, Results& r) {
-  const int mode = s.DuctDiffuser_Mode, nl = s.DuctDiffuser_nl;
-  std::array<float, 4>& v = r.v;
+// The jets of the branch: the cooling jets of modes 0 to 3 when cooling, the heating throw of
+// mode 4 when heating; the other modes print no jet line in the branch.
+void AddJetLines(ReportLines& lines, const DuctResults& r, bool heating) {
   if (heating) {
-    if (mode == kDuctHeatingMode) {
-      r.heatingThrow = true;
-      r.jetStatus = Diffuser_HeatingVertical_h1(s, r.h1, r.h1max);
-    }
-    return;
-  }
-  if (mode == 0 || mode == 1) {
-    r.jetPairs = 1;
-    r.jetStatus = mode == 0 ? Diffuser_CoolingOneLeft_vel(s, v[0], v[1])
-                            : Diffuser_CoolingOneRight_vel(s, v[0], v[1]);
-  } else if ((mode == kDuctTwoSidedMode || mode == 3) && nl >= 1) {
-    r.jetPairs = 2;
-    r.betweenDucts = nl > 1;
-    if (mode == kDuctTwoSidedMode) {
-      r.jetStatus = nl == 1 ? Diffuser_CoolingTwo_vel(s, v[0], v[1], v[2], v[3])
-                            : Diffuser_CoolingTwoInt_vel(s, v[0], v[1], v[2], v[3]);
-    } else {
-      r.jetStatus = nl == 1 ? Diffuser_CoolingAlternate_vel(s, v[0], v[1], v[2], v[3])
-                            : Diffuser_CoolingAlternateInt_vel(s, v[0], v[1], v[2], v[3]);
-    }
-  }
-}
-
-platform::Result<Results> ComputeResults(const ProjectState& s, bool heating,
-                                         const lookup::TableSource& tables) {
-  Results r;
-  ComputeJets(s, heating, r);
-  auto dpt = Diffuser_dpt(s, r.dpt, tables);
-  if (!dpt) return std::unexpected(dpt.error());
-  r.dptStatus = *dpt;
-  r.soundStatus = Diffuser_Lp(s, r.lw, r.lwa, r.lp, r.lpa, r.nr, s.DuctDiffuser_X1,
-                              s.DuctDiffuser_X3, s.Room_OccupiedZoneHeight);
-  return r;
-}
-
-// A velocity of at least 0.1 m/s with its value, a slower one (or none at all) as "< 0.10м/с".
-std::string VelocityLine(const char* indent, const char* where, const char* symbol, float v) {
-  if (D(v) >= 0.1) return Format("%s%s : %s = %1.2fм/с", indent, where, symbol, D(v));
-  return Format("%s%s : %s < 0.10м/с", indent, where, symbol);
-}
-
-void AddJetPair(ReportLines& lines, const char* indent, float vH1, float vH2) {
-  lines.emplace_back(VelocityLine(indent, "Скорость воздуха в струе на границе обслуживаемой зоны",
-                                  "vH1", vH1));
-  lines.emplace_back(VelocityLine(indent, "Скорость воздуха в струе на уровне пола", "vH2", vH2));
-}
-
-void AddJetLines(ReportLines& lines, const Results& r) {
-  if (r.jetStatus != kDuctFound) return;
-  if (r.heatingThrow) {
+    if (!r.heating) return;
     lines.emplace_back(
-        Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.h1)));
+        Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1)));
     lines.emplace_back(
-        Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.h1max)));
+        Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max)));
     return;
   }
-  if (r.jetPairs == 1) {
-    AddJetPair(lines, "", r.v[0], r.v[1]);
+  if (!r.cooling) return;
+  auto add = [&lines](const char* indent, const DuctJetVelocities& v) {
+    for (std::string& line : DuctJetVelocityTexts(indent, v)) lines.emplace_back(std::move(line));
+  };
+  if (!r.cooling->second) {
+    add("", r.cooling->first);
     return;
   }
-  if (r.jetPairs != 2) return;
   lines.emplace_back("Левая стена :");
-  AddJetPair(lines, "   ", r.v[0], r.v[1]);
-  lines.emplace_back(r.betweenDucts ? "Пространство, обслуживаемое воздухораспределителем :"
-                                    : "Правая стена :");
-  AddJetPair(lines, "   ", r.v[2], r.v[3]);
+  add("   ", r.cooling->first);
+  lines.emplace_back(r.cooling->secondAgainst == DuctSecondJet::RightWall
+                         ? "Правая стена :"
+                         : "Пространство, обслуживаемое воздухораспределителем :");
+  add("   ", *r.cooling->second);
 }
 
-ReportLines ResultLines(const ProjectState& s, const Results& r) {
+ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {
   const double q = s.DuctDiffuser_FlowPerMetre;
   ReportLines lines = {
-      Format("Тип воздухораспределителя : %s", SizeName(s).c_str()),
+      Format("Тип воздухораспределителя : %s", DuctSizeName(s).c_str()),
       Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
              D(platform::ToStoredFloat(q * 3600 * 0.001))),
   };
-  AddJetLines(lines, r);
-  if (r.dptStatus == kDuctFound) {
-    const float vd = platform::ToStoredFloat(D(s.Air_Flow) / s.DuctDiffuser_nl * 4 * 0.001 /
-                                             D(kPagePi) / D(s.DuctDiffuser_Diameter) /
-                                             D(s.DuctDiffuser_Diameter));
-    lines.emplace_back(Format("Скорость воздуха в воздуховоде : vd = %1.1fм/с", D(vd)));
+  AddJetLines(lines, r, heating);
+  if (r.dpt) {
+    lines.emplace_back(Format("Скорость воздуха в воздуховоде : vd = %1.1fм/с",
+                              D(DuctMeanVelocity(s, kPagePi))));
     lines.emplace_back(
-        Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(r.dpt)));
+        Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
-  if (r.soundStatus != kDuctFound) return lines;
+  if (!r.sound) return lines;
   if (s.Criteria_SoundIncrease > 0) {
     lines.emplace_back(
         Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
                D(s.Criteria_SoundIncrease)));
   }
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :");
-  for (ReportLine& line : ReportSoundPowerLines(r.lw, r.lwa)) lines.push_back(std::move(line));
-  for (ReportLine& line : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.lp, r.lpa, r.nr)) {
+  for (ReportLine& line : ReportSoundPowerLines(r.sound->lw, r.sound->lwa)) {
+    lines.push_back(std::move(line));
+  }
+  for (ReportLine& line :
+       ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.sound->lp, r.sound->lpa, r.sound->nr)) {
     lines.push_back(std::move(line));
   }
   return lines;
@@ -225,7 +157,7 @@ platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables) {
   const bool heating = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
   // The results first: a table that cannot be read leaves the page undrawn.
-  const auto results = ComputeResults(s, heating, tables);
+  const auto results = ComputeDuctResults(s, tables);
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
@@ -241,7 +173,7 @@ platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
                       ReportCriteriaOf(s));
   DrawDiffuserBlock(page, s);
   ReportResultsBlock(page, Place(0.56, 0.73, 0.751, ReportLineSpacing::Running, 1),
-                     ReportResultsHeading(heating), ResultLines(s, *results));
+                     ReportResultsHeading(heating), ResultLines(s, *results, heating));
   return {};
 }
 

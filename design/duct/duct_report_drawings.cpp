@@ -2,7 +2,7 @@
 
 #include "design/duct/duct_cooling_drawing.h"
 #include "design/duct/duct_heating_drawing.h"
-#include "design/duct/duct_plan_view.h"
+#include "design/duct/duct_plan.h"
 #include "design/duct/duct_types.h"
 #include "design/report/report_blocks.h"
 
@@ -63,7 +63,8 @@ void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
   }
   const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                                               PrintedDuctPlanStyle(page));
-  DrawDuctPlan(page.Canvas(), frame, s, {.ductFill = kPrintedDuctFill, .penWidth = kPagePen});
+  DrawDuctPlanDucts(page.Canvas(), frame, s,
+                    {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }
 
 }  // namespace mur5::duct

@@ -18,6 +18,9 @@ namespace mur5::duct {
 // the page's pen has when it begins.
 section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing);
 
+// The page's fill of the ducts on the plan, the colour "$00E5E5E5".
+inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
+
 // "Воздухораспределение :" is the caller's. Draws the section of DuctDiffuser_Mode 0 … 4 (the
 // heating drawing whatever the temperatures) with the axis numbers black in 0.017 W; nothing
 // for another mode or a room without length or height.
@@ -26,7 +29,8 @@ void DrawPrintedDuctSection(ReportPage& page, ProjectState& s);
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from
 // (0.09 W, 0.5 H), 0.45 W wide, its height capped at 0.27 W: white, maroon outline and grid of
 // pen 3 (2 m up to 39.9 m along the length), black numbers, the ducts filled (229, 229, 229)
-// and the diffusers with their slot rows (DrawDuctPlan). Leaves a white brush.
+// and the diffusers with their slot rows (DrawDuctPlanDucts), their centres from X4 below the
+// upper edge as in the window. Leaves a white brush.
 void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s);
 
 }  // namespace mur5::duct

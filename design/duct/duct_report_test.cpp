@@ -16,7 +16,8 @@
 
 #include "design/duct/duct_cooling_drawing.h"
 #include "design/duct/duct_heating_drawing.h"
-#include "design/duct/duct_plan_view.h"
+#include "design/duct/duct_plan.h"
+#include "design/duct/duct_report_drawings.h"
 #include "design/duct/duct_section_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_test_fixture.h"
@@ -418,8 +419,7 @@ TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
     drawings[mode](target, screen);
     platform::RecordingCanvas plan(900, 543);
-    const PlanFrame frame = PlanViewFrame(plan, {screen.Room_Length, screen.Room_Width}, {});
-    DrawDuctPlan(plan, frame, screen, {});
+    DrawDuctPlan(plan, screen);
     EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
     EXPECT_EQ(m_state.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
     EXPECT_EQ(m_state.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);

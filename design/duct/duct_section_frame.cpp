@@ -15,7 +15,7 @@ bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
 
 }  // namespace
 
-void StoreDuctSlotGeometry(ProjectState& s) {
+void WriteDuctSlotGeometry(ProjectState& s) {
   const auto R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
   s.DuctDiffuser_Radius = R;
   s.DuctDiffuser_SlotAngle = R > 0 ? static_cast<float>(kSlotPitch / R) : 0.0f;
@@ -52,7 +52,7 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   out.frame = *drawn;
-  StoreDuctSlotGeometry(s);
+  WriteDuctSlotGeometry(s);
 
   platform::Canvas& canvas = target.canvas;
   canvas.pen = target.pens.body;
