@@ -7,23 +7,8 @@
 #include "design/report/report_blocks.h"
 
 namespace mur5::duct {
-namespace {
 
 constexpr int kPagePen = 3;
-
-// The page's plan style: PrintedPlanStyle with the numbers of the upward axis 0.025 W left of
-// the plan and 0.01 H above their lines whatever their step, the length numbers 0.005 H below
-// it, maroon lines of pen 3 and the 5 m grid beyond 39.9 m along the length.
-PlanFrameStyle PrintedDuctPlanStyle(const ReportPage& page) {
-  PlanFrameStyle style = PrintedPlanStyle(page, {.upNumbersDx = 0.025, .liftByStep = false});
-  style.outlinePen = {platform::colors::Maroon, kPagePen, platform::PenStyle::Solid};
-  style.gridPen = style.outlinePen;
-  style.acrossNumbersDy = 0.005;
-  style.acrossWideGridFrom = 39.9;
-  return style;
-}
-
-}  // namespace
 
 section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing) {
   const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
@@ -62,7 +47,7 @@ void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
     return;
   }
   const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                              PrintedDuctPlanStyle(page));
+                                              PrintedSlotPlanStyle(page, true));
   DrawDuctPlanDucts(page.Canvas(), frame, s,
                     {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }

@@ -27,8 +27,9 @@ inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
 void DrawPrintedDuctSection(ReportPage& page, ProjectState& s);
 
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from
-// (0.09 W, 0.5 H), 0.45 W wide, its height capped at 0.27 W: white, maroon outline and grid of
-// pen 3 (2 m up to 39.9 m along the length), black numbers, the ducts filled (229, 229, 229)
+// (0.09 W, 0.5 H), 0.45 W wide, its height capped at 0.27 W, in the style of the printed slot
+// ceiling plan: white, maroon outline and grid of pen 3 (2 m up to 39.9 m along the length),
+// black numbers 0.01 H above their lines whatever their step, the ducts filled (229, 229, 229)
 // and the diffusers with their slot rows (DrawDuctPlanDucts), their centres from X4 below the
 // upper edge as in the window. Leaves a white brush.
 void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s);

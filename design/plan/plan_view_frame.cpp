@@ -14,14 +14,14 @@ using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
-// 1 m up to 19.9 m, 2 m up to `wideFrom`, 5 m beyond.
-double GridStepBelow(float extent, double wideFrom) {
+// 1 m up to 19.9 m, 2 m up to `limit`, 5 m beyond.
+double GridStepUpTo(float extent, double limit) {
   if (extent <= 19.9) return 1;
-  return extent <= wideFrom ? 2 : 5;
+  return extent <= limit ? 2 : 5;
 }
 
 double AcrossGridStep(float extent, const PlanFrameStyle& style) {
-  return GridStepBelow(extent, style.acrossWideGridFrom);
+  return GridStepUpTo(extent, style.acrossGridLimit);
 }
 
 void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e,
@@ -109,7 +109,7 @@ void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, 
 }  // namespace
 
 double PlanGridStep(float extent, PlanAxis axis) {
-  return GridStepBelow(extent, axis == PlanAxis::Across ? 49.9 : 39.9);
+  return GridStepUpTo(extent, axis == PlanAxis::Across ? 49.9 : 39.9);
 }
 
 int PlanNumberStep(float extent, PlanAxis axis) {
@@ -168,9 +168,9 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
 }
 
 void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
-                       const std::vector<PlanTerminal>& terminals) {
+                       const std::vector<PlanTerminal>& terminals, const platform::Pen& pen) {
   if (!frame.drawn) return;
-  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
+  canvas.pen = pen;
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   for (const PlanTerminal& t : terminals) {
     canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right),
