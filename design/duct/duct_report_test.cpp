@@ -19,7 +19,6 @@
 #include "design/duct/duct_plan.h"
 #include "design/duct/duct_report_drawings.h"
 #include "design/duct/duct_section_frame.h"
-#include "design/report/report_blocks.h"
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -91,18 +90,6 @@ class DuctReportTest : public ReportTest {
     EXPECT_TRUE(job.Ended());
     EXPECT_TRUE(m_services->ErrorBoxes().empty());
     return job;
-  }
-
-  // The lines after the results heading.
-  static std::vector<RecordedCall> ResultLines(const RecordingPrintJob& job) {
-    std::vector<RecordedCall> lines;
-    bool in = false;
-    for (const RecordedCall& c : job.Page().CallsOf(CallKind::Text)) {
-      if (in) lines.push_back(c);
-      in = in || c.text.starts_with("Результаты расчета для") ||
-           c.text.starts_with("Результаты расчета  для");
-    }
-    return lines;
   }
 };
 
@@ -257,7 +244,7 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
     c.edit(m_state);
     RecordingPrintJob& job = Print();
     EXPECT_NE(job.Page().FindText(c.heading), nullptr);
-    const std::vector<RecordedCall> lines = ResultLines(job);
+    const std::vector<RecordedCall> lines = ReportResultLines(job.Page());
     ASSERT_EQ(lines.size(), c.lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(label(lines[i].text), c.lines[i]);
