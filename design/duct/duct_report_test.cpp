@@ -417,6 +417,24 @@ TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
   }
 }
 
+// A mode from a damaged file: the headings stand, with no section, no plan, no placement
+// values and no mode line; the diffuser block keeps its other lines at their places.
+TEST_F(DuctReportTest, ModeOutsideTheFiveLeavesTheDrawingsOut) {
+  m_state.DuctDiffuser_Mode = 5;
+  const platform::RecordingCanvas& page = Print().Page();
+  EXPECT_TRUE(page.CallsOf(CallKind::Ellipse).empty());
+  EXPECT_TRUE(page.CallsOf(CallKind::Rectangle).empty());
+  EXPECT_TRUE(page.CallsOf(CallKind::Line).empty());
+  EXPECT_EQ(page.FindText("X1 = 5.00м"), nullptr);
+  for (const std::string& text : page.Texts()) EXPECT_FALSE(text.starts_with("Приток")) << text;
+  ExpectTextsAt(page, {
+                          {"Размещение диффузоров :", 432, 3196, 96},
+                          {"Размещение :", 432, 5712, 96},
+                          {"длина = 1.5м", 1152, 6337, 67},
+                          {"угол поворота = 0°", 1152, 6487, 67},
+                      });
+}
+
 TEST_F(DuctReportTest, PrintingTwiceGivesTheSamePage) {
   m_state.DuctDiffuser_Mode = 4;
   m_state.Supply_TemperatureK = 303;
