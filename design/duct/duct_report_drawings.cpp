@@ -1,8 +1,7 @@
 #include "design/duct/duct_report_drawings.h"
 
-#include "design/duct/duct_cooling_drawing.h"
-#include "design/duct/duct_heating_drawing.h"
 #include "design/duct/duct_plan.h"
+#include "design/duct/duct_section.h"
 #include "design/duct/duct_types.h"
 #include "design/report/report_blocks.h"
 
@@ -31,13 +30,7 @@ void DrawPrintedDuctSection(ReportPage& page, ProjectState& s) {
   page.SetFontHeight(kReportNumberFont);
   section::SectionTarget target = PrintedDuctTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
-  switch (drawing) {
-    case DuctDrawing::CoolingOneLeft: Calculate_CoolingOneLeft(target, s); break;
-    case DuctDrawing::CoolingOneRight: Calculate_CoolingOneRight(target, s); break;
-    case DuctDrawing::CoolingTwo: Calculate_CoolingTwo(target, s); break;
-    case DuctDrawing::CoolingAlternate: Calculate_CoolingAlternate(target, s); break;
-    case DuctDrawing::HeatingVertical: Calculate_HeatingVertical(target, s); break;
-  }
+  DrawDuctSection(target, s, drawing);
 }
 
 void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
