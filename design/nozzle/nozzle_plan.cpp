@@ -33,9 +33,9 @@ void Disc(platform::Canvas& canvas, double cx, double cy, double r) {
 // never covers a black one.
 template <typename CentreOf>
 void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double scale,
-                     CentreOf centreOf) {
+                     const Pen& pen, CentreOf centreOf) {
   const double d = s.Nozzle_OutletDiameter;
-  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.pen = pen;
   canvas.brush = Brush{White, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
@@ -48,14 +48,18 @@ void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double sca
   }
 }
 
-void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
+void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                 const Pen& pen) {
   const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
-  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
+  DrawNozzleDiscs(canvas, s, f.kx, pen,
+                  [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
 }
 
-void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
+void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                    const Pen& pen) {
   const double x = f.X(s.Nozzle_X1);
-  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
+  DrawNozzleDiscs(canvas, s, f.kx, pen,
+                  [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
 }
 
 // A duct strip across the whole plan, centred `axis` m from the left wall.
@@ -63,9 +67,10 @@ void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double 
   canvas.Rectangle(f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH);
 }
 
-void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two) {
+void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two,
+               const Pen& pen) {
   const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
-  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.pen = pen;
   canvas.brush = Brush{Silver, BrushStyle::Solid};
   DrawDuct(canvas, f, s.Nozzle_X1, D1);
   if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1);
@@ -87,6 +92,18 @@ void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState&
 PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
   const section::AxisBands& bands = section::GridBands::CeilingNozzle.height;
   return PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
+}
+
+PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
+  static constexpr section::AxisBands kPrintedBands{{{{5, 0.5, 0.5},
+                                                      {10, 1, 1},
+                                                      {35, 2, 2},
+                                                      {70, 5, 5},
+                                                      {section::GridBands::kBeyond, 10, 10}}},
+                                                    5};
+  const section::AxisBands& up =
+      floorPlan ? kPrintedBands : section::GridBands::CeilingNozzle.height;
+  return PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};
 }
 
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
@@ -112,19 +129,32 @@ PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
     canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
     return PlanFrame{};
   }
-  const bool wall = mode == kNozzleOneWall || mode == kNozzleOppositeWalls;
-  const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
-                                 : PlanExtent{s.Room_Length, s.Room_Width};
+  const bool wall = IsNozzleWallLayout(s);
+  const PlanExtent extent = NozzleLayoutExtent(s);
   const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
-  if (!f.drawn) return f;
-  if (wall) {
-    DrawWallRow(canvas, f, s);
-  } else if (mode == kNozzleCeiling) {
-    DrawCeilingRow(canvas, f, s);
-  } else {
-    DrawDucts(canvas, f, s, mode == kNozzleTwoDucts);
-  }
+  DrawNozzleLayout(canvas, f, s, Pen{Black, 1, PenStyle::Solid});
   return f;
+}
+
+bool IsNozzleWallLayout(const ProjectState& s) {
+  return s.Nozzle_Mode == kNozzleOneWall || s.Nozzle_Mode == kNozzleOppositeWalls;
+}
+
+PlanExtent NozzleLayoutExtent(const ProjectState& s) {
+  return IsNozzleWallLayout(s) ? PlanExtent{s.Room_Width, s.Room_Height}
+                               : PlanExtent{s.Room_Length, s.Room_Width};
+}
+
+void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                      const Pen& outline) {
+  if (!f.drawn) return;
+  if (IsNozzleWallLayout(s)) {
+    DrawWallRow(canvas, f, s, outline);
+  } else if (s.Nozzle_Mode == kNozzleCeiling) {
+    DrawCeilingRow(canvas, f, s, outline);
+  } else if (s.Nozzle_Mode == kNozzleOneDuct || s.Nozzle_Mode == kNozzleTwoDucts) {
+    DrawDucts(canvas, f, s, s.Nozzle_Mode == kNozzleTwoDucts, outline);
+  }
 }
 
 std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s) {

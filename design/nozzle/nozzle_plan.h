@@ -20,6 +20,11 @@ namespace mur5 {
 // a floor plan shorter than it is wide steps along its length as across its width.
 PlanGridPolicy NozzlePlanGrid(bool floorPlan);
 
+// The printed pages' grid: as that one with a fifth band, 10 m beyond 70 m (the wall's height
+// keeps 5 m beyond 35 m), and the step across taken from the axis up whenever the layout is
+// narrower than it is tall.
+PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan);
+
 // The window's scaffold for that grid: the area 0.9 of the picture's width, at most 0.54 of
 // it high; maroon numbers in the canvas font's size (8 points), the height numbers 0.025 w
 // left of the area and 0.01 w above their lines, the length numbers 0.005 w left of theirs and
@@ -33,6 +38,17 @@ PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
 // is a white disc of 2.6 outlet diameters with a black one of 1.3 in it. Nozzle i stands
 // X3 + i · db along the row. Another mode leaves the picture white (frame not drawn).
 PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s);
+
+// The wall layouts (modes 0 and 1) show the wall, the others the floor plan: the extent of
+// either (room width and height, or length and width).
+bool IsNozzleWallLayout(const ProjectState& s);
+PlanExtent NozzleLayoutExtent(const ProjectState& s);
+
+// The layout of Nozzle_Mode alone on a frame already drawn (nothing on one that was not, or
+// for another mode), the nozzles and ducts outlined with `outline` (black, 1 pixel on the
+// screen): the placement view draws it so, and so do the printed reports on their page.
+void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
+                      const platform::Pen& outline);
 
 // What the view writes beside its layout.
 struct NozzlePlacementTexts {

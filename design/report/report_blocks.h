@@ -6,6 +6,7 @@
 // Places are fractions of the page width W and height H (see ReportPage); every
 // text is black.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,12 +115,26 @@ std::string ReportResultsHeading(bool heating);
 void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
                         const ReportLines& lines);
 
-// The octave sound power levels in three lines, "LW63 = %1.0fдБ   LW125 = …" to
-// "… LWA = %1.1fдБ(A)"; and the room level: "Уровень звукового давления в помещении на
-// расстоянии %1.1fм :" at the listener's height, then three lines to "… NR = %d".
-ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa);
+// How the eight octave bands are set out: in three lines (63 to 250, 500 to 2000, 4000 and
+// 8000 Hz with the A level) or in two (63 to 1000, 2000 to 8000 Hz with it), as the nozzle
+// reports print them.
+enum class ReportBandRows { Three, Two };
+
+// The octave sound power levels, "LW63 = %1.0fдБ   LW125 = …" to "… LWA = %1.1fдБ(A)"; and
+// the room level: "Уровень звукового давления в помещении на расстоянии %1.1fм :" at the
+// listener's height, then its bands to "… NR = %d".
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa,
+                                  ReportBandRows rows = ReportBandRows::Three);
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
-                                  int nr);
+                                  int nr, ReportBandRows rows = ReportBandRows::Three);
+
+// "Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ" of the design's
+// increase of sound power; none when it is not above 0.
+std::optional<ReportLine> ReportSoundIncreaseLine(float soundIncrease);
+
+// The lines of a results window's text piece (every line of it begins with a line break), to
+// print the same lines on the page; blank lines are left out.
+ReportLines ReportLinesOfText(std::string_view text);
 
 // The legend of the symbols: "Обозначения :", the symbol lines `step` · H
 // apart, then, when there are placement symbols, "Размещение :" `placementStep`

@@ -1,0 +1,178 @@
+#include "design/nozzle/nozzle_report.h"
+
+#include "design/nozzle/nozzle_plan.h"
+#include "design/nozzle/nozzle_pressure_drop.h"
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
+#include "platform/core/text.h"
+
+namespace mur5::nozzle {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+constexpr double kLineFont = 0.014;
+constexpr double kGroupStep = 0.022;  // before the heading of a sound group
+
+// A block of the page on the running position, ending where the next column begins.
+ReportBlockPlace Place(double x, double headingY, double firstLineY, double right,
+                       double lineFont = kLineFont) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .lineFont = lineFont,
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
+}
+
+void Append(ReportLines& lines, ReportLines more) {
+  for (ReportLine& line : more) lines.push_back(std::move(line));
+}
+
+// A sound group: its heading two steps below the line before, its bands one step apart.
+void AppendGroup(ReportLines& lines, ReportLines group) {
+  group.front().step = kGroupStep;
+  Append(lines, std::move(group));
+}
+
+}  // namespace
+
+NozzleReportLegend NozzleReportLegendOf(NozzleWindow window) {
+  NozzleReportLegend legend{
+      {
+          "Vol   [ л/с ] :   Расход  воздуха через сопло",
+          "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
+          "H2   [ м ] :   Расстояние от потолка до пола ( высота помещения )",
+          "H   [ м ] :   Высота установки сопла",
+          "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
+          "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
+          "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый соплом",
+          "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+          "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+          "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+          "dpt   [ Пa ] :   Потери давления в сопле",
+      },
+      {
+          "X3   [ м ] :   Расстояние от нижней границы плана",
+          "X4   [ м ] :   Расстояние от верхней границы плана",
+          "nb   [  ] :   Количество сопел по ширине помещения",
+          "db   [ м ] :   Расстояние между решетками по ширине помещения",
+      }};
+  if (window == NozzleWindow::Ceiling) {
+    legend.placement.insert(legend.placement.begin(),
+                            {"X1   [ м ] :   Расстояние от левой стены",
+                             "X2   [ м ] :   Расстояние от правой стены"});
+  }
+  return legend;
+}
+
+ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2) {
+  ReportLines lines;
+  if (withX1X2) {
+    lines.emplace_back(Format("X1 = %1.2fм", D(s.Nozzle_X1)));
+    lines.emplace_back(Format("X2 = %1.2fм", D(s.Nozzle_X2)));
+  }
+  Append(lines, {
+                    Format("X3 = %1.2fм", D(s.Nozzle_X3)),
+                    Format("X4 = %1.2fм", D(s.Nozzle_X4)),
+                    Format("nb = %d", s.Nozzle_nb),
+                    Format("db = %1.2fм", D(s.Nozzle_db)),
+                    Format("H = %1.1fм", D(s.Nozzle_MountHeight)),
+                });
+  return lines;
+}
+
+ReportLines NozzleReportSupplyLines(const ProjectState& s) {
+  static constexpr const char* kSupply[] = {
+      "Приток : из одной стены",
+      "Приток : из противоположных стен",
+      "Приток : Потолок",
+  };
+  ReportLines lines;
+  if (s.Nozzle_Mode >= kNozzleOneWall && s.Nozzle_Mode <= kNozzleCeiling) {
+    lines.emplace_back(kSupply[s.Nozzle_Mode]);
+  }
+  lines.emplace_back(Format("Угол выпуска струи = %1.0f°", D(s.Nozzle_JetAngle)));
+  return lines;
+}
+
+ReportLines NozzleReportVelocityLines(float vH1, float vH2) {
+  return ReportLinesOfText(JetVelocityLines(vH1, vH2));
+}
+
+ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& jetLines,
+                                    const NozzleDataValues& data) {
+  const double q = s.Nozzle_FlowPerNozzle;
+  ReportLines lines = {
+      Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
+             NozzleSizeLabel(s).c_str()),
+      Format("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
+             D(platform::ToStoredFloat(q * 3600 * 0.001))),
+      Format("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
+  };
+  if (auto veff = OutletVelocity(s)) {
+    lines.emplace_back(
+        Format("Скорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff)));
+  }
+  Append(lines, jetLines);
+  const char* mounting = NozzleMountingWords(data.perpendicular);
+  if (data.dpt) {
+    const double dpt = D(*data.dpt);
+    lines.emplace_back(Format(dpt < 25 ? "Потери давления ( %s ) : dpt = %1.1fПa"
+                                       : "Потери давления ( %s ) : dpt = %1.0fПa",
+                              mounting, dpt));
+  }
+  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (data.power) {
+    // Two blanks before the perpendicular mounting's words, as the page has always had them.
+    ReportLines group = {
+        data.perpendicular
+            ? "Уровень звуковой мощности, создаваемый соплом (  перпендикулярнaя установка ) :"
+            : "Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :"};
+    Append(group, ReportSoundPowerLines(data.power->lw, data.power->lwa, ReportBandRows::Two));
+    AppendGroup(lines, std::move(group));
+  }
+  if (data.room) {
+    AppendGroup(lines, ReportSoundLevelLines(s.Room_OccupiedZoneHeight, data.room->lp,
+                                             data.room->lpa, data.room->nr, ReportBandRows::Two));
+  }
+  return lines;
+}
+
+PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan) {
+  PlanFrameStyle style =
+      PrintedPlanStyle(page, ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
+  style.numberFontHeight = page.OfWidth(0.015);
+  style.liftsOfWidth = true;
+  style.acrossNumbersDy = 0.005;
+  style.grid = PrintedNozzlePlanGrid(floorPlan);
+  return style;
+}
+
+PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
+  const PlanFrameStyle style = PrintedNozzlePlanStyle(page, !IsNozzleWallLayout(s));
+  const PlanFrame f =
+      ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
+  platform::Canvas& canvas = page.Canvas();
+  DrawNozzleLayout(canvas, f, s,
+                   platform::Pen{platform::colors::Black, style.gridPen.width,
+                                 platform::PenStyle::Solid});
+  canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
+  return f;
+}
+
+void DrawNozzleReportBlocks(ReportPage& page, const ProjectState& s,
+                            const NozzleReportBlocks& blocks) {
+  ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49},
+                    blocks.legend.symbols, blocks.legend.placement);
+  ReportRoomBlock(page, Place(0.86, 0.16, 0.18, 1), ReportRoomOf(s));
+  ReportPlacementBlock(page, Place(0.86, 0.27, 0.29, 1), blocks.placement);
+  ReportCriteriaBlock(page, Place(0.09, 0.73, 0.751, 0.43), ReportCriteriaOf(s));
+  ReportTextBlock(page, Place(0.09, 0.9, 0.921, 0.43), "Сопла :", blocks.nozzle);
+  ReportResultsBlock(page, Place(0.43, 0.73, 0.75, 1, blocks.resultsLineFont),
+                     ReportResultsHeading(blocks.heating), blocks.results);
+}
+
+}  // namespace mur5::nozzle
