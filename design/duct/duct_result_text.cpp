@@ -20,15 +20,14 @@ double D(float v) { return static_cast<double>(v); }
 
 // "<head> = %1.2fм/с", or "<head> < 0.10м/с" below 0.1 m/s and for a value that is not a number
 // (compared quietly, so that it raises nothing).
-std::string VelocityLine(const char* indent, const char* head, float v) {
-  if (std::isgreaterequal(v, 0.1f)) return Format("\n%s%s = %1.2fм/с", indent, head, D(v));
-  return Format("\n%s%s < 0.10м/с", indent, head);
+std::string VelocityText(const char* indent, const char* head, float v) {
+  if (std::isgreaterequal(v, 0.1f)) return Format("%s%s = %1.2fм/с", indent, head, D(v));
+  return Format("%s%s < 0.10м/с", indent, head);
 }
 
 std::string JetLines(const char* indent, const DuctJetVelocities& v) {
-  return VelocityLine(indent, "Скорость воздуха в струе на границе обслуживаемой зоны : vH1",
-                      v.vH1) +
-         VelocityLine(indent, "Скорость воздуха в струе на уровне пола : vH2", v.vH2);
+  const std::array<std::string, 2> lines = DuctJetVelocityTexts(indent, v);
+  return "\n" + lines[0] + "\n" + lines[1];
 }
 
 std::string CoolingLines(const DuctCoolingJets& jets) {
@@ -51,6 +50,12 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
 }
 
 }  // namespace
+
+std::array<std::string, 2> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v) {
+  return {
+      VelocityText(indent, "Скорость воздуха в струе на границе обслуживаемой зоны : vH1", v.vH1),
+      VelocityText(indent, "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
+}
 
 const char* const kDuctLoudnessWarning =
     "Уровень звукового давления в помещении превышает допустимый уровень звукового давления !";

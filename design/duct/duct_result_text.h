@@ -3,6 +3,7 @@
 // with its loudness warning, the legend of "Спецификация" and the message of the heating throw.
 // Each is rebuilt from the project when it is asked for.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace mur5::duct {
 // "RTB-13/1" … "RTB-13/14" of the design's size; empty for a series other than 0 or a size
 // index outside 0..13 (a damaged file).
 std::string DuctSizeName(const ProjectState& s);
+
+// The two velocity lines of a cold jet after `indent`, without line breaks: "Скорость воздуха
+// в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с" and "Скорость воздуха в струе на
+// уровне пола : vH2 = %1.2fм/с", each "… < 0.10м/с" below 0.1 m/s and for a value that is not
+// a number. The window and the printed page word them alike.
+std::array<std::string, 2> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v);
 
 // The results text of `r`: the size and the temperatures, the flow per metre, the jet lines of
 // the mode (a velocity below 0.1 m/s, or not a number, as "< 0.10м/с"), vd and dpt, and the

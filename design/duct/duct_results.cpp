@@ -52,12 +52,11 @@ std::optional<DuctHeatingThrow> DuctHeatingThrowOf(const ProjectState& s) {
   return t;
 }
 
-float DuctMeanVelocity(const ProjectState& s) {
+float DuctMeanVelocity(const ProjectState& s, float pi) {
   const double d = s.DuctDiffuser_Diameter;
   if (s.DuctDiffuser_nl == 0 || d == 0) return 0;
-  constexpr float kPi = 3.1415927f;
   return static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 * 0.001 /
-                            kPi / d / d);
+                            pi / d / d);
 }
 
 platform::Result<DuctResults> ComputeDuctResults(const ProjectState& s,

@@ -63,8 +63,9 @@ std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s);
 std::optional<DuctHeatingThrow> DuctHeatingThrowOf(const ProjectState& s);
 
 // vd = Air_Flow / nl · 4 · 0.001 / π / D², π and the result held as 32-bit floats; 0 for no
-// duct or no diameter.
-float DuctMeanVelocity(const ProjectState& s);
+// duct or no diameter. The window's π is 3.1415927, the printed page's 3.141593.
+inline constexpr float kDuctWindowPi = 3.1415927f;
+float DuctMeanVelocity(const ProjectState& s, float pi = kDuctWindowPi);
 
 // Every routine once, in the order of the results text. A pressure-drop database or table that
 // cannot be read is the error.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "design/duct/duct_report.h"
 #include "design/duct/duct_result_text.h"
 #include "design/duct/duct_section.h"
 #include "design/duct/duct_types.h"
@@ -35,7 +36,7 @@ TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круг�
   TrackBar5->setRange(0, 45);
   TrackBar5->setTickPosition(QSlider::NoTicks);
   StaticText1 = platform::MakeLabel(TabSheet1, "StaticText1", "", 180, 527);
-  AddPrintButtons();
+  AddPrintButtons([this] { Button4Click(); });
   const std::vector<QAction*> items =
       AddPictureMenu({{"Расстояние проникания для отопления", "PenetrationDistance1"},
                       {"Размещение диффузоров", "Placement1"},
@@ -111,6 +112,8 @@ void TForm34::TabSheet2Show() {
 void TForm34::TabSheet3Show() {
   platform::SetLabelText(Label2, platform::ToQt(duct::DuctLegendText()));
 }
+
+void TForm34::Button4Click() { duct::PrintDuctReport(State()); }
 
 void TForm34::PenetrationDistance1Click() {
   if (auto message = duct::DuctHeatingThrowMessage(State())) {

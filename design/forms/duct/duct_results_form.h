@@ -6,8 +6,8 @@
 // track bar) and the unsaved slot geometry its pictures store. It is built on the results frame
 // of the terminals (terminal_windows/results_pages_form.h): the room section of the mode with
 // the picture's menu (the heating throw, the placement plan TForm35, the jet type TForm36), the
-// results text and the legend, each rebuilt from ProjectState when its page is shown. The two
-// "Напечатать" buttons are there but stay disabled until the printed report is built.
+// results text and the legend, each rebuilt from ProjectState when its page is shown. Both
+// "Напечатать" buttons print the one-page report (design/duct/duct_report.h).
 
 #include "design/duct/duct_section_frame.h"
 #include "design/forms/terminal_windows/results_pages_form.h"
@@ -41,6 +41,8 @@ class TForm34 : public ResultsPagesForm {
   void Placement1Click();
   // "Тип струи": the jet-type picture TForm36.
   void TypeofAirDischarge1Click();
+  // "Напечатать" on either page: the print dialog, then the report.
+  void Button4Click();
 
   QLabel* Label3 = nullptr;        // "Угол поворота"
   QSlider* TrackBar5 = nullptr;    // 0 … 45°

@@ -132,8 +132,8 @@ TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
     EXPECT_TRUE(form->Label3->isHidden());
     EXPECT_TRUE(form->StaticText1->isHidden());
     EXPECT_EQ(form->StaticText1->text().toStdString(), c.readout);
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
+    EXPECT_TRUE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->Button5->isEnabled());
   }
   EXPECT_TRUE(services->Messages().empty());
 }
