@@ -43,8 +43,8 @@ struct DuctSection {
 // opposite drawings of other than one or two ducts show only X1 + dl + 1 m of it, with an open
 // right edge), then writes the slot geometry (WriteDuctSlotGeometry), draws the ducts as white
 // circles of DuctDiffuser_Diameter at (X1 + i · dl, DuctDiffuser_MountHeight) with the body pen
-// and, in a partial frame, the note in maroon at (left, top + the style's flow label offset). A room without length or height
-// gets no frame and the message why. Leaves the brush white.
+// and, in a partial frame, the note in maroon at (left, top + the style's flow label offset).
+// A room without length or height gets no frame and the message why. Leaves the brush white.
 std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
                                                                    ProjectState& s,
                                                                    DuctDrawing drawing);

@@ -58,15 +58,14 @@ TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круг�
 
 void TForm34::FormShow() {
   if (!IsDuctMode(State().DuctDiffuser_Mode)) return;
-  for (QWidget* control : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(TrackBar5),
-                           static_cast<QWidget*>(StaticText1)}) {
-    control->hide();
-  }
+  Label3->hide();
+  TrackBar5->hide();
+  StaticText1->hide();
 }
 
 void TForm34::ShowAngle() {
-  platform::SetLabelText(StaticText1, platform::ToQt(platform::Format(
-                                          "%1.0f °", static_cast<double>(State().DuctDiffuser_Angle))));
+  const double angle = State().DuctDiffuser_Angle;
+  platform::SetLabelText(StaticText1, platform::ToQt(platform::Format("%1.0f °", angle)));
 }
 
 void TForm34::TabSheet1Show() {

@@ -166,20 +166,25 @@ TEST_F(DuctResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
   EXPECT_EQ(PixelsOf(other->Image1, Qt::white), 890 * 506);
 }
 
-// The results of a section that was not drawn (supply air too warm for mode 0) are those of
-// the duct's own radius, whatever an earlier picture left as the radius.
+// The results of a section that was not drawn (supply air 0.3 K warmer than the room: no
+// picture in mode 0, yet a jet that reaches the wall) are those of the duct's own radius,
+// whatever an earlier picture left as the radius.
 TEST_F(DuctResultsTest, ResultsDoNotHangOnAStaleRadius) {
-  const std::string expected = duct::DuctResultsPageOf(State())->text;
-  State().Supply_TemperatureK = 305;
-  const std::string warm = duct::DuctResultsPageOf(State())->text;
+  State().Supply_TemperatureK = 295.3f;
+  const std::string own = duct::DuctResultsPageOf(State())->text;
   State().DuctDiffuser_Radius = 3;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
-  EXPECT_EQ(ResultsText(*form), warm);
-  SetDesign(State());
-  State().DuctDiffuser_Radius = 0;
-  auto cold = air_testing::OpenForm<TForm34>(nullptr);
-  EXPECT_EQ(ResultsText(*cold), expected);
-  EXPECT_NE(expected.find("vH1 = "), std::string::npos) << expected;
+  EXPECT_EQ(PixelsOf(form->Image1, Qt::white), 890 * 506);
+  EXPECT_EQ(ResultsText(*form), own);
+  EXPECT_NE(own.find("vH1 = "), std::string::npos) << own;
+  // The velocities do hang on the height of the duct's underside: a wider duct on the same
+  // axis gives others.
+  ProjectState wider = State();
+  wider.DuctDiffuser_Diameter = 0.6f;
+  const auto ownJets = duct::DuctCoolingJetsOf(State());
+  const auto widerJets = duct::DuctCoolingJetsOf(wider);
+  ASSERT_TRUE(ownJets && widerJets);
+  EXPECT_NE(ownJets->first.vH1, widerJets->first.vH1);
 }
 
 // The page shows the text, then warns when the room is louder than allowed (each showing

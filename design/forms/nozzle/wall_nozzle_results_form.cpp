@@ -19,7 +19,7 @@ namespace mur5 {
 
 TForm37::TForm37(QWidget* owner) : ResultsPagesForm(owner, "TForm37", "Сопла") {
   AddPrintButtons();
-  AddPictureMenu();
+  ShowPlacement1 = AddPictureMenu({{"Вид размещения", "ShowPlacement1"}})[0];
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
