@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 
 #include "design/forms/terminal_windows/footer_button.h"
 #include "platform/qt/forms.h"
@@ -49,16 +50,36 @@ void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
 }
 
 void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
+  AddPictureMenu();
+  Separation = AddPictureMenuItem(separationItem, separationName);
+  ShowPlacement1 = AddPictureMenuItem("Вид размещения", "ShowPlacement1");
+}
+
+void ResultsPagesForm::AddPictureMenu() {
   Image1->setToolTip("Нажмите правую кнопку мыши !");
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  Separation = PopupMenu1->addAction(separationItem);
-  Separation->setObjectName(separationName);
-  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
-  ShowPlacement1->setObjectName("ShowPlacement1");
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested,
           [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
+}
+
+QAction* ResultsPagesForm::AddPictureMenuItem(const char* text, const char* name) {
+  QAction* item = PopupMenu1->addAction(text);
+  item->setObjectName(name);
+  return item;
+}
+
+void ResultsPagesForm::AddAngleControls(const AngleControls& layout) {
+  Label3 = platform::MakeFixedLabel(TabSheet1, "Label3", layout.caption, 9, 527,
+                                    layout.captionWidth, 16);
+  TrackBar5 = new QSlider(Qt::Horizontal, TabSheet1);
+  TrackBar5->setObjectName("TrackBar5");
+  platform::SetLegacyGeometry(TrackBar5, layout.trackX, 524, layout.trackWidth, 25);
+  TrackBar5->setTickPosition(QSlider::NoTicks);
+  TrackBar5->setRange(0, layout.maximum);
+  TrackBar5->setValue(0);
+  StaticText1 = platform::MakeLabel(TabSheet1, "StaticText1", "", layout.textX, 527);
 }
 
 void ResultsPagesForm::Button1Click() { close(); }

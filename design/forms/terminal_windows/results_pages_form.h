@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSlider;
 class QWidget;
 
 namespace platform {
@@ -45,6 +46,9 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
   QAction* Separation = nullptr;   // its separation item
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
+  QLabel* Label3 = nullptr;           // the angle's caption on the first page, when added
+  QSlider* TrackBar5 = nullptr;       // the angle, when added
+  QLabel* StaticText1 = nullptr;      // the angle's text, when added
 
  protected:
   ResultsPagesForm(QWidget* owner, const char* name, const char* caption);
@@ -56,6 +60,22 @@ class ResultsPagesForm : public platform::LegacyDialog {
   // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
   // connects the items.
   void AddPictureMenu(const char* separationItem, const char* separationName);
+  // The picture's right-click menu and its hint, without items; then each item in its order.
+  void AddPictureMenu();
+  QAction* AddPictureMenuItem(const char* text, const char* name);
+
+  // The angle of a jet under the picture: the caption Label3 at (9, 527), `caption.width` wide,
+  // the horizontal track bar TrackBar5 (no tick marks, 0 … `maximum`, at 0) from `trackX`, 524,
+  // `trackWidth` wide, and the text StaticText1 at (`textX`, 527), sized to its text.
+  struct AngleControls {
+    const char* caption;
+    int captionWidth;
+    int trackX;
+    int trackWidth;
+    int maximum;
+    int textX;
+  };
+  void AddAngleControls(const AngleControls& layout);
 };
 
 }  // namespace mur5
