@@ -188,7 +188,7 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
   if (*drop == kSlotFound) r.dpt = dpt;
 
   SlotSound level;
-  auto heard = Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
+  auto heard = slot::Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
                            s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight,
                            tables);
   if (!heard) return std::unexpected(heard.error());

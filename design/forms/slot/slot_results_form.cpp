@@ -91,7 +91,8 @@ void TForm30::TrackBar5Change() {
 
 void TForm30::TabSheet2Show() {
   ProjectState& s = State();
-  auto results = ComputeSlotResults(s);
+  const lookup::CommandTables tables;
+  auto results = ComputeSlotResults(s, tables);
   if (!results) {
     platform::Services::Current().ErrorBox(platform::DescribeError(results.error()));
     return;
