@@ -13,19 +13,19 @@ QImage OnScreen(platform::ImageBox& box) { return box.grab().toImage(); }
 
 namespace {
 
-// With AIR_SCREENSHOTS naming a folder, the whole window is saved there as
-// <window>-<box>[-n].png, for a person to look at.
-void SaveScreenshot(platform::ImageBox& box) {
+void SaveScreenshot(platform::ImageBox& box) { SaveWindowScreenshot(*box.window(), box.objectName()); }
+
+}  // namespace
+
+void SaveWindowScreenshot(QWidget& window, const QString& part) {
   const QString folder = qEnvironmentVariable("AIR_SCREENSHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  const QString stem = folder + "/" + box.window()->objectName() + "-" + box.objectName();
+  const QString stem = folder + "/" + window.objectName() + "-" + part;
   QString path = stem + ".png";
   for (int n = 2; QFile::exists(path); ++n) path = stem + "-" + QString::number(n) + ".png";
-  box.window()->grab().save(path);
+  window.grab().save(path);
 }
-
-}  // namespace
 
 ::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame) {
   const double ratio = box.devicePixelRatioF();

@@ -3,13 +3,21 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
+
+class QWidget;
 
 namespace platform {
 class ImageBox;
 }
 
 namespace air_testing {
+
+// With AIR_SCREENSHOTS naming a folder, saves the whole window there as
+// <window>-<part>[-n].png, for a person to look at; nothing otherwise. ShowsWholePicture saves
+// the window of its box, `part` being the box's name.
+void SaveWindowScreenshot(QWidget& window, const QString& part);
 
 // The box as it is painted on screen, in device pixels.
 QImage OnScreen(platform::ImageBox& box);

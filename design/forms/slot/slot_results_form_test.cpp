@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "design/forms/slot/slot_views.h"
 #include "design/forms/terminal_windows/jet_type_form.h"
@@ -248,6 +249,26 @@ TEST_F(SlotResultsFormTest, SectionShowsWholeAt96Ppi) {
     State() = design;
     auto form = air_testing::OpenForm<TForm30>(nullptr);
     EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kMaroon));
+  }
+}
+
+// The longest text (two-sided jets between two diffusers and the whole sound block) and the
+// legend stand above the buttons, inside the window.
+TEST_F(SlotResultsFormTest, LongestTextAndLegendFitTheirPagesAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  State() = Cold(1);
+  State().SlotDiffuser_nl = 2;
+  State().SlotDiffuser_X2 = 3;
+  State().Criteria_SoundIncrease = 3;
+  auto form = air_testing::OpenForm<TForm30>(nullptr);
+  for (auto [page, label, button] : {std::tuple{form->TabSheet2, form->Label1, form->Button2},
+                                     std::tuple{form->TabSheet3, form->Label2, form->Button3}}) {
+    ASSERT_TRUE(form->PageControl1->SetActivePage(page));
+    QApplication::processEvents();
+    air_testing::SaveWindowScreenshot(*form, page->objectName());
+    const std::string name = page->objectName().toStdString();
+    EXPECT_LT(label->geometry().bottom(), button->geometry().top()) << name;
+    EXPECT_LT(label->geometry().right(), page->width()) << name;
   }
 }
 
