@@ -34,14 +34,11 @@ std::string VelocityPiece(const char* head, float length, const char* symbol, fl
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  text += Format("\nУровень звуковой мощности шума,  излучаемого воздухораспределителем "
-                 "(степень открытия=%1.0f%%) :",
-                 D(s.Diffuser_Opening));
-  text += sound::PowerBandLines(level.lw, level.lwa);
-  text += "\n";
-  text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                 D(s.Room_OccupiedZoneHeight));
-  text += sound::PressureBandLines(level.room.lp, level.room.lpa, level.room.nr);
+  text += sound::SoundLevelLines(Format("Уровень звуковой мощности шума,  излучаемого "
+                                        "воздухораспределителем (степень открытия=%1.0f%%) :",
+                                        D(s.Diffuser_Opening)),
+                                 level.lw, level.lwa, s.Room_OccupiedZoneHeight, level.room.lp,
+                                 level.room.lpa, level.room.nr);
 }
 
 }  // namespace

@@ -95,12 +95,9 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   text += "\n";
-  text += "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  text += sound::PowerBandLines(level.lw, level.lwa);
-  text += "\n";
-  text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                 D(s.Room_OccupiedZoneHeight));
-  text += sound::PressureBandLines(level.room.lp, level.room.lpa, level.room.nr);
+  text += sound::SoundLevelLines(
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", level.lw,
+      level.lwa, s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
