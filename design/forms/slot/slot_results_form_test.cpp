@@ -137,9 +137,7 @@ TEST_F(SlotResultsFormTest, TrackBarStoresTheAngleAndRedraws) {
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
     EXPECT_EQ(form->TrackBar5->value(), c.position);
     EXPECT_EQ(form->StaticText1->text().toStdString(), c.text);
-    if (c.design.SlotDiffuser_MountHeight < 2.9f) {
-      EXPECT_NE(form->Image1->Snapshot(), before);
-    }
+    EXPECT_NE(form->Image1->Snapshot(), before);  // drawn at the new angle
   }
   // A mode without an angle stores nothing, whatever moves the bar.
   State() = Cold(0);

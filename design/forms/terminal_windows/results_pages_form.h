@@ -2,7 +2,8 @@
 // The frame of the terminals' results windows: pages "Воздухораспределение" (the room
 // section), "Результаты" (the results text) and "Спецификация" (the legend), each with a
 // "Закрыть" button that closes the window. Each window names itself and gives its caption; it
-// opens on the first page. A window may add the print buttons and the picture's menu.
+// opens on the first page. A window may add the print buttons, the picture's menu and the
+// angle controls under the picture.
 
 #include <functional>
 
