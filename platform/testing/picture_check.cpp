@@ -11,20 +11,14 @@ namespace air_testing {
 
 QImage OnScreen(platform::ImageBox& box) { return box.grab().toImage(); }
 
-namespace {
-
-void SaveScreenshot(platform::ImageBox& box) { SaveWindowScreenshot(*box.window(), box.objectName()); }
-
-}  // namespace
-
-void SaveWindowScreenshot(QWidget& window, const QString& part) {
+void SaveScreenshot(QWidget& shown) {
   const QString folder = qEnvironmentVariable("AIR_SCREENSHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  const QString stem = folder + "/" + window.objectName() + "-" + part;
+  const QString stem = folder + "/" + shown.window()->objectName() + "-" + shown.objectName();
   QString path = stem + ".png";
   for (int n = 2; QFile::exists(path); ++n) path = stem + "-" + QString::number(n) + ".png";
-  window.grab().save(path);
+  shown.window()->grab().save(path);
 }
 
 ::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame) {

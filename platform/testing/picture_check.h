@@ -3,10 +3,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
-
-class QWidget;
 
 namespace platform {
 class ImageBox;
@@ -14,10 +12,10 @@ class ImageBox;
 
 namespace air_testing {
 
-// With AIR_SCREENSHOTS naming a folder, saves the whole window there as
-// <window>-<part>[-n].png, for a person to look at; nothing otherwise. ShowsWholePicture saves
-// the window of its box, `part` being the box's name.
-void SaveWindowScreenshot(QWidget& window, const QString& part);
+// With AIR_SCREENSHOTS naming a folder, the whole window of `shown` is saved there as
+// <window>-<shown>[-n].png, for a person to look at; nothing without it. ShowsWholePicture
+// saves its box's window so.
+void SaveScreenshot(QWidget& shown);
 
 // The box as it is painted on screen, in device pixels.
 QImage OnScreen(platform::ImageBox& box);

@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <vector>
+
 #include "design/forms/slot/slot_views.h"
+#include "design/forms/terminal_windows/angle_controls.h"
 #include "design/forms/terminal_windows/jet_type_form.h"
 #include "design/project/project_state.h"
 #include "design/slot/slot_results.h"
@@ -28,19 +31,25 @@ void ShowExplanation(const std::optional<std::string>& text) {
 }  // namespace
 
 TForm30::TForm30(QWidget* owner) : ResultsPagesForm(owner, "TForm30", "Щелевые диффузоры") {
-  AddAngleControls({.caption = "Угол",
-                    .captionWidth = 33,
-                    .trackX = 47,
-                    .trackWidth = 150,
-                    .maximum = kSlotJetAngleMaximum,
-                    .textX = 201});
+  const AngleControls angle = MakeAngleControls(TabSheet1, {.caption = "Угол",
+                                                            .captionWidth = 33,
+                                                            .trackX = 47,
+                                                            .trackWidth = 150,
+                                                            .maximum = kSlotJetAngleMaximum,
+                                                            .textX = 201});
+  Label3 = angle.Label3;
+  TrackBar5 = angle.TrackBar5;
+  StaticText1 = angle.StaticText1;
   AddPrintButtons();
-  AddPictureMenu();
-  SeparationPoint1 = AddPictureMenuItem("Точка отрыва при охлаждении", "SeparationPoint1");
-  PenetrationDistance1 =
-      AddPictureMenuItem("Расстояние проникания для отопления", "PenetrationDistance1");
-  Placement1 = AddPictureMenuItem("Размещение диффузоров", "Placement1");
-  Typeofairdischarge1 = AddPictureMenuItem("Тип струи", "Typeofairdischarge1");
+  const std::vector<QAction*> items =
+      AddPictureMenu({{"Точка отрыва при охлаждении", "SeparationPoint1"},
+                      {"Расстояние проникания для отопления", "PenetrationDistance1"},
+                      {"Размещение диффузоров", "Placement1"},
+                      {"Тип струи", "Typeofairdischarge1"}});
+  SeparationPoint1 = items[0];
+  PenetrationDistance1 = items[1];
+  Placement1 = items[2];
+  Typeofairdischarge1 = items[3];
   connect(SeparationPoint1, &QAction::triggered,
           platform::Guard([this] { SeparationPoint1Click(); }));
   connect(PenetrationDistance1, &QAction::triggered,

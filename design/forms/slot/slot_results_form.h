@@ -13,6 +13,9 @@
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
+class QLabel;
+class QSlider;
+
 namespace mur5 {
 
 class TForm30 : public ResultsPagesForm {
@@ -36,6 +39,9 @@ class TForm30 : public ResultsPagesForm {
   void Placement1Click();           // "Размещение диффузоров": TForm32 in the wall modes
   void TypeAirDischarge1Click();    // "Тип струи": TForm33
 
+  QLabel* Label3 = nullptr;       // "Угол"
+  QSlider* TrackBar5 = nullptr;   // 0 … 60°
+  QLabel* StaticText1 = nullptr;  // the angle, "%1.0f °"
   QAction* SeparationPoint1 = nullptr;
   QAction* PenetrationDistance1 = nullptr;
   QAction* Placement1 = nullptr;

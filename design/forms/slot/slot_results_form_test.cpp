@@ -263,7 +263,7 @@ TEST_F(SlotResultsFormTest, LongestTextAndLegendFitTheirPagesAt96Ppi) {
                                      std::tuple{form->TabSheet3, form->Label2, form->Button3}}) {
     ASSERT_TRUE(form->PageControl1->SetActivePage(page));
     QApplication::processEvents();
-    air_testing::SaveWindowScreenshot(*form, page->objectName());
+    air_testing::SaveScreenshot(*page);
     const std::string name = page->objectName().toStdString();
     EXPECT_LT(label->geometry().bottom(), button->geometry().top()) << name;
     EXPECT_LT(label->geometry().right(), page->width()) << name;

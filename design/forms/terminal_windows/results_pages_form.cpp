@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSlider>
 
 #include "design/forms/terminal_windows/footer_button.h"
 #include "platform/qt/forms.h"
@@ -50,36 +49,26 @@ void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
 }
 
 void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
-  AddPictureMenu();
-  Separation = AddPictureMenuItem(separationItem, separationName);
-  ShowPlacement1 = AddPictureMenuItem("Вид размещения", "ShowPlacement1");
+  const std::vector<QAction*> items =
+      AddPictureMenu({{separationItem, separationName}, {"Вид размещения", "ShowPlacement1"}});
+  Separation = items[0];
+  ShowPlacement1 = items[1];
 }
 
-void ResultsPagesForm::AddPictureMenu() {
+std::vector<QAction*> ResultsPagesForm::AddPictureMenu(
+    std::initializer_list<PictureMenuItem> items) {
   Image1->setToolTip("Нажмите правую кнопку мыши !");
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
+  std::vector<QAction*> actions;
+  for (const PictureMenuItem& item : items) {
+    actions.push_back(PopupMenu1->addAction(item.caption));
+    actions.back()->setObjectName(item.name);
+  }
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested,
           [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
-}
-
-QAction* ResultsPagesForm::AddPictureMenuItem(const char* text, const char* name) {
-  QAction* item = PopupMenu1->addAction(text);
-  item->setObjectName(name);
-  return item;
-}
-
-void ResultsPagesForm::AddAngleControls(const AngleControls& layout) {
-  Label3 = platform::MakeFixedLabel(TabSheet1, "Label3", layout.caption, 9, 527,
-                                    layout.captionWidth, 16);
-  TrackBar5 = new QSlider(Qt::Horizontal, TabSheet1);
-  TrackBar5->setObjectName("TrackBar5");
-  platform::SetLegacyGeometry(TrackBar5, layout.trackX, 524, layout.trackWidth, 25);
-  TrackBar5->setTickPosition(QSlider::NoTicks);
-  TrackBar5->setRange(0, layout.maximum);
-  TrackBar5->setValue(0);
-  StaticText1 = platform::MakeLabel(TabSheet1, "StaticText1", "", layout.textX, 527);
+  return actions;
 }
 
 void ResultsPagesForm::Button1Click() { close(); }

@@ -2,10 +2,11 @@
 // The frame of the terminals' results windows: pages "Воздухораспределение" (the room
 // section), "Результаты" (the results text) and "Спецификация" (the legend), each with a
 // "Закрыть" button that closes the window. Each window names itself and gives its caption; it
-// opens on the first page. A window may add the print buttons, the picture's menu and the
-// angle controls under the picture.
+// opens on the first page. A window may add the print buttons and the picture's menu.
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "platform/qt/legacy_form.h"
 
@@ -13,7 +14,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QSlider;
 class QWidget;
 
 namespace platform {
@@ -47,9 +47,6 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
   QAction* Separation = nullptr;   // its separation item
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
-  QLabel* Label3 = nullptr;           // the angle's caption on the first page, when added
-  QSlider* TrackBar5 = nullptr;       // the angle, when added
-  QLabel* StaticText1 = nullptr;      // the angle's text, when added
 
  protected:
   ResultsPagesForm(QWidget* owner, const char* name, const char* caption);
@@ -61,22 +58,13 @@ class ResultsPagesForm : public platform::LegacyDialog {
   // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
   // connects the items.
   void AddPictureMenu(const char* separationItem, const char* separationName);
-  // The picture's right-click menu and its hint, without items; then each item in its order.
-  void AddPictureMenu();
-  QAction* AddPictureMenuItem(const char* text, const char* name);
-
-  // The angle of a jet under the picture: the caption Label3 at (9, 527), `caption.width` wide,
-  // the horizontal track bar TrackBar5 (no tick marks, 0 … `maximum`, at 0) from `trackX`, 524,
-  // `trackWidth` wide, and the text StaticText1 at (`textX`, 527), sized to its text.
-  struct AngleControls {
+  // The same menu and hint with the window's own items (caption, action name), in order; their
+  // actions, in the same order.
+  struct PictureMenuItem {
     const char* caption;
-    int captionWidth;
-    int trackX;
-    int trackWidth;
-    int maximum;
-    int textX;
+    const char* name;
   };
-  void AddAngleControls(const AngleControls& layout);
+  std::vector<QAction*> AddPictureMenu(std::initializer_list<PictureMenuItem> items);
 };
 
 }  // namespace mur5
