@@ -1,7 +1,5 @@
-// The ceiling nozzle report on a recording job of 4800 x 6800 device pixels, over two ZU-4 80
-// (outlet 0.0050265 m², 60 l/s each: veff = 11.94 m/s) in the ceiling of a room 8 × 6 × 3.05 m,
-// 4 m from the left wall, 1.5 m and 4.5 m from the lower edge of the plan, with product tables
-// in the report's program folder (every sound power cell 50 dB, every pressure drop 24.96 Pa).
+// The ceiling nozzle report on a recording job of 4800 x 6800 device pixels, over the design
+// of ceiling_nozzle_report_test_design.h (a pressure drop of 24.96 Pa in the table).
 // The places were worked out by hand from the fractions of the page: the section 0.73 W =
 // 3504 px wide (438 px per metre) from (432, 1360); the plan capped at 0.27 W = 1296 px high
 // (216 px per metre) from (432, 3400); the lines of each block on the 32-bit running position,
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include "design/nozzle/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling_nozzle_report_test_design.h"
+#include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/report/report_test_fixture.h"
@@ -55,45 +55,10 @@ class CeilingNozzleReportTest : public ReportTest {
   void SetUp() override {
     ReportTest::SetUp();
     WriteTables(24.96);
-    ProjectState& s = m_state;
-    s.Project_Name = "Цех";
-    s.Room_Length = 8;
-    s.Room_Width = 6;
-    s.Room_Height = 3.05f;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 287;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Room_AllowedSoundLevel = 35;
-    s.Air_RatePerArea = 5;
-    s.Air_Flow = 120;
-    s.Air_ChangeRate = 3;
-    s.Criteria_SoundIncrease = 3;
-    s.Criteria_ReverberationTime = 1;
-    s.Nozzle_Type = 0;
-    s.Nozzle_SizeIndex = 0;
-    s.Nozzle_Mode = 2;
-    s.Nozzle_Mounting = 0;
-    s.Nozzle_DuctVelocityClass = 3;
-    s.Nozzle_JetAngle = 0;
-    s.Nozzle_X1 = 4;
-    s.Nozzle_X2 = 4;
-    s.Nozzle_X3 = 1.5f;
-    s.Nozzle_X4 = 1.5f;
-    s.Nozzle_nb = 2;
-    s.Nozzle_db = 3;
-    s.Nozzle_MountHeight = 3.05f;
-    s.Nozzle_FlowPerNozzle = 60;
-    s.Nozzle_OutletDiameter = 0.08f;
-    s.Nozzle_OutletArea = 0.0050265f;
+    m_state = testing::CeilingNozzleReportDesign();
   }
 
-  void WriteTables(double dpt) {
-    air_testing::WriteProductDatabase(m_folder.Path(), "GY4lw",
-                                      {air_testing::ConstantTable("GY4_lw", 8, 8, 50)});
-    air_testing::WriteProductDatabase(m_folder.Path(), "GY4dpt",
-                                      {air_testing::ConstantTable("GY4_dpt", 10, 6, dpt)});
-  }
+  void WriteTables(double dpt) { testing::WriteNozzleTables(m_folder.Path(), dpt); }
 
   // The window's first page for the design, which leaves the case that the page draws.
   RecordingCanvas DrawWindowSection() {
