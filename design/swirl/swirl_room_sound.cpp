@@ -88,12 +88,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
   return SoundOf(s, ResultsWindowSize(s), lw, lwa, lp, lpa, nr, x, y, z, tables);
 }
 
-platform::Result<int> AutoSelect_Diffuser_Lp(const ProjectState& s,
-                                             const AutoSelectCandidate& candidate,
-                                             sound::BandValues& lw, float& lwa,
-                                             sound::BandValues& lp, float& lpa, int& nr, float x,
-                                             float y, float z, const lookup::TableSource& tables) {
-  return SoundOf(s, CandidateSize(candidate), lw, lwa, lp, lpa, nr, x, y, z, tables);
-}
-
 }  // namespace mur5
