@@ -20,11 +20,6 @@ void TForm39::TabSheet1Show() {
   if (message) platform::ShowFailedCheck(this, *message);
 }
 
-void OpenWallNozzleResults(QWidget* owner) {
-  TForm37 form(owner);
-  form.exec();
-}
-
 void OpenCeilingNozzleResults(QWidget* owner) {
   TForm39 form(owner);
   form.exec();
