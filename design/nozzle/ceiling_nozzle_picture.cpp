@@ -2,13 +2,14 @@
 
 #include "design/nozzle/ceiling_nozzle_cooling.h"
 #include "design/nozzle/ceiling_nozzle_heating.h"
+#include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 
 namespace mur5 {
 
 std::optional<NozzleDrawing> CeilingNozzleDrawingOf(const ProjectState& s) {
   if (s.Nozzle_Mode != kNozzleCeiling) return std::nullopt;
-  return ceiling_nozzle::IsHeating(s) ? NozzleDrawing::CeilingHeating
+  return nozzle::IsHeatingSupply(s) ? NozzleDrawing::CeilingHeating
                                       : NozzleDrawing::CeilingCooling;
 }
 
