@@ -1,30 +1,28 @@
 #pragma once
 // The results windows of the ceiling and duct nozzles, opened by "Вычислить" on the nozzle tab
 // once the design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2) and TForm40 for
-// the ducts (3 and 4); the walls' TForm37 is wall_nozzle_results_form.h. The two are one design
-// "Сопла" on the results frame of the terminals (terminal_windows/results_pages_form.h). Each
-// takes nothing but its owner and reads ProjectState (the nozzle's type, size, outlet data,
-// mode, jet angle, placement, mounting height and flow, the room, criteria and supply; the
-// ceiling also X1 and X2, the ducts also the gap, the installation angle and the duct
-// diameter). The section, the results and the legend are not built yet: the windows show
-// their pages empty.
+// the ducts (3 and 4); the walls' TForm37 is wall_nozzle_results_form.h. Each takes nothing but
+// its owner and reads ProjectState (the nozzle's type, size, outlet data, mode, jet angle,
+// placement, mounting height and flow, the room, criteria and supply; the ceiling also X1, the
+// ducts also the gap, the installation angle and the duct diameter).
+//
+// TForm39 is TForm37 on the frame of the nozzle windows (nozzle_results_window.h) with the
+// ceiling's section (the cold jet landing or the warm jet landing or turning back, which sets
+// the ceiling flags), its text (the velocities of a cold jet only where it landed, the warm
+// jet's throw, the room sound under the nozzle row), the same legend and its one-page report
+// (design/nozzle/ceiling_nozzle_report.h) from both "Напечатать" buttons. TForm40 shows its
+// pages empty; its section, results and legend are not built yet.
 
+#include "design/forms/nozzle/nozzle_results_window.h"
 #include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
 
-class TForm39 : public ResultsPagesForm {
+class TForm39 : public NozzleResultsForm {
   Q_OBJECT
 
  public:
   explicit TForm39(QWidget* owner);
-
-  // The section with the cold or warm jet (the nozzles in the ceiling only), deciding the jet
-  // case; its message, if any, after the picture.
-  void TabSheet1Show();
-  // "Напечатать" of both pages: the one-page report of the design, drawing the case that the
-  // section left.
-  void Button4Click();
 };
 
 class TForm40 : public ResultsPagesForm {
