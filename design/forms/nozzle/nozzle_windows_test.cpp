@@ -259,7 +259,7 @@ TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
     }
     EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase1, c.case1);
     EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase2, c.case2);
-    EXPECT_FALSE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->Button4->isEnabled());  // the one-page report
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
@@ -299,13 +299,17 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   EXPECT_NE(text.find("\nПотери давления"), std::string::npos) << text;
 }
 
-// The ceiling window's controls are the wall window's, name for name.
+// The ceiling window's controls are the wall window's, name for name; only its print buttons
+// are enabled, since it prints its report.
 TEST_F(NozzleWindowsTest, TheCeilingWindowIsLaidOutAsTheWallWindow) {
   TForm37 walls(nullptr);
   TForm39 ceiling(nullptr);
   const QString wallTree = QString::fromStdString(air_testing::DumpWidgetTree(&walls));
   EXPECT_EQ(air_testing::DumpWidgetTree(&ceiling),
-            QString(wallTree).replace(QRegularExpression("TForm37"), "TForm39").toStdString());
+            QString(wallTree)
+                .replace(QRegularExpression("TForm37"), "TForm39")
+                .replace(QRegularExpression("(Button[45] .*) disabled"), "\\1")
+                .toStdString());
 }
 
 }  // namespace
