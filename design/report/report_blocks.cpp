@@ -221,6 +221,7 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
   s.gridPen = s.outlinePen;
   s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
   s.heightNumbersDy = -0.01 * H;
+  s.mountLabelDy = -0.015 * H;
   s.zoneLabel = false;
   s.mountLabel = false;
   s.flowLabel = false;
@@ -299,13 +300,30 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
   return s;
 }
 
+PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
+  PlanFrameStyle s = PrintedPlanStyle(
+      page, ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false}
+                    : ReportPlanNumbers{});
+  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
+  s.gridPen = s.outlinePen;
+  if (ceiling) {
+    s.acrossNumbersDy = 0.005;
+    s.acrossGridLimit = 39.9;
+  }
+  return s;
+}
+
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const ReportPlanNumbers& numbers) {
+                              const PlanFrameStyle& style) {
   ReportHeading(page, 0.09, 0.47, heading);
-  const PlanFrameStyle style = PrintedPlanStyle(page, numbers);
   const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
   page.Canvas().pen = style.gridPen;
   return f;
+}
+
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const ReportPlanNumbers& numbers) {
+  return ReportPlacementView(page, heading, extent, PrintedPlanStyle(page, numbers));
 }
 
 }  // namespace mur5

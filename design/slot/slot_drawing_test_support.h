@@ -17,8 +17,8 @@
 
 namespace mur5 {
 
-using SlotDrawingCall =
-    std::function<platform::Result<void>(section::SectionTarget&, ProjectState&)>;
+using SlotDrawingCall = std::function<platform::Result<void>(
+    section::SectionTarget&, ProjectState&, const SlotDrawingOptions&)>;
 
 struct DrawnSlotJets {
   static constexpr int kW = 890;
@@ -45,10 +45,11 @@ struct DrawnSlotJets {
   }
 };
 
-// Draws `drawing` (whose frame is that of `kind`) for `s` with pens `penWidth` wide and reads
-// back the chains of `jetColor`.
+// Draws `drawing` (whose frame is that of `kind`) for `s` with pens `penWidth` wide and
+// `options` and reads back the chains of `jetColor`.
 inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, ProjectState s,
-                         platform::Color jetColor, DrawnSlotJets& d, int penWidth = 1) {
+                         platform::Color jetColor, DrawnSlotJets& d, int penWidth = 1,
+                         const SlotDrawingOptions& options = {}) {
   using platform::CallKind;
   const int W = DrawnSlotJets::kW, H = DrawnSlotJets::kH;
   platform::RecordingCanvas scratch(W, H);
@@ -59,7 +60,7 @@ inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, Proje
   section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(W, H),
                                 section::PensOfWidth(penWidth)};
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(drawing(target, s));
+  ASSERT_TRUE(drawing(target, s, options));
   d.took = std::chrono::steady_clock::now() - start;
   for (const platform::RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
     if (call.pen.color != jetColor) continue;
