@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "design/report/report_text_fit.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_edge_pass.h"
@@ -96,8 +98,13 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
   const section::SectionFrame& f = h.frame;
   double rest = 0;
   if (section::WarmJetRestDepth(h.jet.b, h.jet.Ar, rest) && f.height - rest >= 0) {
-    t.canvas.TextOut(f.Right() + t.style.labelsDx, f.Depth(rest) + t.style.mountLabelDy,
-                     platform::Format("hmax=%1.1f", f.height - rest));
+    const double x = f.Right() + t.style.labelsDx, y = f.Depth(rest) + t.style.mountLabelDy;
+    const std::string label = platform::Format("hmax=%1.1f", f.height - rest);
+    if (options.labelsRight > 0) {
+      DrawFittedText(t.canvas, x, y, label, options.labelsRight);
+    } else {
+      t.canvas.TextOut(x, y, label);
+    }
   }
   t.canvas.pen = t.pens.warm;
   const float core = section::WarmJetCoreLength(h.jet.b);

@@ -1,0 +1,226 @@
+#include "design/slot/slot_report.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "design/report/report_blocks.h"
+#include "design/report/report_page_frame.h"
+#include "design/slot/slot_ceiling_drawing.h"
+#include "design/slot/slot_heating_drawing.h"
+#include "design/slot/slot_plan.h"
+#include "design/slot/slot_types.h"
+#include "design/slot/slot_unequal_drawing.h"
+#include "design/slot/slot_wall_cooling_drawing.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Format;
+
+double D(float v) { return static_cast<double>(v); }
+
+const std::vector<std::string> kLegendSymbols = {
+    "Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины",
+    "dl,db   [ м ] :   Расстояние между диффузорами",
+    "X1,X2,X3,X4   [ м ] :   Расстояние между диффузором и стеной",
+    "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до уровня установки",
+    "h   [ м ] :   Высота установки воздухораспределителя ",
+    "h1   [ м ] :   Расстояние проникания струи при отоплении",
+    "h1макс   [ м ] :   Максимальное расстояние проникания струи при отоплении",
+    "vH1 [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",
+    "vL   [ м/с ] :   Скорость воздуха у стены на расстоянии L",
+    "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+    "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+    "dpt   [ Пa ] :   Потери давления в диффузоре",
+};
+
+const std::vector<std::string> kLegendPlacementSymbols = {
+    "dl   [ м ] :   Расстояние вдоль длинной стены помещения",
+    "db   [ м ] :   Расстояние между решетками по ширине помещения",
+    "X1   [ м ] :   Расстояние от левой стены",
+    "X2   [ м ] :   Расстояние от правой стены",
+    "X3   [ м ] :   Расстояние от нижней границы плана",
+    "X4   [ м ] :   Расстояние от верхней границы плана",
+    "nl   [  ] :   Количество диффузоров вдоль длинной стены",
+    "nb   [  ] :   Количество диффузоров вдоль короткой стены",
+};
+
+// The supply text of each discharge mode, SlotDiffuser_Mode 0 … 8.
+const char* const kSupplyTexts[kSlotModeCount] = {
+    "Приток : Охлаждение - В одну сторону",
+    "Приток : Охлаждение - В две стороны",
+    "Приток : Охлаждение - В противоположные стороны",
+    "Приток : Охлаждение - Стена",
+    "Приток : Отопление - Вертикально",
+    "Приток : Отопление - В две стороны ( 60° )",
+    "Приток : Отопление - В противоположные стороны ( 60° )",
+    "Приток : Отопление - Стена",
+    "Приток : Охлаждение - 2/3 влево + 1/3 вправо",
+};
+
+// `right`: where the next column begins, fraction of W.
+ReportBlockPlace Running(double x, double headingY, double firstLineY, double right = 1) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
+}
+
+// The room with its height first.
+ReportLines RoomLines(const ProjectState& s) {
+  ReportLines lines = ReportRoomLines(ReportRoomOf(s));
+  std::rotate(lines.begin(), lines.begin() + 2, lines.begin() + 3);
+  return lines;
+}
+
+ReportLines PlacementLines(const ProjectState& s) {
+  const double db = s.SlotDiffuser_db, x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4;
+  if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
+    return {Format("db = %1.2fм", db), Format("X3 = %1.2fм", x3), Format("X4 = %1.2fм", x4),
+            Format("nb = %d", s.SlotDiffuser_nb),
+            Format("высота установки = %1.1fм", D(s.SlotDiffuser_MountHeight))};
+  }
+  return {Format("dl = %1.2fм", D(s.SlotDiffuser_dl)), Format("db = %1.2fм", db),
+          Format("X1 = %1.2fм", D(s.SlotDiffuser_X1)), Format("X2 = %1.2fм", D(s.SlotDiffuser_X2)),
+          Format("X3 = %1.2fм", x3), Format("X4 = %1.2fм", x4),
+          Format("nl = %d", s.SlotDiffuser_nl), Format("nb = %d", s.SlotDiffuser_nb)};
+}
+
+// The supply (no line for a mode outside the nine), the length, and the angle of a wall jet.
+ReportLines DiffuserLines(const ProjectState& s) {
+  const int mode = s.SlotDiffuser_Mode;
+  ReportLines lines;
+  if (mode >= 0 && mode < kSlotModeCount) lines.emplace_back(kSupplyTexts[mode]);
+  lines.emplace_back(Format("длина = %1.1fм", D(s.SlotDiffuser_Length)));
+  if (IsSlotWallMode(mode)) {
+    lines.emplace_back(Format("угол = %1.0f°", D(s.SlotDiffuser_JetAngle)));
+  }
+  return lines;
+}
+
+// "RO-13/1" … "ZU-14/4", "VE-15/1"; empty for a series or slot count outside the table.
+std::string TypeLabel(const ProjectState& s) {
+  const std::vector<std::string> labels = SlotCountLabels(s.SlotDiffuser_Type);
+  const int index = s.SlotDiffuser_SlotCountIndex;
+  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[index] : std::string();
+}
+
+// The lines that every mode begins its results with.
+ReportLines FirstResultLines(const ProjectState& s) {
+  const double vol = s.SlotDiffuser_FlowPerMetre;
+  return {Format("Тип воздухораспределителя : %s", TypeLabel(s).c_str()),
+          Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
+                 vol * 3600 * 0.001)};
+}
+
+// The ceiling plan's labels, right of the first column of diffusers.
+void CeilingPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+  const double W = page.Width(), H = page.Height();
+  const double x = f.X(s.SlotDiffuser_X1) + 0.005 * W;
+  const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
+  platform::Canvas& c = page.Canvas();
+  if (s.SlotDiffuser_X3 > 0.1f) c.TextOut(x, f.Y(0.5 * x3) - 0.01 * H, Format("X3=%1.1f", x3));
+  if (s.SlotDiffuser_db > 0) {
+    c.TextOut(x, f.Y(x3 + s.SlotDiffuser_Length + 0.5 * db), Format("db=%1.1f", db));
+  }
+  if (s.SlotDiffuser_X4 > 0.1f) c.TextOut(x, f.YDown(0.5 * x4), Format("X4=%1.1f", x4));
+}
+
+// The wall elevation's labels: the mounting height right of the plan, the distances below
+// the row.
+void WallPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+  const double W = page.Width(), H = page.Height();
+  const double m = s.SlotDiffuser_MountHeight;
+  const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
+  const double right = f.x0 + f.drawW;
+  platform::Canvas& c = page.Canvas();
+  c.TextOut(right + 0.005 * W, f.Y(m) - 0.004 * H, Format("h=%1.1f", m));
+  const double y = f.Y(m) + 0.015 * H;
+  if (s.SlotDiffuser_X3 > 0.1f) c.TextOut(f.x0 + 0.005 * W, y, Format("X3=%1.1f", x3));
+  if (s.SlotDiffuser_db > 0) c.TextOut(f.X(x3 + s.SlotDiffuser_Length), y, Format("db=%1.1f", db));
+  if (s.SlotDiffuser_X4 > 0.1f) c.TextOut(right - 0.055 * W, y, Format("X4=%1.1f", x4));
+}
+
+}  // namespace
+
+SlotDrawingOptions PageSlotDrawingOptions(const ReportPage& page) {
+  const double W = page.Width(), H = page.Height();
+  return {.distanceLabels = true,
+          .labelMinWidth = 0.07 * W,
+          .labelShift = 0.015 * W,
+          .labelsRise = 0.02 * H,
+          .bodiesWithoutJet = true,
+          .mountLabel = false,
+          .labelsRight = 0.86 * W,
+          .attachedStartLines = false,
+          .attachedFallPointsPerMetre = 20,
+          .unequalCentimetreSteps = false};
+}
+
+platform::Result<void> DrawSlotReportSection(ReportPage& page, ProjectState& s,
+                                             const lookup::TableSource& tables) {
+  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  page.SetFontHeight(kReportNumberFont);
+  section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
+  const SlotDrawingOptions o = PageSlotDrawingOptions(page);
+  switch (s.SlotDiffuser_Mode) {
+    case kSlotCoolWall: return Calculate_CoolingWall(t, s, o);
+    case kSlotHeatVertical: return Calculate_HeatingVertical(t, s, o);
+    case kSlotHeatTwoSides: return Calculate_Heating2Sided(t, s, o);
+    case kSlotHeatOpposite: return Calculate_HeatingInclined(t, s, o);
+    case kSlotHeatWall: return Calculate_HeatingWallJet(t, s, o);
+    case kSlotCoolUnequal: return Calculate_CoolingUnis(t, s, tables, o);
+    // The ceiling modes; another mode gets the frame and the bodies alone.
+    default: return Calculate_CoolingCeiling(t, s, tables, o);
+  }
+}
+
+PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
+                                 : PlanExtent{s.Room_Length, s.Room_Width};
+  const PlanFrame f = ReportPlacementView(page, "Размещение диффузоров :", extent,
+                                          PrintedSlotPlanStyle(page, !wall));
+  StoreSlotFaceSizes(s);
+  if (!f.drawn) return f;
+  platform::Canvas& c = page.Canvas();
+  const std::vector<PlanTerminal> diffusers =
+      wall ? SlotWallTerminals(s, s.SlotDiffuser_X3, c.Width())
+           : SlotCeilingTerminals(s, c.Width(), c.Height());
+  DrawPlanTerminals(c, f, diffusers, {platform::colors::Black, 3, platform::PenStyle::Solid});
+  c.font.color = platform::colors::Red;
+  page.SetFontHeight(kReportNumberFont);
+  if (wall) {
+    WallPlanLabels(page, f, s);
+  } else {
+    CeilingPlanLabels(page, f, s);
+  }
+  return f;
+}
+
+platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
+                                      const lookup::TableSource& tables) {
+  if (auto drawn = DrawSlotReportSection(page, s, tables); !drawn) return drawn;
+  DrawSlotReportPlan(page, s);
+  ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
+                    kLegendPlacementSymbols);
+  ReportTextBlock(page, Running(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
+  ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
+  ReportTextBlock(page, Running(0.09, 0.9, 0.92, 0.43), "Диффузор :", DiffuserLines(s));
+  const bool heating = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+  ReportBlockPlace results = Running(0.43, 0.73, 0.75);
+  if (heating) results.lineFont = 0.015;
+  ReportResultsBlock(page, results, ReportResultsHeading(heating), FirstResultLines(s));
+  return {};
+}
+
+void PrintSlotReport(ProjectState& s) {
+  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
+              [&s](ReportPage& page) { return DrawSlotReport(page, s); });
+}
+
+}  // namespace mur5
