@@ -106,25 +106,14 @@ std::string VelocityLine(const char* head, float length, const char* symbol, flo
 }
 
 void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
-  const sound::BandValues& lw = d.lw;
-  const sound::BandValues& lp = d.room.lp;
   lines.emplace_back(Format("Уровень звуковой мощности от диффузора ( регулятор=%1.0f%% ) :",
                             D(s.Diffuser_Opening)),
                      kSoundStep);
-  lines.emplace_back(Format(
-      "LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-      D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
-  lines.emplace_back(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                            D(lw[5]), D(lw[6]), D(lw[7]), D(d.lwa)));
-  lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                            D(s.Room_OccupiedZoneHeight)),
-                     kSoundStep);
-  lines.emplace_back(Format(
-      "Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-      D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
-  lines.emplace_back(
-      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-             D(lp[5]), D(lp[6]), D(lp[7]), D(d.room.lpa), d.room.nr));
+  for (ReportLine& line : ReportTwoLineSoundPower(d.lw, d.lwa)) lines.push_back(std::move(line));
+  ReportLines level =
+      ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
+  level.front().step = kSoundStep;
+  for (ReportLine& line : level) lines.push_back(std::move(line));
 }
 
 // The results, each routine called again; a line whose routine refuses is left out.
