@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/plan/plan_view_frame.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -33,6 +34,18 @@ void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLin
       page.Text(x, page.OfHeight(fraction), lines[i].text);
     }
   }
+}
+
+// The lines of a results text, each of which begins with a line break.
+ReportLines LinesOf(const std::string& text) {
+  ReportLines lines;
+  size_t at = text.find('\n');
+  while (at != std::string::npos) {
+    const size_t next = text.find('\n', at + 1);
+    lines.emplace_back(text.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -146,23 +159,17 @@ ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues&
 }
 
 ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
-  return {
-      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-             D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])),
-      Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[5]),
-             D(lw[6]), D(lw[7]), D(lwa)),
-  };
+  return LinesOf(sound::PowerBandLines(lw, lwa));
 }
 
 ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
                                     int nr) {
-  return {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
-      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-             D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])),
-      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-             D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr),
-  };
+  ReportLines lines = {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  for (ReportLine& line : LinesOf(sound::PressureBandLines(lp, lpa, nr))) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
