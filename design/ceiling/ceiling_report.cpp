@@ -175,14 +175,6 @@ void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
   ReportTextBlock(page, {.x = 0.09, .headingY = 0.9, .firstLineY = 0.92}, "Диффузор :", lines);
 }
 
-// `right`: where the next column begins, fraction of W.
-ReportBlockPlace Running(double x, double headingY, double firstLineY, double right = 1) {
-  return {.x = x,
-          .headingY = headingY,
-          .firstLineY = firstLineY,
-          .spacing = ReportLineSpacing::Running,
-          .right = right};
-}
 
 }  // namespace
 
@@ -198,15 +190,15 @@ platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s
   DrawPlan(page, s, series);
   ReportLegendBlock(page, {.x = data.legendX, .headingY = 0.47, .firstLineY = 0.49},
                     LegendSymbols(series), kLegendPlacementSymbols);
-  ReportRoomBlock(page, Running(0.86, 0.16, 0.18), ReportRoomOf(s));
-  ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
+  ReportRoomBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), ReportRoomOf(s));
+  ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
   if (data.connectionBox) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
   const bool heating =
       series != CeilingSeries::RA5 &&
       ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportResultsBlock(page, Running(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
+  ReportResultsBlock(page, ReportRunningPlace(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
   return {};
 }
 

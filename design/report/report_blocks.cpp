@@ -52,6 +52,14 @@ ReportLines LinesOf(const std::string& text) {
 
 double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
 
+ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY, double right) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
+}
+
 void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
   SetBlack(page);
   page.SetFontHeight(font);

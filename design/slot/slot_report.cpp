@@ -60,14 +60,6 @@ const char* const kSupplyTexts[kSlotModeCount] = {
     "Приток : Охлаждение - 2/3 влево + 1/3 вправо",
 };
 
-// `right`: where the next column begins, fraction of W.
-ReportBlockPlace Running(double x, double headingY, double firstLineY, double right = 1) {
-  return {.x = x,
-          .headingY = headingY,
-          .firstLineY = firstLineY,
-          .spacing = ReportLineSpacing::Running,
-          .right = right};
-}
 
 // The room with its height first.
 ReportLines RoomLines(const ProjectState& s) {
@@ -207,12 +199,13 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
   DrawSlotReportPlan(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
-  ReportTextBlock(page, Running(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
-  ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
-  ReportTextBlock(page, Running(0.09, 0.9, 0.92, 0.43), "Диффузор :", DiffuserLines(s));
+  ReportTextBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
+  ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
+  ReportTextBlock(page, ReportRunningPlace(0.09, 0.9, 0.92, 0.43), "Диффузор :",
+                  DiffuserLines(s));
   const bool heating = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportBlockPlace results = Running(0.43, 0.73, 0.75);
+  ReportBlockPlace results = ReportRunningPlace(0.43, 0.73, 0.75);
   if (heating) results.lineFont = 0.015;
   ReportResultsBlock(page, results, ReportResultsHeading(heating), FirstResultLines(s));
   return {};
