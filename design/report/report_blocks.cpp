@@ -276,6 +276,8 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
     s.heightNumbersDy = -0.01 * W;
     s.lengthZeroDx = 0;
     s.lengthNumbersDy = 0.01 * H;
+    // The note of a frame that shows only the first two ducts.
+    s.flowLabelDy = -0.025 * W;
     s.grid = section::GridBands::Ceiling;
   }
   return s;

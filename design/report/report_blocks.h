@@ -172,7 +172,8 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page);
 // false): the printed slot grid and numbers. Two-side and opposite modes: the
 // metre grid by the length with a number at every metre, the zone filled white,
 // the height numbers 0.01 W above their lines, the length numbers 0.01 H below
-// the floor and their "0" under the wall.
+// the floor and their "0" under the wall, the note of a frame of the first two
+// ducts 0.025 W above the room.
 section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid);
 // The printed nozzle section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
 // at 0.34 W; white room, grey outline and grid (pen 4), the zone's outline in
