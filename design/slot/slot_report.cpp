@@ -212,8 +212,13 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
 }
 
 void PrintSlotReport(ProjectState& s) {
-  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
-              [&s](ReportPage& page) { return DrawSlotReport(page, s); });
+  // The sister reports of the slot families print nothing without their logo.
+  const lookup::CommandTables tables;
+  PrintReport(s,
+              ReportFrame{.title = kResultReportTitle,
+                          .layout = ReportLayout::Result,
+                          .logoRequired = true},
+              [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
 }
 
 }  // namespace mur5

@@ -44,8 +44,8 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one page
-// (PrintReport: cancel begins nothing and changes nothing; an error after the job began aborts
-// it and is shown).
+// (PrintReport: cancel begins nothing and changes nothing; a logo that cannot be loaded begins
+// no job and is shown; an error after the job began aborts it and is shown).
 void PrintSlotReport(ProjectState& s);
 
 }  // namespace mur5

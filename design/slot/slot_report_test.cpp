@@ -183,6 +183,16 @@ TEST_F(SlotReportTest, CancelPrintsNothingAndChangesNothing) {
   EXPECT_EQ(m_state.SlotDiffuser_SlotWidth, before.SlotDiffuser_SlotWidth);
 }
 
+TEST_F(SlotReportTest, AMissingLogoBeginsNoJobAndSaysSo) {
+  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
+  PrintSlotReport(m_state);
+  EXPECT_FALSE(job.Begun());
+  EXPECT_TRUE(job.Page().Calls().empty());
+  ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
+  EXPECT_NE(m_services->ErrorBoxes()[0].find(kReportLogoFile), std::string::npos);
+}
+
 // A temperature table that cannot be read while the page is drawn aborts the job and says which
 // file it was; the page is not printed.
 TEST_F(SlotReportTest, AMissingTemperatureDatabaseAbortsThePageAndSaysSo) {
