@@ -230,10 +230,14 @@ platform::Result<std::optional<SlotSection>> Framed(section::SectionTarget& t, P
 
 }  // namespace
 
+bool IsFreeSlotWallJet(const ProjectState& s) {
+  const std::optional<float> c = Clearance(s);
+  return c && *c > kMaxClearance;
+}
+
 platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
                                              const SlotDrawingOptions& options) {
-  const std::optional<float> c = Clearance(s);
-  if (c && *c > kMaxClearance) return Calculate_CoolingWallJet(target, s, options);
+  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s, options);
   return Calculate_CoolingWallCoanda(target, s, options);
 }
 

@@ -22,6 +22,9 @@
 
 namespace mur5 {
 
+// The clearance is above 0.3 m: mode 3 runs the free jet (drawing, angle and results).
+bool IsFreeSlotWallJet(const ProjectState& s);
+
 // Picks the drawing by the clearance and draws it. The page passes its `options` (no "h=", and
 // the attached jet without its start lines and with its fall at 0.05 m points).
 platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
