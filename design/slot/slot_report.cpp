@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
-#include "design/slot/slot_ceiling_drawing.h"
-#include "design/slot/slot_heating_drawing.h"
+#include "design/report/velocity_text.h"
 #include "design/slot/slot_plan.h"
+#include "design/slot/slot_results.h"
+#include "design/slot/slot_results_text.h"
+#include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_types.h"
-#include "design/slot/slot_unequal_drawing.h"
-#include "design/slot/slot_wall_cooling_drawing.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -93,19 +94,94 @@ ReportLines DiffuserLines(const ProjectState& s) {
   return lines;
 }
 
-// "RO-13/1" … "ZU-14/4", "VE-15/1"; empty for a series or slot count outside the table.
-std::string TypeLabel(const ProjectState& s) {
-  const std::vector<std::string> labels = SlotCountLabels(s.SlotDiffuser_Type);
-  const int index = s.SlotDiffuser_SlotCountIndex;
-  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[index] : std::string();
-}
-
 // The lines that every mode begins its results with.
 ReportLines FirstResultLines(const ProjectState& s) {
   const double vol = s.SlotDiffuser_FlowPerMetre;
-  return {Format("Тип воздухораспределителя : %s", TypeLabel(s).c_str()),
+  return {Format("Тип воздухораспределителя : %s", SlotSizeName(s).c_str()),
           Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
                  vol * 3600 * 0.001)};
+}
+
+constexpr double kSoundStep = 0.022;  // fraction of H before each sound heading
+
+// The head of a velocity on the page, before its value; the place's length goes into it.
+const char* VelocityHead(SlotVelocityPlace place) {
+  switch (place) {
+    case SlotVelocityPlace::BetweenDiffusers:
+      return "Скорость воздуха между диффузорами на расстоянии H1 ( H1=%1.1fм ) :   vH1";
+    case SlotVelocityPlace::WallJetDepth:
+      return "Скорость воздуха на расстоянии H1 ( H1=%1.1fм ) : vH1";
+    case SlotVelocityPlace::WallZone:
+      return "Скорость воздуха у стены на уровне обслуживаемой зоны ( L=%1.1fм ) : vL";
+    case SlotVelocityPlace::WallFloor:
+      return "Скорость воздуха у стены на уровне пола ( L=%1.1fм ) : vL";
+    case SlotVelocityPlace::LeftWallZone:
+      return "Скорость воздуха у левой стены на уровне обслуживаемой зоны ( L=%1.1fм ) : vL";
+    case SlotVelocityPlace::LeftWallFloor:
+      return "Скорость воздуха у левой стены на уровне пола ( L=%1.1fм ) : vL";
+    case SlotVelocityPlace::RightWallZone:
+      return "Скорость воздуха у правой стены на уровне обслуживаемой зоны ( L=%1.1fм ) : vL";
+    case SlotVelocityPlace::RightWallFloor:
+      return "Скорость воздуха у правой стены на уровне пола ( L=%1.1fм ) : vL";
+  }
+  return "";
+}
+
+std::string ReadingLine(const SlotVelocity& v) {
+  return VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
+}
+
+// The ratios between diffusers and of the wall jet give dtL with one decimal, those at a wall
+// with two.
+std::string ReadingLine(const SlotRatio& q) {
+  switch (q.path) {
+    case SlotRatioPath::HalfSpacing:
+      return Format("Относительный температурный перепад на расстоянии L=dl/2+H1 ( L=%1.1fм ) :   "
+                    "dtL/dtz = %1.3f   dtL = %1.1fK",
+                    D(q.x), D(q.ratio), D(q.dtL));
+    case SlotRatioPath::WallJet:
+      return Format("Относительный температурный перепад на расстоянии L( L=%1.1fм ) :   "
+                    "dtL/dtz = %1.3f   dtL = %1.1fK",
+                    D(q.x), D(q.ratio), D(q.dtL));
+    default:
+      return Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
+                    "dtL/dtz = %1.3f   dtL = %1.2fK",
+                    SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
+  }
+}
+
+// The results of the case: the readings of the cold jets when cooling, the throw of the warm
+// jet when heating, then the pressure drop and the sound, each only where it was found.
+ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {
+  ReportLines lines = FirstResultLines(s);
+  if (!heating) {
+    for (const SlotReading& reading : r.readings) {
+      lines.emplace_back(std::visit([](const auto& v) { return ReadingLine(v); }, reading));
+    }
+  } else if (r.heating) {
+    lines.emplace_back(Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
+                              D(r.heating->h1)));
+    lines.emplace_back(Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
+                              D(r.heating->h1max)));
+  }
+  if (r.dpt) {
+    lines.emplace_back(Format("Потери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
+                              D(s.SlotDiffuser_Opening), D(*r.dpt)));
+  }
+  if (!r.sound) return lines;
+  if (s.Criteria_SoundIncrease > 0) {
+    lines.emplace_back(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                              D(s.Criteria_SoundIncrease)));
+  }
+  lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);
+  for (ReportLine& line : ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
+    lines.push_back(std::move(line));
+  }
+  ReportLines level = ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, r.sound->room.lp,
+                                              r.sound->room.lpa, r.sound->room.nr);
+  level.front().step = kSoundStep;
+  for (ReportLine& line : level) lines.push_back(std::move(line));
+  return lines;
 }
 
 // The ceiling plan's labels, right of the first column of diffusers.
@@ -157,17 +233,7 @@ platform::Result<void> DrawSlotReportSection(ReportPage& page, ProjectState& s,
   ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
   page.SetFontHeight(kReportNumberFont);
   section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
-  const SlotDrawingOptions o = PageSlotDrawingOptions(page);
-  switch (s.SlotDiffuser_Mode) {
-    case kSlotCoolWall: return Calculate_CoolingWall(t, s, o);
-    case kSlotHeatVertical: return Calculate_HeatingVertical(t, s, o);
-    case kSlotHeatTwoSides: return Calculate_Heating2Sided(t, s, o);
-    case kSlotHeatOpposite: return Calculate_HeatingInclined(t, s, o);
-    case kSlotHeatWall: return Calculate_HeatingWallJet(t, s, o);
-    case kSlotCoolUnequal: return Calculate_CoolingUnis(t, s, tables, o);
-    // The ceiling modes; another mode gets the frame and the bodies alone.
-    default: return Calculate_CoolingCeiling(t, s, tables, o);
-  }
+  return DrawSlotModeSection(t, s, PageSlotDrawingOptions(page), tables);
 }
 
 PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
@@ -204,10 +270,14 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
   ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
   ReportTextBlock(page, ReportRunningPlace(0.09, 0.9, 0.92, 0.43), "Диффузор :",
                   DiffuserLines(s));
-  const bool heating = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportBlockPlace results = ReportRunningPlace(0.43, 0.73, 0.75);
-  if (heating) results.lineFont = 0.015;
-  ReportResultsBlock(page, results, ReportResultsHeading(heating), FirstResultLines(s));
+  // Every value computed again; the routines leave their slot width in the project.
+  auto results = ComputeSlotResults(s, tables);
+  if (!results) return std::unexpected(results.error());
+  const bool heating = results->dtz > 0;
+  ReportBlockPlace place = ReportRunningPlace(0.43, 0.73, 0.75);
+  if (heating) place.lineFont = 0.015;
+  ReportResultsBlock(page, place, ReportResultsHeading(heating),
+                     ResultLines(s, *results, heating));
   return {};
 }
 

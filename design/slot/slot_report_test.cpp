@@ -173,6 +173,129 @@ TEST_F(SlotReportTest, RoomPlacementAndDiffuserBlocks) {
             (std::vector<std::string>{"Приток : Охлаждение - Стена", "длина = 1.0м", "угол = 12°"}));
 }
 
+// The results of each case, line by line after the type and the flow: which readings the mode
+// prints and in which words, the case of the temperatures, the pressure drop and the sound.
+// Each expected text is the beginning of its line; the values come from the results routines.
+TEST_F(SlotReportTest, ResultLinesOfEachCase) {
+  const std::string zoneWall = "Скорость воздуха у стены на уровне обслуживаемой зоны ( L=";
+  const std::string floorWall = "Скорость воздуха у стены на уровне пола ( L=";
+  const std::string ratio = "Относительный температурный перепад на расстоянии ";
+  const std::string dpt = "Потери давления в воздухораспределителе ( Рег=100% ) : dpt = ";
+  const std::string inc = "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ";
+  const std::string power = "Уровень звуковой мощности, создаваемый диффузором :";
+  const std::vector<std::string> sound = {power, "LW63 = ", "LW2000 = ",
+                                          "Уровень звукового давления в помещении на расстоянии 1.8м :",
+                                          "Lp63 = ", "Lp2000 = "};
+  auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+  };
+  struct Case {
+    int line;
+    std::function<void(ProjectState&)> edit;
+    const char* heading;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // One diffuser 1.5 m from the left wall, 2.5 m from the right: the farther wall, X2.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Room_Length = 4, s.SlotDiffuser_X1 = 1.5f, s.SlotDiffuser_X2 = 2.5f;
+       },
+       "Результаты расчета для охлаждения :",
+       with({zoneWall + "3.7м ) : vL", floorWall + "5.5м ) : vL",
+             ratio + "L=X2+H1 ( L=3.7м ) : dtL/dtz = ", ratio + "L=X2+H ( L=5.5м ) : dtL/dtz = ",
+             dpt},
+            sound)},
+      // Two diffusers in mode 0: between them only.
+      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_nl = 2, s.SlotDiffuser_X2 = 6; },
+       "Результаты расчета для охлаждения :",
+       with({"Скорость воздуха между диффузорами на расстоянии H1 ( H1=1.2м ) :   vH1",
+             ratio + "L=dl/2+H1 ( L=2.2м ) :   dtL/dtz = ", dpt},
+            sound)},
+      // Mode 1 at equal distances: the nearer wall is the right one.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = kSlotCoolTwoSides, s.SlotDiffuser_SlotCountIndex = 1;
+         s.SlotDiffuser_X1 = 5, s.SlotDiffuser_X2 = 5;
+       },
+       "Результаты расчета для охлаждения :",
+       with({zoneWall + "6.2м ) : vL", floorWall + "8.0м ) : vL",
+             ratio + "L=X2+H1 ( L=6.2м ) : dtL/dtz = ", ratio + "L=X2+H ( L=8.0м ) : dtL/dtz = ",
+             dpt},
+            sound)},
+      // Mode 3, 0.2925 m below the ceiling: the attached jet at the far wall, each velocity
+      // with its ratio.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = kSlotCoolWall, s.SlotDiffuser_MountHeight = 2.7f;
+       },
+       "Результаты расчета для охлаждения :",
+       with({zoneWall + "11.2м ) : vL", ratio + "L( L=11.2м ) :   dtL/dtz = ",
+             floorWall + "13.0м ) : vL", ratio + "L( L=13.0м ) :   dtL/dtz = ", dpt},
+            sound)},
+      // The same with the supply air at room temperature: still the cooling lines, the jet's
+      // own ratio and dtL = 0.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = kSlotCoolWall, s.SlotDiffuser_MountHeight = 2.7f;
+         s.Supply_TemperatureK = 295;
+       },
+       "Результаты расчета для охлаждения :",
+       with({zoneWall + "11.2м ) : vL", ratio + "L( L=11.2м ) :   dtL/dtz = 0.100   dtL = 0.0K",
+             floorWall + "13.0м ) : vL", ratio + "L( L=13.0м ) :   dtL/dtz = 0.093   dtL = 0.0K",
+             dpt},
+            sound)},
+      // A cooling mode with warmer supply air: the heating heading and no readings.
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 303; },
+       "Результаты расчета  для отопления :", with({dpt}, sound)},
+      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Mode = kSlotHeatVertical, s.Supply_TemperatureK = 303; },
+       "Результаты расчета  для отопления :",
+       with({"Вертикальный выброс струи воздухораспределителя : h1 = ",
+             "Максимальный выброс воздухораспределителя : h1max = ", dpt},
+            sound)},
+      // The fan's noise adds its line before the sound power.
+      {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 3, s.SlotDiffuser_nl = 2; },
+       "Результаты расчета для охлаждения :",
+       with({"Скорость воздуха между диффузорами на расстоянии H1 ( H1=1.2м ) :   vH1",
+             ratio + "L=dl/2+H1 ( L=2.2м ) :   dtL/dtz = ", dpt, inc},
+            sound)},
+      // 130 l/s through the diffuser lies beyond the pressure-drop and the sound tables.
+      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 130, s.SlotDiffuser_nl = 2; },
+       "Результаты расчета для охлаждения :",
+       {"Скорость воздуха между диффузорами на расстоянии H1 ( H1=1.2м ) :   vH1",
+        ratio + "L=dl/2+H1 ( L=2.2м ) :   dtL/dtz = "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState saved = m_state;
+    c.edit(m_state);
+    const RecordingPrintJob& job = Print();
+    m_state = saved;
+    ASSERT_NE(job.Page().FindText(c.heading), nullptr);
+    const std::vector<std::string> lines = ResultLines(job);
+    ASSERT_EQ(lines.size(), c.lines.size() + 2);
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_TRUE(lines[i + 2].starts_with(c.lines[i])) << lines[i + 2] << "\n" << c.lines[i];
+      EXPECT_EQ(lines[i + 2].find("nan"), std::string::npos) << lines[i + 2];
+    }
+  }
+}
+
+// The lines follow each other 0.011 H apart (74.8 px), the sound headings 0.022 H below the line
+// before; a line left out takes no room.
+TEST_F(SlotReportTest, ResultLinesFollowTheRunningPosition) {
+  std::vector<int> ys;
+  bool in = false;
+  for (const RecordedCall& c : Print().Page().CallsOf(CallKind::Text)) {
+    if (in && c.points[0].x == 2064) ys.push_back(c.points[0].y);
+    in = in || c.text.starts_with("Результаты расчета");
+  }
+  // Type, flow, two velocities, two ratios, the pressure drop, then the sound.
+  EXPECT_EQ(ys, (std::vector<int>{5100, 5174, 5249, 5324, 5399, 5473, 5548, 5698, 5773, 5847,
+                                  5997, 6072, 6147}));
+}
+
 TEST_F(SlotReportTest, CancelPrintsNothingAndChangesNothing) {
   m_services->QueuePrintCancel();
   const ProjectState before = m_state;
