@@ -14,9 +14,20 @@ using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
-void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e) {
+// 1 m up to 19.9 m, 2 m up to `limit`, 5 m beyond.
+double GridStepUpTo(float extent, double limit) {
+  if (extent <= 19.9) return 1;
+  return extent <= limit ? 2 : 5;
+}
+
+double AcrossGridStep(float extent, const PlanFrameStyle& style) {
+  return GridStepUpTo(extent, style.acrossGridLimit);
+}
+
+void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e,
+              const PlanFrameStyle& style) {
   // A line at the far edge is drawn over the outline.
-  const double sA = PlanGridStep(e.across, PlanAxis::Across);
+  const double sA = AcrossGridStep(e.across, style);
   const int linesAcross = static_cast<int>(std::floor(e.across / sA));
   for (int i = 1; i <= linesAcross; ++i) {
     const double x = f.x0 + i * (f.drawW * sA / e.across);
@@ -66,8 +77,8 @@ bool PositiveFinite(PlanExtent e) {
 
 // True when the picture can hold the extent's grid: no more grid lines along each direction
 // than the picture has pixels (which also keeps the loops short).
-bool GridFits(PlanExtent e, double wI, double hI) {
-  return std::floor(e.across / PlanGridStep(e.across, PlanAxis::Across)) <= wI &&
+bool GridFits(PlanExtent e, double wI, double hI, const PlanFrameStyle& style) {
+  return std::floor(e.across / AcrossGridStep(e.across, style)) <= wI &&
          std::floor(e.up / PlanGridStep(e.up, PlanAxis::Up)) <= hI;
 }
 
@@ -98,9 +109,7 @@ void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, 
 }  // namespace
 
 double PlanGridStep(float extent, PlanAxis axis) {
-  if (extent <= 19.9) return 1;
-  if (extent <= (axis == PlanAxis::Across ? 49.9 : 39.9)) return 2;
-  return 5;
+  return GridStepUpTo(extent, axis == PlanAxis::Across ? 49.9 : 39.9);
 }
 
 int PlanNumberStep(float extent, PlanAxis axis) {
@@ -137,7 +146,7 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
   if (style.whitePicture) canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
 
   PlanFrame f;
-  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI);
+  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI, style);
   if (gridFits || (style.areaWithoutGrid && PositiveFinite(extent))) {
     f.drawn = true;
     PlaceArea(f, extent, margins, wI, hI, style);
@@ -149,7 +158,7 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
     canvas.pen = style.gridPen;
     if (gridFits) {
-      DrawGrid(canvas, f, extent);
+      DrawGrid(canvas, f, extent, style);
       DrawNumbers(canvas, f, extent, wI, hI, style);
     }
   }
@@ -159,9 +168,9 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
 }
 
 void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
-                       const std::vector<PlanTerminal>& terminals) {
+                       const std::vector<PlanTerminal>& terminals, const platform::Pen& pen) {
   if (!frame.drawn) return;
-  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
+  canvas.pen = pen;
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   for (const PlanTerminal& t : terminals) {
     canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right),

@@ -91,6 +91,9 @@ struct PlanFrameStyle {
   // An extent whose grid the picture cannot hold still gets its area and outline (drawn
   // true, without grid or numbers) instead of a white picture.
   bool areaWithoutGrid = false;
+  // The grid across steps 2 m up to this extent and 5 m beyond (the printed slot ceiling plan
+  // changes at 39.9 m); the numbers keep their steps.
+  double acrossGridLimit = 49.9;
 };
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
                         const PlanFrameStyle& style);
@@ -104,9 +107,12 @@ struct PlanTerminal {
   double bottom = 0;
 };
 
-// Draws each terminal, black outline and white face, at the frame's scale; terminals that reach
-// past the area are drawn past it. Nothing for a frame that was not drawn.
+// Draws each terminal, outlined with `pen` (black, 1 pixel on the screen) on a white face, at
+// the frame's scale; terminals that reach past the area are drawn past it. Nothing for a frame
+// that was not drawn.
 void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
-                       const std::vector<PlanTerminal>& terminals);
+                       const std::vector<PlanTerminal>& terminals,
+                       const platform::Pen& pen = {platform::colors::Black, 1,
+                                                   platform::PenStyle::Solid});
 
 }  // namespace mur5

@@ -5,6 +5,8 @@
 // opens on the first page. A window may add the print buttons and the picture's menu.
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "platform/qt/legacy_form.h"
 
@@ -56,6 +58,13 @@ class ResultsPagesForm : public platform::LegacyDialog {
   // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
   // connects the items.
   void AddPictureMenu(const char* separationItem, const char* separationName);
+  // The same menu and hint with the window's own items (caption, action name), in order; their
+  // actions, in the same order.
+  struct PictureMenuItem {
+    const char* caption;
+    const char* name;
+  };
+  std::vector<QAction*> AddPictureMenu(std::initializer_list<PictureMenuItem> items);
 };
 
 }  // namespace mur5
