@@ -310,7 +310,7 @@ PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
   s.gridPen = s.outlinePen;
   if (ceiling) {
     s.acrossNumbersDy = 0.005;
-    s.acrossGridLimit = 39.9;
+    s.grid.across = section::GridBands::PrintedSlot.length;  // 5 m apart from 39.9 m
   }
   return s;
 }
