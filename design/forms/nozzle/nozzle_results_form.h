@@ -5,8 +5,7 @@
 // of the terminals (terminal_windows/results_pages_form.h). Each takes nothing but its owner
 // and reads ProjectState (the nozzle's type, size, outlet data, mode, jet angle, placement,
 // mounting height and flow, the room, criteria and supply; the ceiling also X1 and X2, the
-// ducts also the gap, the installation angle and the duct diameter). The section, the results
-// and the legend are not built yet: the windows show their pages empty.
+// ducts also the gap, the installation angle and the duct diameter).
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
@@ -26,11 +25,25 @@ class TForm39 : public ResultsPagesForm {
   explicit TForm39(QWidget* owner) : ResultsPagesForm(owner, "TForm39", "Сопла") {}
 };
 
+// The ducts' window: it first brings the duct velocity class up to the design's flow, then
+// shows the section of the jet case (cooling or heating, one duct or opposite ducts) with the
+// picture's menu "Вид размещения", the results text and the legend, each rebuilt from
+// ProjectState when its page is shown. The two "Напечатать" buttons wait for the printed
+// report and stay disabled.
 class TForm40 : public ResultsPagesForm {
   Q_OBJECT
 
  public:
-  explicit TForm40(QWidget* owner) : ResultsPagesForm(owner, "TForm40", "Сопла") {}
+  explicit TForm40(QWidget* owner);
+
+  // The section and its case flags; the drawing's message, if any, each time.
+  void TabSheet1Show();
+  // The results text.
+  void TabSheet2Show();
+  // The legend.
+  void TabSheet3Show();
+  // "Вид размещения": the placement view TForm38.
+  void ShowPlacement1Click();
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.

@@ -52,8 +52,10 @@ void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* se
   Image1->setToolTip("Нажмите правую кнопку мыши !");
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  Separation = PopupMenu1->addAction(separationItem);
-  Separation->setObjectName(separationName);
+  if (separationItem) {
+    Separation = PopupMenu1->addAction(separationItem);
+    Separation->setObjectName(separationName);
+  }
   ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
   ShowPlacement1->setObjectName("ShowPlacement1");
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -43,7 +43,7 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QPushButton* Button4 = nullptr;  // "Напечатать" on the first page, when added
   QPushButton* Button5 = nullptr;  // "Напечатать" on the second page, when added
   QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
-  QAction* Separation = nullptr;   // its separation item
+  QAction* Separation = nullptr;   // its separation item, when the menu has one
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
 
  protected:
@@ -52,10 +52,10 @@ class ResultsPagesForm : public platform::LegacyDialog {
   // "Напечатать" on the first two pages, disabled until the printed report is built; with
   // `print`, enabled and both running it.
   void AddPrintButtons(std::function<void()> print = {});
-  // The picture's right-click menu with `separationItem` (its action named `separationName`)
-  // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
-  // connects the items.
-  void AddPictureMenu(const char* separationItem, const char* separationName);
+  // The picture's right-click menu with `separationItem` (its action named `separationName`;
+  // none without one) and "Вид размещения", and the picture's hint "Нажмите правую кнопку
+  // мыши !". The window connects the items.
+  void AddPictureMenu(const char* separationItem = nullptr, const char* separationName = nullptr);
 };
 
 }  // namespace mur5
