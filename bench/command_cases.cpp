@@ -10,6 +10,10 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
+#include "design/nozzle/duct_nozzle_picture.h"
+#include "design/nozzle/duct_nozzle_results_text.h"
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
@@ -150,6 +154,46 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
           }};
 }
 
+// The longest duct nozzle jets: RO-5 400 nozzles (d = 0.23 m) at 30 m/s, the fastest outlet the
+// one-duct drawing takes, 49 of them 1 m apart on each 1.25 m duct 5 m from the end walls, the
+// supply 15 K from the room (warm on one duct, cold on opposite ducts); the duct velocity class
+// brought up to the flow as the window does when it opens.
+ProjectState DuctNozzleRow(int mode, float supplyDifference) {
+  ProjectState s = WidestRoom();
+  s.Supply_TemperatureK = 22 + 273.0f + supplyDifference;
+  s.Nozzle_Mode = mode;
+  s.Nozzle_Type = 1;
+  s.Nozzle_SizeIndex = 6;
+  s.Nozzle_Mounting = 1;
+  s.Nozzle_OutletDiameter = 0.23f;
+  s.Nozzle_OutletArea = 0.041548f;
+  s.Nozzle_FlowPerNozzle = 1246.4f;
+  s.Nozzle_nb = 49;
+  s.Air_Flow = s.Nozzle_FlowPerNozzle * 49 * (mode == mur5::kNozzleTwoDucts ? 2 : 1);
+  s.Nozzle_InstallAngle = 0;
+  s.Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 30.0f;
+  s.Nozzle_MountHeight = 5;
+  s.Nozzle_DuctDiameter = 1.25f;
+  s.Nozzle_DuctDiameterIndex = 13;
+  s.Nozzle_X1 = 5;
+  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5 : 95;
+  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 90 : 0;
+  s.Nozzle_X3 = s.Nozzle_X4 = 1;
+  s.Nozzle_db = 1;
+  mur5::nozzle::RefreshDuctVelocityClass(s);
+  return s;
+}
+
+CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
+  auto s = std::make_shared<ProjectState>(DuctNozzleRow(mode, supplyDifference));
+  return {name, kSectionWidth, kSectionHeight,
+          [s] { return ErrorText(mur5::nozzle::DuctNozzleResultText(*s)); },
+          [s](platform::Canvas& canvas) {
+            mur5::NozzleJetCases cases;
+            (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
+          }};
+}
+
 // 16 × 8 variable diffusers of the largest size under a 4 m ceiling; the results show text,
 // their placement view the plan.
 ProjectState VariableGrid(int type) {
@@ -254,6 +298,8 @@ std::vector<CommandCase> CommandCases() {
       De11("DE-11", mur5::kVarDe11),
       De11("ZA-11VA", mur5::kVarZa11va),
       Va8(),
+      DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
+      DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
                      kGraphHeight,
