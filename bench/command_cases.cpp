@@ -12,8 +12,11 @@
 #include "design/grille/grille_validation.h"
 #include "design/nozzle/duct_nozzle_picture.h"
 #include "design/nozzle/duct_nozzle_results_text.h"
+#include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/wall_nozzle_picture.h"
+#include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
@@ -96,6 +99,33 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
           }};
 }
 
+// The longest nozzle jets with the most sound sources: 86 RO-5 400 along the 50 m wall, 0.58 m
+// apart (the closest the tab takes is 2.5 d = 0.575 m), 9 m up, each at 820 l/s (19.7 m/s, the
+// top of the sound table), the supply 15 K from the room; opposite walls double the sources.
+CommandCase WallNozzles(const char* name, bool heating, int mode) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
+  s->Nozzle_Type = 1;
+  s->Nozzle_SizeIndex = 6;
+  mur5::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mode;
+  s->Nozzle_JetAngle = 0;
+  s->Nozzle_nb = 86;
+  s->Nozzle_db = 0.58f;
+  s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;  // 0.7 + 85 · 0.58 = 50 m
+  s->Nozzle_MountHeight = 9;
+  s->Nozzle_FlowPerNozzle = 820;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            return ErrorText(mur5::nozzle::WallNozzleResultText(*s));
+          },
+          [s](platform::Canvas& canvas) {
+            mur5::NozzleJetCases cases;
+            (void)mur5::DrawWallNozzlePicture(canvas, *s, cases);
+          }};
+}
+
 // 16 × 8 diffusers 6 m apart over the whole room (3 m from every wall), 100 l/s each.
 ProjectState DiffuserGrid(int type, int sizeIndex) {
   ProjectState s = WidestRoom();
@@ -154,40 +184,38 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
           }};
 }
 
-// The longest duct nozzle jets: RO-5 400 nozzles (d = 0.23 m) at 30 m/s, the fastest outlet the
-// one-duct drawing takes, 49 of them 1 m apart on each 1.25 m duct 5 m from the end walls, the
-// supply 15 K from the room (warm on one duct, cold on opposite ducts); the duct velocity class
-// brought up to the flow as the window does when it opens.
-ProjectState DuctNozzleRow(int mode, float supplyDifference) {
-  ProjectState s = WidestRoom();
-  s.Supply_TemperatureK = 22 + 273.0f + supplyDifference;
-  s.Nozzle_Mode = mode;
-  s.Nozzle_Type = 1;
-  s.Nozzle_SizeIndex = 6;
-  s.Nozzle_Mounting = 1;
-  s.Nozzle_OutletDiameter = 0.23f;
-  s.Nozzle_OutletArea = 0.041548f;
-  s.Nozzle_FlowPerNozzle = 1246.4f;
-  s.Nozzle_nb = 49;
-  s.Air_Flow = s.Nozzle_FlowPerNozzle * 49 * (mode == mur5::kNozzleTwoDucts ? 2 : 1);
-  s.Nozzle_InstallAngle = 0;
-  s.Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 30.0f;
-  s.Nozzle_MountHeight = 5;
-  s.Nozzle_DuctDiameter = 1.25f;
-  s.Nozzle_DuctDiameterIndex = 13;
-  s.Nozzle_X1 = 5;
-  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5 : 95;
-  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 90 : 0;
-  s.Nozzle_X3 = s.Nozzle_X4 = 1;
-  s.Nozzle_db = 1;
-  mur5::nozzle::RefreshDuctVelocityClass(s);
-  return s;
-}
-
+// The duct nozzles of the wall nozzles' widest row (86 RO-5 400 0.58 m apart, 820 l/s each) on
+// each 1.25 m duct 9 m up, 5 m from the end walls; the supply 15 K from the room, warm on one
+// duct and cold on opposite ducts (twice the sources); the duct velocity class brought up to
+// the flow as the window does when it opens.
 CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
-  auto s = std::make_shared<ProjectState>(DuctNozzleRow(mode, supplyDifference));
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  const bool two = mode == mur5::kNozzleTwoDucts;
+  s->Supply_TemperatureK = 22 + 273.0f + supplyDifference;
+  s->Nozzle_Type = 1;
+  s->Nozzle_SizeIndex = 6;
+  mur5::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mode;
+  s->Nozzle_Mounting = 1;
+  s->Nozzle_InstallAngle = 0;
+  s->Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 30.0f;
+  s->Nozzle_nb = 86;
+  s->Nozzle_db = 0.58f;
+  s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;
+  s->Nozzle_MountHeight = 9;
+  s->Nozzle_FlowPerNozzle = 820;
+  s->Air_Flow = 820.0f * 86 * (two ? 2 : 1);
+  s->Nozzle_DuctDiameterIndex = 13;
+  s->Nozzle_DuctDiameter = 1.25f;
+  s->Nozzle_X1 = 5;
+  s->Nozzle_X2 = two ? 5 : 95;
+  s->Nozzle_DuctGap = two ? 90 : 0;
+  mur5::nozzle::RefreshDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
-          [s] { return ErrorText(mur5::nozzle::DuctNozzleResultText(*s)); },
+          [s] {
+            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            return ErrorText(mur5::nozzle::DuctNozzleResultText(*s));
+          },
           [s](platform::Canvas& canvas) {
             mur5::NozzleJetCases cases;
             (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
@@ -298,6 +326,10 @@ std::vector<CommandCase> CommandCases() {
       De11("DE-11", mur5::kVarDe11),
       De11("ZA-11VA", mur5::kVarZa11va),
       Va8(),
+      WallNozzles("wall nozzles cooling, one wall", false, 0),
+      WallNozzles("wall nozzles cooling, opposite walls", false, 1),
+      WallNozzles("wall nozzles heating, one wall", true, 0),
+      WallNozzles("wall nozzles heating, opposite walls", true, 1),
       DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
       DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
       SilencerCalculate(),

@@ -91,6 +91,9 @@ PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
 
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   PlanFrameStyle style;
+  // The numbers in points rather than 8 pixels: at 8 pixels the decimal point of "0.5" and
+  // "1.5" is lost on screen, and the numbers would read 5 and 15.
+  style.numberFontHeight = 0;
   style.heightCap = 0.54;
   style.upNumbersDx = -0.025;
   style.upZeroDy = -0.01;

@@ -21,8 +21,9 @@ namespace mur5 {
 PlanGridPolicy NozzlePlanGrid(bool floorPlan);
 
 // The window's scaffold for that grid: the area 0.9 of the picture's width, at most 0.54 of
-// it high; maroon numbers of 8 pixels, the height numbers 0.025 w left of the area and 0.01 w
-// above their lines, the length numbers 0.005 w left of theirs and 0.005 h below the area.
+// it high; maroon numbers in the canvas font's size (8 points), the height numbers 0.025 w
+// left of the area and 0.01 w above their lines, the length numbers 0.005 w left of theirs and
+// 0.005 h below the area.
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
 
 // Draws the layout of Nozzle_Mode over the whole canvas, white first: the wall with one

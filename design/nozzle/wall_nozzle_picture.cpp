@@ -28,13 +28,13 @@ std::optional<platform::FailedCheck> DrawWallNozzleSection(section::SectionTarge
   if (!drawing) return std::nullopt;
   switch (*drawing) {
     case NozzleDrawing::OneWallCooling:
-      return Calculate_Cooling(target, s, cases);
+      return wall_nozzle::Calculate_Cooling(target, s, cases);
     case NozzleDrawing::OppositeWallsCooling:
-      return Calculate_Cooling_OppJets(target, s, cases);
+      return wall_nozzle::Calculate_Cooling_OppJets(target, s, cases);
     case NozzleDrawing::OneWallHeating:
-      return Calculate_Heating(target, s, cases);
+      return wall_nozzle::Calculate_Heating(target, s, cases);
     default:
-      return Calculate_Heating_OppJets(target, s, cases);
+      return wall_nozzle::Calculate_Heating_OppJets(target, s, cases);
   }
 }
 

@@ -13,10 +13,11 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
     case kNozzleOneWall:
-      return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
+      return heating ? wall_nozzle::Calculate_Heating_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2);
     case kNozzleOppositeWalls:
-      return heating ? Calculate_Heating_OppJets_vel(s, vH1, vH2)
-                     : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+      return heating ? wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2);
     default:
       return 1;
   }

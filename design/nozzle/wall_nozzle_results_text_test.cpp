@@ -162,10 +162,10 @@ TEST_F(WallNozzleTextTest, VelocitiesComeFromTheRoutineOfDifferenceAndMode) {
     Routine routine;
   };
   const Case cases[] = {
-      {__LINE__, 0, 295, Calculate_Cooling_vel},
-      {__LINE__, 0, 295.05f, Calculate_Heating_vel},
-      {__LINE__, 1, 295, Calculate_Cooling_OppJets_vel},
-      {__LINE__, 1, 295.05f, Calculate_Heating_OppJets_vel},
+      {__LINE__, 0, 295, wall_nozzle::Calculate_Cooling_vel},
+      {__LINE__, 0, 295.05f, wall_nozzle::Calculate_Heating_vel},
+      {__LINE__, 1, 295, wall_nozzle::Calculate_Cooling_OppJets_vel},
+      {__LINE__, 1, 295.05f, wall_nozzle::Calculate_Heating_OppJets_vel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -92,7 +92,7 @@ struct PlanFrameStyle {
   platform::Pen outlinePen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
-  int numberFontHeight = 8;          // pixels
+  int numberFontHeight = 8;          // pixels; 0: the canvas font's size in points
   double upNumbersDx = -0.035;       // of w, from the left edge
   double upZeroDy = -0.01;           // of w, from the bottom edge
   double upNumberLift = 0.01;        // of h, above a 1-m grid line

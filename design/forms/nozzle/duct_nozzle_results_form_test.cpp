@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/forms/nozzle/nozzle_results_form.h"
 #include "design/nozzle/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"

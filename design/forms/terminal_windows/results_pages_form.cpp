@@ -52,7 +52,7 @@ void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* se
   Image1->setToolTip("Нажмите правую кнопку мыши !");
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  if (separationItem) {
+  if (separationItem != nullptr) {
     Separation = PopupMenu1->addAction(separationItem);
     Separation->setObjectName(separationName);
   }

@@ -43,7 +43,7 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QPushButton* Button4 = nullptr;  // "Напечатать" on the first page, when added
   QPushButton* Button5 = nullptr;  // "Напечатать" on the second page, when added
   QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
-  QAction* Separation = nullptr;   // its separation item, when the menu has one
+  QAction* Separation = nullptr;   // its separation item, when it has one
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
 
  protected:

@@ -1,0 +1,17 @@
+#include "design/forms/nozzle/wall_nozzle_results_form.h"
+
+#include "design/nozzle/wall_nozzle_picture.h"
+#include "design/nozzle/wall_nozzle_results_text.h"
+
+namespace mur5 {
+
+TForm37::TForm37(QWidget* owner)
+    : NozzleResultsForm(owner, {"TForm37", DrawWallNozzlePicture, nozzle::WallNozzleResultText,
+                                nozzle::NozzleWindow::Wall}) {}
+
+void OpenWallNozzleResults(QWidget* owner) {
+  TForm37 form(owner);
+  form.exec();
+}
+
+}  // namespace mur5
