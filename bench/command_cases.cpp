@@ -185,9 +185,10 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
 }
 
 // The duct nozzles of the wall nozzles' widest row (86 RO-5 400 0.58 m apart, 820 l/s each) on
-// each 1.25 m duct 9 m up, 5 m from the end walls; the supply 15 K from the room, warm on one
-// duct and cold on opposite ducts (twice the sources); the duct velocity class brought up to
-// the flow as the window does when it opens.
+// each 1.25 m duct 9 m up, 5 m from the end walls; the supply 15 K from the room, warm and blown
+// 30° down on one duct (the floor-attached jet), cold and level on opposite ducts (twice the
+// sources, the jets meeting in the middle); the duct velocity class brought up to the flow as
+// the window does when it opens.
 CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
   const bool two = mode == mur5::kNozzleTwoDucts;
@@ -198,7 +199,7 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   s->Nozzle_Mode = mode;
   s->Nozzle_Mounting = 1;
   s->Nozzle_InstallAngle = 0;
-  s->Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 30.0f;
+  s->Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 0.0f;
   s->Nozzle_nb = 86;
   s->Nozzle_db = 0.58f;
   s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;
