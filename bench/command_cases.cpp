@@ -186,9 +186,9 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
 
 // The duct nozzles of the wall nozzles' widest row (86 RO-5 400 0.58 m apart, 820 l/s each) on
 // each 1.25 m duct 9 m up, 5 m from the end walls; the supply 15 K from the room, warm and blown
-// 30° down on one duct (the floor-attached jet), cold and level on opposite ducts (twice the
-// sources, the jets meeting in the middle); the duct velocity class brought up to the flow as
-// the window does when it opens.
+// 30° down on one duct (the jet attaches to the floor), cold and level on opposite ducts (twice
+// the sources; the jets sink to the floor 50 m before they would meet); the duct velocity class
+// brought up to the flow as the window does when it opens.
 CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
   const bool two = mode == mur5::kNozzleTwoDucts;
