@@ -1,7 +1,6 @@
-// The results text of the duct nozzle window, over two ZU-4 80 (outlet 0.004778 m²) 3 m apart
-// on a 0.4 m duct 2 m from the left wall of a room 10 × 6 × 4 m (the opposite duct 2 m from the
-// right wall), 60 l/s each (veff = 12.56 m/s), with product tables in a temporary program
-// folder: every sound power cell 50 dB, every pressure drop cell 30 Pa.
+// The results text of the duct nozzle window over the design of the window tests
+// (duct_nozzle_test_designs.h), with product tables in a temporary program folder: every sound
+// power cell 50 dB, every pressure drop cell 30 Pa.
 #include "design/nozzle/duct_nozzle_results_text.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "design/nozzle/duct_nozzle_heating.h"
 #include "design/nozzle/duct_nozzle_opposite_cooling.h"
 #include "design/nozzle/duct_nozzle_opposite_heating.h"
+#include "design/nozzle/duct_nozzle_test_designs.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -31,35 +31,7 @@ class DuctNozzleTextTest : public ::testing::Test {
     platform::SetProgramFolder(m_dir.Path());
     air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw", {ConstantTable("GY4_lw", 8, 8, 50)});
     air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt", {ConstantTable("GY4_dpt", 10, 6, 30)});
-    ProjectState& s = m_state;
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 4;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 289;  // 16 °C
-    s.Room_AllowedVelocity = 0.2f;
-    s.Criteria_SoundIncrease = 3;
-    s.Criteria_ReverberationTime = 1;
-    s.Air_Flow = 120;
-    s.Nozzle_Mode = 3;
-    s.Nozzle_Type = 0;
-    s.Nozzle_SizeIndex = 0;
-    s.Nozzle_OutletDiameter = 0.08f;
-    s.Nozzle_OutletArea = 0.004778f;
-    s.Nozzle_FlowPerNozzle = 60;
-    s.Nozzle_InstallAngle = -30;
-    s.Nozzle_JetAngle = 20;
-    s.Nozzle_MountHeight = 3;
-    s.Nozzle_DuctDiameter = 0.4f;
-    s.Nozzle_X1 = 2;
-    s.Nozzle_X2 = 2;
-    s.Nozzle_DuctGap = 6;
-    s.Nozzle_nb = 2;
-    s.Nozzle_X3 = 1.5f;
-    s.Nozzle_X4 = 1.5f;
-    s.Nozzle_db = 3;
-    s.Nozzle_DuctVelocityClass = 3;
+    m_state = testing_designs::DuctWindowState();
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 

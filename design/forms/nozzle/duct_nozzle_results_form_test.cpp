@@ -1,7 +1,6 @@
-// The duct nozzle window driven through its pages and menu, over two ZU-4 80 (outlet
-// 0.004778 m²) 3 m apart on a 0.4 m duct 2 m from the left wall of a room 10 × 6 × 4 m, with
-// product tables in a temporary program folder: every sound power cell 50 dB, the pressure drop
-// 20 Pa + 10 Pa per duct velocity class.
+// The duct nozzle window driven through its pages and menu, over the design of the window tests
+// (duct_nozzle_test_designs.h) without duct noise, with product tables in a temporary program
+// folder: every sound power cell 50 dB, the pressure drop 20 Pa + 10 Pa per duct velocity class.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/nozzle/duct_nozzle_results_text.h"
+#include "design/nozzle/duct_nozzle_test_designs.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/project/project_state.h"
@@ -45,35 +45,9 @@ class DuctNozzleWindowTest : public ::testing::Test {
                                       {air_testing::ConstantTable("GY4_lw", 8, 8, 50)});
     air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt",
                                       {air_testing::RampTable("GY4_dpt", 10, 6, 20, 0, 10)});
-    ProjectState& s = State();
-    s = ProjectState{};
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 4;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 289;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Criteria_ReverberationTime = 1;
-    s.Air_Flow = 120;  // 0.95 m/s in the duct: class 0
-    s.Nozzle_Mode = 3;
-    s.Nozzle_Mounting = 1;
-    s.Nozzle_OutletDiameter = 0.08f;
-    s.Nozzle_OutletArea = 0.004778f;
-    s.Nozzle_FlowPerNozzle = 60;
-    s.Nozzle_InstallAngle = -30;
-    s.Nozzle_JetAngle = 20;
-    s.Nozzle_MountHeight = 3;
-    s.Nozzle_DuctDiameter = 0.4f;
-    s.Nozzle_DuctDiameterIndex = 8;
-    s.Nozzle_X1 = 2;
-    s.Nozzle_X2 = 2;
-    s.Nozzle_DuctGap = 6;
-    s.Nozzle_nb = 2;
-    s.Nozzle_X3 = 1.5f;
-    s.Nozzle_X4 = 1.5f;
-    s.Nozzle_db = 3;
-    s.Nozzle_DuctVelocityClass = 0;
+    State() = testing_designs::DuctWindowState();
+    State().Criteria_SoundIncrease = 0;
+    State().Nozzle_DuctVelocityClass = 0;  // as the flow gives: 0.95 m/s in the duct
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
