@@ -156,7 +156,8 @@ TEST(NozzlePlan, TwoDuctsCarryTheirBoxesOnTheFacingSides) {
 TEST(NozzlePlan, TextsNameTheLayoutAndTheHeight) {
   const auto wall = NozzlePlacementTextsOf(Placement(1));
   ASSERT_TRUE(wall);
-  EXPECT_STREQ(wall->pictureHint, "Размещение на левой стене ( если смотреть из центра помещения )");
+  EXPECT_STREQ(wall->pictureHint,
+               "Размещение на левой стене ( если смотреть из центра помещения )");
   EXPECT_STREQ(wall->heightHint, "H   [ м ] :   Высота установки сопла");
   EXPECT_EQ(wall->labels,
             (std::array<std::string, 5>{"X3=1.50м", "X4=2.50м", "nb=2", "db=2.00м", "H=3.00м"}));

@@ -69,7 +69,8 @@ std::string SupplyCriteriaLines(const ProjectState& s) {
 }
 
 std::string OutletLines(const ProjectState& s) {
-  std::string text = Format("\nРасход воздуха через сопло : Vol = %1.1fл/с", D(s.Nozzle_FlowPerNozzle));
+  std::string text =
+      Format("\nРасход воздуха через сопло : Vol = %1.1fл/с", D(s.Nozzle_FlowPerNozzle));
   text += Format("\nПлощадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea));
   if (auto veff = OutletVelocity(s)) {
     text += Format("\nСкорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff));

@@ -1,7 +1,6 @@
-// The results text of the wall nozzle window and the nozzle legends, over two ZU-4 100 (outlet
-// 0.007543 m²) 3 m apart on the wall of a room 10 × 6 × 4 m, 100 l/s each (veff = 13.26 m/s),
-// with product tables in a temporary program folder: every sound power cell 50 dB, every
-// pressure drop cell 24.96 Pa (or what a case sets).
+// The results text of the wall nozzle window and the nozzle legends, over the nozzle row of
+// nozzle_window_fixture.h with 3 dB of fan noise, and product tables in a temporary program
+// folder: every sound power cell 50 dB, every pressure drop cell 24.96 Pa (or what a case sets).
 #include "design/nozzle/wall_nozzle_results_text.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_cooling.h"
 #include "design/nozzle/wall_nozzle_heating.h"
 #include "design/nozzle/wall_nozzle_opposite_cooling.h"
@@ -23,44 +23,18 @@
 namespace mur5::nozzle {
 namespace {
 
-using air_testing::ConstantTable;
-
 class WallNozzleTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
     WriteTables(24.96);
-    ProjectState& s = m_state;
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 4;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 289;  // 16 °C
-    s.Room_AllowedVelocity = 0.2f;
-    s.Criteria_SoundIncrease = 3;
-    s.Criteria_ReverberationTime = 1;
-    s.Nozzle_Type = 0;
-    s.Nozzle_SizeIndex = 1;
-    s.Nozzle_OutletDiameter = 0.1f;
-    s.Nozzle_OutletArea = 0.007543f;
-    s.Nozzle_FlowPerNozzle = 100;
-    s.Nozzle_JetAngle = 0;
-    s.Nozzle_MountHeight = 3;
-    s.Nozzle_nb = 2;
-    s.Nozzle_X3 = 1.5f;
-    s.Nozzle_X4 = 1.5f;
-    s.Nozzle_db = 3;
-    s.Nozzle_DuctVelocityClass = 3;
+    m_state = testing::NozzleRowDesign();
+    m_state.Criteria_SoundIncrease = 3;
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
-  void WriteTables(double dpt) {
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw", {ConstantTable("GY4_lw", 8, 8, 50)});
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt",
-                                      {ConstantTable("GY4_dpt", 10, 6, dpt)});
-  }
+  void WriteTables(double dpt) { testing::WriteNozzleTables(m_dir.Path(), dpt); }
 
   std::string Text(const ProjectState& s) {
     auto text = WallNozzleResultText(s);

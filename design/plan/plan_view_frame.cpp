@@ -116,7 +116,8 @@ double PlanGridStep(float extent, PlanAxis axis) {
 }
 
 int PlanNumberStep(float extent, PlanAxis axis) {
-  const section::AxisBands& bands = axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up;
+  const section::AxisBands& bands =
+      axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up;
   return static_cast<int>(bands.Of(extent).numberStep);
 }
 

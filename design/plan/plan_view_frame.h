@@ -1,9 +1,10 @@
 #pragma once
 // The scaffold of every placement plan view: a white picture, the drawn area at one scale in
-// both directions, light grey, with a maroon outline, a metre grid and axis numbers; then the
-// view's terminals, black on white. Each view gives its own extent (a wall elevation puts the
-// room width across and the room height up, a top view the room length across and the width
-// up), its margins and its terminals, and adds its own labels.
+// both directions, light grey, with a maroon outline, a grid and axis numbers (the metre grid
+// unless the view's style brings its own); then the view's terminals, black on white. Each view
+// gives its own extent (a wall elevation puts the room width across and the room height up, a
+// top view the room length across and the width up), its margins and its terminals, and adds
+// its own labels.
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The wall nozzle results window and the nozzle placement view driven through their pages and
-// menu, over two ZU-4 100 3 m apart, 3 m up the wall of a room 10 × 6 × 4 m, 100 l/s each,
-// with constant product tables in a temporary program folder.
+// menu, over the nozzle row of nozzle_window_fixture.h, with constant product tables in a
+// temporary program folder.
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
@@ -33,7 +34,6 @@ namespace mur5 {
 namespace {
 
 using air_testing::Click;
-using air_testing::ConstantTable;
 
 const QColor kCold(0, 0, 255);
 const QColor kWarm(255, 0, 0);
@@ -53,30 +53,8 @@ class NozzleWindowsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw", {ConstantTable("GY4_lw", 8, 8, 50)});
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt", {ConstantTable("GY4_dpt", 10, 6, 20)});
-    ProjectState& s = State();
-    s = ProjectState{};
-    s.Room_Length = 10;
-    s.Room_Width = 6;
-    s.Room_Height = 4;
-    s.Room_OccupiedZoneHeight = 1.8f;
-    s.Room_Temperature = 22;
-    s.Supply_TemperatureK = 289;
-    s.Room_AllowedVelocity = 0.2f;
-    s.Criteria_ReverberationTime = 1;
-    s.Nozzle_Type = 0;
-    s.Nozzle_SizeIndex = 1;
-    s.Nozzle_OutletDiameter = 0.1f;
-    s.Nozzle_OutletArea = 0.007543f;
-    s.Nozzle_FlowPerNozzle = 100;
-    s.Nozzle_MountHeight = 3;
-    s.Nozzle_nb = 2;
-    s.Nozzle_X1 = s.Nozzle_X2 = 3;
-    s.Nozzle_DuctGap = 4;
-    s.Nozzle_X3 = s.Nozzle_X4 = 1.5f;
-    s.Nozzle_db = 3;
-    s.Nozzle_DuctDiameter = 0.5f;
+    testing::WriteNozzleTables(m_dir.Path(), 20);
+    State() = testing::NozzleRowDesign();
     NozzleCases() = NozzleJetCases{};
   }
   void TearDown() override {
