@@ -22,15 +22,12 @@
 namespace mur5::nozzle {
 namespace {
 
-using air_testing::ConstantTable;
-
 class DuctNozzleTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw", {ConstantTable("GY4_lw", 8, 8, 50)});
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt", {ConstantTable("GY4_dpt", 10, 6, 30)});
+    testing::WriteNozzleTables(m_dir.Path(), 30);
     m_state = testing_designs::DuctWindowState();
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
@@ -73,7 +70,7 @@ TEST_F(DuctNozzleTextTest, TextsMatchTheirReference) {
 // The lines that depend on a value or a status; a type, size index or duct velocity class that
 // only an edited file can hold leaves its line out instead of reading past a table.
 TEST_F(DuctNozzleTextTest, ConditionalLines) {
-  const std::string head = "Тип сопла : ZU-4   Размер : 80";
+  const std::string head = "Тип сопла : ZU-4   Размер : 100";
   const std::string velocities = "Скорость воздуха в струе";
   const std::string dpt = "\nПотери давления ( перпендикулярнaя установка ) : dpt = 30Па";
   const std::string power = "Уровень звуковой мощности сопла";

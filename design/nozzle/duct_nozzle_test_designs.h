@@ -11,6 +11,7 @@
 
 #include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
 #include "platform/core/recording_canvas.h"
@@ -48,42 +49,18 @@ inline ProjectState StateOf(const Duct& d) {
   return s;
 }
 
-// The design of the window tests: two ZU-4 80 (outlet 0.004778 m²) 3 m apart on a 0.4 m duct
-// 3 m up and 2 m from the left wall of a room 10 × 6 × 4 m (the opposite duct 2 m from the right
-// wall), 60 l/s each (veff = 12.56 m/s), installed 30° down and blown 20° up; 16 °C supply,
-// 0.2 m/s allowed, 3 dB of duct noise and 1 s of reverberation; duct velocity class 3.
+// The design of the duct window tests: the nozzle windows' row (nozzle_window_fixture.h) on
+// one duct 3 m from the left wall, the nozzles installed 30° down and blown 20° up, 200 l/s in
+// all (1.02 m/s in the 500 mm duct), 3 dB of duct noise.
 inline ProjectState DuctWindowState() {
-  ProjectState s;
-  s.Room_Length = 10;
-  s.Room_Width = 6;
-  s.Room_Height = 4;
-  s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
-  s.Supply_TemperatureK = 289;
-  s.Room_AllowedVelocity = 0.2f;
+  ProjectState s = testing::NozzleRowDesign();
   s.Criteria_SoundIncrease = 3;
-  s.Criteria_ReverberationTime = 1;
-  s.Air_Flow = 120;
+  s.Air_Flow = 200;
   s.Nozzle_Mode = 3;
   s.Nozzle_Mounting = 1;
-  s.Nozzle_Type = 0;
-  s.Nozzle_SizeIndex = 0;
-  s.Nozzle_OutletDiameter = 0.08f;
-  s.Nozzle_OutletArea = 0.004778f;
-  s.Nozzle_FlowPerNozzle = 60;
   s.Nozzle_InstallAngle = -30;
   s.Nozzle_JetAngle = 20;
-  s.Nozzle_MountHeight = 3;
-  s.Nozzle_DuctDiameter = 0.4f;
-  s.Nozzle_DuctDiameterIndex = 8;
-  s.Nozzle_X1 = 2;
-  s.Nozzle_X2 = 2;
-  s.Nozzle_DuctGap = 6;
-  s.Nozzle_nb = 2;
-  s.Nozzle_X3 = 1.5f;
-  s.Nozzle_X4 = 1.5f;
-  s.Nozzle_db = 3;
-  s.Nozzle_DuctVelocityClass = 3;
+  s.Nozzle_DuctDiameterIndex = 9;
   return s;
 }
 

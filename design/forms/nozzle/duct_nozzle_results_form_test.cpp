@@ -41,13 +41,12 @@ class DuctNozzleWindowTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw",
-                                      {air_testing::ConstantTable("GY4_lw", 8, 8, 50)});
+    testing::WriteNozzleTables(m_dir.Path(), 0);
     air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt",
                                       {air_testing::RampTable("GY4_dpt", 10, 6, 20, 0, 10)});
     State() = testing_designs::DuctWindowState();
     State().Criteria_SoundIncrease = 0;
-    State().Nozzle_DuctVelocityClass = 0;  // as the flow gives: 0.95 m/s in the duct
+    State().Nozzle_DuctVelocityClass = 0;  // as the flow gives
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
@@ -92,7 +91,7 @@ TEST_F(DuctNozzleWindowTest, OpensOnTheSectionAndShowsTextAndLegend) {
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
   const std::vector<std::string> rows = ResultRows(*form);
   const std::vector<std::string> expected = {
-      "Тип сопла : ZU-4   Размер : 80",
+      "Тип сопла : ZU-4   Размер : 100",
       "Приток воздуха : Один воздуховод",
       "Угол установки : -30°",
       "Угол раскрытия струи : 20°",
@@ -102,11 +101,11 @@ TEST_F(DuctNozzleWindowTest, OpensOnTheSectionAndShowsTextAndLegend) {
       "Температура приточного воздуха : 16.0°C",
       "Рабочая разность температур : -6.0°C",
       "",
-      "Расход воздуха через сопло : Vol = 60.0л/с",
-      "Площадь живого сечения сопла : Aeff = 0.005м2",
-      "Скорость воздуха в живом сечении сопла : veff = 12.56м/с",
-      "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = 1.19м/с",
-      "Скорость воздуха в струе на уровне пола : vH2 = 0.74м/с",
+      "Расход воздуха через сопло : Vol = 100.0л/с",
+      "Площадь живого сечения сопла : Aeff = 0.008м2",
+      "Скорость воздуха в живом сечении сопла : veff = 13.26м/с",
+      "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = 1.56м/с",
+      "Скорость воздуха в струе на уровне пола : vH2 = 0.89м/с",
       "Потери давления ( перпендикулярнaя установка ) : dpt = 20.0Па",
       "",
       "Время отражения звука : rt = 1.0с",
@@ -137,7 +136,7 @@ TEST_F(DuctNozzleWindowTest, OpensOnTheSectionAndShowsTextAndLegend) {
 // The duct velocity class follows the flow when the window opens: a class left from an earlier
 // flow would give the pressure drop of another duct velocity.
 TEST_F(DuctNozzleWindowTest, OpeningBringsTheDuctVelocityClassUpToTheFlow) {
-  State().Air_Flow = 600;  // 4.77 m/s: class 3
+  State().Air_Flow = 1000;  // 5.09 m/s: class 3
   State().Nozzle_DuctVelocityClass = 0;
   auto form = air_testing::OpenForm<TForm40>(nullptr);
   EXPECT_EQ(State().Nozzle_DuctVelocityClass, 3);
@@ -157,8 +156,8 @@ TEST_F(DuctNozzleWindowTest, LinesOfAFailedStatusAreLeftOut) {
     int messages;  // on the section, shown twice
   } cases[] = {
       {__LINE__, 297, 1, 0, -30, 60, {"Скорость воздуха в струе"}, {"dpt = 20.0Па", "LWA ="}, 2},
-      {__LINE__, 289, 3, -30, 20, 31.06f, {"dpt ="}, {"vH1 ", "LWA =", "LpA ="}, 0},
-      {__LINE__, 289, 3, -30, 20, 119.45f, {"LWA =", "LpA =", "NR ="},
+      {__LINE__, 289, 3, -30, 20, 49.03f, {"dpt ="}, {"vH1 ", "LWA =", "LpA ="}, 0},
+      {__LINE__, 289, 3, -30, 20, 188.6f, {"LWA =", "LpA =", "NR ="},
        {"vH1 ", "dpt = 20.0Па", "rt = 1.0с"}, 0},
   };
   for (const Case& c : cases) {
