@@ -5,6 +5,9 @@
 
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_section.h"
+#include "design/duct/duct_checks.h"
+#include "design/duct/duct_result_text.h"
+#include "design/duct/duct_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
@@ -263,6 +266,43 @@ CommandCase Va8() {
           [s](platform::Canvas& canvas) { mur5::variable::DrawVariablePlan(canvas, *s); }};
 }
 
+// 50 ducts of 0.9 m, 2 m apart, across the whole room, each with 20 RTB-13/14 of 2 m at
+// 700 l/s·m (50 l/s·m per slot row, within the sound data), 9.5 m up; the section shows the
+// first two ducts, the results sum the sound of all 1000 diffusers.
+CommandCase RoundSlot(const char* name, int mode) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  const bool heating = mode == 4;
+  s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
+  s->DuctDiffuser_Mode = mode;
+  s->DuctDiffuser_SizeIndex = 13;
+  s->DuctDiffuser_Diameter = 0.9f;
+  s->DuctDiffuser_Length = 2;
+  s->DuctDiffuser_FlowPerMetre = 700;
+  s->DuctDiffuser_MountHeight = 9.5f;
+  s->DuctDiffuser_nl = 50;
+  s->DuctDiffuser_dl = 2;
+  s->DuctDiffuser_X1 = s->DuctDiffuser_X2 = 1;
+  s->DuctDiffuser_nb = 20;
+  s->DuctDiffuser_db = 2.5f;
+  s->DuctDiffuser_X3 = s->DuctDiffuser_X4 = 1.25f;
+  s->Air_Flow = 50 * 20 * 2 * 700;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
+            auto page = mur5::duct::DuctResultsPageOf(*s);
+            if (!page) return ErrorText(page);
+            Keep(page->text);
+            return std::string();
+          },
+          [s](platform::Canvas& canvas) {
+            const auto drawing = mur5::duct::DuctSectionOf(*s);
+            if (!drawing) return;
+            mur5::section::SectionTarget target{
+                canvas, mur5::duct::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+            (void)mur5::duct::DrawDuctSection(target, *s, *drawing);
+          }};
+}
+
 // The silencer's widest geometry: d = 200 mm, 8 splitters 150 mm apart (B = 2800 mm),
 // H = 1800 mm, L = 3000 mm, 30000 m³/h, RQ-3 with every option.
 rq::SilencerControls WidestSilencer() {
@@ -327,6 +367,8 @@ std::vector<CommandCase> CommandCases() {
       De11("DE-11", mur5::kVarDe11),
       De11("ZA-11VA", mur5::kVarZa11va),
       Va8(),
+      RoundSlot("round slot, both sides", 2),
+      RoundSlot("round slot, heating", 4),
       WallNozzles("wall nozzles cooling, one wall", false, 0),
       WallNozzles("wall nozzles cooling, opposite walls", false, 1),
       WallNozzles("wall nozzles heating, one wall", true, 0),

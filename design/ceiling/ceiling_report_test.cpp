@@ -84,13 +84,7 @@ class CeilingReportTest : public ReportTest {
 
   // The lines of the results block, after its heading.
   static std::vector<RecordedCall> ResultLines(const RecordingPrintJob& job) {
-    std::vector<RecordedCall> lines;
-    bool in = false;
-    for (const RecordedCall& c : job.Page().CallsOf(CallKind::Text)) {
-      if (in) lines.push_back(c);
-      in = in || c.text.starts_with("Результаты расчета");
-    }
-    return lines;
+    return ReportResultLines(job.Page());
   }
 };
 

@@ -13,7 +13,9 @@ bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
   return pairs && (s.DuctDiffuser_nl > 2 || s.DuctDiffuser_nl < 1);
 }
 
-void WriteSlotGeometry(ProjectState& s) {
+}  // namespace
+
+void WriteDuctSlotGeometry(ProjectState& s) {
   const auto R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
   s.DuctDiffuser_Radius = R;
   s.DuctDiffuser_SlotAngle = R > 0 ? static_cast<float>(kSlotPitch / R) : 0.0f;
@@ -21,8 +23,6 @@ void WriteSlotGeometry(ProjectState& s) {
       static_cast<float>(s.DuctDiffuser_SizeIndex * static_cast<double>(s.DuctDiffuser_SlotAngle) *
                          0.5);
 }
-
-}  // namespace
 
 section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight) {
   section::SectionFrameStyle s =
@@ -52,7 +52,7 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   out.frame = *drawn;
-  WriteSlotGeometry(s);
+  WriteDuctSlotGeometry(s);
 
   platform::Canvas& canvas = target.canvas;
   canvas.pen = target.pens.body;

@@ -27,6 +27,12 @@ section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHei
 inline constexpr const char* kDuctPartialNote =
     "Результаты расчета приведены для первых двух воздуховодов !";
 
+// The slot geometry every picture of the ducts starts from, each value stored before the next
+// is computed from it: DuctDiffuser_Radius = D / 2, DuctDiffuser_SlotAngle = 0.047 / R (0.047 m
+// of arc between slot rows; 0 for a duct without diameter) and DuctDiffuser_SpreadAngle =
+// SizeIndex · SlotAngle / 2, the angle of the outermost row from the duct's axis.
+void WriteDuctSlotGeometry(ProjectState& s);
+
 struct DuctSection {
   section::SectionFrame frame;
   int ducts = 0;         // the ducts drawn
@@ -35,12 +41,10 @@ struct DuctSection {
 
 // Draws the frame of `drawing` for the design in `s` on the target: the room (the two-sided and
 // opposite drawings of other than one or two ducts show only X1 + dl + 1 m of it, with an open
-// right edge), then writes DuctDiffuser_Radius = D / 2, DuctDiffuser_SlotAngle = 0.047 / R (0.047 m
-// of arc between slot rows; 0 for a duct without diameter) and DuctDiffuser_SpreadAngle =
-// SizeIndex · SlotAngle / 2, draws the ducts as white circles of DuctDiffuser_Diameter at
-// (X1 + i · dl, DuctDiffuser_MountHeight) with the body pen and, in a partial frame, the note
-// in maroon at (left, top + the style's flow label offset). A room without length or height
-// gets no frame and the message why. Leaves the brush white.
+// right edge), then writes the slot geometry (WriteDuctSlotGeometry), draws the ducts as white
+// circles of DuctDiffuser_Diameter at (X1 + i · dl, DuctDiffuser_MountHeight) with the body pen
+// and, in a partial frame, the note in maroon at (left, top + the style's flow label offset).
+// A room without length or height gets no frame and the message why. Leaves the brush white.
 std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
                                                                    ProjectState& s,
                                                                    DuctDrawing drawing);

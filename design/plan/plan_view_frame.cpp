@@ -173,9 +173,9 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
 }
 
 void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
-                       const std::vector<PlanTerminal>& terminals) {
+                       const std::vector<PlanTerminal>& terminals, const platform::Pen& pen) {
   if (!frame.drawn) return;
-  canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
+  canvas.pen = pen;
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   for (const PlanTerminal& t : terminals) {
     canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right),

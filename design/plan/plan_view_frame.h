@@ -124,9 +124,12 @@ struct PlanTerminal {
   double bottom = 0;
 };
 
-// Draws each terminal, black outline and white face, at the frame's scale; terminals that reach
-// past the area are drawn past it. Nothing for a frame that was not drawn.
+// Draws each terminal, outlined with `pen` (black, 1 pixel on the screen) on a white face, at
+// the frame's scale; terminals that reach past the area are drawn past it. Nothing for a frame
+// that was not drawn.
 void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
-                       const std::vector<PlanTerminal>& terminals);
+                       const std::vector<PlanTerminal>& terminals,
+                       const platform::Pen& pen = {platform::colors::Black, 1,
+                                                   platform::PenStyle::Solid});
 
 }  // namespace mur5

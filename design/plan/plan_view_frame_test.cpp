@@ -117,6 +117,9 @@ TEST(PlanViewFrame, GridAndNumberStepsFollowTheExtent) {
       {__LINE__, 60, 3, 12, 3, Join(Seq(0, 3, 1), Join({"0"}, Seq(10, 60, 10)))},
       {__LINE__, 12, 40, 12, 8, Join(Join({"0"}, Seq(10, 40, 10)), Seq(0, 12, 1))},
       {__LINE__, 12, 25, 12, 12, Join(Join({"0"}, Seq(2, 24, 2)), Seq(0, 12, 1))},
+      // 49.9 and 39.9 are stored just above their limits, and so step by 5 m already.
+      {__LINE__, 49.9f, 3, 9, 3, Join(Seq(0, 3, 1), Join({"0"}, Seq(10, 40, 10)))},
+      {__LINE__, 12, 39.9f, 12, 7, Join(Join({"0"}, Seq(10, 30, 10)), Seq(0, 12, 1))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -221,6 +221,7 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
   s.gridPen = s.outlinePen;
   s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
   s.heightNumbersDy = -0.01 * H;
+  s.mountLabelDy = -0.015 * H;
   s.zoneLabel = false;
   s.mountLabel = false;
   s.flowLabel = false;
@@ -240,6 +241,8 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
     s.heightNumbersDy = -0.01 * W;
     s.lengthZeroDx = 0;
     s.lengthNumbersDy = 0.01 * H;
+    // The note of a frame that shows only the first two ducts.
+    s.flowLabelDy = -0.025 * W;
     s.grid = section::GridBands::Ceiling;
   }
   return s;
@@ -299,13 +302,30 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
   return s;
 }
 
+PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
+  PlanFrameStyle s = PrintedPlanStyle(
+      page, ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false}
+                    : ReportPlanNumbers{});
+  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
+  s.gridPen = s.outlinePen;
+  if (ceiling) {
+    s.acrossNumbersDy = 0.005;
+    s.grid.across = section::GridBands::PrintedSlot.length;  // 5 m apart from 39.9 m
+  }
+  return s;
+}
+
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const ReportPlanNumbers& numbers) {
+                              const PlanFrameStyle& style) {
   ReportHeading(page, 0.09, 0.47, heading);
-  const PlanFrameStyle style = PrintedPlanStyle(page, numbers);
   const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
   page.Canvas().pen = style.gridPen;
   return f;
+}
+
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const ReportPlanNumbers& numbers) {
+  return ReportPlacementView(page, heading, extent, PrintedPlanStyle(page, numbers));
 }
 
 }  // namespace mur5

@@ -153,14 +153,16 @@ section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page);
 // pen 3; each axis stepped by its own extent (GridBands::PrintedSlot); black
 // numbers, the height axis's "0" 0.01 W and its numbers 0.01 H above their
 // lines, the length numbers 0.005 H below the floor; the zone without "occ=",
-// no mounting-height and no flow label.
+// no mounting-height and no flow label; a label beside the room 0.005 W right
+// of it and 0.015 H above its height.
 section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page);
 // The printed round-slot section: 0.83 W wide, height capped at 0.32 W, and
 // "occ=" 0.015 W above the zone. One-side and heating modes (`metreGrid`
 // false): the printed slot grid and numbers. Two-side and opposite modes: the
 // metre grid by the length with a number at every metre, the zone filled white,
 // the height numbers 0.01 W above their lines, the length numbers 0.01 H below
-// the floor and their "0" under the wall.
+// the floor and their "0" under the wall, the note of a frame of the first two
+// ducts 0.025 W above the room.
 section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid);
 // The printed nozzle section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
 // at 0.34 W; white room, grey outline and grid (pen 4), the zone's outline in
@@ -196,8 +198,16 @@ struct ReportPlanNumbers {
   bool liftByStep = true;
 };
 PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers& numbers = {});
+// The printed slot plan: maroon outline and grid with pen 3. The ceiling plan (`ceiling`):
+// the grid across 5 m apart from 39.9 m on, the upward numbers 0.025 W left of the plan and
+// 0.01 H above their lines, the numbers across 0.005 H below it. The wall elevation: the
+// upward numbers 0.035 W left, lifted by their step, those across 0.01 H below.
+PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling);
 // An extent that is not positive and finite gets the heading alone (drawn false); one whose
-// grid would have more lines than the page has pixels gets the white box alone.
+// grid would have more lines than the page has pixels gets the white box alone. Leaves the
+// style's grid pen.
+PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
+                              const PlanFrameStyle& style);
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
                               const ReportPlanNumbers& numbers = {});
 

@@ -33,22 +33,25 @@ void ReportError(const platform::Error& error) {
   platform::Services::Current().ErrorBox(platform::DescribeError(error));
 }
 
-// Stretches the logo across its band, keeping the bitmap's proportions.
-platform::Result<void> DrawLogo(ReportPage& page, const ReportFrame& frame) {
+// The logo from the program folder; an empty bitmap is refused as no bitmap at all (the
+// height below divides by the width).
+platform::Result<platform::Bitmap> LoadLogo() {
   auto logo = platform::LoadBitmap(platform::ProgramFolder() + kReportLogoFile);
-  if (!logo) return std::unexpected(logo.error());
-  // The loader refuses an empty bitmap; the height below divides by the width all the same.
-  if (logo->width <= 0) {
+  if (logo && logo->width <= 0) {
     return platform::Fail(
         platform::Error{.code = platform::ErrorCode::NotABitmap, .file = logo->path});
   }
+  return logo;
+}
+
+// Stretches the logo across its band, keeping the bitmap's proportions.
+void DrawLogo(ReportPage& page, const ReportFrame& frame, const platform::Bitmap& logo) {
   const double bottom =
-      kTop * page.Height() + kLogoWidth * page.Width() * logo->height / logo->width;
+      kTop * page.Height() + kLogoWidth * page.Width() * logo.height / logo.width;
   page.Canvas().StretchDraw(
       platform::Rect{page.OfWidth(frame.logoLeft), page.OfHeight(kTop),
                      page.OfWidth(frame.logoRight), platform::ToPixel(bottom).value_or(0)},
-      *logo);
-  return {};
+      logo);
 }
 
 void DrawProjectBlock(ReportPage& page, const ProjectState& state, ReportLayout layout) {
@@ -74,10 +77,10 @@ void DrawProjectBlock(ReportPage& page, const ProjectState& state, ReportLayout 
   }
 }
 
-}  // namespace
-
-platform::Result<void> DrawReportFrame(ReportPage& page, const ProjectState& state,
-                                       const ReportFrame& frame) {
+// The frame with the logo loaded beforehand (or the error of loading it, which is returned).
+platform::Result<void> DrawFrameWithLogo(ReportPage& page, const ProjectState& state,
+                                         const ReportFrame& frame,
+                                         const platform::Result<platform::Bitmap>& logo) {
   platform::Canvas& canvas = page.Canvas();
   canvas.font.name = "Arial";
   canvas.font.charset = platform::kRussianCharset;
@@ -87,29 +90,44 @@ platform::Result<void> DrawReportFrame(ReportPage& page, const ProjectState& sta
   page.SetFontHeight(kTitleFont);
   page.Text(x, page.KeptY(kTop), frame.title);
 
-  platform::Result<void> logo = DrawLogo(page, frame);
+  if (logo) DrawLogo(page, frame, *logo);
 
   page.SetFontHeight(kFooterFont);
   page.Text(x, page.KeptY(kFooterY), Program_TitleLine());
 
   DrawProjectBlock(page, state, frame.layout);
-  return logo;
+  if (!logo) return std::unexpected(logo.error());
+  return {};
+}
+
+}  // namespace
+
+platform::Result<void> DrawReportFrame(ReportPage& page, const ProjectState& state,
+                                       const ReportFrame& frame) {
+  return DrawFrameWithLogo(page, state, frame, LoadLogo());
 }
 
 bool PrintReport(const ProjectState& state, const ReportFrame& frame, const ReportBody& body) {
   std::unique_ptr<platform::PrintJob> job = platform::Services::Current().PrintDialog();
   if (!job) return false;
 
+  // Loaded before the job begins, so that a page that needs it never begins without it.
+  const platform::Result<platform::Bitmap> logo = LoadLogo();
+  if (!logo && frame.logoRequired) {
+    ReportError(logo.error());
+    return true;
+  }
   std::optional<platform::Error> logoError;
   platform::Result<void> printed;
   try {
-    printed = platform::PrintOnePage(*job, frame.title,
-                                     [&](platform::Canvas& canvas, int width, int height) {
-                                       ReportPage page(canvas, width, height);
-                                       if (auto drawn = DrawReportFrame(page, state, frame); !drawn)
-                                         logoError = drawn.error();
-                                       return body ? body(page) : platform::Result<void>{};
-                                     });
+    printed = platform::PrintOnePage(
+        *job, frame.title, [&](platform::Canvas& canvas, int width, int height) {
+          ReportPage page(canvas, width, height);
+          if (auto drawn = DrawFrameWithLogo(page, state, frame, logo); !drawn) {
+            logoError = drawn.error();
+          }
+          return body ? body(page) : platform::Result<void>{};
+        });
   } catch (...) {
     if (logoError) ReportError(*logoError);
     throw;

@@ -31,6 +31,10 @@ struct ReportFrame {
   // band to 0.77 W .. 0.97 W.
   double logoLeft = 0.76;
   double logoRight = 0.96;
+  // true: the logo is loaded once the dialog is confirmed, before the job begins, and a logo
+  // that cannot be loaded prints nothing (its error is shown and no job is begun); false: the
+  // page is printed without it.
+  bool logoRequired = false;
 };
 
 // Draws the frame on `page`: font "Arial", character set 204, black; the title; the logo from
@@ -53,7 +57,8 @@ using ReportBody = std::function<platform::Result<void>(ReportPage&)>;
 //
 // Failures are shown once each in the error box in the program's words (DescribeError): a
 // printer that will not begin (nothing is printed); a logo that cannot be loaded (the page is
-// printed without it); an error from `body` (the job is aborted); a job that cannot be ended.
+// printed without it, or nothing is begun under `logoRequired`); an error from `body` (the job
+// is aborted); a job that cannot be ended.
 // An exception from `body` aborts the job and goes on to the caller (the event handler's box).
 // Either way no job is left open.
 bool PrintReport(const ProjectState& state, const ReportFrame& frame, const ReportBody& body);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/project/project_state.h"
+#include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/recording_canvas.h"
@@ -44,6 +45,18 @@ inline void ExpectTextsAt(const platform::RecordingCanvas& page,
     EXPECT_EQ(call->points[0].y, at.y);
     EXPECT_EQ(call->fontHeight, at.height);
   }
+}
+
+// The texts after the results heading (ReportResultsHeading, for cooling or heating), in the
+// order they were drawn: the lines of the results block.
+inline std::vector<platform::RecordedCall> ReportResultLines(const platform::RecordingCanvas& page) {
+  std::vector<platform::RecordedCall> lines;
+  bool in = false;
+  for (const platform::RecordedCall& c : page.CallsOf(platform::CallKind::Text)) {
+    if (in) lines.push_back(c);
+    in = in || c.text == ReportResultsHeading(false) || c.text == ReportResultsHeading(true);
+  }
+  return lines;
 }
 
 // The box a text takes on the recording canvas: its cell, as wide as the canvas measures it

@@ -11,21 +11,15 @@ namespace air_testing {
 
 QImage OnScreen(platform::ImageBox& box) { return box.grab().toImage(); }
 
-namespace {
-
-// With AIR_SCREENSHOTS naming a folder, the whole window is saved there as
-// <window>-<box>[-n].png, for a person to look at.
-void SaveScreenshot(platform::ImageBox& box) {
+void SaveScreenshot(QWidget& shown) {
   const QString folder = qEnvironmentVariable("AIR_SCREENSHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  const QString stem = folder + "/" + box.window()->objectName() + "-" + box.objectName();
+  const QString stem = folder + "/" + shown.window()->objectName() + "-" + shown.objectName();
   QString path = stem + ".png";
   for (int n = 2; QFile::exists(path); ++n) path = stem + "-" + QString::number(n) + ".png";
-  box.window()->grab().save(path);
+  shown.window()->grab().save(path);
 }
-
-}  // namespace
 
 ::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame) {
   const double ratio = box.devicePixelRatioF();

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -10,6 +11,11 @@ class ImageBox;
 }
 
 namespace air_testing {
+
+// With AIR_SCREENSHOTS naming a folder, the whole window of `shown` is saved there as
+// <window>-<shown>[-n].png, for a person to look at; nothing without it. ShowsWholePicture
+// saves its box's window so.
+void SaveScreenshot(QWidget& shown);
 
 // The box as it is painted on screen, in device pixels.
 QImage OnScreen(platform::ImageBox& box);

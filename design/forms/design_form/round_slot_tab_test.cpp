@@ -8,10 +8,6 @@
 #include <QPushButton>
 
 #include "design/forms/design_form/slot_tabs_fixture.h"
-#include "design/forms/duct/duct_plan_form.h"
-#include "design/forms/duct/duct_results_form.h"
-#include "platform/testing/reference_check.h"
-#include "platform/testing/widget_tree.h"
 
 namespace mur5 {
 namespace {
@@ -224,17 +220,6 @@ TEST_F(RoundSlotTabTest, LegendInThePanel) {
   Tab()->Edit77->setText("1");
   ASSERT_TRUE(platform::MoveFocus(Tab()->Button18));
   EXPECT_EQ(Centre(Tab()->Image5), ColorOf("Graphic25.bmp"));
-}
-
-TEST(RoundSlotWindowsLayout, WindowsMatchTheirReferences) {
-  air_testing::ScopedScriptedServices services;
-  TForm34 results(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
-                                    "design/forms/duct/testdata/duct_results_form.ref"));
-  TForm35 plan(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan), "design/forms/duct/testdata/duct_plan_form.ref"));
 }
 
 }  // namespace

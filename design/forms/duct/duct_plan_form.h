@@ -1,8 +1,11 @@
 #pragma once
 // TForm35 "Разместить": the ducts and their round slot diffusers seen from above, opened by
-// "Вид размещения" on the round slot diffuser tab once the ducts fill the room length. It takes
-// nothing but its owner, reads ProjectState and writes nothing. The plan is not drawn yet: the
-// window opens empty and its "Закрыть" button closes it.
+// "Размещение диффузоров" in the results window's picture menu and by "Вид размещения" on the
+// round slot diffuser tab once the ducts fill the room length. It takes nothing but its owner,
+// draws the plan once when shown (design/duct/duct_plan.h) and fills the labels of the eight
+// placement values; of the project it writes only the unsaved slot geometry the plan stores
+// (DuctDiffuser_Radius, _SlotAngle, _SpreadAngle, _JetX). It names its picture's panel Panel1
+// and its bar Panel2.
 
 #include "design/forms/terminal_windows/placement_view_form.h"
 
@@ -12,7 +15,9 @@ class TForm35 : public PlacementViewForm {
   Q_OBJECT
 
  public:
-  explicit TForm35(QWidget* owner) : PlacementViewForm(owner, "TForm35") {}
+  explicit TForm35(QWidget* owner);
+
+  void FormShow();  // the plan and the eight labels
 };
 
 // A fresh plan with `owner` as owner, shown modally and destroyed when it closes.

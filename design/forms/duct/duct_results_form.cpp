@@ -1,6 +1,129 @@
 #include "design/forms/duct/duct_results_form.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QSlider>
+
+#include <cmath>
+
+#include "design/duct/duct_report.h"
+#include "design/duct/duct_result_text.h"
+#include "design/duct/duct_section.h"
+#include "design/duct/duct_types.h"
+#include "design/forms/duct/duct_plan_form.h"
+#include "design/forms/terminal_windows/jet_type_form.h"
+#include "design/project/project_state.h"
+#include "platform/core/program_wording.h"
+#include "platform/core/services.h"
+#include "platform/core/text.h"
+#include "platform/qt/forms.h"
+
 namespace mur5 {
+
+namespace {
+
+constexpr const char* kWarningCaption = "Предупреждение";
+
+bool RotatesTheCross(int mode) { return mode == 0 || mode == 1; }
+
+}  // namespace
+
+TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круглые щелевые диффузоры") {
+  Label3 = platform::MakeLabel(TabSheet1, "Label3", "Угол поворота", 9, 527);
+  TrackBar5 = new QSlider(Qt::Horizontal, TabSheet1);
+  TrackBar5->setObjectName("TrackBar5");
+  platform::SetLegacyGeometry(TrackBar5, 63, 524, 114, 25);
+  TrackBar5->setRange(0, 45);
+  TrackBar5->setTickPosition(QSlider::NoTicks);
+  StaticText1 = platform::MakeLabel(TabSheet1, "StaticText1", "", 180, 527);
+  AddPrintButtons([this] { Button4Click(); });
+  const std::vector<QAction*> items =
+      AddPictureMenu({{"Расстояние проникания для отопления", "PenetrationDistance1"},
+                      {"Размещение диффузоров", "Placement1"},
+                      {"Тип струи", "TypeofAirDischarge1"}});
+  PenetrationDistance1 = items[0];
+  Placement1 = items[1];
+  TypeofAirDischarge1 = items[2];
+  connect(PenetrationDistance1, &QAction::triggered,
+          platform::Guard([this] { PenetrationDistance1Click(); }));
+  connect(Placement1, &QAction::triggered, platform::Guard([this] { Placement1Click(); }));
+  connect(TypeofAirDischarge1, &QAction::triggered,
+          platform::Guard([this] { TypeofAirDischarge1Click(); }));
+  platform::BindTrackChange(TrackBar5, [this] { TrackBar5Change(); });
+  Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
+  PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
+  PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
+  PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
+}
+
+void TForm34::FormShow() {
+  if (!IsDuctMode(State().DuctDiffuser_Mode)) return;
+  Label3->hide();
+  TrackBar5->hide();
+  StaticText1->hide();
+}
+
+void TForm34::ShowAngle() {
+  const double angle = State().DuctDiffuser_Angle;
+  platform::SetLabelText(StaticText1, platform::ToQt(platform::Format("%1.0f °", angle)));
+}
+
+void TForm34::TabSheet1Show() {
+  const std::optional<duct::DuctDrawing> drawing = duct::DuctSectionOf(State());
+  if (!drawing) return;
+  if (RotatesTheCross(State().DuctDiffuser_Mode)) {
+    TrackBar5->setValue(static_cast<int>(std::ceil(State().DuctDiffuser_Angle)));
+    ShowAngle();
+  }
+  DrawSection(*drawing);
+}
+
+void TForm34::TrackBar5Change() {
+  ProjectState& s = State();
+  if (!RotatesTheCross(s.DuctDiffuser_Mode)) return;
+  s.DuctDiffuser_Angle = static_cast<float>(TrackBar5->value());
+  ShowAngle();
+  DrawSection(s.DuctDiffuser_Mode == 0 ? duct::DuctDrawing::CoolingOneLeft
+                                        : duct::DuctDrawing::CoolingOneRight);
+}
+
+// The picture is drawn again from the project whenever the box's size on screen changes.
+void TForm34::DrawSection(duct::DuctDrawing drawing) {
+  const auto failed = Image1->SetDrawing([drawing](platform::Canvas& canvas) {
+    section::SectionTarget target{
+        canvas, duct::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+    return duct::DrawDuctSection(target, State(), drawing);
+  });
+  if (failed) platform::ShowFailedCheck(this, *failed);
+}
+
+void TForm34::TabSheet2Show() {
+  auto page = duct::DuctResultsPageOf(State());
+  if (!page) {
+    platform::Services::Current().ErrorBox(platform::DescribeError(page.error()));
+    return;
+  }
+  platform::SetLabelText(Label1, platform::ToQt(page->text));
+  if (page->tooLoud) {
+    platform::ShowMessage(duct::kDuctLoudnessWarning, kWarningCaption, platform::MsgIcon::Warning);
+  }
+}
+
+void TForm34::TabSheet3Show() {
+  platform::SetLabelText(Label2, platform::ToQt(duct::DuctLegendText()));
+}
+
+void TForm34::Button4Click() { duct::PrintDuctReport(State()); }
+
+void TForm34::PenetrationDistance1Click() {
+  if (auto message = duct::DuctHeatingThrowMessage(State())) {
+    platform::ShowMessage(*message, kWarningCaption, platform::MsgIcon::Warning);
+  }
+}
+
+void TForm34::Placement1Click() { OpenDuctPlanView(this); }
+
+void TForm34::TypeofAirDischarge1Click() { OpenDuctJetType(this); }
 
 void OpenDuctResults(QWidget* owner) {
   TForm34 form(owner);

@@ -1,5 +1,6 @@
 #include "design/forms/terminal_windows/jet_type_form.h"
 
+#include "design/duct/duct_jet_types.h"
 #include "design/slot/slot_jet_types.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/image_box.h"
@@ -35,6 +36,16 @@ TForm33::TForm33(QWidget* owner)
 
 void OpenSlotJetType(QWidget* owner) {
   TForm33 form(owner);
+  form.exec();
+}
+
+TForm36::TForm36(QWidget* owner)
+    : JetTypeForm(owner, "TForm36", [](const ProjectState& s) {
+        return duct::DuctJetTypePicture(s.DuctDiffuser_Mode);
+      }) {}
+
+void OpenDuctJetType(QWidget* owner) {
+  TForm36 form(owner);
   form.exec();
 }
 

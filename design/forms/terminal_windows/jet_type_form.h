@@ -44,7 +44,16 @@ class TForm33 : public JetTypeForm {
   explicit TForm33(QWidget* owner);
 };
 
-// A fresh TForm33 with `owner` as owner, shown modally and destroyed when it closes.
+// TForm36: the round slot diffusers' window, by DuctDiffuser_Mode.
+class TForm36 : public JetTypeForm {
+  Q_OBJECT
+
+ public:
+  explicit TForm36(QWidget* owner);
+};
+
+// A fresh TForm33 (TForm36) with `owner` as owner, shown modally and destroyed when it closes.
 void OpenSlotJetType(QWidget* owner);
+void OpenDuctJetType(QWidget* owner);
 
 }  // namespace mur5

@@ -49,18 +49,26 @@ void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
 }
 
 void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
+  const std::vector<QAction*> items =
+      AddPictureMenu({{separationItem, separationName}, {"Вид размещения", "ShowPlacement1"}});
+  Separation = items[0];
+  ShowPlacement1 = items[1];
+}
+
+std::vector<QAction*> ResultsPagesForm::AddPictureMenu(
+    std::initializer_list<PictureMenuItem> items) {
   Image1->setToolTip("Нажмите правую кнопку мыши !");
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  if (separationItem != nullptr) {
-    Separation = PopupMenu1->addAction(separationItem);
-    Separation->setObjectName(separationName);
+  std::vector<QAction*> actions;
+  for (const PictureMenuItem& item : items) {
+    actions.push_back(PopupMenu1->addAction(item.caption));
+    actions.back()->setObjectName(item.name);
   }
-  ShowPlacement1 = PopupMenu1->addAction("Вид размещения");
-  ShowPlacement1->setObjectName("ShowPlacement1");
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested,
           [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
+  return actions;
 }
 
 void ResultsPagesForm::Button1Click() { close(); }
