@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/plan/plan_view_frame.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -35,9 +36,29 @@ void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLin
   }
 }
 
+// The lines of a results text, each of which begins with a line break.
+ReportLines LinesOf(const std::string& text) {
+  ReportLines lines;
+  size_t at = text.find('\n');
+  while (at != std::string::npos) {
+    const size_t next = text.find('\n', at + 1);
+    lines.emplace_back(text.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  return lines;
+}
+
 }  // namespace
 
 double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
+
+ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY, double right) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
+}
 
 void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
   SetBlack(page);
@@ -143,6 +164,20 @@ ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues&
       Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]),
              D(lp[7]), D(lpa), nr),
   };
+}
+
+ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
+  return LinesOf(sound::PowerBandLines(lw, lwa));
+}
+
+ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                    int nr) {
+  ReportLines lines = {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  for (ReportLine& line : LinesOf(sound::PressureBandLines(lp, lpa, nr))) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,

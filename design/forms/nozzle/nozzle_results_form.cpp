@@ -6,19 +6,17 @@
 namespace mur5 {
 
 TForm39::TForm39(QWidget* owner)
-    : NozzleResultsForm(owner, {"TForm39", DrawCeilingNozzlePicture,
-                                [](const ProjectState& s, const NozzleJetCases& cases) {
-                                  return ceiling_nozzle::CeilingNozzleResultText(s, cases);
-                                },
-                                nozzle::NozzleWindow::Ceiling}) {}
+    : NozzleResultsForm(owner,
+                        {"TForm39", DrawCeilingNozzlePicture,
+                         // The text reads the case its section has just decided.
+                         [](const ProjectState& s, const lookup::TableSource& tables) {
+                           return ceiling_nozzle::CeilingNozzleResultText(s, NozzleCases(),
+                                                                          tables);
+                         },
+                         nozzle::NozzleWindow::Ceiling}) {}
 
 void OpenCeilingNozzleResults(QWidget* owner) {
   TForm39 form(owner);
-  form.exec();
-}
-
-void OpenDuctNozzleResults(QWidget* owner) {
-  TForm40 form(owner);
   form.exec();
 }
 

@@ -6,10 +6,7 @@
 namespace mur5 {
 
 TForm37::TForm37(QWidget* owner)
-    : NozzleResultsForm(owner, {"TForm37", DrawWallNozzlePicture,
-                                [](const ProjectState& s, const NozzleJetCases&) {
-                                  return nozzle::WallNozzleResultText(s);
-                                },
+    : NozzleResultsForm(owner, {"TForm37", DrawWallNozzlePicture, nozzle::WallNozzleResultText,
                                 nozzle::NozzleWindow::Wall}) {}
 
 void OpenWallNozzleResults(QWidget* owner) {

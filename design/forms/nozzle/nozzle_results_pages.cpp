@@ -1,4 +1,4 @@
-#include "design/forms/nozzle/nozzle_results_window.h"
+#include "design/forms/nozzle/nozzle_results_pages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,13 +9,12 @@
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/image_box.h"
-#include "platform/qt/input_checks.h"
 #include "platform/qt/page_control.h"
 
 namespace mur5 {
 
-NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Settings& settings)
-    : ResultsPagesForm(owner, settings.name, "Сопла"), m_settings(settings) {
+NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Pages& pages)
+    : ResultsPagesForm(owner, pages.name, "Сопла"), m_pages(pages) {
   AddPrintButtons();
   ShowPlacement1 = AddPictureMenu({{"Вид размещения", "ShowPlacement1"}})[0];
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
@@ -25,14 +24,14 @@ NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Settings& settings)
 }
 
 void NozzleResultsForm::TabSheet1Show() {
-  const auto message = Image1->SetDrawing([picture = m_settings.picture](platform::Canvas& canvas) {
+  const auto message = Image1->SetDrawing([picture = m_pages.picture](platform::Canvas& canvas) {
     return picture(canvas, State(), NozzleCases());
   });
   if (message) platform::ShowFailedCheck(this, *message);
 }
 
 void NozzleResultsForm::TabSheet2Show() {
-  auto text = m_settings.text(State(), NozzleCases());
+  auto text = m_pages.text(State(), lookup::KeptTables());
   if (!text) {
     platform::Services::Current().ErrorBox(platform::DescribeError(text.error()));
     return;
@@ -41,7 +40,7 @@ void NozzleResultsForm::TabSheet2Show() {
 }
 
 void NozzleResultsForm::TabSheet3Show() {
-  platform::SetLabelText(Label2, platform::ToQt(nozzle::NozzleLegendText(m_settings.legend)));
+  platform::SetLabelText(Label2, platform::ToQt(nozzle::NozzleLegendText(m_pages.legend)));
 }
 
 void NozzleResultsForm::ShowPlacement1Click() { OpenNozzlePlanView(this); }
