@@ -3,12 +3,11 @@
 // design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2); the walls' TForm37 is
 // wall_nozzle_results_form.h, the ducts' TForm40 duct_nozzle_results_form.h. It takes nothing
 // but its owner and reads ProjectState (the nozzle's type, size, outlet data, mode, jet angle,
-// placement, mounting height and flow, the room, criteria and supply, X1).
-//
-// TForm39 has the pages of the nozzle windows (nozzle_results_pages.h) with the ceiling's
-// section (the cold jet landing or the warm jet landing or turning back, which sets the ceiling
-// flags), its text (the velocities of a cold jet only where it landed, the warm jet's throw,
-// the room sound under the nozzle row), the same legend as the walls and its one-page report
+// placement, mounting height and flow, the room, criteria and supply, X1). It is TForm37 with
+// the pages of the nozzle windows (nozzle_results_pages.h) and the ceiling's own section (the
+// cold jet landing, or the warm jet landing or turning back, deciding the ceiling flags), its
+// text (a cold jet's velocities only where it landed, the warm jet's throw, the room sound
+// under the nozzle row), the walls' legend and its one-page report
 // (design/nozzle/ceiling_nozzle_report.h) from both "Напечатать" buttons.
 
 #include "design/forms/nozzle/nozzle_results_pages.h"
