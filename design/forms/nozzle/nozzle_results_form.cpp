@@ -15,7 +15,7 @@ TForm39::TForm39(QWidget* owner)
                                                                           tables);
                          },
                          nozzle::NozzleWindow::Ceiling,
-                          ceiling_nozzle::PrintCeilingNozzleReport}) {}
+                         ceiling_nozzle::PrintCeilingNozzleReport}) {}
 
 void OpenCeilingNozzleResults(QWidget* owner) {
   TForm39 form(owner);
