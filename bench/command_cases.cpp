@@ -13,6 +13,11 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
+#include "design/nozzle/nozzle_checks.h"
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/wall_nozzle_picture.h"
+#include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
@@ -92,6 +97,33 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
           [s](platform::Canvas& canvas) {
             mur5::GrilleJetCases cases;
             mur5::DrawGrilleJetPicture(canvas, *s, cases);
+          }};
+}
+
+// The longest nozzle jets with the most sound sources: 86 RO-5 400 along the 50 m wall, 0.58 m
+// apart (the closest the tab takes is 2.5 d = 0.575 m), 9 m up, each at 820 l/s (19.7 m/s, the
+// top of the sound table), the supply 15 K from the room; opposite walls double the sources.
+CommandCase WallNozzles(const char* name, bool heating, int mode) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
+  s->Nozzle_Type = 1;
+  s->Nozzle_SizeIndex = 6;
+  mur5::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mode;
+  s->Nozzle_JetAngle = 0;
+  s->Nozzle_nb = 86;
+  s->Nozzle_db = 0.58f;
+  s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;  // 0.7 + 85 · 0.58 = 50 m
+  s->Nozzle_MountHeight = 9;
+  s->Nozzle_FlowPerNozzle = 820;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            return ErrorText(mur5::nozzle::WallNozzleResultText(*s));
+          },
+          [s](platform::Canvas& canvas) {
+            mur5::NozzleJetCases cases;
+            (void)mur5::DrawWallNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -296,6 +328,10 @@ std::vector<CommandCase> CommandCases() {
       Va8(),
       RoundSlot("round slot, both sides", 2),
       RoundSlot("round slot, heating", 4),
+      WallNozzles("wall nozzles cooling, one wall", false, 0),
+      WallNozzles("wall nozzles cooling, opposite walls", false, 1),
+      WallNozzles("wall nozzles heating, one wall", true, 0),
+      WallNozzles("wall nozzles heating, opposite walls", true, 1),
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
                      kGraphHeight,

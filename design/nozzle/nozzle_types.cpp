@@ -11,6 +11,7 @@ struct NozzleSize {
 };
 
 struct NozzleType {
+  const char* name;
   const char* item;
   const char* picture;
   std::vector<NozzleSize> sizes;
@@ -19,14 +20,16 @@ struct NozzleType {
 // ZU-4 gives the measured free areas, a little below π·d²/4; RO-5 the full circle.
 const std::array<NozzleType, kNozzleTypeCount>& Types() {
   static const std::array<NozzleType, kNozzleTypeCount> types = {{
-      {"ZU-4   ВОЗДУХОРАЗДАЮЩИЕ СОПЛА",
+      {"ZU-4",
+       "ZU-4   ВОЗДУХОРАЗДАЮЩИЕ СОПЛА",
        "Graphic26.bmp",
        {{"80", {0.08f, 0.004778f, 0.2f}},
         {"100", {0.1f, 0.007543f, 0.25f}},
         {"125", {0.125f, 0.011882f, 0.3f}},
         {"160", {0.16f, 0.019607f, 0.38f}},
         {"220", {0.22f, 0.037325f, 0.5f}}}},
-      {"RO-5   ВОЗДУХОРАЗДАЮЩИЕ СОПЛА",
+      {"RO-5",
+       "RO-5   ВОЗДУХОРАЗДАЮЩИЕ СОПЛА",
        "Graphic27.bmp",
        {{"100", {0.04f, 0.001257f, 0.125f}},
         {"125", {0.064f, 0.003217f, 0.15f}},
@@ -64,6 +67,16 @@ std::vector<std::string> NozzleSizeLabels(int type) {
     labels.emplace_back(size.label);
   }
   return labels;
+}
+
+std::string_view NozzleTypeName(int type) {
+  if (!IsNozzleType(type)) return {};
+  return Types()[static_cast<size_t>(type)].name;
+}
+
+std::string NozzleSizeLabel(const ProjectState& s) {
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return {};
+  return Types()[static_cast<size_t>(s.Nozzle_Type)].sizes[static_cast<size_t>(s.Nozzle_SizeIndex)].label;
 }
 
 std::string_view NozzlePictureFile(int type) {

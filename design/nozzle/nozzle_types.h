@@ -36,6 +36,10 @@ bool IsNozzleSize(int type, int sizeIndex);
 std::vector<std::string> NozzleTypeItems();
 // The size labels of `type` in table order ("80", "100", ...); empty outside the table.
 std::vector<std::string> NozzleSizeLabels(int type);
+// The name of `type` in the result texts ("ZU-4", "RO-5"); empty outside the table.
+std::string_view NozzleTypeName(int type);
+// The label of the design's type and size; empty outside the table.
+std::string NozzleSizeLabel(const ProjectState& s);
 // The product picture of `type` in the program folder; empty outside the table.
 std::string_view NozzlePictureFile(int type);
 // The sketch of the installation angle on a duct, in the program folder.

@@ -136,6 +136,8 @@ WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& k) {
   return static_cast<WallCoolingCase>(WallJetCaseSet(k, kCoolingFlags));
 }
 
+namespace wall_nozzle {
+
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
                                                        NozzleJetCases& cases) {
@@ -151,5 +153,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
   DrawCoolingOutline(target, *frame, jet, c);
   return std::nullopt;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -68,6 +68,10 @@ void SetWallCoolingCase(NozzleJetCases& cases, WallCoolingCase c);
 // The case the flags hold (the first of 1, 2, 3, 5, 6, 7, 8 that is set), for the print.
 WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& cases);
 
+// The window's drawing and velocity routines keep their legacy names, which the grille's
+// routines share: a namespace of their own keeps the two apart.
+namespace wall_nozzle {
+
 // The section drawing of the results window's tab "Воздухораспределение" for a cold jet from
 // one wall: the frame and its outlet-velocity check (3 and 30 m/s), the decision into `cases`,
 // then the outline of the case. Returns the message to show: the frame's (a failed check
@@ -83,5 +87,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
 // velocities; 0 otherwise. A velocity the jet never reaches, or that its layer cannot give,
 // stays 0. Reads no flag and makes no outlet-velocity check.
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2);
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -31,7 +31,7 @@ using testing::DrawnSection;
 using testing::WallFlags;
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OneWallCooling, Calculate_Cooling);
+  return testing::DrawWallSection(s, NozzleDrawing::OneWallCooling, wall_nozzle::Calculate_Cooling);
 }
 
 // Each design sets exactly its flag; flag 4 (the opposite-wall drawing's) keeps its value.
@@ -243,7 +243,7 @@ TEST(WallNozzleCooling, VelocitiesByEvent) {
     ProjectState s = Design(c.jet);
     s.Room_OccupiedZoneHeight = c.occ;
     float vH1 = -1, vH2 = -1;
-    EXPECT_EQ(Calculate_Cooling_vel(s, vH1, vH2), c.result);
+    EXPECT_EQ(wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2), c.result);
     const float veff = 0.001f * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
     for (const auto& [got, want] : {std::pair{vH1, c.vH1}, std::pair{vH2, c.vH2}}) {
       if (want < 0) {

@@ -71,6 +71,8 @@ void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 }  // namespace
 
+namespace wall_nozzle {
+
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
@@ -92,5 +94,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   }
   return 0;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -88,6 +88,8 @@ WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& k) {
   return static_cast<WallHeatingCase>(WallJetCaseSet(k, kHeatingFlags));
 }
 
+namespace wall_nozzle {
+
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
                                                        NozzleJetCases& cases) {
@@ -103,5 +105,7 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
   DrawHeatingOutline(target, *frame, jet, c);
   return std::nullopt;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

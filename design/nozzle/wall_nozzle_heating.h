@@ -53,6 +53,10 @@ void SetWallHeatingCase(NozzleJetCases& cases, WallHeatingCase c);
 // The case the flags hold, for the print.
 WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& cases);
 
+// The window's drawing and velocity routines keep their legacy names, which the grille's
+// routines share: a namespace of their own keeps the two apart.
+namespace wall_nozzle {
+
 // The section drawing of the results window's tab "Воздухораспределение" for a warm jet from
 // one wall: the frame and its outlet-velocity check (3 and 30 m/s), the decision into `cases`,
 // then the outline of the case in the target's warm pen. Returns the message to show: the
@@ -71,5 +75,7 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
 // negative root, a distance of 0 or less) stays 0. Reads neither the flags nor the allowed
 // velocity, and makes no outlet-velocity check.
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2);
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -30,7 +30,7 @@ using testing::DrawnSection;
 using testing::WallFlags;
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OneWallHeating, Calculate_Heating);
+  return testing::DrawWallSection(s, NozzleDrawing::OneWallHeating, wall_nozzle::Calculate_Heating);
 }
 
 // Each design sets exactly its flag; flags 4 and 6 (the other drawings') keep their values.
@@ -175,7 +175,7 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     ProjectState s = Design(c.jet);
     const float veff = 0.001f * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
     float vH1 = -1, vH2 = -1;
-    EXPECT_EQ(Calculate_Heating_vel(s, vH1, vH2), c.result);
+    EXPECT_EQ(wall_nozzle::Calculate_Heating_vel(s, vH1, vH2), c.result);
     for (const auto& [got, want] : {std::pair{vH1, c.vH1}, std::pair{vH2, c.vH2}}) {
       switch (want) {
         case Zero: EXPECT_EQ(got, 0); break;
@@ -191,7 +191,7 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     }
     s.Room_AllowedVelocity = 0.5f;
     float other1 = -1, other2 = -1;
-    EXPECT_EQ(Calculate_Heating_vel(s, other1, other2), c.result);
+    EXPECT_EQ(wall_nozzle::Calculate_Heating_vel(s, other1, other2), c.result);
     EXPECT_EQ(other1, vH1);
     EXPECT_EQ(other2, vH2);
   }

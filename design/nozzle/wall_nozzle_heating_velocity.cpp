@@ -68,6 +68,8 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 }  // namespace
 
+namespace wall_nozzle {
+
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
@@ -88,5 +90,7 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   }
   return 0;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

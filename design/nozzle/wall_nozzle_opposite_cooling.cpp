@@ -73,6 +73,8 @@ void SetOppositeCoolingCase(NozzleJetCases& cases, int c) {
   SetWallJetCase(cases, kOppositeCoolingFlags, c);
 }
 
+namespace wall_nozzle {
+
 std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
                                                                NozzleJetCases& cases) {
@@ -124,5 +126,7 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   }
   return 0;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -29,6 +29,10 @@ OppositeCoolingCase DecideOppositeCooling(const WallNozzleJet& jet);
 // Sets the flags 3, 4, 5 and 8 to 0 and then the flag of `c` (none for 0); the others are left.
 void SetOppositeCoolingCase(NozzleJetCases& cases, int c);
 
+// The window's drawing and velocity routines keep their legacy names, which the grille's
+// routines share: a namespace of their own keeps the two apart.
+namespace wall_nozzle {
+
 // The section drawing of the results window's tab "Воздухораспределение" for the cold pair:
 // the frame (no outlet-velocity check), the decision into `cases`, then the outlines of both
 // jets in the cold pen, the right-hand one mirrored. Returns the message to show: the frame's
@@ -43,5 +47,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
 // stream (or the jet where the meeting point is not above the zone); for one that does not
 // reach mid-room, the jet's own axis. Reads no flag and not the allowed velocity.
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

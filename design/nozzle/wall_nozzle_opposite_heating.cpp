@@ -21,6 +21,8 @@ void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touche
   WallJetCase(cases, 4) = touchesCeiling ? 1 : 0;
 }
 
+namespace wall_nozzle {
+
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
                                                                NozzleJetCases& cases) {
@@ -60,5 +62,7 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   }
   return 0;
 }
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -18,6 +18,10 @@ namespace mur5 {
 // others are left.
 void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touchesCeiling);
 
+// The window's drawing and velocity routines keep their legacy names, which the grille's
+// routines share: a namespace of their own keeps the two apart.
+namespace wall_nozzle {
+
 // The section drawing of the results window's tab "Воздухораспределение" for the warm pair:
 // the frame (no outlet-velocity check), the decision into `cases`, then the outlines of both
 // jets in the warm pen, the right-hand one mirrored: the meeting pair, or the jets striking the
@@ -35,5 +39,7 @@ std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionT
 // below the floor or reaches the ceiling before mid-room; 0 otherwise. Reads no flag and not
 // the allowed velocity.
 int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
+
+}  // namespace wall_nozzle
 
 }  // namespace mur5

@@ -38,11 +38,11 @@ using testing::WallFlags;
 
 DrawnSection DrawCold(const ProjectState& s) {
   return testing::DrawWallSection(s, NozzleDrawing::OppositeWallsCooling,
-                                  Calculate_Cooling_OppJets);
+                                  wall_nozzle::Calculate_Cooling_OppJets);
 }
 DrawnSection DrawWarm(const ProjectState& s) {
   return testing::DrawWallSection(s, NozzleDrawing::OppositeWallsHeating,
-                                  Calculate_Heating_OppJets);
+                                  wall_nozzle::Calculate_Heating_OppJets);
 }
 
 constexpr const char* kCeilingText = "Не достигается настилание струй ( эффект Коанда ) на потолок !";
@@ -222,8 +222,8 @@ TEST(OppositeNozzleJets, VelocityStatuses) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
     float vH1 = -7, vH2 = -7;
-    const int r = c.jet.dT < 0 ? Calculate_Cooling_OppJets_vel(s, vH1, vH2)
-                               : Calculate_Heating_OppJets_vel(s, vH1, vH2);
+    const int r = c.jet.dT < 0 ? wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2)
+                               : wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2);
     EXPECT_EQ(r, c.status);
     if (r == 1) {
       EXPECT_EQ(vH1, -7);
@@ -253,8 +253,8 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
     const section::MeetingValues mt = nozzle::MeetingOf(nozzle::WallNozzleJetOf(s));
     ASSERT_GT(mt.hM, s.Room_OccupiedZoneHeight);
     float vH1 = 0, vH2 = 0;
-    ASSERT_EQ(c.faster ? Calculate_Cooling_OppJets_vel(s, vH1, vH2)
-                       : Calculate_Heating_OppJets_vel(s, vH1, vH2),
+    ASSERT_EQ(c.faster ? wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2)
+                       : wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2),
               0);
     const float profile = section::FallVelocity(mt.vM, mt.hM);
     if (c.faster) {
@@ -264,7 +264,7 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
     }
   }
   float vH1 = 0, vH2 = 0;
-  Calculate_Heating_OppJets_vel(Design(kWarmMeetSlowed), vH1, vH2);
+  wall_nozzle::Calculate_Heating_OppJets_vel(Design(kWarmMeetSlowed), vH1, vH2);
   EXPECT_LT(vH2, 0);
 }
 

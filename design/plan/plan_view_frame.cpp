@@ -14,29 +14,31 @@ using platform::colors::White;
 
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
-// 1 m up to 19.9 m, 2 m up to `limit`, 5 m beyond.
-double GridStepUpTo(float extent, double limit) {
-  if (extent <= 19.9) return 1;
-  return extent <= limit ? 2 : 5;
+// The bands of both axes for the extent.
+struct Steps {
+  section::GridBand across, up;
+};
+
+Steps StepsOf(const PlanGridPolicy& grid, PlanExtent e) {
+  const section::GridBand& up = grid.up.Of(e.up);
+  return {grid.acrossFollowsUp && e.across < e.up ? up : grid.across.Of(e.across), up};
 }
 
-double AcrossGridStep(float extent, const PlanFrameStyle& style) {
-  return GridStepUpTo(extent, style.acrossGridLimit);
+// How many lines (or numbers) `step` m apart an extent holds; 0 for no step.
+int CountOf(float extent, double step) {
+  return step > 0 ? static_cast<int>(std::floor(extent / step)) : 0;
 }
 
-void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e,
-              const PlanFrameStyle& style) {
+void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, const Steps& steps) {
   // A line at the far edge is drawn over the outline.
-  const double sA = AcrossGridStep(e.across, style);
-  const int linesAcross = static_cast<int>(std::floor(e.across / sA));
-  for (int i = 1; i <= linesAcross; ++i) {
+  const double sA = steps.across.step;
+  for (int i = 1; i <= CountOf(e.across, sA); ++i) {
     const double x = f.x0 + i * (f.drawW * sA / e.across);
     canvas.MoveTo(x, f.y0);
     canvas.LineTo(x, f.y0 + f.drawH);
   }
-  const double sC = PlanGridStep(e.up, PlanAxis::Up);
-  const int linesUp = static_cast<int>(std::floor(e.up / sC));
-  for (int i = 1; i <= linesUp; ++i) {
+  const double sC = steps.up.step;
+  for (int i = 1; i <= CountOf(e.up, sC); ++i) {
     const double y = f.y0 + f.drawH - i * (f.drawH * sC / e.up);
     canvas.MoveTo(f.x0, y);
     canvas.LineTo(f.x0 + f.drawW, y);
@@ -44,30 +46,32 @@ void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e,
 }
 
 void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, double wI,
-                 double hI, const PlanFrameStyle& style) {
+                 double hI, const PlanFrameStyle& style, const Steps& steps) {
   canvas.font.height = style.numberFontHeight;
   canvas.font.color = style.numberColor;
   const double bottom = f.y0 + f.drawH;
+  const section::AxisNumbers rule = style.grid.numbers;
 
   // A number that would overlap the one before it on its axis is left out.
   const double xUp = f.x0 + style.upNumbersDx * wI;
   platform::NumberRow upNumbers(canvas);
   upNumbers.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
-  const int stepUp = PlanNumberStep(e.up, PlanAxis::Up);
-  const double liftUp = (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * hI;
-  const int lastUp = stepUp * static_cast<int>(std::floor(static_cast<double>(e.up) / stepUp));
-  for (int n = stepUp; n <= lastUp; n += stepUp) {
-    upNumbers.TextOut(xUp, bottom - n * f.ky - liftUp, platform::Format("%d", n));
+  const double stepUp = steps.up.numberStep;
+  const double lift =
+      (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * (style.liftsOfWidth ? wI : hI);
+  for (int k = 1; k <= CountOf(e.up, stepUp); ++k) {
+    upNumbers.TextOut(xUp, bottom - k * stepUp * f.ky - lift,
+                      section::AxisNumberText(rule, stepUp, k));
   }
 
   const double yAcross = bottom + style.acrossNumbersDy * hI;
   const double dxAcross = style.acrossNumbersDx * wI;
   platform::NumberRow acrossNumbers(canvas);
   acrossNumbers.TextOut(f.x0 + dxAcross, yAcross, "0");
-  const int stepAcross = PlanNumberStep(e.across, PlanAxis::Across);
-  const int lastAcross = stepAcross * static_cast<int>(std::floor(static_cast<double>(e.across) / stepAcross));
-  for (int n = stepAcross; n <= lastAcross; n += stepAcross) {
-    acrossNumbers.TextOut(f.x0 + n * f.kx + dxAcross, yAcross, platform::Format("%d", n));
+  const double stepAcross = steps.across.numberStep;
+  for (int k = 1; k <= CountOf(e.across, stepAcross); ++k) {
+    acrossNumbers.TextOut(f.x0 + k * stepAcross * f.kx + dxAcross, yAcross,
+                          section::AxisNumberText(rule, stepAcross, k));
   }
 }
 
@@ -77,9 +81,8 @@ bool PositiveFinite(PlanExtent e) {
 
 // True when the picture can hold the extent's grid: no more grid lines along each direction
 // than the picture has pixels (which also keeps the loops short).
-bool GridFits(PlanExtent e, double wI, double hI, const PlanFrameStyle& style) {
-  return std::floor(e.across / AcrossGridStep(e.across, style)) <= wI &&
-         std::floor(e.up / PlanGridStep(e.up, PlanAxis::Up)) <= hI;
+bool GridFits(PlanExtent e, const Steps& steps, double wI, double hI) {
+  return std::floor(e.across / steps.across.step) <= wI && std::floor(e.up / steps.up.step) <= hI;
 }
 
 // The area's origin and size for the style's arithmetic.
@@ -109,13 +112,13 @@ void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, 
 }  // namespace
 
 double PlanGridStep(float extent, PlanAxis axis) {
-  return GridStepUpTo(extent, axis == PlanAxis::Across ? 49.9 : 39.9);
+  return (axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up).Of(extent).step;
 }
 
 int PlanNumberStep(float extent, PlanAxis axis) {
-  if (extent <= 19.9) return 1;
-  if (extent <= (axis == PlanAxis::Across ? 49.9 : 39.9)) return 2;
-  return 10;
+  const section::AxisBands& bands =
+      axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up;
+  return static_cast<int>(bands.Of(extent).numberStep);
 }
 
 void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
@@ -146,8 +149,10 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
   if (style.whitePicture) canvas.FillRect(platform::Rect{0, 0, Trunc(wI), Trunc(hI)});
 
   PlanFrame f;
-  const bool gridFits = PositiveFinite(extent) && GridFits(extent, wI, hI, style);
-  if (gridFits || (style.areaWithoutGrid && PositiveFinite(extent))) {
+  const bool drawable = PositiveFinite(extent);
+  const Steps steps = drawable ? StepsOf(style.grid, extent) : Steps{};
+  const bool gridFits = drawable && GridFits(extent, steps, wI, hI);
+  if (gridFits || (style.areaWithoutGrid && drawable)) {
     f.drawn = true;
     PlaceArea(f, extent, margins, wI, hI, style);
     canvas.brush.color = style.areaColor;
@@ -158,8 +163,8 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
     canvas.pen = style.gridPen;
     if (gridFits) {
-      DrawGrid(canvas, f, extent, style);
-      DrawNumbers(canvas, f, extent, wI, hI, style);
+      DrawGrid(canvas, f, extent, steps);
+      DrawNumbers(canvas, f, extent, wI, hI, style, steps);
     }
   }
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};

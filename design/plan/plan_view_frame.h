@@ -1,12 +1,14 @@
 #pragma once
 // The scaffold of every placement plan view: a white picture, the drawn area at one scale in
-// both directions, light grey, with a maroon outline, a metre grid and axis numbers; then the
-// view's terminals, black on white. Each view gives its own extent (a wall elevation puts the
-// room width across and the room height up, a top view the room length across and the width
-// up), its margins and its terminals, and adds its own labels.
+// both directions, light grey, with a maroon outline, a grid and axis numbers (the metre grid
+// unless the view's style brings its own); then the view's terminals, black on white. Each view
+// gives its own extent (a wall elevation puts the room width across and the room height up, a
+// top view the room length across and the width up), its margins and its terminals, and adds
+// its own labels.
 
 #include <vector>
 
+#include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
 namespace mur5 {
@@ -17,9 +19,26 @@ struct PlanExtent {
   float up = 0;
 };
 
-// The grid step of an extent of the plan, m: 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m
-// upwards) and 5 m beyond; and the step of its axis numbers, 1 m, 2 m and 10 m in the same
-// ranges. Every plan to scale, on the screen or on a printed page, steps by these.
+// How the grid of a view steps: each axis's grid and number steps by its own extent (the bands
+// of the section pictures) and how its numbers are written. With `acrossFollowsUp`, a view
+// shorter across than up takes the up axis's band across as well.
+struct PlanGridPolicy {
+  section::AxisBands across;
+  section::AxisBands up;
+  section::AxisNumbers numbers = section::AxisNumbers::WholeMetres;
+  bool acrossFollowsUp = false;
+};
+
+// The plan views' metre grid: 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m upwards) and
+// 5 m beyond, with numbers 1 m, 2 m and 10 m apart in the same ranges, written as whole metres.
+// Every plan to scale of the terminals, on the screen or on a printed page, steps by these.
+inline constexpr PlanGridPolicy kMetrePlanGrid{
+    {{{{19.9, 1, 1}, {49.9, 2, 2}, {section::GridBands::kBeyond, 5, 10}}}, 3},
+    {{{{19.9, 1, 1}, {39.9, 2, 2}, {section::GridBands::kBeyond, 5, 10}}}, 3},
+    section::AxisNumbers::WholeMetres,
+    false};
+
+// The grid and number steps of the metre grid for an extent, m.
 enum class PlanAxis { Across, Up };
 double PlanGridStep(float extent, PlanAxis axis);
 int PlanNumberStep(float extent, PlanAxis axis);
@@ -58,8 +77,7 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
-// The grid steps 1 m up to 19.9 m, 2 m up to 49.9 m across (39.9 m upwards) and 5 m beyond;
-// the numbers go 1 m, 2 m and 10 m apart in the same ranges. An extent that is not a positive
+// The grid and its numbers step by kMetrePlanGrid. An extent that is not a positive
 // finite number, or whose grid would have more lines than the picture has pixels along it,
 // cannot be drawn: the picture stays white and the frame says so (drawn false).
 // Leaves a black pen and a white brush for what the view draws next.
@@ -75,11 +93,12 @@ struct PlanFrameStyle {
   platform::Pen outlinePen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
-  int numberFontHeight = 8;          // pixels
+  int numberFontHeight = 8;          // pixels; 0: the canvas font's size in points
   double upNumbersDx = -0.035;       // of w, from the left edge
   double upZeroDy = -0.01;           // of w, from the bottom edge
   double upNumberLift = 0.01;        // of h, above a 1-m grid line
   double upWideNumberLift = 0.02;    // of h, above a 2-m or 10-m number's line
+  bool liftsOfWidth = false;         // the two lifts above are fractions of w instead
   double acrossNumbersDy = 0.01;     // of h, below the bottom edge
   double acrossNumbersDx = -0.005;   // of w, from the line (and the left edge for "0")
   // A printed page keeps its positions and sizes as 32-bit floats where the window computes
@@ -91,9 +110,7 @@ struct PlanFrameStyle {
   // An extent whose grid the picture cannot hold still gets its area and outline (drawn
   // true, without grid or numbers) instead of a white picture.
   bool areaWithoutGrid = false;
-  // The grid across steps 2 m up to this extent and 5 m beyond (the printed slot ceiling plan
-  // changes at 39.9 m); the numbers keep their steps.
-  double acrossGridLimit = 49.9;
+  PlanGridPolicy grid = kMetrePlanGrid;
 };
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins,
                         const PlanFrameStyle& style);

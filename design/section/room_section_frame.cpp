@@ -50,11 +50,6 @@ void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
   }
 }
 
-std::string NumberText(AxisNumbers rule, double step, int k) {
-  if (rule == AxisNumbers::WholeMetres) return platform::Format("%d", static_cast<int>(k * step));
-  return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
-}
-
 // Every axis number of the frame: the height axis bottom up, then the length axis. A number
 // that would overlap the one before it on its axis is left out.
 void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
@@ -68,7 +63,7 @@ void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameSt
   for (int k = 1; k <= up; ++k) {
     heights.TextOut(style.heightNumbersX,
                     floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                    NumberText(rule, n, k));
+                    AxisNumberText(rule, n, k));
   }
   const double lengthY = floorLine + style.lengthNumbersDy;
   platform::NumberRow lengths(canvas);
@@ -77,7 +72,7 @@ void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameSt
   const int across = static_cast<int>(CountOf(f.length, m));
   for (int k = 1; k <= across; ++k) {
     lengths.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                    lengthY, NumberText(rule, m, k));
+                    lengthY, AxisNumberText(rule, m, k));
   }
 }
 
@@ -107,6 +102,11 @@ void DrawZone(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
 }
 
 }  // namespace
+
+std::string AxisNumberText(AxisNumbers rule, double step, int k) {
+  if (rule == AxisNumbers::WholeMetres) return platform::Format("%d", static_cast<int>(k * step));
+  return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
+}
 
 const GridBand& AxisBands::Of(float extent) const {
   for (int i = 0; i + 1 < count; ++i) {

@@ -14,6 +14,7 @@
 #include <expected>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "platform/core/canvas.h"
 #include "platform/core/failed_check.h"
@@ -53,6 +54,9 @@ struct AxisBands {
 // How the axis numbers are written: "%d" of whole metres, or the metres of each number with
 // "%1.1f" on a 0.5 m step and "%1.0f" otherwise.
 enum class AxisNumbers { WholeMetres, Decimal };
+
+// The k-th number of an axis whose numbers stand `step` m apart, written by `rule`.
+std::string AxisNumberText(AxisNumbers rule, double step, int k);
 
 // The grid of a frame: the bands of the length axis and of the height axis, or the length's
 // band for both axes (`heightByLength`), and the number rule.

@@ -19,6 +19,7 @@
 #include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/wall_nozzle_results_form.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
@@ -375,18 +376,21 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
     if (c.mode == 2) s.Nozzle_MountHeight = 3;
     EXPECT_EQ(Opens(Tab()->Button27), c.window);
   }
-  EXPECT_EQ(services->Messages().size(), 1u);
+  // The walls' window draws its section as it opens: this row's outlet is too slow for one wall.
+  EXPECT_EQ(MessageTexts(*services).back(),
+            "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !");
+  EXPECT_EQ(services->Messages().size(), 2u);
 
   // Mode 0 with 0.5 m spacing in the 10 m room: 6.6 m < 10 m gives the notice, then the results.
   PlaceRow(0);
   s.Nozzle_nb = 11;
   s.Nozzle_db = 0.5f;
   EXPECT_EQ(Opens(Tab()->Button27), "TForm37");
-  ASSERT_EQ(services->Messages().size(), 2u);
-  EXPECT_EQ(services->Messages()[1].text,
+  ASSERT_EQ(services->Messages().size(), 4u);
+  EXPECT_EQ(services->Messages()[2].text,
             "Из-за взаимодействия параллельных струй действительная длина выброса струи больше "
             "чем расчетная !");
-  EXPECT_EQ(services->Messages()[1].caption, "Информация ");
+  EXPECT_EQ(services->Messages()[2].caption, "Информация ");
 }
 
 // "Вид размещения" opens the view once the placement adds up.
@@ -447,7 +451,7 @@ TEST(NozzleWindowsLayout, ResultWindowsMatchTheirReferences) {
   TForm37 walls(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       air_testing::DumpWidgetTree(&walls),
-      "design/forms/nozzle/testdata/nozzle_results_form.ref"));
+      "design/forms/nozzle/testdata/wall_nozzle_results_form.ref"));
   TForm38 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
                                             "design/forms/nozzle/testdata/nozzle_plan_form.ref"));

@@ -2,11 +2,6 @@
 
 namespace mur5 {
 
-void OpenWallNozzleResults(QWidget* owner) {
-  TForm37 form(owner);
-  form.exec();
-}
-
 void OpenCeilingNozzleResults(QWidget* owner) {
   TForm39 form(owner);
   form.exec();

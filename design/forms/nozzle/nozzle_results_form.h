@@ -1,23 +1,17 @@
 #pragma once
-// The results windows of the nozzles, opened by "Вычислить" on the nozzle tab once the design
-// passes its checks: TForm37 for the walls (Nozzle_Mode 0 and 1), TForm39 for the ceiling (2)
-// and TForm40 for the ducts (3 and 4). The three are one design "Сопла" on the results frame
-// of the terminals (terminal_windows/results_pages_form.h). Each takes nothing but its owner
-// and reads ProjectState (the nozzle's type, size, outlet data, mode, jet angle, placement,
-// mounting height and flow, the room, criteria and supply; the ceiling also X1 and X2, the
-// ducts also the gap, the installation angle and the duct diameter). The section, the results
-// and the legend are not built yet: the windows show their pages empty.
+// The results windows of the ceiling and duct nozzles, opened by "Вычислить" on the nozzle tab
+// once the design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2) and TForm40 for
+// the ducts (3 and 4); the walls' TForm37 is wall_nozzle_results_form.h. The two are one design
+// "Сопла" on the results frame of the terminals (terminal_windows/results_pages_form.h). Each
+// takes nothing but its owner and reads ProjectState (the nozzle's type, size, outlet data,
+// mode, jet angle, placement, mounting height and flow, the room, criteria and supply; the
+// ceiling also X1 and X2, the ducts also the gap, the installation angle and the duct
+// diameter). The section, the results and the legend are not built yet: the windows show
+// their pages empty.
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
 namespace mur5 {
-
-class TForm37 : public ResultsPagesForm {
-  Q_OBJECT
-
- public:
-  explicit TForm37(QWidget* owner) : ResultsPagesForm(owner, "TForm37", "Сопла") {}
-};
 
 class TForm39 : public ResultsPagesForm {
   Q_OBJECT
@@ -34,7 +28,6 @@ class TForm40 : public ResultsPagesForm {
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.
-void OpenWallNozzleResults(QWidget* owner);     // TForm37
 void OpenCeilingNozzleResults(QWidget* owner);  // TForm39
 void OpenDuctNozzleResults(QWidget* owner);     // TForm40
 

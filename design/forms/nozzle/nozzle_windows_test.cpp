@@ -1,0 +1,217 @@
+// The wall nozzle results window and the nozzle placement view driven through their pages and
+// menu, over the nozzle row of nozzle_window_fixture.h, with constant product tables in a
+// temporary program folder.
+#include "design/forms/nozzle/wall_nozzle_results_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_window_fixture.h"
+#include "design/nozzle/wall_nozzle_results_text.h"
+#include "design/project/project_state.h"
+#include "platform/core/program_folder.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/page_control.h"
+#include "platform/testing/fixture_files.h"
+#include "platform/testing/form_driver.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/picture_check.h"
+#include "platform/testing/test_services.h"
+
+namespace mur5 {
+namespace {
+
+using air_testing::Click;
+
+const QColor kCold(0, 0, 255);
+const QColor kWarm(255, 0, 0);
+const QColor kFrame(128, 0, 0);
+
+int PixelsOf(const platform::ImageBox& box, QColor color) {
+  const QImage image = box.Snapshot();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == color;
+  }
+  return n;
+}
+
+class NozzleWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(m_dir.Path());
+    testing::WriteNozzleTables(m_dir.Path(), 20);
+    State() = testing::NozzleRowDesign();
+    NozzleCases() = NozzleJetCases{};
+  }
+  void TearDown() override {
+    platform::SetProgramFolder(m_savedFolder);
+    State() = ProjectState{};
+    NozzleCases() = NozzleJetCases{};
+  }
+
+  air_testing::TempFolder m_dir;
+  std::string m_savedFolder;
+  air_testing::ScopedScriptedServices services;
+};
+
+// Each jet of the window: the section drawn first in the jet's pen with its case decided, then
+// the text and the legend as their pages show them; the print buttons wait for the report.
+TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
+  struct Case {
+    int line;
+    int mode;
+    float supplyK;
+    QColor pen;
+    const char* supplyLine;
+  };
+  const Case cases[] = {
+      {__LINE__, 0, 289, kCold, "\nПриток воздуха : Одна стена"},
+      {__LINE__, 0, 303, kWarm, "\nПриток воздуха : Одна стена"},
+      {__LINE__, 1, 289, kCold, "\nПриток воздуха : Противоположные стены"},
+      {__LINE__, 1, 303, kWarm, "\nПриток воздуха : Противоположные стены"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    State().Nozzle_Mode = c.mode;
+    State().Supply_TemperatureK = c.supplyK;
+    NozzleCases() = NozzleJetCases{};
+    auto form = air_testing::OpenForm<TForm37>(nullptr);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_GT(PixelsOf(*form->Image1, c.pen), 100);
+    int flagsSet = 0;
+    for (int n = 1; n <= 8; ++n) flagsSet += WallJetCase(NozzleCases(), n);
+    EXPECT_GT(flagsSet, 0);
+    EXPECT_FALSE(form->Button4->isEnabled());
+    EXPECT_FALSE(form->Button5->isEnabled());
+
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+    const std::string text = form->Label1->text().toStdString();
+    EXPECT_EQ(text, *nozzle::WallNozzleResultText(State()));
+    EXPECT_NE(text.find(c.supplyLine), std::string::npos) << text;
+    EXPECT_NE(text.find("vH1 "), std::string::npos) << text;
+    EXPECT_NE(text.find("NR = "), std::string::npos) << text;
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
+    EXPECT_EQ(form->Label2->text().toStdString(),
+              nozzle::NozzleLegendText(nozzle::NozzleWindow::Wall));
+    // Back on the section: drawn again, the same.
+    const QImage first = form->Image1->Snapshot();
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
+    EXPECT_EQ(form->Image1->Snapshot(), first);
+  }
+  EXPECT_TRUE(services->Messages().empty());
+  EXPECT_TRUE(services->ErrorBoxes().empty());
+}
+
+// An outlet slower than 3 m/s: the frame is drawn, the message shown, no jet and no case.
+TEST_F(NozzleWindowsTest, ASlowOutletIsToldAndDrawsTheFrameOnly) {
+  State().Nozzle_FlowPerNozzle = 20;  // 2.65 m/s
+  NozzleCases().Nozzle_WallJetCase3 = 1;
+  auto form = air_testing::OpenForm<TForm37>(nullptr);
+  ASSERT_EQ(services->Messages().size(), 1u);
+  EXPECT_EQ(services->Messages()[0].text,
+            "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !");
+  EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
+  EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
+  EXPECT_EQ(NozzleCases().Nozzle_WallJetCase3, 0);
+}
+
+TEST_F(NozzleWindowsTest, AMissingSoundDatabaseIsReportedAndTheTextKept) {
+  auto form = air_testing::OpenForm<TForm37>(nullptr);
+  std::filesystem::remove(m_dir.File("GY4lw.sqlite"));
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  ASSERT_EQ(services->ErrorBoxes().size(), 1u);
+  EXPECT_NE(services->ErrorBoxes()[0].find("GY4lw.sqlite"), std::string::npos);
+  EXPECT_TRUE(form->Label1->text().isEmpty());
+}
+
+// The picture's menu has the placement view alone; it opens TForm38 owned by the window.
+TEST_F(NozzleWindowsTest, ThePictureMenuOpensThePlacementView) {
+  auto form = air_testing::OpenForm<TForm37>(nullptr);
+  EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
+  const QList<QAction*> items = form->PopupMenu1->actions();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items[0], form->ShowPlacement1);
+  EXPECT_EQ(items[0]->text().toStdString(), "Вид размещения");
+  air_testing::ModalScript script;
+  QWidget* owner = nullptr;
+  script.Then([&](QWidget* w) {
+    auto* plan = qobject_cast<TForm38*>(w);
+    ASSERT_NE(plan, nullptr);
+    owner = plan->parentWidget();
+    Click(plan->Button1);
+  });
+  form->ShowPlacement1->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(owner, form.get());
+  EXPECT_EQ(script.Pending(), 0);
+}
+
+// Every layout of the view: its hint, the five labels and Label5's hint by the mode.
+TEST_F(NozzleWindowsTest, PlacementViewNamesEachLayout) {
+  struct Case {
+    int line;
+    int mode;
+    const char* hint;
+    const char* heightHint;
+  };
+  const Case cases[] = {
+      {__LINE__, 0, "Размещение на левой стене ( если смотреть из центра помещения )",
+       "H   [ м ] :   Высота установки сопла"},
+      {__LINE__, 1, "Размещение на левой стене ( если смотреть из центра помещения )",
+       "H   [ м ] :   Высота установки сопла"},
+      {__LINE__, 2, "Размещение на потолке ( вид сверху в пространстве )",
+       "H   [ м ] :   Высота установки сопла"},
+      {__LINE__, 3, "Размещение одного воздуховода ( вид сверху в пространстве )",
+       "H   [ м ] :  Высота установки воздуховода  "},
+      {__LINE__, 4, "Размещение в противоположных воздуховодах ( вид сверху )",
+       "H   [ м ] :  Высота установки воздуховода  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    State().Nozzle_Mode = c.mode;
+    auto plan = air_testing::OpenForm<TForm38>(nullptr);
+    EXPECT_EQ(plan->Image1->toolTip().toStdString(), c.hint);
+    EXPECT_EQ(plan->Label5->toolTip().toStdString(), c.heightHint);
+    std::string labels;
+    for (QLabel* l : {plan->Label1, plan->Label2, plan->Label3, plan->Label4, plan->Label5}) {
+      labels += l->text().toStdString() + " ";
+    }
+    EXPECT_EQ(labels, "X3=1.50м X4=1.50м nb=2 db=3.00м H=3.00м ");
+    EXPECT_EQ(plan->Label4->toolTip().toStdString(),
+              "db   [ м ] :   Расстояние между решетками по ширине помещения");
+    EXPECT_GT(PixelsOf(*plan->Image1, QColor(0, 0, 0)), 0);  // the nozzles or the ducts' edges
+  }
+}
+
+// On a 96-ppi screen the section and every layout are drawn at the size their boxes have
+// there (AIR_SCREENSHOTS keeps the windows for a look).
+TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
+  services->SetPixelsPerInch(96);
+  for (float supplyK : {289.0f, 303.0f}) {
+    State().Supply_TemperatureK = supplyK;
+    auto form = air_testing::OpenForm<TForm37>(nullptr);
+    EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kFrame));
+  }
+  for (int mode = 0; mode <= 4; ++mode) {
+    State().Nozzle_Mode = mode;
+    auto plan = air_testing::OpenForm<TForm38>(nullptr);
+    EXPECT_TRUE(air_testing::ShowsWholePicture(*plan->Image1, kFrame));
+  }
+}
+
+}  // namespace
+}  // namespace mur5

@@ -1,0 +1,150 @@
+#include "design/nozzle/nozzle_plan.h"
+
+#include <algorithm>
+
+#include "design/nozzle/nozzle_types.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+using platform::Brush;
+using platform::BrushStyle;
+using platform::Pen;
+using platform::PenStyle;
+using namespace platform::colors;
+
+double D(float v) { return static_cast<double>(v); }
+
+// A damaged project can hold any count; beyond this many the row is not drawn further (the
+// room sound stops at the same number of terminals).
+constexpr int kMostNozzlesDrawn = 100000;
+
+int NozzlesDrawn(const ProjectState& s) { return std::clamp(s.Nozzle_nb, 0, kMostNozzlesDrawn); }
+
+// Where nozzle i stands along the row, m.
+double RowPosition(const ProjectState& s, int i) { return D(s.Nozzle_X3) + i * D(s.Nozzle_db); }
+
+void Disc(platform::Canvas& canvas, double cx, double cy, double r) {
+  canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+}
+
+// White discs first, then the black ones on the same centres, so that a neighbour's white disc
+// never covers a black one.
+template <typename CentreOf>
+void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double scale,
+                     CentreOf centreOf) {
+  const double d = s.Nozzle_OutletDiameter;
+  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.brush = Brush{White, BrushStyle::Solid};
+  for (int i = 0; i < NozzlesDrawn(s); ++i) {
+    const auto [cx, cy] = centreOf(i);
+    Disc(canvas, cx, cy, 1.3 * d * scale);
+  }
+  canvas.brush = Brush{Black, BrushStyle::Solid};
+  for (int i = 0; i < NozzlesDrawn(s); ++i) {
+    const auto [cx, cy] = centreOf(i);
+    Disc(canvas, cx, cy, 0.65 * d * scale);
+  }
+}
+
+void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
+  const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
+  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
+}
+
+void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
+  const double x = f.X(s.Nozzle_X1);
+  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
+}
+
+// A duct strip across the whole plan, centred `axis` m from the left wall.
+void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter) {
+  canvas.Rectangle(f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH);
+}
+
+void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two) {
+  const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
+  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.brush = Brush{Silver, BrushStyle::Solid};
+  DrawDuct(canvas, f, s.Nozzle_X1, D1);
+  if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1);
+
+  // The boxes of the second duct are placed by the gap, which the tab keeps equal to
+  // L − X1 − X2, so they sit on its strip's edge.
+  canvas.brush = Brush{White, BrushStyle::Solid};
+  const double first = f.X(D(s.Nozzle_X1) + D1 / 2);
+  const double second = f.X(D(s.Nozzle_X1) + D(s.Nozzle_DuctGap) - D1 / 2);
+  for (int i = 0; i < NozzlesDrawn(s); ++i) {
+    const double yc = f.Y(RowPosition(s, i));
+    canvas.Rectangle(first, yc - 0.75 * d * k, first + 0.9 * d * k, yc + 0.75 * d * k);
+    if (two) canvas.Rectangle(second - 0.9 * d * k, yc - 0.75 * d * k, second, yc + 0.75 * d * k);
+  }
+}
+
+}  // namespace
+
+PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
+  const section::AxisBands& bands = section::GridBands::CeilingNozzle.height;
+  return PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
+}
+
+PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
+  PlanFrameStyle style;
+  // The numbers in points rather than 8 pixels: at 8 pixels the decimal point of "0.5" and
+  // "1.5" is lost on screen, and the numbers would read 5 and 15.
+  style.numberFontHeight = 0;
+  style.heightCap = 0.54;
+  style.upNumbersDx = -0.025;
+  style.upZeroDy = -0.01;
+  style.upNumberLift = style.upWideNumberLift = 0.01;
+  style.liftsOfWidth = true;
+  style.acrossNumbersDy = 0.005;
+  style.acrossNumbersDx = -0.005;
+  style.grid = NozzlePlanGrid(floorPlan);
+  return style;
+}
+
+PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
+  const int mode = s.Nozzle_Mode;
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) {
+    canvas.brush = Brush{White, BrushStyle::Solid};
+    canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
+    return PlanFrame{};
+  }
+  const bool wall = mode == kNozzleOneWall || mode == kNozzleOppositeWalls;
+  const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
+                                 : PlanExtent{s.Room_Length, s.Room_Width};
+  const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
+  if (!f.drawn) return f;
+  if (wall) {
+    DrawWallRow(canvas, f, s);
+  } else if (mode == kNozzleCeiling) {
+    DrawCeilingRow(canvas, f, s);
+  } else {
+    DrawDucts(canvas, f, s, mode == kNozzleTwoDucts);
+  }
+  return f;
+}
+
+std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s) {
+  static constexpr const char* kHints[] = {
+      "Размещение на левой стене ( если смотреть из центра помещения )",
+      "Размещение на левой стене ( если смотреть из центра помещения )",
+      "Размещение на потолке ( вид сверху в пространстве )",
+      "Размещение одного воздуховода ( вид сверху в пространстве )",
+      "Размещение в противоположных воздуховодах ( вид сверху )",
+  };
+  const int mode = s.Nozzle_Mode;
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return std::nullopt;
+  const bool duct = mode == kNozzleOneDuct || mode == kNozzleTwoDucts;
+  using platform::Format;
+  return NozzlePlacementTexts{
+      kHints[mode],
+      duct ? "H   [ м ] :  Высота установки воздуховода  " : "H   [ м ] :   Высота установки сопла",
+      {Format("X3=%1.2fм", D(s.Nozzle_X3)), Format("X4=%1.2fм", D(s.Nozzle_X4)),
+       Format("nb=%d", s.Nozzle_nb), Format("db=%1.2fм", D(s.Nozzle_db)),
+       Format("H=%1.2fм", D(s.Nozzle_MountHeight))}};
+}
+
+}  // namespace mur5

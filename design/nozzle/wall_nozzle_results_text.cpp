@@ -1,0 +1,41 @@
+#include "design/nozzle/wall_nozzle_results_text.h"
+
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/wall_nozzle_cooling.h"
+#include "design/nozzle/wall_nozzle_heating.h"
+#include "design/nozzle/wall_nozzle_opposite_cooling.h"
+#include "design/nozzle/wall_nozzle_opposite_heating.h"
+
+namespace mur5::nozzle {
+
+int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  const bool heating = IsHeatingSupply(s);
+  switch (s.Nozzle_Mode) {
+    case kNozzleOneWall:
+      return heating ? wall_nozzle::Calculate_Heating_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2);
+    case kNozzleOppositeWalls:
+      return heating ? wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+    default:
+      return 1;
+  }
+}
+
+platform::Result<std::string> WallNozzleResultText(const ProjectState& s,
+                                                   const lookup::TableSource& tables) {
+  std::string text = NozzleSizeLine(s);
+  if (s.Nozzle_Mode == kNozzleOneWall) text += "\nПриток воздуха : Одна стена";
+  if (s.Nozzle_Mode == kNozzleOppositeWalls) text += "\nПриток воздуха : Противоположные стены";
+  text += JetAngleLine(s);
+  text += SupplyCriteriaLines(s);
+  text += OutletLines(s);
+  float vH1 = 0, vH2 = 0;
+  if (WallJetVelocities(s, vH1, vH2) == 0) text += JetVelocityLines(vH1, vH2);
+  auto data = NozzleDataLines(NozzleWindow::Wall, s, 0, tables);
+  if (!data) return std::unexpected(data.error());
+  return text + *data;
+}
+
+}  // namespace mur5::nozzle
