@@ -310,7 +310,7 @@ PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
   s.gridPen = s.outlinePen;
   if (ceiling) {
     s.acrossNumbersDy = 0.005;
-    // The grid across steps 5 m from 39.9 m; the numbers keep their steps.
+    // The grid across steps 5 m from 39.9 m; the numbers keep the metre grid's steps.
     s.grid.across = {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {section::GridBands::kBeyond, 5, 10}}}, 4};
   }
   return s;

@@ -65,10 +65,13 @@ JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayL
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law)
     : JetMarch(outlet, q, law, Trajectory{1, q.Ar}) {}
 
+float AxisHeight(double x, double tanA, double cosA, double rootArea, Trajectory t) {
+  const double ratio = x / (rootArea * cosA);
+  return static_cast<float>(x * tanA + t.factor * 0.04056 * t.ar * rootArea * ratio * ratio * ratio);
+}
+
 float JetMarch::AxisAt(float at) const {
-  const double ratio = at / (m_rootArea * m_cos);
-  return static_cast<float>(at * m_tan + m_trajectory.factor * 0.04056 * m_trajectory.ar *
-                                             m_rootArea * ratio * ratio * ratio);
+  return AxisHeight(at, m_tan, m_cos, m_rootArea, m_trajectory);
 }
 
 float JetMarch::VelocityAt(float path) const { return m_law.VelocityAt(path); }

@@ -60,6 +60,11 @@ struct Trajectory {
   float ar = 0;
 };
 
+// The axis formula itself at x for a jet leaving at the angle whose tangent and cosine are
+// `tanA` and `cosA`, from an outlet with √A0 = `rootArea`; JetMarch and the ceiling nozzles'
+// march, whose x runs either way, share it.
+float AxisHeight(double x, double tanA, double cosA, double rootArea, Trajectory trajectory);
+
 // The envelope at a limit velocity: half-width r, direction θ of the last step (radians), and
 // the lower and upper edge points in (distance, height above the outlet axis), m.
 struct Envelope {

@@ -17,7 +17,11 @@ class TForm39 : public ResultsPagesForm {
   Q_OBJECT
 
  public:
-  explicit TForm39(QWidget* owner) : ResultsPagesForm(owner, "TForm39", "Сопла") {}
+  explicit TForm39(QWidget* owner);
+
+  // The section with the cold or warm jet (the nozzles in the ceiling only), deciding the jet
+  // case; its message, if any, after the picture.
+  void TabSheet1Show();
 };
 
 class TForm40 : public ResultsPagesForm {
