@@ -13,8 +13,8 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 }  // namespace
 
-DuctCoolingEdges TraceDuctCoolingEdges(const DuctJet& jet) {
-  DuctCoolingEdges e;
+DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
+  DuctJetEdges e;
   const double L = jet.L, H = jet.Hroom;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
@@ -24,6 +24,7 @@ DuctCoolingEdges TraceDuctCoolingEdges(const DuctJet& jet) {
       const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
       const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
       if (m.RoomY() > H) e.AxisAboveCeiling = true;
+      if (m.RoomY() < 0) e.AxisBelowFloor = true;
       if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
       if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
       if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
@@ -40,7 +41,7 @@ DuctCoolingEdges TraceDuctCoolingEdges(const DuctJet& jet) {
   return e;
 }
 
-void SetDuctCoolingCase(const DuctCoolingEdges& e, NozzleJetCases& c) {
+void SetDuctCoolingCase(const DuctJetEdges& e, NozzleJetCases& c) {
   const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
                        e.UpperEdgeBelowFloor;
   c.Nozzle_DuctJetCase1 = e.UpperEdgeAtCeiling && e.AxisAboveCeiling;
@@ -84,6 +85,7 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
     }
     if (rule == ImpactRule::BeforeWall && m.v >= jet.va && beyond) im.AxisReachesWall = true;
     if (rule == ImpactRule::PastWall && beyond) im.AxisPassesWall = true;
+    if (rule == ImpactRule::PastWallFast && beyond && m.v >= 0.1) im.AxisPassesWall = true;
     m.Advance();
   }
   return im;
@@ -95,45 +97,44 @@ DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectSt
   if (!opened) return {DuctJetOutcome::Refused, opened.error()};
   const DuctJet jet = MakeDuctJet(s, false);
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
-  SetDuctCoolingCase(TraceDuctCoolingEdges(jet), cases);
+  SetDuctCoolingCase(TraceDuctJetEdges(jet), cases);
   if (cases.Nozzle_DuctJetCase1) return {DuctJetOutcome::Ceiling, DuctCoandaMessage()};
   DrawDuctCoolingJet(target, opened->frame, jet, cases);
   return {};
 }
 
-namespace {
-
-// The axis events of the velocity routine: the first of the ceiling, the floor and the far
-// wall that the axis reaches while the previous point had at least 0.1 m/s.
-enum class AxisEvent { None, Ceiling, Floor, Wall };
-
-AxisEvent FirstAxisEvent(const DuctJet& jet) {
+DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet) {
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
     const double x = m.RoomX(), y = m.RoomY();
-    if (x < jet.L && y > jet.Hroom) return AxisEvent::Ceiling;
-    if (x < jet.L && y < 0) return AxisEvent::Floor;
-    if (x > jet.L && y > 0 && y < jet.Hroom) return AxisEvent::Wall;
+    if (x < jet.L && y > jet.Hroom) return DuctAxisEvent::Ceiling;
+    if (x < jet.L && y < 0) return DuctAxisEvent::Floor;
+    if (x > jet.L && y > 0 && y < jet.Hroom) return DuctAxisEvent::Wall;
     m.Advance();
   }
-  return AxisEvent::None;
+  return DuctAxisEvent::None;
 }
 
-// Does the upper edge at 0.2 m/s rise above the ceiling before the far wall?
-bool EdgeAtCeiling(const DuctJet& jet) {
+bool EdgeAtSurface(const DuctJet& jet, bool floor) {
   bool marked = false;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
     if (m.v >= 0.2) {
       const Envelope e = m.EdgesAt(0.2);
-      if (Add(jet.xo(), e.xUpper) < jet.L && Add(jet.yo(), e.yUpper) > jet.Hroom) marked = true;
+      if (floor) {
+        marked |= Add(jet.xo(), e.xLower) < jet.L && Add(jet.yo(), e.yLower) < 0;
+      } else {
+        marked |= Add(jet.xo(), e.xUpper) < jet.L && Add(jet.yo(), e.yUpper) > jet.Hroom;
+      }
     }
     m.Advance();
   }
   return marked;
 }
+
+namespace {
 
 // The axis velocity of the last point at or above `height` (> with `strictHeight`) of the
 // pass on `t` while v > 0.1 (≥ with `inclusive`); 0 when none.
@@ -158,15 +159,15 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
     vH1 = vH2 = 0;
     return kDuctJetVelocitiesNone;
   }
-  const AxisEvent event = FirstAxisEvent(jet);
-  if (event == AxisEvent::Ceiling) return kDuctJetVelocitiesCeiling;
+  const DuctAxisEvent event = FirstDuctAxisEvent(jet);
+  if (event == DuctAxisEvent::Ceiling) return kDuctJetVelocitiesCeiling;
   vH1 = vH2 = 0;
-  if (event == AxisEvent::Floor) {
+  if (event == DuctAxisEvent::Floor) {
     const Trajectory free = jet.March().PlainTrajectory();
     vH1 = LastVelocityAbove(jet, free, jet.Hocc, true, false);
     vH2 = LastVelocityAbove(jet, free, 0, true, false);
-  } else if (event == AxisEvent::Wall) {
-    const bool attached = EdgeAtCeiling(jet);
+  } else if (event == DuctAxisEvent::Wall) {
+    const bool attached = EdgeAtSurface(jet, false);
     const Trajectory t =
         attached ? DuctCeilingCurve(jet).trajectory : jet.March().PlainTrajectory();
     const DuctJetImpact im = ImpactPass(jet, t, attached, ImpactRule::BeforeWall);

@@ -20,21 +20,23 @@
 // The routines of the duct nozzle window (TForm40), apart from the other windows' namesakes.
 namespace mur5::duct_nozzle {
 
-// What the case determination found along the jet: the edge and axis marks start false, and
-// AxisStaysInside true until the axis leaves the room or sinks below the floor at va.
-struct DuctCoolingEdges {
+// What the case determination found along the jet, cold or warm: the edge and axis marks
+// start false, and AxisStaysInside true until the axis leaves the room or sinks below the floor
+// at va.
+struct DuctJetEdges {
   bool AxisAboveCeiling = false;
+  bool AxisBelowFloor = false;
   bool UpperEdgeAtCeiling = false;
   bool LowerEdgeAtCeiling = false;
   bool UpperEdgeBelowFloor = false;
   bool LowerEdgeBelowFloor = false;
   bool AxisStaysInside = true;
 };
-DuctCoolingEdges TraceDuctCoolingEdges(const DuctJet& jet);
+DuctJetEdges TraceDuctJetEdges(const DuctJet& jet);
 
 // Sets flags 1, 2, 3, 5, 7 and 8 from `edges` (at most one; none for a combination the cases
 // do not name). The caller has cleared them.
-void SetDuctCoolingCase(const DuctCoolingEdges& edges, NozzleJetCases& cases);
+void SetDuctCoolingCase(const DuctJetEdges& edges, NozzleJetCases& cases);
 
 // The attached curve of the jet (Jet_Apex, then Jet_CeilingExponent from 0.15 at 0.2 m/s).
 section::CeilingCurve DuctCeilingCurve(const DuctJet& jet);
@@ -58,14 +60,17 @@ enum class ImpactRule {
   BeforeWall,  // points at or before the far wall; AxisReachesWall where v ≥ va beyond it
   PastWall,    // the same points; AxisPassesWall at any point beyond the wall
   AboveFloor,  // axis points above the floor, with xFloor (the height K is not stored)
+  PastWallFast,  // as PastWall, AxisPassesWall only at points beyond the wall with v ≥ 0.1
 };
 DuctJetImpact ImpactPass(const DuctJet& jet, section::Trajectory t, bool strict, ImpactRule rule);
 
-// The outcome of a cooling drawing.
+// The outcome of a drawing.
 enum class DuctJetOutcome {
   Refused,  // the frame or the outlet-velocity check refused: `message` says why
   NoJet,    // nothing to trace (DuctJetRefusal): no flag set, no jet drawn
-  Ceiling,  // the jet cannot attach to the ceiling: `message`, no jet drawn
+  Ceiling,  // a cold jet cannot attach to the ceiling: `message`, no jet drawn
+  Floor,    // a warm jet cannot attach to the floor: `message`; opposite ducts may still draw
+            // their ceiling case
   Drawn,    // the case of the flags drawn (none drawn for a combination no case names)
 };
 struct DuctJetPicture {
@@ -84,6 +89,16 @@ DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectSt
 // section both run it.
 void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFrame& frame,
                         const DuctJet& jet, const NozzleJetCases& cases);
+
+// What the jet axis reaches first while the previous point had at least 0.1 m/s: the ceiling
+// (before the far wall), the floor (before the far wall), the far wall between floor and
+// ceiling, or none of them.
+enum class DuctAxisEvent { None, Ceiling, Floor, Wall };
+DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet);
+
+// Does the edge at 0.2 m/s that faces the surface (the upper edge above the ceiling, or with
+// `floor` the lower edge below the floor) pass it before the far wall on a pass while v ≥ 0.1?
+bool EdgeAtSurface(const DuctJet& jet, bool floor);
 
 // vH1 at the edge of the occupied zone and vH2 at the floor, m/s (Calculate_Cooling_vel).
 // kDuctJetVelocitiesCeiling when the axis rises above the ceiling before the far wall (the

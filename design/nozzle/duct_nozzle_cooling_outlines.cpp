@@ -4,124 +4,41 @@
 #include <optional>
 
 #include "design/nozzle/duct_nozzle_cooling.h"
-#include "design/nozzle/wall_nozzle_jet.h"
+#include "design/nozzle/duct_nozzle_outline.h"
 
 namespace mur5::duct_nozzle {
 namespace {
 
-using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 using section::WallBranch;
 using section::WallJet;
 
-double Add(float a, float b) { return static_cast<double>(a) + b; }
-double Degrees(float radians) { return std::fabs(static_cast<double>(radians)) * 180 / section::kPi; }
-
-// One outline of the duct's jet: the pen, the jet and the room.
-class Outline {
- public:
-  Outline(section::SectionTarget& t, const section::SectionFrame& f, const DuctJet& jet)
-      : pen(t, f, t.pens.cold), j(jet), L(jet.L), H(jet.Hroom) {}
-
-  JetPen pen;
-  const DuctJet& j;
-  const double L, H;
-
-  // From the outlet to the first (lower) or second (upper) lip.
-  void FromOutletTo(int lip) {
-    pen.Start(j.xo(), j.yo());
-    pen.To(j.start.Jet_LipPoints[lip].x, j.start.Jet_LipPoints[lip].y);
-  }
-  void ToEdge(double x, double z) { pen.To(x, z); }
-  void ToAxis(const JetMarch& m) { pen.To(m.RoomX(), m.RoomY()); }
-  void ToFloor(double x) { pen.To(x, 0); }
-  void ToCeiling(double x) { pen.To(x, H); }
-  void ToWall(double z) { pen.To(L, z); }
-
-  // A pass on `t` while v ≥ va and `edge` asks for more: `edge(m, e)` gets each point with
-  // v ≥ va and its edges at va in room metres, and returns false to stop the pass.
-  template <class Edge>
-  void WalkEdges(Trajectory t, Edge edge) const {
-    mur5::WalkEdges(j, t, [&](const JetMarch& m, const Envelope& e) {
-      return edge(m, RoomEdges(e));
-    });
-  }
-  struct Edges {
-    double xu, yu, xl, yl;
-  };
-  Edges RoomEdges(const Envelope& e) const {
-    return {Add(j.xo(), e.xUpper), Add(j.yo(), e.yUpper), Add(j.xo(), e.xLower),
-            Add(j.yo(), e.yLower)};
-  }
-  Trajectory Free() const { return j.March().PlainTrajectory(); }
-
-  // The wall-jet thickness Q at the edge distance X along the wall from the impact height, for
-  // the layer `wall`: 0 where the layer is slower than va there (and for X ≤ 0, which the layer
-  // never reaches). `fP` gets the layer's velocity.
-  double Thickness(const WallJet& wall, double X, float& fP) const {
-    fP = X > 0 ? wall.U(static_cast<float>(X)) : 0;
-    return fP >= j.va ? wall.OuterDepth(static_cast<float>(X), fP, kDuctInverse0937) : 0;
-  }
-
-  // The wall jet along the far wall from the impact height K: outward along its outer boundary
-  // for w from `from` while w ≤ `until`, then back along its inner boundary while w > `backTo`;
-  // `up` runs it up the wall (heights K + w), otherwise down (K − w).
-  void FarWallJet(const WallJet& wall, float K, float from, double until, double backTo, bool up) {
-    const int cap = static_cast<int>(std::fmin((std::fabs(until - from) + H) / 0.01, 1e6)) + 2;
-    auto height = [&](float w) { return up ? Add(K, w) : static_cast<double>(K) - w; };
-    float wEnd = from;
-    float w = from;
-    for (int i = 0; i < cap && w <= until; ++i) {
-      const float u = wall.U(w);
-      if (u >= j.va) {
-        pen.To(L - wall.OuterDepth(w, u, kDuctInverse0937), height(w));
-        wEnd = w;
-      }
-      w = static_cast<float>(w + 0.01);
-    }
-    w = wEnd;
-    for (int i = 0; i < cap && w > backTo; ++i) {
-      const float u = wall.U(w);
-      if (u >= j.va) {
-        pen.To(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
-      }
-      w = static_cast<float>(w - 0.01);
-    }
-  }
-};
-
 // The way back along the upper side of an attached jet from `from` to the ceiling point xCeil:
 // at each point with v ≥ va the backward edge; `floorFirst` draws down to the floor before the
 // first of them; `ceilingElse` sends every point that is not drawn to the ceiling above it,
 // otherwise only points above the ceiling.
-void BackUnderCeiling(Outline& o, Trajectory t, const TracePoint& from, double xCeil,
+void BackUnderCeiling(DuctOutline& o, Trajectory t, const TracePoint& from, double xCeil,
                       bool floorFirst, bool ceilingElse) {
-  const DuctJet& j = o.j;
-  JetMarch m = MarchBackFrom(j, t, from);
   bool pendingFloor = floorFirst;
-  for (int i = WalkSteps(j); i > 0 && m.RoomX() > xCeil; --i) {
-    m.Back();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
-      const double xe = Add(j.xo(), e.xLower), ye = Add(j.yo(), e.yLower);
-      const bool under = ceilingElse ? ye < o.H : ye > 0 && ye < o.H;
-      if (under && xe > xCeil) {
-        if (pendingFloor) o.ToFloor(xe);
-        pendingFloor = false;
-        o.ToEdge(xe, ye);
-      } else if (ceilingElse || ye > o.H) {
-        o.ToCeiling(m.RoomX());
-      }
+  const auto beyondCeilingX = [&](const JetMarch& m) { return m.RoomX() > xCeil; };
+  o.WalkBack(t, from, beyondCeilingX, [&](const JetMarch& m, const DuctOutline::Edges& e) {
+    const double xe = e.xl, ye = e.yl;
+    const bool under = ceilingElse ? ye < o.H : ye > 0 && ye < o.H;
+    if (under && xe > xCeil) {
+      if (pendingFloor) o.ToFloor(xe);
+      pendingFloor = false;
+      o.ToEdge(xe, ye);
+    } else if (ceilingElse || ye > o.H) {
+      o.ToCeiling(m.RoomX());
     }
-    m.BackAdvance();
-  }
+  });
   o.ToCeiling(xCeil);
 }
 
 // Flag 2, the upper edge on the free curve up to the ceiling, at the slow point the axis.
 // Returns x_ceil, the last upper edge under the ceiling (the outlet's x while there is none).
-double AttachedUpperEdge(Outline& o) {
+double AttachedUpperEdge(DuctOutline& o) {
   const DuctJet& j = o.j;
   double xCeil = j.xo();
   o.FromOutletTo(1);
@@ -132,7 +49,7 @@ double AttachedUpperEdge(Outline& o) {
       o.ToAxis(m);
       continue;
     }
-    const Outline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
+    const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
     if (e.xu < o.L && e.yu < o.H) o.ToEdge(e.xu, e.yu);
     else stopped = true;
     if (e.yu < o.H) xCeil = e.xu;
@@ -151,7 +68,7 @@ struct AttachedLower {
   std::optional<TracePoint> axis;
 };
 
-AttachedLower AttachedLowerEdge(Outline& o, Trajectory attached, const DuctJetImpact& im,
+AttachedLower AttachedLowerEdge(DuctOutline& o, Trajectory attached, const DuctJetImpact& im,
                                 const WallJet& down) {
   const DuctJet& j = o.j;
   const double L = o.L, H = o.H;
@@ -159,7 +76,7 @@ AttachedLower AttachedLowerEdge(Outline& o, Trajectory attached, const DuctJetIm
   r.xl = j.start.Jet_LipPoints[0].x;
   r.yl = j.start.Jet_LipPoints[0].y;
   o.FromOutletTo(0);
-  o.WalkEdges(attached, [&](const JetMarch& m, const Outline::Edges& e) {
+  o.WalkEdges(attached, [&](const JetMarch& m, const DuctOutline::Edges& e) {
     const double xl = e.xl, yl = e.yl;
     if (!im.AxisReachesWall) {
       if (xl < L && yl < 0) r.onFloor = true;
@@ -171,7 +88,7 @@ AttachedLower AttachedLowerEdge(Outline& o, Trajectory attached, const DuctJetIm
     }
     r.Q = 0;
     double X = 0;
-    if (Degrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
+    if (DuctDegrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
       X = static_cast<double>(im.K) - yl;
       float fP = 0;
       if (X > 0.1) r.Q = o.Thickness(down, X, fP);
@@ -189,11 +106,11 @@ AttachedLower AttachedLowerEdge(Outline& o, Trajectory attached, const DuctJetIm
 
 // Flag 2, where the upper edge of the attached jet meets the far wall: below its top 0.5 m the
 // outline comes back under the ceiling, in it along the ceiling.
-void AttachedUpperAtWall(Outline& o, Trajectory attached, const DuctJetImpact& im, double xCeil) {
+void AttachedUpperAtWall(DuctOutline& o, Trajectory attached, const DuctJetImpact& im, double xCeil) {
   bool markA = false, markB = false;
   double yuWall = 0;
   std::optional<TracePoint> axis;
-  o.WalkEdges(attached, [&](const JetMarch& m, const Outline::Edges& e) {
+  o.WalkEdges(attached, [&](const JetMarch& m, const DuctOutline::Edges& e) {
     if (e.xu < o.L && e.yu < o.H) axis = TracePoint{m.x, m.y, m.s};
     if (e.xu > o.L) {
       yuWall = e.yu;
@@ -213,7 +130,7 @@ void AttachedUpperAtWall(Outline& o, Trajectory attached, const DuctJetImpact& i
 }
 
 // Flag 2: the jet attached to the ceiling, with its wall jet down the far wall.
-void AttachedJet(Outline& o) {
+void AttachedJet(DuctOutline& o) {
   const DuctJet& j = o.j;
   const Trajectory attached = DuctCeilingCurve(j).trajectory;
   const DuctJetImpact im = ImpactPass(j, attached, true, ImpactRule::BeforeWall);
@@ -246,7 +163,7 @@ struct WallApproach {
   bool cancelled = false;
 };
 
-void Approach(Outline& o, const WallJet& wall, const DuctJetImpact& im, double X, double xEdge,
+void Approach(DuctOutline& o, const WallJet& wall, const DuctJetImpact& im, double X, double xEdge,
               WallApproach& a) {
   float fP = 0;
   a.X = X;
@@ -261,16 +178,16 @@ void Approach(Outline& o, const WallJet& wall, const DuctJetImpact& im, double X
 // (lower edge: above the floor); at the first in it, or on the wall when the layer there is
 // too slow, to the wall and down (or up) to the impact height. The upper edge approaches the
 // wall within 45° of the horizontal, the lower within 57°.
-WallApproach FreeEdgeToWall(Outline& o, const DuctJetImpact& im, const WallJet& wall, bool upper,
+WallApproach FreeEdgeToWall(DuctOutline& o, const DuctJetImpact& im, const WallJet& wall, bool upper,
                             float& wStart) {
   const double maxDegrees = upper ? 45 : 57;
   WallApproach a;
   o.FromOutletTo(upper ? 1 : 0);
-  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
+  o.WalkEdges(o.Free(), [&](const JetMarch& m, const DuctOutline::Edges& e) {
     const double x = upper ? e.xu : e.xl, y = upper ? e.yu : e.yl;
     const double X = upper ? y - im.K : static_cast<double>(im.K) - y;
     a.Q = 0;
-    if (Degrees(im.thetaW) < maxDegrees && m.RoomX() > o.L - 2 && !a.cancelled && X > 0) {
+    if (DuctDegrees(im.thetaW) < maxDegrees && m.RoomX() > o.L - 2 && !a.cancelled && X > 0) {
       Approach(o, wall, im, X, x, a);
     }
     if (o.L - a.Q > x && (upper || y > 0)) {
@@ -288,13 +205,13 @@ WallApproach FreeEdgeToWall(Outline& o, const DuctJetImpact& im, const WallJet& 
 }
 
 // Flag 3: the free jet to the far wall, with wall jets up and down it.
-void FreeJetToWall(Outline& o) {
+void FreeJetToWall(DuctOutline& o) {
   const DuctJet& j = o.j;
   const DuctJetImpact im = ImpactPass(j, o.Free(), false, ImpactRule::BeforeWall);
   const WallJet up = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Back);
   const WallJet down = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Onward);
   float wStart = 0;
-  if (FreeEdgeToWall(o, im, up, true, wStart).Q > 0 && Degrees(im.thetaW) < 45) {
+  if (FreeEdgeToWall(o, im, up, true, wStart).Q > 0 && DuctDegrees(im.thetaW) < 45) {
     o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     o.ToWall(im.K);
   }
@@ -305,37 +222,9 @@ void FreeJetToWall(Outline& o) {
   }
 }
 
-// Flag 5: the jet dying out in the room, a closed outline through its tip.
-void DyingJet(Outline& o) {
-  const DuctJet& j = o.j;
-  o.FromOutletTo(1);
-  std::optional<TracePoint> tip;
-  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
-    if (e.xu < o.L) {
-      o.ToEdge(e.xu, e.yu);
-      tip = TracePoint{m.x, m.y, m.s};
-    }
-    return true;
-  });
-  if (tip) {
-    o.ToEdge(Add(j.xo(), tip->x), Add(j.yo(), tip->y));
-    JetMarch back = MarchBackFrom(j, o.Free(), *tip);
-    for (int i = WalkSteps(j); i > 0 && back.x >= back.x0; --i) {
-      back.Back();
-      if (back.v >= j.va) {
-        const Outline::Edges e = o.RoomEdges(back.EdgesAt(j.va));
-        o.ToEdge(e.xu, e.yu);
-      }
-      back.BackAdvance();
-    }
-  }
-  o.pen.To(j.start.Jet_LipPoints[0].x, j.start.Jet_LipPoints[0].y);
-  o.pen.To(j.xo(), j.yo());
-}
-
 // Flag 7: the lower edge on the floor; the upper edge with a wall jet up the far wall when the
 // axis passes it.
-void LowerEdgeOnFloor(Outline& o) {
+void LowerEdgeOnFloor(DuctOutline& o) {
   const DuctJet& j = o.j;
   const double L = o.L;
   const DuctJetImpact im = ImpactPass(j, o.Free(), true, ImpactRule::PastWall);
@@ -347,10 +236,10 @@ void LowerEdgeOnFloor(Outline& o) {
   float wStart = 0;
   bool stopped = false;
   double lastXu = j.start.Jet_LipPoints[1].x;
-  o.WalkEdges(o.Free(), [&](const JetMarch& m, const Outline::Edges& e) {
+  o.WalkEdges(o.Free(), [&](const JetMarch& m, const DuctOutline::Edges& e) {
     lastXu = e.xu;
     a.Q = 0;
-    if (im.AxisPassesWall && Degrees(im.thetaW) < 40 && m.RoomX() > L - 2.2 && !a.cancelled) {
+    if (im.AxisPassesWall && DuctDegrees(im.thetaW) < 40 && m.RoomX() > L - 2.2 && !a.cancelled) {
       Approach(o, up, im, e.yu - im.K, e.xu, a);
     }
     if (L - a.Q > e.xu && e.yu > 0) {
@@ -367,14 +256,14 @@ void LowerEdgeOnFloor(Outline& o) {
   });
   const double xFloor = lastXu;
   if (!stopped) o.ToFloor(lastXu);
-  if (im.AxisPassesWall && a.Q > 0 && Degrees(im.thetaW) < 40) {
+  if (im.AxisPassesWall && a.Q > 0 && DuctDegrees(im.thetaW) < 40) {
     o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     toWallFoot();
   }
   // The lower edge down to the floor, then along it.
   o.FromOutletTo(0);
   double lastXl = j.start.Jet_LipPoints[0].x;
-  o.WalkEdges(o.Free(), [&](const JetMarch&, const Outline::Edges& e) {
+  o.WalkEdges(o.Free(), [&](const JetMarch&, const DuctOutline::Edges& e) {
     lastXl = e.xl;
     if (!(e.yl > 0)) return false;
     o.ToEdge(e.xl, e.yl);
@@ -390,11 +279,11 @@ void LowerEdgeOnFloor(Outline& o) {
 }
 
 // Flag 8: both edges down to the floor and along it to the last axis point above the floor.
-void BothEdgesOnFloor(Outline& o) {
+void BothEdgesOnFloor(DuctOutline& o) {
   const DuctJetImpact im = ImpactPass(o.j, o.Free(), true, ImpactRule::AboveFloor);
   for (const bool upper : {true, false}) {
     o.FromOutletTo(upper ? 1 : 0);
-    o.WalkEdges(o.Free(), [&](const JetMarch&, const Outline::Edges& e) {
+    o.WalkEdges(o.Free(), [&](const JetMarch&, const DuctOutline::Edges& e) {
       const double x = upper ? e.xu : e.xl, y = upper ? e.yu : e.yl;
       if ((!upper || x < o.L) && y > 0) {
         o.ToEdge(x, y);
@@ -412,7 +301,7 @@ void BothEdgesOnFloor(Outline& o) {
 void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFrame& frame,
                         const DuctJet& jet, const NozzleJetCases& cases) {
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return;
-  Outline o(target, frame, jet);
+  DuctOutline o(target, frame, jet, target.pens.cold);
   if (cases.Nozzle_DuctJetCase2) AttachedJet(o);
   if (cases.Nozzle_DuctJetCase3) FreeJetToWall(o);
   if (cases.Nozzle_DuctJetCase5) DyingJet(o);

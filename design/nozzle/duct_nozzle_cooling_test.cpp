@@ -104,22 +104,18 @@ TEST(DuctCoolingOutlines, EachCaseDrawsItsOutline) {
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = JetLines(canvas);
     EXPECT_GT(lines, 20);
-    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
-      for (const platform::Point& p : call.points) {
-        EXPECT_TRUE(p.x >= 0 && p.x < 890 && p.y >= 0 && p.y < 506) << p.x << "," << p.y;
-      }
-    }
+    EXPECT_EQ(testing_designs::PointsOutside(canvas), 0);
     EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
     // The page: the frame of another size, the same jet by the flags the window left.
-    platform::RecordingCanvas page(4000, 5600);
-    section::SectionTarget printed{page, ScreenDuctNozzleSectionStyle(4000, 5600, DuctNozzleDrawing::Cooling),
-                                   section::PensOfWidth(3)};
-    const auto opened = section::RoomSectionFrame(page, NozzleSectionInputs(s), printed.style);
-    ASSERT_TRUE(opened);
-    page.Clear();
-    DrawDuctCoolingJet(printed, *opened, MakeDuctJet(s, false), flags);
-    EXPECT_EQ(JetLines(page, 3), lines);
-    EXPECT_EQ(page.RefusedCalls(), 0);
+    int refused = -1;
+    const int printed = testing_designs::PrintedJetLines(
+        s, DuctNozzleDrawing::Cooling, platform::colors::Blue,
+        [&](section::SectionTarget& t, const section::SectionFrame& f) {
+          DrawDuctCoolingJet(t, f, MakeDuctJet(s, false), flags);
+        },
+        refused);
+    EXPECT_EQ(printed, lines);
+    EXPECT_EQ(refused, 0);
   }
 }
 

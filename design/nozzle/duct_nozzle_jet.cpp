@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "design/nozzle/wall_nozzle_heating.h"
+
 namespace mur5 {
 
 platform::FailedCheck DuctCoandaMessage() {
   return platform::FailedCheck{kDuctCoandaMessage, "Информация ", platform::MsgIcon::Information, ""};
+}
+
+platform::FailedCheck DuctFloorMessage() {
+  return platform::FailedCheck{kFloorStrikeMessage, "Информация ", platform::MsgIcon::Information, ""};
 }
 
 DuctJet MakeDuctJet(const ProjectState& s, bool opposite) {
@@ -48,6 +54,17 @@ section::JetMarch MarchBackFrom(const DuctJet& jet, section::Trajectory t, const
   m.s = p.s;
   m.StartBack();
   return m;
+}
+
+float CeilingX(const DuctJet& jet) {
+  float x = jet.xo();
+  section::JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (m.v >= 0.1 && m.RoomY() < jet.Hroom) x = m.RoomX();
+    m.Advance();
+  }
+  return x;
 }
 
 int WalkSteps(const DuctJet& jet) {

@@ -26,6 +26,9 @@ inline constexpr double kDuctInverse0937 = 1.0672358591;
 inline constexpr int kDuctJetVelocitiesFound = 0;
 // The jet axis (one duct) or the pair (opposite ducts) rises to the ceiling: no velocities.
 inline constexpr int kDuctJetVelocitiesCeiling = 1;
+// A warm jet's axis sinks below the floor, or its layer down the far wall has no length (it
+// meets the wall steeper than about 60.7°): no velocities.
+inline constexpr int kDuctJetVelocitiesFloor = 1;
 // There is no jet to trace (DuctJetRefusal): the outputs are 0 and not shown.
 inline constexpr int kDuctJetVelocitiesNone = 2;
 
@@ -33,6 +36,8 @@ inline constexpr int kDuctJetVelocitiesNone = 2;
 inline constexpr const char* kDuctCoandaMessage =
     "Не достигается настилание струй ( эффект Коанда ) на потолок !";
 platform::FailedCheck DuctCoandaMessage();
+// The message of the warm jet that cannot attach to the floor, caption "Информация ".
+platform::FailedCheck DuctFloorMessage();
 
 struct DuctJet {
   float L = 0, Hroom = 0, Hocc = 0;  // room length and height, occupied zone, m
@@ -89,6 +94,10 @@ void WalkEdges(const DuctJet& jet, section::Trajectory t, Edge edge) {
     if (m.v >= jet.va) more = edge(static_cast<const section::JetMarch&>(m), m.EdgesAt(jet.va));
   }
 }
+
+// Jet_CeilingX: the room x of the last point of the axis below the ceiling on a plain pass while
+// v > 0.1, at points with v ≥ 0.1 (the outlet's x while there is none).
+float CeilingX(const DuctJet& jet);
 
 // The most steps a walk may take (forward or back): the march's reach in 0.01 m steps.
 int WalkSteps(const DuctJet& jet);

@@ -7,6 +7,7 @@
 
 #include "design/nozzle/duct_nozzle_cooling.h"
 #include "design/nozzle/duct_nozzle_jet.h"
+#include "design/nozzle/duct_nozzle_opposite_jets.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
 #include "design/section/meeting_flow.h"
@@ -26,9 +27,6 @@ bool OppositeJetsFade(const DuctJet& jet);
 
 // Sets exactly one of flags 3, 4, 5 and 8 (the caller has cleared them).
 void SetOppositeCoolingCase(const OppositeReach& reach, bool fading, NozzleJetCases& cases);
-
-// Jet_MeetVelocity, Jet_MeetPath and Jet_MeetHeight at Jet_MiddleX.
-section::MeetingValues OppositeMeeting(const DuctJet& jet);
 
 // The drawing (Calculate_Cooling_OppJets): the opening of the section with both ducts, the
 // decision into flags 3, 4, 5, 8 and the outlines of the case in the target's cold pen; the

@@ -102,24 +102,11 @@ TEST(OppositeDuctCoolingOutlines, EachCaseDrawsBothJetsMirrored) {
     ASSERT_EQ(d.picture.outcome, DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
-    const double middle = d.frame.X(s.Room_Length / 2.0);
-    std::vector<platform::Point> left, right;  // distance from the middle line, row
-    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
-      if (call.pen.color != platform::colors::Blue) continue;
-      const platform::Point p = call.points[1];
-      const int dx = static_cast<int>(std::lround(p.x - middle));
-      if (dx < -1) left.push_back({-dx, p.y});
-      if (dx > 1) right.push_back({dx, p.y});
-    }
-    EXPECT_GT(left.size(), 20u);
-    EXPECT_EQ(left.size(), right.size());
-    int unmatched = 0;
-    for (const platform::Point& p : left) {
-      unmatched += std::none_of(right.begin(), right.end(), [&](const platform::Point& q) {
-        return std::abs(p.x - q.x) <= 2 && std::abs(p.y - q.y) <= 1;
-      });
-    }
-    EXPECT_EQ(unmatched, 0);
+    const testing_designs::MirrorPairs pairs = testing_designs::MirrorPairsAbout(
+        canvas, d.frame.X(s.Room_Length / 2.0), platform::colors::Blue);
+    EXPECT_GT(pairs.left, 20u);
+    EXPECT_EQ(pairs.left, pairs.right);
+    EXPECT_EQ(pairs.unmatched, 0);
   }
 }
 

@@ -2,11 +2,15 @@
 // Test designs of the duct nozzle jets: a 4 m high room with its 0.4 m duct axis 1 m from the
 // left wall (and, for opposite ducts, the second 1 m from the right wall), a ZU-4 of 80 mm with
 // 1/128 m² of outlet (V0 = 0.128 · flow), 22 °C room air, an occupied zone of 1.8 m and an
-// allowed velocity of 0.25 m/s.
+// allowed velocity of 0.25 m/s; and what the jet tests read back from a recorded picture.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "design/nozzle/duct_nozzle_section.h"
+#include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
 #include "platform/core/recording_canvas.h"
@@ -57,13 +61,68 @@ inline std::vector<int> OneDuctFlags(const NozzleJetCases& c) {
           c.Nozzle_DuctJetCase7, c.Nozzle_DuctJetCase8};
 }
 
-// The lines in jet blue of `width` pixels on the canvas.
-inline int JetLines(const platform::RecordingCanvas& canvas, int width = 1) {
+// The lines in jet blue (or `color`) of `width` pixels on the canvas.
+inline int JetLines(const platform::RecordingCanvas& canvas, int width = 1,
+                    platform::Color color = platform::colors::Blue) {
   int n = 0;
   for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
-    n += call.pen.color == platform::colors::Blue && call.pen.width == width;
+    n += call.pen.color == color && call.pen.width == width;
   }
   return n;
+}
+
+// The line ends on the canvas that lie outside its own picture.
+inline int PointsOutside(const platform::RecordingCanvas& canvas) {
+  int n = 0;
+  for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+    for (const platform::Point& p : call.points) {
+      n += !(p.x >= 0 && p.x < canvas.Width() && p.y >= 0 && p.y < canvas.Height());
+    }
+  }
+  return n;
+}
+
+// The jet of a design on a printed page (4000 × 5600, 3-pixel pens) after the frame of
+// `drawing`: `draw(target, frame)` draws it by the flags a window left; returns the page's jet
+// lines in `color`, and with `refused` the calls the page refused.
+template <class Draw>
+int PrintedJetLines(const ProjectState& s, DuctNozzleDrawing drawing, platform::Color color,
+                    Draw draw, int& refused) {
+  platform::RecordingCanvas page(4000, 5600);
+  section::SectionTarget printed{page, ScreenDuctNozzleSectionStyle(4000, 5600, drawing),
+                                 section::PensOfWidth(3)};
+  const auto opened = section::RoomSectionFrame(page, NozzleSectionInputs(s), printed.style);
+  if (!opened) return -1;
+  page.Clear();
+  draw(printed, *opened);
+  refused = page.RefusedCalls();
+  return JetLines(page, 3, color);
+}
+
+// How the jet points in `color` left and right of the pixel column `middle` pair up as mirror
+// images: the points more than a pixel left and right of it, and the left ones without a right
+// partner within the truncation of their pixels.
+struct MirrorPairs {
+  size_t left = 0, right = 0;
+  int unmatched = 0;
+};
+inline MirrorPairs MirrorPairsAbout(const platform::RecordingCanvas& canvas, double middle,
+                                    platform::Color color) {
+  std::vector<platform::Point> left, right;  // distance from the middle line, row
+  for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+    if (call.pen.color != color) continue;
+    const platform::Point p = call.points[1];
+    const int dx = static_cast<int>(std::lround(p.x - middle));
+    if (dx < -1) left.push_back({-dx, p.y});
+    if (dx > 1) right.push_back({dx, p.y});
+  }
+  MirrorPairs r{left.size(), right.size(), 0};
+  for (const platform::Point& p : left) {
+    r.unmatched += std::none_of(right.begin(), right.end(), [&](const platform::Point& q) {
+      return std::abs(p.x - q.x) <= 2 && std::abs(p.y - q.y) <= 1;
+    });
+  }
+  return r;
 }
 
 }  // namespace mur5::testing_designs

@@ -1,10 +1,13 @@
 #pragma once
-// The axis of a rising nozzle jet that attaches to the ceiling: the apex of its free curve
-// (where the axis stops rising) and the ceiling exponent n of the attached curve
-// y = x tan α + 0.04056 · Ar · √A0 · g^n · (x / (√A0 cos α))³, g = (gap under the ceiling at
-// the apex) / (half-width at the apex). The search lowers n from 0.15 in steps of 0.01 until
-// the lower edge at the search velocity stays under the ceiling. Shared by the nozzle jets that
-// attach to the ceiling (duct nozzles' Jet_Apex and Jet_CeilingExponent).
+// The axis of a nozzle jet that bends onto a surface: a cold jet blown upward onto the
+// ceiling, a warm jet blown downward onto the floor. The turning point of its free curve (the
+// apex, where a rising axis stops rising; the lowest point, where a falling axis stops falling)
+// and the exponent n of the attached curve
+// y = x tan α + 0.04056 · Ar · √A0 · g^n · (x / (√A0 cos α))³, g = (gap to the surface at the
+// turning point) / (half-width there). The search lowers n from 0.15 in steps of 0.01 until the
+// far edge at the search velocity (the lower edge under the ceiling, the upper edge over the
+// floor) stays inside the room. Shared by the duct nozzles' jets (Jet_Apex and
+// Jet_CeilingExponent when cooling, Jet_LowestPoint and Jet_FloorExponent when heating).
 
 #include "design/section/jet_march.h"
 
@@ -18,6 +21,9 @@ struct JetApex {
   float y = 0, r = 0;
 };
 JetApex FindApex(JetMarch march, float angle, double limit);
+// The lowest point the same way: the first point at which a jet that starts downwards
+// (angle < 0) no longer falls; `y` is negative below the outlet.
+JetApex FindLowestPoint(JetMarch march, float angle, double limit);
 
 // The attached curve and the exponent that the search settled on. `attached` is false when the
 // free curve is used: no apex, no gap under the ceiling at the apex, a start that does not rise,
@@ -38,5 +44,10 @@ inline constexpr int kCeilingExponentSteps = 300;
 // always ends.
 CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle,
                              float outletY, float ceiling, double limit);
+// The same search over the floor for a jet that starts downwards, from its lowest point: the
+// gap is the height of the lowest point above the floor and the upper edge must end at or above
+// the floor. Capped as the ceiling's; the free curve where the search cannot end.
+CeilingCurve FloorExponent(const JetMarch& base, const JetApex& lowest, float angle,
+                           float outletY, double limit);
 
 }  // namespace mur5::section

@@ -71,5 +71,62 @@ TEST(AttachedCurve, TheExponentSearchEndsOnACurveUnderTheCeilingOrTheFreeOne) {
   }
 }
 
+
+// The upper edge at 0.2 m/s of the last point faster than 0.2 m/s, m above the floor, for a
+// march from the outlet at `outletY`.
+double LastUpperEdge(JetMarch m, double outletY) {
+  double edge = outletY;
+  while (m.v >= 0.2) {
+    m.Step();
+    if (m.v >= 0.2) edge = outletY + m.EdgesAt(0.2).yUpper;
+    m.Advance();
+  }
+  return edge;
+}
+
+// A warm jet blown downward turns back up at its lowest point; the floor search ends on a
+// curve whose upper edge ends at or above the floor, or on the free curve where lowering the
+// exponent cannot lift the edge (g ≥ 1, no buoyancy) or the capped search runs out.
+TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
+  const JetMarch warm = MarchOf(-20, 10);
+  const JetApex lowest = FindLowestPoint(warm, -20, 0.2);
+  ASSERT_TRUE(lowest.found);
+  EXPECT_LT(lowest.y, 0);
+  EXPECT_FALSE(FindLowestPoint(warm, 20, 0.2).found);  // does not start downwards
+  EXPECT_FALSE(FindApex(warm, -20, 0.2).found);
+  struct Case {
+    int line;
+    float angle, dT, outletY;
+    JetApex lowest;  // not found: the march's own
+    bool attached;
+    bool lowered;
+  } cases[] = {
+      {__LINE__, -20, 10, 6, {}, true, false},                     // over the floor at once
+      {__LINE__, -60, 0.01f, 0.1f, {true, 0, 10}, true, true},      // g = 0.01: n lowered
+      {__LINE__, -60, 0.01f, 0.1f, {true, 0, 0.001f}, false, false},  // g = 100: cannot help
+      {__LINE__, -60, 0, 0.1f, {true, 0, 10}, false, false},        // no buoyancy to lift it
+      {__LINE__, -60, 0.01f, 0.1f, {true, -0.2f, 10}, false, false},  // lowest point underground
+      {__LINE__, 20, 10, 2.5f, {true, -1, 1}, false, false},       // does not start downwards
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    JetOutlet o{0.08f, 0.08f, 0.0078125f, c.angle, 100, 22, 295 + c.dT};
+    o.y = c.outletY;
+    o.reach = RoomReach(12, 4);
+    const JetQuantities q = ComputeJetQuantities(o);
+    const JetMarch m(o, q, NozzleDecay(0.08f, 0.15f, q.veff));
+    const JetApex low = c.lowest.found ? c.lowest : FindLowestPoint(m, c.angle, 0.2);
+    const CeilingCurve curve = FloorExponent(m, low, c.angle, c.outletY, 0.2);
+    EXPECT_EQ(curve.attached, c.attached);
+    EXPECT_EQ(curve.exponent < 0.15f, c.lowered) << curve.exponent;
+    if (curve.attached) {
+      EXPECT_GE(curve.exponent, 0.15f - 0.01f * kCeilingExponentSteps - 1e-3f);
+      EXPECT_GE(LastUpperEdge(m.Restarted(curve.trajectory), c.outletY), 0);
+    } else {
+      EXPECT_EQ(curve.trajectory.factor, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mur5::section
