@@ -326,20 +326,12 @@ std::vector<CommandCase> CommandCases() {
       De11("DE-11", mur5::kVarDe11),
       De11("ZA-11VA", mur5::kVarZa11va),
       Va8(),
-<<<<<<< HEAD
-      RoundSlot("round slot, both sides", 2),
-      RoundSlot("round slot, heating", 4),
-=======
->>>>>>> ceilingreport
       WallNozzles("wall nozzles cooling, one wall", false, 0),
       WallNozzles("wall nozzles cooling, opposite walls", false, 1),
       WallNozzles("wall nozzles heating, one wall", true, 0),
       WallNozzles("wall nozzles heating, opposite walls", true, 1),
-<<<<<<< HEAD
-=======
       RoundSlot("round slot, both sides", 2),
       RoundSlot("round slot, heating", 4),
->>>>>>> ceilingreport
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
                      kGraphHeight,
