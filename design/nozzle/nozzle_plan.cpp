@@ -33,42 +33,62 @@ void Disc(platform::Canvas& canvas, double cx, double cy, double r) {
 // never covers a black one.
 template <typename CentreOf>
 void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double scale,
-                     CentreOf centreOf) {
+                     const NozzleLayoutStyle& style, CentreOf centreOf) {
   const double d = s.Nozzle_OutletDiameter;
-  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.pen = Pen{Black, style.penWidth, PenStyle::Solid};
   canvas.brush = Brush{White, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
-    Disc(canvas, cx, cy, 1.3 * d * scale);
+    Disc(canvas, cx, cy, style.ringRadius * d * scale);
   }
   canvas.brush = Brush{Black, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
-    Disc(canvas, cx, cy, 0.65 * d * scale);
+    Disc(canvas, cx, cy, 0.5 * style.ringRadius * d * scale);
   }
 }
 
-void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
-  const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
-  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
+// Where the nozzles of the wall row stand up the picture, px.
+double WallRowY(const PlanFrame& f, const ProjectState& s) {
+  return f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
 }
 
-void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s) {
+void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                 const NozzleLayoutStyle& style) {
+  const double y = WallRowY(f, s);
+  DrawNozzleDiscs(canvas, s, f.kx, style,
+                  [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
+}
+
+void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                    const NozzleLayoutStyle& style) {
   const double x = f.X(s.Nozzle_X1);
-  DrawNozzleDiscs(canvas, s, f.kx, [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
+  DrawNozzleDiscs(canvas, s, f.kx, style,
+                  [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
+}
+
+void Box(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
+         const NozzleLayoutStyle& style) {
+  if (style.boxesOfLines) {
+    FillOutlinedRect(canvas, x1, y1, x2, y2);
+  } else {
+    canvas.Rectangle(x1, y1, x2, y2);
+  }
 }
 
 // A duct strip across the whole plan, centred `axis` m from the left wall.
-void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter) {
-  canvas.Rectangle(f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH);
+void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter,
+              const NozzleLayoutStyle& style) {
+  Box(canvas, f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH, style);
 }
 
-void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two) {
+void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two,
+               const NozzleLayoutStyle& style) {
   const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
-  canvas.pen = Pen{Black, 1, PenStyle::Solid};
+  canvas.pen = Pen{Black, style.penWidth, PenStyle::Solid};
   canvas.brush = Brush{Silver, BrushStyle::Solid};
-  DrawDuct(canvas, f, s.Nozzle_X1, D1);
-  if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1);
+  DrawDuct(canvas, f, s.Nozzle_X1, D1, style);
+  if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1, style);
 
   // The boxes of the second duct are placed by the gap, which the tab keeps equal to
   // L − X1 − X2, so they sit on its strip's edge.
@@ -77,8 +97,8 @@ void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState&
   const double second = f.X(D(s.Nozzle_X1) + D(s.Nozzle_DuctGap) - D1 / 2);
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const double yc = f.Y(RowPosition(s, i));
-    canvas.Rectangle(first, yc - 0.75 * d * k, first + 0.9 * d * k, yc + 0.75 * d * k);
-    if (two) canvas.Rectangle(second - 0.9 * d * k, yc - 0.75 * d * k, second, yc + 0.75 * d * k);
+    Box(canvas, first, yc - 0.75 * d * k, first + 0.9 * d * k, yc + 0.75 * d * k, style);
+    if (two) Box(canvas, second - 0.9 * d * k, yc - 0.75 * d * k, second, yc + 0.75 * d * k, style);
   }
 }
 
@@ -105,26 +125,43 @@ PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   return style;
 }
 
-PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
+bool IsNozzleWallView(int mode) { return mode == kNozzleOneWall || mode == kNozzleOppositeWalls; }
+
+std::optional<PlanExtent> NozzlePlacementExtent(const ProjectState& s) {
   const int mode = s.Nozzle_Mode;
-  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) {
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return std::nullopt;
+  return IsNozzleWallView(mode) ? PlanExtent{s.Room_Width, s.Room_Height}
+                                : PlanExtent{s.Room_Length, s.Room_Width};
+}
+
+void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                      const NozzleLayoutStyle& style) {
+  if (!f.drawn) return;
+  const int mode = s.Nozzle_Mode;
+  if (IsNozzleWallView(mode)) {
+    DrawWallRow(canvas, f, s, style);
+  } else if (mode == kNozzleCeiling) {
+    DrawCeilingRow(canvas, f, s, style);
+  } else if (mode == kNozzleOneDuct || mode == kNozzleTwoDucts) {
+    DrawDucts(canvas, f, s, mode == kNozzleTwoDucts, style);
+  }
+}
+
+PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
+  const auto extent = NozzlePlacementExtent(s);
+  if (!extent) {
     canvas.brush = Brush{White, BrushStyle::Solid};
     canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
     return PlanFrame{};
   }
-  const bool wall = mode == kNozzleOneWall || mode == kNozzleOppositeWalls;
-  const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
-                                 : PlanExtent{s.Room_Length, s.Room_Width};
-  const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
-  if (!f.drawn) return f;
-  if (wall) {
-    DrawWallRow(canvas, f, s);
-  } else if (mode == kNozzleCeiling) {
-    DrawCeilingRow(canvas, f, s);
-  } else {
-    DrawDucts(canvas, f, s, mode == kNozzleTwoDucts);
-  }
+  const bool wall = IsNozzleWallView(s.Nozzle_Mode);
+  const PlanFrame f = PlanViewFrame(canvas, *extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
+  DrawNozzleLayout(canvas, f, s, NozzleLayoutStyle{});
   return f;
+}
+
+double NozzleWallLabelY(const PlanFrame& f, const ProjectState& s) {
+  return f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
 }
 
 std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s) {

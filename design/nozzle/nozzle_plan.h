@@ -26,6 +26,29 @@ PlanGridPolicy NozzlePlanGrid(bool floorPlan);
 // 0.005 h below the area.
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
 
+// How the nozzles and ducts of a layout are drawn: the window's black pen of 1 pixel, a nozzle
+// as a white disc of radius `ringRadius` outlet diameters with a black one of half that in it,
+// the ducts and nozzle boxes as rectangles; a printed page widens the pen and the discs and
+// draws each box filled, then outlined by four lines (`boxesOfLines`).
+struct NozzleLayoutStyle {
+  int penWidth = 1;
+  double ringRadius = 1.3;
+  bool boxesOfLines = false;
+};
+
+// The wall views (one wall, opposite walls) against the floor plans (ceiling, ducts).
+bool IsNozzleWallView(int mode);
+// The extent of the layout of Nozzle_Mode: room width × height for the wall views, length ×
+// width for the floor plans; nothing for a mode outside 0 … 4.
+std::optional<PlanExtent> NozzlePlacementExtent(const ProjectState& s);
+
+// The nozzles and ducts of Nozzle_Mode in a frame already drawn (see DrawNozzlePlacement).
+void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+                      const NozzleLayoutStyle& style);
+
+// The line the labels of a wall view stand on: 1.8 outlet diameters below the nozzle centres.
+double NozzleWallLabelY(const PlanFrame& f, const ProjectState& s);
+
 // Draws the layout of Nozzle_Mode over the whole canvas, white first: the wall with one
 // wall's row of nozzles (modes 0 and 1), or the plan with the ceiling row at Nozzle_X1
 // (mode 2), the duct at X1 (3) or the ducts at X1 and Room_Length − X2 (4), silver strips of

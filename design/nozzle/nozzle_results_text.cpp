@@ -86,44 +86,54 @@ std::string JetVelocityLines(float vH1, float vH2) {
   return text;
 }
 
+const char* NozzleMountingWords(bool perpendicular) { return MountingWords(perpendicular); }
+
+platform::Result<NozzleDataResults> ComputeNozzleData(NozzleWindow window, const ProjectState& s,
+                                                      float listenerX,
+                                                      const lookup::TableSource& tables) {
+  NozzleDataResults r;
+  r.perpendicular = IsPerpendicular(window, s);
+  float dpt = 0;
+  auto dptStatus = PressureDrop(r.perpendicular, s, dpt, tables);
+  if (!dptStatus) return std::unexpected(dptStatus.error());
+  if (*dptStatus == 0) r.dpt = dpt;
+
+  NozzleDataResults::Power power;
+  auto lwStatus = SoundPower(r.perpendicular, s, power.lw, power.lwa, tables);
+  if (!lwStatus) return std::unexpected(lwStatus.error());
+  if (*lwStatus == 0) r.power = power;
+
+  // The room level is asked for whatever the sound power gave; it forms its own.
+  NozzleDataResults::Level level;
+  auto lpStatus = LpaSupply(window, s, listenerX, static_cast<float>(0.5 * D(s.Room_Width)),
+                            s.Room_OccupiedZoneHeight, level.lp, level.lpa, level.nr, tables);
+  if (!lpStatus) return std::unexpected(lpStatus.error());
+  if (*lpStatus == 0) r.level = level;
+  return r;
+}
+
 platform::Result<std::string> NozzleDataLines(NozzleWindow window, const ProjectState& s,
                                               float listenerX, const lookup::TableSource& tables) {
-  const bool perpendicular = IsPerpendicular(window, s);
+  const auto r = ComputeNozzleData(window, s, listenerX, tables);
+  if (!r) return std::unexpected(r.error());
   std::string text;
-
-  float dpt = 0;
-  auto dptStatus = PressureDrop(perpendicular, s, dpt, tables);
-  if (!dptStatus) return std::unexpected(dptStatus.error());
-  if (*dptStatus == 0) {
-    text += Format(D(dpt) < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
-                               : "\nПотери давления ( %s ) : dpt = %1.0fПа",
-                   MountingWords(perpendicular), D(dpt));
+  if (r->dpt) {
+    text += Format(D(*r->dpt) < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
+                                   : "\nПотери давления ( %s ) : dpt = %1.0fПа",
+                   MountingWords(r->perpendicular), D(*r->dpt));
   }
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
-
-  sound::BandValues lw{};
-  float lwa = 0;
-  auto lwStatus = SoundPower(perpendicular, s, lw, lwa, tables);
-  if (!lwStatus) return std::unexpected(lwStatus.error());
-  if (*lwStatus == 0) {
+  if (r->power) {
     text += "\n";
-    text += Format("\nУровень звуковой мощности сопла ( %s ) :", MountingWords(perpendicular));
-    text += sound::PowerBandLines(lw, lwa);
+    text += Format("\nУровень звуковой мощности сопла ( %s ) :", MountingWords(r->perpendicular));
+    text += sound::PowerBandLines(r->power->lw, r->power->lwa);
   }
-
-  // The room level is asked for whatever the sound power gave; it forms its own.
-  sound::BandValues lp{};
-  float lpa = 0;
-  int nr = 0;
-  auto lpStatus = LpaSupply(window, s, listenerX, static_cast<float>(0.5 * D(s.Room_Width)),
-                            s.Room_OccupiedZoneHeight, lp, lpa, nr, tables);
-  if (!lpStatus) return std::unexpected(lpStatus.error());
-  if (*lpStatus == 0) {
+  if (r->level) {
     text += "\n";
     text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
-    text += sound::PressureBandLines(lp, lpa, nr);
+    text += sound::PressureBandLines(r->level->lp, r->level->lpa, r->level->nr);
   }
   return text;
 }

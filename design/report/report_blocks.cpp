@@ -124,25 +124,43 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
   ReportTextBlock(page, place, heading, lines);
 }
 
-ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
-  return {
-      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])),
-      Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]),
-             D(lw[5])),
-      Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]), D(lw[7]), D(lwa)),
-  };
+namespace {
+
+// The eight bands as "LW63 = %1.0fдБ" … joined by three blanks, `rows` lines of them, the last
+// ending with `total`.
+ReportLines BandRows(const char* symbol, const sound::BandValues& v, const std::string& total,
+                     ReportBandRows rows) {
+  static constexpr int kHertz[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
+  const std::vector<size_t> ends =
+      rows == ReportBandRows::Three ? std::vector<size_t>{3, 6, 8} : std::vector<size_t>{5, 8};
+  ReportLines lines;
+  size_t band = 0;
+  for (const size_t end : ends) {
+    std::string line;
+    for (; band < end; ++band) {
+      if (!line.empty()) line += "   ";
+      line += Format("%s%d = %1.0fдБ", symbol, kHertz[band], D(v[band]));
+    }
+    if (end == v.size()) line += "   " + total;
+    lines.emplace_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa, ReportBandRows rows) {
+  return BandRows("LW", lw, Format("LWA = %1.1fдБ(A)", D(lwa)), rows);
 }
 
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
-                                  int nr) {
-  return {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
-      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
-      Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]),
-             D(lp[5])),
-      Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]),
-             D(lp[7]), D(lpa), nr),
-  };
+                                  int nr, ReportBandRows rows) {
+  ReportLines lines = {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  for (ReportLine& line : BandRows("Lp", lp, Format("LpA = %1.1fдБ(A)   NR = %d", D(lpa), nr), rows)) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
@@ -313,6 +331,22 @@ PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
     // The grid across steps 5 m from 39.9 m; the numbers keep the metre grid's steps.
     s.grid.across = {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {section::GridBands::kBeyond, 5, 10}}}, 4};
   }
+  return s;
+}
+
+PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool wallView) {
+  using section::GridBands;
+  static constexpr section::AxisBands kLong{
+      {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {70, 5, 5}, {GridBands::kBeyond, 10, 10}}}, 5};
+  static constexpr section::AxisBands kWallHeight{
+      {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {GridBands::kBeyond, 5, 5}}}, 4};
+  PlanFrameStyle s = PrintedPlanStyle(page);
+  s.numberFontHeight = page.OfWidth(0.015);
+  s.upNumbersDx = -0.025;
+  s.upNumberLift = s.upWideNumberLift = 0.01;
+  s.liftsOfWidth = true;
+  s.acrossNumbersDy = 0.005;
+  s.grid = {kLong, wallView ? kWallHeight : kLong, section::AxisNumbers::Decimal, true};
   return s;
 }
 

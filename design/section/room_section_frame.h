@@ -45,7 +45,7 @@ struct GridBand {
 
 // The bands of one axis in rising order; the last band holds every longer extent.
 struct AxisBands {
-  std::array<GridBand, 4> bands{};
+  std::array<GridBand, 5> bands{};
   int count = 1;
 
   const GridBand& Of(float extent) const;
