@@ -41,13 +41,14 @@ void DrawWallLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s)
   page.SetFontHeight(kReportNumberFont);
   const double y = NozzleWallLabelY(f, s);
   using platform::Format;
-  if (D(s.Nozzle_X3) > 0.1) {
+  // The stored values against 0.1 as stored: an X3 of 0.1 m gets no label.
+  if (s.Nozzle_X3 > 0.1f) {
     page.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
   }
   if (s.Nozzle_db > 0) {
     page.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
   }
-  if (D(s.Nozzle_X4) > 0.1) {
+  if (s.Nozzle_X4 > 0.1f) {
     page.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, Format("X4=%1.1f", D(s.Nozzle_X4)));
   }
 }

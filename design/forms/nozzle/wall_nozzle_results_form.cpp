@@ -5,6 +5,7 @@
 
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/wall_nozzle_picture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
@@ -18,7 +19,7 @@
 namespace mur5 {
 
 TForm37::TForm37(QWidget* owner) : ResultsPagesForm(owner, "TForm37", "Сопла") {
-  AddPrintButtons();
+  AddPrintButtons([this] { Button4Click(); });
   AddPictureMenu();
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
@@ -48,6 +49,8 @@ void TForm37::TabSheet3Show() {
 }
 
 void TForm37::ShowPlacement1Click() { OpenNozzlePlanView(this); }
+
+void TForm37::Button4Click() { PrintNozzleReport(State(), NozzleReportKind::Wall); }
 
 void OpenWallNozzleResults(QWidget* owner) {
   TForm37 form(owner);

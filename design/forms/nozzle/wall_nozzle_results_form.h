@@ -7,7 +7,7 @@
 // wall jet-case flags, which its section sets. Each page is rebuilt when it is shown: the
 // section first (the window opens on it), then the results text and the legend. "Вид
 // размещения" in the picture's menu opens the placement view TForm38; the two "Напечатать"
-// buttons stay disabled until the printed report is built.
+// buttons print the report page (design/nozzle/nozzle_report.h).
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
@@ -27,6 +27,8 @@ class TForm37 : public ResultsPagesForm {
   void TabSheet3Show();
   // "Вид размещения": the placement view TForm38.
   void ShowPlacement1Click();
+  // "Напечатать" (Button4 and Button5): the one-page report with the flags the section left.
+  void Button4Click();
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.
