@@ -11,22 +11,30 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/nozzle/duct_nozzle_heating.h"
+#include "design/nozzle/duct_nozzle_opposite_heating.h"
+#include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
+#include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/recording_canvas.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/picture_check.h"
 #include "platform/testing/test_services.h"
 
@@ -69,7 +77,7 @@ class NozzleWindowsTest : public ::testing::Test {
 };
 
 // Each jet of the window: the section drawn first in the jet's pen with its case decided, then
-// the text and the legend as their pages show them; the print buttons wait for the report.
+// the text and the legend as their pages show them; both print buttons are enabled.
 TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
   struct Case {
     int line;
@@ -95,8 +103,8 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
     int flagsSet = 0;
     for (int n = 1; n <= 8; ++n) flagsSet += WallJetCase(NozzleCases(), n);
     EXPECT_GT(flagsSet, 0);
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
+    EXPECT_TRUE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->Button5->isEnabled());
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
@@ -210,6 +218,52 @@ TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
     State().Nozzle_Mode = mode;
     auto plan = air_testing::OpenForm<TForm38>(nullptr);
     EXPECT_TRUE(air_testing::ShowsWholePicture(*plan->Image1, kFrame));
+  }
+}
+
+// "Напечатать" of either page prints the report of each jet on one page of a PDF file, as
+// "print to file" does, and so does the duct page (AIR_REPORT_PDF names a file prefix to keep
+// them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
+TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
+  std::error_code ignored;
+  std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
+                             m_dir.File(kReportLogoFile), ignored);
+  State().Project_Name = "Цех";
+  State().Criteria_SoundIncrease = 3;
+  const char* kept = std::getenv("AIR_REPORT_PDF");
+  int n = 0;
+  for (int mode : {0, 1}) {
+    for (float supplyK : {289.0f, 303.0f}) {
+      SCOPED_TRACE(n);
+      State().Nozzle_Mode = mode;
+      State().Supply_TemperatureK = supplyK;
+      const std::string name = "_wall" + std::to_string(n++) + ".pdf";
+      const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
+      air_testing::PdfPrintServices pdf(path);
+      platform::ScopedServices installed(pdf);
+      auto form = air_testing::OpenForm<TForm37>(nullptr);
+      Click(supplyK > 295 ? form->Button5 : form->Button4);
+      EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+      EXPECT_EQ(air_testing::PdfPageCount(path), 1);
+    }
+  }
+  // The duct page through its entry point, after the duct drawing has set its flags as the
+  // duct window's section does when it opens.
+  for (int mode : {3, 4}) {
+    SCOPED_TRACE(mode);
+    State().Nozzle_Mode = mode;
+    platform::RecordingCanvas screen(890, 506);
+    section::SectionTarget target{
+        screen, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating), {}};
+    mode == 3 ? duct_nozzle::Calculate_Heating(target, State(), NozzleCases())
+              : duct_nozzle::Calculate_Heating_OppJets(target, State(), NozzleCases());
+    const std::string name = "_duct" + std::to_string(mode) + ".pdf";
+    const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
+    air_testing::PdfPrintServices pdf(path);
+    platform::ScopedServices installed(pdf);
+    EXPECT_TRUE(PrintNozzleReport(State(), NozzleReportKind::Duct));
+    EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+    EXPECT_EQ(air_testing::PdfPageCount(path), 1);
   }
 }
 
