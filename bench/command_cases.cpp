@@ -19,6 +19,12 @@
 #include "design/nozzle/wall_nozzle_picture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
+#include "design/slot/slot_checks.h"
+#include "design/slot/slot_results.h"
+#include "design/slot/slot_results_text.h"
+#include "design/slot/slot_section_drawing.h"
+#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_types.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
 #include "design/swirl/swirl_selection.h"
@@ -225,6 +231,46 @@ CommandCase Va8() {
           [s](platform::Canvas& canvas) { mur5::variable::DrawVariablePlan(canvas, *s); }};
 }
 
+// ZU-14/4 slot diffusers 2 m long in 8 rows, 90 l/s per metre, the supply 8 K from the room; as
+// many along the room as the mode takes (16, 6.2 m apart). The two-sided modes are the slowest:
+// jets meeting between every pair, and in cooling the longest results text (jets between the
+// diffusers and at the walls, the whole sound block).
+CommandCase Slot(const char* name, int mode) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Supply_TemperatureK = mur5::IsSlotHeatingMode(mode) ? 30 + 273.0f : 14 + 273.0f;
+  s->Air_RatePerArea = 1;
+  s->SlotDiffuser_Type = 1;
+  s->SlotDiffuser_SlotCountIndex = 3;
+  s->SlotDiffuser_Mode = mode;
+  s->SlotDiffuser_Length = 2;
+  s->SlotDiffuser_FlowPerMetre = 90;
+  s->SlotDiffuser_Opening = 100;
+  // The most along the length that the mode takes: 1 (mode 8), 2 (mode 0), else 16.
+  s->SlotDiffuser_nl = mode == 8 ? 1 : mode == 0 ? 2 : 16;
+  s->SlotDiffuser_dl = s->SlotDiffuser_nl == 16 ? 6.2f : 93;  // 2 · 3.5 + 15 · 6.2 = 100 m
+  s->SlotDiffuser_X1 = s->SlotDiffuser_X2 = s->SlotDiffuser_nl == 1 ? 50 : 3.5f;
+  s->SlotDiffuser_nb = 8;
+  s->SlotDiffuser_db = 4;  // 2 · 3 + 8 · 2 + 7 · 4 = 50 m
+  s->SlotDiffuser_X3 = s->SlotDiffuser_X4 = 3;
+  s->SlotDiffuser_MountHeight = 9.5f;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::SlotResultsCheck(*s)) return failed->text;
+            ProjectState shown = *s;  // the routines write the slot width back
+            auto results = mur5::ComputeSlotResults(shown);
+            if (!results) return ErrorText(results);
+            Keep(mur5::SlotResultText(shown, *results));
+            return std::string();
+          },
+          [s](platform::Canvas& canvas) {
+            ProjectState drawn = *s;
+            mur5::section::SectionTarget target{
+                canvas, mur5::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+                mur5::section::PensOfWidth(1)};
+            (void)mur5::DrawSlotSection(target, drawn);
+          }};
+}
+
 // 50 ducts of 0.9 m, 2 m apart, across the whole room, each with 20 RTB-13/14 of 2 m at
 // 700 l/s·m (50 l/s·m per slot row, within the sound data), 9.5 m up; the section shows the
 // first two ducts, the results sum the sound of all 1000 diffusers.
@@ -326,12 +372,14 @@ std::vector<CommandCase> CommandCases() {
       De11("DE-11", mur5::kVarDe11),
       De11("ZA-11VA", mur5::kVarZa11va),
       Va8(),
+      Slot("slot cooling, two sides", 1),
+      Slot("slot heating, two sides", 5),
+      RoundSlot("round slot, both sides", 2),
+      RoundSlot("round slot, heating", 4),
       WallNozzles("wall nozzles cooling, one wall", false, 0),
       WallNozzles("wall nozzles cooling, opposite walls", false, 1),
       WallNozzles("wall nozzles heating, one wall", true, 0),
       WallNozzles("wall nozzles heating, opposite walls", true, 1),
-      RoundSlot("round slot, both sides", 2),
-      RoundSlot("round slot, heating", 4),
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
                      kGraphHeight,

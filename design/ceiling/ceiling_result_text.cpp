@@ -6,6 +6,7 @@
 
 #include "design/ceiling/ceiling_results.h"
 #include "design/report/legend_text.h"
+#include "design/report/velocity_text.h"
 #include "design/section/separation_point.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/text.h"
@@ -26,22 +27,18 @@ float WorkingDifference(const ProjectState& s) {
   return static_cast<float>(D(s.Supply_TemperatureK) - room);
 }
 
-// A velocity piece: its value with two decimals, or "< 0.10м/с" below 0.1 m/s.
+// A velocity piece: the head with its length, then the value (report/velocity_text.h).
 std::string VelocityPiece(const char* head, float length, const char* symbol, float v) {
-  const std::string value = v >= 0.1 ? Format("%1.2fм/с", D(v)) : std::string("< 0.10м/с");
-  return Format(head, D(length)) + " : " + symbol + (v >= 0.1 ? " = " : " ") + value;
+  return VelocityText(Format(head, D(length)) + " : " + symbol, v);
 }
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  text += Format("\nУровень звуковой мощности шума,  излучаемого воздухораспределителем "
-                 "(степень открытия=%1.0f%%) :",
-                 D(s.Diffuser_Opening));
-  text += sound::PowerBandLines(level.lw, level.lwa);
-  text += "\n";
-  text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                 D(s.Room_OccupiedZoneHeight));
-  text += sound::PressureBandLines(level.room.lp, level.room.lpa, level.room.nr);
+  text += sound::SoundLevelLines(Format("Уровень звуковой мощности шума,  излучаемого "
+                                        "воздухораспределителем (степень открытия=%1.0f%%) :",
+                                        D(s.Diffuser_Opening)),
+                                 level.lw, level.lwa, s.Room_OccupiedZoneHeight, level.room.lp,
+                                 level.room.lpa, level.room.nr);
 }
 
 }  // namespace

@@ -135,11 +135,7 @@ ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heatin
         Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
   if (!r.sound) return lines;
-  if (s.Criteria_SoundIncrease > 0) {
-    lines.emplace_back(
-        Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-               D(s.Criteria_SoundIncrease)));
-  }
+  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :");
   for (ReportLine& line : ReportSoundPowerLines(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));

@@ -146,11 +146,7 @@ ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
   if (s.Grille_Regulator == 2) lines.emplace_back("Тип регулятора расхода : E");
   lines.emplace_back(Format("Положение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening)));
   if (auto line = PressureDropLine(s, r)) lines.emplace_back(std::move(*line));
-  if (s.Criteria_SoundIncrease > 0) {
-    lines.emplace_back(
-        Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-               D(s.Criteria_SoundIncrease)));
-  }
+  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   auto append = [&lines](ReportLines more) {
     for (ReportLine& line : more) lines.push_back(std::move(line));
   };

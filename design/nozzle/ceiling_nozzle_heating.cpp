@@ -75,6 +75,12 @@ HeatingTrace TraceWarmJet(const CeilingNozzleJet& j, const MarchStart& start, do
   return t;
 }
 
+std::optional<LowestPoint> TurningJetLowestPoint(const CeilingNozzleJet& jet) {
+  // The outlines within 1° of the vertical trace their own.
+  if (!(std::fabs(jet.alpha) > 1)) return std::nullopt;
+  return TraceWarmJet(jet, Inclined(jet.alpha, jet.Lean() * 0.1f), 0.1).lowest;
+}
+
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
                                                        NozzleJetCases& cases) {
@@ -82,11 +88,7 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
   const auto frame = DrawSectionFrame(target, s, NozzleDrawing::CeilingHeating);
   if (!frame) return frame.error();
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Heating);
-  // The lowest point of the jet on α; the outlines within 1° of the vertical trace their own.
-  std::optional<LowestPoint> lowest;
-  if (std::fabs(jet.alpha) > 1) {
-    lowest = TraceWarmJet(jet, Inclined(jet.alpha, jet.Lean() * 0.1f), 0.1).lowest;
-  }
+  const std::optional<LowestPoint> lowest = TurningJetLowestPoint(jet);
   const bool reaches = TraceWarmJet(jet, ValueTrace(jet, 0.1f), 0.1).reachesFloor;
   cases.Nozzle_CeilingJetCase1 = reaches ? 0 : 1;
   cases.Nozzle_CeilingJetCase2 = reaches ? 1 : 0;

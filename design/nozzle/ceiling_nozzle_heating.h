@@ -34,6 +34,10 @@ struct HeatingTrace {
 // Runs `start` while v ≥ `limit`, below the floor as well.
 HeatingTrace TraceWarmJet(const CeilingNozzleJet& jet, const MarchStart& start, double limit);
 
+// The lowest point of the jet's trace on α from ±0.1 m while v ≥ 0.1 m/s, which the turning
+// jet's outline starts from; none within 1° of the vertical, whose outlines trace their own.
+std::optional<LowestPoint> TurningJetLowestPoint(const CeilingNozzleJet& jet);
+
 // The drawing: the frame of the ceiling heating section and its outlet-velocity check (3 and
 // 35 m/s), then the reach test into the two flags (exactly one of them 1) and the turning jet's
 // outline or the landing jet in the warm pen. Returns the frame's message, if any; a failed

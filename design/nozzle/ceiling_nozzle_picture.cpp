@@ -2,6 +2,8 @@
 
 #include "design/nozzle/ceiling_nozzle_cooling.h"
 #include "design/nozzle/ceiling_nozzle_heating.h"
+#include "design/nozzle/ceiling_nozzle_landing.h"
+#include "design/nozzle/ceiling_nozzle_turning.h"
 #include "design/nozzle/nozzle_types.h"
 
 namespace mur5 {
@@ -21,6 +23,22 @@ std::optional<platform::FailedCheck> DrawCeilingNozzleSection(section::SectionTa
     return ceiling_nozzle::Calculate_Heating(target, s, cases);
   }
   return ceiling_nozzle::Calculate_Cooling(target, s, cases);
+}
+
+void DrawCeilingNozzleCase(section::SectionTarget& target, const section::SectionFrame& frame,
+                           const ProjectState& s, const NozzleJetCases& cases) {
+  using namespace ceiling_nozzle;
+  if (!IsHeating(s)) {
+    if (cases.Nozzle_CeilingJetCase2 == 1) {
+      DrawLandingJet(target, frame, CeilingNozzleJetOf(s, Supply::Cooling));
+    }
+    return;
+  }
+  const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Heating);
+  if (cases.Nozzle_CeilingJetCase1 == 1) {
+    DrawTurningJet(target, frame, jet, TurningJetLowestPoint(jet));
+  }
+  if (cases.Nozzle_CeilingJetCase2 == 1) DrawLandingJet(target, frame, jet);
 }
 
 std::optional<platform::FailedCheck> DrawCeilingNozzlePicture(platform::Canvas& canvas,

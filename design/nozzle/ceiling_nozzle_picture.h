@@ -24,6 +24,13 @@ std::optional<platform::FailedCheck> DrawCeilingNozzleSection(section::SectionTa
                                                               const ProjectState& s,
                                                               NozzleJetCases& cases);
 
+// The jets of the case that the last drawing left in `cases`, on `frame` (the frame of the
+// drawing, already drawn), without deciding the case again: when cooling the cold jet that
+// lands (Nozzle_CeilingJetCase2), when heating the warm jet that turns back (Case1) and the one
+// that lands (Case2). The printed report draws the window's case so.
+void DrawCeilingNozzleCase(section::SectionTarget& target, const section::SectionFrame& frame,
+                           const ProjectState& s, const NozzleJetCases& cases);
+
 // The same on the window's picture: the screen frame of the drawing over the whole canvas.
 std::optional<platform::FailedCheck> DrawCeilingNozzlePicture(platform::Canvas& canvas,
                                                               const ProjectState& s,

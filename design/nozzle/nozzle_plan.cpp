@@ -35,7 +35,7 @@ template <typename CentreOf>
 void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double scale,
                      const NozzleLayoutStyle& style, CentreOf centreOf) {
   const double d = s.Nozzle_OutletDiameter;
-  canvas.pen = Pen{Black, style.penWidth, PenStyle::Solid};
+  canvas.pen = style.outline;
   canvas.brush = Brush{White, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
@@ -48,14 +48,9 @@ void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double sca
   }
 }
 
-// Where the nozzles of the wall row stand up the picture, px.
-double WallRowY(const PlanFrame& f, const ProjectState& s) {
-  return f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
-}
-
 void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
                  const NozzleLayoutStyle& style) {
-  const double y = WallRowY(f, s);
+  const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
   DrawNozzleDiscs(canvas, s, f.kx, style,
                   [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
 }
@@ -67,6 +62,7 @@ void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectS
                   [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
 }
 
+// A duct strip or a nozzle box, filled with the current brush and outlined with the pen.
 void Box(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
          const NozzleLayoutStyle& style) {
   if (style.boxesOfLines) {
@@ -85,7 +81,7 @@ void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double 
 void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two,
                const NozzleLayoutStyle& style) {
   const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
-  canvas.pen = Pen{Black, style.penWidth, PenStyle::Solid};
+  canvas.pen = style.outline;
   canvas.brush = Brush{Silver, BrushStyle::Solid};
   DrawDuct(canvas, f, s.Nozzle_X1, D1, style);
   if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1, style);
@@ -109,6 +105,18 @@ PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
   return PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
 }
 
+PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
+  static constexpr section::AxisBands kPrintedBands{{{{5, 0.5, 0.5},
+                                                      {10, 1, 1},
+                                                      {35, 2, 2},
+                                                      {70, 5, 5},
+                                                      {section::GridBands::kBeyond, 10, 10}}},
+                                                    5};
+  const section::AxisBands& up =
+      floorPlan ? kPrintedBands : section::GridBands::CeilingNozzle.height;
+  return PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};
+}
+
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   PlanFrameStyle style;
   // The numbers in points rather than 8 pixels: at 8 pixels the decimal point of "0.5" and
@@ -125,43 +133,39 @@ PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   return style;
 }
 
-bool IsNozzleWallView(int mode) { return mode == kNozzleOneWall || mode == kNozzleOppositeWalls; }
-
-std::optional<PlanExtent> NozzlePlacementExtent(const ProjectState& s) {
+PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
   const int mode = s.Nozzle_Mode;
-  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return std::nullopt;
-  return IsNozzleWallView(mode) ? PlanExtent{s.Room_Width, s.Room_Height}
-                                : PlanExtent{s.Room_Length, s.Room_Width};
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) {
+    canvas.brush = Brush{White, BrushStyle::Solid};
+    canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
+    return PlanFrame{};
+  }
+  const bool wall = IsNozzleWallLayout(s);
+  const PlanExtent extent = NozzleLayoutExtent(s);
+  const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
+  DrawNozzleLayout(canvas, f, s, NozzleLayoutStyle{});
+  return f;
+}
+
+bool IsNozzleWallLayout(const ProjectState& s) {
+  return s.Nozzle_Mode == kNozzleOneWall || s.Nozzle_Mode == kNozzleOppositeWalls;
+}
+
+PlanExtent NozzleLayoutExtent(const ProjectState& s) {
+  return IsNozzleWallLayout(s) ? PlanExtent{s.Room_Width, s.Room_Height}
+                               : PlanExtent{s.Room_Length, s.Room_Width};
 }
 
 void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
                       const NozzleLayoutStyle& style) {
   if (!f.drawn) return;
-  const int mode = s.Nozzle_Mode;
-  if (IsNozzleWallView(mode)) {
+  if (IsNozzleWallLayout(s)) {
     DrawWallRow(canvas, f, s, style);
-  } else if (mode == kNozzleCeiling) {
+  } else if (s.Nozzle_Mode == kNozzleCeiling) {
     DrawCeilingRow(canvas, f, s, style);
-  } else if (mode == kNozzleOneDuct || mode == kNozzleTwoDucts) {
-    DrawDucts(canvas, f, s, mode == kNozzleTwoDucts, style);
+  } else if (s.Nozzle_Mode == kNozzleOneDuct || s.Nozzle_Mode == kNozzleTwoDucts) {
+    DrawDucts(canvas, f, s, s.Nozzle_Mode == kNozzleTwoDucts, style);
   }
-}
-
-PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
-  const auto extent = NozzlePlacementExtent(s);
-  if (!extent) {
-    canvas.brush = Brush{White, BrushStyle::Solid};
-    canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
-    return PlanFrame{};
-  }
-  const bool wall = IsNozzleWallView(s.Nozzle_Mode);
-  const PlanFrame f = PlanViewFrame(canvas, *extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
-  DrawNozzleLayout(canvas, f, s, NozzleLayoutStyle{});
-  return f;
-}
-
-double NozzleWallLabelY(const PlanFrame& f, const ProjectState& s) {
-  return f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
 }
 
 std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s) {

@@ -20,34 +20,16 @@ namespace mur5 {
 // a floor plan shorter than it is wide steps along its length as across its width.
 PlanGridPolicy NozzlePlanGrid(bool floorPlan);
 
+// The printed pages' grid: as that one with a fifth band, 10 m beyond 70 m (the wall's height
+// keeps 5 m beyond 35 m), and the step across taken from the axis up whenever the layout is
+// narrower than it is tall.
+PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan);
+
 // The window's scaffold for that grid: the area 0.9 of the picture's width, at most 0.54 of
 // it high; maroon numbers in the canvas font's size (8 points), the height numbers 0.025 w
 // left of the area and 0.01 w above their lines, the length numbers 0.005 w left of theirs and
 // 0.005 h below the area.
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
-
-// How the nozzles and ducts of a layout are drawn: the window's black pen of 1 pixel, a nozzle
-// as a white disc of radius `ringRadius` outlet diameters with a black one of half that in it,
-// the ducts and nozzle boxes as rectangles; a printed page widens the pen and the discs and
-// draws each box filled, then outlined by four lines (`boxesOfLines`).
-struct NozzleLayoutStyle {
-  int penWidth = 1;
-  double ringRadius = 1.3;
-  bool boxesOfLines = false;
-};
-
-// The wall views (one wall, opposite walls) against the floor plans (ceiling, ducts).
-bool IsNozzleWallView(int mode);
-// The extent of the layout of Nozzle_Mode: room width × height for the wall views, length ×
-// width for the floor plans; nothing for a mode outside 0 … 4.
-std::optional<PlanExtent> NozzlePlacementExtent(const ProjectState& s);
-
-// The nozzles and ducts of Nozzle_Mode in a frame already drawn (see DrawNozzlePlacement).
-void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
-                      const NozzleLayoutStyle& style);
-
-// The line the labels of a wall view stand on: 1.8 outlet diameters below the nozzle centres.
-double NozzleWallLabelY(const PlanFrame& f, const ProjectState& s);
 
 // Draws the layout of Nozzle_Mode over the whole canvas, white first: the wall with one
 // wall's row of nozzles (modes 0 and 1), or the plan with the ceiling row at Nozzle_X1
@@ -56,6 +38,27 @@ double NozzleWallLabelY(const PlanFrame& f, const ProjectState& s);
 // is a white disc of 2.6 outlet diameters with a black one of 1.3 in it. Nozzle i stands
 // X3 + i · db along the row. Another mode leaves the picture white (frame not drawn).
 PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s);
+
+// The wall layouts (modes 0 and 1) show the wall, the others the floor plan: the extent of
+// either (room width and height, or length and width).
+bool IsNozzleWallLayout(const ProjectState& s);
+PlanExtent NozzleLayoutExtent(const ProjectState& s);
+
+// How a layout draws its nozzles and ducts: outlined with `outline` (black, 1 pixel on the
+// screen), a nozzle as a white disc of radius `ringRadius` outlet diameters with a black one of
+// half that in it, the duct strips and nozzle boxes as rectangles or, with `boxesOfLines`,
+// filled and then outlined by four lines.
+struct NozzleLayoutStyle {
+  platform::Pen outline{platform::colors::Black, 1, platform::PenStyle::Solid};
+  double ringRadius = 1.3;
+  bool boxesOfLines = false;
+};
+
+// The layout of Nozzle_Mode alone on a frame already drawn (nothing on one that was not, or
+// for another mode): the placement view draws it so, and so do the printed reports on their
+// page.
+void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
+                      const NozzleLayoutStyle& style);
 
 // What the view writes beside its layout.
 struct NozzlePlacementTexts {

@@ -1,36 +1,85 @@
 #pragma once
-// The one-page reports ("Расчет воздухораспределения") of the wall nozzle window (one wall,
-// opposite walls) and the duct nozzle window (one duct, opposite ducts): the result layout of
-// the report frame, the section with the jets of the flags, the placement, the legend, the
-// room and placement values, the criteria, the nozzle block and the results. The two pages
-// differ in their drawings, a few texts, the results' line height and the routines they ask.
+// The blocks of the one-page nozzle reports ("Расчет воздухораспределения"): every nozzle
+// results window prints its design on a page of the same blocks at the same places, with its
+// own section drawing, legend, placement values, supply lines and jet lines. The section at
+// (0.09 W, 0.2 H) is the report's own; the placement view, the legend, the room, placement,
+// criteria, nozzle and results blocks are drawn here.
 
-#include "design/lookup/table_source.h"
-#include "design/nozzle/nozzle_jet_cases.h"
+#include <string>
+#include <vector>
+
+#include "design/nozzle/nozzle_data_values.h"
+#include "design/nozzle/nozzle_room_sound.h"
+#include "design/plan/plan_view_frame.h"
 #include "design/project/project_state.h"
+#include "design/report/report_blocks.h"
 #include "design/report/report_page.h"
-#include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
-enum class NozzleReportKind { Wall, Duct };
+// The legend's symbols and its placement symbols under "Размещение :". The walls list X3, X4,
+// nb and db; the ceiling X1 and X2 before them; the ducts name the duct's height and the
+// installation angle as well, and their own X1 to X4 of the walls.
+struct NozzleReportLegend {
+  std::vector<std::string> symbols;
+  std::vector<std::string> placement;
+};
+NozzleReportLegend NozzleReportLegendOf(NozzleWindow window);
 
-// Draws the body on `page` after the frame. The results are computed first: a product database
-// or table that cannot be read is the error, with nothing drawn. A routine whose status is not
-// 0 leaves its lines out and the lines after them move up. Writes nothing.
-platform::Result<void> DrawNozzleReport(ReportPage& page, const ProjectState& s,
-                                        NozzleReportKind kind, const NozzleJetCases& cases,
-                                        const lookup::TableSource& tables = lookup::KeptTables());
+// The placement values: "X1 = %1.2fм" and "X2 = %1.2fм" when `withX1X2`, then X3, X4,
+// "nb = %d", "db = %1.2fм" and "H = %1.1fм" of the mounting height.
+ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2);
 
-// The message the wall page has to show before it is printed: the cold pair from opposite
-// walls whose flags hold the ceiling case (flag 4), which has no outline of its own.
-bool WallReportHasCeilingMessage(const ProjectState& s, const NozzleJetCases& cases);
+// The supply of the wall and ceiling modes ("Приток : из одной стены", "… из противоположных
+// стен", "… Потолок"; none for another mode) and "Угол выпуска струи = %1.0f°".
+ReportLines NozzleReportSupplyLines(const ProjectState& s);
 
-// "Напечатать" of the results window: the print dialog, then (the wall page) the flag-4
-// message once the dialog is confirmed and before the job begins, then the frame and the body
-// on one page with the process-wide flags. Cancel begins nothing; a logo that cannot be loaded
-// is shown and nothing is begun; an error while the page is drawn aborts the job and is then
-// shown. False when cancelled.
-bool PrintNozzleReport(const ProjectState& s, NozzleReportKind kind);
+// The ducts' supply ("Приток : Один воздуховод", "… Противоположные воздуховоды"; none for
+// another mode), "Угол установки : %1.0f°" and "Угол выпуска струи : %1.0f°".
+ReportLines NozzleReportDuctSupplyLines(const ProjectState& s);
 
-}  // namespace mur5
+// vH1 and vH2 as the window's text writes them ("= %1.2fм/с" from 0.1 m/s, "< 0.10м/с" below).
+ReportLines NozzleReportVelocityLines(float vH1, float vH2);
+
+// The results: the size ("Типоразмер сопла : %s %s"), the flow per nozzle with its m³/h, the
+// outlet area and (with an area) the outlet velocity; `jetLines`; the pressure drop of the
+// mounting, one decimal below 25 Pa and none from 25 Pa on; the fan and duct noise when above
+// 0; the sound power group and the room sound group at the zone height, each two steps below
+// the line before. A value that `data` does not hold leaves its lines out.
+ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& jetLines,
+                                    const NozzleDataValues& data);
+
+// The printed placement view: the grid steps 0.5, 1, 2, 5 and 10 m by 5, 10, 35 and 70 m of
+// each axis (the wall's height 5 m beyond 35 m), a number at every grid line ("%1.1f" on a
+// 0.5 m step), the step across taken from the axis up when the view is narrower than tall;
+// black numbers of 0.015 W, the upward ones 0.025 W left of the view and 0.01 W above their
+// lines, those across 0.005 H below it.
+PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan);
+
+// "Размещение сопел :" at (0.09 W, 0.47 H) and the layout of Nozzle_Mode (the wall, or the
+// floor plan with the ceiling row or the ducts) from (0.09 W, 0.5 H), 0.45 W wide, its height
+// capped at 0.27 W: white, grey outline (pen 4) and grid (pen 3), the nozzles outlined black
+// with the grid's width, the duct strips and stubs filled and outlined by lines. The wall view
+// has rings of 2.8 and discs of 1.4 outlet diameters and its values in red (0.017 W) 1.8 outlet
+// diameters below the nozzles: "X3=%1.1f" and "X4=%1.1f" above 0.1 m, "db=%1.1f" at the second
+// nozzle above 0. Leaves a black pen of the grid's width and a white brush.
+PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s);
+
+// What a nozzle report prints in its blocks.
+struct NozzleReportBlocks {
+  NozzleReportLegend legend;
+  ReportLines placement;  // "Размещение :" at (0.86 W, 0.27 H)
+  ReportLines nozzle;     // "Сопла :" at (0.09 W, 0.9 H)
+  bool heating = false;   // the results heading
+  ReportLines results;    // at (0.43 W, 0.73 H)
+  double resultsLineFont = 0.014;
+};
+
+// The blocks after the two drawings, every line 0.011 H below the one before (on the running
+// position) in 0.014 W: the legend at (0.61 W, 0.47 H) in 0.012 W, 0.01 H apart; the room at
+// (0.86 W, 0.16 H); the placement values; the criteria at (0.09 W, 0.73 H) from 0.751 H; the
+// nozzle lines from 0.921 H; the results from 0.75 H in their own line height.
+void DrawNozzleReportBlocks(ReportPage& page, const ProjectState& s,
+                            const NozzleReportBlocks& blocks);
+
+}  // namespace mur5::nozzle

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "design/nozzle/nozzle_data_values.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
-#include "design/nozzle/nozzle_sound_power.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
@@ -16,28 +16,6 @@ namespace {
 using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
-
-// The mounting words of the pressure-drop line and the sound power heading ("a" Latin, as the
-// texts have always had it).
-const char* MountingWords(bool perpendicular) {
-  return perpendicular ? "перпендикулярнaя установка" : "осевая установка";
-}
-
-bool IsPerpendicular(NozzleWindow window, const ProjectState& s) {
-  return window == NozzleWindow::Duct || s.Nozzle_Mounting != 0;
-}
-
-platform::Result<int> PressureDrop(bool perpendicular, const ProjectState& s, float& dpt,
-                                   const lookup::TableSource& tables) {
-  if (perpendicular) return Nozzle_Branch_dpt(s, dpt, tables);
-  return Nozzle_Axial_dpt(s, dpt);
-}
-
-platform::Result<int> SoundPower(bool perpendicular, const ProjectState& s, sound::BandValues& lw,
-                                 float& lwa, const lookup::TableSource& tables) {
-  if (perpendicular) return Nozzle_Branch_Lw(s, lw, lwa, tables);
-  return Nozzle_Axial_Lw(s, lw, lwa, tables);
-}
 
 }  // namespace
 
@@ -86,54 +64,30 @@ std::string JetVelocityLines(float vH1, float vH2) {
   return text;
 }
 
-const char* NozzleMountingWords(bool perpendicular) { return MountingWords(perpendicular); }
-
-platform::Result<NozzleDataResults> ComputeNozzleData(NozzleWindow window, const ProjectState& s,
-                                                      float listenerX,
-                                                      const lookup::TableSource& tables) {
-  NozzleDataResults r;
-  r.perpendicular = IsPerpendicular(window, s);
-  float dpt = 0;
-  auto dptStatus = PressureDrop(r.perpendicular, s, dpt, tables);
-  if (!dptStatus) return std::unexpected(dptStatus.error());
-  if (*dptStatus == 0) r.dpt = dpt;
-
-  NozzleDataResults::Power power;
-  auto lwStatus = SoundPower(r.perpendicular, s, power.lw, power.lwa, tables);
-  if (!lwStatus) return std::unexpected(lwStatus.error());
-  if (*lwStatus == 0) r.power = power;
-
-  // The room level is asked for whatever the sound power gave; it forms its own.
-  NozzleDataResults::Level level;
-  auto lpStatus = LpaSupply(window, s, listenerX, static_cast<float>(0.5 * D(s.Room_Width)),
-                            s.Room_OccupiedZoneHeight, level.lp, level.lpa, level.nr, tables);
-  if (!lpStatus) return std::unexpected(lpStatus.error());
-  if (*lpStatus == 0) r.level = level;
-  return r;
-}
-
 platform::Result<std::string> NozzleDataLines(NozzleWindow window, const ProjectState& s,
                                               float listenerX, const lookup::TableSource& tables) {
-  const auto r = ComputeNozzleData(window, s, listenerX, tables);
-  if (!r) return std::unexpected(r.error());
+  const auto values = NozzleDataOf(window, s, listenerX, tables);
+  if (!values) return std::unexpected(values.error());
+  const char* mounting = NozzleMountingWords(values->perpendicular);
   std::string text;
-  if (r->dpt) {
-    text += Format(D(*r->dpt) < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
-                                   : "\nПотери давления ( %s ) : dpt = %1.0fПа",
-                   MountingWords(r->perpendicular), D(*r->dpt));
+  if (values->dpt) {
+    const double dpt = D(*values->dpt);
+    text += Format(dpt < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
+                            : "\nПотери давления ( %s ) : dpt = %1.0fПа",
+                   mounting, dpt);
   }
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
-  if (r->power) {
+  if (values->power) {
     text += "\n";
-    text += Format("\nУровень звуковой мощности сопла ( %s ) :", MountingWords(r->perpendicular));
-    text += sound::PowerBandLines(r->power->lw, r->power->lwa);
+    text += Format("\nУровень звуковой мощности сопла ( %s ) :", mounting);
+    text += sound::PowerBandLines(values->power->lw, values->power->lwa);
   }
-  if (r->level) {
+  if (values->room) {
     text += "\n";
     text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
-    text += sound::PressureBandLines(r->level->lp, r->level->lpa, r->level->nr);
+    text += sound::PressureBandLines(values->room->lp, values->room->lpa, values->room->nr);
   }
   return text;
 }

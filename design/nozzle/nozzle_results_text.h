@@ -5,7 +5,6 @@
 // text is its head followed by the pieces it shows; each window keeps its own head and its own
 // choice of velocity routine (wall_nozzle_results_text.h for the walls).
 
-#include <optional>
 #include <string>
 
 #include "design/lookup/table_source.h"
@@ -38,31 +37,6 @@ std::string OutletLines(const ProjectState& s);
 // vH1 at the occupied zone and vH2 at the floor, each "= %1.2fм/с" from 0.1 m/s on and
 // "< 0.10м/с" below (the 32-bit value against the double 0.1).
 std::string JetVelocityLines(float vH1, float vH2);
-
-// What the pressure drop, sound power and room level routines give, each only with status 0,
-// called in that order; the room level asks the sound power again, so it goes with it.
-// `perpendicular`: the mounting the routines used. A database or table that cannot be read is
-// the error.
-struct NozzleDataResults {
-  bool perpendicular = false;
-  std::optional<float> dpt;  // Pa
-  struct Power {
-    sound::BandValues lw{};
-    float lwa = 0;
-  };
-  std::optional<Power> power;
-  struct Level {
-    sound::BandValues lp{};
-    float lpa = 0;
-    int nr = 0;
-  };
-  std::optional<Level> level;
-};
-platform::Result<NozzleDataResults> ComputeNozzleData(
-    NozzleWindow window, const ProjectState& s, float listenerX,
-    const lookup::TableSource& tables = lookup::KeptTables());
-// The mounting words of the pressure-drop line and the sound power heading.
-const char* NozzleMountingWords(bool perpendicular);
 
 // Everything after the velocities: the pressure drop with one decimal below 25 Pa and none
 // from 25 Pa on; a blank line; the fan and duct noise and the reverberation time when above 0;

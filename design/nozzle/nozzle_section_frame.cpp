@@ -51,11 +51,16 @@ std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectStat
   return std::nullopt;
 }
 
-std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
-    section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing) {
+section::DrawnSection DrawNozzleFrame(section::SectionTarget& target, const ProjectState& s,
+                                      NozzleDrawing drawing) {
   section::SectionInputs in = NozzleSectionInputs(s);
   in.flowLabelX = IsCeiling(drawing) ? s.Nozzle_X1 : 0;
-  section::DrawnSection frame = section::RoomSectionFrame(target.canvas, in, target.style);
+  return section::RoomSectionFrame(target.canvas, in, target.style);
+}
+
+std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
+    section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing) {
+  section::DrawnSection frame = DrawNozzleFrame(target, s, drawing);
   if (!frame) return frame;
   if (IsOneWall(drawing) || IsCeiling(drawing)) {
     if (auto failed = NozzleOutletVelocityCheck(s, true, IsCeiling(drawing) ? 35 : 30)) {

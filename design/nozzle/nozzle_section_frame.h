@@ -45,6 +45,11 @@ section::SectionInputs NozzleSectionInputs(const ProjectState& s);
 std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s,
                                                                bool checkLow, int upperLimit);
 
+// The frame of `drawing` alone, as below but without the outlet-velocity check: the printed
+// report gates its jets itself and shows no message.
+section::DrawnSection DrawNozzleFrame(section::SectionTarget& target, const ProjectState& s,
+                                      NozzleDrawing drawing);
+
 // Draws the frame of `drawing` for the design in `s` (the room, the zone, Nozzle_MountHeight
 // for "H=", Nozzle_FlowPerNozzle and, in the ceiling drawings, Nozzle_X1 for the flow label)
 // and returns its layout; then the one-wall drawings check the outlet velocity against 3 and

@@ -1,6 +1,8 @@
 #include "design/report/report_blocks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
@@ -126,22 +128,23 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
 
 namespace {
 
-// The eight bands as "LW63 = %1.0fдБ" … joined by three blanks, `rows` lines of them, the last
-// ending with `total`.
-ReportLines BandRows(const char* symbol, const sound::BandValues& v, const std::string& total,
-                     ReportBandRows rows) {
-  static constexpr int kHertz[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
-  const std::vector<size_t> ends =
-      rows == ReportBandRows::Three ? std::vector<size_t>{3, 6, 8} : std::vector<size_t>{5, 8};
+// The bands of `name` ("LW" or "Lp") in `rows`, "   " between them; `tail` ends the last line.
+ReportLines BandLines(const char* name, const sound::BandValues& v, const std::string& tail,
+                      ReportBandRows rows) {
+  static constexpr int kHz[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
+  static constexpr size_t kThreeRows[] = {3, 6, 8};
+  static constexpr size_t kTwoRows[] = {5, 8};
+  const std::span<const size_t> ends =
+      rows == ReportBandRows::Three ? std::span<const size_t>(kThreeRows) : kTwoRows;
   ReportLines lines;
   size_t band = 0;
-  for (const size_t end : ends) {
+  for (size_t end : ends) {
     std::string line;
     for (; band < end; ++band) {
       if (!line.empty()) line += "   ";
-      line += Format("%s%d = %1.0fдБ", symbol, kHertz[band], D(v[band]));
+      line += Format("%s%d = %1.0fдБ", name, kHz[band], D(v[band]));
     }
-    if (end == v.size()) line += "   " + total;
+    if (end == v.size()) line += "   " + tail;
     lines.emplace_back(std::move(line));
   }
   return lines;
@@ -150,15 +153,32 @@ ReportLines BandRows(const char* symbol, const sound::BandValues& v, const std::
 }  // namespace
 
 ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa, ReportBandRows rows) {
-  return BandRows("LW", lw, Format("LWA = %1.1fдБ(A)", D(lwa)), rows);
+  return BandLines("LW", lw, Format("LWA = %1.1fдБ(A)", D(lwa)), rows);
 }
 
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr, ReportBandRows rows) {
   ReportLines lines = {
       Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
-  for (ReportLine& line : BandRows("Lp", lp, Format("LpA = %1.1fдБ(A)   NR = %d", D(lpa), nr), rows)) {
+  for (ReportLine& line :
+       BandLines("Lp", lp, Format("LpA = %1.1fдБ(A)   NR = %d", D(lpa), nr), rows)) {
     lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::optional<ReportLine> ReportSoundIncreaseLine(float soundIncrease) {
+  if (!(soundIncrease > 0)) return std::nullopt;
+  return ReportLine(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                           D(soundIncrease)));
+}
+
+ReportLines ReportLinesOfText(std::string_view text) {
+  ReportLines lines;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    if (end > 0) lines.emplace_back(std::string(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return lines;
 }
@@ -328,25 +348,8 @@ PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
   s.gridPen = s.outlinePen;
   if (ceiling) {
     s.acrossNumbersDy = 0.005;
-    // The grid across steps 5 m from 39.9 m; the numbers keep the metre grid's steps.
-    s.grid.across = {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {section::GridBands::kBeyond, 5, 10}}}, 4};
+    s.grid.across = section::GridBands::PrintedSlot.length;  // 5 m apart from 39.9 m
   }
-  return s;
-}
-
-PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool wallView) {
-  using section::GridBands;
-  static constexpr section::AxisBands kLong{
-      {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {70, 5, 5}, {GridBands::kBeyond, 10, 10}}}, 5};
-  static constexpr section::AxisBands kWallHeight{
-      {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {GridBands::kBeyond, 5, 5}}}, 4};
-  PlanFrameStyle s = PrintedPlanStyle(page);
-  s.numberFontHeight = page.OfWidth(0.015);
-  s.upNumbersDx = -0.025;
-  s.upNumberLift = s.upWideNumberLift = 0.01;
-  s.liftsOfWidth = true;
-  s.acrossNumbersDy = 0.005;
-  s.grid = {kLong, wallView ? kWallHeight : kLong, section::AxisNumbers::Decimal, true};
   return s;
 }
 

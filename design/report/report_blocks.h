@@ -6,6 +6,7 @@
 // Places are fractions of the page width W and height H (see ReportPage); every
 // text is black.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,15 +115,26 @@ std::string ReportResultsHeading(bool heating);
 void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
                         const ReportLines& lines);
 
-// The octave sound power levels in three lines, "LW63 = %1.0fдБ   LW125 = …" to
-// "… LWA = %1.1fдБ(A)"; and the room level: "Уровень звукового давления в помещении на
-// расстоянии %1.1fм :" at the listener's height, then three lines to "… NR = %d".
-// The nozzle reports set the bands in two lines instead: 63 to 1000 Hz, then the rest.
+// How the eight octave bands are set out: in three lines (63 to 250, 500 to 2000, 4000 and
+// 8000 Hz with the A level) or in two (63 to 1000, 2000 to 8000 Hz with it), as the nozzle
+// reports print them.
 enum class ReportBandRows { Three, Two };
+
+// The octave sound power levels, "LW63 = %1.0fдБ   LW125 = …" to "… LWA = %1.1fдБ(A)"; and
+// the room level: "Уровень звукового давления в помещении на расстоянии %1.1fм :" at the
+// listener's height, then its bands to "… NR = %d".
 ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa,
                                   ReportBandRows rows = ReportBandRows::Three);
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr, ReportBandRows rows = ReportBandRows::Three);
+
+// "Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ" of the design's
+// increase of sound power; none when it is not above 0.
+std::optional<ReportLine> ReportSoundIncreaseLine(float soundIncrease);
+
+// The lines of a results window's text piece (every line of it begins with a line break), to
+// print the same lines on the page; blank lines are left out.
+ReportLines ReportLinesOfText(std::string_view text);
 
 // The legend of the symbols: "Обозначения :", the symbol lines `step` · H
 // apart, then, when there are placement symbols, "Размещение :" `placementStep`
@@ -206,13 +218,6 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
 // 0.01 H above their lines, the numbers across 0.005 H below it. The wall elevation: the
 // upward numbers 0.035 W left, lifted by their step, those across 0.01 H below.
 PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling);
-// The printed nozzle placement: the wall (`wallView`: room width across, height up) or the
-// floor plan; black numbers in 0.015 W, "%1.1f" on a 0.5 m step, the upward ones 0.025 W left
-// of the plan and 0.01 W above their lines, those across 0.005 W left of their lines and 0.005 H
-// below the plan. Both axes step 0.5, 1, 2, 5 and 10 m by 5, 10, 35 and 70 m (the wall's
-// height 5 m beyond 35 m), a number at every line; an extent narrower than it is high steps
-// across as up.
-PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool wallView);
 // An extent that is not positive and finite gets the heading alone (drawn false); one whose
 // grid would have more lines than the page has pixels gets the white box alone. Leaves the
 // style's grid pen.

@@ -70,6 +70,8 @@ std::optional<std::vector<sound::SoundPoint>> Sources(const ProjectState& s) {
 
 }  // namespace
 
+namespace slot {
+
 platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& lwa, BandValues& lp,
                                   float& lpa, int& nr, float x, float y, float z,
                                   const lookup::TableSource& tables) {
@@ -116,5 +118,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   nr = level.nr;
   return kSlotFound;
 }
+
+}  // namespace slot
 
 }  // namespace mur5

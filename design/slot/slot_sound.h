@@ -17,6 +17,9 @@
 
 namespace mur5 {
 
+// Its own namespace: the swirl diffusers' routine has the same name and arguments.
+namespace slot {
+
 // The sources are the ceiling grid (SlotDiffuser_X1 + i · dl, SlotDiffuser_X3 + j · db,
 // Room_Height), its second spacing 2 m and count ⌈L / 2⌉ · nb for L > 2 m, or in the wall modes
 // nb sources (0, SlotDiffuser_X3 + j · db, SlotDiffuser_MountHeight), their spacing 2 m and
@@ -27,5 +30,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
                                   float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());
+
+}  // namespace slot
 
 }  // namespace mur5

@@ -126,6 +126,10 @@ platform::Result<int> Diffuser_CoolRight_vL(const ProjectState& s, float& vL, fl
   return SharedPathVelocity(s, kRightShare, vL, L, y, tables);
 }
 
+double SlotWallTemperatureRatio(float b, float L, bool attached) {
+  return std::sqrt(3 * b * (attached ? 0.5 : 0.25) / 0.2 / L);
+}
+
 int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
@@ -147,7 +151,7 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
       path = static_cast<float>(
           path + std::hypot(static_cast<double>(x) - xPrev, static_cast<double>(y) - yPrev));
       vH1 = static_cast<float>(o.veff * std::sqrt(o.b / 0.2 / path));
-      dtL = static_cast<float>(dtz * std::sqrt(3 * o.b * 0.25 / 0.2 / path));
+      dtL = static_cast<float>(dtz * SlotWallTemperatureRatio(o.b, path, false));
       L = path;
     }
     xPrev = x;
@@ -168,7 +172,8 @@ platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, f
   auto found = PathVelocity(s, o, kWallJet, L, y, tables, v);
   if (!found || *found != kSlotFound) return found;
   vL = v;
-  dtL = static_cast<float>((static_cast<double>(o.t0) - o.tz) * std::sqrt(3 * o.b * 0.5 / 0.2 / L));
+  dtL = static_cast<float>((static_cast<double>(o.t0) - o.tz) *
+                           SlotWallTemperatureRatio(o.b, L, true));
   return kSlotFound;
 }
 

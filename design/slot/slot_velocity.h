@@ -51,6 +51,10 @@ platform::Result<int> Diffuser_CoolRight_vL(
 // nothing written when the first point already lies beyond H'. kSlotNoJet for a jet angle of
 // ±90° or more or a walk that would not end.
 inline constexpr int kSlotPassedRoom = 1;
+// dtL / dtz of a mode 3 jet of slot width b after the path L: √(3 · b · k / 0.2 / L) with k =
+// 0.25 for the free jet and 0.5 for the attached one. The wall routines give dtL as
+// (T0 − Tz) times it.
+double SlotWallTemperatureRatio(float b, float L, bool attached);
 int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L);
 
 // Mode 3, the jet attached to the ceiling, by the attached wall-jet rule (b written to

@@ -223,9 +223,13 @@ platform::Result<std::optional<SlotSection>> Framed(section::SectionTarget& t, P
 
 }  // namespace
 
-platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s) {
+bool IsFreeSlotWallJet(const ProjectState& s) {
   const std::optional<float> c = Clearance(s);
-  if (c && *c > kMaxClearance) return Calculate_CoolingWallJet(target, s);
+  return c && *c > kMaxClearance;
+}
+
+platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s) {
+  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s);
   return Calculate_CoolingWallCoanda(target, s);
 }
 

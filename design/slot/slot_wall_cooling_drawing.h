@@ -21,6 +21,9 @@
 
 namespace mur5 {
 
+// The clearance is above 0.3 m: mode 3 runs the free jet (drawing, angle and results).
+bool IsFreeSlotWallJet(const ProjectState& s);
+
 // Picks the drawing by the clearance and draws it.
 platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s);
 

@@ -37,4 +37,16 @@ std::string PressureBandLines(const BandValues& lp, float lpa, int nr) {
                 D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr);
 }
 
+std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw, float lwa,
+                            float listenerHeight, const BandValues& lp, float lpa, int nr) {
+  std::string text = "\n";
+  text += powerHeading;
+  text += PowerBandLines(lw, lwa);
+  text += "\n";
+  text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                 D(listenerHeight));
+  text += PressureBandLines(lp, lpa, nr);
+  return text;
+}
+
 }  // namespace mur5::sound

@@ -4,6 +4,7 @@
 // level at the listener. Each piece begins with its own line break.
 
 #include <string>
+#include <string_view>
 
 #include "design/sound/octave_bands.h"
 
@@ -18,5 +19,11 @@ std::string PowerBandLines(const BandValues& lw, float lwa);
 
 // "\nLp63 = …   Lp1000 = %1.0fдБ" and "\nLp2000 = …   LpA = %1.1fдБ(A)   NR = %d".
 std::string PressureBandLines(const BandValues& lp, float lpa, int nr);
+
+// The levels of a results text: "\n<powerHeading>" and the power bands, an empty line, then
+// "\nУровень звукового давления в помещении на расстоянии %1.1fм :" of the listener's height
+// and the pressure bands.
+std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw, float lwa,
+                            float listenerHeight, const BandValues& lp, float lpa, int nr);
 
 }  // namespace mur5::sound

@@ -182,12 +182,9 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
                 D(s.Criteria_SoundIncrease));
   }
   t += "\n";
-  t += "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  t += sound::PowerBandLines(snd.lw, snd.lwa);
-  t += "\n";
-  t += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-              D(s.Room_OccupiedZoneHeight));
-  t += sound::PressureBandLines(snd.lp, snd.lpa, snd.nr);
+  t += sound::SoundLevelLines(
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", snd.lw, snd.lwa,
+      s.Room_OccupiedZoneHeight, snd.lp, snd.lpa, snd.nr);
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "design/variable/va8_result_text.h"
 
 #include "design/report/legend_text.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/octave_bands.h"
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
@@ -66,19 +67,14 @@ void DesignLines(Builder& b, const ProjectState& s, const std::string& velocity,
                 D(s.VarDiffuser_FlowPerDiffuser), D(FlowPerHour(s))));
 }
 
-std::string AllowedVelocityLine(const ProjectState& s) {
+std::string AllowedVelocityText(const ProjectState& s) {
   return Format("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
                 D(s.Room_AllowedVelocity));
 }
 
-// "<head> = %1.2fм/с", or "<head> < 0.10м/с" below 0.1 m/s.
-std::string VelocityLine(const char* head, float v) {
-  return v >= 0.1 ? Format("%s = %1.2fм/с", head, D(v)) : Format("%s < 0.10м/с", head);
-}
-
 platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle,
                                bool attached, const lookup::TableSource& tables) {
-  DesignLines(b, s, AllowedVelocityLine(s), dtz);
+  DesignLines(b, s, AllowedVelocityText(s), dtz);
   if (setAngle) s.VarDiffuser_MountHeight = s.Room_Height;
   b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   b.Line("Угол поворота лопаток : Угол = 30°");
@@ -87,7 +83,7 @@ platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setA
   auto status = Diffuser_Cooling_vH1(s, v, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
-    b.Line(VelocityLine("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
+    b.Line(VelocityText("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
                         static_cast<float>(v * factor)));
   } else if (*status == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
@@ -98,7 +94,7 @@ platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setA
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
     const auto scaled = static_cast<float>(v * factor);
-    b.Line(VelocityLine("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
+    b.Line(VelocityText("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
     if (scaled > s.Room_AllowedVelocity) b.Warn(kWallVelocity);
   } else if (*status == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
@@ -147,7 +143,7 @@ platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
     return {};
   }
   b.Info(kHeatingNote);
-  DesignLines(b, s, AllowedVelocityLine(s), dtz);
+  DesignLines(b, s, AllowedVelocityText(s), dtz);
   b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
   b.Line(h1 >= 1 ? Format("Выброс диффузора : h1 = %1.1fм", D(h1))

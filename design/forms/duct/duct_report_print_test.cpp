@@ -5,14 +5,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "design/forms/duct/duct_results_form.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/project/project_state.h"
-#include "design/report/report_page_frame.h"
-#include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/pdf_print.h"
@@ -20,24 +17,13 @@
 namespace mur5 {
 namespace {
 
-class DuctReportPdfTest : public ::testing::Test {
+class DuctReportPdfTest : public ReportPdfTest {
  protected:
   void SetUp() override {
-    m_saved = platform::ProgramFolder();
-    std::error_code ignored;
-    std::filesystem::copy_file(m_saved + "../bin/" + kReportLogoFile,
-                               m_dir.File(kReportLogoFile), ignored);
+    ReportPdfTest::SetUp();
     air_testing::WriteProductDatabase(
         m_dir.Path(), "RTB13dpt", {air_testing::RampTable("RTB13_dpt", 19, 14, 1, 0.1, 0.01)});
-    platform::SetProgramFolder(m_dir.Path());
   }
-  void TearDown() override {
-    platform::SetProgramFolder(m_saved);
-    State() = ProjectState{};
-  }
-
-  air_testing::TempFolder m_dir;
-  std::string m_saved;
 };
 
 TEST_F(DuctReportPdfTest, EachModePrintsOnOnePage) {
@@ -68,7 +54,6 @@ TEST_F(DuctReportPdfTest, EachModePrintsOnOnePage) {
     float supplyK;
     bool onResultsPage;  // "Напечатать" of "Результаты" (Button5) rather than of the section
   } cases[] = {{1, 4, 1, 289, false}, {2, 5, 3, 289, true}, {4, 4, 2, 303, false}};
-  const char* kept = std::getenv("AIR_REPORT_PDF");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     s.DuctDiffuser_Mode = c.mode;
@@ -77,8 +62,7 @@ TEST_F(DuctReportPdfTest, EachModePrintsOnOnePage) {
     s.DuctDiffuser_dl = c.ducts > 1 ? 3 : 0;
     s.DuctDiffuser_X1 = c.ducts > 1 ? 2 : 5;
     s.Supply_TemperatureK = c.supplyK;
-    const std::string name = "_mode" + std::to_string(c.mode) + ".pdf";
-    const std::string path = kept != nullptr ? kept + name : m_dir.File("duct_report" + name);
+    const std::string path = PdfPath("duct_report", "_mode" + std::to_string(c.mode) + ".pdf");
     air_testing::PdfPrintServices pdf(path);
     platform::ScopedServices installed(pdf);
     auto form = air_testing::OpenForm<TForm34>(nullptr);

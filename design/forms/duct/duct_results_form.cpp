@@ -11,6 +11,7 @@
 #include "design/duct/duct_section.h"
 #include "design/duct/duct_types.h"
 #include "design/forms/duct/duct_plan_form.h"
+#include "design/forms/terminal_windows/angle_controls.h"
 #include "design/forms/terminal_windows/jet_type_form.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_wording.h"
@@ -29,13 +30,15 @@ bool RotatesTheCross(int mode) { return mode == 0 || mode == 1; }
 }  // namespace
 
 TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круглые щелевые диффузоры") {
-  Label3 = platform::MakeLabel(TabSheet1, "Label3", "Угол поворота", 9, 527);
-  TrackBar5 = new QSlider(Qt::Horizontal, TabSheet1);
-  TrackBar5->setObjectName("TrackBar5");
-  platform::SetLegacyGeometry(TrackBar5, 63, 524, 114, 25);
-  TrackBar5->setRange(0, 45);
-  TrackBar5->setTickPosition(QSlider::NoTicks);
-  StaticText1 = platform::MakeLabel(TabSheet1, "StaticText1", "", 180, 527);
+  const AngleControls angle = MakeAngleControls(TabSheet1, {.caption = "Угол поворота",
+                                                            .captionWidth = 0,
+                                                            .trackX = 63,
+                                                            .trackWidth = 114,
+                                                            .maximum = 45,
+                                                            .textX = 180});
+  Label3 = angle.Label3;
+  TrackBar5 = angle.TrackBar5;
+  StaticText1 = angle.StaticText1;
   AddPrintButtons([this] { Button4Click(); });
   const std::vector<QAction*> items =
       AddPictureMenu({{"Расстояние проникания для отопления", "PenetrationDistance1"},

@@ -1,6 +1,7 @@
 #include "design/forms/nozzle/nozzle_results_form.h"
 
 #include "design/nozzle/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling_nozzle_report.h"
 #include "design/project/project_state.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/image_box.h"
@@ -11,6 +12,7 @@ namespace mur5 {
 
 TForm39::TForm39(QWidget* owner) : ResultsPagesForm(owner, "TForm39", "Сопла") {
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
+  AddPrintButtons([this] { Button4Click(); });
 }
 
 void TForm39::TabSheet1Show() {
@@ -18,6 +20,10 @@ void TForm39::TabSheet1Show() {
     return DrawCeilingNozzlePicture(canvas, State(), NozzleCases());
   });
   if (message) platform::ShowFailedCheck(this, *message);
+}
+
+void TForm39::Button4Click() {
+  ceiling_nozzle::PrintCeilingNozzleReport(State(), NozzleCases());
 }
 
 void OpenCeilingNozzleResults(QWidget* owner) {

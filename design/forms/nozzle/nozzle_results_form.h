@@ -22,6 +22,9 @@ class TForm39 : public ResultsPagesForm {
   // The section with the cold or warm jet (the nozzles in the ceiling only), deciding the jet
   // case; its message, if any, after the picture.
   void TabSheet1Show();
+  // "Напечатать" of both pages: the one-page report of the design, drawing the case that the
+  // section left.
+  void Button4Click();
 };
 
 class TForm40 : public ResultsPagesForm {

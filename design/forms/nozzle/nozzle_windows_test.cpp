@@ -21,7 +21,7 @@
 #include "design/nozzle/duct_nozzle_opposite_heating.h"
 #include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_jet_cases.h"
-#include "design/nozzle/nozzle_report.h"
+#include "design/nozzle/duct_nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
@@ -261,7 +261,7 @@ TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
     const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
     air_testing::PdfPrintServices pdf(path);
     platform::ScopedServices installed(pdf);
-    EXPECT_TRUE(PrintNozzleReport(State(), NozzleReportKind::Duct));
+    EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(State(), NozzleCases()));
     EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
     EXPECT_EQ(air_testing::PdfPageCount(path), 1);
   }

@@ -5,7 +5,7 @@
 
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/nozzle/nozzle_jet_cases.h"
-#include "design/nozzle/nozzle_report.h"
+#include "design/nozzle/wall_nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/wall_nozzle_picture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
@@ -20,7 +20,7 @@ namespace mur5 {
 
 TForm37::TForm37(QWidget* owner) : ResultsPagesForm(owner, "TForm37", "Сопла") {
   AddPrintButtons([this] { Button4Click(); });
-  AddPictureMenu();
+  ShowPlacement1 = AddPictureMenu({{"Вид размещения", "ShowPlacement1"}})[0];
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
@@ -50,7 +50,7 @@ void TForm37::TabSheet3Show() {
 
 void TForm37::ShowPlacement1Click() { OpenNozzlePlanView(this); }
 
-void TForm37::Button4Click() { PrintNozzleReport(State(), NozzleReportKind::Wall); }
+void TForm37::Button4Click() { wall_nozzle::PrintWallNozzleReport(State(), NozzleCases()); }
 
 void OpenWallNozzleResults(QWidget* owner) {
   TForm37 form(owner);

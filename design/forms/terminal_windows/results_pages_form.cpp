@@ -49,10 +49,6 @@ void ResultsPagesForm::AddPrintButtons(std::function<void()> print) {
 }
 
 void ResultsPagesForm::AddPictureMenu(const char* separationItem, const char* separationName) {
-  if (separationItem == nullptr) {
-    ShowPlacement1 = AddPictureMenu({{"Вид размещения", "ShowPlacement1"}})[0];
-    return;
-  }
   const std::vector<QAction*> items =
       AddPictureMenu({{separationItem, separationName}, {"Вид размещения", "ShowPlacement1"}});
   Separation = items[0];

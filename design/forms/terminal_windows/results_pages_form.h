@@ -45,7 +45,7 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QPushButton* Button4 = nullptr;  // "Напечатать" on the first page, when added
   QPushButton* Button5 = nullptr;  // "Напечатать" on the second page, when added
   QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
-  QAction* Separation = nullptr;   // its separation item, when it has one
+  QAction* Separation = nullptr;   // its separation item
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
 
  protected:
@@ -54,10 +54,10 @@ class ResultsPagesForm : public platform::LegacyDialog {
   // "Напечатать" on the first two pages, disabled until the printed report is built; with
   // `print`, enabled and both running it.
   void AddPrintButtons(std::function<void()> print = {});
-  // The picture's right-click menu with `separationItem` (its action named `separationName`;
-  // none without one) and "Вид размещения", and the picture's hint "Нажмите правую кнопку
-  // мыши !". The window connects the items.
-  void AddPictureMenu(const char* separationItem = nullptr, const char* separationName = nullptr);
+  // The picture's right-click menu with `separationItem` (its action named `separationName`)
+  // and "Вид размещения", and the picture's hint "Нажмите правую кнопку мыши !". The window
+  // connects the items.
+  void AddPictureMenu(const char* separationItem, const char* separationName);
   // The same menu and hint with the window's own items (caption, action name), in order; their
   // actions, in the same order.
   struct PictureMenuItem {

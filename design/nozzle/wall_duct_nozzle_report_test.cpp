@@ -3,7 +3,9 @@
 // 10 × 6 × 4 m room) with constant product tables. Places are fractions of the page: the
 // results from 0.75 H on the 32-bit running position, 0.011 H apart and 0.022 H before a group
 // heading; the placement from (0.09 W, 0.5 H), at most 0.45 W × 0.27 W.
+#include "design/nozzle/duct_nozzle_report.h"
 #include "design/nozzle/nozzle_report.h"
+#include "design/nozzle/wall_nozzle_report.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "design/nozzle/duct_nozzle_heating.h"
 #include "design/nozzle/duct_nozzle_opposite_cooling.h"
 #include "design/nozzle/duct_nozzle_opposite_heating.h"
-#include "design/nozzle/nozzle_report_drawings.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_cooling.h"
 #include "design/nozzle/wall_nozzle_picture.h"
@@ -29,6 +30,8 @@ using platform::RecordedCall;
 using platform::RecordingCanvas;
 using platform::RecordingPrintJob;
 using namespace platform::colors;
+
+enum class NozzleReportKind { Wall, Duct };
 
 constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
@@ -50,7 +53,10 @@ class NozzleReportTest : public ReportTest {
   RecordingCanvas Page(NozzleReportKind kind, const NozzleJetCases& cases = {}) {
     RecordingCanvas canvas(kW, kH, 600);
     ReportPage page(canvas, kW, kH);
-    EXPECT_TRUE(DrawNozzleReport(page, m_state, kind, cases).has_value());
+    EXPECT_TRUE((kind == NozzleReportKind::Wall
+                     ? wall_nozzle::DrawWallNozzleReport(page, m_state, cases)
+                     : duct_nozzle::DrawDuctNozzleReport(page, m_state, cases))
+                    .has_value());
     return canvas;
   }
 };
@@ -223,12 +229,12 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
         two ? duct_nozzle::Calculate_Cooling_OppJets(target, m_state, flags)
             : duct_nozzle::Calculate_Cooling(target, m_state, flags);
       }
-      DrawPrintedDuctNozzleSection(printedPage, m_state, flags);
-      DrawPrintedDuctNozzleSection(unsetPage, m_state, {});
+      duct_nozzle::DrawPrintedDuctNozzleSection(printedPage, m_state, flags);
+      duct_nozzle::DrawPrintedDuctNozzleSection(unsetPage, m_state, {});
     } else {
       DrawWallNozzleSection(target, m_state, flags);
-      DrawPrintedWallNozzleSection(printedPage, m_state, flags);
-      DrawPrintedWallNozzleSection(unsetPage, m_state, {});
+      wall_nozzle::DrawPrintedWallNozzleSection(printedPage, m_state, flags);
+      wall_nozzle::DrawPrintedWallNozzleSection(unsetPage, m_state, {});
     }
     const auto onWindow = JetLines(window, pen);
     ASSERT_GT(onWindow.size(), 1u);
@@ -246,7 +252,7 @@ TEST_F(NozzleReportTest, PlacementViewsByModeAndExtent) {
     m_state.Nozzle_Mode = mode;
     RecordingCanvas canvas(kW, kH, 600);
     ReportPage page(canvas, kW, kH);
-    DrawPrintedNozzlePlacement(page, m_state);
+    nozzle::DrawPrintedNozzlePlacement(page, m_state);
     return canvas;
   };
   auto fills = [](const RecordingCanvas& c, platform::Color color) {
@@ -313,18 +319,18 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   m_state.Nozzle_Mode = 1;
   NozzleCases().Nozzle_WallJetCase4 = 1;
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(PrintNozzleReport(m_state, NozzleReportKind::Wall));
+  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
   EXPECT_TRUE(m_services->Messages().empty());
 
   RecordingPrintJob& refused = m_services->QueuePrintJob(kW, kH);
   refused.FailNextBegin({.code = platform::ErrorCode::PrinterNotStarted, .printer = "Laser"});
-  EXPECT_TRUE(PrintNozzleReport(m_state, NozzleReportKind::Wall));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
   ASSERT_EQ(m_services->Messages().size(), 1u);
   EXPECT_EQ(m_services->Messages()[0].text, kCeilingStrikeMessage);
   EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
 
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(PrintNozzleReport(m_state, NozzleReportKind::Wall));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
   EXPECT_TRUE(job.Ended());
   EXPECT_EQ(m_services->Messages().size(), 2u);
   EXPECT_TRUE(JetLines(job.Page(), Blue).empty());
@@ -333,14 +339,14 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   std::filesystem::remove(m_folder.File("GY4dpt.sqlite"));
   const size_t errors = m_services->ErrorBoxes().size();
   RecordingPrintJob& aborted = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(PrintNozzleReport(m_state, NozzleReportKind::Duct));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
   EXPECT_TRUE(aborted.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), errors + 1);
   EXPECT_NE(m_services->ErrorBoxes().back().find("GY4dpt"), std::string::npos);
 
   std::filesystem::remove(m_folder.File(kReportLogoFile));
   RecordingPrintJob& none = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(PrintNozzleReport(m_state, NozzleReportKind::Duct));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
   EXPECT_FALSE(none.Begun());
   EXPECT_NE(m_services->ErrorBoxes().back().find(kReportLogoFile), std::string::npos);
 }

@@ -1,0 +1,13 @@
+#include "design/report/velocity_text.h"
+
+#include "platform/core/text.h"
+
+namespace mur5 {
+
+std::string VelocityText(std::string_view head, float v) {
+  std::string text(head);
+  text += v >= 0.1 ? platform::Format(" = %1.2fм/с", static_cast<double>(v)) : " < 0.10м/с";
+  return text;
+}
+
+}  // namespace mur5

@@ -1,0 +1,340 @@
+// The results of the slot diffuser window on the fixture tables of slot_test_fixture.h, with the
+// pressure-drop and sound tables of RO-13/2 added for the two-sided heating: the text of every
+// discharge mode against its reference, the choice of wall and path, supply air at room
+// temperature, the sound table's limit, the menu's explanations and the track bar's angle.
+#include "design/slot/slot_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/report/velocity_text.h"
+#include "design/slot/slot_results_text.h"
+#include "design/slot/slot_section_drawing.h"
+#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_test_fixture.h"
+#include "platform/core/recording_canvas.h"
+#include "platform/testing/reference_check.h"
+
+namespace mur5 {
+namespace {
+
+using air_testing::ConstantTable;
+using air_testing::RampTable;
+
+class SlotResultsTest : public SlotTablesTest {
+ protected:
+  void SetUp() override {
+    SlotTablesTest::SetUp();
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "WFdpt",
+        {RampTable("WF13-1_7", 8, 4, 10, 10, 2), RampTable("WF13-2_7", 8, 4, 10, 10, 2),
+         ConstantTable("WF15-1i_7", 7, 4, 20), ConstantTable("WF15-1v_7", 7, 4, 30)});
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "WFlp",
+        {RampTable("WF13-1_8", 12, 4, 40, 1, 0), RampTable("WF13-1_9", 16, 8, -10, 1, 0),
+         RampTable("WF13-2_8", 12, 4, 40, 1, 0), RampTable("WF13-2_9", 16, 8, -10, 1, 0),
+         ConstantTable("WF14-1_8", 12, 4, 40), ConstantTable("WF14-1_9", 16, 8, -100)});
+  }
+
+  static SlotResults Results(ProjectState& s) {
+    auto r = ComputeSlotResults(s);
+    EXPECT_TRUE(r.has_value());
+    return r.value_or(SlotResults{});
+  }
+  static std::string Text(ProjectState s) { return SlotResultText(s, Results(s)); }
+};
+
+ProjectState Heating(int mode) {
+  ProjectState s = SlotDesign();
+  s.Supply_TemperatureK = 301;
+  s.SlotDiffuser_Mode = mode;
+  return s;
+}
+
+ProjectState OnWall(float mountHeight) {
+  ProjectState s = SlotDesign();
+  s.SlotDiffuser_Mode = 3;
+  s.SlotDiffuser_MountHeight = mountHeight;
+  return s;
+}
+
+// Every mode the slot tab lets through, with its own variants; the heading of each names it.
+TEST_F(SlotResultsTest, TextOfEveryModeMatchesItsReference) {
+  struct Case {
+    const char* name;
+    std::function<ProjectState()> design;
+  };
+  const Case cases[] = {
+      {"mode 0, one diffuser", [] { return SlotDesign(); }},
+      {"mode 0, two diffusers",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_nl = 2;
+         return s;
+       }},
+      {"mode 1, two diffusers, X1 = X2",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_Mode = 1;
+         s.SlotDiffuser_nl = 2;
+         s.SlotDiffuser_X2 = 2;
+         return s;
+       }},
+      {"mode 2, one diffuser nearer the left wall",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_Mode = 2;
+         s.SlotDiffuser_X2 = 7;
+         return s;
+       }},
+      {"mode 3, free jet", [] { return OnWall(2.5f); }},
+      {"mode 3, attached jet", [] { return OnWall(2.8f); }},
+      {"mode 4", [] { return Heating(4); }},
+      {"mode 5, two slots",
+       [] {
+         ProjectState s = Heating(5);
+         s.SlotDiffuser_SlotCountIndex = 1;
+         return s;
+       }},
+      {"mode 6", [] { return Heating(6); }},
+      {"mode 7 at -20°",
+       [] {
+         ProjectState s = Heating(7);
+         s.SlotDiffuser_MountHeight = 2.5f;
+         s.SlotDiffuser_JetAngle = -20;
+         return s;
+       }},
+      {"mode 8",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_Mode = 8;
+         s.SlotDiffuser_X2 = 7;
+         return s;
+       }},
+  };
+  std::string all;
+  for (const Case& c : cases) all += std::string("== ") + c.name + "\n" + Text(c.design()) + "\n";
+  EXPECT_TRUE(air_testing::MatchesReference(all, "design/slot/testdata/slot_result_texts.ref"));
+}
+
+// Mode 0 takes the farther wall (X1 on a tie), modes 1 and 2 the nearer one (X2 on a tie); the
+// paths are the wall distance plus H1 = 1.2 m and plus the room height 3 m.
+TEST_F(SlotResultsTest, WallOfTheTemperatureTextsByMode) {
+  struct Case {
+    int mode;
+    float x1, x2;
+    const char* zone;
+    const char* floor;
+  };
+  const Case cases[] = {
+      {0, 2, 2, "L=X1+H1 ( L=3.2м )", "L=X1+H ( L=5.0м )"},
+      {0, 2, 4, "L=X2+H1 ( L=5.2м )", "L=X2+H ( L=7.0м )"},
+      {1, 2, 2, "L=X2+H1 ( L=3.2м )", "L=X2+H ( L=5.0м )"},
+      {2, 2, 4, "L=X1+H1 ( L=3.2м )", "L=X1+H ( L=5.0м )"},
+      {2, 4, 2, "L=X2+H1 ( L=3.2м )", "L=X2+H ( L=5.0м )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ProjectState s = SlotDesign();
+    s.SlotDiffuser_Mode = c.mode;
+    s.SlotDiffuser_X1 = c.x1;
+    s.SlotDiffuser_X2 = c.x2;
+    const std::string text = Text(s);
+    EXPECT_NE(text.find(c.zone), std::string::npos) << text;
+    EXPECT_NE(text.find(c.floor), std::string::npos) << text;
+  }
+}
+
+TEST(SlotVelocityTextTest, ShowsTheValueFromOneTenthOn) {
+  EXPECT_EQ(VelocityText("vL", 0.1f), "vL = 0.10м/с");
+  EXPECT_EQ(VelocityText("vL", 0.099f), "vL < 0.10м/с");
+  EXPECT_EQ(VelocityText("vL", 1.234f), "vL = 1.23м/с");
+}
+
+// Supply air at room temperature passes the slot tab in the cooling modes: dtz is 0, and the
+// wall jet's ratio is still its own, never 0 / 0. (The free jet then rises no more and falls
+// no more: it passes the room length, so only the attached jet shows a ratio.)
+TEST_F(SlotResultsTest, RoomTemperatureSupplyShowsTheRatiosWithoutDividingByZero) {
+  for (float mount : {2.5f, 2.8f}) {
+    SCOPED_TRACE(mount);
+    ProjectState s = OnWall(mount);
+    s.Supply_TemperatureK = s.Room_Temperature + 273.0f;
+    const SlotResults r = Results(s);
+    EXPECT_EQ(r.dtz, 0);
+    int ratios = 0;
+    for (const SlotReading& reading : r.readings) {
+      if (const auto* q = std::get_if<SlotRatio>(&reading)) {
+        ++ratios;
+        EXPECT_GT(q->ratio, 0);
+        EXPECT_LT(q->ratio, 1);
+        EXPECT_EQ(q->dtL, 0);
+      }
+    }
+    EXPECT_EQ(ratios, mount > 2.6f ? 2 : 0);
+    const std::string text = SlotResultText(s, r);
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_NE(text.find("dtz = 0.0°C"), std::string::npos);
+  }
+}
+
+// The attached jet's ratio is √(3 · 0.015 · 0.5 / 0.2 / L) at L = 10 + 1.2 m: 0.10022, and dtL
+// = −6 K times it.
+TEST_F(SlotResultsTest, WallJetRatioIsTheJetsOwn) {
+  ProjectState s = OnWall(2.8f);
+  const SlotResults r = Results(s);
+  ASSERT_GE(r.readings.size(), 2u);
+  const auto& q = std::get<SlotRatio>(r.readings[1]);
+  EXPECT_NEAR(q.x, 11.2, 1e-5);
+  EXPECT_NEAR(q.ratio, 0.100223, 1e-6);
+  EXPECT_NEAR(q.dtL, -6 * 0.100223, 1e-5);
+}
+
+// A flow beyond the sound table: no sound block, and the window is told so.
+TEST_F(SlotResultsTest, FlowBeyondTheSoundTable) {
+  ProjectState s = SlotDesign();
+  s.SlotDiffuser_FlowPerMetre = 125;
+  const SlotResults r = Results(s);
+  EXPECT_TRUE(r.soundFlowOutside);
+  EXPECT_FALSE(r.sound);
+  EXPECT_EQ(SlotResultText(s, r).find("LW63"), std::string::npos);
+  ProjectState within = SlotDesign();
+  EXPECT_FALSE(Results(within).soundFlowOutside);
+}
+
+// Without fan noise or reverberation the sound block starts with two empty lines.
+TEST_F(SlotResultsTest, SoundBlockWithoutCriteria) {
+  ProjectState s = SlotDesign();
+  s.Criteria_ReverberationTime = 0;
+  const std::string text = Text(s);
+  EXPECT_NE(text.find("Пa\n\n\nУровень звуковой мощности шума,  излучаемого"), std::string::npos)
+      << text;
+}
+
+// RO-13/1 at 20 l/s per metre cooling by 6 K: Ar = −6.32210e-4 (veff / √2 in mode 1), xs = 2.5 ·
+// 0.015 / |Ar|^0.66666; mode 3 with the attached outlet is the same outlet with one slot.
+TEST_F(SlotResultsTest, SeparationPointByModeAndWithoutBuoyancy) {
+  struct Case {
+    int mode;
+    float supply;
+    const char* head;  // nullptr: no message
+  };
+  const Case cases[] = {
+      {0, 289, "Точка отрыва струи от потолка находится на расстоянии 5.1м !\n"},
+      {1, 289, "Точка отрыва струи от потолка находится на расстоянии 3.2м !\n"},
+      {3, 289, "Точка отрыва струи от потолка находится на расстоянии 5.1м !\n"},
+      {2, 295, "Струя не отрывается от потолка: приточный воздух имеет температуру помещения !\n"},
+      {4, 301, nullptr},
+      {8, 289, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ProjectState s = SlotDesign();
+    s.SlotDiffuser_Mode = c.mode;
+    s.Supply_TemperatureK = c.supply;
+    s.SlotDiffuser_SlotWidth = 1;
+    const auto message = SlotSeparationMessage(s);
+    if (c.head == nullptr) {
+      EXPECT_FALSE(message);
+      continue;
+    }
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->starts_with(c.head)) << *message;
+    EXPECT_TRUE(message->ends_with("обычно не отвечают требованиям комфорта."));
+    EXPECT_EQ(s.SlotDiffuser_SlotWidth, 0.015f);
+  }
+}
+
+// Mode 4 only; every mode stores the merged slots' width. RO-13/2 heating by 6 K: b = √2 ·
+// 0.015 m, veff = 1.08696 m/s, Ar = 3.5763e-3, h = b / Ar^0.66666 = 0.907 m, the rest depth
+// of the results' h1max.
+TEST_F(SlotResultsTest, PenetrationDistanceOfTheVerticalJet) {
+  ProjectState s = Heating(4);
+  s.SlotDiffuser_SlotCountIndex = 1;
+  const auto message = SlotPenetrationMessage(s);
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->starts_with(
+      "Дальнобойность струи или максимальная длина выброса для воздухораспределителя при "
+      "отоплении - 0.9м !\nВ неизотермических"))
+      << *message;
+  EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, static_cast<float>(std::sqrt(2.0) * 0.015));
+  ProjectState copy = s;
+  const auto heating = Results(copy).heating;
+  ASSERT_TRUE(heating);
+  EXPECT_NEAR(heating->h1max, 0.907, 1e-3);
+
+  ProjectState other = Heating(5);
+  other.SlotDiffuser_SlotWidth = 1;
+  EXPECT_FALSE(SlotPenetrationMessage(other));
+  EXPECT_FLOAT_EQ(other.SlotDiffuser_SlotWidth, 0.015f);
+}
+
+// Mode 3 stores the position, mode 7 minus it; the wall modes redraw only where their jet can
+// be drawn, the others store nothing.
+TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
+  struct Case {
+    int mode;
+    float mount;
+    float slotWidth;
+    int position;
+    float angle;
+    bool redraw;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, 2.5f, 0.015f, 20, 20, true, "20 °"},
+      {3, 2.7f, 0.015f, 20, 20, false, "20 °"},  // c = 3 − 2.7 − 0.0075 ≤ 0.3 m: attached
+      {7, 2.5f, 0.015f, 15, -15, true, "-15 °"},
+      {7, 2.9f, 0.015f, 15, -15, false, "-15 °"},  // c7 = 3 − 2.9 − 0.0075 ≤ 0.1 m
+      {0, 2.5f, 0.015f, 15, 0, false, "0 °"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ProjectState s = SlotDesign();
+    s.SlotDiffuser_Mode = c.mode;
+    s.SlotDiffuser_MountHeight = c.mount;
+    s.SlotDiffuser_SlotWidth = c.slotWidth;
+    EXPECT_EQ(StoreSlotJetAngle(s, c.position), c.redraw);
+    EXPECT_EQ(s.SlotDiffuser_JetAngle, c.angle);
+    EXPECT_EQ(SlotJetAngleText(s.SlotDiffuser_JetAngle), c.text);
+    if (c.mode != 0) {
+      EXPECT_EQ(SlotJetAngleTrackPosition(s), c.position);
+    }
+  }
+  ProjectState s = SlotDesign();
+  s.SlotDiffuser_Mode = 3;
+  s.SlotDiffuser_MountHeight = 2.5f;
+  for (auto [angle, position] : {std::pair{12.2f, 13}, {1e30f, 60}, {-5.0f, 0}}) {
+    s.SlotDiffuser_JetAngle = angle;
+    EXPECT_EQ(SlotJetAngleTrackPosition(s), position) << angle;
+  }
+  EXPECT_TRUE(HasSlotJetAngle(s));
+  s.SlotDiffuser_MountHeight = 2.6925f;  // c exactly 0.3 m: attached, no angle
+  EXPECT_FALSE(HasSlotJetAngle(s));
+}
+
+// A cooling mode in the heating case, and the reverse, leave the picture alone.
+TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
+  for (ProjectState s : {Heating(0), Heating(8), [] {
+         ProjectState c = SlotDesign();
+         c.SlotDiffuser_Mode = 4;
+         return c;
+       }()}) {
+    SCOPED_TRACE(s.SlotDiffuser_Mode);
+    platform::RecordingCanvas canvas(890, 506);
+    section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
+    ASSERT_TRUE(DrawSlotSection(target, s));
+    EXPECT_TRUE(canvas.Calls().empty());
+  }
+  ProjectState cold = SlotDesign();
+  platform::RecordingCanvas canvas(890, 506);
+  section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
+  ASSERT_TRUE(DrawSlotSection(target, cold));
+  EXPECT_FALSE(canvas.Calls().empty());
+}
+
+}  // namespace
+}  // namespace mur5

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of the slot diffuser results window: the size name, the text of "Результаты" from
+// the computed results (slot_results.h), the legend of "Спецификация" and the explanations of
+// the picture's menu. Each is rebuilt from the project when it is asked for.
+
+#include <optional>
+#include <string>
+
+#include "design/project/project_state.h"
+#include "design/slot/slot_results.h"
+
+namespace mur5 {
+
+// The message the window shows, under "LpA", when the flow lies beyond the sound tables.
+inline constexpr const char* kSlotSoundFlowMessage =
+    "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха превышает "
+    "допустимое значение.";
+
+// "RO-13/1" … "RO-13/4", "ZU-14/1" … "ZU-14/4", "VE-15/1"; empty outside the table.
+std::string SlotSizeName(const ProjectState& s);
+
+// The text of "Результаты": the design's head, the readings of the jets, the heating throw,
+// the pressure drop and the sound, each only when found.
+std::string SlotResultText(const ProjectState& s, const SlotResults& r);
+
+// The legend of "Спецификация".
+std::string SlotLegendText();
+
+// "Точка отрыва при охлаждении": where the cold jet of the modes 0 … 3 leaves the ceiling, or,
+// with supply air at room temperature, that it stays on it; nothing in the other modes or for
+// a diffuser without outlet data. Writes the single-slot width into SlotDiffuser_SlotWidth.
+std::optional<std::string> SlotSeparationMessage(ProjectState& s);
+
+// "Расстояние проникания для отопления": the throw of the vertical warm jet of mode 4; nothing
+// in the other modes, without buoyancy or without outlet data. Writes the slot width of the
+// merged slots into SlotDiffuser_SlotWidth in every mode.
+std::optional<std::string> SlotPenetrationMessage(ProjectState& s);
+
+}  // namespace mur5

@@ -1,0 +1,77 @@
+#include "design/slot/slot_section_drawing.h"
+
+#include <cmath>
+
+#include "design/slot/slot_bodies.h"
+#include "design/slot/slot_ceiling_drawing.h"
+#include "design/slot/slot_heating_drawing.h"
+#include "design/slot/slot_types.h"
+#include "design/slot/slot_unequal_drawing.h"
+#include "design/slot/slot_wall_cooling_drawing.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+constexpr double kWallJetClearance = 0.1;  // m between the heating wall jet's slot and ceiling
+
+bool IsCoolingCase(const ProjectState& s) {
+  return s.Room_Temperature + 273.0f >= s.Supply_TemperatureK;
+}
+
+}  // namespace
+
+platform::Result<void> DrawSlotSection(section::SectionTarget& target, ProjectState& s) {
+  const int mode = s.SlotDiffuser_Mode;
+  if (IsCoolingCase(s)) {
+    switch (mode) {
+      case kSlotCoolOneSide:
+      case kSlotCoolTwoSides:
+      case kSlotCoolOpposite: return Calculate_CoolingCeiling(target, s);
+      case kSlotCoolWall:
+        s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
+        return Calculate_CoolingWall(target, s);
+      case kSlotCoolUnequal: return Calculate_CoolingUnis(target, s);
+      default: return {};
+    }
+  }
+  switch (mode) {
+    case kSlotHeatVertical: return Calculate_HeatingVertical(target, s);
+    case kSlotHeatTwoSides: return Calculate_Heating2Sided(target, s);
+    case kSlotHeatOpposite: return Calculate_HeatingInclined(target, s);
+    case kSlotHeatWall: return Calculate_HeatingWallJet(target, s);
+    default: return {};
+  }
+}
+
+bool HasSlotJetAngle(const ProjectState& s) {
+  return s.SlotDiffuser_Mode == kSlotHeatWall ||
+         (s.SlotDiffuser_Mode == kSlotCoolWall && IsFreeSlotWallJet(s));
+}
+
+int SlotJetAngleTrackPosition(const ProjectState& s) {
+  const float angle = s.SlotDiffuser_Mode == kSlotHeatWall ? -s.SlotDiffuser_JetAngle
+                                                           : s.SlotDiffuser_JetAngle;
+  // The track bar holds 0 … 60; a stored angle beyond (a damaged file) stops at its ends.
+  if (!(angle > 0)) return 0;
+  if (angle >= kSlotJetAngleMaximum) return kSlotJetAngleMaximum;
+  return static_cast<int>(std::ceil(angle));
+}
+
+bool StoreSlotJetAngle(ProjectState& s, int position) {
+  if (s.SlotDiffuser_Mode == kSlotCoolWall) {
+    s.SlotDiffuser_JetAngle = static_cast<float>(position);
+    return IsFreeSlotWallJet(s);
+  }
+  if (s.SlotDiffuser_Mode != kSlotHeatWall) return false;
+  s.SlotDiffuser_JetAngle = static_cast<float>(0 - position);
+  const double clearance = static_cast<double>(s.Room_Height) - s.SlotDiffuser_MountHeight -
+                           0.5 * s.SlotDiffuser_SlotWidth;
+  return clearance > kWallJetClearance;
+}
+
+std::string SlotJetAngleText(float angle) {
+  return platform::Format("%1.0f °", static_cast<double>(angle));
+}
+
+}  // namespace mur5
