@@ -10,6 +10,7 @@
 #include "design/ceiling/ceiling_status.h"
 #include "design/lookup/band.h"
 #include "design/lookup/table_lookup.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 
 namespace mur5::ceiling {
@@ -172,16 +173,11 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
   }
 
   const BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  const auto sources = CeilingSoundSources(s);
-  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, {x, y, z}, room, level)) {
-    return kCeilingNoSoundLevel;
-  }
+  const auto level = sound::DesignRoomLevel(s, lw, q, CeilingSoundSources(s), {x, y, z});
+  if (!level) return kCeilingNoSoundLevel;
   out.lw = lw;
   out.lwa = sound::AWeightedPower(lw);
-  out.room = level;
+  out.room = *level;
   return kCeilingValueFound;
 }
 

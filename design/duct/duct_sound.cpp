@@ -9,7 +9,7 @@
 #include "design/duct/duct_types.h"
 #include "design/lookup/piecewise_linear.h"
 #include "design/sound/ceiling_directivity.h"
-#include "design/sound/room_sound.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 
 namespace mur5::duct {
@@ -46,19 +46,13 @@ int Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa, sound:
       sound::SoundPowerBands(base, kBandOffsets, s.Criteria_SoundIncrease);
   const sound::BandValues q = sound::DirectivityFactors(
       sound::smerni_faktor_strop, static_cast<float>(rows * kAreaPerRow));
-  const std::optional<std::vector<sound::SoundPoint>> sources = sound::GridSources(
-      s.DuctDiffuser_X1, s.DuctDiffuser_X3, s.DuctDiffuser_dl, s.DuctDiffuser_db,
-      s.DuctDiffuser_nl, s.DuctDiffuser_nb, s.DuctDiffuser_MountHeight);
-  if (!sources) return kDuctNoLevel;
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  if (!sound::RoomSoundLevel(bands, q, *sources, {x, y, z}, room, level)) return kDuctNoLevel;
-  lw = bands;
-  lwa = sound::AWeightedPower(bands);
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  const auto sources = sound::GridSources(s.DuctDiffuser_X1, s.DuctDiffuser_X3,
+                                          s.DuctDiffuser_dl, s.DuctDiffuser_db,
+                                          s.DuctDiffuser_nl, s.DuctDiffuser_nb,
+                                          s.DuctDiffuser_MountHeight);
+  const auto level = sound::DesignRoomLevel(s, bands, q, sources, {x, y, z});
+  if (!level) return kDuctNoLevel;
+  sound::HandOutSound(bands, *level, lw, lwa, lp, lpa, nr);
   return kDuctFound;
 }
 

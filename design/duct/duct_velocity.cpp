@@ -180,14 +180,9 @@ int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max) 
   h1 = h1max = 0;
   DuctOutlet o;
   if (int status = DuctOutletOf(s, DuctJet::Heating, o); status != kDuctFound) return status;
-  double rest = 0;
-  float depth = 0;
-  if (!section::WarmJetRestDepth(o.b, o.Ar, rest) ||
-      !section::WarmJetThrow(o.b, o.v0, o.Ar, s.Room_AllowedVelocity, depth)) {
+  if (!section::WarmJetDepths(o.b, o.v0, o.Ar, s.Room_AllowedVelocity, h1, h1max)) {
     return kDuctNoJet;
   }
-  h1 = depth;
-  h1max = static_cast<float>(rest);
   return kDuctFound;
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/grille/grille_product_status.h"
 #include "design/grille/grille_sound_power.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/wall_directivity.h"
 
 namespace mur5 {
@@ -39,16 +40,11 @@ platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z
   }
   if (!status || *status != kGrilleValueFound) return status;
 
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  const auto sources = GrilleSoundSources(s);
-  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, {x, y, z}, room, level)) {
-    return kGrilleNoSoundLevel;
-  }
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  const auto level = sound::DesignRoomLevel(s, lw, q, GrilleSoundSources(s), {x, y, z});
+  if (!level) return kGrilleNoSoundLevel;
+  lp = level->lp;
+  lpa = level->lpa;
+  nr = level->nr;
   return kGrilleValueFound;
 }
 

@@ -21,6 +21,7 @@
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/fixture_files.h"
+#include "platform/testing/reference_check.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
@@ -146,6 +147,21 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
   ExpectTextsInsideAndApart(page);
 }
 
+
+// The whole page of the cold jet that lands and of a warm one that turns back, as the window
+// leaves their cases.
+TEST_F(CeilingNozzleReportTest, WholePagesOfTheColdAndTheWarmJet) {
+  DrawWindowSection();
+  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
+                                            "design/nozzle/testdata/ceiling_nozzle_report_cold.ref"));
+  m_state.Supply_TemperatureK = 305;
+  m_state.Nozzle_FlowPerNozzle = 20;
+  m_state.Nozzle_JetAngle = 20;
+  DrawWindowSection();
+  ASSERT_EQ(m_cases.Nozzle_CeilingJetCase1, 1);
+  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
+                                            "design/nozzle/testdata/ceiling_nozzle_report_warm.ref"));
+}
 
 // Which lines the results print, and where, by the temperatures, the case the window left and
 // the statuses of the data routines: a line left out takes no room.

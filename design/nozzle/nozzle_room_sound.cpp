@@ -4,6 +4,7 @@
 #include "design/nozzle/nozzle_directivity.h"
 #include "design/nozzle/nozzle_sound_power.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/wall_directivity.h"
 
 namespace mur5::nozzle {
@@ -45,16 +46,11 @@ platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, floa
   const sound::BandValues q = sound::DirectivityFactors(
       window == NozzleWindow::Wall ? sound::smerni_faktor_vogal : smerni_faktor_strop,
       s.Nozzle_OutletArea);
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  const auto sources = NozzleSoundSources(window, s);
-  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, {x, y, z}, room, level)) {
-    return kNozzleNoSoundLevel;
-  }
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  const auto level = sound::DesignRoomLevel(s, lw, q, NozzleSoundSources(window, s), {x, y, z});
+  if (!level) return kNozzleNoSoundLevel;
+  lp = level->lp;
+  lpa = level->lpa;
+  nr = level->nr;
   return kNozzleValueFound;
 }
 

@@ -161,66 +161,32 @@ float InnerEdgeAt(const section::WallJet& layer, float t, float u) {
 }
 
 Apex FindApex(const WallNozzleJet& jet, BendSurface surface) {
-  Apex a;
-  const bool ceiling = surface == BendSurface::Ceiling;
-  const bool aimed = ceiling ? jet.theta > 0 : jet.theta < 0;
-  section::JetMarch m = jet.Trace();
-  while (m.v >= 0.2 && !a.found) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      const bool turned = ceiling ? e.theta <= 0 : e.theta >= 0;
-      if (aimed && turned) a = {true, m.y, e.r};
-    }
-    m.Advance();
-  }
-  return a;
-}
-
-section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
-                                 BendSurface surface) {
-  const bool ceiling = surface == BendSurface::Ceiling;
-  const bool aimed = ceiling ? jet.theta > 0 : jet.theta < 0;
-  const double gap = ceiling ? D(jet.RH) - jet.Hn - apex.ya : D(jet.Hn) + apex.ya;
-  if (!apex.found || !aimed || !(gap > 0) || !(apex.ba > 0)) return {1, jet.q.Ar};
-  return {std::pow(gap / apex.ba, D(c)), jet.q.Ar};
+  return section::FindApex(jet.Trace(), jet.theta, 0.2, surface);
 }
 
 namespace {
 
-// The height above the floor of the far edge at 0.2 m/s on the last step that has one, traced
-// along `axis` while v ≥ 0.2; Hn when no step has one.
-double LastFarEdge(const WallNozzleJet& jet, section::Trajectory axis, BendSurface surface) {
-  float y = 0;
-  section::JetMarch m = jet.Trace(axis);
-  while (m.v >= 0.2) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      y = surface == BendSurface::Ceiling ? e.yLower : e.yUpper;
-    }
-    m.Advance();
-  }
-  return D(jet.Hn) + y;
+// The surface's height above the floor.
+float SurfaceY(const WallNozzleJet& jet, BendSurface surface) {
+  return surface == BendSurface::Ceiling ? jet.RH : 0.0f;
 }
 
 }  // namespace
 
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
+                                 BendSurface surface) {
+  return section::BentAxis(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), c,
+                           surface);
+}
+
 float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface surface) {
-  float c = 0.15f;
-  const bool ceiling = surface == BendSurface::Ceiling;
-  // Where the exponent does not bend the axis, lowering it changes nothing.
-  if (AttachedAxis(jet, apex, c, surface).factor == 1) return c;
-  const auto beyond = [&](float exponent) {
-    const double h = LastFarEdge(jet, AttachedAxis(jet, apex, exponent, surface), surface);
-    return ceiling ? h > jet.RH : h < 0;
-  };
-  while (beyond(c)) {
-    const float lower = F(D(c) - 0.01);
-    if (lower < kLowestExponent) break;
-    c = lower;
-  }
-  return c;
+  const section::ExponentSearch search{.surface = surface,
+                                       .lowest = kLowestExponent,
+                                       .onlyWhereItHelps = false,
+                                       .freeCurveAtEnd = false};
+  return section::CeilingExponent(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface),
+                                  0.2, search)
+      .exponent;
 }
 
 double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }

@@ -6,6 +6,7 @@
 // ceiling. All values are 32-bit floats, each formula evaluated in double.
 
 #include "design/project/project_state.h"
+#include "design/section/attached_curve.h"
 #include "design/section/jet_march.h"
 #include "design/section/wall_jet.h"
 
@@ -36,7 +37,7 @@ WallNozzleJet WallNozzleJetOf(const ProjectState& s);
 
 // The surface a jet bends onto: a cold jet blown upward onto the ceiling, a warm jet blown
 // downward onto the floor.
-enum class BendSurface { Ceiling, Floor };
+using BendSurface = section::BendSurface;
 
 // Where a jet meets a surface, from one step of a trace: the axis velocity vw (m/s), J the half
 // of the 0.1 m/s half-width (m), I the axis height above the floor (m) and φw the local
@@ -123,11 +124,8 @@ float InnerEdgeAt(const section::WallJet& layer, float t, float u);
 
 // The turning point of such a jet: the first step, traced while v ≥ 0.2 m/s, whose direction
 // turns back (Ceiling: θ > 0 and φ ≤ 0, the apex; Floor: θ < 0 and φ ≥ 0, the lowest point);
-// its axis height y above the nozzle axis and its half-width b at 0.2 m/s.
-struct Apex {
-  bool found = false;
-  float ya = 0, ba = 0;
-};
+// its axis height y above the nozzle axis and its half-width b (r) at 0.2 m/s.
+using Apex = section::JetApex;
 Apex FindApex(const WallNozzleJet& jet, BendSurface surface = BendSurface::Ceiling);
 
 // The corrected axis of the jet with the exponent c: the buoyancy term scaled by (gap / b)^c,
@@ -138,8 +136,9 @@ section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, flo
 
 // The exponent of the corrected axis: from 0.15 down in steps of 0.01 while the far edge at
 // 0.2 m/s (the lower edge for the ceiling, the upper for the floor), at the last step that has
-// one, ends beyond the surface. The search runs only where the exponent changes the axis, and
-// stops at kLowestExponent, keeping the last exponent tried.
+// one, ends beyond the surface. The search runs wherever the exponent changes the axis, and
+// stops at kLowestExponent, keeping the last exponent tried (the shared search of
+// section::CeilingExponent with that end).
 inline constexpr float kLowestExponent = -1.0f;
 float AttachedExponent(const WallNozzleJet& jet, const Apex& apex,
                        BendSurface surface = BendSurface::Ceiling);

@@ -26,13 +26,7 @@ platform::ProgramWording Wording() {
 
 // The reasons are the system's own texts, as the program has always shown them.
 std::string DescribeFileReason(const platform::Error& e) {
-  using platform::ErrorCode;
-  if (e.code == ErrorCode::FileIsFolder) return "it is a folder";
-  if (e.code == ErrorCode::FileNotRegular) return "it is not a regular file";
-  if (e.code == ErrorCode::FileNameMissing) return "no file name";
-  if (e.systemError != 0) return std::strerror(e.systemError);
-  if (!e.systemMessage.empty()) return e.systemMessage;
-  return e.code == ErrorCode::FileUnreadable ? "read error" : e.message;
+  return platform::FileReason(e, [](int error) { return std::string(std::strerror(error)); });
 }
 
 std::string DescribeError(const platform::Error& e) {

@@ -5,86 +5,103 @@
 namespace mur5::section {
 namespace {
 
-// The far edge at `limit` (the lower one, or the upper one with `upper`) of the last point of
-// the pass while v ≥ limit, m above the floor; the outlet height when no point is that fast.
-double LastFarEdge(JetMarch m, float outletY, double limit, bool upper) {
+bool TowardsCeiling(BendSurface surface) { return surface == BendSurface::Ceiling; }
+
+bool Aimed(float angle, BendSurface surface) {
+  return TowardsCeiling(surface) ? angle > 0 : angle < 0;
+}
+
+// The far edge at `limit` (the lower one under the ceiling, the upper one over the floor) of
+// the last point of the pass while v ≥ limit, m above the floor; the outlet height when no
+// point is that fast.
+double LastFarEdge(JetMarch m, float outletY, double limit, BendSurface surface) {
   double edge = outletY;
   while (m.v >= limit) {
     m.Step();
     if (m.v >= limit) {
       const Envelope e = m.EdgesAt(limit);
-      edge = static_cast<double>(outletY) + (upper ? e.yUpper : e.yLower);
+      edge = static_cast<double>(outletY) + (TowardsCeiling(surface) ? e.yLower : e.yUpper);
     }
     m.Advance();
   }
   return edge;
 }
 
-// The first point with v ≥ limit whose direction has turned: θ ≤ 0 for a rising jet (`rising`),
-// θ ≥ 0 for a falling one.
-JetApex FindTurn(JetMarch m, double limit, bool rising) {
-  JetApex turn;
-  while (m.v >= limit && !turn.found) {
-    m.Step();
-    if (m.v >= limit) {
-      const Envelope e = m.EdgesAt(limit);
-      if (rising ? e.theta <= 0 : e.theta >= 0) turn = {true, m.y, e.r};
-    }
-    m.Advance();
-  }
-  return turn;
-}
-
-// The exponent search for the gap `gap` at the turning point; `outside(h)` tells whether the
-// far edge at the height h lies beyond the surface.
-template <class Outside>
-CeilingCurve SearchExponent(const JetMarch& base, const JetApex& turn, bool aimed, double gap,
-                            float outletY, double limit, bool upper, Outside outside) {
-  CeilingCurve curve;
-  curve.trajectory = base.PlainTrajectory();
-  if (!aimed || !turn.found || !(gap > 0) || !(turn.r > 0)) return curve;
-  const double g = gap / turn.r;
-  const Trajectory plain = base.PlainTrajectory();
-  auto attachedWith = [&](float n) { return Trajectory{std::pow(g, static_cast<double>(n)), plain.ar}; };
-  float n = 0.15f;
-  // Where lowering n cannot move the edge back, one pass with the first exponent decides.
-  const bool searchable = g < 1 && plain.ar != 0;
-  for (int step = 0;; ++step) {
-    if (!outside(LastFarEdge(base.Restarted(attachedWith(n)), outletY, limit, upper))) {
-      curve.trajectory = attachedWith(n);
-      curve.exponent = n;
-      curve.attached = true;
-      return curve;
-    }
-    if (!searchable || step == kCeilingExponentSteps) return curve;
-    n = static_cast<float>(n - 0.01);
-  }
+// The gap between the turning point and the surface, m.
+double GapAtApex(const JetApex& apex, float outletY, float surfaceY, BendSurface surface) {
+  return TowardsCeiling(surface)
+             ? static_cast<double>(surfaceY) - outletY - apex.y
+             : static_cast<double>(outletY) + apex.y - static_cast<double>(surfaceY);
 }
 
 }  // namespace
 
-JetApex FindApex(JetMarch m, float angle, double limit) {
-  if (!(angle > 0)) return {};
-  return FindTurn(m, limit, true);
+JetApex FindApex(JetMarch m, float angle, double limit, BendSurface surface) {
+  JetApex apex;
+  if (!Aimed(angle, surface)) return apex;
+  while (m.v >= limit && !apex.found) {
+    m.Step();
+    if (m.v >= limit) {
+      const Envelope e = m.EdgesAt(limit);
+      const bool turned = TowardsCeiling(surface) ? e.theta <= 0 : e.theta >= 0;
+      if (turned) apex = {true, m.y, e.r};
+    }
+    m.Advance();
+  }
+  return apex;
 }
 
-JetApex FindLowestPoint(JetMarch m, float angle, double limit) {
-  if (!(angle < 0)) return {};
-  return FindTurn(m, limit, false);
+Trajectory BentAxis(const JetMarch& base, const JetApex& apex, float angle, float outletY,
+                    float surfaceY, float n, BendSurface surface) {
+  const Trajectory plain = base.PlainTrajectory();
+  const double gap = GapAtApex(apex, outletY, surfaceY, surface);
+  if (!Aimed(angle, surface) || !apex.found || !(gap > 0) || !(apex.r > 0)) return plain;
+  return Trajectory{std::pow(gap / apex.r, static_cast<double>(n)), plain.ar};
 }
 
 CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle,
-                             float outletY, float ceiling, double limit) {
-  const double gap = static_cast<double>(ceiling) - outletY - apex.y;
-  return SearchExponent(base, apex, angle > 0, gap, outletY, limit, false,
-                        [&](double h) { return h > ceiling; });
+                             float outletY, float surfaceY, double limit,
+                             const ExponentSearch& search) {
+  CeilingCurve curve;
+  curve.trajectory = base.PlainTrajectory();
+  const double gap = GapAtApex(apex, outletY, surfaceY, search.surface);
+  if (!Aimed(angle, search.surface) || !apex.found || !(gap > 0) || !(apex.r > 0)) return curve;
+  auto bentWith = [&](float n) {
+    return BentAxis(base, apex, angle, outletY, surfaceY, n, search.surface);
+  };
+  const auto beyond = [&](float n) {
+    const double edge = LastFarEdge(base.Restarted(bentWith(n)), outletY, limit, search.surface);
+    return TowardsCeiling(search.surface) ? edge > surfaceY : edge < surfaceY;
+  };
+  // Where lowering n cannot bring the edge back, one pass with the first exponent decides.
+  const bool lowerable = search.onlyWhereItHelps
+                             ? gap / apex.r < 1 && curve.trajectory.ar != 0
+                             : bentWith(0.15f).factor != 1;
+  float n = 0.15f;
+  bool settled = true;
+  while (beyond(n)) {
+    const float lower = static_cast<float>(n - 0.01);
+    if (!lowerable || lower < search.lowest) {
+      settled = false;
+      break;
+    }
+    n = lower;
+  }
+  if (!settled && search.freeCurveAtEnd) return curve;
+  curve.trajectory = bentWith(n);
+  curve.exponent = n;
+  curve.attached = true;
+  return curve;
+}
+
+JetApex FindLowestPoint(JetMarch march, float angle, double limit) {
+  return FindApex(march, angle, limit, BendSurface::Floor);
 }
 
 CeilingCurve FloorExponent(const JetMarch& base, const JetApex& lowest, float angle,
                            float outletY, double limit) {
-  const double gap = static_cast<double>(outletY) + lowest.y;
-  return SearchExponent(base, lowest, angle < 0, gap, outletY, limit, true,
-                        [](double h) { return h < 0; });
+  return CeilingExponent(base, lowest, angle, outletY, 0, limit,
+                         ExponentSearch{.surface = BendSurface::Floor});
 }
 
 }  // namespace mur5::section

@@ -60,6 +60,15 @@ bool WarmJetThrow(float b, double v0, double ar, double vAllowed, float& h1) {
   return true;
 }
 
+bool WarmJetDepths(float b, double v0, double ar, double vAllowed, float& h1, float& h1max) {
+  double rest = 0;
+  float depth = 0;
+  if (!WarmJetRestDepth(b, ar, rest) || !WarmJetThrow(b, v0, ar, vAllowed, depth)) return false;
+  h1 = depth;
+  h1max = static_cast<float>(rest);
+  return true;
+}
+
 bool BuoyantIncrease(double vref, double depth, double k, double lr, double arTau, double& dv) {
   if (!(depth >= 0)) return false;
   const double root = kBuoyantFactor * std::sqrt(depth * k / lr) - 1;

@@ -76,14 +76,9 @@ int Diffuser_HeatingVertical_h1(ProjectState& s, float& h1, float& h1max) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
   s.SlotDiffuser_SlotWidth = o.b;
-  double rest = 0;
-  float depth = 0;
-  if (!section::WarmJetRestDepth(o.b, o.ar, rest) ||
-      !section::WarmJetThrow(o.b, o.veff, o.ar, s.Room_AllowedVelocity, depth)) {
+  if (!section::WarmJetDepths(o.b, o.veff, o.ar, s.Room_AllowedVelocity, h1, h1max)) {
     return kSlotNoJet;
   }
-  h1 = depth;
-  h1max = static_cast<float>(rest);
   return kSlotFound;
 }
 

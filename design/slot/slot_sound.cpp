@@ -11,7 +11,7 @@
 #include "design/slot/slot_tables.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/ceiling_directivity.h"
-#include "design/sound/room_sound.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 #include "design/sound/wall_directivity.h"
 
@@ -107,15 +107,9 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   const auto directivity =
       IsSlotWallMode(s.SlotDiffuser_Mode) ? sound::smerni_faktor_vogal : sound::smerni_faktor_strop;
   const BandValues q = sound::DirectivityFactors(directivity, area);
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  if (!sound::RoomSoundLevel(bands, q, *sources, {x, y, z}, room, level)) return kSlotNoLevel;
-  lw = bands;
-  lwa = sound::AWeightedPower(bands);
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  const auto level = sound::DesignRoomLevel(s, bands, q, sources, {x, y, z});
+  if (!level) return kSlotNoLevel;
+  sound::HandOutSound(bands, *level, lw, lwa, lp, lpa, nr);
   return kSlotFound;
 }
 

@@ -1,5 +1,7 @@
 #include "design/slot/slot_wall_descent.h"
 
+#include "design/section/distance_walk.h"
+
 namespace mur5::slotjet {
 namespace {
 
@@ -13,17 +15,17 @@ void WallDescent(JetSketch& sketch, const CeilingJet& jet, const Corner& c, floa
   const float roomHeight = sketch.frame.height;
   float G = c.EndPath();
   const float I = jet.Um(G);
-  float K = 0, L = 0, lastK = 0;
+  float L = 0, lastK = 0;
   float u = I;
-  while (u >= jet.va && K <= roomHeight) {
+  for (section::DistanceWalk K(0, kDepthStep); K.On() && u >= jet.va && K.t <= roomHeight;) {
     const float ye = jet.OuterEdge(G, u);
-    if (Add(c.R, K) <= roomHeight) {
-      sketch.LineTo(sketch.At(c.wall.X(ye), Add(c.R, K)));
-      lastK = K;
+    if (Add(c.R, K.t) <= roomHeight) {
+      sketch.LineTo(sketch.At(c.wall.X(ye), Add(c.R, K.t)));
+      lastK = K.t;
     }
     G = Add(G, kDepthStep);
-    K = Add(K, kDepthStep);
-    jet.Buoyancy(I, K, tq, L);
+    K.Next();
+    jet.Buoyancy(I, K.t, tq, L);
     u = static_cast<float>(static_cast<double>(jet.Um(G)) + L);
   }
   const double wall = c.wall.right ? sketch.frame.Right() : static_cast<double>(sketch.frame.left);

@@ -65,6 +65,16 @@ TEST(SwirlCatalogueTest, SeriesSizesLabelsAndStems) {
     auto again = FindSwirlSize(size.series, size.sizeIndex);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->SizeLabel, size.SizeLabel);
+    // Both windows' codes name the size, so the selection's candidate runs the results
+    // window's calculations on the same tables.
+    ProjectState s;
+    s.Diffuser_Type = DiffuserTypeOf(size.series);
+    s.Diffuser_SizeIndex = size.sizeIndex;
+    auto window = ResultsWindowSize(s);
+    auto candidate = CandidateSize({AutoSelectTypeOf(size.series), size.sizeIndex});
+    ASSERT_TRUE(window && candidate);
+    EXPECT_EQ(window->SizeLabel, size.SizeLabel);
+    EXPECT_EQ(candidate->SizeLabel, size.SizeLabel);
     for (size_t k = 1; k < size.FlowGrid.size(); ++k) {
       EXPECT_LT(size.FlowGrid[k - 1], size.FlowGrid[k]) << size.SizeLabel;
     }
@@ -123,8 +133,11 @@ TEST(SwirlCatalogueTest, AWindowsCodesOutsideTheCatalogueAreAnError) {
   s.Diffuser_Type = 1;
   s.Diffuser_SizeIndex = 0;
   EXPECT_FALSE(ResultsWindowSize(s));
-  EXPECT_FALSE(CandidateSize({.AutoSelect_Type = 4, .AutoSelect_SizeIndex = 0}));
+  auto noSeries = CandidateSize({.AutoSelect_Type = 4, .AutoSelect_SizeIndex = 0});
+  ASSERT_FALSE(noSeries);
+  EXPECT_EQ(mur5::DescribeError(noSeries.error()), "Вихревого диффузора типа 4 размера 0 нет в каталоге");
   EXPECT_FALSE(CandidateSize({.AutoSelect_Type = 0, .AutoSelect_SizeIndex = 6}));
+  EXPECT_FALSE(CandidateSize({.AutoSelect_Type = 1, .AutoSelect_SizeIndex = 9}));
 }
 
 TEST(SwirlTablesTest, TableNamesAndDatabases) {

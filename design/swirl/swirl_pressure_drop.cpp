@@ -46,13 +46,4 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt0, float& dp
   return SwirlPressureDrop(s, *size, dpt0, dpt1, dpt2, tables);
 }
 
-platform::Result<int> AutoSelect_Diffuser_dpt(const ProjectState& s,
-                                              const AutoSelectCandidate& candidate, float& dpt0,
-                                              float& dpt1, float& dpt2,
-                                              const lookup::TableSource& tables) {
-  auto size = CandidateSize(candidate);
-  if (!size) return std::unexpected(size.error());
-  return SwirlPressureDrop(s, *size, dpt0, dpt1, dpt2, tables);
-}
-
 }  // namespace mur5

@@ -29,9 +29,4 @@ platform::Result<int> SwirlPressureDrop(const ProjectState& s, const SwirlSize& 
 platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt0, float& dpt1, float& dpt2,
                                    const lookup::TableSource& tables = lookup::KeptTables());
 
-// The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
-platform::Result<int> AutoSelect_Diffuser_dpt(
-    const ProjectState& s, const AutoSelectCandidate& candidate, float& dpt0, float& dpt1,
-    float& dpt2, const lookup::TableSource& tables = lookup::KeptTables());
-
 }  // namespace mur5

@@ -136,19 +136,15 @@ TEST_F(SwirlPressureDropTest, AnEmptyCellOrAMissingRowIsNoData) {
   }
 }
 
-// Both numberings reach the same routine: every size, in the middle of its first band, reads
-// its stem's table (sizes sharing a stem the same one) with the same result.
-TEST_F(SwirlPressureDropTest, EverySizeReadsItsStemsTableInBothNumberings) {
+// Every size, in the middle of its first band, reads its stem's table (sizes sharing a stem
+// the same one).
+TEST_F(SwirlPressureDropTest, EverySizeReadsItsStemsTable) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
     std::span<const double> grid = SwirlRowFlowGrid(size);
     ProjectState s = StateOf(size.series, size.sizeIndex, FlowFor((grid[0] + grid[1]) / 2));
-    AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};
-    Drops results = kNone, selection = kNone;
+    Drops results = kNone;
     ASSERT_EQ(Diffuser_dpt(s, results[0], results[1], results[2]), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_dpt(s, candidate, selection[0], selection[1], selection[2]),
-              kSwirlFound);
-    EXPECT_EQ(selection, results);
     EXPECT_NEAR(results[0], 100.0 * StemNumber(size.TableStem) + 5, 2e-3);
   }
 }
@@ -165,10 +161,12 @@ TEST_F(SwirlPressureDropTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   EXPECT_EQ(missing.error().table, "UB9600K9");
 
   platform::SetProgramFolder(m_dir.Path());
-  auto outside = AutoSelect_Diffuser_dpt(StateOf(ZU9, 8, 100), {.AutoSelect_Type = 4},
-                                         dpt[0], dpt[1], dpt[2]);
+  ProjectState other = StateOf(ZU9, 8, 100);
+  other.Diffuser_Type = 7;  // no swirl series
+  other.Diffuser_SizeIndex = 0;
+  auto outside = Diffuser_dpt(other, dpt[0], dpt[1], dpt[2]);
   ASSERT_FALSE(outside);
-  EXPECT_EQ(mur5::DescribeError(outside.error()), "Вихревого диффузора типа 4 размера 0 нет в каталоге");
+  EXPECT_EQ(mur5::DescribeError(outside.error()), "Вихревого диффузора типа 7 размера 0 нет в каталоге");
   EXPECT_EQ(dpt, kNone);
 }
 

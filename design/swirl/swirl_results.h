@@ -46,14 +46,15 @@ enum class SwirlWording { ResultsWindow, Selection };
 // Runs the calculations in the order the window runs them: vH1 (not for a single diffuser), vL,
 // the ratio between diffusers (not for a single diffuser), the wall ratio, the pressure drop,
 // the sound. A product database or table that cannot be read is the error, naming the file
-// and the table.
+// and the table. The automatic selection's text and report run it on the candidate's
+// CandidateSize: its AutoSelect_Diffuser_vH1 … AutoSelect_Diffuser_Lp are these routines.
 platform::Result<SwirlResults> ComputeSwirlResults(
     const ProjectState& s, const SwirlSize& size,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // What the automatic selection judges a candidate by, in the order it runs them: vH1 (not for
 // a single diffuser), vL, the pressure drop and the sound; the temperature ratios are left
-// unrun (status -1) and their tables unread.
+// unrun (status -1) and their tables unread. The selection's only way to judge a size.
 platform::Result<SwirlResults> ComputeSwirlAcceptanceValues(
     const ProjectState& s, const SwirlSize& size,
     const lookup::TableSource& tables = lookup::KeptTables());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/lookup/table_lookup.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 #include "design/sound/ceiling_directivity.h"
 #include "design/swirl/swirl_tables.h"
@@ -71,14 +72,9 @@ platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& siz
 
   const sound::BandValues q =
       sound::DirectivityFactors(sound::smerni_faktor_strop, static_cast<float>(size.OutletArea));
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
-  const auto sources = SwirlSoundSources(s);
-  if (!sources || !sound::RoomSoundLevel(lw, q, *sources, listener, room, level)) {
-    return kSwirlNoSoundLevel;
-  }
-  out = {lw, sound::AWeightedPower(lw), level.lp, level.lpa, level.nr};
+  const auto level = sound::DesignRoomLevel(s, lw, q, SwirlSoundSources(s), listener);
+  if (!level) return kSwirlNoSoundLevel;
+  out = {lw, sound::AWeightedPower(lw), level->lp, level->lpa, level->nr};
   return kSwirlFound;
 }
 
@@ -86,14 +82,6 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
                                   float z, const lookup::TableSource& tables) {
   return SoundOf(s, ResultsWindowSize(s), lw, lwa, lp, lpa, nr, x, y, z, tables);
-}
-
-platform::Result<int> AutoSelect_Diffuser_Lp(const ProjectState& s,
-                                             const AutoSelectCandidate& candidate,
-                                             sound::BandValues& lw, float& lwa,
-                                             sound::BandValues& lp, float& lpa, int& nr, float x,
-                                             float y, float z, const lookup::TableSource& tables) {
-  return SoundOf(s, CandidateSize(candidate), lw, lwa, lp, lpa, nr, x, y, z, tables);
 }
 
 }  // namespace mur5

@@ -64,10 +64,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());
 
-// The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
-platform::Result<int> AutoSelect_Diffuser_Lp(
-    const ProjectState& s, const AutoSelectCandidate& candidate, sound::BandValues& lw,
-    float& lwa, sound::BandValues& lp, float& lpa, int& nr, float x, float y, float z,
-    const lookup::TableSource& tables = lookup::KeptTables());
-
 }  // namespace mur5

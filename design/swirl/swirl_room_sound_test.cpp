@@ -259,25 +259,15 @@ TEST_F(SwirlRoomSoundTest, EmptyCellReadsZeroAShortTableIsNoData) {
   }
 }
 
-// Both numberings reach the same routine: every size reads its stem's table with its own
-// outlet area, the same in both windows.
-TEST_F(SwirlRoomSoundTest, EverySizeReadsItsStemsTableInBothNumberings) {
+// Every size reads its stem's table with its own outlet area.
+TEST_F(SwirlRoomSoundTest, EverySizeReadsItsStemsTable) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
     std::span<const double> grid = SwirlRowFlowGrid(size);
     ProjectState s = StateOf(size.series, size.sizeIndex, FlowFor((grid[0] + grid[1]) / 2));
-    AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};
-    Outputs results, selection;
+    Outputs results;
     swirl_testing::RecordingTables recorder;
-    ASSERT_EQ(LpAtTheZone(s, results), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_Lp(s, candidate, selection.lw, selection.lwa, selection.lp,
-                                     selection.lpa, selection.nr, s.Diffuser_X1, s.Diffuser_X3,
-                                     s.Room_OccupiedZoneHeight, recorder),
-              kSwirlFound);
-    EXPECT_EQ(selection.lw, results.lw);
-    EXPECT_EQ(selection.lp, results.lp);
-    EXPECT_EQ(selection.lpa, results.lpa);
-    EXPECT_EQ(selection.nr, results.nr);
+    ASSERT_EQ(LpAtTheZone(s, results, recorder), kSwirlFound);
     EXPECT_NEAR(results.lw[0], StemNumber(size.TableStem) + 41, 1e-4);
     EXPECT_EQ(recorder.Opened(),
               std::vector<std::string>{"UBlp/" + SwirlTableName(size, kSwirlSoundPower)});

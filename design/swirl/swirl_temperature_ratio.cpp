@@ -65,20 +65,4 @@ platform::Result<int> Diffuser_dtL(const ProjectState& s, float& ratio,
   return WallTemperatureRatio(s, *size, ratio, tables);
 }
 
-platform::Result<int> AutoSelect_Diffuser_dtH1(const ProjectState& s,
-                                               const AutoSelectCandidate& candidate, float& ratio,
-                                               const lookup::TableSource& tables) {
-  auto size = CandidateSize(candidate);
-  if (!size) return std::unexpected(size.error());
-  return MidpointTemperatureRatio(s, *size, ratio, tables);
-}
-
-platform::Result<int> AutoSelect_Diffuser_dtL(const ProjectState& s,
-                                              const AutoSelectCandidate& candidate, float& ratio,
-                                              const lookup::TableSource& tables) {
-  auto size = CandidateSize(candidate);
-  if (!size) return std::unexpected(size.error());
-  return WallTemperatureRatio(s, *size, ratio, tables);
-}
-
 }  // namespace mur5

@@ -34,12 +34,4 @@ platform::Result<int> Diffuser_dtH1(const ProjectState& s, float& ratio,
 platform::Result<int> Diffuser_dtL(const ProjectState& s, float& ratio,
                                    const lookup::TableSource& tables = lookup::KeptTables());
 
-// The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
-platform::Result<int> AutoSelect_Diffuser_dtH1(
-    const ProjectState& s, const AutoSelectCandidate& candidate, float& ratio,
-    const lookup::TableSource& tables = lookup::KeptTables());
-platform::Result<int> AutoSelect_Diffuser_dtL(
-    const ProjectState& s, const AutoSelectCandidate& candidate, float& ratio,
-    const lookup::TableSource& tables = lookup::KeptTables());
-
 }  // namespace mur5

@@ -154,27 +154,21 @@ TEST_F(SwirlTemperatureRatioTest, AnEmptyCellOrAMissingRowIsNoData) {
   }
 }
 
-// Every size reads its stem's table, whichever window numbers it: RU-4 500 the RU-4 400
-// table, ZU-9 625K the 600K table, ZA-8 500/24 its own.
-TEST_F(SwirlTemperatureRatioTest, EverySizeReadsItsStemsTableInBothNumberings) {
+// Every size reads its stem's table: RU-4 500 the RU-4 400 table, ZU-9 625K the 600K table,
+// ZA-8 500/24 its own.
+TEST_F(SwirlTemperatureRatioTest, EverySizeReadsItsStemsTable) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
     ProjectState s = StateOf({3.0f, 1.8f}, 2.6f, 9, 9, 9, 1.3f);  // both paths 2.5 m
     s.Diffuser_Type = DiffuserTypeOf(size.series);
     s.Diffuser_SizeIndex = size.sizeIndex;
-    AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};
     const float expected = static_cast<float>(StemNumber(size.TableStem) + 0.045);
 
-    float midpoint = kUnwritten, wall = kUnwritten, autoMidpoint = kUnwritten,
-          autoWall = kUnwritten;
+    float midpoint = kUnwritten, wall = kUnwritten;
     ASSERT_EQ(Diffuser_dtH1(s, midpoint), kSwirlFound);
     ASSERT_EQ(Diffuser_dtL(s, wall), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_dtH1(s, candidate, autoMidpoint), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_dtL(s, candidate, autoWall), kSwirlFound);
     EXPECT_NEAR(midpoint, expected, 2e-6);
     EXPECT_EQ(wall, midpoint);
-    EXPECT_EQ(autoMidpoint, midpoint);
-    EXPECT_EQ(autoWall, wall);
   }
   EXPECT_EQ(StemNumber("UB4400"), 1);
   EXPECT_NE(StemNumber("UB9600K"), 0);
@@ -199,8 +193,9 @@ TEST_F(SwirlTemperatureRatioTest, MissingDatabaseAndDiffuserOutsideTheCatalogue)
   auto other = Diffuser_dtL(s, ratio);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code, platform::ErrorCode::Message);
-  EXPECT_FALSE(AutoSelect_Diffuser_dtH1(s, {.AutoSelect_Type = 1, .AutoSelect_SizeIndex = 9},
-                                        ratio));
+  s.Diffuser_Type = 2;  // VA-7 has nine sizes
+  s.Diffuser_SizeIndex = 9;
+  EXPECT_FALSE(Diffuser_dtH1(s, ratio));
   EXPECT_EQ(ratio, kUnwritten);
 }
 

@@ -112,12 +112,4 @@ platform::Result<int> Diffuser_vH1(const ProjectState& s, float& vH1,
   return SwirlThrowVelocity(s, *size, vH1, tables);
 }
 
-platform::Result<int> AutoSelect_Diffuser_vH1(const ProjectState& s,
-                                              const AutoSelectCandidate& candidate, float& vH1,
-                                              const lookup::TableSource& tables) {
-  auto size = CandidateSize(candidate);
-  if (!size) return std::unexpected(size.error());
-  return SwirlThrowVelocity(s, *size, vH1, tables);
-}
-
 }  // namespace mur5

@@ -47,9 +47,4 @@ platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize&
 platform::Result<int> Diffuser_vH1(const ProjectState& s, float& vH1,
                                    const lookup::TableSource& tables = lookup::KeptTables());
 
-// The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
-platform::Result<int> AutoSelect_Diffuser_vH1(
-    const ProjectState& s, const AutoSelectCandidate& candidate, float& vH1,
-    const lookup::TableSource& tables = lookup::KeptTables());
-
 }  // namespace mur5

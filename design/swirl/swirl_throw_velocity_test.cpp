@@ -212,21 +212,17 @@ TEST_F(SwirlThrowVelocityTest, StatusesInTheirOrder) {
   }
 }
 
-// Both numberings reach the same routine: every size reads its stem's tables (ZA-8 500/24 its
-// own, first stage then second), with the same result.
-TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTablesInBothNumberings) {
+// Every size reads its stem's tables (ZA-8 500/24 its own), first stage then second.
+TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTables) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
     const float flow = FlowFor((size.FlowGrid[0] + size.FlowGrid[1]) / 2);
     ProjectState s = StateOf(kCloseField, kRoom, flow);
     s.Diffuser_Type = DiffuserTypeOf(size.series);
     s.Diffuser_SizeIndex = size.sizeIndex;
-    AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};
-    float results = kUnwritten, selection = kUnwritten;
+    float results = kUnwritten;
     swirl_testing::RecordingTables recorder;
-    ASSERT_EQ(Diffuser_vH1(s, results), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_vH1(s, candidate, selection, recorder), kSwirlFound);
-    EXPECT_EQ(selection, results);
+    ASSERT_EQ(Diffuser_vH1(s, results, recorder), kSwirlFound);
     const std::string stem(size.TableStem);
     EXPECT_NEAR(results, SecondStage(stem.c_str(), FirstStage(kKind3, 2.5, 0.5), 1.2), 2e-3);
     const std::string separator = size.series == ZU9 ? "" : "_";
@@ -248,8 +244,10 @@ TEST_F(SwirlThrowVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   EXPECT_EQ(missing.error().table, "UB7250_3");
 
   platform::SetProgramFolder(m_dir.Path());
-  auto outside = AutoSelect_Diffuser_vH1(StateOf(kCloseField, kRoom, 100),
-                                         {.AutoSelect_Type = 0, .AutoSelect_SizeIndex = 6}, vH1);
+  ProjectState other = StateOf(kCloseField, kRoom, 100);
+  other.Diffuser_Type = DiffuserTypeOf(RU4);
+  other.Diffuser_SizeIndex = 6;  // RU-4 has six sizes
+  auto outside = Diffuser_vH1(other, vH1);
   ASSERT_FALSE(outside);
   EXPECT_EQ(outside.error().code, platform::ErrorCode::Message);
   EXPECT_EQ(vH1, kUnwritten);

@@ -103,13 +103,4 @@ platform::Result<int> Diffuser_vL(const ProjectState& s, float& vL, float& pathL
   return SwirlWallVelocity(s, *size, vL, pathLength, tables);
 }
 
-platform::Result<int> AutoSelect_Diffuser_vL(const ProjectState& s,
-                                             const AutoSelectCandidate& candidate, float& vL,
-                                             float& pathLength,
-                                             const lookup::TableSource& tables) {
-  auto size = CandidateSize(candidate);
-  if (!size) return std::unexpected(size.error());
-  return SwirlWallVelocity(s, *size, vL, pathLength, tables);
-}
-
 }  // namespace mur5

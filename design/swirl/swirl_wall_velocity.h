@@ -43,9 +43,4 @@ platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& 
 platform::Result<int> Diffuser_vL(const ProjectState& s, float& vL, float& pathLength,
                                   const lookup::TableSource& tables = lookup::KeptTables());
 
-// The automatic selection's candidate (AutoSelect_Type, AutoSelect_SizeIndex).
-platform::Result<int> AutoSelect_Diffuser_vL(
-    const ProjectState& s, const AutoSelectCandidate& candidate, float& vL, float& pathLength,
-    const lookup::TableSource& tables = lookup::KeptTables());
-
 }  // namespace mur5

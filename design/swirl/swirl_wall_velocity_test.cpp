@@ -241,21 +241,16 @@ TEST_F(SwirlWallVelocityTest, AnEmptyCellOrAMissingRowIsNoData) {
   }
 }
 
-// Both numberings reach the same routine: every size reads its stem's two tables, and sizes
-// that share a stem give the same vL and L.
-TEST_F(SwirlWallVelocityTest, EverySizeReadsItsStemsTablesInBothNumberings) {
+// Every size reads its stem's two tables, and sizes that share a stem give the same vL and L.
+TEST_F(SwirlWallVelocityTest, EverySizeReadsItsStemsTables) {
   for (const SwirlSize& size : SwirlSizeCatalogue()) {
     SCOPED_TRACE(std::string(size.SizeLabel));
     const float flow = FlowFor((size.FlowGrid[0] + size.FlowGrid[1]) / 2);
     const Layout at = {size.series == ZA8 ? 1.3f : 1.2f, 3.0f, 1.8f, 3, 3, 3, 2.5f};
     ProjectState s = StateOf(size.series, size.sizeIndex, flow, at);
-    AutoSelectCandidate candidate{AutoSelectTypeOf(size.series), size.sizeIndex};
-    float vL = kUnwritten, pathLength = kUnwritten, autoVL = kUnwritten, autoPath = kUnwritten;
+    float vL = kUnwritten, pathLength = kUnwritten;
     swirl_testing::RecordingTables recorder;
-    ASSERT_EQ(Diffuser_vL(s, vL, pathLength), kSwirlFound);
-    ASSERT_EQ(AutoSelect_Diffuser_vL(s, candidate, autoVL, autoPath, recorder), kSwirlFound);
-    EXPECT_EQ(autoVL, vL);
-    EXPECT_EQ(autoPath, pathLength);
+    ASSERT_EQ(Diffuser_vL(s, vL, pathLength, recorder), kSwirlFound);
     EXPECT_NEAR(vL, SecondStage(size.TableStem, FirstStage(size.series, pathLength, 0.5), 2.5),
                 2e-3);
     const std::string stem = std::string(size.TableStem) + (size.series == ZU9 ? "" : "_");

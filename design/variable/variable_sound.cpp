@@ -4,7 +4,7 @@
 
 #include "design/lookup/table_lookup.h"
 #include "design/sound/ceiling_directivity.h"
-#include "design/sound/room_sound.h"
+#include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 #include "design/variable/variable_status.h"
 
@@ -31,20 +31,12 @@ platform::Result<int> InstallationSound(const ProjectState& s, const lookup::Tab
   const sound::BandValues power =
       sound::SoundPowerBands(baseLevel, relative, s.Criteria_SoundIncrease);
   const sound::BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
-  const sound::RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
-                                  s.Criteria_ReverberationTime};
-  sound::RoomSound level;
   const auto sources =
       sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
                          s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height);
-  if (!sources || !sound::RoomSoundLevel(power, q, *sources, {x, y, z}, room, level)) {
-    return noLevel;
-  }
-  lw = power;
-  lwa = sound::AWeightedPower(power);
-  lp = level.lp;
-  lpa = level.lpa;
-  nr = level.nr;
+  const auto level = sound::DesignRoomLevel(s, power, q, sources, {x, y, z});
+  if (!level) return noLevel;
+  sound::HandOutSound(power, *level, lw, lwa, lp, lpa, nr);
   return kVarFound;
 }
 

@@ -52,6 +52,15 @@ std::string DescribeError(const Error& error) {
   return wording.describeError ? wording.describeError(error) : NeutralErrorText(error);
 }
 
+std::string FileReason(const Error& e, std::string (*systemReason)(int)) {
+  if (e.code == ErrorCode::FileIsFolder) return "it is a folder";
+  if (e.code == ErrorCode::FileNotRegular) return "it is not a regular file";
+  if (e.code == ErrorCode::FileNameMissing) return "no file name";
+  if (e.systemError != 0) return systemReason(e.systemError);
+  if (!e.systemMessage.empty()) return e.systemMessage;
+  return e.code == ErrorCode::FileUnreadable ? "read error" : e.message;
+}
+
 std::string NeutralErrorText(const Error& error) {
   if (error.code == ErrorCode::Message) return error.message;
   std::string text = CodeName(error.code);

@@ -34,6 +34,11 @@ const ProgramWording& CurrentWording();
 // The error in the running program's words.
 std::string DescribeError(const Error& error);
 
+// Why a text file could not be read or written, as both programs word it: "it is a folder",
+// "it is not a regular file", "no file name", the system's reason for the error number in the
+// words of `systemReason`, a library's message, or "read error".
+std::string FileReason(const Error& error, std::string (*systemReason)(int));
+
 // The error's code and data as a developer reads them ("NotABitmap: file \"a.bmp\""), for a
 // process that has set no wording (tests, the sample-data generator); an ErrorCode::Message
 // error gives its message.

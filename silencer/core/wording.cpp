@@ -42,13 +42,7 @@ platform::FailedCheck ErrorMessage(const platform::Error& error) {
 }
 
 std::string DescribeFileReason(const platform::Error& e) {
-  using platform::ErrorCode;
-  if (e.code == ErrorCode::FileIsFolder) return "it is a folder";
-  if (e.code == ErrorCode::FileNotRegular) return "it is not a regular file";
-  if (e.code == ErrorCode::FileNameMissing) return "no file name";
-  if (e.systemError != 0) return SystemReason(e.systemError);
-  if (!e.systemMessage.empty()) return e.systemMessage;
-  return e.code == ErrorCode::FileUnreadable ? "read error" : e.message;
+  return platform::FileReason(e, SystemReason);
 }
 
 std::string DescribeError(const platform::Error& e) {

@@ -376,21 +376,23 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
     if (c.mode == 2) s.Nozzle_MountHeight = 3;
     EXPECT_EQ(Opens(Tab()->Button27), c.window);
   }
-  // The walls' window draws its section as it opens: this row's outlet is too slow for one wall.
-  EXPECT_EQ(MessageTexts(*services).back(),
-            "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !");
-  EXPECT_EQ(services->Messages().size(), 2u);
+  // The walls' and the ceiling's windows draw their sections as they open: this row's outlet is
+  // too slow for one wall and for the ceiling.
+  const std::string slow = "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !";
+  EXPECT_EQ(MessageTexts(*services),
+            (Texts{"Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
+                   slow, slow}));
 
   // Mode 0 with 0.5 m spacing in the 10 m room: 6.6 m < 10 m gives the notice, then the results.
   PlaceRow(0);
   s.Nozzle_nb = 11;
   s.Nozzle_db = 0.5f;
   EXPECT_EQ(Opens(Tab()->Button27), "TForm37");
-  ASSERT_EQ(services->Messages().size(), 4u);
-  EXPECT_EQ(services->Messages()[2].text,
+  ASSERT_EQ(services->Messages().size(), 5u);
+  EXPECT_EQ(services->Messages()[3].text,
             "Из-за взаимодействия параллельных струй действительная длина выброса струи больше "
             "чем расчетная !");
-  EXPECT_EQ(services->Messages()[2].caption, "Информация ");
+  EXPECT_EQ(services->Messages()[3].caption, "Информация ");
 }
 
 // "Вид размещения" opens the view once the placement adds up.
