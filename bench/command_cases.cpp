@@ -13,6 +13,8 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
+#include "design/nozzle/duct_nozzle_picture.h"
+#include "design/nozzle/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_types.h"
@@ -188,6 +190,45 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
             if (mur5::ceiling::IsCeilingCoolingDesign(*s)) {
               mur5::ceiling::Calculate_CoolingCeiling(canvas, *s, series);
             }
+          }};
+}
+
+// The duct nozzles of the wall nozzles' widest row (86 RO-5 400 0.58 m apart, 820 l/s each) on
+// each 1.25 m duct 9 m up, 5 m from the end walls; the supply 15 K from the room, warm and blown
+// 30° down on one duct (the jet attaches to the floor), cold and level on opposite ducts (twice
+// the sources; the jets sink to the floor 50 m before they would meet); the duct velocity class
+// brought up to the flow as the window does when it opens.
+CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  const bool two = mode == mur5::kNozzleTwoDucts;
+  s->Supply_TemperatureK = 22 + 273.0f + supplyDifference;
+  s->Nozzle_Type = 1;
+  s->Nozzle_SizeIndex = 6;
+  mur5::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mode;
+  s->Nozzle_Mounting = 1;
+  s->Nozzle_InstallAngle = 0;
+  s->Nozzle_JetAngle = supplyDifference > 0 ? -30.0f : 0.0f;
+  s->Nozzle_nb = 86;
+  s->Nozzle_db = 0.58f;
+  s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;
+  s->Nozzle_MountHeight = 9;
+  s->Nozzle_FlowPerNozzle = 820;
+  s->Air_Flow = 820.0f * 86 * (two ? 2 : 1);
+  s->Nozzle_DuctDiameterIndex = 13;
+  s->Nozzle_DuctDiameter = 1.25f;
+  s->Nozzle_X1 = 5;
+  s->Nozzle_X2 = two ? 5 : 95;
+  s->Nozzle_DuctGap = two ? 90 : 0;
+  mur5::nozzle::RefreshDuctVelocityClass(*s);
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            return ErrorText(mur5::nozzle::DuctNozzleResultText(*s));
+          },
+          [s](platform::Canvas& canvas) {
+            mur5::NozzleJetCases cases;
+            (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -380,6 +421,8 @@ std::vector<CommandCase> CommandCases() {
       WallNozzles("wall nozzles cooling, opposite walls", false, 1),
       WallNozzles("wall nozzles heating, one wall", true, 0),
       WallNozzles("wall nozzles heating, opposite walls", true, 1),
+      DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
+      DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
                      kGraphHeight,

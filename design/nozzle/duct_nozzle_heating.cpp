@@ -27,8 +27,9 @@ void SetDuctHeatingCase(const DuctJetEdges& e, NozzleJetCases& c) {
 
 section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
   const JetMarch base = jet.March();
-  const section::JetApex lowest = section::FindLowestPoint(base, jet.beta(), 0.2);
-  return section::FloorExponent(base, lowest, jet.beta(), jet.yo(), 0.2);
+  const section::JetApex lowest = section::FindApex(base, jet.beta(), 0.2, section::BendSurface::Floor);
+  return section::CeilingExponent(base, lowest, jet.beta(), jet.yo(), 0, 0.2,
+                                  {section::BendSurface::Floor});
 }
 
 DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,

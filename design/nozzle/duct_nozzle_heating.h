@@ -23,7 +23,7 @@ void SetDuctHeatingCase(const DuctJetEdges& edges, NozzleJetCases& cases);
 
 // The floor-corrected curve of the jet: Jet_LowestPoint, then Jet_FloorExponent from 0.15 at
 // 0.2 m/s, lowered until the upper edge ends at or above the floor. The search is capped (see
-// section::FloorExponent); where it cannot end, or the jet does not start downward, the curve
+// section::ExponentSearch); where it cannot end, or the jet does not start downward, the curve
 // is the plain one.
 section::CeilingCurve DuctFloorCurve(const DuctJet& jet);
 

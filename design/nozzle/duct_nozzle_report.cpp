@@ -6,7 +6,7 @@
 #include "design/nozzle/duct_nozzle_opposite_cooling.h"
 #include "design/nozzle/duct_nozzle_opposite_heating.h"
 #include "design/nozzle/duct_nozzle_section.h"
-#include "design/nozzle/duct_nozzle_velocities.h"
+#include "design/nozzle/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
@@ -40,7 +40,9 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
   // undrawn.
   ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
-  if (DuctJetVelocities(s, vH1, vH2) == 0) jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
+  if (nozzle::DuctJetVelocities(s, vH1, vH2) == 0) {
+    jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
+  }
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Duct, s, s.Nozzle_X1, tables);
   if (!data) return std::unexpected(data.error());
 

@@ -11,6 +11,7 @@
 
 #include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
 #include "platform/core/recording_canvas.h"
@@ -45,6 +46,21 @@ inline ProjectState StateOf(const Duct& d) {
   s.Nozzle_FlowPerNozzle = d.flow;
   s.Nozzle_InstallAngle = d.A;
   s.Nozzle_JetAngle = d.jet;
+  return s;
+}
+
+// The design of the duct window tests: the nozzle windows' row (nozzle_window_fixture.h) on
+// one duct 3 m from the left wall, the nozzles installed 30° down and blown 20° up, 200 l/s in
+// all (1.02 m/s in the 500 mm duct), 3 dB of duct noise.
+inline ProjectState DuctWindowState() {
+  ProjectState s = testing::NozzleRowDesign();
+  s.Criteria_SoundIncrease = 3;
+  s.Air_Flow = 200;
+  s.Nozzle_Mode = 3;
+  s.Nozzle_Mounting = 1;
+  s.Nozzle_InstallAngle = -30;
+  s.Nozzle_JetAngle = 20;
+  s.Nozzle_DuctDiameterIndex = 9;
   return s;
 }
 

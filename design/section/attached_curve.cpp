@@ -94,14 +94,4 @@ CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float an
   return curve;
 }
 
-JetApex FindLowestPoint(JetMarch march, float angle, double limit) {
-  return FindApex(march, angle, limit, BendSurface::Floor);
-}
-
-CeilingCurve FloorExponent(const JetMarch& base, const JetApex& lowest, float angle,
-                           float outletY, double limit) {
-  return CeilingExponent(base, lowest, angle, outletY, 0, limit,
-                         ExponentSearch{.surface = BendSurface::Floor});
-}
-
 }  // namespace mur5::section

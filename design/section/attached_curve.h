@@ -66,10 +66,4 @@ CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float an
                              float outletY, float surfaceY, double limit,
                              const ExponentSearch& search = {});
 
-// The duct nozzles' names for the floor's search: the lowest point of a jet that starts
-// downwards, and the exponent that keeps its upper edge at or above the floor.
-JetApex FindLowestPoint(JetMarch march, float angle, double limit);
-CeilingCurve FloorExponent(const JetMarch& base, const JetApex& lowest, float angle,
-                           float outletY, double limit);
-
 }  // namespace mur5::section

@@ -89,10 +89,10 @@ double LastUpperEdge(JetMarch m, double outletY) {
 // exponent cannot lift the edge (g ≥ 1, no buoyancy) or the capped search runs out.
 TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
   const JetMarch warm = MarchOf(-20, 10);
-  const JetApex lowest = FindLowestPoint(warm, -20, 0.2);
+  const JetApex lowest = FindApex(warm, -20, 0.2, BendSurface::Floor);
   ASSERT_TRUE(lowest.found);
   EXPECT_LT(lowest.y, 0);
-  EXPECT_FALSE(FindLowestPoint(warm, 20, 0.2).found);  // does not start downwards
+  EXPECT_FALSE(FindApex(warm, 20, 0.2, BendSurface::Floor).found);  // does not start downwards
   EXPECT_FALSE(FindApex(warm, -20, 0.2).found);
   struct Case {
     int line;
@@ -115,8 +115,9 @@ TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
     o.reach = RoomReach(12, 4);
     const JetQuantities q = ComputeJetQuantities(o);
     const JetMarch m(o, q, NozzleDecay(0.08f, 0.15f, q.veff));
-    const JetApex low = c.lowest.found ? c.lowest : FindLowestPoint(m, c.angle, 0.2);
-    const CeilingCurve curve = FloorExponent(m, low, c.angle, c.outletY, 0.2);
+    const JetApex low = c.lowest.found ? c.lowest : FindApex(m, c.angle, 0.2, BendSurface::Floor);
+    const CeilingCurve curve = CeilingExponent(m, low, c.angle, c.outletY, 0, 0.2,
+                                                {BendSurface::Floor});
     EXPECT_EQ(curve.attached, c.attached);
     EXPECT_EQ(curve.exponent < 0.15f, c.lowered) << curve.exponent;
     if (curve.attached) {

@@ -31,9 +31,4 @@ void OpenCeilingNozzleResults(QWidget* owner) {
   form.exec();
 }
 
-void OpenDuctNozzleResults(QWidget* owner) {
-  TForm40 form(owner);
-  form.exec();
-}
-
 }  // namespace mur5

@@ -1,13 +1,12 @@
 #pragma once
-// The results windows of the ceiling and duct nozzles, opened by "Вычислить" on the nozzle tab
-// once the design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2) and TForm40 for
-// the ducts (3 and 4); the walls' TForm37 is wall_nozzle_results_form.h. The two are one design
-// "Сопла" on the results frame of the terminals (terminal_windows/results_pages_form.h). Each
-// takes nothing but its owner and reads ProjectState (the nozzle's type, size, outlet data,
-// mode, jet angle, placement, mounting height and flow, the room, criteria and supply; the
-// ceiling also X1 and X2, the ducts also the gap, the installation angle and the duct
-// diameter). The section, the results and the legend are not built yet: the windows show
-// their pages empty.
+// The results window of the ceiling nozzles, opened by "Вычислить" on the nozzle tab once the
+// design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2); the walls' TForm37 is
+// wall_nozzle_results_form.h, the ducts' TForm40 duct_nozzle_results_form.h. It is the design
+// "Сопла" on the results frame of the terminals (terminal_windows/results_pages_form.h), takes
+// nothing but its owner and reads ProjectState (the nozzle's type, size, outlet data, mode,
+// jet angle, placement, mounting height and flow, the room, criteria and supply, X1 and X2).
+// The section, the results and the legend are not built yet: the window shows its pages
+// empty.
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
@@ -27,15 +26,7 @@ class TForm39 : public ResultsPagesForm {
   void Button4Click();
 };
 
-class TForm40 : public ResultsPagesForm {
-  Q_OBJECT
-
- public:
-  explicit TForm40(QWidget* owner) : ResultsPagesForm(owner, "TForm40", "Сопла") {}
-};
-
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.
 void OpenCeilingNozzleResults(QWidget* owner);  // TForm39
-void OpenDuctNozzleResults(QWidget* owner);     // TForm40
 
 }  // namespace mur5

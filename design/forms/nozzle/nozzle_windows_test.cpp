@@ -16,19 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/nozzle/duct_nozzle_heating.h"
-#include "design/nozzle/duct_nozzle_opposite_heating.h"
-#include "design/nozzle/duct_nozzle_section.h"
 #include "design/nozzle/nozzle_jet_cases.h"
-#include "design/nozzle/duct_nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
-#include "platform/core/recording_canvas.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
@@ -222,8 +218,8 @@ TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
 }
 
 // "Напечатать" of either page prints the report of each jet on one page of a PDF file, as
-// "print to file" does, and so does the duct page (AIR_REPORT_PDF names a file prefix to keep
-// them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
+// "print to file" does, in the wall and the duct window (AIR_REPORT_PDF names a file prefix to
+// keep them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
 TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
   std::error_code ignored;
   std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
@@ -247,21 +243,16 @@ TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
       EXPECT_EQ(air_testing::PdfPageCount(path), 1);
     }
   }
-  // The duct page through its entry point, after the duct drawing has set its flags as the
-  // duct window's section does when it opens.
+  // The duct window the same way: it sets its flags as it opens on its section.
   for (int mode : {3, 4}) {
     SCOPED_TRACE(mode);
     State().Nozzle_Mode = mode;
-    platform::RecordingCanvas screen(890, 506);
-    section::SectionTarget target{
-        screen, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating), {}};
-    mode == 3 ? duct_nozzle::Calculate_Heating(target, State(), NozzleCases())
-              : duct_nozzle::Calculate_Heating_OppJets(target, State(), NozzleCases());
     const std::string name = "_duct" + std::to_string(mode) + ".pdf";
     const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
     air_testing::PdfPrintServices pdf(path);
     platform::ScopedServices installed(pdf);
-    EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(State(), NozzleCases()));
+    auto form = air_testing::OpenForm<TForm40>(nullptr);
+    Click(mode == 3 ? form->Button4 : form->Button5);
     EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
     EXPECT_EQ(air_testing::PdfPageCount(path), 1);
   }

@@ -1,0 +1,54 @@
+#pragma once
+// What the nozzle results windows share on the results frame of the terminals
+// (terminal_windows/results_pages_form.h): the section of the design's jet with the drawing's
+// message, the results text (a product table that cannot be read is reported and the text
+// stays), the legend, "Вид размещения" in the picture's menu opening the placement view
+// TForm38, and the two "Напечатать" buttons printing the window's one-page report. Each
+// page is rebuilt from ProjectState when it is shown; the window writes only the jet-case flags
+// its section sets. A window names its picture, its text and its legend.
+
+#include <optional>
+#include <string>
+
+#include "design/forms/terminal_windows/results_pages_form.h"
+#include "design/lookup/table_source.h"
+#include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/nozzle_room_sound.h"
+#include "design/project/project_state.h"
+#include "platform/core/canvas.h"
+#include "platform/core/error.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5 {
+
+class NozzleResultsForm : public ResultsPagesForm {
+  Q_OBJECT
+
+ public:
+  // The section of the design's jet, with the drawing's message when it has one.
+  void TabSheet1Show();
+  // The results text.
+  void TabSheet2Show();
+  // The legend.
+  void TabSheet3Show();
+  // "Вид размещения": the placement view TForm38.
+  void ShowPlacement1Click();
+  // "Напечатать" (Button4 and Button5): the window's report with the flags its section left.
+  void Button4Click();
+
+ protected:
+  struct Pages {
+    const char* name;
+    std::optional<platform::FailedCheck> (*picture)(platform::Canvas&, const ProjectState&,
+                                                    NozzleJetCases&);
+    platform::Result<std::string> (*text)(const ProjectState&, const lookup::TableSource&);
+    nozzle::NozzleWindow legend;
+    bool (*print)(const ProjectState&, const NozzleJetCases&);
+  };
+  NozzleResultsForm(QWidget* owner, const Pages& pages);
+
+ private:
+  Pages m_pages;
+};
+
+}  // namespace mur5
