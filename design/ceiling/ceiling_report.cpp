@@ -106,25 +106,14 @@ std::string VelocityLine(const char* head, float length, const char* symbol, flo
 }
 
 void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
-  const sound::BandValues& lw = d.lw;
-  const sound::BandValues& lp = d.room.lp;
   lines.emplace_back(Format("Уровень звуковой мощности от диффузора ( регулятор=%1.0f%% ) :",
                             D(s.Diffuser_Opening)),
                      kSoundStep);
-  lines.emplace_back(Format(
-      "LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = %1.0fдБ",
-      D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
-  lines.emplace_back(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                            D(lw[5]), D(lw[6]), D(lw[7]), D(d.lwa)));
-  lines.emplace_back(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                            D(s.Room_OccupiedZoneHeight)),
-                     kSoundStep);
-  lines.emplace_back(Format(
-      "Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ",
-      D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
-  lines.emplace_back(
-      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
-             D(lp[5]), D(lp[6]), D(lp[7]), D(d.room.lpa), d.room.nr));
+  for (ReportLine& line : ReportTwoLineSoundPower(d.lw, d.lwa)) lines.push_back(std::move(line));
+  ReportLines level =
+      ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
+  level.front().step = kSoundStep;
+  for (ReportLine& line : level) lines.push_back(std::move(line));
 }
 
 // The results, each routine called again; a line whose routine refuses is left out.
@@ -186,14 +175,6 @@ void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
   ReportTextBlock(page, {.x = 0.09, .headingY = 0.9, .firstLineY = 0.92}, "Диффузор :", lines);
 }
 
-// `right`: where the next column begins, fraction of W.
-ReportBlockPlace Running(double x, double headingY, double firstLineY, double right = 1) {
-  return {.x = x,
-          .headingY = headingY,
-          .firstLineY = firstLineY,
-          .spacing = ReportLineSpacing::Running,
-          .right = right};
-}
 
 }  // namespace
 
@@ -209,15 +190,15 @@ platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s
   DrawPlan(page, s, series);
   ReportLegendBlock(page, {.x = data.legendX, .headingY = 0.47, .firstLineY = 0.49},
                     LegendSymbols(series), kLegendPlacementSymbols);
-  ReportRoomBlock(page, Running(0.86, 0.16, 0.18), ReportRoomOf(s));
-  ReportPlacementBlock(page, Running(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, Running(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
+  ReportRoomBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), ReportRoomOf(s));
+  ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
   if (data.connectionBox) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
   const bool heating =
       series != CeilingSeries::RA5 &&
       ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportResultsBlock(page, Running(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
+  ReportResultsBlock(page, ReportRunningPlace(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
   return {};
 }
 

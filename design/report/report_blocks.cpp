@@ -5,6 +5,7 @@
 #include <span>
 
 #include "design/plan/plan_view_frame.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -37,9 +38,29 @@ void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLin
   }
 }
 
+// The lines of a results text, each of which begins with a line break.
+ReportLines LinesOf(const std::string& text) {
+  ReportLines lines;
+  size_t at = text.find('\n');
+  while (at != std::string::npos) {
+    const size_t next = text.find('\n', at + 1);
+    lines.emplace_back(text.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  return lines;
+}
+
 }  // namespace
 
 double ReportFraction(double fraction) { return std::round(fraction * 1e9) / 1e9; }
+
+ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY, double right) {
+  return {.x = x,
+          .headingY = headingY,
+          .firstLineY = firstLineY,
+          .spacing = ReportLineSpacing::Running,
+          .right = right};
+}
 
 void ReportHeading(ReportPage& page, double x, double y, std::string_view text, double font) {
   SetBlack(page);
@@ -179,6 +200,20 @@ ReportLines ReportLinesOfText(std::string_view text) {
     const size_t end = std::min(text.find('\n'), text.size());
     if (end > 0) lines.emplace_back(std::string(text.substr(0, end)));
     text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
+  return LinesOf(sound::PowerBandLines(lw, lwa));
+}
+
+ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                    int nr) {
+  ReportLines lines = {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  for (ReportLine& line : LinesOf(sound::PressureBandLines(lp, lpa, nr))) {
+    lines.push_back(std::move(line));
   }
   return lines;
 }

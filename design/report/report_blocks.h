@@ -49,6 +49,11 @@ struct ReportBlockPlace {
   double right = 1;
 };
 
+// A block at (x, headingY) with its lines from firstLineY on the running position, its column
+// ending at `right` (fractions of W and H).
+ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY,
+                                    double right = 1);
+
 // One line of a block; `step` is its distance from the line before as a
 // fraction of H, 0 for the block's step (the first line stands at firstLineY
 // whatever its step).
@@ -127,6 +132,12 @@ ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa,
                                   ReportBandRows rows = ReportBandRows::Three);
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr, ReportBandRows rows = ReportBandRows::Three);
+// The same in two lines each, as ReportBandRows::Two: the five bands to 1000 Hz, then the rest
+// with the sum: "LW63 = %1.0fдБ   …   LW1000 = %1.0fдБ", "LW2000 = %1.0fдБ   …   LWA = %1.1fдБ(A)"; the room
+// level's heading, then "Lp63 = …   Lp1000 = %1.0fдБ", "Lp2000 = …   LpA = %1.1fдБ(A)   NR = %d".
+ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa);
+ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                    int nr);
 
 // "Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ" of the design's
 // increase of sound power; none when it is not above 0.

@@ -85,8 +85,9 @@ class Drawing {
 }  // namespace
 
 platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, ProjectState& s,
-                                                const lookup::TableSource& tables) {
-  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingCeiling);
+                                                const lookup::TableSource& tables,
+                                                const SlotDrawingOptions& options) {
+  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingCeiling, options);
   if (!drawn) return platform::Fail(drawn.error().text);
   const int mode = s.SlotDiffuser_Mode;
   const float va = s.Room_AllowedVelocity;

@@ -9,6 +9,7 @@
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
@@ -26,8 +27,10 @@ namespace mur5 {
 // alone; a free run of 0 or less draws no corner jet and a spacing of 0 or less no meeting
 // jets. The temperature ratio comes from the product tables (Diffuser_TQ); a table that cannot
 // be read ends the drawing with its error, as does a room the frame refuses (its message).
+// The page passes its `options` to the frame.
 platform::Result<void> Calculate_CoolingCeiling(
     section::SectionTarget& target, ProjectState& s,
-    const lookup::TableSource& tables = lookup::KeptTables());
+    const lookup::TableSource& tables = lookup::KeptTables(),
+    const SlotDrawingOptions& options = {});
 
 }  // namespace mur5

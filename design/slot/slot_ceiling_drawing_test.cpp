@@ -55,7 +55,7 @@ double Radius(double X, double cd, double b) { return X - cd * b * std::pow(X / 
 using Drawn = DrawnSlotJets;
 
 void Draw(ProjectState s, Drawn& d, int penWidth = 1) {
-  DrawSlotJets([](auto& target, auto& p) { return Calculate_CoolingCeiling(target, p); },
+  DrawSlotJets([](auto& target, auto& p, auto&) { return Calculate_CoolingCeiling(target, p); },
                SlotDrawing::CoolingCeiling, s, platform::colors::Blue, d, penWidth);
 }
 

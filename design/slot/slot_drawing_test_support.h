@@ -1,6 +1,6 @@
 #pragma once
-// Reading a slot diffuser section drawing back from the recording canvas of the results
-// window's picture (890 × 506): the frame it was drawn in, and its jets as chains of lines in
+// Reading a slot diffuser section drawing back from a recording canvas, the results window's
+// picture (890 × 506) or a printed page: the frame it was drawn in, and its jets as chains of lines in
 // the jets' pen colour, each line starting where the one before ended (a move of the pen
 // starts a new chain). Lines the frame itself draws in that colour (the occupied zone is red)
 // are left out.
@@ -17,12 +17,16 @@
 
 namespace mur5 {
 
-using SlotDrawingCall =
-    std::function<platform::Result<void>(section::SectionTarget&, ProjectState&)>;
+using SlotDrawingCall = std::function<platform::Result<void>(
+    section::SectionTarget&, ProjectState&, const SlotDrawingOptions&)>;
 
 struct DrawnSlotJets {
   static constexpr int kW = 890;
   static constexpr int kH = 506;
+
+  DrawnSlotJets() = default;
+  // A canvas of another size (a page: 600 pixels per inch).
+  DrawnSlotJets(int width, int height) : canvas(width, height, 600) {}
 
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame f;
@@ -45,21 +49,20 @@ struct DrawnSlotJets {
   }
 };
 
-// Draws `drawing` (whose frame is that of `kind`) for `s` with pens `penWidth` wide and reads
-// back the chains of `jetColor`.
-inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, ProjectState s,
-                         platform::Color jetColor, DrawnSlotJets& d, int penWidth = 1) {
+// Draws `drawing` (whose frame is that of `kind`) for `s` on `d`'s canvas in the frame `style`
+// with pens `penWidth` wide and `options`, and reads back the chains of `jetColor`.
+inline void DrawSlotJetsIn(const section::SectionFrameStyle& style, const SlotDrawingCall& drawing,
+                           SlotDrawing kind, ProjectState s, platform::Color jetColor,
+                           DrawnSlotJets& d, int penWidth, const SlotDrawingOptions& options) {
   using platform::CallKind;
-  const int W = DrawnSlotJets::kW, H = DrawnSlotJets::kH;
-  platform::RecordingCanvas scratch(W, H);
-  section::SectionTarget frameOnly{scratch, ScreenSlotSectionStyle(W, H), {}};
+  platform::RecordingCanvas scratch(d.canvas.Width(), d.canvas.Height());
+  section::SectionTarget frameOnly{scratch, style, {}};
   ProjectState copy = s;
   d.f = SlotSectionFrame(frameOnly, copy, kind)->frame;
   const auto frameLines = scratch.CallsOf(CallKind::Line);
-  section::SectionTarget target{d.canvas, ScreenSlotSectionStyle(W, H),
-                                section::PensOfWidth(penWidth)};
+  section::SectionTarget target{d.canvas, style, section::PensOfWidth(penWidth)};
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(drawing(target, s));
+  ASSERT_TRUE(drawing(target, s, options));
   d.took = std::chrono::steady_clock::now() - start;
   for (const platform::RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
     if (call.pen.color != jetColor) continue;
@@ -75,6 +78,14 @@ inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, Proje
   }
   d.arcs = d.canvas.CallsOf(CallKind::Arc);
   d.texts = d.canvas.Texts();
+}
+
+// The same on the window's picture.
+inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, ProjectState s,
+                         platform::Color jetColor, DrawnSlotJets& d, int penWidth = 1,
+                         const SlotDrawingOptions& options = {}) {
+  DrawSlotJetsIn(ScreenSlotSectionStyle(DrawnSlotJets::kW, DrawnSlotJets::kH), drawing, kind, s,
+                 jetColor, d, penWidth, options);
 }
 
 }  // namespace mur5

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "design/report/report_text_fit.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_edge_pass.h"
@@ -28,8 +30,9 @@ struct Heating {
 };
 
 platform::Result<std::optional<Heating>> FrameOf(section::SectionTarget& t, ProjectState& s,
-                                                 SlotDrawing drawing) {
-  const auto drawn = SlotSectionFrame(t, s, drawing);
+                                                 SlotDrawing drawing,
+                                                 const SlotDrawingOptions& options) {
+  const auto drawn = SlotSectionFrame(t, s, drawing, options);
   if (!drawn) return platform::Fail(drawn.error().text);
   const float va = s.Room_AllowedVelocity;
   if (!drawn->jet || !(va > 0) || !(drawn->jet->v0 > 0)) return std::optional<Heating>{};
@@ -64,8 +67,9 @@ void Envelope(platform::Canvas& canvas, const edgepass::InclinedJet& jet, const 
 // to the midlines, the leftward jets to the midlines, the rightward jet of the last diffuser to
 // the right wall.
 platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s,
-                                    SlotDrawing drawing, double c) {
-  auto made = FrameOf(t, s, drawing);
+                                    SlotDrawing drawing, double c,
+                                    const SlotDrawingOptions& options) {
+  auto made = FrameOf(t, s, drawing, options);
   if (!made) return std::unexpected(made.error());
   const int count = DiffuserCount(t, s);
   if (!*made || count < 1) return {};
@@ -85,16 +89,22 @@ platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s,
 
 }  // namespace
 
-platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, ProjectState& s) {
-  auto made = FrameOf(t, s, SlotDrawing::HeatingVertical);
+platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, ProjectState& s,
+                                                 const SlotDrawingOptions& options) {
+  auto made = FrameOf(t, s, SlotDrawing::HeatingVertical, options);
   if (!made) return std::unexpected(made.error());
   if (!*made) return {};
   const Heating& h = **made;
   const section::SectionFrame& f = h.frame;
   double rest = 0;
   if (section::WarmJetRestDepth(h.jet.b, h.jet.Ar, rest) && f.height - rest >= 0) {
-    t.canvas.TextOut(f.Right() + t.style.labelsDx, f.Depth(rest) + t.style.mountLabelDy,
-                     platform::Format("hmax=%1.1f", f.height - rest));
+    const double x = f.Right() + t.style.labelsDx, y = f.Depth(rest) + t.style.mountLabelDy;
+    const std::string label = platform::Format("hmax=%1.1f", f.height - rest);
+    if (options.labelsRight > 0) {
+      DrawFittedText(t.canvas, x, y, label, options.labelsRight);
+    } else {
+      t.canvas.TextOut(x, y, label);
+    }
   }
   t.canvas.pen = t.pens.warm;
   const float core = section::WarmJetCoreLength(h.jet.b);
@@ -122,16 +132,19 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
   return {};
 }
 
-platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& t, ProjectState& s) {
-  return CeilingPairs(t, s, SlotDrawing::Heating2Sided, 0.7071);
+platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& t, ProjectState& s,
+                                               const SlotDrawingOptions& options) {
+  return CeilingPairs(t, s, SlotDrawing::Heating2Sided, 0.7071, options);
 }
 
-platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& t, ProjectState& s) {
-  return CeilingPairs(t, s, SlotDrawing::HeatingInclined, 0.5);
+platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& t, ProjectState& s,
+                                                 const SlotDrawingOptions& options) {
+  return CeilingPairs(t, s, SlotDrawing::HeatingInclined, 0.5, options);
 }
 
-platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, ProjectState& s) {
-  auto made = FrameOf(t, s, SlotDrawing::HeatingWallJet);
+platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, ProjectState& s,
+                                                const SlotDrawingOptions& options) {
+  auto made = FrameOf(t, s, SlotDrawing::HeatingWallJet, options);
   if (!made) return std::unexpected(made.error());
   if (!*made) return {};
   const Heating& h = **made;

@@ -12,17 +12,23 @@
 //           0.05 m steps, bounded by the far wall.
 // A design without a slot for the drawing (mode 5 knows RO-13 and ZU-14 with two or four slots
 // only), an allowed velocity of 0 or less, no diffuser or a wall jet at ±90° or more leaves the
-// frame alone; a room the frame refuses ends the drawing with its message.
+// frame alone; a room the frame refuses ends the drawing with its message. The page passes its
+// `options` to the frame.
 
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
 
-platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& target, ProjectState& s);
-platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& target, ProjectState& s);
-platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& target, ProjectState& s);
-platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& target, ProjectState& s);
+platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& target, ProjectState& s,
+                                                 const SlotDrawingOptions& options = {});
+platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& target, ProjectState& s,
+                                               const SlotDrawingOptions& options = {});
+platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& target, ProjectState& s,
+                                                 const SlotDrawingOptions& options = {});
+platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& target, ProjectState& s,
+                                                const SlotDrawingOptions& options = {});
 
 }  // namespace mur5

@@ -24,14 +24,13 @@ void StoreSlotFaceSizes(ProjectState& s) {
   s.SlotDiffuser_FaceHeight = body.faceHeight;
 }
 
-PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width}, PlanMargins{});
+std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
+                                               int maxRows) {
   const std::optional<SlotBody> body = BodyOf(s);
-  const bool drawn = frame.drawn && body.has_value();
-  const int columns = drawn ? std::clamp(s.SlotDiffuser_nl, 0, canvas.Width()) : 0;
-  const int rows = drawn ? std::clamp(s.SlotDiffuser_nb, 0, canvas.Height()) : 0;
-  const double half = drawn ? static_cast<double>(body->faceWidth) / 2.0 : 0;
+  if (!body) return {};
+  const int columns = std::clamp(s.SlotDiffuser_nl, 0, maxColumns);
+  const int rows = std::clamp(s.SlotDiffuser_nb, 0, maxRows);
+  const double half = static_cast<double>(body->faceWidth) / 2.0;
   const double x1 = s.SlotDiffuser_X1, x4 = s.SlotDiffuser_X4, dl = s.SlotDiffuser_dl,
                db = s.SlotDiffuser_db, length = s.SlotDiffuser_Length;
   std::vector<PlanTerminal> diffusers;
@@ -43,7 +42,13 @@ PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s) {
                                        x4 + (j + 1) * length + j * db});
     }
   }
-  DrawPlanTerminals(canvas, frame, diffusers);
+  return diffusers;
+}
+
+PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s) {
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width}, PlanMargins{});
+  DrawPlanTerminals(canvas, frame, SlotCeilingTerminals(s, canvas.Width(), canvas.Height()));
   return frame;
 }
 
@@ -60,24 +65,29 @@ std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s) {
   return DiffuserPlanLabels(layout);
 }
 
-PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{s.Room_Width, s.Room_Height}, PlanMargins{});
+std::vector<PlanTerminal> SlotWallTerminals(const ProjectState& s, double start, int maxCount) {
   const std::optional<SlotBody> body = BodyOf(s);
-  const bool side = s.SlotDiffuser_WallSide == 0 || s.SlotDiffuser_WallSide == 1;
-  const bool drawn = frame.drawn && body.has_value() && side;
-  const int count = drawn ? std::clamp(s.SlotDiffuser_nb, 0, canvas.Width()) : 0;
-  const double e0 = s.SlotDiffuser_WallSide == 0 ? s.SlotDiffuser_X3 : s.SlotDiffuser_X4;
+  if (!body) return {};
+  const int count = std::clamp(s.SlotDiffuser_nb, 0, maxCount);
   const double length = s.SlotDiffuser_Length, db = s.SlotDiffuser_db;
   const double depth = static_cast<double>(s.Room_Height) - s.SlotDiffuser_MountHeight;
-  const double half = drawn ? static_cast<double>(body->faceWidth) / 2.0 : 0;
+  const double half = static_cast<double>(body->faceWidth) / 2.0;
   std::vector<PlanTerminal> diffusers;
   diffusers.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    diffusers.push_back(PlanTerminal{e0 + i * (length + db), depth - half,
-                                     e0 + (i + 1) * length + i * db, depth + half});
+    diffusers.push_back(PlanTerminal{start + i * (length + db), depth - half,
+                                     start + (i + 1) * length + i * db, depth + half});
   }
-  DrawPlanTerminals(canvas, frame, diffusers);
+  return diffusers;
+}
+
+PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s) {
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{s.Room_Width, s.Room_Height}, PlanMargins{});
+  const int side = s.SlotDiffuser_WallSide;
+  if (side != 0 && side != 1) return frame;
+  const double start = side == 0 ? s.SlotDiffuser_X3 : s.SlotDiffuser_X4;
+  DrawPlanTerminals(canvas, frame, SlotWallTerminals(s, start, canvas.Width()));
   return frame;
 }
 

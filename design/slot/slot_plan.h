@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "design/plan/plan_view_frame.h"
 #include "design/project/project_state.h"
@@ -24,6 +25,11 @@ void StoreSlotFaceSizes(ProjectState& s);
 // pixels along them (more could not be told apart).
 PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s);
 
+// The diffusers of the ceiling plan, at most `maxColumns` × `maxRows` of them; none for a body
+// outside the table.
+std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
+                                               int maxRows);
+
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм",
 // "db=%1.2fм"; their hints are kDiffuserPlanHints.
 std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s);
@@ -33,6 +39,10 @@ std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s);
 // mounting height. Another wall side draws the scaffold alone. A row longer than the wall is
 // drawn past the area's right edge.
 PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s);
+
+// The row of the wall elevation, at most `maxCount` diffusers from `start` m right of the left
+// edge; none for a body outside the table.
+std::vector<PlanTerminal> SlotWallTerminals(const ProjectState& s, double start, int maxCount);
 
 // The picture's hint by wall side; null for a side other than 0 and 1.
 const char* SlotWallViewHint(int wallSide);

@@ -22,24 +22,8 @@
 namespace mur5 {
 namespace {
 
-using air_testing::ConstantTable;
-using air_testing::RampTable;
-
 class SlotResultsTest : public SlotTablesTest {
  protected:
-  void SetUp() override {
-    SlotTablesTest::SetUp();
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "WFdpt",
-        {RampTable("WF13-1_7", 8, 4, 10, 10, 2), RampTable("WF13-2_7", 8, 4, 10, 10, 2),
-         ConstantTable("WF15-1i_7", 7, 4, 20), ConstantTable("WF15-1v_7", 7, 4, 30)});
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "WFlp",
-        {RampTable("WF13-1_8", 12, 4, 40, 1, 0), RampTable("WF13-1_9", 16, 8, -10, 1, 0),
-         RampTable("WF13-2_8", 12, 4, 40, 1, 0), RampTable("WF13-2_9", 16, 8, -10, 1, 0),
-         ConstantTable("WF14-1_8", 12, 4, 40), ConstantTable("WF14-1_9", 16, 8, -100)});
-  }
-
   static SlotResults Results(ProjectState& s) {
     auto r = ComputeSlotResults(s);
     EXPECT_TRUE(r.has_value());

@@ -64,23 +64,11 @@ const char* VelocityHead(SlotVelocityPlace place) {
   return "";
 }
 
-// The name of a ratio's path in its text; the wall jet's ratio gives its dtL with one decimal.
-const char* RatioPathName(SlotRatioPath path) {
-  switch (path) {
-    case SlotRatioPath::HalfSpacing: return "L=dl/2+H1";
-    case SlotRatioPath::X1Zone: return "L=X1+H1";
-    case SlotRatioPath::X1Floor: return "L=X1+H";
-    case SlotRatioPath::X2Zone: return "L=X2+H1";
-    case SlotRatioPath::X2Floor: return "L=X2+H";
-    case SlotRatioPath::WallJet: return "L";
-  }
-  return "";
-}
-
 std::string ReadingText(const SlotVelocity& v) {
   return VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
 }
 
+// The wall jet's ratio gives its dtL with one decimal.
 std::string ReadingText(const SlotRatio& q) {
   const char* format =
       q.path == SlotRatioPath::WallJet
@@ -88,7 +76,7 @@ std::string ReadingText(const SlotRatio& q) {
             "dtL = %1.1fK"
           : "Относительный перепад температур на расстоянии %s ( L=%1.1fм ) : dtL/dtz = %1.3f   "
             "dtL = %1.2fK";
-  return Format(format, RatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
+  return Format(format, SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
 }
 
 void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) {
@@ -101,6 +89,18 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
 }
 
 }  // namespace
+
+const char* SlotRatioPathName(SlotRatioPath path) {
+  switch (path) {
+    case SlotRatioPath::HalfSpacing: return "L=dl/2+H1";
+    case SlotRatioPath::X1Zone: return "L=X1+H1";
+    case SlotRatioPath::X1Floor: return "L=X1+H";
+    case SlotRatioPath::X2Zone: return "L=X2+H1";
+    case SlotRatioPath::X2Floor: return "L=X2+H";
+    case SlotRatioPath::WallJet: return "L";
+  }
+  return "";
+}
 
 std::string SlotSizeName(const ProjectState& s) {
   const std::vector<std::string> names = SlotCountLabels(s.SlotDiffuser_Type);

@@ -19,6 +19,10 @@ inline constexpr const char* kSlotSoundFlowMessage =
 // "RO-13/1" … "RO-13/4", "ZU-14/1" … "ZU-14/4", "VE-15/1"; empty outside the table.
 std::string SlotSizeName(const ProjectState& s);
 
+// The name of a ratio's path in its texts: "L=dl/2+H1", "L=X1+H1", "L=X1+H", "L=X2+H1",
+// "L=X2+H", "L" for the wall jet.
+const char* SlotRatioPathName(SlotRatioPath path);
+
 // The text of "Результаты": the design's head, the readings of the jets, the heating throw,
 // the pressure drop and the sound, each only when found.
 std::string SlotResultText(const ProjectState& s, const SlotResults& r);

@@ -21,27 +21,27 @@ bool IsCoolingCase(const ProjectState& s) {
 
 }  // namespace
 
+platform::Result<void> DrawSlotModeSection(section::SectionTarget& target, ProjectState& s,
+                                           const SlotDrawingOptions& options,
+                                           const lookup::TableSource& tables) {
+  switch (s.SlotDiffuser_Mode) {
+    case kSlotCoolWall:
+      s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
+      return Calculate_CoolingWall(target, s, options);
+    case kSlotCoolUnequal: return Calculate_CoolingUnis(target, s, tables, options);
+    case kSlotHeatVertical: return Calculate_HeatingVertical(target, s, options);
+    case kSlotHeatTwoSides: return Calculate_Heating2Sided(target, s, options);
+    case kSlotHeatOpposite: return Calculate_HeatingInclined(target, s, options);
+    case kSlotHeatWall: return Calculate_HeatingWallJet(target, s, options);
+    default: return Calculate_CoolingCeiling(target, s, tables, options);
+  }
+}
+
 platform::Result<void> DrawSlotSection(section::SectionTarget& target, ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
-  if (IsCoolingCase(s)) {
-    switch (mode) {
-      case kSlotCoolOneSide:
-      case kSlotCoolTwoSides:
-      case kSlotCoolOpposite: return Calculate_CoolingCeiling(target, s);
-      case kSlotCoolWall:
-        s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
-        return Calculate_CoolingWall(target, s);
-      case kSlotCoolUnequal: return Calculate_CoolingUnis(target, s);
-      default: return {};
-    }
-  }
-  switch (mode) {
-    case kSlotHeatVertical: return Calculate_HeatingVertical(target, s);
-    case kSlotHeatTwoSides: return Calculate_Heating2Sided(target, s);
-    case kSlotHeatOpposite: return Calculate_HeatingInclined(target, s);
-    case kSlotHeatWall: return Calculate_HeatingWallJet(target, s);
-    default: return {};
-  }
+  const bool cold = IsSlotCoolingMode(mode) || mode == kSlotCoolUnequal;
+  if (IsCoolingCase(s) ? !cold : !IsSlotHeatingMode(mode)) return {};
+  return DrawSlotModeSection(target, s);
 }
 
 bool HasSlotJetAngle(const ProjectState& s) {

@@ -6,15 +6,25 @@
 
 #include <string>
 
+#include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
 
-// Cooling: modes 0, 1, 2 the ceiling drawing, mode 3 the wall drawing of its clearance (the
-// single-slot width stored first), mode 8 the unequal sides; heating: the drawings of the modes
-// 4 … 7. A mode of the other case draws nothing. The drawing's errors are passed on.
+// The drawing of SlotDiffuser_Mode, whatever the temperatures: modes 0, 1, 2 the ceiling
+// drawing, mode 3 the wall drawing of its clearance (the single-slot width stored first), mode
+// 8 the unequal sides, 4 … 7 the heating drawings; another mode the ceiling frame and bodies
+// alone. The printed page draws it with its options. The drawing's errors are passed on.
+platform::Result<void> DrawSlotModeSection(
+    section::SectionTarget& target, ProjectState& s, const SlotDrawingOptions& options = {},
+    const lookup::TableSource& tables = lookup::KeptTables());
+
+// The window's picture: the drawing of the mode when the mode belongs to the case of the
+// temperatures (a cooling mode 0 … 3 or 8 while the supply air is not warmer than the room, a
+// heating mode 4 … 7 otherwise); a mode of the other case draws nothing.
 platform::Result<void> DrawSlotSection(section::SectionTarget& target, ProjectState& s);
 
 // The window's track bar sets SlotDiffuser_JetAngle in mode 3 with the free jet (0 … 60°

@@ -43,14 +43,16 @@ std::optional<SlotJetStart> JetStartOf(const ProjectState& s, SlotDrawing drawin
 }
 
 void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const ProjectState& s,
-                  const std::optional<SlotBody>& body) {
+                  const std::optional<SlotBody>& body, bool mountLabel) {
   platform::Canvas& canvas = t.canvas;
   const float h = s.SlotDiffuser_MountHeight;
   const bool right = s.SlotDiffuser_WallSide == 1;
-  // The label keeps the font colour the frame left: red after the occupied zone.
-  const double labelY = right ? f.Floor() - 0.95 * h * f.h / f.height : f.Y(h);
-  canvas.TextOut(f.Right() + t.style.labelsDx, labelY + t.style.mountLabelDy,
-                 platform::Format("h=%1.1f", D(h)));
+  if (mountLabel) {
+    // The label keeps the font colour the frame left: red after the occupied zone.
+    const double labelY = right ? f.Floor() - 0.95 * h * f.h / f.height : f.Y(h);
+    canvas.TextOut(f.Right() + t.style.labelsDx, labelY + t.style.mountLabelDy,
+                   platform::Format("h=%1.1f", D(h)));
+  }
   if (!body) return;
   canvas.pen = t.pens.body;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -60,22 +62,48 @@ void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const Projec
                    f.Y(h - body->faceWidth / 2.0));
 }
 
+// The pixel row `m` metres above the ceiling.
+double Above(const SectionFrame& f, double m) { return f.top - m * f.h / f.height; }
+
 void DrawCeilingBodies(section::SectionTarget& t, const SectionFrame& f, const ProjectState& s,
-                       const SlotBody& body) {
+                       const SlotBody& body, bool connectionBoxes) {
   platform::Canvas& canvas = t.canvas;
   canvas.pen = t.pens.body;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  const double faceTop = f.top - body.faceHeight * f.h / f.height;
-  const double plenumTop = f.top - (D(body.faceHeight) + body.plenumHeight) * f.h / f.height;
+  const double fh = body.faceHeight, ph = body.plenumHeight, pw = body.plenumWidth;
+  const double faceTop = Above(f, fh);
+  const double plenumTop = Above(f, fh + ph);
   // At most one diffuser per pixel across: a count from an edited file cannot stall the picture.
   const int count = std::clamp(s.SlotDiffuser_nl, 0, canvas.Width());
   for (int i = 0; i < count; ++i) {
     const double xc = static_cast<float>(D(s.SlotDiffuser_X1) + i * D(s.SlotDiffuser_dl));
     canvas.Rectangle(f.X(xc - body.faceWidth / 2.0), faceTop, f.X(xc + body.faceWidth / 2.0),
                      static_cast<double>(f.top));
-    canvas.Rectangle(f.X(xc - body.plenumWidth / 2.0), plenumTop, f.X(xc + body.plenumWidth / 2.0),
-                     faceTop);
+    canvas.Rectangle(f.X(xc - pw / 2), plenumTop, f.X(xc + pw / 2), faceTop);
+    if (connectionBoxes) {
+      canvas.Rectangle(f.X(xc + pw / 2), Above(f, fh + 0.8 * ph), f.X(xc + 0.9 * pw),
+                       Above(f, fh + 0.2 * ph));
+    }
   }
+}
+
+// The distances of the row along the ceiling, in red above it, where they are long enough.
+void DrawDistanceLabels(section::SectionTarget& t, const SectionFrame& f, const ProjectState& s,
+                        const SlotDrawingOptions& o) {
+  platform::Canvas& canvas = t.canvas;
+  canvas.font.color = platform::colors::Red;
+  const double scale = D(f.w) / f.length;
+  const double y = f.top - o.labelsRise;
+  const double x1 = s.SlotDiffuser_X1, dl = s.SlotDiffuser_dl, x2 = s.SlotDiffuser_X2;
+  auto label = [&](const char* format, double value, double middle) {
+    canvas.TextOut(f.left + middle * scale - o.labelShift, y, platform::Format(format, value));
+  };
+  if (x1 * scale > o.labelMinWidth) label("X1=%1.1f", x1, x1 / 2);
+  if (dl * scale > o.labelMinWidth) {
+    const int count = std::clamp(s.SlotDiffuser_nl, 0, canvas.Width());
+    for (int j = 0; j + 1 < count; ++j) label("dl=%1.1f", dl, x1 + j * dl + dl / 2);
+  }
+  if (x2 * scale > o.labelMinWidth) label("X2=%1.1f", x2, D(f.length) - x2 / 2);
 }
 
 }  // namespace
@@ -97,9 +125,9 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
   return s;
 }
 
-std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(section::SectionTarget& target,
-                                                                   ProjectState& s,
-                                                                   SlotDrawing drawing) {
+std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
+    section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
+    const SlotDrawingOptions& options) {
   const int n = s.SlotDiffuser_SlotCountIndex + 1;
   section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight,
                             s.SlotDiffuser_MountHeight, s.SlotDiffuser_FlowPerMetre};
@@ -108,27 +136,31 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(section::Sect
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   SlotSection out{*drawn, JetStartOf(s, drawing, n)};
-  const std::optional<SlotBody> body =
-      out.jet ? SlotBodyOf(s.SlotDiffuser_Type, n) : std::nullopt;
+  const std::optional<SlotBody> body = out.jet || options.bodiesWithoutJet
+                                           ? SlotBodyOf(s.SlotDiffuser_Type, n)
+                                           : std::nullopt;
   if (!body) {
     out.jet.reset();
   } else {
     s.SlotDiffuser_FaceWidth = body->faceWidth;
     s.SlotDiffuser_FaceHeight = body->faceHeight;
-    s.SlotDiffuser_SlotWidth = out.jet->b;
+    if (out.jet) s.SlotDiffuser_SlotWidth = out.jet->b;
   }
   if (IsSlotWallDrawing(drawing)) {
-    DrawWallBody(target, out.frame, s, body);
+    DrawWallBody(target, out.frame, s, body, options.mountLabel);
     return out;
   }
   if (body) {
     s.SlotDiffuser_PlenumWidth = body->plenumWidth;
     s.SlotDiffuser_PlenumHeight = body->plenumHeight;
-    DrawCeilingBodies(target, out.frame, s, *body);
-    in.flowLabelX = static_cast<float>(D(s.SlotDiffuser_X1) + body->plenumWidth);
-  } else {
-    in.flowLabelX = s.SlotDiffuser_X1;
+    DrawCeilingBodies(target, out.frame, s, *body, options.distanceLabels);
   }
+  if (options.distanceLabels) {
+    DrawDistanceLabels(target, out.frame, s, options);
+    return out;
+  }
+  in.flowLabelX = body ? static_cast<float>(D(s.SlotDiffuser_X1) + body->plenumWidth)
+                       : s.SlotDiffuser_X1;
   if (target.style.flowLabel) section::DrawFlowLabel(target.canvas, out.frame, in, target.style);
   return out;
 }

@@ -48,6 +48,33 @@ struct SlotSection {
   std::optional<SlotJetStart> jet;
 };
 
+// What the printed page draws otherwise than the window's picture; the defaults are the
+// window's. Places are device pixels of the target.
+struct SlotDrawingOptions {
+  // Ceiling bodies: a connection box right of each plenum, from 0.2 to 0.8 of its height, and
+  // then, in red, "X1=%1.1f", "dl=%1.1f" (between each pair) and "X2=%1.1f" of the distances
+  // longer than `labelMinWidth` on the target, each `labelShift` left of the middle of its
+  // distance with its top `labelsRise` above the ceiling line. The font stays red after them.
+  bool distanceLabels = false;
+  double labelMinWidth = 0, labelShift = 0, labelsRise = 0;
+  // The bodies from the size table even where the drawing defines no slot for the diffuser
+  // (the two-sided heating of a VE-15 or of an odd slot count), without jets.
+  bool bodiesWithoutJet = false;
+  // "h=%1.1f" of the mounting height beside a wall drawing.
+  bool mountLabel = true;
+  // Where the labels beside the room must end (the next column of a page), device pixels; a
+  // longer label is set smaller. 0: no limit.
+  double labelsRight = 0;
+  // The jet attached to the ceiling (mode 3): each edge begins with a short line along the wall
+  // across the slot, or straight from the outlet centre; its run down the far wall has this
+  // many points per metre of path.
+  bool attachedStartLines = true;
+  int attachedFallPointsPerMetre = 40;
+  // Mode 8: the points along the ceiling from 0.05 m on every 0.01 m of summed path, or at
+  // 0.05 · k.
+  bool unequalCentimetreSteps = true;
+};
+
 // The window's frame on a W × Hi picture: origin (0.03 W, 0.09 Hi), 0.89 W wide, height capped
 // at 0.49 W, the metre grid with a number at every metre ("0" of the length axis under the wall,
 // 0.01 Hi below the floor), "occ=" and "h=" 0.015 Hi above their heights, the flow label
@@ -58,10 +85,10 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
 // drawing "h=%1.1f" of the mounting height beside the room (lowered to 0.95 h for the right
 // wall) and the face outside that wall, centred on h; in a ceiling drawing face and plenum of
 // each of the SlotDiffuser_nl diffusers above the ceiling line and then the flow label at
-// X1 + plenum width. Writes the body sizes (a wall drawing the face sizes only) and
-// SlotDiffuser_SlotWidth. A room without length or height gets no frame and the message why.
-std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(section::SectionTarget& target,
-                                                                   ProjectState& s,
-                                                                   SlotDrawing drawing);
+// X1 + plenum width; the page changes what `options` say. Writes the body sizes (a wall
+// drawing the face sizes only) and SlotDiffuser_SlotWidth. A room without length or height gets no frame and the message why.
+std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
+    section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
+    const SlotDrawingOptions& options = {});
 
 }  // namespace mur5

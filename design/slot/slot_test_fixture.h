@@ -7,10 +7,10 @@
 //     and 0.1 less in row 1; WF13-2_6 = 0.7 − …, WF13-4_6 = 0.5 − …, WF14-1_6 and WF15-1_6
 //     all 0.5 (the same slopes).
 //   WFdpt: WF13-1_7 (10 … 80 l/s) cell (r, c) = 10 + 10 r + 2 c, that is Q + 4 L − 2 Pa;
-//     WF15-1i_7 all 20 Pa, WF15-1v_7 all 30 Pa.
+//     WF13-2_7 the same cells (20 … 110 l/s); WF15-1i_7 all 20 Pa, WF15-1v_7 all 30 Pa.
 //   WFlp: WF13-1_8 (10 … 120 l/s) = 40 + r dB, that is 39 + Q / 10; WF13-1_9 = −10 + r dB in
-//     every band (−10 + length position + 4 · velocity position); WF14-1_8 all 40 with
-//     WF14-1_9 all −100 dB.
+//     every band (−10 + length position + 4 · velocity position); WF13-2_8 and WF13-2_9 the
+//     same cells (20 … 170 l/s); WF14-1_8 all 40 with WF14-1_9 all −100 dB.
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,12 @@ inline void WriteSlotTables(const std::string& folder) {
        RampTable("WF15-1_6", 2, 10, 0.5, 0, 0)});
   air_testing::WriteProductDatabase(
       folder, "WFdpt",
-      {RampTable("WF13-1_7", 8, 4, 10, 10, 2), ConstantTable("WF15-1i_7", 7, 4, 20),
-       ConstantTable("WF15-1v_7", 7, 4, 30)});
+      {RampTable("WF13-1_7", 8, 4, 10, 10, 2), RampTable("WF13-2_7", 8, 4, 10, 10, 2),
+       ConstantTable("WF15-1i_7", 7, 4, 20), ConstantTable("WF15-1v_7", 7, 4, 30)});
   air_testing::WriteProductDatabase(
       folder, "WFlp",
       {RampTable("WF13-1_8", 12, 4, 40, 1, 0), RampTable("WF13-1_9", 16, 8, -10, 1, 0),
+       RampTable("WF13-2_8", 12, 4, 40, 1, 0), RampTable("WF13-2_9", 16, 8, -10, 1, 0),
        ConstantTable("WF14-1_8", 12, 4, 40), ConstantTable("WF14-1_9", 16, 8, -100)});
 }
 

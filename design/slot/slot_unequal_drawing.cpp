@@ -17,13 +17,15 @@ constexpr double kRightShare = 0.33333;
 }  // namespace
 
 platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, ProjectState& s,
-                                             const lookup::TableSource& tables) {
-  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingUnis);
+                                             const lookup::TableSource& tables,
+                                             const SlotDrawingOptions& options) {
+  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingUnis, options);
   if (!drawn) return platform::Fail(drawn.error().text);
   const float va = s.Room_AllowedVelocity;
   if (!drawn->jet || !(va > 0) || s.SlotDiffuser_nl < 1) return {};
   target.canvas.pen = target.pens.cold;
   JetSketch sketch{target.canvas, drawn->frame};
+  const CeilingSteps& steps = options.unequalCentimetreSteps ? kCentimetresFromFive : kEveryStep;
   const double last = static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +
                                          (s.SlotDiffuser_nl - 1) *
                                              static_cast<double>(s.SlotDiffuser_dl));
@@ -39,11 +41,11 @@ platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, Pro
     if (!(side.wall > 0)) continue;
     const CeilingJet jet(*drawn->jet, va, kAxis * side.share);
     const Corner corner = CornerOf({s.Room_Length, side.right}, kStraight, jet.b, side.wall);
-    if (!(corner.d >= kCentimetresFromFive.first)) continue;
+    if (!(corner.d >= steps.first)) continue;
     float tq = 0;
     auto read = Diffuser_TQ(s, tq, corner.EndPath(), tables);
     if (!read) return std::unexpected(read.error());
-    CornerJet(sketch, jet, side.slot, corner, SlowEnd::CloseBack, tq, kCentimetresFromFive);
+    CornerJet(sketch, jet, side.slot, corner, SlowEnd::CloseBack, tq, steps);
   }
   return {};
 }

@@ -14,12 +14,15 @@
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
 
+// The page passes its `options` (its points along the ceiling at 0.05 · k).
 platform::Result<void> Calculate_CoolingUnis(
     section::SectionTarget& target, ProjectState& s,
-    const lookup::TableSource& tables = lookup::KeptTables());
+    const lookup::TableSource& tables = lookup::KeptTables(),
+    const SlotDrawingOptions& options = {});
 
 }  // namespace mur5

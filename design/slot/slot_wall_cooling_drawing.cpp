@@ -37,8 +37,10 @@ std::optional<float> Clearance(const ProjectState& s) {
 class Attached {
  public:
   Attached(platform::Canvas& c, const section::SectionFrame& f, const SlotJetStart& start,
-           float va, const ProjectState& s)
+           float va, const ProjectState& s, const SlotDrawingOptions& options)
       : m_c(c),
+        m_startLines(options.attachedStartLines),
+        m_fallPoints(options.attachedFallPointsPerMetre),
         m_f(f),
         m_jet(start, va, 2 * kAxis),
         m_right(s.SlotDiffuser_WallSide == 1),
@@ -92,7 +94,7 @@ class Attached {
 
   void Upper() {
     m_c.MoveTo(Px(0), m_f.Y(m_h));
-    AtHeight(0, m_h + D(m_b));
+    if (m_startLines) AtHeight(0, m_h + D(m_b));
     std::optional<double> xLast;
     Arcs([&](int arc, double x, double axis) {
       const double z = axis + U(x, m_lastV);
@@ -129,7 +131,7 @@ class Attached {
 
   void Lower() {
     m_c.MoveTo(Px(0), m_f.Y(m_h));
-    AtHeight(0, m_h - D(m_b));
+    if (m_startLines) AtHeight(0, m_h - D(m_b));
     bool any = false;
     Arcs([&](int, double x, double axis) {
       AtHeight(x, axis - U(x, m_lastV));
@@ -174,11 +176,13 @@ class Attached {
     const double K = m_D + kQuarter * radius;
     const float vK = Vx(K);
     const double c1 = std::sqrt(3 * m_b * 0.5 / kFallSpread / K);
-    const auto k0 = static_cast<long long>(std::ceil(40 * K));
+    // 1.0 / 40 and 1.0 / 20 are the doubles 0.025 and 0.05.
+    const double step = 1.0 / m_fallPoints;
+    const auto k0 = static_cast<long long>(std::ceil(m_fallPoints * K));
     double sLast = K;
     for (long long k = k0;; ++k) {
-      const double s = kArcStep * static_cast<double>(k);
-      const double l = kArcStep * static_cast<double>(k - k0);
+      const double s = step * static_cast<double>(k);
+      const double l = step * static_cast<double>(k - k0);
       double v = Vx(s);
       double gain = 0;
       if (k > k0 && section::BuoyantIncrease(vK, l, kBuoyancy, m_b, m_ar * c1, gain)) v += gain;
@@ -198,6 +202,8 @@ class Attached {
   };
 
   platform::Canvas& m_c;
+  bool m_startLines;
+  int m_fallPoints;
   const section::SectionFrame& m_f;
   slotjet::CeilingJet m_jet;
   bool m_right;
@@ -211,8 +217,9 @@ class Attached {
 
 // The frame of a mode 3 drawing and its jet start, or nothing to draw beyond the frame.
 platform::Result<std::optional<SlotSection>> Framed(section::SectionTarget& t, ProjectState& s,
-                                                    SlotDrawing drawing) {
-  const auto drawn = SlotSectionFrame(t, s, drawing);
+                                                    SlotDrawing drawing,
+                                                    const SlotDrawingOptions& options) {
+  const auto drawn = SlotSectionFrame(t, s, drawing, options);
   if (!drawn) return platform::Fail(drawn.error().text);
   if (!drawn->jet || !(s.Room_AllowedVelocity > 0) || !Clearance(s)) {
     return std::optional<SlotSection>{};
@@ -228,21 +235,24 @@ bool IsFreeSlotWallJet(const ProjectState& s) {
   return c && *c > kMaxClearance;
 }
 
-platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s) {
-  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s);
-  return Calculate_CoolingWallCoanda(target, s);
+platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
+                                             const SlotDrawingOptions& options) {
+  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s, options);
+  return Calculate_CoolingWallCoanda(target, s, options);
 }
 
-platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& t, ProjectState& s) {
-  auto made = Framed(t, s, SlotDrawing::CoolingWallCoanda);
+platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& t, ProjectState& s,
+                                                   const SlotDrawingOptions& options) {
+  auto made = Framed(t, s, SlotDrawing::CoolingWallCoanda, options);
   if (!made) return std::unexpected(made.error());
   if (!*made || !((*made)->jet->v0 >= kSlowestAttached)) return {};
-  Attached(t.canvas, (*made)->frame, *(*made)->jet, s.Room_AllowedVelocity, s).Draw();
+  Attached(t.canvas, (*made)->frame, *(*made)->jet, s.Room_AllowedVelocity, s, options).Draw();
   return {};
 }
 
-platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, ProjectState& s) {
-  auto made = Framed(t, s, SlotDrawing::CoolingWallJet);
+platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, ProjectState& s,
+                                                const SlotDrawingOptions& options) {
+  auto made = Framed(t, s, SlotDrawing::CoolingWallJet, options);
   if (!made) return std::unexpected(made.error());
   if (!*made) return {};
   const section::SectionFrame& f = (*made)->frame;

@@ -17,6 +17,7 @@
 
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
 namespace mur5 {
@@ -24,11 +25,15 @@ namespace mur5 {
 // The clearance is above 0.3 m: mode 3 runs the free jet (drawing, angle and results).
 bool IsFreeSlotWallJet(const ProjectState& s);
 
-// Picks the drawing by the clearance and draws it.
-platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s);
+// Picks the drawing by the clearance and draws it. The page passes its `options` (no "h=", and
+// the attached jet without its start lines and with its fall at 0.05 m points).
+platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
+                                             const SlotDrawingOptions& options = {});
 
 platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& target,
-                                                   ProjectState& s);
-platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& target, ProjectState& s);
+                                                   ProjectState& s,
+                                                   const SlotDrawingOptions& options = {});
+platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& target, ProjectState& s,
+                                                const SlotDrawingOptions& options = {});
 
 }  // namespace mur5

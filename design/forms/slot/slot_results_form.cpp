@@ -11,6 +11,7 @@
 #include "design/forms/terminal_windows/jet_type_form.h"
 #include "design/project/project_state.h"
 #include "design/slot/slot_results.h"
+#include "design/slot/slot_report.h"
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
@@ -40,7 +41,7 @@ TForm30::TForm30(QWidget* owner) : ResultsPagesForm(owner, "TForm30", "Щеле�
   Label3 = angle.Label3;
   TrackBar5 = angle.TrackBar5;
   StaticText1 = angle.StaticText1;
-  AddPrintButtons();
+  AddPrintButtons([this] { Button4Click(); });
   const std::vector<QAction*> items =
       AddPictureMenu({{"Точка отрыва при охлаждении", "SeparationPoint1"},
                       {"Расстояние проникания для отопления", "PenetrationDistance1"},
@@ -128,6 +129,8 @@ void TForm30::Placement1Click() {
 }
 
 void TForm30::TypeAirDischarge1Click() { OpenSlotJetType(this); }
+
+void TForm30::Button4Click() { PrintSlotReport(State()); }
 
 void OpenSlotResults(QWidget* owner) {
   TForm30 form(owner);

@@ -8,8 +8,8 @@
 // picture (TForm33); in the wall modes the track bar under it sets the jet's angle, the only
 // saved value the window writes (besides the unsaved slot width and drawing sizes). Then
 // "Результаты" (the results text, with the sound table's message) and "Спецификация" (the
-// legend). The two "Напечатать" buttons wait for the printed report. It is built on the
-// results frame of the terminals (terminal_windows/results_pages_form.h).
+// legend). Both "Напечатать" buttons print the one-page report (design/slot/slot_report.h).
+// It is built on the results frame of the terminals (terminal_windows/results_pages_form.h).
 
 #include "design/forms/terminal_windows/results_pages_form.h"
 
@@ -38,6 +38,8 @@ class TForm30 : public ResultsPagesForm {
   void PenetrationDistance1Click();  // "Расстояние проникания для отопления"
   void Placement1Click();           // "Размещение диффузоров": TForm32 in the wall modes
   void TypeAirDischarge1Click();    // "Тип струи": TForm33
+  // "Напечатать" of both pages: the print dialog, then the report of the design.
+  void Button4Click();
 
   QLabel* Label3 = nullptr;       // "Угол"
   QSlider* TrackBar5 = nullptr;   // 0 … 60°

@@ -23,6 +23,7 @@
 #include "design/forms/slot/slot_views.h"
 #include "design/forms/terminal_windows/jet_type_form.h"
 #include "design/project/project_state.h"
+#include "design/report/report_page_frame.h"
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_test_fixture.h"
@@ -76,7 +77,7 @@ class SlotResultsFormTest : public SlotTablesTest {
 };
 
 // The angle controls show only where the track bar sets an angle: mode 3 with the free jet
-// (clearance above 0.3 m) and mode 7. The print buttons wait for the report.
+// (clearance above 0.3 m) and mode 7. Both print buttons are enabled.
 TEST_F(SlotResultsFormTest, OpensOnTheSectionOfTheModeWithItsAngleControls) {
   struct Case {
     const char* name;
@@ -99,8 +100,8 @@ TEST_F(SlotResultsFormTest, OpensOnTheSectionOfTheModeWithItsAngleControls) {
     EXPECT_EQ(AngleShown(*form), c.angle);
     EXPECT_GT(PixelsOf(*form->Image1, c.jets), 20);
     EXPECT_EQ(form->StaticText1->text().toStdString(), c.angle ? "0 °" : "");
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
+    EXPECT_TRUE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->Button5->isEnabled());
   }
   EXPECT_TRUE(services->ErrorBoxes().empty());
   EXPECT_TRUE(services->Messages().empty());
@@ -268,6 +269,26 @@ TEST_F(SlotResultsFormTest, LongestTextAndLegendFitTheirPagesAt96Ppi) {
     EXPECT_LT(label->geometry().bottom(), button->geometry().top()) << name;
     EXPECT_LT(label->geometry().right(), page->width()) << name;
   }
+}
+
+// Both "Напечатать" buttons print the same one-page report of the design; Cancel prints nothing.
+TEST_F(SlotResultsFormTest, BothPrintButtonsPrintTheReport) {
+  m_dir.WriteFile(kReportLogoFile, air_testing::BmpHeader(166, 60));
+  State() = Cold(0);
+  auto form = air_testing::OpenForm<TForm30>(nullptr);
+  platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);
+  air_testing::Click(form->Button4);
+  ASSERT_TRUE(first.Ended());
+  EXPECT_NE(first.Page().FindText("Воздухораспределение :"), nullptr);
+  EXPECT_NE(first.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
+  platform::RecordingPrintJob& second = services->QueuePrintJob(4800, 6800);
+  air_testing::Click(form->Button5);
+  ASSERT_TRUE(second.Ended());
+  EXPECT_EQ(second.Page().Dump(), first.Page().Dump());
+  services->QueuePrintCancel();
+  air_testing::Click(form->Button4);
+  EXPECT_EQ(services->PrintDialogs(), 3);
+  EXPECT_TRUE(services->ErrorBoxes().empty());
 }
 
 }  // namespace
