@@ -13,6 +13,8 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
+#include "design/nozzle/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling_nozzle_results_text.h"
 #include "design/nozzle/duct_nozzle_picture.h"
 #include "design/nozzle/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_checks.h"
@@ -132,6 +134,36 @@ CommandCase WallNozzles(const char* name, bool heating, int mode) {
           [s](platform::Canvas& canvas) {
             mur5::NozzleJetCases cases;
             (void)mur5::DrawWallNozzlePicture(canvas, *s, cases);
+          }};
+}
+
+// The same row in the ceiling across the middle of the room, blowing 30° towards the far wall
+// (the steepest angle the tab takes): the cold jet lands and spreads along the floor to the
+// walls 50 m away, the warm one reaches the floor as well. The text is that of a landed jet.
+CommandCase CeilingNozzles(const char* name, bool heating) {
+  auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
+  s->Nozzle_Type = 1;
+  s->Nozzle_SizeIndex = 6;
+  mur5::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mur5::kNozzleCeiling;
+  s->Nozzle_JetAngle = 30;
+  s->Nozzle_nb = 86;
+  s->Nozzle_db = 0.58f;
+  s->Nozzle_X3 = s->Nozzle_X4 = 0.35f;
+  s->Nozzle_X1 = s->Nozzle_X2 = 50;
+  s->Nozzle_MountHeight = 10;
+  s->Nozzle_FlowPerNozzle = 820;
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            mur5::NozzleJetCases landed;
+            landed.Nozzle_CeilingJetCase2 = 1;
+            return ErrorText(mur5::ceiling_nozzle::CeilingNozzleResultText(*s, landed));
+          },
+          [s](platform::Canvas& canvas) {
+            mur5::NozzleJetCases cases;
+            (void)mur5::DrawCeilingNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -421,6 +453,8 @@ std::vector<CommandCase> CommandCases() {
       WallNozzles("wall nozzles cooling, opposite walls", false, 1),
       WallNozzles("wall nozzles heating, one wall", true, 0),
       WallNozzles("wall nozzles heating, opposite walls", true, 1),
+      CeilingNozzles("ceiling nozzles cooling", false),
+      CeilingNozzles("ceiling nozzles heating", true),
       DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
       DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
       SilencerCalculate(),

@@ -25,11 +25,6 @@ double BuoyancyFactor(const CeilingNozzleJet& j) { return j.Heating() ? -3 : 1; 
 
 }  // namespace
 
-bool IsHeating(const ProjectState& s) {
-  const float room = F(D(s.Room_Temperature) + 273.0);
-  return D(s.Supply_TemperatureK) - room > 0;
-}
-
 CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
   // The room, the outlet and its jet quantities as every nozzle window reads them.
   const nozzle::WallNozzleJet nozzle = nozzle::WallNozzleJetOf(s);

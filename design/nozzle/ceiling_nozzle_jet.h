@@ -20,10 +20,6 @@ namespace mur5::ceiling_nozzle {
 
 enum class Supply { Cooling, Heating };
 
-// Heating when Supply_TemperatureK − (Room_Temperature + 273), the sum held as a 32-bit float,
-// is above 0; equal temperatures count as cooling.
-bool IsHeating(const ProjectState& s);
-
 struct CeilingNozzleJet {
   float L = 0, H = 0, hoz = 0, va = 0;  // room length and height, zone height, allowed velocity
   float X1 = 0;                         // the nozzle row from the left wall, m
@@ -44,7 +40,7 @@ struct CeilingNozzleJet {
 };
 
 // The jet of the design in `s` as the cold or the warm jet model follows it (each routine is the
-// one model's; the window picks the routine by IsHeating).
+// one model's; the window picks the routine by nozzle::IsHeatingSupply).
 CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply);
 
 // Where a march starts and how it steps.

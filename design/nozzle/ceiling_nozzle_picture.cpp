@@ -4,13 +4,14 @@
 #include "design/nozzle/ceiling_nozzle_heating.h"
 #include "design/nozzle/ceiling_nozzle_landing.h"
 #include "design/nozzle/ceiling_nozzle_turning.h"
+#include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 
 namespace mur5 {
 
 std::optional<NozzleDrawing> CeilingNozzleDrawingOf(const ProjectState& s) {
   if (s.Nozzle_Mode != kNozzleCeiling) return std::nullopt;
-  return ceiling_nozzle::IsHeating(s) ? NozzleDrawing::CeilingHeating
+  return nozzle::IsHeatingSupply(s) ? NozzleDrawing::CeilingHeating
                                       : NozzleDrawing::CeilingCooling;
 }
 
@@ -28,7 +29,7 @@ std::optional<platform::FailedCheck> DrawCeilingNozzleSection(section::SectionTa
 void DrawCeilingNozzleCase(section::SectionTarget& target, const section::SectionFrame& frame,
                            const ProjectState& s, const NozzleJetCases& cases) {
   using namespace ceiling_nozzle;
-  if (!IsHeating(s)) {
+  if (!nozzle::IsHeatingSupply(s)) {
     if (cases.Nozzle_CeilingJetCase2 == 1) {
       DrawLandingJet(target, frame, CeilingNozzleJetOf(s, Supply::Cooling));
     }

@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "design/lookup/table_source.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
+#include "platform/core/error.h"
 
 namespace mur5::ceiling_nozzle {
 
@@ -21,5 +23,14 @@ int CeilingJetVelocities(const ProjectState& s, const NozzleJetCases& cases, flo
 // while it lies above the floor ("h1 = %1.1fм") and as "h1 > %1.1fм" of the room height from
 // the floor on.
 std::string ThrowLines(float h1, float h1max, float roomHeight);
+
+// The text of "Результаты": the wall window's text (nozzle_results_text.h) with the supply
+// "Потолок", the velocities of CeilingJetVelocities, for warm supply the throw lines after
+// them (when Calculate_Heating_maxthrow gives a throw, whatever the velocities did), and the
+// room sound heard under the nozzle row (x = Nozzle_X1). A product database or table that
+// cannot be read is the error.
+platform::Result<std::string> CeilingNozzleResultText(
+    const ProjectState& s, const NozzleJetCases& cases,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::ceiling_nozzle

@@ -176,12 +176,12 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
         data.perpendicular
             ? "Уровень звуковой мощности, создаваемый соплом (  перпендикулярнaя установка ) :"
             : "Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :"};
-    Append(group, ReportSoundPowerLines(data.power->lw, data.power->lwa, ReportBandRows::Two));
+    Append(group, ReportTwoLineSoundPower(data.power->lw, data.power->lwa));
     AppendGroup(lines, std::move(group));
   }
   if (data.room) {
-    AppendGroup(lines, ReportSoundLevelLines(s.Room_OccupiedZoneHeight, data.room->lp,
-                                             data.room->lpa, data.room->nr, ReportBandRows::Two));
+    AppendGroup(lines, ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
+                                               data.room->lpa, data.room->nr));
   }
   return lines;
 }

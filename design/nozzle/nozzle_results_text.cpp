@@ -64,6 +64,20 @@ std::string JetVelocityLines(float vH1, float vH2) {
   return text;
 }
 
+platform::Result<std::string> NozzleResultText(NozzleWindow window, const ProjectState& s,
+                                               const NozzleTextParts& parts,
+                                               const lookup::TableSource& tables) {
+  std::string text = NozzleSizeLine(s) + parts.supplyLine;
+  text += JetAngleLine(s);
+  text += SupplyCriteriaLines(s);
+  text += OutletLines(s);
+  if (parts.velocityStatus == 0) text += JetVelocityLines(parts.vH1, parts.vH2);
+  text += parts.afterVelocities;
+  auto data = NozzleDataLines(window, s, parts.listenerX, tables);
+  if (!data) return std::unexpected(data.error());
+  return text + *data;
+}
+
 platform::Result<std::string> NozzleDataLines(NozzleWindow window, const ProjectState& s,
                                               float listenerX, const lookup::TableSource& tables) {
   const auto values = NozzleDataOf(window, s, listenerX, tables);

@@ -51,6 +51,24 @@ platform::Result<std::string> NozzleDataLines(
     NozzleWindow window, const ProjectState& s, float listenerX,
     const lookup::TableSource& tables = lookup::KeptTables());
 
+// What a wall or ceiling window's text shows of its own: its supply line ("\nПриток воздуха :
+// …"; empty: none), its jet velocities with their status (shown for 0), the lines that follow
+// them (the ceiling's vertical throw) and the listener's x for the room sound.
+struct NozzleTextParts {
+  const char* supplyLine = "";
+  int velocityStatus = 1;
+  float vH1 = 0, vH2 = 0;
+  std::string afterVelocities;
+  float listenerX = 0;
+};
+
+// The text of "Результаты" of the wall and ceiling windows: the type and size, the supply line,
+// the jet angle, the criteria and outlet lines, the velocities and what follows them, then the
+// data lines of `window`. A product database or table that cannot be read is the error.
+platform::Result<std::string> NozzleResultText(
+    NozzleWindow window, const ProjectState& s, const NozzleTextParts& parts,
+    const lookup::TableSource& tables = lookup::KeptTables());
+
 // The legend of "Спецификация": the symbols of the results, a blank line and the placement
 // symbols. The wall and ceiling windows show the same legend (its X3 and X4 speak of the
 // wall); the duct window names the duct's height and the installation angle and lists X1 and

@@ -25,17 +25,13 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
 
 platform::Result<std::string> WallNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
-  std::string text = NozzleSizeLine(s);
-  if (s.Nozzle_Mode == kNozzleOneWall) text += "\nПриток воздуха : Одна стена";
-  if (s.Nozzle_Mode == kNozzleOppositeWalls) text += "\nПриток воздуха : Противоположные стены";
-  text += JetAngleLine(s);
-  text += SupplyCriteriaLines(s);
-  text += OutletLines(s);
-  float vH1 = 0, vH2 = 0;
-  if (WallJetVelocities(s, vH1, vH2) == 0) text += JetVelocityLines(vH1, vH2);
-  auto data = NozzleDataLines(NozzleWindow::Wall, s, 0, tables);
-  if (!data) return std::unexpected(data.error());
-  return text + *data;
+  NozzleTextParts parts;
+  if (s.Nozzle_Mode == kNozzleOneWall) parts.supplyLine = "\nПриток воздуха : Одна стена";
+  if (s.Nozzle_Mode == kNozzleOppositeWalls) {
+    parts.supplyLine = "\nПриток воздуха : Противоположные стены";
+  }
+  parts.velocityStatus = WallJetVelocities(s, parts.vH1, parts.vH2);
+  return NozzleResultText(NozzleWindow::Wall, s, parts, tables);
 }
 
 }  // namespace mur5::nozzle

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "design/plan/plan_view_frame.h"
 #include "design/sound/sound_text.h"
@@ -36,18 +35,6 @@ void BlockLines(ReportPage& page, const ReportBlockPlace& place, const ReportLin
       page.Text(x, page.OfHeight(fraction), lines[i].text);
     }
   }
-}
-
-// The lines of a results text, each of which begins with a line break.
-ReportLines LinesOf(const std::string& text) {
-  ReportLines lines;
-  size_t at = text.find('\n');
-  while (at != std::string::npos) {
-    const size_t next = text.find('\n', at + 1);
-    lines.emplace_back(text.substr(at + 1, next == std::string::npos ? next : next - at - 1));
-    at = next;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -147,42 +134,36 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
   ReportTextBlock(page, place, heading, lines);
 }
 
-namespace {
-
-// The bands of `name` ("LW" or "Lp") in `rows`, "   " between them; `tail` ends the last line.
-ReportLines BandLines(const char* name, const sound::BandValues& v, const std::string& tail,
-                      ReportBandRows rows) {
-  static constexpr int kHz[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
-  static constexpr size_t kThreeRows[] = {3, 6, 8};
-  static constexpr size_t kTwoRows[] = {5, 8};
-  const std::span<const size_t> ends =
-      rows == ReportBandRows::Three ? std::span<const size_t>(kThreeRows) : kTwoRows;
-  ReportLines lines;
-  size_t band = 0;
-  for (size_t end : ends) {
-    std::string line;
-    for (; band < end; ++band) {
-      if (!line.empty()) line += "   ";
-      line += Format("%s%d = %1.0fдБ", name, kHz[band], D(v[band]));
-    }
-    if (end == v.size()) line += "   " + tail;
-    lines.emplace_back(std::move(line));
-  }
-  return lines;
-}
-
-}  // namespace
-
-ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa, ReportBandRows rows) {
-  return BandLines("LW", lw, Format("LWA = %1.1fдБ(A)", D(lwa)), rows);
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
+  return {
+      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])),
+      Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]),
+             D(lw[5])),
+      Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]), D(lw[7]), D(lwa)),
+  };
 }
 
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
-                                  int nr, ReportBandRows rows) {
+                                  int nr) {
+  return {
+      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
+      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
+      Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]),
+             D(lp[5])),
+      Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]),
+             D(lp[7]), D(lpa), nr),
+  };
+}
+
+ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
+  return ReportLinesOfText(sound::PowerBandLines(lw, lwa));
+}
+
+ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
+                                    int nr) {
   ReportLines lines = {
       Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
-  for (ReportLine& line :
-       BandLines("Lp", lp, Format("LpA = %1.1fдБ(A)   NR = %d", D(lpa), nr), rows)) {
+  for (ReportLine& line : ReportLinesOfText(sound::PressureBandLines(lp, lpa, nr))) {
     lines.push_back(std::move(line));
   }
   return lines;
@@ -200,20 +181,6 @@ ReportLines ReportLinesOfText(std::string_view text) {
     const size_t end = std::min(text.find('\n'), text.size());
     if (end > 0) lines.emplace_back(std::string(text.substr(0, end)));
     text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return lines;
-}
-
-ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
-  return LinesOf(sound::PowerBandLines(lw, lwa));
-}
-
-ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
-                                    int nr) {
-  ReportLines lines = {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
-  for (ReportLine& line : LinesOf(sound::PressureBandLines(lp, lpa, nr))) {
-    lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -120,20 +120,14 @@ std::string ReportResultsHeading(bool heating);
 void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::string_view heading,
                         const ReportLines& lines);
 
-// How the eight octave bands are set out: in three lines (63 to 250, 500 to 2000, 4000 and
-// 8000 Hz with the A level) or in two (63 to 1000, 2000 to 8000 Hz with it), as the nozzle
-// reports print them.
-enum class ReportBandRows { Three, Two };
-
-// The octave sound power levels, "LW63 = %1.0fдБ   LW125 = …" to "… LWA = %1.1fдБ(A)"; and
-// the room level: "Уровень звукового давления в помещении на расстоянии %1.1fм :" at the
-// listener's height, then its bands to "… NR = %d".
-ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa,
-                                  ReportBandRows rows = ReportBandRows::Three);
+// The octave sound power levels in three lines, "LW63 = %1.0fдБ   LW125 = …" to
+// "… LWA = %1.1fдБ(A)"; and the room level: "Уровень звукового давления в помещении на
+// расстоянии %1.1fм :" at the listener's height, then three lines to "… NR = %d".
+ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa);
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
-                                  int nr, ReportBandRows rows = ReportBandRows::Three);
-// The same in two lines each, as ReportBandRows::Two: the five bands to 1000 Hz, then the rest
-// with the sum: "LW63 = %1.0fдБ   …   LW1000 = %1.0fдБ", "LW2000 = %1.0fдБ   …   LWA = %1.1fдБ(A)"; the room
+                                  int nr);
+// The same in two lines each, the five bands to 1000 Hz and then the rest with the sum:
+// "LW63 = %1.0fдБ   …   LW1000 = %1.0fдБ", "LW2000 = %1.0fдБ   …   LWA = %1.1fдБ(A)"; the room
 // level's heading, then "Lp63 = …   Lp1000 = %1.0fдБ", "Lp2000 = …   LpA = %1.1fдБ(A)   NR = %d".
 ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa);
 ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,

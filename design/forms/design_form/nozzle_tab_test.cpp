@@ -378,10 +378,10 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
   }
   // The walls' and the ceiling's windows draw their sections as they open: this row's outlet is
   // too slow for one wall and for the ceiling.
-  const std::string slow = "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !";
   EXPECT_EQ(MessageTexts(*services),
             (Texts{"Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
-                   slow, slow}));
+                   "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !",
+                   "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !"}));
 
   // Mode 0 with 0.5 m spacing in the 10 m room: 6.6 m < 10 m gives the notice, then the results.
   PlaceRow(0);

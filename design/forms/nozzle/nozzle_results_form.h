@@ -1,29 +1,24 @@
 #pragma once
 // The results window of the ceiling nozzles, opened by "Вычислить" on the nozzle tab once the
 // design passes its checks: TForm39 for the ceiling (Nozzle_Mode 2); the walls' TForm37 is
-// wall_nozzle_results_form.h, the ducts' TForm40 duct_nozzle_results_form.h. It is the design
-// "Сопла" on the results frame of the terminals (terminal_windows/results_pages_form.h), takes
-// nothing but its owner and reads ProjectState (the nozzle's type, size, outlet data, mode,
-// jet angle, placement, mounting height and flow, the room, criteria and supply, X1 and X2).
-// The section, the results and the legend are not built yet: the window shows its pages
-// empty.
+// wall_nozzle_results_form.h, the ducts' TForm40 duct_nozzle_results_form.h. It takes nothing
+// but its owner and reads ProjectState (the nozzle's type, size, outlet data, mode, jet angle,
+// placement, mounting height and flow, the room, criteria and supply, X1). It is TForm37 with
+// the pages of the nozzle windows (nozzle_results_pages.h) and the ceiling's own section (the
+// cold jet landing, or the warm jet landing or turning back, deciding the ceiling flags), its
+// text (a cold jet's velocities only where it landed, the warm jet's throw, the room sound
+// under the nozzle row), the walls' legend and its one-page report
+// (design/nozzle/ceiling_nozzle_report.h) from both "Напечатать" buttons.
 
-#include "design/forms/terminal_windows/results_pages_form.h"
+#include "design/forms/nozzle/nozzle_results_pages.h"
 
 namespace mur5 {
 
-class TForm39 : public ResultsPagesForm {
+class TForm39 : public NozzleResultsForm {
   Q_OBJECT
 
  public:
   explicit TForm39(QWidget* owner);
-
-  // The section with the cold or warm jet (the nozzles in the ceiling only), deciding the jet
-  // case; its message, if any, after the picture.
-  void TabSheet1Show();
-  // "Напечатать" of both pages: the one-page report of the design, drawing the case that the
-  // section left.
-  void Button4Click();
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.

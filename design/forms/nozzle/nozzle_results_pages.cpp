@@ -15,7 +15,11 @@ namespace mur5 {
 
 NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Pages& pages)
     : ResultsPagesForm(owner, pages.name, "Сопла"), m_pages(pages) {
-  AddPrintButtons([this] { Button4Click(); });
+  if (pages.print != nullptr) {
+    AddPrintButtons([this] { Button4Click(); });
+  } else {
+    AddPrintButtons();
+  }
   ShowPlacement1 = AddPictureMenu({{"Вид размещения", "ShowPlacement1"}})[0];
   connect(ShowPlacement1, &QAction::triggered, platform::Guard([this] { ShowPlacement1Click(); }));
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });

@@ -3,9 +3,9 @@
 // (terminal_windows/results_pages_form.h): the section of the design's jet with the drawing's
 // message, the results text (a product table that cannot be read is reported and the text
 // stays), the legend, "Вид размещения" in the picture's menu opening the placement view
-// TForm38, and the two "Напечатать" buttons printing the window's one-page report. Each
-// page is rebuilt from ProjectState when it is shown; the window writes only the jet-case flags
-// its section sets. A window names its picture, its text and its legend.
+// TForm38, and the two "Напечатать" buttons, which print the window's report (disabled while it
+// has none). Each page is rebuilt from ProjectState when it is shown; the window writes only the
+// jet-case flags its section sets. A window names its picture, its text, its legend and its report.
 
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ class NozzleResultsForm : public ResultsPagesForm {
   void TabSheet3Show();
   // "Вид размещения": the placement view TForm38.
   void ShowPlacement1Click();
-  // "Напечатать" (Button4 and Button5): the window's report with the flags its section left.
+  // "Напечатать": the window's report.
   void Button4Click();
 
  protected:
@@ -43,7 +43,9 @@ class NozzleResultsForm : public ResultsPagesForm {
                                                     NozzleJetCases&);
     platform::Result<std::string> (*text)(const ProjectState&, const lookup::TableSource&);
     nozzle::NozzleWindow legend;
-    bool (*print)(const ProjectState&, const NozzleJetCases&);
+    // "Напечатать" of both pages: the window's one-page report of the design, drawing the case
+    // that the section left; none: the buttons stay disabled.
+    bool (*print)(const ProjectState& s, const NozzleJetCases& cases) = nullptr;
   };
   NozzleResultsForm(QWidget* owner, const Pages& pages);
 

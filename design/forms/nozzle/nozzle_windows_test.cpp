@@ -3,6 +3,8 @@
 // temporary program folder.
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -18,6 +20,8 @@
 
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/nozzle/ceiling_nozzle_results_text.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_window_fixture.h"
@@ -33,6 +37,7 @@
 #include "platform/testing/pdf_print.h"
 #include "platform/testing/picture_check.h"
 #include "platform/testing/test_services.h"
+#include "platform/testing/widget_tree.h"
 
 namespace mur5 {
 namespace {
@@ -256,6 +261,97 @@ TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
     EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
     EXPECT_EQ(air_testing::PdfPageCount(path), 1);
   }
+}
+
+// The nozzles in the ceiling (TForm39, the same window as TForm37 with its own names): the
+// cold jet lands, the warm one lands in this 4 m room or, from an 80 mm nozzle of 30 l/s in a
+// room 8 m high, turns back; each section drawn first in its pen with its flag, then its text
+// (with the throw of the turning jet) and the walls' legend.
+TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
+  struct Case {
+    int line;
+    float supplyK;
+    bool turning;
+    QColor pen;
+    int case1, case2;
+    const char* throwLine;  // nullptr: none
+  };
+  const Case cases[] = {
+      {__LINE__, 289, false, kCold, 0, 1, nullptr},
+      {__LINE__, 303, false, kWarm, 0, 1, nullptr},
+      {__LINE__, 305, true, kWarm, 1, 0, "\nВертикальный выброс сопла : h1 = 3.8м"},
+  };
+  services->SetPixelsPerInch(96);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    State() = testing::NozzleRowDesign();
+    State().Nozzle_Mode = 2;
+    State().Supply_TemperatureK = c.supplyK;
+    if (c.turning) {
+      State().Room_Height = 8;
+      State().Nozzle_SizeIndex = 0;
+      State().Nozzle_OutletDiameter = 0.08f;
+      State().Nozzle_OutletArea = 0.00478f;
+      State().Nozzle_FlowPerNozzle = 30;
+    }
+    NozzleCases() = NozzleJetCases{};
+    auto form = air_testing::OpenForm<TForm39>(nullptr);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kFrame));
+    EXPECT_GT(PixelsOf(*form->Image1, c.pen), 100);
+    if (c.pen == kWarm) {
+      EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
+    }
+    EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase1, c.case1);
+    EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase2, c.case2);
+    EXPECT_TRUE(form->Button4->isEnabled());  // the one-page report
+
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+    const std::string text = form->Label1->text().toStdString();
+    EXPECT_EQ(text, *ceiling_nozzle::CeilingNozzleResultText(State(), NozzleCases()));
+    EXPECT_NE(text.find("\nПриток воздуха : Потолок"), std::string::npos) << text;
+    EXPECT_NE(text.find("vH1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("выброс") != std::string::npos, c.throwLine != nullptr) << text;
+    if (c.throwLine) {
+      EXPECT_NE(text.find(c.throwLine), std::string::npos) << text;
+    }
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
+    EXPECT_EQ(form->Label2->text().toStdString(),
+              nozzle::NozzleLegendText(nozzle::NozzleWindow::Ceiling));
+  }
+  EXPECT_TRUE(services->Messages().empty());
+  EXPECT_TRUE(services->ErrorBoxes().empty());
+}
+
+// A cold jet that does not land (30° towards the right wall, 2 m from it): the drawing's
+// message over the frame alone, its flag 0, and then a text without velocities.
+TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
+  State().Nozzle_Mode = 2;
+  State().Nozzle_JetAngle = 30;
+  State().Nozzle_X1 = 8;
+  NozzleCases().Nozzle_CeilingJetCase2 = 1;
+  auto form = air_testing::OpenForm<TForm39>(nullptr);
+  ASSERT_EQ(services->Messages().size(), 1u);
+  EXPECT_EQ(services->Messages()[0].text,
+            "Настилание струи на противоположную стену не включено для охлаждения !");
+  EXPECT_EQ(services->Messages()[0].caption, "Информация ");
+  EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
+  EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
+  EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase2, 0);
+  ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
+  const std::string text = form->Label1->text().toStdString();
+  EXPECT_EQ(text.find("vH1"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nПотери давления"), std::string::npos) << text;
+}
+
+// The ceiling window's controls are the wall window's, name for name, print buttons enabled in
+// both.
+TEST_F(NozzleWindowsTest, TheCeilingWindowIsLaidOutAsTheWallWindow) {
+  TForm37 walls(nullptr);
+  TForm39 ceiling(nullptr);
+  const QString wallTree = QString::fromStdString(air_testing::DumpWidgetTree(&walls));
+  EXPECT_EQ(air_testing::DumpWidgetTree(&ceiling),
+            QString(wallTree).replace(QRegularExpression("TForm37"), "TForm39").toStdString());
 }
 
 }  // namespace
