@@ -92,27 +92,34 @@ DuctJetStart DuctJetStartOf(const ProjectState& s, bool opposite) {
   return j;
 }
 
-std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
-    section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
-    NozzleJetCases& cases) {
-  const bool opposite = IsOppositeDuctDrawing(drawing);
-  // Cleared first, so that a drawing that stops leaves no earlier design's case behind.
-  ClearFlags(drawing, cases);
+section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const ProjectState& s,
+                                          bool opposite) {
   const section::SectionInputs in = NozzleSectionInputs(s);
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;  // written after the ducts
   const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
-  if (!drawn) return std::unexpected(drawn.error());
+  if (!drawn) return drawn;
   const section::SectionFrame& f = *drawn;
   target.canvas.pen = target.pens.body;
   target.canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   DrawDuct(target, f, s.Nozzle_X1, s);
   if (opposite) DrawDuct(target, f, F(D(s.Room_Length) - s.Nozzle_X2), s);
   if (target.style.flowLabel) section::DrawFlowLabel(target.canvas, f, in, target.style);
+  return drawn;
+}
+
+std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
+    section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
+    NozzleJetCases& cases) {
+  const bool opposite = IsOppositeDuctDrawing(drawing);
+  // Cleared first, so that a drawing that stops leaves no earlier design's case behind.
+  ClearFlags(drawing, cases);
+  const section::DrawnSection drawn = DrawDuctNozzleFrame(target, s, opposite);
+  if (!drawn) return std::unexpected(drawn.error());
   if (!opposite) {
     if (auto failed = NozzleOutletVelocityCheck(s, false, 30)) return std::unexpected(*failed);
   }
-  return DuctNozzleSection{f, DuctJetStartOf(s, opposite)};
+  return DuctNozzleSection{*drawn, DuctJetStartOf(s, opposite)};
 }
 
 }  // namespace mur5

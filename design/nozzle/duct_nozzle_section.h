@@ -58,6 +58,13 @@ struct DuctNozzleSection {
   DuctJetStart start;
 };
 
+// The frame of the drawings on the target, without check or flags: the room section, the white
+// duct circles of diameter Nozzle_DuctDiameter on the duct axes (Nozzle_X1, and with `opposite`
+// Room_Length − Nozzle_X2) at Nozzle_MountHeight with the target's body pen, then "Vol = %1.1f
+// l/s". The window's drawings open with it, and the printed section draws it on its page.
+section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const ProjectState& s,
+                                          bool opposite);
+
 // Draws the opening of `drawing` on the target: the frame, the white duct circles of diameter
 // Nozzle_DuctDiameter on the duct axes (Nozzle_X1, and Room_Length − Nozzle_X2 for the
 // opposite duct) at Nozzle_MountHeight with the target's body pen, then "Vol = %1.1f l/s".

@@ -33,47 +33,58 @@ void Disc(platform::Canvas& canvas, double cx, double cy, double r) {
 // never covers a black one.
 template <typename CentreOf>
 void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double scale,
-                     const Pen& pen, CentreOf centreOf) {
+                     const NozzleLayoutStyle& style, CentreOf centreOf) {
   const double d = s.Nozzle_OutletDiameter;
-  canvas.pen = pen;
+  canvas.pen = style.outline;
   canvas.brush = Brush{White, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
-    Disc(canvas, cx, cy, 1.3 * d * scale);
+    Disc(canvas, cx, cy, style.ringRadius * d * scale);
   }
   canvas.brush = Brush{Black, BrushStyle::Solid};
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const auto [cx, cy] = centreOf(i);
-    Disc(canvas, cx, cy, 0.65 * d * scale);
+    Disc(canvas, cx, cy, 0.5 * style.ringRadius * d * scale);
   }
 }
 
 void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
-                 const Pen& pen) {
+                 const NozzleLayoutStyle& style) {
   const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
-  DrawNozzleDiscs(canvas, s, f.kx, pen,
+  DrawNozzleDiscs(canvas, s, f.kx, style,
                   [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
 }
 
 void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
-                    const Pen& pen) {
+                    const NozzleLayoutStyle& style) {
   const double x = f.X(s.Nozzle_X1);
-  DrawNozzleDiscs(canvas, s, f.kx, pen,
+  DrawNozzleDiscs(canvas, s, f.kx, style,
                   [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
 }
 
+// A duct strip or a nozzle box, filled with the current brush and outlined with the pen.
+void Box(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
+         const NozzleLayoutStyle& style) {
+  if (style.boxesOfLines) {
+    FillOutlinedRect(canvas, x1, y1, x2, y2);
+  } else {
+    canvas.Rectangle(x1, y1, x2, y2);
+  }
+}
+
 // A duct strip across the whole plan, centred `axis` m from the left wall.
-void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter) {
-  canvas.Rectangle(f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH);
+void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter,
+              const NozzleLayoutStyle& style) {
+  Box(canvas, f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH, style);
 }
 
 void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two,
-               const Pen& pen) {
+               const NozzleLayoutStyle& style) {
   const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
-  canvas.pen = pen;
+  canvas.pen = style.outline;
   canvas.brush = Brush{Silver, BrushStyle::Solid};
-  DrawDuct(canvas, f, s.Nozzle_X1, D1);
-  if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1);
+  DrawDuct(canvas, f, s.Nozzle_X1, D1, style);
+  if (two) DrawDuct(canvas, f, D(s.Room_Length) - D(s.Nozzle_X2), D1, style);
 
   // The boxes of the second duct are placed by the gap, which the tab keeps equal to
   // L − X1 − X2, so they sit on its strip's edge.
@@ -82,8 +93,8 @@ void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState&
   const double second = f.X(D(s.Nozzle_X1) + D(s.Nozzle_DuctGap) - D1 / 2);
   for (int i = 0; i < NozzlesDrawn(s); ++i) {
     const double yc = f.Y(RowPosition(s, i));
-    canvas.Rectangle(first, yc - 0.75 * d * k, first + 0.9 * d * k, yc + 0.75 * d * k);
-    if (two) canvas.Rectangle(second - 0.9 * d * k, yc - 0.75 * d * k, second, yc + 0.75 * d * k);
+    Box(canvas, first, yc - 0.75 * d * k, first + 0.9 * d * k, yc + 0.75 * d * k, style);
+    if (two) Box(canvas, second - 0.9 * d * k, yc - 0.75 * d * k, second, yc + 0.75 * d * k, style);
   }
 }
 
@@ -132,7 +143,7 @@ PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
   const bool wall = IsNozzleWallLayout(s);
   const PlanExtent extent = NozzleLayoutExtent(s);
   const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
-  DrawNozzleLayout(canvas, f, s, Pen{Black, 1, PenStyle::Solid});
+  DrawNozzleLayout(canvas, f, s, NozzleLayoutStyle{});
   return f;
 }
 
@@ -146,14 +157,14 @@ PlanExtent NozzleLayoutExtent(const ProjectState& s) {
 }
 
 void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
-                      const Pen& outline) {
+                      const NozzleLayoutStyle& style) {
   if (!f.drawn) return;
   if (IsNozzleWallLayout(s)) {
-    DrawWallRow(canvas, f, s, outline);
+    DrawWallRow(canvas, f, s, style);
   } else if (s.Nozzle_Mode == kNozzleCeiling) {
-    DrawCeilingRow(canvas, f, s, outline);
+    DrawCeilingRow(canvas, f, s, style);
   } else if (s.Nozzle_Mode == kNozzleOneDuct || s.Nozzle_Mode == kNozzleTwoDucts) {
-    DrawDucts(canvas, f, s, s.Nozzle_Mode == kNozzleTwoDucts, outline);
+    DrawDucts(canvas, f, s, s.Nozzle_Mode == kNozzleTwoDucts, style);
   }
 }
 

@@ -44,11 +44,21 @@ PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s);
 bool IsNozzleWallLayout(const ProjectState& s);
 PlanExtent NozzleLayoutExtent(const ProjectState& s);
 
+// How a layout draws its nozzles and ducts: outlined with `outline` (black, 1 pixel on the
+// screen), a nozzle as a white disc of radius `ringRadius` outlet diameters with a black one of
+// half that in it, the duct strips and nozzle boxes as rectangles or, with `boxesOfLines`,
+// filled and then outlined by four lines.
+struct NozzleLayoutStyle {
+  platform::Pen outline{platform::colors::Black, 1, platform::PenStyle::Solid};
+  double ringRadius = 1.3;
+  bool boxesOfLines = false;
+};
+
 // The layout of Nozzle_Mode alone on a frame already drawn (nothing on one that was not, or
-// for another mode), the nozzles and ducts outlined with `outline` (black, 1 pixel on the
-// screen): the placement view draws it so, and so do the printed reports on their page.
+// for another mode): the placement view draws it so, and so do the printed reports on their
+// page.
 void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                      const platform::Pen& outline);
+                      const NozzleLayoutStyle& style);
 
 // What the view writes beside its layout.
 struct NozzlePlacementTexts {

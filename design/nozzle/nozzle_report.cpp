@@ -37,34 +37,70 @@ void AppendGroup(ReportLines& lines, ReportLines group) {
   Append(lines, std::move(group));
 }
 
+// The wall view's values in red, on the line 1.8 outlet diameters below the nozzles: "X3="
+// at the left edge and "X4=" 0.055 W before the right one, each only above 0.1 m (the stored
+// values against 0.1 as stored), "db=" at the second nozzle when there is a spacing.
+void DrawWallLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+  platform::Canvas& c = page.Canvas();
+  c.font.color = platform::colors::Red;
+  c.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
+  page.SetFontHeight(kReportNumberFont);
+  const double y = f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
+  if (s.Nozzle_X3 > 0.1f) page.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
+  if (s.Nozzle_db > 0) {
+    page.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
+  }
+  if (s.Nozzle_X4 > 0.1f) {
+    page.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, Format("X4=%1.1f", D(s.Nozzle_X4)));
+  }
+}
+
 }  // namespace
 
 NozzleReportLegend NozzleReportLegendOf(NozzleWindow window) {
-  NozzleReportLegend legend{
-      {
-          "Vol   [ л/с ] :   Расход  воздуха через сопло",
-          "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
-          "H2   [ м ] :   Расстояние от потолка до пола ( высота помещения )",
-          "H   [ м ] :   Высота установки сопла",
-          "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
-          "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
-          "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый соплом",
-          "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
-          "Lp   [ дБ ] :   Уровень звукового давления в помещении",
-          "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
-          "dpt   [ Пa ] :   Потери давления в сопле",
-      },
-      {
-          "X3   [ м ] :   Расстояние от нижней границы плана",
-          "X4   [ м ] :   Расстояние от верхней границы плана",
-          "nb   [  ] :   Количество сопел по ширине помещения",
-          "db   [ м ] :   Расстояние между решетками по ширине помещения",
-      }};
-  if (window == NozzleWindow::Ceiling) {
-    legend.placement.insert(legend.placement.begin(),
-                            {"X1   [ м ] :   Расстояние от левой стены",
-                             "X2   [ м ] :   Расстояние от правой стены"});
+  const bool duct = window == NozzleWindow::Duct;
+  NozzleReportLegend legend;
+  legend.symbols = {"Vol   [ л/с ] :   Расход  воздуха через сопло"};
+  if (duct) {
+    legend.symbols.insert(legend.symbols.end(),
+                          {"H1   [ м ] :   Расстояние между потолком и границей обслуживаемой зоны ",
+                           "H2   [ м ] :   Расстояние от потолка до пола ",
+                           "H   [ м ] :   Высота установки сопла / воздуховода",
+                           "A   [ ° ] :   Угол установки сопла"});
+  } else {
+    legend.symbols.insert(legend.symbols.end(),
+                          {"H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
+                           "H2   [ м ] :   Расстояние от потолка до пола ( высота помещения )",
+                           "H   [ м ] :   Высота установки сопла"});
   }
+  legend.symbols.insert(legend.symbols.end(),
+                        {
+                            "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
+                            "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
+                            "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый соплом",
+                            "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+                            "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+                            "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+                        });
+  legend.symbols.push_back(duct ? "dpt   [ Пa ] :   Общие потери давления в сопле"
+                                : "dpt   [ Пa ] :   Потери давления в сопле");
+  if (window == NozzleWindow::Ceiling) {
+    legend.placement = {"X1   [ м ] :   Расстояние от левой стены",
+                        "X2   [ м ] :   Расстояние от правой стены"};
+  }
+  if (duct) {
+    legend.placement = {"X1   [ м ] :   Растояние от левой стены",
+                        "X2   [ м ] :   Расстояние от правой стены ",
+                        "X3   [ м ] :   Расстояние от нижней границы стены ",
+                        "X4   [ м ] :   Расстояние от верхней границы стены"};
+  } else {
+    legend.placement.insert(legend.placement.end(),
+                            {"X3   [ м ] :   Расстояние от нижней границы плана",
+                             "X4   [ м ] :   Расстояние от верхней границы плана"});
+  }
+  legend.placement.insert(legend.placement.end(),
+                          {"nb   [  ] :   Количество сопел по ширине помещения",
+                           "db   [ м ] :   Расстояние между решетками по ширине помещения"});
   return legend;
 }
 
@@ -95,6 +131,15 @@ ReportLines NozzleReportSupplyLines(const ProjectState& s) {
     lines.emplace_back(kSupply[s.Nozzle_Mode]);
   }
   lines.emplace_back(Format("Угол выпуска струи = %1.0f°", D(s.Nozzle_JetAngle)));
+  return lines;
+}
+
+ReportLines NozzleReportDuctSupplyLines(const ProjectState& s) {
+  ReportLines lines;
+  if (s.Nozzle_Mode == kNozzleOneDuct) lines.emplace_back("Приток : Один воздуховод");
+  if (s.Nozzle_Mode == kNozzleTwoDucts) lines.emplace_back("Приток : Противоположные воздуховоды");
+  lines.emplace_back(Format("Угол установки : %1.0f°", D(s.Nozzle_InstallAngle)));
+  lines.emplace_back(Format("Угол выпуска струи : %1.0f°", D(s.Nozzle_JetAngle)));
   return lines;
 }
 
@@ -152,13 +197,18 @@ PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan) {
 }
 
 PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
-  const PlanFrameStyle style = PrintedNozzlePlanStyle(page, !IsNozzleWallLayout(s));
+  const bool wall = IsNozzleWallLayout(s);
+  const PlanFrameStyle style = PrintedNozzlePlanStyle(page, !wall);
   const PlanFrame f =
       ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
   platform::Canvas& canvas = page.Canvas();
+  const platform::Pen outline{platform::colors::Black, style.gridPen.width,
+                              platform::PenStyle::Solid};
+  // The wall view's rings are wider on the page than in the window.
   DrawNozzleLayout(canvas, f, s,
-                   platform::Pen{platform::colors::Black, style.gridPen.width,
-                                 platform::PenStyle::Solid});
+                   {.outline = outline, .ringRadius = wall ? 1.4 : 1.3, .boxesOfLines = true});
+  if (wall && f.drawn) DrawWallLabels(page, f, s);
+  canvas.pen = outline;
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   return f;
 }

@@ -18,7 +18,8 @@
 namespace mur5::nozzle {
 
 // The legend's symbols and its placement symbols under "Размещение :". The walls list X3, X4,
-// nb and db; the ceiling X1 and X2 before them.
+// nb and db; the ceiling X1 and X2 before them; the ducts name the duct's height and the
+// installation angle as well, and their own X1 to X4 of the walls.
 struct NozzleReportLegend {
   std::vector<std::string> symbols;
   std::vector<std::string> placement;
@@ -32,6 +33,10 @@ ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2);
 // The supply of the wall and ceiling modes ("Приток : из одной стены", "… из противоположных
 // стен", "… Потолок"; none for another mode) and "Угол выпуска струи = %1.0f°".
 ReportLines NozzleReportSupplyLines(const ProjectState& s);
+
+// The ducts' supply ("Приток : Один воздуховод", "… Противоположные воздуховоды"; none for
+// another mode), "Угол установки : %1.0f°" and "Угол выпуска струи : %1.0f°".
+ReportLines NozzleReportDuctSupplyLines(const ProjectState& s);
 
 // vH1 and vH2 as the window's text writes them ("= %1.2fм/с" from 0.1 m/s, "< 0.10м/с" below).
 ReportLines NozzleReportVelocityLines(float vH1, float vH2);
@@ -54,7 +59,10 @@ PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan);
 // "Размещение сопел :" at (0.09 W, 0.47 H) and the layout of Nozzle_Mode (the wall, or the
 // floor plan with the ceiling row or the ducts) from (0.09 W, 0.5 H), 0.45 W wide, its height
 // capped at 0.27 W: white, grey outline (pen 4) and grid (pen 3), the nozzles outlined black
-// with the grid's width. Leaves a white brush.
+// with the grid's width, the duct strips and stubs filled and outlined by lines. The wall view
+// has rings of 2.8 and discs of 1.4 outlet diameters and its values in red (0.017 W) 1.8 outlet
+// diameters below the nozzles: "X3=%1.1f" and "X4=%1.1f" above 0.1 m, "db=%1.1f" at the second
+// nozzle above 0. Leaves a black pen of the grid's width and a white brush.
 PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s);
 
 // What a nozzle report prints in its blocks.

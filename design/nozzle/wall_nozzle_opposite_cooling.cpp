@@ -87,21 +87,26 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
   if (c == OppositeCoolingCase::Ceiling) {
     return platform::InputCheckFailed(kCeilingStrikeMessage, "");
   }
-  target.canvas.pen = target.pens.cold;
-  if (c == OppositeCoolingCase::Meet) {
-    nozzle::DrawMeetingPair(target, *frame, jet, nozzle::Buoyancy::Cold);
-    return std::nullopt;
-  }
-  for (const bool mirrored : {false, true}) {
-    WallOutline o(target.canvas, *frame, jet, mirrored);
-    if (c == OppositeCoolingCase::Separate) {
-      o.DiesOut(std::numeric_limits<double>::infinity());
-    } else {
-      DrawFalls(o, jet);
-    }
-  }
+  DrawOppositeCoolingOutlines(target, *frame, jet, cases);
   return std::nullopt;
 }
+
+}  // namespace wall_nozzle
+
+void DrawOppositeCoolingOutlines(section::SectionTarget& target,
+                                 const section::SectionFrame& frame, const WallNozzleJet& jet,
+                                 const NozzleJetCases& cases) {
+  target.canvas.pen = target.pens.cold;
+  if (cases.Nozzle_WallJetCase3) nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Cold);
+  if (!cases.Nozzle_WallJetCase5 && !cases.Nozzle_WallJetCase8) return;
+  for (const bool mirrored : {false, true}) {
+    WallOutline o(target.canvas, frame, jet, mirrored);
+    if (cases.Nozzle_WallJetCase5) o.DiesOut(std::numeric_limits<double>::infinity());
+    if (cases.Nozzle_WallJetCase8) DrawFalls(o, jet);
+  }
+}
+
+namespace wall_nozzle {
 
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
   const WallNozzleJet j = nozzle::WallNozzleJetOf(s);

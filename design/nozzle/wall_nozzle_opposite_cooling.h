@@ -9,6 +9,7 @@
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/wall_nozzle_jet.h"
 #include "design/project/project_state.h"
+#include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
@@ -28,6 +29,13 @@ OppositeCoolingCase DecideOppositeCooling(const WallNozzleJet& jet);
 
 // Sets the flags 3, 4, 5 and 8 to 0 and then the flag of `c` (none for 0); the others are left.
 void SetOppositeCoolingCase(NozzleJetCases& cases, int c);
+
+// The outlines of the case the flags hold, in the target's cold pen: both jets of the meeting
+// pair (flag 3), dying out (5) or falling to the floor (8); nothing for flag 4, whose case only
+// has a message. The window's drawing and the printed wall section both run it.
+void DrawOppositeCoolingOutlines(section::SectionTarget& target,
+                                 const section::SectionFrame& frame,
+                                 const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
 
 // The window's drawing and velocity routines keep their legacy names, which the grille's
 // routines share: a namespace of their own keeps the two apart.

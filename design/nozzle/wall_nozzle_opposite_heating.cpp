@@ -32,13 +32,7 @@ std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionT
   const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   const nozzle::OppositeMarks k = nozzle::OppositeMarksOf(jet);
   SetOppositeHeatingCases(cases, k.belowFloor, k.touchesCeiling);
-  target.canvas.pen = target.pens.warm;
-  if (!k.belowFloor && !k.touchesCeiling) {
-    nozzle::DrawMeetingPair(target, *frame, jet, nozzle::Buoyancy::Warm);
-  }
-  if (k.touchesCeiling) {
-    for (const bool mirrored : {false, true}) DrawCeilingStrike(target, *frame, jet, mirrored);
-  }
+  DrawOppositeHeatingOutlines(target, *frame, jet, cases);
   if (k.belowFloor) return platform::InputCheckFailed(kFloorStrikeMessage, "");
   return std::nullopt;
 }
@@ -64,5 +58,15 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
 }
 
 }  // namespace wall_nozzle
+
+void DrawOppositeHeatingOutlines(section::SectionTarget& target,
+                                 const section::SectionFrame& frame, const WallNozzleJet& jet,
+                                 const NozzleJetCases& cases) {
+  target.canvas.pen = target.pens.warm;
+  if (cases.Nozzle_WallJetCase3) nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Warm);
+  if (cases.Nozzle_WallJetCase4) {
+    for (const bool mirrored : {false, true}) DrawCeilingStrike(target, frame, jet, mirrored);
+  }
+}
 
 }  // namespace mur5

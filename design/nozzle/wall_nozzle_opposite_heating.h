@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "design/nozzle/nozzle_jet_cases.h"
+#include "design/nozzle/wall_nozzle_jet.h"
 #include "design/project/project_state.h"
+#include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
@@ -17,6 +19,13 @@ namespace mur5 {
 // one at the ceiling before mid-room, and 3 when neither (the jets meet at mid-room); the
 // others are left.
 void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touchesCeiling);
+
+// The outlines of the case the flags hold, in the target's warm pen: the meeting pair (flag 3)
+// and the jets striking the ceiling (4); flag 1 has no outline of its own. The window's drawing
+// and the printed wall section both run it.
+void DrawOppositeHeatingOutlines(section::SectionTarget& target,
+                                 const section::SectionFrame& frame,
+                                 const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
 
 // The window's drawing and velocity routines keep their legacy names, which the grille's
 // routines share: a namespace of their own keeps the two apart.

@@ -110,6 +110,7 @@ platform::Result<void> DrawReportFrame(ReportPage& page, const ProjectState& sta
 bool PrintReport(const ProjectState& state, const ReportFrame& frame, const ReportBody& body) {
   std::unique_ptr<platform::PrintJob> job = platform::Services::Current().PrintDialog();
   if (!job) return false;
+  if (frame.beforeJob) frame.beforeJob();
 
   // Loaded before the job begins, so that a page that needs it never begins without it.
   const platform::Result<platform::Bitmap> logo = LoadLogo();

@@ -35,6 +35,9 @@ struct ReportFrame {
   // that cannot be loaded prints nothing (its error is shown and no job is begun); false: the
   // page is printed without it.
   bool logoRequired = false;
+  // Run once the dialog is confirmed and before the job begins: what the report must tell the
+  // user, so that no message box stands over an open job.
+  std::function<void()> beforeJob = nullptr;
 };
 
 // Draws the frame on `page`: font "Arial", character set 204, black; the title; the logo from
@@ -52,8 +55,8 @@ platform::Result<void> DrawReportFrame(ReportPage& page, const ProjectState& sta
 using ReportBody = std::function<platform::Result<void>(ReportPage&)>;
 
 // Prints one report: shows the print dialog (Services::PrintDialog); on cancel nothing is begun
-// and false is returned. Otherwise it begins the job, draws the frame and then `body`, and ends
-// the job, which sends the page to the printer; it returns true.
+// and false is returned. Otherwise it runs `beforeJob`, begins the job, draws the frame and then
+// `body`, and ends the job, which sends the page to the printer; it returns true.
 //
 // Failures are shown once each in the error box in the program's words (DescribeError): a
 // printer that will not begin (nothing is printed); a logo that cannot be loaded (the page is

@@ -1,6 +1,7 @@
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 
 #include "design/nozzle/duct_nozzle_picture.h"
+#include "design/nozzle/duct_nozzle_report.h"
 #include "design/nozzle/duct_nozzle_results_text.h"
 
 namespace mur5 {
@@ -8,7 +9,7 @@ namespace mur5 {
 // The pages are built only when shown, after the class has followed the flow.
 TForm40::TForm40(QWidget* owner)
     : NozzleResultsForm(owner, {"TForm40", DrawDuctNozzlePicture, nozzle::DuctNozzleResultText,
-                                nozzle::NozzleWindow::Duct}) {
+                                nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
   nozzle::RefreshDuctVelocityClass(State());
 }
 

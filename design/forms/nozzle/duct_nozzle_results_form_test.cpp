@@ -80,14 +80,14 @@ class DuctNozzleWindowTest : public ::testing::Test {
   air_testing::ScopedScriptedServices services;
 };
 
-// The window opens on the cold section, its print buttons waiting for the report; the results
+// The window opens on the cold section, its print buttons enabled; the results
 // page reads back row by row, the legend has its 21 rows.
 TEST_F(DuctNozzleWindowTest, OpensOnTheSectionAndShowsTextAndLegend) {
   auto form = air_testing::OpenForm<TForm40>(nullptr);
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   EXPECT_GT(Pixels(*form, QColor(0, 0, 255)), 100);
-  EXPECT_FALSE(form->Button4->isEnabled());
-  EXPECT_FALSE(form->Button5->isEnabled());
+  EXPECT_TRUE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->Button5->isEnabled());
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
   const std::vector<std::string> rows = ResultRows(*form);
   const std::vector<std::string> expected = {

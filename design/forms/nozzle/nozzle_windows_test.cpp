@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/forms/nozzle/nozzle_results_form.h"
 #include "design/nozzle/ceiling_nozzle_results_text.h"
@@ -25,12 +27,14 @@
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
+#include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/pdf_print.h"
 #include "platform/testing/picture_check.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
@@ -74,7 +78,7 @@ class NozzleWindowsTest : public ::testing::Test {
 };
 
 // Each jet of the window: the section drawn first in the jet's pen with its case decided, then
-// the text and the legend as their pages show them; the print buttons wait for the report.
+// the text and the legend as their pages show them; both print buttons are enabled.
 TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
   struct Case {
     int line;
@@ -100,8 +104,8 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
     int flagsSet = 0;
     for (int n = 1; n <= 8; ++n) flagsSet += WallJetCase(NozzleCases(), n);
     EXPECT_GT(flagsSet, 0);
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
+    EXPECT_TRUE(form->Button4->isEnabled());
+    EXPECT_TRUE(form->Button5->isEnabled());
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
@@ -218,6 +222,47 @@ TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
   }
 }
 
+// "Напечатать" of either page prints the report of each jet on one page of a PDF file, as
+// "print to file" does, in the wall and the duct window (AIR_REPORT_PDF names a file prefix to
+// keep them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
+TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
+  std::error_code ignored;
+  std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
+                             m_dir.File(kReportLogoFile), ignored);
+  State().Project_Name = "Цех";
+  State().Criteria_SoundIncrease = 3;
+  const char* kept = std::getenv("AIR_REPORT_PDF");
+  int n = 0;
+  for (int mode : {0, 1}) {
+    for (float supplyK : {289.0f, 303.0f}) {
+      SCOPED_TRACE(n);
+      State().Nozzle_Mode = mode;
+      State().Supply_TemperatureK = supplyK;
+      const std::string name = "_wall" + std::to_string(n++) + ".pdf";
+      const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
+      air_testing::PdfPrintServices pdf(path);
+      platform::ScopedServices installed(pdf);
+      auto form = air_testing::OpenForm<TForm37>(nullptr);
+      Click(supplyK > 295 ? form->Button5 : form->Button4);
+      EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+      EXPECT_EQ(air_testing::PdfPageCount(path), 1);
+    }
+  }
+  // The duct window the same way: it sets its flags as it opens on its section.
+  for (int mode : {3, 4}) {
+    SCOPED_TRACE(mode);
+    State().Nozzle_Mode = mode;
+    const std::string name = "_duct" + std::to_string(mode) + ".pdf";
+    const std::string path = kept != nullptr ? kept + name : m_dir.File("nozzle" + name);
+    air_testing::PdfPrintServices pdf(path);
+    platform::ScopedServices installed(pdf);
+    auto form = air_testing::OpenForm<TForm40>(nullptr);
+    Click(mode == 3 ? form->Button4 : form->Button5);
+    EXPECT_TRUE(pdf.ErrorBoxes().empty()) << pdf.ErrorBoxes().front();
+    EXPECT_EQ(air_testing::PdfPageCount(path), 1);
+  }
+}
+
 // The nozzles in the ceiling (TForm39, the same window as TForm37 with its own names): the
 // cold jet lands, the warm one lands in this 4 m room or, from an 80 mm nozzle of 30 l/s in a
 // room 8 m high, turns back; each section drawn first in its pen with its flag, then its text
@@ -299,17 +344,14 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   EXPECT_NE(text.find("\nПотери давления"), std::string::npos) << text;
 }
 
-// The ceiling window's controls are the wall window's, name for name; only its print buttons
-// are enabled, since it prints its report.
+// The ceiling window's controls are the wall window's, name for name, print buttons enabled in
+// both.
 TEST_F(NozzleWindowsTest, TheCeilingWindowIsLaidOutAsTheWallWindow) {
   TForm37 walls(nullptr);
   TForm39 ceiling(nullptr);
   const QString wallTree = QString::fromStdString(air_testing::DumpWidgetTree(&walls));
   EXPECT_EQ(air_testing::DumpWidgetTree(&ceiling),
-            QString(wallTree)
-                .replace(QRegularExpression("TForm37"), "TForm39")
-                .replace(QRegularExpression("(Button[45] .*) disabled"), "\\1")
-                .toStdString());
+            QString(wallTree).replace(QRegularExpression("TForm37"), "TForm39").toStdString());
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 
 #include "design/nozzle/wall_nozzle_picture.h"
+#include "design/nozzle/wall_nozzle_report.h"
 #include "design/nozzle/wall_nozzle_results_text.h"
 
 namespace mur5 {
 
 TForm37::TForm37(QWidget* owner)
     : NozzleResultsForm(owner, {"TForm37", DrawWallNozzlePicture, nozzle::WallNozzleResultText,
-                                nozzle::NozzleWindow::Wall}) {}
+                                nozzle::NozzleWindow::Wall, wall_nozzle::PrintWallNozzleReport}) {}
 
 void OpenWallNozzleResults(QWidget* owner) {
   TForm37 form(owner);
