@@ -211,6 +211,22 @@ TEST(CeilingNozzleHeating, TurningOutlinesByAngle) {
   }
 }
 
+// The dotted run of a turning outline is one stroke, so its pattern runs on along the outline
+// instead of starting again on every short step; the solid part stays plain lines.
+TEST(CeilingNozzleHeating, DottedRunIsOneStroke) {
+  CeilingJet j = kWorked;
+  j.L = 20;
+  j.X1 = 10;
+  j.alpha = 3;
+  const DrawnSection d = Draw(CeilingDesign(j));
+  ASSERT_EQ(d.runs.size(), 1u);
+  EXPECT_EQ(d.runs[0].pen.style, platform::PenStyle::Dot);
+  EXPECT_GT(d.runs[0].points.size(), 10u);
+  size_t dottedSteps = 0;
+  for (const auto& line : d.jet) dottedSteps += line.pen.style == platform::PenStyle::Dot;
+  EXPECT_EQ(dottedSteps, d.runs[0].points.size() - 1);  // no dotted step drawn on its own
+}
+
 // The steep jet's inner outline is left out where the inner envelopes of its falling and rising
 // branches merge, a stretch of the centre line around the lowest point; leaning the other way
 // mirrors it.

@@ -82,7 +82,17 @@ bool JetPen::Pixel(double x, double z, double& px, double& py) {
   return false;
 }
 
+void JetPen::EndRun() {
+  if (m_run.empty()) return;
+  const platform::Pen pen = m_t.canvas.pen;
+  m_t.canvas.pen = m_runPen;
+  m_t.canvas.Polyline(m_run);
+  m_t.canvas.pen = pen;
+  m_run.clear();
+}
+
 void JetPen::Start(double x, double z) {
+  EndRun();
   m_t.canvas.pen = m_pen;
   double px, py;
   if (Pixel(x, z, px, py)) m_t.canvas.MoveTo(px, py);
@@ -90,7 +100,19 @@ void JetPen::Start(double x, double z) {
 
 void JetPen::To(double x, double z) {
   double px, py;
-  if (Pixel(x, z, px, py)) m_t.canvas.LineTo(px, py);
+  if (!Pixel(x, z, px, py)) return;
+  platform::Canvas& c = m_t.canvas;
+  if (c.pen.style == platform::PenStyle::Solid) {
+    EndRun();
+    c.LineTo(px, py);
+    return;
+  }
+  if (m_run.empty()) {
+    m_runPen = c.pen;
+    m_run.push_back(c.PenPosition());
+  }
+  c.MoveTo(px, py);
+  m_run.push_back(c.PenPosition());
 }
 
 }  // namespace mur5

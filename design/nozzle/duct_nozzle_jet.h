@@ -10,6 +10,8 @@
 // Jet_DescentVelocity(U, P) is FallVelocity(P, U) and Jet_DescentCorrection(U) is
 // DownflowBuoyancy.
 
+#include <vector>
+
 #include "design/nozzle/duct_nozzle_section.h"
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
@@ -105,12 +107,18 @@ int WalkSteps(const DuctJet& jet);
 // The pen of one jet outline on a target, in room metres (from the left wall, above the
 // floor). Each point is checked before it becomes a pixel: a point that is not finite draws
 // nothing and is counted in Skipped(), so no outline relies on the canvas to refuse it.
+// While the canvas pen is not solid the points gather into one polyline, drawn when the next
+// outline starts or the pen ends, so a dotted run keeps its pattern instead of starting it
+// again on every short step.
 class JetPen {
  public:
   // `pen`: the target's cold or warm pen.
   JetPen(section::SectionTarget& target, const section::SectionFrame& frame,
          const platform::Pen& pen)
       : m_t(target), m_f(frame), m_pen(pen) {}
+  ~JetPen() { EndRun(); }
+  JetPen(const JetPen&) = delete;
+  JetPen& operator=(const JetPen&) = delete;
 
   // Begins an outline: the jet pen (set again for each outline) at (x, z).
   void Start(double x, double z);
@@ -120,10 +128,13 @@ class JetPen {
 
  private:
   bool Pixel(double x, double z, double& px, double& py);
+  void EndRun();
   section::SectionTarget& m_t;
   const section::SectionFrame& m_f;
   platform::Pen m_pen;
   int m_skipped = 0;
+  std::vector<platform::Point> m_run;  // the patterned points not yet drawn
+  platform::Pen m_runPen;              // and the pen they were gathered with
 };
 
 }  // namespace mur5

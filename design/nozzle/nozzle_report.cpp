@@ -1,5 +1,7 @@
 #include "design/nozzle/nozzle_report.h"
 
+#include <algorithm>
+
 #include "design/nozzle/nozzle_plan.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_results_text.h"
@@ -37,6 +39,32 @@ void AppendGroup(ReportLines& lines, ReportLines group) {
   Append(lines, std::move(group));
 }
 
+// Labels set on one line in the order they are written: one that would overlap a label before
+// it moves a text line lower until it stands clear, the others keep their places.
+class ClearLabels {
+ public:
+  explicit ClearLabels(ReportPage& page) : m_page(page) {}
+  void Text(double x, double y, const std::string& text) {
+    platform::Canvas& c = m_page.Canvas();
+    const platform::TextSize size = c.TextExtent(text);
+    platform::Rect box{static_cast<int>(x), static_cast<int>(y),
+                       static_cast<int>(x) + size.width, static_cast<int>(y) + size.height};
+    while (std::ranges::any_of(m_boxes, [&](const platform::Rect& b) { return Overlap(b, box); })) {
+      box.top += size.height;
+      box.bottom += size.height;
+    }
+    m_boxes.push_back(box);
+    m_page.Text(x, box.top, text);
+  }
+
+ private:
+  static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  ReportPage& m_page;
+  std::vector<platform::Rect> m_boxes;
+};
+
 // The wall view's values in red, on the line 1.8 outlet diameters below the nozzles: "X3="
 // at the left edge and "X4=" 0.055 W before the right one, each only above 0.1 m (the stored
 // values against 0.1 as stored), "db=" at the second nozzle when there is a spacing.
@@ -45,13 +73,14 @@ void DrawWallLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s)
   c.font.color = platform::colors::Red;
   c.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   page.SetFontHeight(kReportNumberFont);
+  ClearLabels labels(page);
   const double y = f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
-  if (s.Nozzle_X3 > 0.1f) page.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
+  if (s.Nozzle_X3 > 0.1f) labels.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
   if (s.Nozzle_db > 0) {
-    page.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
+    labels.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
   }
   if (s.Nozzle_X4 > 0.1f) {
-    page.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, Format("X4=%1.1f", D(s.Nozzle_X4)));
+    labels.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, Format("X4=%1.1f", D(s.Nozzle_X4)));
   }
 }
 

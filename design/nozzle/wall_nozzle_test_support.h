@@ -60,7 +60,8 @@ struct DrawnSection {
   std::optional<platform::FailedCheck> message;
   NozzleJetCases flags;  // all set before the drawing
   section::SectionFrame frame;
-  std::vector<platform::RecordedCall> jet;  // the lines after the frame's
+  std::vector<platform::RecordedCall> jet;  // the lines after the frame's, polylines split
+  std::vector<platform::RecordedCall> runs;  // the polylines among them, whole
   std::vector<platform::RecordedCall> texts;
 };
 
@@ -80,6 +81,15 @@ DrawnSection DrawWallSection(const ProjectState& s, NozzleDrawing drawing, Routi
   const auto& calls = canvas.Calls();
   for (size_t i = frameOnly.Calls().size(); i < calls.size(); ++i) {
     if (calls[i].kind == platform::CallKind::Line) d.jet.push_back(calls[i]);
+    if (calls[i].kind != platform::CallKind::Polyline) continue;
+    d.runs.push_back(calls[i]);
+    // A patterned run is one polyline; its steps are read as the lines they join.
+    for (size_t k = 1; k < calls[i].points.size(); ++k) {
+      platform::RecordedCall line = calls[i];
+      line.kind = platform::CallKind::Line;
+      line.points = {calls[i].points[k - 1], calls[i].points[k]};
+      d.jet.push_back(line);
+    }
   }
   d.texts = canvas.CallsOf(platform::CallKind::Text);
   return d;
