@@ -87,14 +87,6 @@ float CeilingJetEnd(const WallJet& wall, float origin, float va) {
   return static_cast<float>(static_cast<double>(origin) - wall.Y0 + t);
 }
 
-}  // namespace
-
-double AfterFlowLabel(platform::Canvas& canvas, const section::SectionFrame& frame) {
-  return frame.flowLabelRight + canvas.TextWidth("  ");
-}
-
-namespace {
-
 void SeparationText(Picture& pic, double x, double y) {
   const GrilleJet& j = pic.j;
   pic.c.font.color = platform::colors::Maroon;

@@ -19,9 +19,6 @@ struct SeparationTextPlaces {
   double x6 = 0, y6 = 0;
 };
 
-// Where a text in the flow label's row starts: two blanks of the canvas's font after the label.
-double AfterFlowLabel(platform::Canvas& canvas, const section::SectionFrame& frame);
-
 // Draws the outline of every flag of 1, 2, 3, 4, 5, 6, 8 and 9 that `cases` holds, in that
 // order, in jet blue, mapped with `frame`.
 void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,

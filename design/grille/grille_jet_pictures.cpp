@@ -29,7 +29,7 @@ void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJe
   const GrilleJet jet = MakeGrilleJet(s);
   ClassifyCoolingJet(jet, cases);
   // The separation text stands in the flow label's row, after the label.
-  const double textX = AfterFlowLabel(canvas, frame);
+  const double textX = section::AfterFlowLabel(canvas, frame);
   const double textY = frame.top - 0.04 * canvas.Height();
   DrawCoolingJetCases(canvas, frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
 }

@@ -40,7 +40,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
     DrawCoolingJetCases(canvas, frame, jet, cases,
                         {.x1 = frame.left,
                          .y1 = D(frame.top) + frame.h + 0.02 * page.Height(),
-                         .x6 = AfterFlowLabel(canvas, frame),
+                         .x6 = section::AfterFlowLabel(canvas, frame),
                          .y6 = frame.top - 0.02 * page.Height()});
   } else if (s.Grille_SupplyMode == 1) {
     if (DrawOppositeCoolingJetCases(canvas, frame, jet, cases)) {

@@ -244,6 +244,40 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
   }
 }
 
+// Texts of the page that must not touch: their cells on the recording canvas (half the cell
+// height per character).
+platform::Rect CellOf(const RecordedCall& text) {
+  int chars = 0;
+  for (char ch : text.text) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  const platform::Point p = text.points[0];
+  return {p.x, p.y, p.x + chars * text.fontHeight / 2, p.y + text.fontHeight};
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The separation text of a cold layer leaving the ceiling follows the page's own flow label in
+// its row, under the section's heading and clear of the label and the room block.
+TEST_F(NozzleReportTest, SeparationTextStandsClearOfTheHeadingAndTheFlowLabel) {
+  m_state.Room_Length = 30;
+  NozzleJetCases flags;
+  SetWallCoolingCase(flags, WallCoolingCase::Ceiling);
+  const RecordingCanvas page = Page(NozzleReportKind::Wall, flags);
+  const auto texts = page.CallsOf(CallKind::Text);
+  const RecordedCall* heading = LineStarting(texts, "Воздухораспределение :");
+  const RecordedCall* label = LineStarting(texts, "Vol = ");
+  const RecordedCall* separation = LineStarting(texts, "Расстояние отрыва струи");
+  ASSERT_NE(heading, nullptr);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(separation, nullptr);
+  const platform::Rect box = CellOf(*separation);
+  EXPECT_GE(box.top, CellOf(*heading).bottom);
+  EXPECT_FALSE(Overlap(box, CellOf(*label)));
+  EXPECT_EQ(box.top, label->points[0].y);
+  EXPECT_LT(box.right, 0.86 * kW);  // short of the room block
+}
+
 // The wall view and the floor plan in the printed style: grid steps by the extents (the wall's
 // width following its height when narrower), the rings and discs of the nozzles, the red labels
 // by their conditions, the duct strips and stubs.
@@ -309,6 +343,44 @@ TEST_F(NozzleReportTest, PlacementViewsByModeAndExtent) {
   EXPECT_EQ(fills(draw(3), Silver), 1);
   EXPECT_EQ(fills(draw(3), White), 1 + 2);
   EXPECT_EQ(draw(3).FindText("X3=1.5"), nullptr);  // the floor plan has no labels
+}
+
+// The wall view's red labels keep their places on their row unless one would overlap a label
+// written before it (X3, db, X4 in that order): that one moves a text line lower, as often as it
+// takes to stand clear.
+TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
+  struct Case {
+    int line;
+    float x3, db, x4;
+    int dbLines, x4Lines;  // text lines below the row
+  } cases[] = {
+      {__LINE__, 1.5f, 3, 1.5f, 0, 1},     // "db=" would run 21 px into "X4="
+      {__LINE__, 1.5f, 2, 2.5f, 0, 0},     // all on their row
+      {__LINE__, 0.3f, 0.3f, 5.4f, 1, 0},  // the second nozzle near the left edge
+      {__LINE__, 0.3f, 5.4f, 0.3f, 0, 1},  // and near the right one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state.Nozzle_X3 = c.x3;
+    m_state.Nozzle_db = c.db;
+    m_state.Nozzle_X4 = c.x4;
+    RecordingCanvas canvas(kW, kH, 600);
+    ReportPage page(canvas, kW, kH);
+    nozzle::DrawPrintedNozzlePlacement(page, m_state);
+    std::vector<RecordedCall> labels;
+    for (const RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
+      if (t.font.color == Red) labels.push_back(t);
+    }
+    ASSERT_EQ(labels.size(), 3u);
+    const int row = labels[0].points[0].y, line = labels[0].fontHeight;
+    EXPECT_EQ(labels[1].points[0].y, row + c.dbLines * line);
+    EXPECT_EQ(labels[2].points[0].y, row + c.x4Lines * line);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      for (size_t k = i + 1; k < labels.size(); ++k) {
+        EXPECT_FALSE(Overlap(CellOf(labels[i]), CellOf(labels[k]))) << labels[i].text << labels[k].text;
+      }
+    }
+  }
 }
 
 // Through the print dialog: Cancel begins nothing and shows nothing; the wall page's ceiling

@@ -250,13 +250,15 @@ void DrawFarWall(Drawing& g) {
 
 // The separation text of a cold layer that leaves the ceiling inside the room.
 void DrawSeparationText(section::SectionTarget& t, const section::SectionFrame& f,
-                        const WallNozzleJet& j) {
+                        const WallNozzleJet& j, SeparationPlace place) {
   t.canvas.font.color = platform::colors::Maroon;
   const float dT = F(D(j.q.Ts) - j.q.Tr);
   if (!(dT < 0) || !(j.A > 0)) return;
   const float distance = section::SeparationDistance(4.1L, j.q.veff, j.A, dT);
   if (distance < j.L) {
-    t.canvas.TextOut(f.left, D(f.top) + t.style.flowLabelDy, section::SeparationText(distance));
+    const double x = place == SeparationPlace::AfterFlowLabel ? section::AfterFlowLabel(t.canvas, f)
+                                                              : D(f.left);
+    t.canvas.TextOut(x, D(f.top) + t.style.flowLabelDy, section::SeparationText(distance));
   }
 }
 
@@ -437,7 +439,7 @@ void DrawFalls(Drawing& g) {
 }  // namespace
 
 void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const WallNozzleJet& jet, WallCoolingCase c) {
+                        const WallNozzleJet& jet, WallCoolingCase c, SeparationPlace place) {
   if (c == WallCoolingCase::None || c == WallCoolingCase::Strikes) return;
   const CoolingModel model = nozzle::CoolingModelOf(jet, c);
   target.canvas.pen = target.pens.cold;
@@ -448,7 +450,7 @@ void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFr
     case WallCoolingCase::DiesOut: g.o.DiesOut(); break;
     case WallCoolingCase::Ceiling:
       DrawCeiling(g);
-      DrawSeparationText(target, frame, jet);
+      DrawSeparationText(target, frame, jet, place);
       break;
     case WallCoolingCase::LowerPart: DrawLowerPart(g); break;
     case WallCoolingCase::Falls: DrawFalls(g); break;

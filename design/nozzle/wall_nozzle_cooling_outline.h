@@ -9,10 +9,15 @@
 
 namespace mur5 {
 
+// Where the separation text stands in the flow label's row (top + the style's flowLabelDy): over
+// the label, as the window writes it, or after it, as the page does with its own label.
+enum class SeparationPlace { OverFlowLabel, AfterFlowLabel };
+
 // Draws the outline of `c` for `jet` into `frame` on `target`: Attached, FarWall, DiesOut,
 // Ceiling (with the separation text of a cold layer that leaves the ceiling inside the room, in
-// maroon at the place of the flow label), LowerPart and Falls; None and Strikes draw nothing.
+// maroon at `place`), LowerPart and Falls; None and Strikes draw nothing.
 void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const nozzle::WallNozzleJet& jet, WallCoolingCase c);
+                        const nozzle::WallNozzleJet& jet, WallCoolingCase c,
+                        SeparationPlace place = SeparationPlace::OverFlowLabel);
 
 }  // namespace mur5

@@ -26,13 +26,13 @@ void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
   const section::DrawnSection frame =
       DrawNozzleFrame(target, s, drawing.value_or(NozzleDrawing::OneWallCooling));
   if (!frame || !drawing) return;
-  // The separation text goes where the window writes its flow label, 0.04 H above the room;
-  // the page's own flow label is already drawn.
-  target.style.flowLabelDy = -0.04 * page.Height();
   const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   switch (*drawing) {
     case NozzleDrawing::OneWallCooling:
-      DrawCoolingOutline(target, *frame, jet, WallCoolingCaseOf(cases));
+      // The page's own flow label is already drawn: the separation text follows it in its row,
+      // between the heading and the room.
+      DrawCoolingOutline(target, *frame, jet, WallCoolingCaseOf(cases),
+                         SeparationPlace::AfterFlowLabel);
       break;
     case NozzleDrawing::OneWallHeating:
       DrawHeatingOutline(target, *frame, jet, WallHeatingCaseOf(cases));

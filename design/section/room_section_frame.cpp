@@ -227,4 +227,8 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   return f;
 }
 
+double AfterFlowLabel(platform::Canvas& canvas, const SectionFrame& frame) {
+  return frame.flowLabelRight + canvas.TextWidth("  ");
+}
+
 }  // namespace mur5::section

@@ -190,4 +190,7 @@ DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
 double DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
                      const SectionFrameStyle& style);
 
+// Where a text in the flow label's row starts: two blanks of the canvas's font after the label.
+double AfterFlowLabel(platform::Canvas& canvas, const SectionFrame& frame);
+
 }  // namespace mur5::section
