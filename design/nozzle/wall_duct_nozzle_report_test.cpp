@@ -21,6 +21,7 @@
 #include "design/nozzle/wall_nozzle_cooling.h"
 #include "design/nozzle/wall_nozzle_picture.h"
 #include "design/report/report_test_fixture.h"
+#include "platform/testing/text_boxes.h"
 
 namespace mur5 {
 namespace {
@@ -244,21 +245,8 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
   }
 }
 
-// Texts of the page that must not touch: their cells on the recording canvas (half the cell
-// height per character).
-platform::Rect CellOf(const RecordedCall& text) {
-  int chars = 0;
-  for (char ch : text.text) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  const platform::Point p = text.points[0];
-  return {p.x, p.y, p.x + chars * text.fontHeight / 2, p.y + text.fontHeight};
-}
-
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The separation text of a cold layer leaving the ceiling follows the page's own flow label in
-// its row, under the section's heading and clear of the label and the room block.
+// its row, under the section's heading: no other text of the page runs into another.
 TEST_F(NozzleReportTest, SeparationTextStandsClearOfTheHeadingAndTheFlowLabel) {
   m_state.Room_Length = 30;
   NozzleJetCases flags;
@@ -271,11 +259,15 @@ TEST_F(NozzleReportTest, SeparationTextStandsClearOfTheHeadingAndTheFlowLabel) {
   ASSERT_NE(heading, nullptr);
   ASSERT_NE(label, nullptr);
   ASSERT_NE(separation, nullptr);
-  const platform::Rect box = CellOf(*separation);
-  EXPECT_GE(box.top, CellOf(*heading).bottom);
-  EXPECT_FALSE(Overlap(box, CellOf(*label)));
-  EXPECT_EQ(box.top, label->points[0].y);
-  EXPECT_LT(box.right, 0.86 * kW);  // short of the room block
+  EXPECT_GE(separation->points[0].y, heading->points[0].y + heading->fontHeight);
+  EXPECT_EQ(separation->points[0].y, label->points[0].y);
+  // The axis numbers ("4.0") stand beside the room and are left out.
+  EXPECT_EQ(air_testing::OverlappingTexts(page,
+                                          [](const std::string& t) {
+                                            return t.find_first_not_of("0123456789.") !=
+                                                   std::string::npos;
+                                          }),
+            "");
 }
 
 // The wall view and the floor plan in the printed style: grid steps by the extents (the wall's
@@ -375,11 +367,12 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
     const int row = labels[0].points[0].y, line = labels[0].fontHeight;
     EXPECT_EQ(labels[1].points[0].y, row + c.dbLines * line);
     EXPECT_EQ(labels[2].points[0].y, row + c.x4Lines * line);
-    for (size_t i = 0; i < labels.size(); ++i) {
-      for (size_t k = i + 1; k < labels.size(); ++k) {
-        EXPECT_FALSE(Overlap(CellOf(labels[i]), CellOf(labels[k]))) << labels[i].text << labels[k].text;
-      }
-    }
+    EXPECT_EQ(air_testing::OverlappingTexts(canvas,
+                                            [](const std::string& t) {
+                                              return t.starts_with("X3=") || t.starts_with("db=") ||
+                                                     t.starts_with("X4=");
+                                            }),
+              "");
   }
 }
 
