@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/section/distance_walk.h"
+
 namespace mur5::duct_nozzle {
 namespace {
 
@@ -17,17 +19,18 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 void Descend(DuctSide& sd, const section::MeetingValues& mt, float yL, PairBuoyancy buoyancy) {
   const DuctJet& j = sd.j;
   const double hM = mt.hM;
-  float U = static_cast<float>(hM - sd.Z(yL));
+  const float top = static_cast<float>(hM - sd.Z(yL));
   float S = mt.vM, Ud = 0;
-  const int cap = static_cast<int>(std::fmin((std::fabs(hM) + std::fabs(static_cast<double>(U)) + j.Hroom) / 0.01, 1e7)) + 2;
-  for (int i = 0; i < cap && S >= j.va && hM - U > 0; ++i) {
+  const int cap = static_cast<int>(std::fmin((std::fabs(hM) + std::fabs(static_cast<double>(top)) + j.Hroom) / 0.01, 1e7)) + 2;
+  for (section::DistanceWalk fall(top, 0.01, cap); fall.On() && S >= j.va && hM - fall.t > 0;
+       fall.Next()) {
+    const float U = fall.t;
     S = MeetingDescent(j, mt, U, buoyancy);
     if (S >= j.va) {
       const float W = FallHalfWidth(S, mt.sM, U, j.va, j.m());
       sd.To(static_cast<double>(j.middleX) - sd.side * static_cast<double>(W), hM - U);
       Ud = U;
     }
-    U = static_cast<float>(U + 0.01);
   }
   if (Ud > 0) sd.To(j.middleX, hM - Ud);
   else sd.To(j.middleX, sd.Z(yL));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/nozzle/wall_nozzle_jet.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -36,20 +37,18 @@ void DuctOutline::FarWallJet(const section::WallJet& wall, float K, float from, 
   const int cap = static_cast<int>(std::fmin((std::fabs(until - from) + H) / 0.01, 1e6)) + 2;
   auto height = [&](float w) { return up ? Add(K, w) : static_cast<double>(K) - w; };
   float wEnd = from;
-  float w = from;
-  for (int i = 0; i < cap && w <= until; ++i) {
+  for (section::DistanceWalk out(from, 0.01, cap); out.On() && out.t <= until; out.Next()) {
+    const float w = out.t;
     const float u = wall.U(w);
     if (u >= j.va) {
       pen.To(L - wall.OuterDepth(w, u, kDuctInverse0937), height(w));
       wEnd = w;
     }
-    w = static_cast<float>(w + 0.01);
   }
-  w = wEnd;
-  for (int i = 0; i < cap && w > backTo; ++i) {
+  for (section::DistanceWalk back(wEnd, -0.01, cap); back.On() && back.t > backTo; back.Next()) {
+    const float w = back.t;
     const float u = wall.U(w);
     if (u >= j.va) pen.To(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
-    w = static_cast<float>(w - 0.01);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall_nozzle_cooling_outline.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5 {
 namespace nozzle {
@@ -77,8 +78,9 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
   model.psiE = F(std::acos(std::clamp((3 - 0.5 * P) / 3, -1.0, 1.0)));
   model.xe = F(2 * 3 * std::sin(D(model.psiE)));
   const float reach = j.outlet.reach;
-  for (float x = j.Xs(); CeilingLayerVelocity(j, x) >= j.va && x <= reach; x = F(D(x) + 0.01)) {
-    if (x > j.L) {
+  for (section::DistanceWalk w(j.Xs(), 0.01);
+       w.On() && CeilingLayerVelocity(j, w.t) >= j.va && w.t <= reach; w.Next()) {
+    if (w.t > j.L) {
       model.reachesWall = true;
       break;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/nozzle/wall_nozzle_outline.h"
+#include "design/section/distance_walk.h"
 #include "design/section/separation_point.h"
 
 namespace mur5 {
@@ -266,27 +267,29 @@ void DrawCeiling(Drawing& g) {
   const float psiE = g.m.psiE, xe = g.m.xe;
   const auto vc = [&j](double h) { return nozzle::CeilingLayerVelocity(j, h); };
   const auto hw = [&j](double h) { return nozzle::CeilingLayerHalfWidth(j, h); };
-  // The first arc, 3 m above the outlet: its upper and lower edges.
+  // The first arc, 3 m above the outlet: its upper and lower edges; ψ = x / 3 on the arc.
+  const auto arc = [](float x) { return F(D(x) / 3); };
   float xa = 0;
   g.o.UpperStart();
-  float x = j.Xs();
-  for (float psi = F(D(x) / 3); psi <= psiE; x = F(D(x) + 0.01), psi = F(D(x) / 3)) {
+  for (section::DistanceWalk w(j.Xs(), 0.01); w.On() && arc(w.t) <= psiE; w.Next()) {
+    const float psi = arc(w.t);
     const double h = 3 * std::sin(D(psi));
     const double top = D(j.Hn) + 3 - 3 * std::cos(D(psi)) + hw(h);
     if (vc(h) >= va && top < j.RH) {
       g.o.To(h, top);
-      xa = x;
+      xa = w.t;
     }
   }
   g.o.LowerStart();
-  x = j.Xs();
-  float psi = F(D(x) / 3);
-  for (; psi <= psiE; x = F(D(x) + 0.01), psi = F(D(x) / 3)) {
+  section::DistanceWalk out(j.Xs(), 0.01);
+  for (; out.On() && arc(out.t) <= psiE; out.Next()) {
+    const float psi = arc(out.t);
     const double h = 3 * std::sin(D(psi));
     if (vc(h) >= va) g.o.To(h, D(j.Hn) + 3 - 3 * std::cos(D(psi)) - hw(h));
   }
   // The second arc, 3 m below the ceiling at xe, back to the ceiling.
-  for (; psi >= 0; x = F(D(x) - 0.01), psi = F(D(x) / 3)) {
+  for (section::DistanceWalk w(out.t, -0.01); w.On() && arc(w.t) >= 0; w.Next()) {
+    const float psi = arc(w.t);
     const double r = D(xe) - 3 * std::sin(D(psi));
     if (vc(r) >= va) g.o.To(r, D(j.RH) - 3 + 3 * std::cos(D(psi)) - hw(r));
   }
@@ -294,7 +297,8 @@ void DrawCeiling(Drawing& g) {
   if (!g.m.reachesWall) {
     float xw = xe;
     float last = va;
-    for (x = xe; last >= va && x <= reach; x = F(D(x) + 0.01)) {
+    for (section::DistanceWalk w(xe, 0.01); w.On() && last >= va && w.t <= reach; w.Next()) {
+      const float x = w.t;
       last = vc(x);
       if (last >= va) {
         g.o.To(x, D(j.RH) - hw(x));
@@ -313,7 +317,8 @@ void DrawCeiling(Drawing& g) {
   };
   float Q = 0, X = 0, Xj = 0;
   float last = va;
-  for (x = xe; last >= va && x <= reach; x = F(D(x) + 0.01)) {
+  for (section::DistanceWalk w(xe, 0.01); w.On() && last >= va && w.t <= reach; w.Next()) {
+    const float x = w.t;
     last = vc(x);
     const float b = hw(x);
     if (D(x) > D(j.L) - 2) {

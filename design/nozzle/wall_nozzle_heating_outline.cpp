@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/nozzle/wall_nozzle_outline.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5 {
 namespace {
@@ -329,14 +330,16 @@ void AlongTheCeiling(Drawing& g, const nozzle::CeilingLayer& layer, float t0) {
   const WallNozzleJet& j = g.j;
   const float xI = g.m.xI;
   float last = 0;
-  for (float t = t0; D(t) <= D(j.L) - xI; t = F(D(t) + 0.01)) {
+  for (section::DistanceWalk w(t0, 0.01); w.On() && D(w.t) <= D(j.L) - xI; w.Next()) {
+    const float t = w.t;
     const float um = layer.Speed(t);
     if (um >= j.va) {
       g.o.To(D(xI) + t, D(j.RH) - layer.Depth(t, um));
       last = t;
     }
   }
-  for (float t = last; t > t0; t = F(D(t) - 0.01)) {
+  for (section::DistanceWalk w(last, -0.01); w.On() && w.t > t0; w.Next()) {
+    const float t = w.t;
     const float um = layer.Speed(t);
     if (um >= j.va) g.o.To(D(xI) + t, D(j.RH) - layer.InnerDepth(t, um));
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "design/nozzle/wall_nozzle_outline.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5::nozzle {
 namespace {
@@ -101,8 +102,10 @@ void LowerAndFall(WallOutline& o, const WallNozzleJet& j, const MeetingValues& m
     }
   }
   if (!ye) return;  // no lower edge to fall from
-  float z = F(D(mt.hM) - (D(j.Hn) + *ye)), last = 0;
-  for (float w = mt.vM; w >= va && D(mt.hM) - z > 0; z = F(D(z) + 0.01)) {
+  float w = mt.vM, last = 0;
+  for (section::DistanceWalk fall(F(D(mt.hM) - (D(j.Hn) + *ye)), 0.01);
+       fall.On() && w >= va && D(mt.hM) - fall.t > 0; fall.Next()) {
+    const float z = fall.t;
     const float u = FallingSpeed(j, mt, z, b);
     w = u;
     if (u >= va) {

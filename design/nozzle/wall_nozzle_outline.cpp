@@ -3,11 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "design/section/distance_walk.h"
+
 namespace mur5::nozzle {
 namespace {
 
 double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -78,14 +79,16 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
                             float to, float back, float base, int sign) {
   const double L = m_jet.L, va = m_jet.va;
   float last = 0;
-  for (float t = from; t <= to; t = F(D(t) + 0.01)) {
+  for (section::DistanceWalk w(from, 0.01); w.On() && w.t <= to; w.Next()) {
+    const float t = w.t;
     const float ut = u(t);
     if (ut >= va) {
       To(L - OuterDepthAt(layer, t, ut), D(base) + sign * D(t));
       last = t;
     }
   }
-  for (float t = last; t > back; t = F(D(t) - 0.01)) {
+  for (section::DistanceWalk w(last, -0.01); w.On() && w.t > back; w.Next()) {
+    const float t = w.t;
     const float ut = u(t);
     if (ut >= va) To(L - InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
   }

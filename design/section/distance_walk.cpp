@@ -4,7 +4,7 @@ namespace mur5::section {
 
 void DistanceWalk::Next() {
   const float next = static_cast<float>(static_cast<double>(t) + m_step);
-  m_on = next != t;
+  m_on = next != t && --m_left > 0;
   t = next;
 }
 

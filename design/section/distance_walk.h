@@ -7,15 +7,21 @@
 // instead at the first step that no longer moves. Below that nothing changes: the distances
 // are those of the plain float walk.
 //
+// A walk may also be given the most distances it visits (a drawing that must stay short however
+// long the room): it ends after that many, as a counted loop would.
+//
 //   for (DistanceWalk w(from, 0.01); w.On() && w.t <= until; w.Next()) { const float t = w.t; … }
+
+#include <climits>
 
 namespace mur5::section {
 
 class DistanceWalk {
  public:
-  DistanceWalk(float from, double step) : t(from), m_step(step) {}
+  DistanceWalk(float from, double step, int most = INT_MAX)
+      : t(from), m_step(step), m_left(most), m_on(most > 0) {}
 
-  // False once a step has left the distance where it was.
+  // False once a step has left the distance where it was, or the walk has visited its most.
   bool On() const { return m_on; }
   void Next();
 
@@ -23,7 +29,8 @@ class DistanceWalk {
 
  private:
   double m_step;
-  bool m_on = true;
+  int m_left;
+  bool m_on;
 };
 
 }  // namespace mur5::section

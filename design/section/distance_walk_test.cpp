@@ -41,5 +41,14 @@ TEST(DistanceWalk, EndsWhereTheDistanceStandsStill) {
   EXPECT_EQ(w.t, 262144.0f);
 }
 
+// Given the most distances it may visit, the walk visits that many and no more (none for 0).
+TEST(DistanceWalk, EndsAfterItsMostDistances) {
+  for (const int most : {0, 1, 250}) {
+    int visited = 0;
+    for (DistanceWalk w(0, 0.01, most); w.On() && w.t <= 1000; w.Next()) ++visited;
+    EXPECT_EQ(visited, most);
+  }
+}
+
 }  // namespace
 }  // namespace mur5::section
