@@ -45,6 +45,15 @@ void UseThreeDucts(ProjectState& s) {
   s.DuctDiffuser_dl = 3;
 }
 
+// A discharge mode with what its drawing needs: the larger size for the two-sided jets, warm
+// supply air for heating.
+void UseMode(ProjectState& s, int mode, bool threeDucts) {
+  s.DuctDiffuser_Mode = mode;
+  if (mode == 2) s.DuctDiffuser_SizeIndex = 5;
+  if (mode == 4) s.Supply_TemperatureK = 303;
+  if (threeDucts) UseThreeDucts(s);
+}
+
 class DuctReportTest : public ReportTest {
  protected:
   void SetUp() override {
@@ -279,10 +288,7 @@ TEST_F(DuctReportTest, SectionInTheFrameOfItsMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     m_state = design;
-    m_state.DuctDiffuser_Mode = c.mode;
-    if (c.mode == 2) m_state.DuctDiffuser_SizeIndex = 5;
-    if (c.mode == 4) m_state.Supply_TemperatureK = 303;
-    if (c.threeDucts) UseThreeDucts(m_state);
+    UseMode(m_state, c.mode, c.threeDucts);
     const platform::RecordingCanvas& page = Print().Page();
     const RecordedCall* occ = page.FindText("occ=1.8");
     ASSERT_NE(occ, nullptr);
@@ -337,10 +343,7 @@ TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     m_state = design;
-    m_state.DuctDiffuser_Mode = c.mode;
-    if (c.mode == 2) m_state.DuctDiffuser_SizeIndex = 5;
-    if (c.mode == 4) m_state.Supply_TemperatureK = 303;
-    if (c.threeDucts) UseThreeDucts(m_state);
+    UseMode(m_state, c.mode, c.threeDucts);
     m_state.Room_Length = c.length;
     m_state.Room_Height = c.height;
     if (c.length < 5) m_state.DuctDiffuser_X1 = m_state.DuctDiffuser_X2 = 1.5f;
