@@ -32,7 +32,7 @@ void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) 
   CeilingSectionStyle style;
   style.frame = PrintedSectionStyle(page);
   style.frame.nominalWidth = 0.73 * W;
-  style.frame.heightCap = 0.34 * W;
+  style.frame.heightCap = PrintedSectionHeightCap(page, style.frame, 0.34);
   style.frame.mountLabel = false;
   style.frame.flowLabel = false;
   style.frame.zoneLabel = false;

@@ -45,6 +45,15 @@ void UseThreeDucts(ProjectState& s) {
   s.DuctDiffuser_dl = 3;
 }
 
+// A discharge mode with what its drawing needs: the larger size for the two-sided jets, warm
+// supply air for heating.
+void UseMode(ProjectState& s, int mode, bool threeDucts) {
+  s.DuctDiffuser_Mode = mode;
+  if (mode == 2) s.DuctDiffuser_SizeIndex = 5;
+  if (mode == 4) s.Supply_TemperatureK = 303;
+  if (threeDucts) UseThreeDucts(s);
+}
+
 class DuctReportTest : public ReportTest {
  protected:
   void SetUp() override {
@@ -84,8 +93,8 @@ class DuctReportTest : public ReportTest {
                                       {air_testing::RampTable("RTB13_dpt", rows, 14, 1, 0.1, 0.01)});
   }
 
-  RecordingPrintJob& Print() {
-    RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
+  RecordingPrintJob& Print(int width = kW, int height = kH) {
+    RecordingPrintJob& job = m_services->QueuePrintJob(width, height);
     EXPECT_TRUE(PrintDuctReport(m_state));
     EXPECT_TRUE(job.Ended());
     EXPECT_TRUE(m_services->ErrorBoxes().empty());
@@ -279,10 +288,7 @@ TEST_F(DuctReportTest, SectionInTheFrameOfItsMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     m_state = design;
-    m_state.DuctDiffuser_Mode = c.mode;
-    if (c.mode == 2) m_state.DuctDiffuser_SizeIndex = 5;
-    if (c.mode == 4) m_state.Supply_TemperatureK = 303;
-    if (c.threeDucts) UseThreeDucts(m_state);
+    UseMode(m_state, c.mode, c.threeDucts);
     const platform::RecordingCanvas& page = Print().Page();
     const RecordedCall* occ = page.FindText("occ=1.8");
     ASSERT_NE(occ, nullptr);
@@ -315,6 +321,38 @@ TEST_F(DuctReportTest, SectionInTheFrameOfItsMode) {
       EXPECT_EQ(note->points[0], (platform::Point{432, 1240}));  // 0.025 W above the room
       EXPECT_EQ(note->font.color, platform::colors::Maroon);
     }
+  }
+}
+
+TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
+  // A page wider than tall, and a room higher than long: the section, its numbers below the
+  // floor included, stays above "Размещение диффузоров :" at 0.47 H.
+  struct Case {
+    int line;
+    int mode;
+    bool threeDucts;
+    float length, height;
+    int pageWidth, pageHeight;
+  } cases[] = {
+      {__LINE__, 1, false, 10, 3.5f, kH, kW},
+      {__LINE__, 2, true, 10, 3.5f, kH, kW},
+      {__LINE__, 4, false, 3, 10, kH, kW},
+      {__LINE__, 3, false, 3, 10, kW, kH},
+  };
+  const ProjectState design = m_state;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state = design;
+    UseMode(m_state, c.mode, c.threeDucts);
+    m_state.Room_Length = c.length;
+    m_state.Room_Height = c.height;
+    if (c.length < 5) m_state.DuctDiffuser_X1 = m_state.DuctDiffuser_X2 = 1.5f;
+    const platform::RecordingCanvas& page = Print(c.pageWidth, c.pageHeight).Page();
+    const RecordedCall* plan = page.FindText("Размещение диффузоров :");
+    ASSERT_NE(plan, nullptr);
+    const int lowest = ReportLowestBetween(page, kReportSectionHeading, plan->text);
+    EXPECT_GT(lowest, plan->points[0].y / 2);
+    EXPECT_LT(lowest, plan->points[0].y);
   }
 }
 

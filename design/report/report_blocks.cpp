@@ -249,6 +249,7 @@ section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page) {
   // 0.5 m up to 5 m, 1 m up to 19.9 m, 2 m up to 49.9 m and 10 m beyond, grid
   // and numbers.
   s.grid = section::GridBands::TwoWalls;
+  s.heightCap = PrintedSectionHeightCap(page, s, 0.32);
   return s;
 }
 
@@ -256,7 +257,6 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
   const double W = page.Width(), H = page.Height();
   section::SectionFrameStyle s = PrintedSectionStyle(page);
   s.nominalWidth = 0.73 * W;
-  s.heightCap = 0.34 * W;
   s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
   s.gridPen = s.outlinePen;
   s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
@@ -267,6 +267,7 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
   s.flowLabel = false;
   s.flowPerMetre = true;
   s.grid = section::GridBands::PrintedSlot;
+  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
   return s;
 }
 
@@ -274,7 +275,6 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
   const double W = page.Width(), H = page.Height();
   section::SectionFrameStyle s = PrintedSlotSectionStyle(page);
   s.nominalWidth = 0.83 * W;
-  s.heightCap = 0.32 * W;
   s.zoneLabel = true;
   if (metreGrid) {
     s.zoneFill = platform::colors::White;
@@ -285,6 +285,7 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
     s.flowLabelDy = -0.025 * W;
     s.grid = section::GridBands::Ceiling;
   }
+  s.heightCap = PrintedSectionHeightCap(page, s, 0.32);
   return s;
 }
 
@@ -293,7 +294,7 @@ section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
   const double H = page.Height();
   section::SectionFrameStyle s = PrintedSectionStyle(page);
   s.nominalWidth = 0.73 * page.Width();
-  s.heightCap = 0.34 * page.Width();
+  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
   s.gridPen = s.outlinePen;
   s.numberColor = platform::colors::Maroon;
   s.zoneLabel = false;
@@ -302,6 +303,13 @@ section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
   s.flowLabelColor = platform::colors::Red;
   s.grid = grid;
   return s;
+}
+
+double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
+                               double capOfWidth) {
+  const double above = page.OfHeight(kReportPlanHeadingY - 0.01) - style.top -
+                       style.lengthNumbersDy - page.OfWidth(kReportNumberFont);
+  return std::min(capOfWidth * page.Width(), std::max(above, 1.0));
 }
 
 section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
@@ -357,7 +365,7 @@ PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
 
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
                               const PlanFrameStyle& style) {
-  ReportHeading(page, 0.09, 0.47, heading);
+  ReportHeading(page, 0.09, kReportPlanHeadingY, heading);
   const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
   page.Canvas().pen = style.gridPen;
   return f;

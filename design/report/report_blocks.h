@@ -191,6 +191,14 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
 // wall; the flow label always red, 0.015 H above the room.
 section::SectionFrameStyle PrintedNozzleSectionStyle(
     const ReportPage& page, const section::GridPolicy& grid = section::GridBands::Nozzle);
+// Where the plan's heading stands, fraction of H (ReportPlacementView).
+inline constexpr double kReportPlanHeadingY = 0.47;
+// The height cap of a printed section: `capOfWidth` · W, or less where a page wider than tall
+// would let a tall room run into the plan: the numbers below the floor (`style`'s offset, in
+// the 0.017 W number font) end 0.01 H above the plan's heading. Each printed section style
+// takes its cap from here.
+double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
+                               double capOfWidth);
 // What the nozzle pictures draw after that frame with: the pen width the frame
 // left, 3 after the zone's outline and 4 without an occupied zone.
 section::SectionPens PrintedNozzleSectionPens(float zoneHeight);

@@ -100,6 +100,29 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
   }
 }
 
+// The lowest pixel row reached by what was drawn after the text `from` and before the text `to`
+// (a text by its box, a figure by its points or its box); -1 when nothing was.
+inline int ReportLowestBetween(const platform::RecordingCanvas& page, const std::string& from,
+                               const std::string& to) {
+  int lowest = -1;
+  bool in = false;
+  for (const platform::RecordedCall& c : page.Calls()) {
+    if (c.kind == platform::CallKind::Text && c.text == to) break;
+    if (!in) {
+      in = c.kind == platform::CallKind::Text && c.text == from;
+      continue;
+    }
+    if (c.kind == platform::CallKind::Text) {
+      lowest = std::max(lowest, ReportTextBox(c).bottom);
+    } else if (!c.points.empty() && c.kind != platform::CallKind::Arc) {
+      for (const platform::Point& p : c.points) lowest = std::max(lowest, p.y);
+    } else {
+      lowest = std::max(lowest, c.rect.bottom);
+    }
+  }
+  return lowest;
+}
+
 // Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
 inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box) {
   double t0 = 0, t1 = 1;

@@ -13,6 +13,7 @@
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_types.h"
+#include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -184,32 +185,35 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
   return lines;
 }
 
-// The ceiling plan's labels, right of the first column of diffusers.
+// The ceiling plan's labels, right of the first column of diffusers. On a plan too flat for
+// them a label that would overlap the one drawn before it is left out.
 void CeilingPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double x = f.X(s.SlotDiffuser_X1) + 0.005 * W;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
-  platform::Canvas& c = page.Canvas();
-  if (s.SlotDiffuser_X3 > 0.1f) c.TextOut(x, f.Y(0.5 * x3) - 0.01 * H, Format("X3=%1.1f", x3));
+  platform::NumberRow labels(page.Canvas());
+  if (s.SlotDiffuser_X3 > 0.1f) labels.TextOut(x, f.Y(0.5 * x3) - 0.01 * H, Format("X3=%1.1f", x3));
   if (s.SlotDiffuser_db > 0) {
-    c.TextOut(x, f.Y(x3 + s.SlotDiffuser_Length + 0.5 * db), Format("db=%1.1f", db));
+    labels.TextOut(x, f.Y(x3 + s.SlotDiffuser_Length + 0.5 * db), Format("db=%1.1f", db));
   }
-  if (s.SlotDiffuser_X4 > 0.1f) c.TextOut(x, f.YDown(0.5 * x4), Format("X4=%1.1f", x4));
+  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(x, f.YDown(0.5 * x4), Format("X4=%1.1f", x4));
 }
 
 // The wall elevation's labels: the mounting height right of the plan, the distances below
-// the row.
+// the row (on a wall too narrow for them, one that would overlap the one before it left out).
 void WallPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double m = s.SlotDiffuser_MountHeight;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
   const double right = f.x0 + f.drawW;
-  platform::Canvas& c = page.Canvas();
-  c.TextOut(right + 0.005 * W, f.Y(m) - 0.004 * H, Format("h=%1.1f", m));
+  page.Canvas().TextOut(right + 0.005 * W, f.Y(m) - 0.004 * H, Format("h=%1.1f", m));
   const double y = f.Y(m) + 0.015 * H;
-  if (s.SlotDiffuser_X3 > 0.1f) c.TextOut(f.x0 + 0.005 * W, y, Format("X3=%1.1f", x3));
-  if (s.SlotDiffuser_db > 0) c.TextOut(f.X(x3 + s.SlotDiffuser_Length), y, Format("db=%1.1f", db));
-  if (s.SlotDiffuser_X4 > 0.1f) c.TextOut(right - 0.055 * W, y, Format("X4=%1.1f", x4));
+  platform::NumberRow labels(page.Canvas());
+  if (s.SlotDiffuser_X3 > 0.1f) labels.TextOut(f.x0 + 0.005 * W, y, Format("X3=%1.1f", x3));
+  if (s.SlotDiffuser_db > 0) {
+    labels.TextOut(f.X(x3 + s.SlotDiffuser_Length), y, Format("db=%1.1f", db));
+  }
+  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(right - 0.055 * W, y, Format("X4=%1.1f", x4));
 }
 
 }  // namespace

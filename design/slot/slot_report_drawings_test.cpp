@@ -289,23 +289,27 @@ class SlotReportPlanTest : public ::testing::Test {
 
 // The ceiling plan of a 10 × 6 m room: 2160 × 1296 px from (432, 3400), 216 px per metre. Its
 // labels stand 0.005 W right of the first column (x = 996); a distance of 0.1 m (as stored)
-// gets none, nor does db = 0.
+// gets none, nor does db = 0. A 40 m room's plan is 324 px high (54 px per metre, labels at
+// x = 591): "db=" would overlap "X3=" (81 px cells) and is left out.
 TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) {
   struct Case {
     int line;
-    float x3, x4, db;
+    float length, x3, x4, db;
+    int x;
     std::vector<std::pair<std::string, int>> labels;  // text and y
     std::vector<std::string> absent;
   };
   const Case cases[] = {
-      {__LINE__, 0.5f, 1, 1, {{"X3=0.5", 4574}, {"db=1.0", 4048}, {"X4=1.0", 3508}}, {}},
-      {__LINE__, 0.1f, 0.1f, 0, {}, {"X3=0.1", "X4=0.1", "db=0.0"}},
-      {__LINE__, 0.11f, 0.1f, 0, {{"X3=0.1", 4616}}, {"X4=0.1"}},
+      {__LINE__, 10, 0.5f, 1, 1, 996, {{"X3=0.5", 4574}, {"db=1.0", 4048}, {"X4=1.0", 3508}}, {}},
+      {__LINE__, 10, 0.1f, 0.1f, 0, 996, {}, {"X3=0.1", "X4=0.1", "db=0.0"}},
+      {__LINE__, 10, 0.11f, 0.1f, 0, 996, {{"X3=0.1", 4616}}, {"X4=0.1"}},
+      {__LINE__, 40, 0.5f, 1, 0.5f, 591, {{"X3=0.5", 3642}, {"X4=1.0", 3427}}, {"db=0.5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     m_canvas.Clear();
     ProjectState s = SlotPlacementRoom();
+    s.Room_Length = c.length;
     s.SlotDiffuser_X3 = c.x3, s.SlotDiffuser_X4 = c.x4, s.SlotDiffuser_db = c.db;
     const PlanFrame f = DrawSlotReportPlan(m_page, s);
     ASSERT_TRUE(f.drawn);
@@ -313,7 +317,7 @@ TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) 
     for (const auto& [text, y] : c.labels) {
       const RecordedCall* label = m_canvas.FindText(text);
       ASSERT_NE(label, nullptr) << text;
-      EXPECT_EQ(label->points[0], (Point{996, y}));
+      EXPECT_EQ(label->points[0], (Point{c.x, y}));
       EXPECT_EQ(label->font.color, platform::colors::Red);
     }
     for (const std::string& text : c.absent) EXPECT_EQ(m_canvas.FindText(text), nullptr) << text;
@@ -321,7 +325,7 @@ TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) 
     const auto boxes = m_canvas.CallsOf(CallKind::Rectangle);
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0].pen.width, 3);
-    EXPECT_EQ(boxes[0].rect.right - boxes[0].rect.left, 39);
+    EXPECT_EQ(boxes[0].rect.right - boxes[0].rect.left, c.length == 10 ? 39 : 9);
     EXPECT_FLOAT_EQ(s.SlotDiffuser_FaceWidth, 0.182f);
   }
 }

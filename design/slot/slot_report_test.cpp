@@ -39,8 +39,8 @@ class SlotReportTest : public ReportTest {
     m_state.SlotDiffuser_X2 = 8;
   }
 
-  RecordingPrintJob& Print() {
-    RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
+  RecordingPrintJob& Print(int width = kW, int height = kH) {
+    RecordingPrintJob& job = m_services->QueuePrintJob(width, height);
     PrintSlotReport(m_state);
     EXPECT_TRUE(job.Ended());
     EXPECT_TRUE(m_services->ErrorBoxes().empty());
@@ -123,6 +123,25 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
 // The legend: twelve symbols 0.01 H apart from 0.49 H, "Размещение :" 0.02 H below the last at
 // 0.62 H and the placement symbols after it to 0.70 H. (The first, longest line is set smaller
 // to end on the page.)
+// On a page wider than tall the section of every kind of drawing, the numbers below its floor
+// included, stays above "Размещение диффузоров :" at 0.47 H.
+TEST_F(SlotReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
+  const ProjectState design = m_state;
+  for (int mode : {0, 3, 4, 8}) {
+    SCOPED_TRACE(mode);
+    m_state = design;
+    m_state.SlotDiffuser_Mode = mode;
+    if (mode == 3) m_state.SlotDiffuser_MountHeight = 2.8f;
+    if (mode == 4) m_state.Supply_TemperatureK = 303;
+    const platform::RecordingCanvas& page = Print(kH, kW).Page();
+    const RecordedCall* plan = page.FindText("Размещение диффузоров :");
+    ASSERT_NE(plan, nullptr);
+    const int lowest = ReportLowestBetween(page, kReportSectionHeading, plan->text);
+    EXPECT_GT(lowest, plan->points[0].y / 2);
+    EXPECT_LT(lowest, plan->points[0].y);
+  }
+}
+
 TEST_F(SlotReportTest, LegendLinesStandAtTheirPlaces) {
   const platform::RecordingCanvas& page = Print().Page();
   const RecordedCall* first =

@@ -102,6 +102,9 @@ class Readings {
     if (IsFreeSlotWallJet(m_s)) {
       float v = 0, dtL = 0, L = 0;
       if (Diffuser_Wall_vH1(m_s, v, dtL, L) != kSlotFound) return {};
+      // Mounted at or below the occupied zone, the walk finds no point within it and writes
+      // nothing: there is no path to show a velocity or a ratio at (the ratio would be ∞).
+      if (!(L > 0)) return {};
       m_r.readings.push_back(SlotVelocity{SlotVelocityPlace::WallJetDepth, m_r.h1, v});
       m_r.readings.push_back(SlotRatio{SlotRatioPath::WallJet, L, WallRatio(L, false), dtL});
       return {};

@@ -16,6 +16,7 @@
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_test_fixture.h"
+#include "design/slot/slot_wall_cooling_drawing.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
@@ -163,6 +164,20 @@ TEST_F(SlotResultsTest, RoomTemperatureSupplyShowsTheRatiosWithoutDividingByZero
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
     EXPECT_NE(text.find("dtz = 0.0°C"), std::string::npos);
   }
+}
+
+// A free wall jet mounted below the occupied zone (1.8 m) never reaches a point within it: no
+// velocity and no ratio are shown, never "inf".
+TEST_F(SlotResultsTest, FreeWallJetBelowTheOccupiedZoneShowsNoJetLines) {
+  ProjectState s = OnWall(1.5f);
+  ASSERT_TRUE(IsFreeSlotWallJet(s));
+  const SlotResults r = Results(s);
+  for (const SlotReading& reading : r.readings) {
+    EXPECT_FALSE(std::holds_alternative<SlotRatio>(reading));
+  }
+  const std::string text = SlotResultText(s, r);
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
 }
 
 // The attached jet's ratio is √(3 · 0.015 · 0.5 / 0.2 / L) at L = 10 + 1.2 m: 0.10022, and dtL
