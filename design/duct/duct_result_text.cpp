@@ -6,6 +6,7 @@
 #include "design/duct/duct_status.h"
 #include "design/duct/duct_types.h"
 #include "design/report/legend_text.h"
+#include "design/report/velocity_text.h"
 #include "design/section/heating_throw_message.h"
 #include "design/section/plane_jet.h"
 #include "design/sound/sound_text.h"
@@ -17,13 +18,6 @@ namespace {
 using platform::Format;
 
 double D(float v) { return static_cast<double>(v); }
-
-// "<head> = %1.2fм/с", or "<head> < 0.10м/с" below 0.1 m/s and for a value that is not a number
-// (compared quietly, so that it raises nothing).
-std::string VelocityText(const char* indent, const char* head, float v) {
-  if (std::isgreaterequal(v, 0.1f)) return Format("%s%s = %1.2fм/с", indent, head, D(v));
-  return Format("%s%s < 0.10м/с", indent, head);
-}
 
 std::string JetLines(const char* indent, const DuctJetVelocities& v) {
   const std::array<std::string, 2> lines = DuctJetVelocityTexts(indent, v);
@@ -53,8 +47,8 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
 
 std::array<std::string, 2> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v) {
   return {
-      VelocityText(indent, "Скорость воздуха в струе на границе обслуживаемой зоны : vH1", v.vH1),
-      VelocityText(indent, "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
+      VelocityText(std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1", v.vH1),
+      VelocityText(std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
 }
 
 const char* const kDuctLoudnessWarning =

@@ -111,16 +111,6 @@ void PlaceArea(PlanFrame& f, PlanExtent extent, PlanMargins margins, double wI, 
 
 }  // namespace
 
-double PlanGridStep(float extent, PlanAxis axis) {
-  return (axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up).Of(extent).step;
-}
-
-int PlanNumberStep(float extent, PlanAxis axis) {
-  const section::AxisBands& bands =
-      axis == PlanAxis::Across ? kMetrePlanGrid.across : kMetrePlanGrid.up;
-  return static_cast<int>(bands.Of(extent).numberStep);
-}
-
 void OutlineRect(platform::Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y1);

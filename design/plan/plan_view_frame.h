@@ -38,11 +38,6 @@ inline constexpr PlanGridPolicy kMetrePlanGrid{
     section::AxisNumbers::WholeMetres,
     false};
 
-// The grid and number steps of the metre grid for an extent, m.
-enum class PlanAxis { Across, Up };
-double PlanGridStep(float extent, PlanAxis axis);
-int PlanNumberStep(float extent, PlanAxis axis);
-
 // Where the area starts: fractions of the picture's width (left) and height (top).
 struct PlanMargins {
   double left = 0.04;

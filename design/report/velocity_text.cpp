@@ -1,12 +1,16 @@
 #include "design/report/velocity_text.h"
 
+#include <cmath>
+
 #include "platform/core/text.h"
 
 namespace mur5 {
 
 std::string VelocityText(std::string_view head, float v) {
   std::string text(head);
-  text += v >= 0.1 ? platform::Format(" = %1.2fм/с", static_cast<double>(v)) : " < 0.10м/с";
+  // Compared quietly: a velocity that is not a number reads "< 0.10м/с" and raises nothing.
+  text += std::isgreaterequal(static_cast<double>(v), 0.1)
+              ? platform::Format(" = %1.2fм/с", static_cast<double>(v)) : " < 0.10м/с";
   return text;
 }
 

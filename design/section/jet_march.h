@@ -139,7 +139,6 @@ class JetMarch {
   // The current point in room coordinates: the outlet point added.
   float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + x); }
   float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + y); }
-  const DecayLaw& Law() const { return m_law; }
   // The outlet's own trajectory (factor 1, the outlet's Ar), and a fresh march from the outlet
   // on another trajectory.
   Trajectory PlainTrajectory() const { return Trajectory{1, m_q.Ar}; }

@@ -170,10 +170,7 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
                               D(s.SlotDiffuser_Opening), D(*r.dpt)));
   }
   if (!r.sound) return lines;
-  if (s.Criteria_SoundIncrease > 0) {
-    lines.emplace_back(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-                              D(s.Criteria_SoundIncrease)));
-  }
+  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);
   for (ReportLine& line : ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));

@@ -1,11 +1,14 @@
 #include "design/slot/slot_results_text.h"
 
+#include "design/section/heating_throw_message.h"
+
 #include <cstddef>
 #include <variant>
 #include <vector>
 
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
+#include "design/section/heating_throw_message.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_outlet.h"
@@ -31,15 +34,6 @@ constexpr const char* kSeparationParagraph =
     "плавучести струя на некотором расстоянии отрывается от потолка и начинает падать вниз. "
     "Значения температуры и скорости воздуха в ниспадающем потоке обычно не отвечают требованиям "
     "комфорта.";
-
-constexpr const char* kPenetrationParagraph =
-    "В неизотермических условиях развитие струй происходит под влиянием инерционных и "
-    "гравитационных сил, действующих в противоположных направлениях. При выпуске струи в "
-    "воздушное пространство она утрачивает количество движения под действием противоположных "
-    "гравитационных сил. Как результат - понижение скорости и оттекание части струи в обратный "
-    "поток, образуется как бы фонтан вокруг потока, направленного вниз. Поток воздуха, "
-    "направленный вверх, ускоряется и вовлекает окружающий воздух в фонтан. Максимальный выброс "
-    "струи зависит от начального значения критерия Архимеда.";
 
 // The head of a velocity, before its value; the place's length goes into it.
 const char* VelocityHead(SlotVelocityPlace place) {
@@ -194,10 +188,7 @@ std::optional<std::string> SlotPenetrationMessage(ProjectState& s) {
   if (s.SlotDiffuser_Mode != kSlotHeatVertical || !section::WarmJetRestDepth(o.b, o.ar, h)) {
     return std::nullopt;
   }
-  return Format("Дальнобойность струи или максимальная длина выброса для воздухораспределителя "
-                "при отоплении - %1.1fм !\n",
-                static_cast<double>(static_cast<float>(h))) +
-         kPenetrationParagraph;
+  return section::HeatingThrowMessageText(static_cast<float>(h));
 }
 
 }  // namespace mur5

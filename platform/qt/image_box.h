@@ -42,7 +42,6 @@ class ImageBox : public QWidget {
   // reports it once; later makings only draw).
   template <typename Drawing>
   auto SetDrawing(Drawing drawing) -> std::invoke_result_t<Drawing&, Canvas&>;
-  bool HasDrawing() const { return static_cast<bool>(m_drawing); }
 
   // A new white picture of width x height pixels (the canvas then draws on it).
   void SetImageSize(int width, int height);
