@@ -7,6 +7,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/report/legend_text.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
@@ -57,11 +58,8 @@ std::string OutletLines(const ProjectState& s) {
 }
 
 std::string JetVelocityLines(float vH1, float vH2) {
-  std::string text = "\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 ";
-  text += D(vH1) >= 0.1 ? Format("= %1.2fм/с", D(vH1)) : std::string("< 0.10м/с");
-  text += "\nСкорость воздуха в струе на уровне пола : vH2 ";
-  text += D(vH2) >= 0.1 ? Format("= %1.2fм/с", D(vH2)) : std::string("< 0.10м/с");
-  return text;
+  return "\n" + VelocityText("Скорость воздуха в струе на границе обслуживаемой зоны : vH1", vH1) +
+         "\n" + VelocityText("Скорость воздуха в струе на уровне пола : vH2", vH2);
 }
 
 platform::Result<std::string> NozzleResultText(NozzleWindow window, const ProjectState& s,
