@@ -79,6 +79,25 @@ void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInc
   }
 }
 
+bool QtCanvas::HasColour(Point p, Color c) const {
+  // Only a picture whose pixels are the canvas's own, opaque, is read back.
+  QPaintDevice* device = m_painter->device();
+  if (device == nullptr || device->devType() != QInternal::Image ||
+      m_painter->worldTransform().type() != QTransform::TxNone) {
+    return false;
+  }
+  const auto* image = static_cast<const QImage*>(device);
+  const QImage::Format f = image->format();
+  if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+       f != QImage::Format_ARGB32_Premultiplied) ||
+      image->devicePixelRatio() != 1.0) {
+    return false;
+  }
+  // Outside the picture the painter clips everything away.
+  if (!image->rect().contains(p.x, p.y)) return true;
+  return image->pixel(p.x, p.y) == qRgb(c.r, c.g, c.b);
+}
+
 bool QtCanvas::Active() const { return m_painter != nullptr && m_painter->isActive(); }
 
 void QtCanvas::Changed() {
@@ -146,28 +165,57 @@ TextSize QtCanvas::TextExtent(const std::string& utf8) {
   return TextSize{fm.horizontalAdvance(QString::fromStdString(utf8)), r.cell};
 }
 
-void QtCanvas::Stroke(const std::function<void()>& draw) {
+const QPen& QtCanvas::PenFor(Color color, bool dotted) {
+  CachedPen& slot = m_pens[dotted ? 1 : 0];
+  if (!slot.valid || slot.pen.width != pen.width || slot.pen.style != pen.style ||
+      !(slot.color == color)) {
+    slot = CachedPen{pen, color, MakePen(pen, color, dotted), true};
+  }
+  return slot.qpen;
+}
+
+void QtCanvas::UsePen(const QPen& qpen) {
+  // A pen built once and set again shares its data with the painter's: the comparison is then
+  // one pointer, and setPen, which marks the painter's whole state changed, is left out.
+  if (m_painter->pen() != qpen) m_painter->setPen(qpen);
+}
+
+template <typename Draw>
+void QtCanvas::Stroke(const Draw& draw) {
   const bool dotted = pen.style == PenStyle::Dot && pen.width <= 1;
-  m_painter->setBrush(Qt::NoBrush);
+  if (m_painter->brush().style() != Qt::NoBrush) m_painter->setBrush(Qt::NoBrush);
   if (dotted && brush.style == BrushStyle::Solid) {
-    m_painter->setPen(MakePen(pen, brush.color, false));
+    UsePen(PenFor(brush.color, false));
     draw();
   }
-  m_painter->setPen(MakePen(pen, pen.color, dotted));
+  UsePen(PenFor(pen.color, dotted));
   draw();
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
   if (!Active()) return;
+  // The traces of jets step a hundredth of a metre at a time, a dozen steps to the pixel on a
+  // long room: most of their lines start and end in one pixel. The painter paints such a line
+  // as that one pixel with a one-pixel pen (dotted too: a dot starts drawn), so once the pixel
+  // has the pen's colour the line would change nothing, and leaving it out saves the painter a
+  // call for each step.
+  if (from == to && pen.width <= 1 && HasColour(from, pen.color)) return;
   Stroke([&] { m_painter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
   Changed();
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
   if (!Active()) return;
+  // Points repeated one after the other (a dense trace's steps within one pixel) add nothing
+  // to the outline whatever the pen: each is passed once.
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
-  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  for (const Point& p : points) {
+    const QPoint q(p.x, p.y);
+    if (polygon.isEmpty() || polygon.constLast() != q) polygon << q;
+  }
+  // A polyline that never leaves its first pixel keeps two points, as the painter had them.
+  if (polygon.size() < 2) polygon << polygon.constFirst();
   Stroke([&] { m_painter->drawPolyline(polygon); });
   Changed();
 }

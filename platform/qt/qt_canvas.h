@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QString>
 #include <functional>
 #include <string>
@@ -61,7 +62,12 @@ class QtCanvas : public Canvas {
   // Strokes with the current pen through `draw` (which draws the outline with the painter's pen
   // and no brush), painting the gaps of a dotted pen in the brush colour first while the brush
   // is solid.
-  void Stroke(const std::function<void()>& draw);
+  template <typename Draw>
+  void Stroke(const Draw& draw);
+  // The Qt pen for the current pen in `color` (the gaps of a dotted pen are drawn solid in the
+  // brush colour), built again only when the pen changes.
+  const QPen& PenFor(Color color, bool dotted);
+  void UsePen(const QPen& qpen);
   struct ResolvedText {
     QFont font;
     int cell = 0;    // height of the text cell in pixels
@@ -69,6 +75,9 @@ class QtCanvas : public Canvas {
   };
   const ResolvedText& Resolve();
   bool Active() const;
+  // Whether pixel `p` of the picture already has colour `c` (or lies outside the picture), as
+  // far as the canvas can read it back; false on a device it cannot read.
+  bool HasColour(Point p, Color c) const;
   void Changed();
 
   QPainter* m_painter;
@@ -82,6 +91,15 @@ class QtCanvas : public Canvas {
   int m_fontKeyPpi = 0;
   bool m_fontValid = false;
   ResolvedText m_resolved;
+
+  // The Qt pens last built: solid or the gap colour [0], dotted [1].
+  struct CachedPen {
+    Pen pen;
+    Color color;
+    QPen qpen;
+    bool valid = false;
+  };
+  CachedPen m_pens[2];
 
   // The last bitmap drawn, so that a picture redrawn many times is read once.
   std::string m_bitmapPath;

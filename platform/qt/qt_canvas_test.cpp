@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/program_wording.h"
 
@@ -91,6 +93,80 @@ TEST(QtCanvasTest, PolylineJoinsSegmentsAndLeavesOutTheLastPixel) {
   pic.canvas().Polyline({{1, 1}, {1, 4}, {4, 4}});
   EXPECT_EQ(pic.Column(1, 0, 5), ".####.");
   EXPECT_EQ(pic.Row(4, 0, 5), ".###..");
+}
+
+// The picture that painting `points` segment by segment straight on a QPainter gives (as the
+// legacy device drew a run of LineTo calls), or as one polyline with every point, with the pen
+// the canvas makes of `pen`.
+QImage PaintedOneByOne(const std::vector<Point>& points, const Pen& pen, bool asPolyline) {
+  QImage image(120, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QColor color(pen.color.r, pen.color.g, pen.color.b);
+  QPen qpen = pen.width <= 1 ? QPen(color, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                             : QPen(color, pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  if (pen.width <= 1 && pen.style == PenStyle::Dot) qpen.setDashPattern({3, 3});
+  painter.setPen(qpen);
+  if (asPolyline) {
+    QPolygon polygon;
+    for (const Point& p : points) polygon << QPoint(p.x, p.y);
+    painter.drawPolyline(polygon);
+  } else {
+    for (size_t i = 1; i < points.size(); ++i) {
+      painter.drawLine(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
+    }
+  }
+  return image;
+}
+
+TEST(QtCanvasTest, DenseTracesPaintAsTheirSegmentsOneByOne) {
+  // A trace stepped a dozen times to the pixel, as the jets' outlines are: most steps stay in
+  // their pixel, some climb one, and it turns back on itself at the top.
+  std::vector<Point> trace;
+  for (int i = 0; i <= 12 * 100; ++i) {
+    const double x = 10 + i / 12.0;
+    const double y = 50 - 40 * std::sin(x / 110 * 3.14159);
+    trace.push_back(Point{static_cast<int>(x), static_cast<int>(y)});
+  }
+  const Pen pens[] = {{colors::Black, 1, PenStyle::Solid},
+                      {colors::Navy, 0, PenStyle::Dot},
+                      {colors::Maroon, 3, PenStyle::Solid}};
+  for (const Pen& pen : pens) {
+    for (bool asPolyline : {false, true}) {
+      SCOPED_TRACE(ColorName(pen.color) + (asPolyline ? " polyline" : " lines"));
+      Picture pic(120, 60);
+      pic.canvas().pen = pen;
+      pic.canvas().brush.style = BrushStyle::Clear;
+      if (asPolyline) {
+        pic.canvas().Polyline(trace);
+      } else {
+        pic.canvas().MoveTo(trace[0].x, trace[0].y);
+        for (const Point& p : trace) pic.canvas().LineTo(p.x, p.y);
+      }
+      EXPECT_TRUE(pic.End() == PaintedOneByOne(trace, pen, asPolyline));
+    }
+  }
+}
+
+TEST(QtCanvasTest, ZigZagWithinAPixelStillReachesItsFarPoints) {
+  // Back and forth inside pixel (10, 10), then between it and its neighbours, then away.
+  const double path[][2] = {{10.2, 10.3}, {10.9, 10.8}, {10.1, 10.9}, {10.7, 10.1},
+                            {11.5, 10.5}, {10.5, 10.5}, {10.5, 11.5}, {10.5, 10.5},
+                            {30.5, 20.5}, {30.9, 20.1}, {30.2, 5.4}};
+  Picture pic(60, 40);
+  Canvas& canvas = pic.canvas();
+  canvas.MoveTo(path[0][0], path[0][1]);
+  std::vector<Point> pixels{{10, 10}};
+  for (const auto& p : path) {
+    canvas.LineTo(p[0], p[1]);
+    pixels.push_back(Point{static_cast<int>(p[0]), static_cast<int>(p[1])});
+  }
+  EXPECT_EQ(canvas.PenPosition(), (Point{30, 5}));
+  EXPECT_TRUE(pic.End() == PaintedOneByOne(pixels, canvas.pen, false).copy(0, 0, 60, 40));
+  // The way to the far corner, the corner (reached twice, the second time within its pixel)
+  // and the way up from it.
+  EXPECT_EQ(pic.At(20, 15), kBlack);
+  EXPECT_EQ(pic.Column(30, 4, 21), "." + std::string(16, '#') + ".");
 }
 
 TEST(QtCanvasTest, DottedGapsShowTheBrushWhileItIsSolid) {
