@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -87,17 +88,24 @@ class SampleDataCopy {
 };
 
 // The console output, and the real and CPU time per iteration of each benchmark run without
-// error.
+// error: with repetitions (--benchmark_repetitions=N) the median of the repetitions, under the
+// plain name of the benchmark.
 class TimingReporter : public benchmark::ConsoleReporter {
  public:
   TimingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        m_cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      }
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                          run.aggregate_unit == benchmark::kTime;
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      // The aggregates follow their repetitions: a median replaces the last repetition's time.
+      const std::string name = run.run_name.str();
+      if (!median && m_medians.contains(name)) continue;
+      if (median) m_medians.insert(name);
+      m_times[name] = run.GetAdjustedRealTime();
+      m_cpuTimes[name] = run.GetAdjustedCPUTime();
     }
   }
   // In the benchmarks' time unit; 0 for a benchmark that did not run.
@@ -105,6 +113,8 @@ class TimingReporter : public benchmark::ConsoleReporter {
   // The CPU time of this process's threads: on a loaded machine the closer to what the command
   // costs.
   double CpuTime(const std::string& name) const { return Find(m_cpuTimes, name); }
+  // Whether the times given are medians of repetitions.
+  bool Medians() const { return !m_medians.empty(); }
 
  private:
   static double Find(const std::map<std::string, double>& times, const std::string& name) {
@@ -113,6 +123,7 @@ class TimingReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> m_times;
   std::map<std::string, double> m_cpuTimes;
+  std::set<std::string> m_medians;
 };
 
 }  // namespace bench_support

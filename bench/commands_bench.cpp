@@ -4,7 +4,8 @@
 // the runs a table gives each time against one frame (16 ms) and against 100 ms, the longest a
 // click may take before it feels slow; the CPU time beside it is the figure to trust on a
 // loaded machine. Run from a Release build:
-//   build-release/bench/commands_bench [--benchmark_filter=grille]
+//   build-release/bench/commands_bench [--benchmark_filter=grille] [--benchmark_repetitions=5]
+// With repetitions the table gives each case's median.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ void Recording(benchmark::State& bench, const CommandCase& c) {
 }
 
 void PrintTable(const std::vector<std::string>& names, const TimingReporter& timings) {
+  if (timings.Medians()) std::printf("\nMedians of the repetitions:");
   std::printf("\n%-44s %10s %9s %9s %10s %9s\n", "case", "ms", "/ 16 ms", "/ 100 ms", "CPU ms",
               "/ 16 ms");
   for (const std::string& name : names) {
