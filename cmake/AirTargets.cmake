@@ -29,24 +29,34 @@ set(AIR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conver
 set(AIR_TEST_WARNINGS ${AIR_WARNINGS}
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>:-Wno-error=array-bounds>)
 
-# Precompiled headers, off by default: with debug information the precompiled Qt and test
-# headers are 100-260 MB, and every source that uses one loads it whole. Measured per source
-# (GCC 12, -g, CPU seconds user + system): a plain test 26 with the header against 14 without,
-# a form test 35 against 27, a form 18 against 17, the header's load being most of the system
-# time; and every source of a kind waits until its header is built. -DAIR_PCH=ON precompiles
-# them: the first target of a kind builds the header, every later one of that kind reuses it.
-# Reuse needs the same compile options and definitions in every target of the kind; a target
-# that differs fails with -Winvalid-pch rather than compiling slowly.
-option(AIR_PCH "Precompile the Qt and test headers" OFF)
+# Precompiled headers: most of a source's compile is reading the standard, Qt and test headers
+# (three quarters of a calculation source, half of a form test). Measured per source (GCC 12,
+# the sanitizer build, CPU seconds user + system, without and with the header): a calculation
+# source 2.9 and 1.1, a plain test 9.3 and 7.8, a form 8.4 and 4.7, a form test 13.6 and 8.7
+# (full debug information or line tables alike). The headers are 70-220 MB each and stay in the
+# page cache.
+# The first target of a kind builds its header, every later one of that kind reuses it; reuse
+# needs the same compile options and definitions in every target of the kind, and a target that
+# differs fails with -Winvalid-pch rather than compiling slowly.
+# On by default in the Debug builds (the test suites); the optimised builds (the programs, the
+# benchmarks) compile without, and so still catch a source that forgets one of these includes.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(AIR_PCH_DEFAULT ON)
+else()
+  set(AIR_PCH_DEFAULT OFF)
+endif()
+option(AIR_PCH "Precompile the standard, Qt and test headers" ${AIR_PCH_DEFAULT})
+set(AIR_PCH_STD
+  <algorithm> <array> <cmath> <expected> <functional> <map> <memory> <optional> <string> <vector>)
 set(AIR_PCH_QT
   <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFont> <QFrame> <QGroupBox>
   <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenuBar> <QPainter> <QPixmap>
   <QPointer> <QPushButton> <QRadioButton> <QShowEvent> <QString> <QTabWidget> <QTimer>
   <QToolButton> <QWidget>
-  <functional> <memory> <string> <vector>)
-set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> <string> <vector>)
+  ${AIR_PCH_STD})
+set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> ${AIR_PCH_STD})
 
-# kind: qt_library, qt_test or test.
+# kind: library, qt_library, qt_test or test.
 function(air_precompile_headers name kind)
   if(NOT AIR_PCH)
     return()
@@ -59,6 +69,8 @@ function(air_precompile_headers name kind)
   set_property(GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind} ${name})
   if(kind STREQUAL "qt_library")
     target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT})
+  elseif(kind STREQUAL "library")
+    target_precompile_headers(${name} PRIVATE ${AIR_PCH_STD})
   elseif(kind STREQUAL "qt_test")
     target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT} <QTest> ${AIR_PCH_TEST})
   else()
@@ -149,6 +161,7 @@ function(air_library name)
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
     air_precompile_headers(${name} qt_library)
   else()
+    air_precompile_headers(${name} library)
     air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
 endfunction()
