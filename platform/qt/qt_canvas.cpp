@@ -95,7 +95,9 @@ bool QtCanvas::HasColour(Point p, Color c) const {
   }
   // Outside the picture the painter clips everything away.
   if (!image->rect().contains(p.x, p.y)) return true;
-  return image->pixel(p.x, p.y) == qRgb(c.r, c.g, c.b);
+  // Each of these formats keeps a pixel as one 0xAARRGGBB word, opaque ones with AA = ff.
+  const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(p.y));
+  return row[p.x] == qRgb(c.r, c.g, c.b);
 }
 
 bool QtCanvas::Active() const { return m_painter != nullptr && m_painter->isActive(); }
