@@ -2,11 +2,11 @@
 // 9.79321 in double arithmetic and the angle in radians as a 32-bit value. Each design below
 // lies on a rounding edge, and the expected values were worked out step by step in 32-bit
 // floats outside the program; the other rounding gives the neighbouring value in the comment.
-#include "design/nozzle/wall_nozzle_jet.h"
+#include "design/nozzle/wall/wall_nozzle_jet.h"
 
 #include <gtest/gtest.h>
 
-#include "design/nozzle/wall_nozzle_test_support.h"
+#include "design/nozzle/wall/wall_nozzle_test_support.h"
 
 namespace mur5::nozzle {
 namespace {
