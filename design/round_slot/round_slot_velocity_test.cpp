@@ -147,7 +147,7 @@ TEST(DuctVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
   s.Room_OccupiedZoneHeight = 1.234f;
   s.Room_AllowedVelocity = 0.156f;
   DuctOutlet o;
-  ASSERT_EQ(DuctOutletOf(s, DuctJet::OneSide, o), kDuctFound);
+  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
   float vH1 = 0, vH2 = 0;
   ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
   EXPECT_GT(vH1, 0.1f);
