@@ -24,24 +24,24 @@
 #include <string>
 #include <vector>
 
-#include "design/duct/duct_checks.h"
-#include "design/duct/duct_plan.h"
-#include "design/duct/duct_report.h"
-#include "design/duct/duct_result_text.h"
-#include "design/duct/duct_section.h"
-#include "design/duct/duct_section_frame.h"
-#include "design/nozzle/ceiling_nozzle_picture.h"
-#include "design/nozzle/ceiling_nozzle_report.h"
-#include "design/nozzle/ceiling_nozzle_results_text.h"
-#include "design/nozzle/duct_nozzle_picture.h"
-#include "design/nozzle/duct_nozzle_report.h"
-#include "design/nozzle/duct_nozzle_results_text.h"
+#include "design/round_slot/round_slot_checks.h"
+#include "design/round_slot/round_slot_plan.h"
+#include "design/round_slot/round_slot_report.h"
+#include "design/round_slot/round_slot_result_text.h"
+#include "design/round_slot/round_slot_section.h"
+#include "design/round_slot/round_slot_section_frame.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_report.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_picture.h"
+#include "design/nozzle/duct/duct_nozzle_report.h"
+#include "design/nozzle/duct/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_plan.h"
 #include "design/nozzle/nozzle_types.h"
-#include "design/nozzle/wall_nozzle_picture.h"
-#include "design/nozzle/wall_nozzle_report.h"
-#include "design/nozzle/wall_nozzle_results_text.h"
+#include "design/nozzle/wall/wall_nozzle_picture.h"
+#include "design/nozzle/wall/wall_nozzle_report.h"
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
 #include "design/report/report_page.h"
 #include "design/section/section_target.h"
 #include "design/slot/slot_checks.h"
@@ -319,33 +319,33 @@ std::vector<Field> RoundSlotFields() {
 void RunRoundSlot(ProjectState& s) {
   if (Refused(mur5::DuctResultsCheck(s))) return;
   Timed("round slot section", [&] {
-    const auto drawing = mur5::duct::DuctSectionOf(s);
+    const auto drawing = mur5::round_slot::DuctSectionOf(s);
     if (!drawing) return;
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
-        canvas, mur5::duct::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    CheckMessage(mur5::duct::DrawDuctSection(target, drawn, *drawing), "round slot section");
+        canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+    CheckMessage(mur5::round_slot::DrawDuctSection(target, drawn, *drawing), "round slot section");
     CheckCanvas(canvas, "round slot section");
   });
   Timed("round slot results", [&] {
-    auto page = mur5::duct::DuctResultsPageOf(s);
+    auto page = mur5::round_slot::DuctResultsPageOf(s);
     CheckResult(page, "round slot results");
     if (page) CheckText(page->text, "round slot results");
-    CheckMessage(mur5::duct::DuctHeatingThrowMessage(s), "round slot throw");
+    CheckMessage(mur5::round_slot::DuctHeatingThrowMessage(s), "round slot throw");
   });
   Timed("round slot plan", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
     ProjectState shown = s;
-    (void)mur5::duct::DrawDuctPlan(canvas, shown);
-    for (const std::string& t : mur5::duct::DuctPlanLabels(shown)) CheckText(t, "round slot plan");
+    (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
+    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown)) CheckText(t, "round slot plan");
     CheckCanvas(canvas, "round slot plan");
   });
   Timed("round slot report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
-    CheckResult(mur5::duct::DrawDuctReport(page, printed), "round slot report");
+    CheckResult(mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
     CheckCanvas(canvas, "round slot report");
   });
 }
