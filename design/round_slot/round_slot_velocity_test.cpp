@@ -131,6 +131,30 @@ TEST(DuctVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
   EXPECT_GT(vH2, 0);
 }
 
+// A jet that meets the wall just above zw + D: the wall formula √(E / F) grows without bound
+// as F = zw + D − h nears 0, yet a wall jet only slows down along the wall. RTB-13/12 at
+// 459.862 l/s·m (v0 = 4.165 m/s) 4.198 m from the left wall of a 5.042 m room, 0.755 m duct
+// 2.346 m up, zone 1.234 m: the formula gives vH1 = 63.8 m/s.
+TEST(DuctVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
+  ProjectState s = Design(459.862f);
+  s.DuctDiffuser_SizeIndex = 11;
+  s.Room_Temperature = 20.27f;
+  s.Supply_TemperatureK = 285.16f;
+  s.DuctDiffuser_X1 = 4.198f;
+  s.Room_Length = 5.042f;
+  s.DuctDiffuser_Diameter = 0.755f;
+  s.DuctDiffuser_MountHeight = 2.346f;
+  s.Room_OccupiedZoneHeight = 1.234f;
+  s.Room_AllowedVelocity = 0.156f;
+  DuctOutlet o;
+  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
+  float vH1 = 0, vH2 = 0;
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
+  EXPECT_GT(vH1, 0.1f);
+  EXPECT_LE(vH1, o.v0);
+  EXPECT_LE(vH2, vH1);
+}
+
 // Cases of one jet, from the same design with one input changed. Expected: the status and,
 // where the case fixes it, a property of the velocities.
 TEST(DuctVelocity, CasesAndRefusals) {

@@ -37,6 +37,7 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
   law.startDistance = static_cast<float>(
       0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
   law.form = HalfWidthForm::GrilleLimits;
+  law.topVelocity = veff;
   return law;
 }
 
@@ -47,6 +48,7 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   law.startDistance =
       static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
   law.form = HalfWidthForm::Ratio;
+  law.topVelocity = veff;
   return law;
 }
 
@@ -80,17 +82,20 @@ void JetMarch::Step() {
   y = AxisAt(x);
   const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
   s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = static_cast<float>(m_law.velocityScale / s);
+  v = m_law.VelocityAt(s);
 }
 
 void JetMarch::Advance() {
-  if (!(x <= m_outlet.reach)) {
+  const float next = static_cast<float>(x + 0.01);
+  // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
+  // still for ever, whatever its reach, so it ends as one beyond its reach does.
+  if (!(x <= m_outlet.reach) || next == x) {
     m_ended = true;
     v = 0;
   }
   xp = x;
   yp = y;
-  x = static_cast<float>(x + 0.01);
+  x = next;
 }
 
 void JetMarch::StartBack() {
