@@ -16,4 +16,10 @@ inline constexpr int kNozzleNoData = 2;
 // beyond any rating.
 inline constexpr int kNozzleNoSoundLevel = 3;
 
+// The first and the last key of a product table's grid (both inside it).
+struct NozzleKeyRange {
+  double low = 0;
+  double high = 0;
+};
+
 }  // namespace mur5::nozzle
