@@ -86,13 +86,16 @@ void JetMarch::Step() {
 }
 
 void JetMarch::Advance() {
-  if (!(x <= m_outlet.reach)) {
+  const float next = static_cast<float>(x + 0.01);
+  // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
+  // still for ever, whatever its reach, so it ends as one beyond its reach does.
+  if (!(x <= m_outlet.reach) || next == x) {
     m_ended = true;
     v = 0;
   }
   xp = x;
   yp = y;
-  x = static_cast<float>(x + 0.01);
+  x = next;
 }
 
 void JetMarch::StartBack() {

@@ -125,7 +125,8 @@ class JetMarch {
   void Step();
   // The previous point becomes the current one and x grows by 0.01 m. When the point just
   // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
-  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells).
+  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells). So does a step
+  // that no longer moves x (from 2^18 m on), whatever the reach: the march would stand still.
   void Advance();
   bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()
