@@ -33,6 +33,7 @@ struct NozzleDataValues {
   std::optional<NozzleRoomSound> room;
   int dptStatus = 0;    // nozzle_data_status.h
   int powerStatus = 0;
+  bool listenerAtSource = false;  // no room level: the listener stands at a nozzle
 };
 
 // Perpendicular by Nozzle_Mounting (not 0) on the walls and the ceiling, always on the ducts.

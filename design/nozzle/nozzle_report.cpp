@@ -8,6 +8,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -222,6 +223,8 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
   if (data.room) {
     AppendGroup(lines, ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
                                                data.room->lpa, data.room->nr));
+  } else if (data.listenerAtSource) {
+    AppendGroup(lines, {std::string(sound::kListenerAtSourceLine)});
   }
   return lines;
 }

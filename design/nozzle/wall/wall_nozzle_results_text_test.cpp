@@ -16,6 +16,7 @@
 #include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
 #include "design/project/wording.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -118,6 +119,11 @@ TEST_F(WallNozzleTextTest, ConditionalElements) {
        [](ProjectState& s) { s.Nozzle_SizeIndex = 9; }, 24.96,
        {std::string(kNozzleSizeUnknownLine) + "\nПриток воздуха : Одна стена"},
        {"Типоразмер сопла :", "Размер : "}},
+      {__LINE__, "nozzles at the height of the occupied zone: their power, and a line for the level",
+       [](ProjectState& s) { s.Nozzle_MountHeight = s.Room_OccupiedZoneHeight, s.Nozzle_X3 = 3; },
+       24.96,
+       {"LWA = ", "\n\n" + std::string(sound::kListenerAtSourceLine)},
+       {"Уровень звукового давления в помещении", "NR ="}},
       {__LINE__, "opposite walls in heating", [](ProjectState& s) {
          s.Nozzle_Mode = 1;
          s.Supply_TemperatureK = 303;
