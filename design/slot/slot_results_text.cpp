@@ -73,6 +73,8 @@ std::string ReadingText(const SlotRatio& q) {
   return Format(format, SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
 }
 
+std::string ReadingText(const SlotMissing& m) { return SlotMissingText(m.what); }
+
 void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) {
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
@@ -87,6 +89,15 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
 }
 
 }  // namespace
+
+const char* SlotMissingText(SlotMissingReadings what) {
+  switch (what) {
+    case SlotMissingReadings::UnequalWallVelocities:
+      return "Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
+             "налево + 1/3 направо";
+  }
+  return "";
+}
 
 const char* SlotRatioPathName(SlotRatioPath path) {
   switch (path) {
