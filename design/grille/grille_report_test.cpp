@@ -19,6 +19,7 @@
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/report/report_test_fixture.h"
+#include "design/sound/sound_text.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
@@ -216,6 +217,16 @@ TEST_F(GrilleReportTest, RoutinesThatFindNothingLeaveTheirLinesOut) {
   EXPECT_EQ(texts[1], "Тип приточной решетки : QV-8/NX 500 x 200 ");
   EXPECT_EQ(texts.back(), "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Потери давления : dpt = 12.0Пa"), texts.end());
+}
+
+// A grille 0.3 m above the listener prints its sound power and, for the room level, one line.
+TEST_F(GrilleReportTest, AListenerAtTheGrilleGetsALineForTheRoomLevel) {
+  m_state.Grille_MountHeight = m_state.Room_OccupiedZoneHeight + 0.3f;
+  RecordingPrintJob& job = Print();
+  const std::vector<std::string> texts = ResultTexts(job);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), sound::kListenerAtSourceLine);
+  EXPECT_NE(texts[texts.size() - 2].find("LWA = "), std::string::npos) << texts[texts.size() - 2];
 }
 
 // Every text on the page and clear of the others, with the longest texts of each jet case.

@@ -15,6 +15,7 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -145,6 +146,14 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        30,
        {"Скорость воздуха в живом сечении : veff = 6.50м/с", "Потери давления : dpt = 12.0Пa"},
        {kPowerHeading, "LW63", kLevelHeading, "Lp63"}},
+      // Mounted 0.3 m above the listener: the grille's power stands, the room level is not
+      // formed and one line says why.
+      {__LINE__,
+       [](ProjectState& s) { s.Grille_MountHeight = 2.1f; },
+       12,
+       30,
+       {kPowerHeading, std::string(sound::kListenerAtSourceLine)},
+       {kLevelHeading, "Lp63"}},
       // A pressure drop outside the table leaves its line only out.
       {__LINE__,
        [](ProjectState& s) { s.Grille_FlowPerGrille = 550; },

@@ -1,5 +1,6 @@
 #include "design/nozzle/nozzle_data_values.h"
 
+#include "design/nozzle/nozzle_data_status.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_sound_power.h"
 
@@ -49,6 +50,7 @@ platform::Result<NozzleDataValues> NozzleDataOf(NozzleWindow window, const Proje
                             s.Room_OccupiedZoneHeight, room.lp, room.lpa, room.nr, tables);
   if (!lpStatus) return std::unexpected(lpStatus.error());
   if (*lpStatus == 0) v.room = room;
+  v.listenerAtSource = *lpStatus == kNozzleListenerAtSource;
   return v;
 }
 

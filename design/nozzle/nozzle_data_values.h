@@ -31,6 +31,7 @@ struct NozzleDataValues {
   std::optional<float> dpt;    // Pa
   std::optional<NozzleSoundPower> power;
   std::optional<NozzleRoomSound> room;
+  bool listenerAtSource = false;  // no room level: the listener stands at a nozzle
 };
 
 // Perpendicular by Nozzle_Mounting (not 0) on the walls and the ceiling, always on the ducts.

@@ -100,6 +100,9 @@ platform::Result<std::string> NozzleDataLines(NozzleWindow window, const Project
     text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
     text += sound::PressureBandLines(values->room->lp, values->room->lpa, values->room->nr);
+  } else if (values->listenerAtSource) {
+    text += "\n\n";
+    text += sound::kListenerAtSourceLine;
   }
   return text;
 }

@@ -1,7 +1,11 @@
 #include "design/slot/slot_checks.h"
 
+#include <cmath>
+#include <vector>
+
 #include "design/slot/slot_placement.h"
 #include "design/slot/slot_types.h"
+#include "design/terminal/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
@@ -12,7 +16,28 @@ std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) 
   return platform::InputCheckFailed(text, focus);
 }
 
+// The highest flow per metre of a slot diffuser, l/s·m: several times the product tables' top.
+constexpr double kLargestFlowPerMetre = 1000;
+
 }  // namespace
+
+std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
+  const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
+  if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
+  if (!std::isfinite(s.SlotDiffuser_Length)) {
+    return Fails("Определите длину воздухораспределителя !", "Edit68");
+  }
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  if (!AtMost(s.SlotDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+    return Fails("Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !",
+                 wall ? "Edit67" : "");
+  }
+  if (!FitsInRow(s.SlotDiffuser_nl, 0, s.Room_Length)) return Fails(kTooManyTerminals, "Edit57");
+  if (!FitsInRow(s.SlotDiffuser_nb, s.SlotDiffuser_Length, s.Room_Width)) {
+    return Fails(kTooManyTerminals, wall ? "Edit64" : "Edit58");
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight) {
   // The highest mount height as the float a typed height is kept in, so that 2.9 m passes in a
@@ -28,6 +53,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   const bool wall = IsSlotWallMode(mode);
   // The ceiling modes with a row count: all but 8, the one diffuser blowing both ways.
   const bool rows = IsSlotCeilingMode(mode) && mode != kSlotCoolUnequal;
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
@@ -35,6 +61,9 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   // Every jet outline is bounded by this velocity: a negative one would never be reached.
   if (!(s.Room_AllowedVelocity > 0)) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
+  }
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit48");
   }
   if (s.Air_RatePerArea == 0) return Fails("Определите требуемый воздухообмен !", "Edit49");
   if (s.Room_AllowedSoundLevel == 0) {
@@ -44,6 +73,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.SlotDiffuser_Length == 0) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
+  if (auto failed = SlotRangeCheck(s)) return failed;
   if (SlotDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
   if (rows && s.SlotDiffuser_X1 < kMinSlotWallDistance) {
     return Fails("Минимальное расстояние от левой стены - 0.1м !", "Edit53");

@@ -14,7 +14,15 @@ namespace mur5 {
 // less than 0.1 m below the ceiling; nothing when it fits.
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight);
 
-// The first check that fails, each only in its modes ("= 0" is exactly 0):
+// The stored values of the tab outside what a slot diffuser can be: the diffuser length outside
+// its limits (SlotLengthMessages: a refused length may stay stored), a flow per metre above
+// 1000 l/s·m, more diffusers along the length or the width than fit in the room
+// (FitsInRow). Nothing when all fit.
+std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
+
+// The room and criteria ranges first (PlausibleRoomCheck), then the first check that fails,
+// each only in its modes ("= 0" is exactly 0), with the allowed velocity at least 0.01 m/s and
+// the tab's ranges (SlotRangeCheck) before the placement:
 //   1–4 (all)  room temperature, allowed velocity, air rate, allowed sound level given;
 //   5, 6 (all) the diffuser length given, the placement adding up (SlotDiffuser_PlacementCheck);
 //   7, 8 (ceiling modes but 8) X1 and X2 at least 0.1 m;

@@ -198,6 +198,25 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
        "Выберите число щелей !"},
       {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_Mode = 9; },
        "Несогласованное размещение !"},
+      // Values outside what is built, typed (a refused length stays stored) or from a file:
+      // the sound sources of a 10^10 m diffuser overflowed their count, a room of 10^7 m or a
+      // velocity of 10^-5 m/s walked for seconds.
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_Length = 1e10f; },
+       "Максимальная длина воздухораспределителя - 3.8м !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_Length = 0.4f; },
+       "Минимальная длина воздухораспределителя 0.5м !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Room_Length = 1e7f; },
+       "Максимальная длина помещения 1000м !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Room_AllowedVelocity = 0.00001f; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 3.4e38f; },
+       "Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_nb = 65536; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_nl = 2147483647; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
+       "Максимальное увеличение шума при работе системы вентиляции 100дБ !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -195,7 +195,8 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
                            s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight,
                            tables);
   if (!heard) return std::unexpected(heard.error());
-  if (*heard == kSlotFound) r.sound = level;
+  level.listenerAtSource = *heard == kSlotListenerAtSource;
+  if (*heard == kSlotFound || level.listenerAtSource) r.sound = level;
   r.soundFlowOutside = *heard == kSlotFlowOutside;
   return r;
 }

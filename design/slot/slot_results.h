@@ -63,6 +63,7 @@ struct SlotSound {
   sound::BandValues lw{};  // dB, one diffuser
   float lwa = 0;           // dB(A)
   sound::RoomSound room;   // at the listener (SlotDiffuser_X1, SlotDiffuser_X3, occupied zone)
+  bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 
 struct SlotResults {

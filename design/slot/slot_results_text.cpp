@@ -77,9 +77,18 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   text += "\n";
-  text += sound::SoundLevelLines(
-      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", level.lw,
-      level.lwa, s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa, level.room.nr);
+  constexpr const char* kPowerHeading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  if (level.listenerAtSource) {
+    text += "\n";
+    text += kPowerHeading;
+    text += sound::PowerBandLines(level.lw, level.lwa);
+    text += "\n\n";
+    text += sound::kListenerAtSourceLine;
+    return;
+  }
+  text += sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
+                                 level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
