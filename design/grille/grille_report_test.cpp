@@ -17,6 +17,7 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/opposite_cooling_jets.h"
+#include "design/grille/grille_result_text.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/report/report_test_fixture.h"
 #include "design/sound/sound_text.h"
@@ -276,8 +277,24 @@ TEST_F(GrilleReportTest, JetsRisingFromOppositeWallsWarnWhilePrinting) {
   EXPECT_EQ(m_services->Messages()[0].text, kCoandaWarning);
   EXPECT_EQ(m_services->Messages()[0].caption, kWarningCaption);
   EXPECT_TRUE(LinesIn(job, platform::colors::Blue).empty());
-  // No velocity lines in the ceiling case.
+  // No velocity lines in the ceiling case, but the line that says why.
   for (const std::string& t : ResultTexts(job)) EXPECT_EQ(t.find("vH1"), std::string::npos) << t;
+  EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
+}
+
+// Warm jets blown level from opposite walls near the ceiling rise to it before the middle: the
+// picture draws no jet and shows no warning, and the results say in one line why they give no
+// velocities, as the window's text does.
+TEST_F(GrilleReportTest, WarmJetsRisingFromOppositeWallsSayWhyTheyGiveNoVelocities) {
+  Use(Design{10, 2.5f, 0, 50, 5, 0.2f, 1});
+  ASSERT_EQ(Classified().Grille_JetCase4, 1);
+  ASSERT_EQ(Classified().Grille_JetCase1, 0);
+  RecordingPrintJob& job = Print();
+  EXPECT_TRUE(job.Ended());
+  EXPECT_TRUE(m_services->Messages().empty());
+  EXPECT_TRUE(LinesIn(job, platform::colors::Red).empty());
+  for (const std::string& t : ResultTexts(job)) EXPECT_EQ(t.find("vH1"), std::string::npos) << t;
+  EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
 }
 
 TEST_F(GrilleReportTest, WarmJetsFromOppositeWallsPrintRedAndWide) {

@@ -60,6 +60,7 @@ platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
 }
 
 std::vector<std::string> JetVelocityLines(const GrilleResults& r) {
+  if (r.velocityStatus == kJetVelocitiesCeiling) return {kCeilingJetsLine};
   if (r.velocityStatus != kJetVelocitiesFound) return {};
   return {
       r.vH1 >= 0.1

@@ -187,7 +187,8 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        12,
        30,
        {"Рабочая разность температур : 5.0°C", kVH1 + " < 0.10м/с", kVH2 + " < 0.10м/с"}},
-      // Warm jets from opposite walls rising to the ceiling: no velocity lines.
+      // Warm jets from opposite walls rising to the ceiling: the section shows no jet, and one
+      // line says why in place of the velocities.
       {__LINE__,
        [](ProjectState& s) {
          s.Supply_TemperatureK = 300;
@@ -195,7 +196,7 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        },
        12,
        30,
-       {"Скорость воздуха в живом сечении : veff = 2.00м/с"},
+       {"Скорость воздуха в живом сечении : veff = 2.00м/с", kCeilingJetsLine},
        {kVH1, kVH2}},
       // A supply mode only an edited file holds: no mode line, no velocities.
       {__LINE__,

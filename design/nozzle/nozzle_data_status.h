@@ -17,4 +17,10 @@ inline constexpr int kNozzleNoSoundLevel = 3;
 // The listener stands at a nozzle (nearer than sound::kNearestListener): no room level.
 inline constexpr int kNozzleListenerAtSource = 4;
 
+// The first and the last key of a product table's grid (both inside it).
+struct NozzleKeyRange {
+  double low = 0;
+  double high = 0;
+};
+
 }  // namespace mur5::nozzle

@@ -38,11 +38,13 @@ platform::Result<NozzleDataValues> NozzleDataOf(NozzleWindow window, const Proje
   float dpt = 0;
   auto dptStatus = PressureDrop(v.perpendicular, s, dpt, tables);
   if (!dptStatus) return std::unexpected(dptStatus.error());
+  v.dptStatus = *dptStatus;
   if (*dptStatus == 0) v.dpt = dpt;
 
   NozzleSoundPower power;
   auto lwStatus = SoundPower(v.perpendicular, s, power.lw, power.lwa, tables);
   if (!lwStatus) return std::unexpected(lwStatus.error());
+  v.powerStatus = *lwStatus;
   if (*lwStatus == 0) v.power = power;
 
   NozzleRoomSound room;

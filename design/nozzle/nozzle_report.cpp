@@ -188,8 +188,10 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                     const NozzleDataValues& data) {
   const double q = s.Nozzle_FlowPerNozzle;
   ReportLines lines = {
-      Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
-             NozzleSizeLabel(s).c_str()),
+      IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)
+          ? Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
+                   NozzleSizeLabel(s).c_str())
+          : std::string(kNozzleSizeUnknownLine),
       Format("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
              D(platform::ToStoredFloat(q * 3600 * 0.001))),
       Format("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
@@ -206,7 +208,9 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                        : "Потери давления ( %s ) : dpt = %1.0fПa",
                               mounting, dpt));
   }
+  if (auto missing = NozzleDptMissingLine(s, data)) lines.emplace_back(*missing);
   if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto missing = NozzleSoundMissingLine(s, data)) lines.emplace_back(*missing);
   if (data.power) {
     // Two blanks before the perpendicular mounting's words, as the page has always had them.
     ReportLines group = {

@@ -101,6 +101,15 @@ TEST_F(SlotResultsTest, TextOfEveryModeMatchesItsReference) {
          s.SlotDiffuser_X2 = 7;
          return s;
        }},
+      // No jet data for the VE-15's shares: one line instead of the four wall velocities.
+      {"mode 8, VE-15",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_Mode = 8;
+         s.SlotDiffuser_X2 = 7;
+         s.SlotDiffuser_Type = 2;
+         return s;
+       }},
   };
   std::string all;
   for (const Case& c : cases) all += std::string("== ") + c.name + "\n" + Text(c.design()) + "\n";
