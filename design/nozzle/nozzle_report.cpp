@@ -8,6 +8,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -187,8 +188,10 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                     const NozzleDataValues& data) {
   const double q = s.Nozzle_FlowPerNozzle;
   ReportLines lines = {
-      Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
-             NozzleSizeLabel(s).c_str()),
+      IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)
+          ? Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
+                   NozzleSizeLabel(s).c_str())
+          : std::string(kNozzleSizeUnknownLine),
       Format("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
              D(platform::ToStoredFloat(q * 3600 * 0.001))),
       Format("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
@@ -205,7 +208,9 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                        : "Потери давления ( %s ) : dpt = %1.0fПa",
                               mounting, dpt));
   }
+  if (auto missing = NozzleDptMissingLine(s, data)) lines.emplace_back(*missing);
   if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto missing = NozzleSoundMissingLine(s, data)) lines.emplace_back(*missing);
   if (data.power) {
     // Two blanks before the perpendicular mounting's words, as the page has always had them.
     ReportLines group = {
@@ -218,6 +223,8 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
   if (data.room) {
     AppendGroup(lines, ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
                                                data.room->lpa, data.room->nr));
+  } else if (data.listenerAtSource) {
+    AppendGroup(lines, {std::string(sound::kListenerAtSourceLine)});
   }
   return lines;
 }

@@ -1,8 +1,10 @@
 #include "design/slot/slot_checks.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "design/slot/slot_bodies.h"
 #include "design/slot/slot_placement.h"
 #include "design/slot/slot_types.h"
 #include "design/project/plausible_ranges.h"
@@ -12,8 +14,55 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
+std::optional<platform::FailedCheck> Fails(std::string text, const char* focus) {
+  return platform::InputCheckFailed(std::move(text), focus);
+}
+
+// A wall diffuser whose slot stands above the ceiling (h > H − b1/2, b1 the width of one slot):
+// its jet would start outside the room. The edit only warns below 0.1 m, since a jet close to
+// the ceiling is what the attached wall jet is drawn for.
+std::optional<platform::FailedCheck> SlotAboveCeiling(const ProjectState& s) {
+  if (!IsSlotWallMode(s.SlotDiffuser_Mode) || !IsSlotSeries(s.SlotDiffuser_Type)) {
+    return std::nullopt;
+  }
+  // The highest height as the float a typed height is kept in, as the edit's own test.
+  const float top = platform::ToStoredFloat(
+      static_cast<double>(s.Room_Height) -
+      0.5 * static_cast<double>(SingleSlotWidth(s.SlotDiffuser_Type)));
+  if (!(s.SlotDiffuser_MountHeight > top)) return std::nullopt;
+  return Fails("Минимальное расстояние от потолка - 0.1м !", "Edit66");
+}
+
+// Neighbouring diffusers that overlap: a spacing below 0 on an axis with more than one of them
+// (the count solvers keep such a spacing, and the ceiling modes check only the length axis
+// against the room). The count edit of the axis gets the focus.
+std::optional<platform::FailedCheck> OverlappingDiffusers(const ProjectState& s) {
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  if (!wall && s.SlotDiffuser_nl > 1 && s.SlotDiffuser_dl < 0) {
+    return Fails(platform::Format("Диффузоры перекрывают друг друга по длине помещения "
+                                  "( dl=%1.2fм ) !",
+                                  static_cast<double>(s.SlotDiffuser_dl)),
+                 "Edit57");
+  }
+  if (s.SlotDiffuser_nb > 1 && s.SlotDiffuser_db < 0) {
+    return Fails(platform::Format("Диффузоры перекрывают друг друга по ширине помещения "
+                                  "( db=%1.2fм ) !",
+                                  static_cast<double>(s.SlotDiffuser_db)),
+                 wall ? "Edit64" : "Edit58");
+  }
+  return std::nullopt;
+}
+
+// Warm air to both sides at 60° leaves through pairs of slots: RO-13 and ZU-14 with two or
+// four (the slot list keeps to them, but a change of series starts it again at one slot).
+std::optional<platform::FailedCheck> TwoSidedHeatingSlots(const ProjectState& s) {
+  if (s.SlotDiffuser_Mode != kSlotHeatTwoSides) return std::nullopt;
+  const int slots = s.SlotDiffuser_SlotCountIndex + 1;
+  if (s.SlotDiffuser_Type != kSlotSeriesVE15 && (slots == 2 || slots == 4)) return std::nullopt;
+  return Fails(
+      "Расчет в две стороны ( 60° ) верен только для диффузоров с двумя или четырьмя щелями "
+      "( RO-13/2, RO-13/4, ZU-14/2, ZU-14/4 ) !",
+      s.SlotDiffuser_Type == kSlotSeriesVE15 ? "ComboBox6" : "ComboBox7");
 }
 
 // The highest flow per metre of a slot diffuser, l/s·m: several times the product tables' top.
@@ -91,6 +140,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (wall && s.SlotDiffuser_MountHeight == 0) {
     return Fails("Определите высоту установки диффузора !", "Edit66");
   }
+  if (auto failed = SlotAboveCeiling(s)) return failed;
   if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_FlowPerMetre == 0) {
     return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
   }
@@ -121,7 +171,8 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
     return Fails("Выберите число щелей !", "ComboBox7");
   }
-  return std::nullopt;
+  if (auto failed = OverlappingDiffusers(s)) return failed;
+  return TwoSidedHeatingSlots(s);
 }
 
 }  // namespace mur5
