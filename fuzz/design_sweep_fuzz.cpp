@@ -520,11 +520,11 @@ void UseSampleData() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseSampleData();
   air_fuzz::FuzzInput in(data, size);
-  static const char* only = std::getenv("AIR_SWEEP_FAMILY");
+  static const char* only = std::getenv("AIR_SWEEP_FAMILY");  // empty: not set
   const size_t picked = in.Byte();
+  const bool forced = only != nullptr && *only != '\0';
   const Family& family =
-      Families()[(only != nullptr ? static_cast<size_t>(std::atoi(only)) : picked) %
-                 Families().size()];
+      Families()[(forced ? static_cast<size_t>(std::atoi(only)) : picked) % Families().size()];
   ProjectState s = family.design(in.Byte() % family.modes);
   while (!in.Empty()) {
     const Field& field = family.fields[in.Byte() % family.fields.size()];
