@@ -10,6 +10,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
 #include "platform/core/text.h"
@@ -110,6 +111,10 @@ void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d)
                             D(s.Diffuser_Opening)),
                      kSoundStep);
   for (ReportLine& line : ReportTwoLineSoundPower(d.lw, d.lwa)) lines.push_back(std::move(line));
+  if (d.listenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
+    return;
+  }
   ReportLines level =
       ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
   level.front().step = kSoundStep;

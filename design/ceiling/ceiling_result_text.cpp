@@ -34,11 +34,13 @@ std::string VelocityPiece(const char* head, float length, const char* symbol, fl
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  text += sound::SoundLevelLines(Format("Уровень звуковой мощности шума,  излучаемого "
-                                        "воздухораспределителем (степень открытия=%1.0f%%) :",
-                                        D(s.Diffuser_Opening)),
-                                 level.lw, level.lwa, s.Room_OccupiedZoneHeight, level.room.lp,
-                                 level.room.lpa, level.room.nr);
+  const std::string heading = Format("Уровень звуковой мощности шума,  излучаемого "
+                                     "воздухораспределителем (степень открытия=%1.0f%%) :",
+                                     D(s.Diffuser_Opening));
+  text += level.listenerAtSource
+              ? sound::SoundPowerAtSourceLines(heading, level.lw, level.lwa)
+              : sound::SoundLevelLines(heading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
+                                       level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace

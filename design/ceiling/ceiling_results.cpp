@@ -48,7 +48,7 @@ platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s,
   auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
                             s.Room_OccupiedZoneHeight, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status == kCeilingValueFound) r.sound = sound;
+  if (*status == kCeilingValueFound || *status == kCeilingListenerAtSource) r.sound = sound;
   return r;
 }
 

@@ -81,16 +81,11 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
   text += "\n";
   constexpr const char* kPowerHeading =
       "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  if (level.listenerAtSource) {
-    text += "\n";
-    text += kPowerHeading;
-    text += sound::PowerBandLines(level.lw, level.lwa);
-    text += "\n\n";
-    text += sound::kListenerAtSourceLine;
-    return;
-  }
-  text += sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
-                                 level.room.lp, level.room.lpa, level.room.nr);
+  text += level.listenerAtSource
+              ? sound::SoundPowerAtSourceLines(kPowerHeading, level.lw, level.lwa)
+              : sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa,
+                                       s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa,
+                                       level.room.nr);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ std::string PressureBandLines(const BandValues& lp, float lpa, int nr) {
                 D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr);
 }
 
+std::string SoundPowerAtSourceLines(std::string_view powerHeading, const BandValues& lw,
+                                    float lwa) {
+  std::string text = "\n";
+  text += powerHeading;
+  text += PowerBandLines(lw, lwa);
+  text += "\n\n";
+  text += kListenerAtSourceLine;
+  return text;
+}
+
 std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw, float lwa,
                             float listenerHeight, const BandValues& lp, float lpa, int nr) {
   std::string text = "\n";

@@ -174,7 +174,7 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
   t += r.dptStatus == kSwirlFound ? Format("  dpt = %1.0fПa", D(r.dpt))
                                   : SwirlDropMessage(r.dptStatus);
 
-  if (r.soundStatus != kSwirlFound) return t;
+  if (r.soundStatus != kSwirlFound && r.soundStatus != kSwirlListenerAtSource) return t;
   const SwirlSound& snd = r.sound;
   t += "\n";
   if (s.Criteria_SoundIncrease > 0) {
@@ -182,9 +182,12 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
                 D(s.Criteria_SoundIncrease));
   }
   t += "\n";
-  t += sound::SoundLevelLines(
-      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", snd.lw, snd.lwa,
-      s.Room_OccupiedZoneHeight, snd.lp, snd.lpa, snd.nr);
+  constexpr const char* kPowerHeading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  t += r.soundStatus == kSwirlListenerAtSource
+           ? sound::SoundPowerAtSourceLines(kPowerHeading, snd.lw, snd.lwa)
+           : sound::SoundLevelLines(kPowerHeading, snd.lw, snd.lwa, s.Room_OccupiedZoneHeight,
+                                    snd.lp, snd.lpa, snd.nr);
   return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_tables.h"
@@ -157,10 +158,13 @@ ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
   if (a.dptStatus == kVarFound) {
     lines.emplace_back(Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
   }
-  if (a.soundStatus == kVarFound) {
+  if (a.soundStatus == kVarFound || a.soundStatus == kVarListenerAtSource) {
     lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", 2 * kReportLineStep);
-    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa),
-                             ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr)}) {
+    ReportLines level =
+        a.soundStatus == kVarListenerAtSource
+            ? ReportLines{std::string(sound::kListenerAtSourceLine)}
+            : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
+    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa), level}) {
       for (ReportLine& line : more) lines.push_back(std::move(line));
     }
   }

@@ -166,11 +166,15 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status != kVarFound) return {};
+  if (*status != kVarFound && *status != kVarListenerAtSource) return {};
   b.Line("");
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
   b.out.text += sound::PowerBandLines(level.lw, level.lwa);
   b.Line("");
+  if (*status == kVarListenerAtSource) {
+    b.Line(std::string(sound::kListenerAtSourceLine));
+    return {};
+  }
   b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)));
   b.out.text += sound::PressureBandLines(level.lp, level.lpa, level.nr);
