@@ -612,7 +612,8 @@ TEST_F(GrilleTabTest, ComfortEditsAndTheSoundLevel) {
   EXPECT_EQ(s.Room_Temperature, 23.5f);
   EXPECT_EQ(s.Project_Modified, 1);
 
-  // The allowed velocity: required, no range.
+  // The allowed velocity: required; below 0.01 m/s refused but stored ("Вычислить" refuses it
+  // again).
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit8));
   form->TabSheet2->Edit8->clear();
   Tab();
@@ -621,7 +622,13 @@ TEST_F(GrilleTabTest, ComfortEditsAndTheSoundLevel) {
   EXPECT_EQ(FocusName(), "Edit8");
   form->TabSheet2->Edit8->setText("-3");
   Tab();
+  EXPECT_EQ(services->Messages().back().text,
+            "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !");
+  EXPECT_EQ(FocusName(), "Edit8");
   EXPECT_EQ(s.Room_AllowedVelocity, -3.0f);
+  form->TabSheet2->Edit8->setText("0.01");
+  Tab();
+  EXPECT_EQ(s.Room_AllowedVelocity, 0.01f);
 
   // The sound level: an empty edit is left quietly, and reported when the focus leaves the
   // acoustics button after it.

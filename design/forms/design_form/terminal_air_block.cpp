@@ -8,6 +8,7 @@
 #include "design/forms/design_form/room_temperature_edit.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/form_openers.h"
+#include "design/project/plausible_ranges.h"
 #include "design/project/project_state.h"
 #include "design/room/air_quantities.h"
 #include "design/room/room_quantities.h"
@@ -118,7 +119,8 @@ void TerminalAirBlock::SupplyTemperatureExit() {
 
 void TerminalAirBlock::VelocityExit() {
   platform::ReadRequired(velocity, State().Room_AllowedVelocity,
-                         "Определите допустимую скорость воздуха в обслуживаемой зоне !");
+                         "Определите допустимую скорость воздуха в обслуживаемой зоне !",
+                         AllowedVelocityRangeMessage, platform::RefusedValue::Stored);
 }
 
 // The three linked air quantities. The rate edit always derives the other two; the flow and
