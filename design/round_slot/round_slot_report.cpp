@@ -107,19 +107,21 @@ void AddJetLines(ReportLines& lines, const DuctResults& r, bool heating) {
     return;
   }
   if (!r.cooling) return;
-  auto add = [&lines](const char* indent, const DuctJetVelocities& v) {
-    for (std::string& line : DuctJetVelocityTexts(indent, v)) lines.emplace_back(std::move(line));
+  auto add = [&lines](const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
+    for (std::string& line : DuctJetVelocityTexts(indent, v, betweenDucts)) {
+      lines.emplace_back(std::move(line));
+    }
   };
   if (!r.cooling->second) {
-    add("", r.cooling->first);
+    add("", r.cooling->first, false);
     return;
   }
+  const bool between = r.cooling->secondAgainst == DuctSecondJet::ServedSpace;
   lines.emplace_back("Левая стена :");
-  add("   ", r.cooling->first);
-  lines.emplace_back(r.cooling->secondAgainst == DuctSecondJet::RightWall
-                         ? "Правая стена :"
-                         : "Пространство, обслуживаемое воздухораспределителем :");
-  add("   ", *r.cooling->second);
+  add("   ", r.cooling->first, false);
+  lines.emplace_back(between ? "Пространство, обслуживаемое воздухораспределителем :"
+                             : "Правая стена :");
+  add("   ", *r.cooling->second, between);
 }
 
 ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {

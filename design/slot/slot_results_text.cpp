@@ -94,8 +94,7 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
 const char* SlotMissingText(SlotMissingReadings what) {
   switch (what) {
     case SlotMissingReadings::UnequalWallVelocities:
-      return "Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
-             "налево + 1/3 направо";
+      return "vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо";
   }
   return "";
 }

@@ -24,11 +24,13 @@ bool Shown(const BandValues& bands, float sum) {
 std::string SoundCriteriaLines(float increase, float reverberationTime) {
   std::string text;
   if (increase > 0) {
-    text += "\nУровень шума, излучаемого вентилятором и воздуховодами : ";
-    text += IsShownNumber(increase) ? Format("inc = %1.1fдБ", D(increase)) : kNotComputed;
+    text += "\n";
+    text += ShownLine("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                      D(increase));
   }
   if (reverberationTime > 0) {
-    text += Format("\nВремя отражения звука : rt = %1.1fс", D(reverberationTime));
+    text += "\n";
+    text += ShownLine("Время отражения звука : rt = %1.1fс", D(reverberationTime));
   }
   return text;
 }
