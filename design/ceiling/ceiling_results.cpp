@@ -5,12 +5,13 @@
 #include "design/ceiling/ceiling_fits.h"
 #include "design/ceiling/ceiling_pressure_drop.h"
 #include "design/ceiling/ceiling_status.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 void AddRatio(CeilingResults& r, const ProjectState& s, CeilingSeries series, const char* path,
               float x) {
