@@ -166,6 +166,14 @@ std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
 }
 
 std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
+  // The mounting height as its edit holds it (a refused height stays stored).
+  const std::vector<std::string> height = MountHeightMessages(s);
+  if (!height.empty() || !std::isfinite(s.Nozzle_MountHeight)) {
+    return Fails(height.empty() ? "Минимальное значение высоты для установки 2.0м !"
+                                : height.front().c_str(),
+                 "Edit113");
+  }
   // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
   // that the texts and reports, which draw no picture first, never march a faster jet.
   const int fastest = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ceiling ? 35 : 30;

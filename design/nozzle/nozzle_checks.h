@@ -39,7 +39,9 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s);
 // the smallest duct of the nozzle's size; nothing otherwise.
 std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s);
 
-// The stored values outside what the nozzle windows compute: an outlet velocity above the
+// The stored values outside what the nozzle windows compute: a room below the room tab's 2 m
+// (RoomSizeCheck), a mounting height its edit refuses (MountHeightMessages, or not finite),
+// an outlet velocity above the
 // pictures' own limit (NozzleOutletVelocityCheck: 35 m/s in the ceiling, 30 m/s elsewhere), a
 // count of nozzles that does not fit along the room (FitsInRow with the outlet diameter).
 // Nothing when all fit.

@@ -145,6 +145,11 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
        "Максимальная ширина помещения 1000м !", ""},
       {__LINE__, 3, [](ProjectState& s) { s.Room_Height = 1e30f; },
        "Максимальная высота помещения 35м !", ""},
+      // A refused mounting height stays stored: far below the floor it drew off the page.
+      {__LINE__, 0, [](ProjectState& s) { s.Nozzle_MountHeight = -6.5e32f; },
+       "Минимальное значение высоты для установки 2.0м !", "Edit113"},
+      {__LINE__, 2, [](ProjectState& s) { s.Room_Height = 2e-36f; },
+       "Минимальная высота помещения 2м !", ""},
       {__LINE__, 0, [](ProjectState& s) { s.Room_AllowedVelocity = NAN; },
        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
        "Edit101"},

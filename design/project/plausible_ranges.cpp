@@ -14,6 +14,19 @@ bool AtLeast(float value, double limit) {
   return std::isfinite(value) && value >= platform::ToStoredFloat(limit);
 }
 
+std::optional<platform::FailedCheck> RoomSizeCheck(const ProjectState& s) {
+  if (!AtLeast(s.Room_Length, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная длина помещения 2м !", "");
+  }
+  if (!AtLeast(s.Room_Width, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная ширина помещения 2м !", "");
+  }
+  if (!AtLeast(s.Room_Height, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная высота помещения 2м !", "");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> RoomExtentRangeMessage(float value, bool length) {
   if (AtMost(value, kLongestRoom)) return std::nullopt;
   return length ? "Максимальная длина помещения 1000м !" : "Максимальная ширина помещения 1000м !";
@@ -39,6 +52,17 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
   }
   if (auto message = SoundIncreaseRangeMessage(s.Criteria_SoundIncrease)) {
     return platform::InputCheckFailed(*message, "");
+  }
+  if (!AtLeast(s.Room_Temperature, kColdestAir) || !AtMost(s.Room_Temperature, kWarmestRoom)) {
+    return platform::InputCheckFailed(
+        "Температура помещения выходит за пределы ( -50°C <= t <= +50°C ) !", "");
+  }
+  // In K as stored; 0 K is a supply not given.
+  const float supply = s.Supply_TemperatureK;
+  if (!std::isfinite(supply) ||
+      (supply != 0 && !(AtLeast(supply, kColdestAir + 273) && AtMost(supply, kWarmestSupply + 273)))) {
+    return platform::InputCheckFailed(
+        "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", "");
   }
   return std::nullopt;
 }

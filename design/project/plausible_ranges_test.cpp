@@ -41,6 +41,15 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
       {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 100; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
        "Максимальное увеличение шума при работе системы вентиляции 100дБ !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_Temperature = 0; }, "", ""},  // not given
+      {__LINE__, [=](ProjectState& s) { s.Room_Temperature = inf; },
+       "Температура помещения выходит за пределы ( -50°C <= t <= +50°C ) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 0; }, "", ""},  // not given
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 100 + 273.0f; }, "", ""},
+      {__LINE__, [=](ProjectState& s) { s.Supply_TemperatureK = nan; },
+       "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = -2e18f; },
+       "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -50,6 +59,16 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
     EXPECT_EQ(failed ? failed->text : "", c.text);
     EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
+}
+
+// A room of 10^-36 m scaled every jet point off the picture.
+TEST(PlausibleRanges, RoomSizeAsTheRoomTabAsksIt) {
+  ProjectState s = CooledRoomWithCriteria(2, 2, 2);
+  EXPECT_FALSE(RoomSizeCheck(s));
+  s.Room_Height = 2e-36f;
+  EXPECT_EQ(RoomSizeCheck(s)->text, "Минимальная высота помещения 2м !");
+  s.Room_Length = 0;
+  EXPECT_EQ(RoomSizeCheck(s)->text, "Минимальная длина помещения 2м !");
 }
 
 TEST(PlausibleRanges, AllowedVelocityAndRows) {

@@ -25,6 +25,7 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 }
 
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
   if (!AtMost(s.DuctDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !", "Edit86");
   }

@@ -71,6 +71,7 @@ constexpr double kLargestFlowPerMetre = 1000;
 }  // namespace
 
 std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
   const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
   if (!std::isfinite(s.SlotDiffuser_Length)) {
