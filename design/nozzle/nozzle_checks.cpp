@@ -167,6 +167,9 @@ std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
   if (auto failed = RoomSizeCheck(s)) return failed;
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit101");
+  }
   // The mounting height as its edit holds it (a refused height stays stored).
   const std::vector<std::string> height = MountHeightMessages(s);
   if (!height.empty() || !std::isfinite(s.Nozzle_MountHeight)) {
@@ -174,10 +177,18 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
                                 : height.front().c_str(),
                  "Edit113");
   }
+  if (auto failed = PlacementRangeCheck({s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3, s.Nozzle_X4,
+                                         s.Nozzle_db, s.Nozzle_DuctGap, s.Nozzle_MountHeight})) {
+    return failed;
+  }
   // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
   // that the texts and reports, which draw no picture first, never march a faster jet.
   const int fastest = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ceiling ? 35 : 30;
   if (auto failed = NozzleOutletVelocityCheck(s, false, fastest)) return failed;
+  // A flow per nozzle below 0 (from a negative air flow) blows no jet.
+  if (!std::isgreaterequal(static_cast<double>(s.Nozzle_FlowPerNozzle), 0.0)) {
+    return Fails("Определите расход воздуха через сопло !", "");
+  }
   const float along = std::fmax(s.Room_Length, s.Room_Width);
   if (!FitsInRow(s.Nozzle_nb, s.Nozzle_OutletDiameter, along)) {
     return Fails(kTooManyTerminals, "Edit111");

@@ -40,7 +40,9 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s);
 std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s);
 
 // The stored values outside what the nozzle windows compute: a room below the room tab's 2 m
-// (RoomSizeCheck), a mounting height its edit refuses (MountHeightMessages, or not finite),
+// (RoomSizeCheck), an allowed velocity beyond 10 m/s (AllowedVelocityRangeMessage), a placement
+// distance or height beyond 1000 m (PlacementRangeCheck), a flow per nozzle below 0, a
+// mounting height its edit refuses (MountHeightMessages, or not finite),
 // an outlet velocity above the
 // pictures' own limit (NozzleOutletVelocityCheck: 35 m/s in the ceiling, 30 m/s elsewhere), a
 // count of nozzles that does not fit along the room (FitsInRow with the outlet diameter).

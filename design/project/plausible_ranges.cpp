@@ -47,7 +47,7 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
   if (!AtMost(s.Room_Height, kHighestRoom)) {
     return platform::InputCheckFailed("Максимальная высота помещения 35м !", "");
   }
-  if (!AtMost(s.Air_Flow, kLargestAirFlow)) {
+  if (!AtMost(std::fabs(s.Air_Flow), kLargestAirFlow)) {
     return platform::InputCheckFailed("Максимальный расход воздуха 1000000л/с !", "");
   }
   if (auto message = SoundIncreaseRangeMessage(s.Criteria_SoundIncrease)) {
@@ -64,12 +64,36 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
     return platform::InputCheckFailed(
         "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", "");
   }
+  if (!AtMost(std::fabs(s.Room_OccupiedZoneHeight), kHighestRoom)) {
+    return platform::InputCheckFailed("Максимальная высота обслуживаемой зоны 35м !", "");
+  }
+  if (!AtMost(std::fabs(s.Room_AllowedSoundLevel), kLoudestAllowedLevel)) {
+    return platform::InputCheckFailed(
+        "Максимальный допустимый уровень звукового давления 140дБ(A) !", "");
+  }
+  if (!AtMost(std::fabs(s.Criteria_ReverberationTime), kLongestReverberation)) {
+    return platform::InputCheckFailed("Максимальное время отражения звука 100с !", "");
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> AllowedVelocityRangeMessage(float velocity) {
-  if (AtLeast(velocity, kSlowestAllowedVelocity)) return std::nullopt;
-  return "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !";
+  if (!AtLeast(velocity, kSlowestAllowedVelocity)) {
+    return "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !";
+  }
+  if (!AtMost(velocity, kFastestAllowedVelocity)) {
+    return "Максимальное значение допустимой скорости воздуха в обслуживаемой зоне - 10м/c !";
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances) {
+  for (float d : distances) {
+    if (!AtMost(std::fabs(d), kLongestRoom)) {
+      return platform::InputCheckFailed("Размещение выходит за пределы помещения !", "");
+    }
+  }
+  return std::nullopt;
 }
 
 const char* const kTooManyTerminals = "Столько воздухораспределителей в помещении не поместится !";

@@ -48,6 +48,14 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
       {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 100 + 273.0f; }, "", ""},
       {__LINE__, [=](ProjectState& s) { s.Supply_TemperatureK = nan; },
        "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 7.4e28f; },
+       "Максимальная высота обслуживаемой зоны 35м !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 7.4e28f; },
+       "Максимальный допустимый уровень звукового давления 140дБ(A) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Criteria_ReverberationTime = 1e9f; },
+       "Максимальное время отражения звука 100с !", ""},
+      {__LINE__, [](ProjectState& s) { s.Air_Flow = -1e30f; },
+       "Максимальный расход воздуха 1000000л/с !", ""},
       {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = -2e18f; },
        "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
   };
@@ -73,7 +81,9 @@ TEST(PlausibleRanges, RoomSizeAsTheRoomTabAsksIt) {
 
 TEST(PlausibleRanges, AllowedVelocityAndRows) {
   EXPECT_FALSE(AllowedVelocityRangeMessage(0.01f));
-  EXPECT_FALSE(AllowedVelocityRangeMessage(50));
+  EXPECT_FALSE(AllowedVelocityRangeMessage(10));
+  EXPECT_TRUE(AllowedVelocityRangeMessage(50));
+  EXPECT_TRUE(AllowedVelocityRangeMessage(9.9e27f));
   EXPECT_TRUE(AllowedVelocityRangeMessage(0.00001f));
   EXPECT_TRUE(AllowedVelocityRangeMessage(NAN));
   struct Case {
@@ -90,6 +100,9 @@ TEST(PlausibleRanges, AllowedVelocityAndRows) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(FitsInRow(c.count, c.size, c.extent), c.fits);
   }
+  EXPECT_FALSE(PlacementRangeCheck({1000, -1000, 0}));
+  EXPECT_EQ(PlacementRangeCheck({1, -6.5e32f})->text, "Размещение выходит за пределы помещения !");
+  EXPECT_TRUE(PlacementRangeCheck({NAN}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "design/round_slot/round_slot_checks.h"
 
+#include <cmath>
+
 #include "design/round_slot/round_slot_placement.h"
 #include "design/round_slot/round_slot_types.h"
 #include "design/project/plausible_ranges.h"
@@ -26,7 +28,13 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
   if (auto failed = RoomSizeCheck(s)) return failed;
-  if (!AtMost(s.DuctDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+  if (auto failed = PlacementRangeCheck({s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_X3,
+                                         s.DuctDiffuser_X4, s.DuctDiffuser_dl, s.DuctDiffuser_db,
+                                         s.DuctDiffuser_Length, s.DuctDiffuser_Diameter,
+                                         s.DuctDiffuser_MountHeight})) {
+    return failed;
+  }
+  if (!AtMost(std::fabs(s.DuctDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !", "Edit86");
   }
   if (!FitsInRow(s.DuctDiffuser_nl, s.DuctDiffuser_Diameter, s.Room_Length)) {
