@@ -63,7 +63,8 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
   const bool heating = TemperatureDifference(s) > 0;
-  const double angle = s.Nozzle_JetAngle;
+  // An angle that is not a number (from a file) lies outside every range.
+  const double angle = std::isnan(s.Nozzle_JetAngle) ? 1000.0 : s.Nozzle_JetAngle;
   if (IsWallMode(s.Nozzle_Mode)) {
     if (!heating && (angle < kWallCoolingMin || angle > kWallCoolingMax)) {
       return Fails("Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",

@@ -150,6 +150,8 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
        "Минимальное значение высоты для установки 2.0м !", "Edit113"},
       {__LINE__, 2, [](ProjectState& s) { s.Room_Height = 2e-36f; },
        "Минимальная высота помещения 2м !", ""},
+      {__LINE__, 3, [](ProjectState& s) { s.Nozzle_JetAngle = NAN; },
+       "Угол выпуска струи для охлаждения должен быть в пределах от  -30° дo 30° !", "Edit106"},
       {__LINE__, 0, [](ProjectState& s) { s.Room_AllowedVelocity = NAN; },
        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
        "Edit101"},

@@ -83,6 +83,10 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  // The damper's track bar gives 0 … 100 %; a file may hold anything.
+  if (!AtLeast(s.SlotDiffuser_Opening, 0) || !AtMost(s.SlotDiffuser_Opening, 100)) {
+    return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !", "");
+  }
   if (!AtMost(std::fabs(s.SlotDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !",
                  wall ? "Edit67" : "");

@@ -16,7 +16,7 @@ std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight
 
 // The stored values of the tab outside what a slot diffuser can be: a room below the room
 // tab's 2 m (RoomSizeCheck), a placement distance or height beyond 1000 m
-// (PlacementRangeCheck), the diffuser length outside
+// (PlacementRangeCheck), a damper opening outside 0 … 100 %, the diffuser length outside
 // its limits (SlotLengthMessages: a refused length may stay stored), a flow per metre beyond
 // 1000 l/s·m either way, more diffusers along the length or the width than fit in the room
 // (FitsInRow). Nothing when all fit.
