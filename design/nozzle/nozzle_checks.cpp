@@ -128,7 +128,10 @@ platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter) {
 }
 
 std::optional<std::string> InstallAngleMessage(float angle) {
-  if (angle < -kMaxInstallAngle) return "Минимальное значение для угла установки -30° !";
+  // An angle that is not a number (from a file) lies outside the range.
+  if (std::isnan(angle) || angle < -kMaxInstallAngle) {
+    return "Минимальное значение для угла установки -30° !";
+  }
   if (angle > kMaxInstallAngle) return "Максимальное значение угла установки 30° !";
   return std::nullopt;
 }
@@ -181,6 +184,12 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
   if (auto failed = PlacementRangeCheck({s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3, s.Nozzle_X4,
                                          s.Nozzle_db, s.Nozzle_DuctGap, s.Nozzle_MountHeight})) {
     return failed;
+  }
+  // The ducts' installation angle as its edit holds it (a refused angle stays stored).
+  if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts) {
+    if (auto message = InstallAngleMessage(s.Nozzle_InstallAngle)) {
+      return Fails(message->c_str(), "Edit28");
+    }
   }
   // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
   // that the texts and reports, which draw no picture first, never march a faster jet.
