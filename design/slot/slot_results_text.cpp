@@ -15,6 +15,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -22,7 +23,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kSeparationFactor = 2.5;  // xs = 2.5 · b / |Ar|^0.66666
 
@@ -93,8 +94,7 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
 const char* SlotMissingText(SlotMissingReadings what) {
   switch (what) {
     case SlotMissingReadings::UnequalWallVelocities:
-      return "Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
-             "налево + 1/3 направо";
+      return "vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо";
   }
   return "";
 }
