@@ -13,9 +13,7 @@ constexpr double kMinMountHeight = 2.0;
 // top.
 constexpr double kLargestFlowPerMetre = 2000;
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 }  // namespace
 
