@@ -2,8 +2,9 @@
 // The results of a round slot diffuser design, computed from the project by the jet, pressure
 // drop and sound routines: what the results window's text and the printed report show, each in
 // its own words. The discharge mode alone chooses the jets (the design tab has matched it to
-// the temperatures); a value whose routine refuses (a status other than kDuctFound) is left
-// empty, so that neither shows a line for it.
+// the temperatures); a pressure drop or sound level whose routine refuses (a status other than
+// kDuctFound) is left empty, so that neither shows a line for it, while a cold jet keeps its
+// routine's status, for which both show one line saying why.
 
 #include <optional>
 
