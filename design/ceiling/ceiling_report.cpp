@@ -13,6 +13,7 @@
 #include "design/sound/sound_text.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::ceiling {
@@ -20,8 +21,8 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 constexpr double kSoundStep = 0.022;
 
@@ -166,6 +167,7 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
                               D(s.Diffuser_Opening), D(*r.dpt)));
   }
   if (r.sound) AddSound(lines, s, *r.sound);
+  if (r.soundOutside) lines.emplace_back(*r.soundOutside, kSoundStep);
   return lines;
 }
 

@@ -6,6 +6,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "design/project/shown_number.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -13,7 +14,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
 

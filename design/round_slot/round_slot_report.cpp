@@ -11,6 +11,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::round_slot {
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr float kPagePi = 3.141593f;  // the page's π for the duct velocity

@@ -10,6 +10,7 @@
 #include "design/section/heating_throw_message.h"
 #include "design/section/plane_jet.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::round_slot {
@@ -17,7 +18,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 std::string JetLines(const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
   std::string text;

@@ -1,6 +1,7 @@
 #include "design/sound/sound_text.h"
 
 #include "design/project/shown_number.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::sound {
@@ -8,7 +9,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Whether the bands and their sum can be shown as numbers (ShownNumber).
 bool Shown(const BandValues& bands, float sum) {

@@ -11,6 +11,7 @@
 #include "design/sound/room_sound.h"
 #include "design/sound/sound_text.h"
 #include "design/swirl/swirl_tables.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr std::array kRu4Diameters{0.4, 0.5, 0.6, 0.625, 0.6, 0.625};
 constexpr std::array kVa7Diameters{0.15, 0.2, 0.25, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55};

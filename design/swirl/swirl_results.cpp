@@ -7,6 +7,7 @@
 #include "design/swirl/swirl_temperature_ratio.h"
 #include "design/swirl/swirl_throw_velocity.h"
 #include "design/swirl/swirl_wall_velocity.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -14,7 +15,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr const char* kFlowMessage =
     "\n     Ошибка : Расход воздуха через диффузор превышает заданные пределы !";

@@ -14,6 +14,7 @@
 #include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -22,7 +23,7 @@ namespace {
 using platform::Format;
 using platform::colors::Black;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 

@@ -10,6 +10,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -17,7 +18,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr const char* kInfo = "Информация ";
 

@@ -16,6 +16,7 @@
 #include "design/variable/variable_plan.h"
 #include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable::va8 {
@@ -23,7 +24,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr double kLegendFont = 0.012;

@@ -10,6 +10,7 @@
 #include "design/variable/va8_tables.h"
 #include "design/variable/va8_velocity.h"
 #include "design/variable/variable_status.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable::va8 {
@@ -17,7 +18,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The velocity of the attached jet is that of the table × 1.417.
 constexpr double kAttachedJetFactor = 1.417;

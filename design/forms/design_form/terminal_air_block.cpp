@@ -29,6 +29,12 @@ void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
   }
 }
 
+// The messages of a flow or an air change typed while the rate edit holds a rate.
+constexpr const char* kFlowWhileDerived =
+    "Очистите ячейку 'Норма воздухообмена' и задайте воздухообмен заново.";
+constexpr const char* kChangeRateWhileDerived =
+    "Очистите ячейку 'Норма воздухообмена' и задайте кратность воздухообмена заново.";
+
 void StoreLinkedAir(ProjectState& s, const LinkedAir& air) {
   s.Air_RatePerArea = air.ratePerArea;
   s.Air_Flow = air.flow;
@@ -141,7 +147,10 @@ void TerminalAirBlock::RateExit() {
 
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
+  if (s.Air_FlowDerived == 1) {
+    KeepDerived(flow, s.Air_Flow, kFlowWhileDerived);
+    return;
+  }
   const std::optional<float> given = ReadGivenFloat(flow);
   if (!given) {
     s.Air_FlowDerived = 0;
@@ -154,7 +163,10 @@ void TerminalAirBlock::FlowExit() {
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
+  if (s.Air_FlowDerived == 1) {
+    KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
+    return;
+  }
   const std::optional<double> change =
       platform::ReadRequired(changeRate, "Определите кратность воздухообмена !");
   if (!change) return;
@@ -162,6 +174,22 @@ void TerminalAirBlock::ChangeRateExit() {
   const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
                                        s.Room_Width, s.Room_Height, air);
   StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
+}
+
+// While the rate edit holds a rate, the flow and the air change follow from it and are not
+// read: a value typed into either would stay on screen unused. It is refused, with the derived
+// value shown again, and the focus stays, so that no command runs on what the user typed.
+void TerminalAirBlock::KeepDerived(QLineEdit* edit, float derived, const char* message) {
+  if (platform::IsBlank(platform::EditText(rate))) return;
+  const ProjectState& s = State();
+  // Without a room nothing was derived, and the edit shows nothing.
+  const int status =
+      RoomGiven(s.Room_Length, s.Room_Width, s.Room_Height) ? kAirDerived : kRoomNotGiven;
+  const std::optional<float> typed = ReadGivenFloat(edit);
+  if (typed ? status == kAirDerived && *typed == derived : status != kAirDerived) return;
+  platform::ShowInputMessage(message);
+  ShowDerived(edit, "%1.1f", derived, status);
+  platform::MoveFocus(edit);
 }
 
 void TerminalAirBlock::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given,

@@ -4,12 +4,13 @@
 
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 using section::Envelope;
 using section::JetMarch;
@@ -46,9 +47,7 @@ MeetingValues MeetingOf(const WallNozzleJet& j) {
 }
 
 float FallingSpeed(const WallNozzleJet& j, const MeetingValues& mt, float depth, Buoyancy b) {
-  const float profile = section::FallVelocity(mt.vM, depth);
-  const float lift = section::DownflowBuoyancy(depth, j.K, j.d, j.q.Ar, mt.sM);
-  return F(D(profile) + static_cast<int>(b) * D(lift));
+  return section::PairFallVelocity(mt.vM, depth, b == Buoyancy::Cold, j.K, j.d, j.q.Ar, mt.sM);
 }
 
 bool FallingVelocities(const WallNozzleJet& j, const MeetingValues& mt, Buoyancy b, float& vH1,
