@@ -1,10 +1,10 @@
 // Plain physical bounds over random ordinary designs that the tab's own check lets through
-// (rooms 2 to 60 m, supply within 10 K of the room, jets level or down to 45°, a quarter mounted
-// just above the occupied zone), with the fixture tables of every series
-// and slot count they hold: no jet in the room is faster than the fastest outlet rule gives
-// (one slot's veff), no temperature difference larger than the outlet's or of the other sign,
-// a warm jet no deeper than it can come to rest, no negative pressure drop, and the room level
-// no louder than the diffusers radiate.
+// (rooms 2 to 60 m, supply within 10 K of the room, jets level or down to 45°, a quarter
+// mounted just above the occupied zone), with the fixture tables of every series and slot
+// count they hold: no jet in the room is faster than the fastest outlet rule gives (one slot's
+// veff), no temperature difference larger than the outlet's or of the other sign, a warm jet
+// no deeper than it can come to rest, no negative pressure drop, and the room level no louder
+// than the diffusers radiate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
