@@ -37,6 +37,7 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
   law.startDistance = static_cast<float>(
       0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
   law.form = HalfWidthForm::GrilleLimits;
+  law.topVelocity = veff;
   return law;
 }
 
@@ -47,6 +48,7 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   law.startDistance =
       static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
   law.form = HalfWidthForm::Ratio;
+  law.topVelocity = veff;
   return law;
 }
 
@@ -80,7 +82,7 @@ void JetMarch::Step() {
   y = AxisAt(x);
   const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
   s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = static_cast<float>(m_law.velocityScale / s);
+  v = m_law.VelocityAt(s);
 }
 
 void JetMarch::Advance() {

@@ -10,7 +10,9 @@
 // 0.29 m and slows with √(B / Hg) · veff · Hg; a nozzle's spreads with its nozzle constant K and
 // slows with veff · d.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mur5::section {
 
@@ -87,21 +89,27 @@ struct DecayLaw {
   double velocityScale = 0;  // m²/s
   float startDistance = 0;   // the first distance of a march, m
   HalfWidthForm form = HalfWidthForm::Ratio;
+  // The most the axis velocity can be, m/s: the outlet's veff. Close to the outlet, inside the
+  // jet's core, the law gives more than the air leaves with.
+  double topVelocity = std::numeric_limits<double>::infinity();
 
-  // The axis velocity at path length s > 0.
-  float VelocityAt(double s) const { return static_cast<float>(velocityScale / s); }
+  // The axis velocity at path length s > 0, at most topVelocity.
+  float VelocityAt(double s) const {
+    return static_cast<float>(std::min(topVelocity, velocityScale / s));
+  }
   // The half-width at path length s where the axis velocity is v.
   float HalfWidth(double s, double v, double limit) const;
 };
 
 // The grille's law: spread 0.29 m, v · s = √(B / Hg) · veff · factor · Hg / 0.29 (factor 1.35
-// for the jet that bends to the ceiling right at the outlet, 1 otherwise), the start
-// 0.05 · ⌈Hg / 0.29 · 20/3⌉ m and the half-width with the grille's limits.
+// for the jet that bends to the ceiling right at the outlet, 1 otherwise) and at most veff, the
+// start 0.05 · ⌈Hg / 0.29 · 20/3⌉ m and the half-width with the grille's limits.
 DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
 
 // The nozzle's law for the outlet diameter d and the nozzle constant K (0.15 or 0.14): spread
 // K, v · s = factor · veff · d / K (factor 1.35 for the layer of a nozzle right under the
-// ceiling, 1 otherwise), the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
+// ceiling, 1 otherwise) and at most veff, the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain
+// half-width.
 // A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
 // start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
 DecayLaw NozzleDecay(float d, float K, float veff, double factor = 1);

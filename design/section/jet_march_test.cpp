@@ -46,18 +46,26 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
 }
 
 // Isothermal and level: the axis stays at the grille, the path is the distance and the
-// velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m.
+// velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m, but never above veff: the first
+// points, inside the jet's core (s < 0.436 m), keep the outlet's velocity.
 TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   const JetOutlet o = Outlet(0, 0);
   JetMarch m = GrilleMarch(o);
   const double vs = std::sqrt(2.5) * 2 * 0.2 / 0.29;
+  int core = 0;
   for (int i = 0; i < 300; ++i) {
     m.Step();
     ASSERT_EQ(m.y, 0);
     EXPECT_NEAR(m.s, m.x, 1e-4);
-    EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+    if (m.s * 2 < vs) {
+      EXPECT_FLOAT_EQ(m.v, 2);
+      ++core;
+    } else {
+      EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+    }
     m.Advance();
   }
+  EXPECT_GT(core, 0);
   // The envelope at 0.1 m/s: r = m s √(0.5 ln(10 v)), symmetric about the level axis.
   m.Step();
   const Envelope e = m.EdgesAt(0.1);

@@ -3,6 +3,7 @@
 // routine forms it: the room's size (Room_Length, Room_Width, Room_Height) and the
 // reverberation time of the criteria (Criteria_ReverberationTime) around the shared chain.
 
+#include <expected>
 #include <optional>
 #include <vector>
 
@@ -11,13 +12,16 @@
 
 namespace mur5::sound {
 
+// Why a room level is missing: the listener stands at a terminal (closer than
+// kNearestListener), or no level can be formed at all (no sources, a room without volume).
+enum class NoRoomLevel { ListenerAtSource, NotFormed };
+
 // The level at `listener` of `sources`, each radiating `lw` with the factors `q`, in the
-// design's room; none without sources (a grid too large to form) or where RoomSoundLevel
-// forms no level.
-std::optional<RoomSound> DesignRoomLevel(const ProjectState& s, const BandValues& lw,
-                                         const BandValues& q,
-                                         const std::optional<std::vector<SoundPoint>>& sources,
-                                         const SoundPoint& listener);
+// design's room; NotFormed without sources (a grid too large to form) or where RoomSoundLevel
+// forms no level for another reason than the listener's place.
+std::expected<RoomSound, NoRoomLevel> DesignRoomLevel(
+    const ProjectState& s, const BandValues& lw, const BandValues& q,
+    const std::optional<std::vector<SoundPoint>>& sources, const SoundPoint& listener);
 
 // Hands the terminal's sound power `lw` and the `level` at the listener out as the sound
 // routines' outputs: LW per band, LWA, Lp per band, LpA and NR.

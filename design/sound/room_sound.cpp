@@ -1,5 +1,6 @@
 #include "design/sound/room_sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/sound/sound_rating.h"
@@ -33,8 +34,18 @@ BandValues DirectivityFactors(float (*directivity)(float), float area) {
   return q;
 }
 
+bool ListenerAtSource(std::span<const SoundPoint> sources, const SoundPoint& listener) {
+  return std::ranges::any_of(sources, [&](const SoundPoint& s) {
+    const double dx = static_cast<double>(s.x) - listener.x;
+    const double dy = static_cast<double>(s.y) - listener.y;
+    const double dz = static_cast<double>(s.z) - listener.z;
+    return !(dx * dx + dy * dy + dz * dz >= kNearestListener * kNearestListener);
+  });
+}
+
 bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
                     const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out) {
+  if (ListenerAtSource(sources, listener)) return false;
   double volume = static_cast<double>(room.length) * room.width * room.height;
   if (!(volume > 0) || !(room.reverberationTime >= 0)) return false;
   const double reverberant = 4.0 * room.reverberationTime / (0.163 * volume);

@@ -47,12 +47,21 @@ std::optional<std::vector<SoundPoint>> GridSources(float x1, float y1, float dl,
 // the factor at 0.
 BandValues DirectivityFactors(float (*directivity)(float), float area);
 
+// The nearest a listener stands to a terminal for a room level, m. Closer, the point-source law
+// Q / (4 · π · r²) holds no more (it grows without bound at the outlet) and gives more than the
+// terminal radiates: with the largest directivity factor of the tables, 7.9, the direct sound
+// at 0.5 m is LW + 4 dB.
+inline constexpr double kNearestListener = 0.5;
+
+// True when one of `sources` lies closer than kNearestListener to `listener`.
+bool ListenerAtSource(std::span<const SoundPoint> sources, const SoundPoint& listener);
+
 // The level at `listener` of `sources`, each radiating the spectrum `lw` (dB) with the factors
 // `q`: per source and band Lp = LW + 10 · log10(Q / (4 · π · r²) + 4 · T / (0.163 · L · W · H))
 // (32-bit; π as the 32-bit 3.1415927), its energy 10^(0.1 · Lp) added only when Lp > 0; a band
 // level is 10 · log10 of its sum when the sum is above 1, else 0. No sources: every band 0.
-// False (out untouched) when no finite level can be formed: a listener at a source, a room
-// without volume, a negative reverberation time or levels beyond any rating.
+// False (out untouched) when no level can be formed: a listener at a source (ListenerAtSource),
+// a room without volume, a negative reverberation time or levels beyond any rating.
 bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
                     const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out);
 

@@ -14,6 +14,11 @@ namespace mur5::sound {
 // is above 0, then "\nВремя отражения звука : rt = %1.1fс" when the time is above 0.
 std::string SoundCriteriaLines(float increase, float reverberationTime);
 
+// What a results text and a report show in place of the room level when the listener stands
+// at a terminal (sound::ListenerAtSource), one line of our own wording.
+inline constexpr std::string_view kListenerAtSourceLine =
+    "Уровень звукового давления не вычисляется: точка расчета ближе 0.5м к источнику шума";
+
 // "\nLW63 = …   LW1000 = %1.0fдБ" and "\nLW2000 = …   LWA = %1.1fдБ(A)".
 std::string PowerBandLines(const BandValues& lw, float lwa);
 
