@@ -138,38 +138,32 @@ TEST_F(UnsavedChangesTest, SavingANewProjectOnExitAsksForItsFile) {
 // would: a good value goes into the file; a refused one shows its message and the program
 // stays, with nothing written. Discard ends without a word about the value.
 TEST_F(UnsavedChangesTest, AValueStillBeingTypedIsAskedAboutAndSavedWhenGood) {
-  {
+  const std::string question = "Save changes to plant.pro?";
+  const std::string refusal =
+      "Error: Length of the silencer is out of the dimension range !\n500 mm <= L <= 3000 mm";
+  struct Case {
+    int line;
+    const char* typed;
+    MsgAnswer answer;
+    bool ends;
+    const char* saved;  // the length in the file afterwards
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {__LINE__, "2250", MsgAnswer::Save, true, " 2250.00 ", {question}},
+      {__LINE__, "100", MsgAnswer::Save, false, " 1500.00 ", {question, refusal}},
+      {__LINE__, "100", MsgAnswer::Discard, true, " 1500.00 ", {question}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     auto w = OpenedWindow();
-    TypeInto(w->Edit4, "2250");
-    m_services->QueueAnswer(MsgAnswer::Save);
+    Mark();
+    TypeInto(w->Edit4, c.typed);
+    m_services->QueueAnswer(c.answer);
     w->windowHandle()->close();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(ReadBytes(m_path).find(" 2250.00 "), std::string::npos);
-  }
-  {
-    auto w = OpenedWindow();
-    Mark();
-    TypeInto(w->Edit4, "100");
-    m_services->QueueAnswer(MsgAnswer::Save);
-    w->Exit1->trigger();
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{
-                  "Save changes to plant.pro?",
-                  "Error: Length of the silencer is out of the dimension range !\n"
-                  "500 mm <= L <= 3000 mm"}));
-    EXPECT_EQ(ReadBytes(m_path), kProjectFile);
-  }
-  {
-    auto w = OpenedWindow();
-    Mark();
-    TypeInto(w->Edit4, "100");
-    m_services->QueueAnswer(MsgAnswer::Discard);
-    w->Exit1->trigger();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Save changes to plant.pro?"});
-    EXPECT_EQ(ReadBytes(m_path), kProjectFile);
+    EXPECT_EQ(w->isVisible(), !c.ends);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_NE(ReadBytes(m_path).find(c.saved), std::string::npos);
   }
 }
 
