@@ -20,13 +20,18 @@ default_dir=build-fuzz
 build_dir=${AIR_FUZZ_BUILD:-$default_dir}
 harnesses=(number_fuzz cp1251_fuzz bitmap_fuzz product_table_fuzz mur_file_fuzz pro_file_fuzz
            sg_table_fuzz de_table_fuzz dp_table_fuzz list_file_fuzz ranking_table_fuzz
-           text_table_fuzz grille_results_fuzz)
+           text_table_fuzz grille_results_fuzz design_sweep_fuzz)
 
 build() {
   bash scripts/setup.sh --fuzz
   cmake -S fuzz/engine -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER=clang-16 \
     -DCMAKE_CXX_COMPILER=clang++-16 -DAIR_FUZZ_SANITIZERS="$sanitizers" >/dev/null
   cmake --build "$build_dir" -j "${AIR_FUZZ_JOBS:-3}"
+  # The design sweep computes on the sample product data of the normal build's program folder.
+  if [ ! -f build/sample_data.stamp ]; then
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build build --target sample_data_files
+  fi
 }
 
 run_one() {

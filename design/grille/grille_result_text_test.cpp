@@ -15,6 +15,7 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -145,6 +146,14 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        30,
        {"Скорость воздуха в живом сечении : veff = 6.50м/с", "Потери давления : dpt = 12.0Пa"},
        {kPowerHeading, "LW63", kLevelHeading, "Lp63"}},
+      // Mounted 0.3 m above the listener: the grille's power stands, the room level is not
+      // formed and one line says why.
+      {__LINE__,
+       [](ProjectState& s) { s.Grille_MountHeight = 2.1f; },
+       12,
+       30,
+       {kPowerHeading, std::string(sound::kListenerAtSourceLine)},
+       {kLevelHeading, "Lp63"}},
       // A pressure drop outside the table leaves its line only out.
       {__LINE__,
        [](ProjectState& s) { s.Grille_FlowPerGrille = 550; },
@@ -178,7 +187,8 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        12,
        30,
        {"Рабочая разность температур : 5.0°C", kVH1 + " < 0.10м/с", kVH2 + " < 0.10м/с"}},
-      // Warm jets from opposite walls rising to the ceiling: no velocity lines.
+      // Warm jets from opposite walls rising to the ceiling: the section shows no jet, and one
+      // line says why in place of the velocities.
       {__LINE__,
        [](ProjectState& s) {
          s.Supply_TemperatureK = 300;
@@ -186,7 +196,7 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        },
        12,
        30,
-       {"Скорость воздуха в живом сечении : veff = 2.00м/с"},
+       {"Скорость воздуха в живом сечении : veff = 2.00м/с", kCeilingJetsLine},
        {kVH1, kVH2}},
       // A supply mode only an edited file holds: no mode line, no velocities.
       {__LINE__,

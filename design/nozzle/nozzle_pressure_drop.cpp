@@ -1,6 +1,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 
 #include <array>
+#include <iterator>
 
 #include "design/lookup/band.h"
 #include "design/lookup/table_lookup.h"
@@ -16,6 +17,10 @@ constexpr double kAirDensity = 1.2;  // kg/m³
 constexpr double kDptVelocityGrid[] = {7, 8, 9, 10, 12, 14, 16, 20, 25, 30};
 
 }  // namespace
+
+NozzleKeyRange BranchDptVelocityRange() {
+  return {kDptVelocityGrid[0], kDptVelocityGrid[std::size(kDptVelocityGrid) - 1]};
+}
 
 std::optional<float> OutletVelocity(const ProjectState& s) {
   if (!(s.Nozzle_OutletArea > 0)) return std::nullopt;

@@ -47,7 +47,10 @@ platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, floa
       window == NozzleWindow::Wall ? sound::smerni_faktor_vogal : smerni_faktor_strop,
       s.Nozzle_OutletArea);
   const auto level = sound::DesignRoomLevel(s, lw, q, NozzleSoundSources(window, s), {x, y, z});
-  if (!level) return kNozzleNoSoundLevel;
+  if (!level) {
+    return level.error() == sound::NoRoomLevel::ListenerAtSource ? kNozzleListenerAtSource
+                                                                 : kNozzleNoSoundLevel;
+  }
   lp = level->lp;
   lpa = level->lpa;
   nr = level->nr;

@@ -31,8 +31,8 @@ std::optional<std::vector<sound::SoundPoint>> NozzleSoundSources(NozzleWindow wi
 // Lp per band (dB), LpA (dB(A)) and NR at the listener (x, y, z, m), written only with status 0
 // (nozzle_data_status.h). The sound power is axial for the wall and the ceiling with
 // Nozzle_Mounting 0 and perpendicular otherwise (always for the duct); its status is passed on.
-// 3 when no level can be formed (the listener at a nozzle, a room without volume, levels
-// beyond any rating). No nozzle gives 0 dB in every band, the LpA of that spectrum and NR 8.
+// 4 for a listener at a nozzle (nearer than sound::kNearestListener), 3 when no level can be
+// formed otherwise (a room without volume, levels beyond any rating). No nozzle gives 0 dB in every band, the LpA of that spectrum and NR 8.
 // A missing database or table is the error. The windows and their reports pass
 // y = Room_Width / 2, z = Room_OccupiedZoneHeight and x = 0 (wall) or Nozzle_X1.
 platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, float x, float y,

@@ -154,8 +154,11 @@ TEST_F(NozzleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
     int nb;
     int status;
   } cases[] = {
-      {__LINE__, NozzleWindow::Wall, 2.8f, 0, 1, 0, 1, kNozzleNoSoundLevel},  // at the nozzle
-      {__LINE__, NozzleWindow::Ceiling, 3, 0, 1, 0, 1, kNozzleNoSoundLevel},
+      // At the nozzle, and 0.3 m below it, where the point-source law would give more than the
+      // nozzle radiates.
+      {__LINE__, NozzleWindow::Wall, 2.8f, 0, 1, 0, 1, kNozzleListenerAtSource},
+      {__LINE__, NozzleWindow::Wall, 2.5f, 0, 1, 0, 1, kNozzleListenerAtSource},
+      {__LINE__, NozzleWindow::Ceiling, 3, 0, 1, 0, 1, kNozzleListenerAtSource},
       // A sound increase from an edited file beyond any finite level.
       {__LINE__, NozzleWindow::Wall, 1.8f, 0, 1, 3e38f, 1, kNozzleNoSoundLevel},
       // More nozzles than any room holds: refused at once.

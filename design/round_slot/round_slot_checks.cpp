@@ -2,12 +2,16 @@
 
 #include "design/round_slot/round_slot_placement.h"
 #include "design/round_slot/round_slot_types.h"
+#include "design/terminal/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {
 namespace {
 
 constexpr double kMinMountHeight = 2.0;
+// The highest flow per metre of a round slot diffuser, l/s·m: a few times the product tables'
+// top.
+constexpr double kLargestFlowPerMetre = 2000;
 
 std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
   return platform::InputCheckFailed(text, focus);
@@ -20,8 +24,22 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
   return std::nullopt;
 }
 
+std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
+  if (!AtMost(s.DuctDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+    return Fails("Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !", "Edit86");
+  }
+  if (!FitsInRow(s.DuctDiffuser_nl, s.DuctDiffuser_Diameter, s.Room_Length)) {
+    return Fails(kTooManyTerminals, "Edit81");
+  }
+  if (!FitsInRow(s.DuctDiffuser_nb, s.DuctDiffuser_Length, s.Room_Width)) {
+    return Fails(kTooManyTerminals, "Edit82");
+  }
+  return std::nullopt;
+}
+
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   const int mode = s.DuctDiffuser_Mode;
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (auto failed = SupplyTemperatureMissing(s, "Edit87")) return failed;
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
@@ -41,6 +59,9 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   if (!(s.Room_AllowedVelocity > 0)) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70");
   }
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit70");
+  }
   if (s.DuctDiffuser_Diameter == 0) return Fails("Определите диаметр воздуховода !", "Edit75");
   struct Given {
     bool zero;
@@ -55,6 +76,7 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   for (const Given& g : placement) {
     if (g.zero) return Fails("Выберите размещение !", g.focus);
   }
+  if (auto failed = DuctRangeCheck(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
   if (s.DuctDiffuser_MountHeight > s.Room_Height) {
     return Fails("Высота установки диффузора превышает высоту помещения !", "Edit85");

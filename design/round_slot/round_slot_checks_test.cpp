@@ -191,6 +191,20 @@ TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
        "Выберите размер диффузора !"},
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Mode = 5; },
        "Выберите способ раздачи воздуха !"},
+      // Values outside what is built: a plan of 2^31 ducts or a velocity of 10^-5 m/s took
+      // seconds to draw, a flow of 10^30 l/s·m reached the texts.
+      {__LINE__, [](ProjectState& s) { s.Room_Width = 1e30f; },
+       "Максимальная ширина помещения 1000м !"},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.00001f; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 1e30f; },
+       "Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_nl = 2147483647; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_nb = 65536; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, [](ProjectState& s) { s.Air_Flow = 1e30f; },
+       "Максимальный расход воздуха 1000000л/с !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

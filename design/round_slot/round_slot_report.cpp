@@ -10,6 +10,7 @@
 #include "design/round_slot/round_slot_types.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/text.h"
 
 namespace mur5::round_slot {
@@ -139,6 +140,10 @@ ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heatin
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :");
   for (ReportLine& line : ReportSoundPowerLines(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));
+  }
+  if (r.sound->listenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine));
+    return lines;
   }
   for (ReportLine& line :
        ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.sound->lp, r.sound->lpa, r.sound->nr)) {

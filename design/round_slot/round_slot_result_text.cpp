@@ -35,9 +35,12 @@ std::string CoolingLines(const DuctCoolingJets& jets) {
 }
 
 std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
-  return "\n" + sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime) +
-         "\n" + "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :" +
-         sound::PowerBandLines(level.lw, level.lwa) + "\n" +
+  const std::string power =
+      "\n" + sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime) +
+      "\n" + "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :" +
+      sound::PowerBandLines(level.lw, level.lwa) + "\n";
+  if (level.listenerAtSource) return power + "\n" + std::string(sound::kListenerAtSourceLine);
+  return power +
          Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)) +
          sound::PressureBandLines(level.lp, level.lpa, level.nr);

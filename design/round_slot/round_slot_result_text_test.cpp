@@ -13,6 +13,7 @@
 #include <string>
 
 #include "design/round_slot/round_slot_velocity.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/program_wording.h"
 #include "platform/core/text.h"
@@ -120,6 +121,12 @@ TEST(DuctResultText, LinesFollowTheValuesThere) {
        [](std::string t) {
          return Without(Without(t, "\nСредняя скорость воздуха в воздуховоде : vd = 3.2м/с"),
                         "\nПотери давления в диффузоре : dpt = 12.3Пa");
+       }},
+      // A listener at a diffuser: the power, and one line in place of the room level.
+      {__LINE__, [](ProjectState&, DuctResults& r) { r.sound->listenerAtSource = true; },
+       [&](std::string t) {
+         return t.substr(0, t.find("\nУровень звукового давления в помещении")) + "\n" +
+                std::string(sound::kListenerAtSourceLine);
        }},
       {__LINE__,
        [](ProjectState& s, DuctResults& r) {

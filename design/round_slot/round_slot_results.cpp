@@ -72,10 +72,10 @@ platform::Result<DuctResults> ComputeDuctResults(const ProjectState& s,
     r.vd = DuctMeanVelocity(s);
   }
   DuctSoundLevels level;
-  if (Diffuser_Lp(s, level.lw, level.lwa, level.lp, level.lpa, level.nr, s.DuctDiffuser_X1,
-                  s.DuctDiffuser_X3, s.Room_OccupiedZoneHeight) == kDuctFound) {
-    r.sound = level;
-  }
+  const int heard = Diffuser_Lp(s, level.lw, level.lwa, level.lp, level.lpa, level.nr,
+                                s.DuctDiffuser_X1, s.DuctDiffuser_X3, s.Room_OccupiedZoneHeight);
+  level.listenerAtSource = heard == kDuctListenerAtSource;
+  if (heard == kDuctFound || level.listenerAtSource) r.sound = level;
   return r;
 }
 

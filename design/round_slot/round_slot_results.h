@@ -42,6 +42,7 @@ struct DuctSoundLevels {
   sound::BandValues lp{};  // at the listener (DuctDiffuser_X1, DuctDiffuser_X3, zone height)
   float lpa = 0;
   int nr = 0;
+  bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 
 struct DuctResults {

@@ -51,6 +51,10 @@ int Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa, sound:
                                           s.DuctDiffuser_nl, s.DuctDiffuser_nb,
                                           s.DuctDiffuser_MountHeight);
   const auto level = sound::DesignRoomLevel(s, bands, q, sources, {x, y, z});
+  if (!level && level.error() == sound::NoRoomLevel::ListenerAtSource) {
+    sound::HandOutPower(bands, lw, lwa);
+    return kDuctListenerAtSource;
+  }
   if (!level) return kDuctNoLevel;
   sound::HandOutSound(bands, *level, lw, lwa, lp, lpa, nr);
   return kDuctFound;

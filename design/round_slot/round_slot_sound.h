@@ -20,8 +20,9 @@ float DuctBaseSoundPower(float qr);
 
 // The listener (x, y, z) in m: from the left wall, from the edge X3 is measured from, above
 // the floor. Every output starts at 0. kDuctOutside for qr outside 5.5 … 55 l/s per m;
-// kDuctNoData for a series or size without data; kDuctNoLevel when no finite level can be
-// formed (the listener at a diffuser, a room without volume, a grid of absurd counts).
+// kDuctNoData for a series or size without data; kDuctListenerAtSource with lw and lwa only for
+// a listener at a diffuser; kDuctNoLevel when no finite level can be formed (a room without
+// volume, a grid of absurd counts).
 int Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa, sound::BandValues& lp,
                 float& lpa, int& nr, float x, float y, float z);
 

@@ -123,12 +123,17 @@ TEST(DuctSound, QuietBandsAndAListenerAtADiffuser) {
   EXPECT_EQ(lp, sound::BandValues{});
   EXPECT_NEAR(lpa, 10 * std::log10(std::pow(10, 0.12) + std::pow(10, 0.1)), 1e-4);
   EXPECT_EQ(nr, 8);
-  // A listener at the first diffuser (the duct mounted at the height of the occupied zone)
-  // has no finite level: refused, not searched for ever.
-  s = Design();
-  nr = 9;
-  EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 3), kDuctNoLevel);
-  EXPECT_EQ(nr, 0);
+  // A listener at the first diffuser (the duct mounted at the height of the occupied zone), or
+  // 0.3 m below it, has no level the point-source law can give: the power alone is handed out.
+  for (float z : {3.0f, 2.7f}) {
+    SCOPED_TRACE(z);
+    s = Design();
+    nr = 9;
+    lwa = 0;
+    EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z), kDuctListenerAtSource);
+    EXPECT_EQ(nr, 0);
+    EXPECT_GT(lwa, 0);
+  }
   // A room without volume.
   s.Room_Width = 0;
   EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 3, 1.8f), kDuctNoLevel);

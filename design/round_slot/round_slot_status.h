@@ -25,7 +25,9 @@ inline constexpr int kDuctNoWallPoint = 5;
 // The jet runs down the wall but its wall jet starts at or below the floor: vH1 is given,
 // vH2 is 0.
 inline constexpr int kDuctNoFloorVelocity = 6;
-// No finite room level: the listener at a diffuser, a room without volume.
+// No finite room level: a room without volume.
 inline constexpr int kDuctNoLevel = 7;
+// The listener stands at a diffuser (nearer than sound::kNearestListener): no room level.
+inline constexpr int kDuctListenerAtSource = 8;
 
 }  // namespace mur5::round_slot

@@ -8,7 +8,7 @@ JetQuantities ComputeJetQuantities(const JetOutlet& o) {
   q.Tr = static_cast<float>(static_cast<double>(o.roomTemperature) + 273);
   q.Ts = o.supplyTemperatureK;
   q.Ar = static_cast<float>(std::sqrt(static_cast<double>(o.area)) *
-                            (static_cast<double>(q.Ts) - q.Tr) * kGravity / q.Tr / q.veff / q.veff);
+                            (static_cast<double>(q.Ts) - q.Tr) * o.constants.gravity / q.Tr / q.veff / q.veff);
   return q;
 }
 
@@ -55,7 +55,8 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
                    Trajectory trajectory)
     : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {
-  const double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  if (outlet.constants.radiansAs32Bit) radians = static_cast<float>(radians);
   m_tan = std::tan(radians);
   m_cos = std::cos(radians);
   m_rootArea = std::sqrt(static_cast<double>(outlet.area));
@@ -86,13 +87,16 @@ void JetMarch::Step() {
 }
 
 void JetMarch::Advance() {
-  if (!(x <= m_outlet.reach)) {
+  const float next = static_cast<float>(x + 0.01);
+  // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
+  // still for ever, whatever its reach, so it ends as one beyond its reach does.
+  if (!(x <= m_outlet.reach) || next == x) {
     m_ended = true;
     v = 0;
   }
   xp = x;
   yp = y;
-  x = static_cast<float>(x + 0.01);
+  x = next;
 }
 
 void JetMarch::StartBack() {

@@ -17,8 +17,22 @@
 namespace mur5::section {
 
 inline constexpr float kPi = 3.141593f;
-inline constexpr float kGravity = 9.79321f;  // m/s²
-inline constexpr float kSpread = 0.29f;      // a grille jet's spread coefficient, m
+inline constexpr float kGravity = 9.79321f;  // m/s², as a 32-bit value
+// The same constant where a terminal's jet writes it into double arithmetic.
+inline constexpr double kGravityDecimal = 9.79321;
+inline constexpr float kSpread = 0.29f;  // a grille jet's spread coefficient, m
+
+// How a terminal's jet holds two of its constants, down to the last bit of every trace: the
+// gravity in Ar and the angle in radians, kept in double or rounded to a 32-bit value.
+struct JetConstants {
+  double gravity = kGravity;
+  bool radiansAs32Bit = false;
+};
+// The grille (and the duct nozzles, whose start values are their own) take the 32-bit gravity
+// and keep the radians in double; the wall and ceiling nozzles write the decimal gravity into
+// double arithmetic and hold the angle in radians among their 32-bit working values.
+inline constexpr JetConstants kGrilleJetConstants{};
+inline constexpr JetConstants kNozzleJetConstants{kGravityDecimal, true};
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {
@@ -36,6 +50,7 @@ struct JetOutlet {
   // How far a march runs at most, m from the outlet (see JetMarch::Advance); every caller sets
   // it from the room (RoomReach).
   float reach = 0;
+  JetConstants constants = kGrilleJetConstants;
 };
 
 // The farthest distance a march in a room of length L and height H runs: a hundred rooms,
@@ -125,7 +140,8 @@ class JetMarch {
   void Step();
   // The previous point becomes the current one and x grows by 0.01 m. When the point just
   // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
-  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells).
+  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells). So does a step
+  // that no longer moves x (from 2^18 m on), whatever the reach: the march would stand still.
   void Advance();
   bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()

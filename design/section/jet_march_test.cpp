@@ -132,5 +132,24 @@ TEST(JetMarch, AMarchEndsBeyondItsReach) {
   EXPECT_LT(steps, 90000);  // 0.01 m steps (a 32-bit sum, a little longer each far out)
 }
 
+// A reach past 2^18 m (a room of some 2.6 km) is never passed: there a 0.01 m step no longer
+// moves the 32-bit distance. The march ends where it stands still instead of running for ever.
+TEST(JetMarch, AMarchEndsWhereItsStepStandsStill) {
+  JetOutlet o = Outlet(0, -8);
+  o.flow = 1e12f;
+  o.reach = RoomReach(2600, 30);
+  ASSERT_GT(o.reach, 262144);
+  JetMarch m = GrilleMarch(o);
+  m.x = 262143.9f;
+  int steps = 0;
+  while (m.v >= 0.1 && steps < 1000) {
+    m.Step();
+    ++steps;
+    m.Advance();
+  }
+  EXPECT_TRUE(m.Ended());
+  EXPECT_LT(steps, 1000);
+}
+
 }  // namespace
 }  // namespace mur5::section

@@ -1,8 +1,9 @@
 // The nozzle jet trace: the march with the nozzle's decay law against the trace written out
 // step by step in 32-bit floats, once in the wall nozzles' words (v = veff · d / (K · s),
-// b = √(0.5 ln(v / u)) · K · s, θ · π / 180) and once in the duct nozzles' (v = V0 · d / m / s,
-// b = m · s · √(0.5 ln(v / vt)), A · π · (1/180)), each velocity held at veff. Both give the
-// march's numbers bit for bit.
+// b = √(0.5 ln(v / u)) · K · s, the angle θ · π / 180 held as a 32-bit value, the gravity
+// 9.79321 in double) and once in the duct nozzles' (v = V0 · d / m / s, b = m · s ·
+// √(0.5 ln(v / vt)), A · π · (1/180), the 32-bit gravity), each velocity held at veff. Both give
+// the march's numbers bit for bit, the wall nozzles' with their jet constants.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +20,10 @@ struct Nozzle {
   float K, d, A, angle, flow, dT;
 };
 
-JetOutlet OutletOf(const Nozzle& n) {
+JetOutlet OutletOf(const Nozzle& n, JetConstants constants = kGrilleJetConstants) {
   JetOutlet o{n.d, n.d, n.A, n.angle, n.flow, 22, 295 + n.dT};
   o.reach = RoomReach(12, 4);
+  o.constants = constants;
   return o;
 }
 
@@ -36,10 +38,12 @@ std::vector<Written> WrittenTrace(const Nozzle& n, bool ductForm) {
   const float veff = static_cast<float>(0.001 * n.flow / n.A);
   const float Tr = static_cast<float>(22.0 + 273);
   const float Ts = static_cast<float>(295.0 + n.dT);
+  const double g = ductForm ? static_cast<double>(9.79321f) : 9.79321;
   const float Ar = static_cast<float>(std::sqrt(static_cast<double>(n.A)) * (Ts - static_cast<double>(Tr)) *
-                                      9.79321 / Tr / veff / veff);
+                                      g / Tr / veff / veff);
   const double pi = 3.141593f;
-  const double theta = ductForm ? n.angle * pi * (1.0 / 180) : n.angle * pi / 180;
+  const double theta =
+      ductForm ? n.angle * pi * (1.0 / 180) : static_cast<float>(n.angle * pi / 180);
   const double rootA = std::sqrt(static_cast<double>(n.A));
   const float xs = static_cast<float>(
       0.05 * std::ceil(ductForm ? static_cast<double>(n.d) / n.K * 6.6666667
@@ -75,14 +79,16 @@ constexpr Nozzle kNozzles[] = {
     {__LINE__, 0.14f, 0.16f, 0.0201f, -10, 300, 12},
     {__LINE__, 0.15f, 0.22f, 0.038f, 30, 900, -3},
     {__LINE__, 0.14f, 0.4f, 0.1257f, -30, 2500, 15},
+    // Ar on a rounding edge: the two gravities give neighbouring 32-bit values.
+    {__LINE__, 0.15f, 0.05f, 0.00196f, 12, 42, -5},
 };
 
 TEST(NozzleTrace, TheMarchIsTheTraceStepByStep) {
   for (const Nozzle& n : kNozzles) {
     SCOPED_TRACE(n.line);
-    const JetOutlet o = OutletOf(n);
-    const JetQuantities q = ComputeJetQuantities(o);
     for (const bool ductForm : {false, true}) {
+      const JetOutlet o = OutletOf(n, ductForm ? kGrilleJetConstants : kNozzleJetConstants);
+      const JetQuantities q = ComputeJetQuantities(o);
       const std::vector<Written> steps = WrittenTrace(n, ductForm);
       ASSERT_GT(steps.size(), 10u);
       JetMarch m(o, q, NozzleDecay(n.d, n.K, q.veff));

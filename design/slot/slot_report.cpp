@@ -13,6 +13,7 @@
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_types.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/number_row.h"
 #include "platform/core/text.h"
 
@@ -151,6 +152,8 @@ std::string ReadingLine(const SlotRatio& q) {
   }
 }
 
+std::string ReadingLine(const SlotMissing& m) { return SlotMissingText(m.what); }
+
 // The results of the case: the readings of the cold jets when cooling, the throw of the warm
 // jet when heating, then the pressure drop and the sound, each only where it was found.
 ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {
@@ -174,6 +177,10 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);
   for (ReportLine& line : ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));
+  }
+  if (r.sound->listenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
+    return lines;
   }
   ReportLines level = ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, r.sound->room.lp,
                                               r.sound->room.lpa, r.sound->room.nr);

@@ -82,9 +82,14 @@ class Readings {
                       x1 ? SlotRatioPath::X1Floor : SlotRatioPath::X2Floor, X);
   }
 
-  // Mode 8: both walls' velocities, the temperatures of the left wall only.
+  // Mode 8: both walls' velocities, the temperatures of the left wall only. The VE-15 has no
+  // jet data for the shares of this mode: one line says so in place of the four velocities.
   platform::Result<void> Unequal() {
     using enum SlotVelocityPlace;
+    if (m_s.SlotDiffuser_Type == kSlotSeriesVE15) {
+      m_r.readings.push_back(SlotMissing{SlotMissingReadings::UnequalWallVelocities});
+      return WallRatios(SlotRatioPath::X1Zone, SlotRatioPath::X1Floor, m_s.SlotDiffuser_X1);
+    }
     auto done = WallVelocities(&Diffuser_CoolLeft_vL, LeftWallZone, LeftWallFloor,
                                m_s.SlotDiffuser_X1);
     if (done) {
@@ -195,7 +200,8 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
                            s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight,
                            tables);
   if (!heard) return std::unexpected(heard.error());
-  if (*heard == kSlotFound) r.sound = level;
+  level.listenerAtSource = *heard == kSlotListenerAtSource;
+  if (*heard == kSlotFound || level.listenerAtSource) r.sound = level;
   r.soundFlowOutside = *heard == kSlotFlowOutside;
   return r;
 }

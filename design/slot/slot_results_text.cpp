@@ -73,16 +73,36 @@ std::string ReadingText(const SlotRatio& q) {
   return Format(format, SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
 }
 
+std::string ReadingText(const SlotMissing& m) { return SlotMissingText(m.what); }
+
 void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) {
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   text += "\n";
-  text += sound::SoundLevelLines(
-      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", level.lw,
-      level.lwa, s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa, level.room.nr);
+  constexpr const char* kPowerHeading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  if (level.listenerAtSource) {
+    text += "\n";
+    text += kPowerHeading;
+    text += sound::PowerBandLines(level.lw, level.lwa);
+    text += "\n\n";
+    text += sound::kListenerAtSourceLine;
+    return;
+  }
+  text += sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
+                                 level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
+
+const char* SlotMissingText(SlotMissingReadings what) {
+  switch (what) {
+    case SlotMissingReadings::UnequalWallVelocities:
+      return "Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
+             "налево + 1/3 направо";
+  }
+  return "";
+}
 
 const char* SlotRatioPathName(SlotRatioPath path) {
   switch (path) {

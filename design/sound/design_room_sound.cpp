@@ -18,6 +18,11 @@ std::expected<RoomSound, NoRoomLevel> DesignRoomLevel(
   return level;
 }
 
+void HandOutPower(const BandValues& lw, BandValues& lwOut, float& lwa) {
+  lwOut = lw;
+  lwa = AWeightedPower(lw);
+}
+
 void HandOutSound(const BandValues& lw, const RoomSound& level, BandValues& lwOut, float& lwa,
                   BandValues& lp, float& lpa, int& nr) {
   lwOut = lw;

@@ -27,5 +27,7 @@ std::expected<RoomSound, NoRoomLevel> DesignRoomLevel(
 // routines' outputs: LW per band, LWA, Lp per band, LpA and NR.
 void HandOutSound(const BandValues& lw, const RoomSound& level, BandValues& lwOut, float& lwa,
                   BandValues& lp, float& lpa, int& nr);
+// The sound power alone (LW per band and LWA), for a listener at a terminal.
+void HandOutPower(const BandValues& lw, BandValues& lwOut, float& lwa);
 
 }  // namespace mur5::sound

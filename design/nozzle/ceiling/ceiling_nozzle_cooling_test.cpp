@@ -71,6 +71,14 @@ TEST(CeilingNozzleCooling, LandingTestSetsTheFlag) {
       // An allowed velocity above the outlet velocity: the jet never has an envelope, so no
       // envelope point can land.
       {__LINE__, {.va = 16}, true, false, false},
+      // An RO-5 125 at 0.22623° towards the left wall, 63.05 l/s, 294.94 K into 23.91 °C, in a
+      // room 10.97 m high: its last left envelope point below the floor lies 0.12 mm beyond the
+      // left wall, 2.0708 m from the nozzle, with the jet's angle in radians held as a 32-bit
+      // value (kept in double it would lie 0.02 mm inside the room and the jet would land).
+      {__LINE__,
+       {.L = 17.04f, .H = 10.97f, .X1 = 2.0708f, .alpha = -0.22623f, .flow = 63.05f,
+        .Ts = 294.94f, .va = 0.191f, .d = 0.064f, .area = 0.003217f, .tr = 23.91f, .type = 1},
+       true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -187,15 +195,23 @@ std::pair<std::vector<platform::RecordedCall>, std::vector<platform::RecordedCal
 }
 
 // Jets of +α and −α draw mirror images about the nozzle axis: the side towards which each leans
-// swaps, and the vertical jet's two sides mirror each other.
+// swaps, and the vertical jet's two sides mirror each other. The two directions in radians are
+// 32-bit values, (270 ± α)·π/180 rounded each its own way, so a floor layer of one side may run
+// one 0.01 m step further than its mirror before both return to the point of impact.
 TEST(CeilingNozzleCooling, OppositeAnglesDrawMirrorImages) {
   const auto mirrored = [](const std::vector<platform::RecordedCall>& a,
                            const std::vector<platform::RecordedCall>& b, int axis) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-      EXPECT_NEAR(a[i].points[1].x - axis, axis - b[i].points[1].x, 1.0) << i;
-      EXPECT_NEAR(a[i].points[1].y, b[i].points[1].y, 1.0) << i;
+    ASSERT_NEAR(static_cast<double>(a.size()), static_cast<double>(b.size()), 1.0);
+    const auto same = [axis](const platform::RecordedCall& p, const platform::RecordedCall& q) {
+      EXPECT_NEAR(p.points[1].x - axis, axis - q.points[1].x, 1.0);
+      EXPECT_NEAR(p.points[1].y, q.points[1].y, 1.0);
+    };
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i + 1 < common; ++i) {
+      SCOPED_TRACE(i);
+      same(a[i], b[i]);
     }
+    same(a.back(), b.back());
   };
   for (const float alpha : {0.0f, 15.0f, 25.0f}) {
     SCOPED_TRACE(alpha);

@@ -61,7 +61,8 @@ MarchStart AlongTheJet(const CeilingNozzleJet& jet, float verticalFrom) {
 
 CeilingJetMarch::CeilingJetMarch(const CeilingNozzleJet& jet, const MarchStart& start)
     : m_jet(jet), m_start(start) {
-  const double theta = (D(start.angle) + 270) * section::kPi / 180;
+  // The direction in radians is one of the jet's 32-bit working values.
+  const double theta = F((D(start.angle) + 270) * section::kPi / 180);
   m_tan = std::tan(theta);
   m_cos = std::cos(theta);
   m_rootArea = std::sqrt(D(jet.A));

@@ -36,7 +36,7 @@ constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
 
 // The results block's running lines from 0.75 H: seven steps, then the two sound groups.
-constexpr int kResultY[] = {5100, 5174, 5249, 5324, 5399, 5473, 5548, 5623, 5698, 5773};
+constexpr int kResultY[] = {5100, 5174, 5249, 5324, 5399, 5473, 5548, 5623, 5698, 5773, 5847};
 
 // The lines of a section picture drawn in a jet's pen (cold blue or warm red), in order.
 std::vector<RecordedCall> JetLines(const RecordingCanvas& canvas, size_t from = 0) {
@@ -195,14 +195,15 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
        ReportResultsHeading(false), {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63",
                                      "Lp2000"}},
       // A weak warm jet turns back above the floor: its throw follows the velocities (and its
-      // 20 l/s lie below the sound table).
+      // 20 l/s lie below the sound table, which one line says in place of the sound).
       {"warm jet that turns back",
        [](ProjectState& s) {
          s.Supply_TemperatureK = 305;
          s.Nozzle_FlowPerNozzle = 20;
        },
        0, ReportResultsHeading(true),
-       {vH1, vH2, h1, h1max, dpt, inc}},
+       {vH1, vH2, h1, h1max, dpt, inc,
+        "Уровни звука не вычисляются : Vol = 20.0л/с вне данных изделия ( 44 - 139л/с )"}},
       // A strong one reaches the floor: no throw.
       {"warm jet that lands",
        [](ProjectState& s) {
@@ -238,7 +239,7 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
 
 // The pressure drop with one decimal below 25 Pa and none from 25 Pa on; a flow outside the
 // sound table of the axial nozzle leaves out both sound groups (the room level is made from
-// that sound power).
+// that sound power), and one line says why.
 TEST_F(CeilingNozzleReportTest, PressureDropFormatsAndMissingSound) {
   m_state.Nozzle_Mounting = 1;
   EXPECT_NE(Print().Page().FindText(
@@ -256,7 +257,11 @@ TEST_F(CeilingNozzleReportTest, PressureDropFormatsAndMissingSound) {
   m_state.Nozzle_FlowPerNozzle = 30;  // below the 44 l/s of the table's first row
   const std::vector<RecordedCall> lines = ReportResultLines(Print().Page());
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().text, "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].text,
+            "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ");
+  EXPECT_EQ(lines.back().text,
+            "Уровни звука не вычисляются : Vol = 30.0л/с вне данных изделия ( 44 - 139л/с )");
 }
 
 // The section is the window's: the same jet lines at the same room metres, drawn with the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/nozzle/ceiling/ceiling_nozzle_heating.h"
+#include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_room_sound.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "platform/core/program_folder.h"
@@ -106,6 +107,10 @@ TEST_F(CeilingNozzleTextTest, ConditionalElements) {
        {"h1 = ", "h1max = "}},
       {__LINE__, "a warm jet that reaches the floor has velocities but no throw",
        [](ProjectState& s) { s.Supply_TemperatureK = 303; }, 0, {"vH1", "vH2"}, {"выброс"}},
+      {__LINE__, "a type from an edited file: one line for the size, none with empty names",
+       [](ProjectState& s) { s.Nozzle_Type = 2; }, 1,
+       {std::string(nozzle::kNozzleSizeUnknownLine) + "\nПриток воздуха : Потолок"},
+       {"Типоразмер сопла :", "Размер : "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -9,13 +9,15 @@
 
 namespace mur5::testing {
 
-// A ZU-4 outlet of d m with the area π d² / 4 (or `area`), in the ceiling of a room L × H m with
-// its zone at 1.8 m, 22 °C and va m/s, X1 m from the left wall and X2 from the right, blowing
-// `flow` l/s at α° from the vertical, Ts K.
+// A ZU-4 outlet (or `type`) of d m with the area π d² / 4 (or `area`), in the ceiling of a room
+// L × H m with its zone at 1.8 m, tr °C and va m/s, X1 m from the left wall and X2 from the
+// right, blowing `flow` l/s at α° from the vertical, Ts K.
 struct CeilingJet {
   float L = 8, H = 3.05f, X1 = 4, alpha = 0, flow = 30, Ts = 287, va = 0.2f;
   float d = 0.05f, area = 0;
   float X2 = -1;  // −1: L − X1
+  float tr = 22;
+  int type = 0;
 };
 
 inline ProjectState CeilingDesign(const CeilingJet& j) {
@@ -24,10 +26,10 @@ inline ProjectState CeilingDesign(const CeilingJet& j) {
   s.Room_Width = 6;
   s.Room_Height = j.H;
   s.Room_OccupiedZoneHeight = 1.8f;
-  s.Room_Temperature = 22;
+  s.Room_Temperature = j.tr;
   s.Room_AllowedVelocity = j.va;
   s.Supply_TemperatureK = j.Ts;
-  s.Nozzle_Type = 0;
+  s.Nozzle_Type = j.type;
   s.Nozzle_Mode = 2;
   s.Nozzle_X1 = j.X1;
   s.Nozzle_X2 = j.X2 < 0 ? j.L - j.X1 : j.X2;

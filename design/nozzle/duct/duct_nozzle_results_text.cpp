@@ -44,7 +44,7 @@ void RefreshDuctVelocityClass(ProjectState& s) {
 
 platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
-  std::string text;
+  std::string text = kNozzleSizeUnknownLine;
   DuctNozzleSizeLine(s, text);
   if (s.Nozzle_Mode == kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
   if (s.Nozzle_Mode == kNozzleTwoDucts) text += "\nПриток воздуха : Противоположные воздуховоды";

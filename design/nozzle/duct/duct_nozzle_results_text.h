@@ -27,7 +27,8 @@ int DuctNozzleSizeLine(const ProjectState& s, std::string& line);
 // without a duct, or a duct without a diameter, keeps both.
 void RefreshDuctVelocityClass(ProjectState& s);
 
-// The text of "Результаты": the type and size, the supply ("Один воздуховод" or
+// The text of "Результаты": the type and size (kNozzleSizeUnknownLine outside the tables), the
+// supply ("Один воздуховод" or
 // "Противоположные воздуховоды"), the installation and jet angles, the criteria and outlet
 // lines, the velocities when their routine gives them, then the pressure drop and the sound
 // blocks of the perpendicular mounting with the listener under the first duct (x = Nozzle_X1).

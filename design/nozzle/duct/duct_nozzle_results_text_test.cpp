@@ -14,6 +14,8 @@
 #include "design/nozzle/duct/duct_nozzle_opposite_cooling.h"
 #include "design/nozzle/duct/duct_nozzle_opposite_heating.h"
 #include "design/nozzle/duct/duct_nozzle_test_designs.h"
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -88,16 +90,20 @@ TEST_F(DuctNozzleTextTest, ConditionalLines) {
         power, room},
        {}},
       {__LINE__, "a type outside the table", [](ProjectState& s) { s.Nozzle_Type = 2; },
-       {"\nПриток воздуха", dpt}, {"Тип сопла"}},
+       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt}, {"Тип сопла"}},
       {__LINE__, "a size outside the type's list", [](ProjectState& s) { s.Nozzle_SizeIndex = 5; },
-       {"\nПриток воздуха", dpt}, {"Тип сопла"}},
+       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt}, {"Тип сопла"}},
       {__LINE__, "a negative size index", [](ProjectState& s) { s.Nozzle_SizeIndex = -1; },
-       {"\nПриток воздуха"}, {"Тип сопла"}},
+       {kNozzleSizeUnknownLine, "\nПриток воздуха"}, {"Тип сопла"}},
       {__LINE__, "a duct velocity class outside the tables",
-       [](ProjectState& s) { s.Nozzle_DuctVelocityClass = 6; }, {head, velocities, "rt = 1.0с"},
+       [](ProjectState& s) { s.Nozzle_DuctVelocityClass = 6; },
+       {head, velocities, "rt = 1.0с",
+        "\nПотери давления не вычисляются : нет данных изделия для этого сопла",
+        "\n\nУровни звука не вычисляются : нет данных изделия для этого сопла"},
        {"dpt =", power, room}},
       {__LINE__, "a negative class", [](ProjectState& s) { s.Nozzle_DuctVelocityClass = -1; },
-       {head}, {"dpt =", power, room}},
+       {head, "Потери давления не вычисляются", "Уровни звука не вычисляются"},
+       {"dpt =", power, room}},
       {__LINE__, "a warm jet blown onto the floor: no velocities",
        [](ProjectState& s) {
          s.Supply_TemperatureK = 297;
@@ -126,6 +132,28 @@ TEST_F(DuctNozzleTextTest, ConditionalLines) {
   odd.Nozzle_Type = -1;
   EXPECT_EQ(DuctNozzleSizeLine(odd, line), 1);
   EXPECT_EQ(line, "kept");
+}
+
+// A ZU-4 220 blowing 222 l/s leaves its outlet at 5.95 m/s, below both tables of the
+// perpendicular mounting: one line each says so where the pressure drop and the sound would
+// stand, with the range of the data (the sound's by the duct velocity class), and the text ends
+// there.
+TEST_F(DuctNozzleTextTest, OutletVelocityOutsideTheTablesIsToldInPlaceOfItsLines) {
+  ProjectState s = m_state;
+  s.Nozzle_SizeIndex = 4;
+  StoreNozzleOutlet(s);
+  s.Nozzle_FlowPerNozzle = 222;
+  s.Nozzle_DuctVelocityClass = 0;
+  const std::string text = Text(s);
+  EXPECT_NE(text.find("\nСкорость воздуха в живом сечении сопла : veff = 5.95м/с"),
+            std::string::npos);
+  EXPECT_NE(text.find("\nПотери давления не вычисляются : veff = 5.95м/с вне данных изделия "
+                      "( 7 - 30м/с )\n\nУровень шума"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(text.ends_with("\n\nУровни звука не вычисляются : veff = 5.95м/с вне данных "
+                             "изделия ( 6.3 - 23.0м/с )"))
+      << text;
 }
 
 // dT and the mode choose the routine: equal temperatures cool, 0.05 K warmer heats.

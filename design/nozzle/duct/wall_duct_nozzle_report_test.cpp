@@ -17,6 +17,8 @@
 #include "design/nozzle/duct/duct_nozzle_heating.h"
 #include "design/nozzle/duct/duct_nozzle_opposite_cooling.h"
 #include "design/nozzle/duct/duct_nozzle_opposite_heating.h"
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_picture.h"
@@ -108,8 +110,16 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
       // No velocities (a mode of the other window): the pressure drop moves up to 0.794 H.
       {__LINE__, NozzleReportKind::Wall, 2, 1, 1, 3,
        {{"Скорость воздуха в струе", 0}, {"Потери давления", 0.794}}},
-      // No sound power (a size outside the tables) takes the room level with it.
-      {__LINE__, NozzleReportKind::Wall, 0, 0, 9, 3, {{kNoise, 0.827}, {kPower, 0}, {kLevel, 0}}},
+      // A size outside the tables: one line for the size, and the missing sound power, which
+      // takes the room level with it, told in one line below the fan noise.
+      {__LINE__, NozzleReportKind::Wall, 0, 0, 9, 3,
+       {{nozzle::kNozzleSizeUnknownLine, 0.75},
+        {"Типоразмер сопла : ", 0},
+        {kNoise, 0.827},
+        {"Уровни звука не вычисляются : нет данных изделия для этого сопла", 0.838},
+        {kPower, 0},
+        {kLevel, 0}}},
+      {__LINE__, NozzleReportKind::Duct, 3, 1, 9, 3, {{nozzle::kNozzleSizeUnknownLine, 0.75}}},
       // The duct page is perpendicular whatever the mounting.
       {__LINE__, NozzleReportKind::Duct, 3, 0, 1, 3,
        {{"Потери давления ( перпендикулярнaя установка ) : dpt = 20.0Пa", 0.816},
@@ -137,6 +147,25 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].fontHeight, c.kind == NozzleReportKind::Wall ? 72 : 67);
   }
+}
+
+// The duct page follows the window: a ZU-4 220 at 222 l/s (5.95 m/s) lies below the tables of
+// the pressure drop and the sound, and a line each says so in their place.
+TEST_F(NozzleReportTest, OutletVelocityOutsideTheTablesIsToldOnTheDuctPage) {
+  m_state.Nozzle_Mode = 3;
+  m_state.Nozzle_SizeIndex = 4;
+  StoreNozzleOutlet(m_state);
+  m_state.Nozzle_FlowPerNozzle = 222;
+  m_state.Nozzle_DuctVelocityClass = 0;
+  const std::vector<RecordedCall> lines = ReportResultLines(Page(NozzleReportKind::Duct));
+  ASSERT_GE(lines.size(), 3u);
+  const size_t n = lines.size();
+  EXPECT_EQ(lines[n - 3].text,
+            "Потери давления не вычисляются : veff = 5.95м/с вне данных изделия ( 7 - 30м/с )");
+  EXPECT_EQ(lines[n - 2].text,
+            "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ");
+  EXPECT_EQ(lines[n - 1].text,
+            "Уровни звука не вычисляются : veff = 5.95м/с вне данных изделия ( 6.3 - 23.0м/с )");
 }
 
 // The blocks of both pages at their places, with the texts that differ, and no text over

@@ -28,6 +28,7 @@ WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
   j.outlet.roomTemperature = s.Room_Temperature;
   j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
   j.outlet.reach = section::RoomReach(j.L, j.RH);
+  j.outlet.constants = section::kNozzleJetConstants;
   j.q.Tr = F(D(s.Room_Temperature) + 273);
   j.q.Ts = s.Supply_TemperatureK;
   // Without an outlet velocity the Archimedes number would divide by zero; such a jet is

@@ -16,6 +16,7 @@
 #include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
 #include "design/project/wording.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -100,10 +101,29 @@ TEST_F(WallNozzleTextTest, ConditionalElements) {
          s.Criteria_ReverberationTime = 0;
        },
        24.96, {"dpt = 105Па\n\n\nУровень звуковой мощности"}, {"inc =", "rt ="}},
-      {__LINE__, "a flow outside the sound grid (axial 64 … 208 l/s): no sound blocks",
+      {__LINE__, "a flow outside the sound grid (axial 64 … 208 l/s): one line for the sound",
        [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 220; }, 24.96,
-       {"veff = 29.17м/с", "vH2 ", "dpt = 510Па", "rt = 1.0с"},
+       {"veff = 29.17м/с", "vH2 ", "dpt = 510Па",
+        "rt = 1.0с\n\nУровни звука не вычисляются : Vol = 220.0л/с вне данных изделия "
+        "( 64 - 208л/с )"},
        {"Уровень звуковой мощности", "LW63", "Уровень звукового давления", "NR ="}},
+      {__LINE__, "perpendicular above 30 m/s: one line for the pressure drop",
+       [](ProjectState& s) {
+         s.Nozzle_Mounting = 1;
+         s.Nozzle_FlowPerNozzle = 240;
+       },
+       24.96,
+       {"\nПотери давления не вычисляются : veff = 31.82м/с вне данных изделия ( 7 - 30м/с )\n"},
+       {"dpt ="}},
+      {__LINE__, "a size from an edited file: one line for the size, none with empty names",
+       [](ProjectState& s) { s.Nozzle_SizeIndex = 9; }, 24.96,
+       {std::string(kNozzleSizeUnknownLine) + "\nПриток воздуха : Одна стена"},
+       {"Типоразмер сопла :", "Размер : "}},
+      {__LINE__, "nozzles at the height of the occupied zone: their power, and a line for the level",
+       [](ProjectState& s) { s.Nozzle_MountHeight = s.Room_OccupiedZoneHeight, s.Nozzle_X3 = 3; },
+       24.96,
+       {"LWA = ", "\n\n" + std::string(sound::kListenerAtSourceLine)},
+       {"Уровень звукового давления в помещении", "NR ="}},
       {__LINE__, "opposite walls in heating", [](ProjectState& s) {
          s.Nozzle_Mode = 1;
          s.Supply_TemperatureK = 303;
