@@ -11,6 +11,8 @@
 // its coordinates (a line that would go missing).
 //
 // Input: byte 0 the family, byte 1 the mode, then any number of (field byte, 4 value bytes).
+// AIR_SWEEP_FAMILY=<n> sweeps family n alone (0 slot, 1 round slot, 2 wall, 3 ceiling, 4 duct
+// nozzles), so that each family can be run for its own count of designs.
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -518,7 +520,11 @@ void UseSampleData() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseSampleData();
   air_fuzz::FuzzInput in(data, size);
-  const Family& family = Families()[in.Byte() % Families().size()];
+  static const char* only = std::getenv("AIR_SWEEP_FAMILY");  // empty: not set
+  const size_t picked = in.Byte();
+  const bool forced = only != nullptr && *only != '\0';
+  const Family& family =
+      Families()[(forced ? static_cast<size_t>(std::atoi(only)) : picked) % Families().size()];
   ProjectState s = family.design(in.Byte() % family.modes);
   while (!in.Empty()) {
     const Field& field = family.fields[in.Byte() % family.fields.size()];

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/fixture_files.h"
@@ -140,6 +141,15 @@ TEST_F(CeilingResultTextTest, PiecesLeftOutOrChosenByTheDesign) {
   text = Text(s, CeilingSeries::DA1);
   EXPECT_FALSE(Has(text, "inc = "));
   EXPECT_FALSE(Has(text, "rt = "));
+
+  // An occupied zone 0.3 m below the ceiling: the power, and one line for the room level.
+  s = m_state;
+  s.Diffuser_SizeIndex = 0;
+  s.Room_OccupiedZoneHeight = s.Room_Height - 0.3f;
+  text = Text(s, CeilingSeries::RA5);
+  EXPECT_TRUE(Has(text, "\n\n" + std::string(sound::kListenerAtSourceLine))) << text;
+  EXPECT_TRUE(Has(text, "LWA = "));
+  EXPECT_FALSE(Has(text, "\nLp2000 = "));
 
   // Supply as warm as the room: the difference prints 0.0.
   s = m_state;

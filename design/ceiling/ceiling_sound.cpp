@@ -174,9 +174,11 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
 
   const BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
   const auto level = sound::DesignRoomLevel(s, lw, q, CeilingSoundSources(s), {x, y, z});
-  if (!level) return kCeilingNoSoundLevel;
+  out.listenerAtSource = !level && level.error() == sound::NoRoomLevel::ListenerAtSource;
+  if (!level && !out.listenerAtSource) return kCeilingNoSoundLevel;
   out.lw = lw;
   out.lwa = sound::AWeightedPower(lw);
+  if (out.listenerAtSource) return kCeilingListenerAtSource;
   out.room = *level;
   return kCeilingValueFound;
 }

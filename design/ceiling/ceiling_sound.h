@@ -30,6 +30,7 @@ struct DiffuserSound {
   sound::BandValues lw{};  // dB, one diffuser, none below 0
   float lwa = 0;           // dB(A)
   sound::RoomSound room;   // Lp per band (dB), LpA (dB(A)) and NR at the listener
+  bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 
 // The diffuser centres, row i = 0 … Diffuser_nl − 1 outside and column j = 0 … Diffuser_nb − 1
@@ -48,8 +49,8 @@ float CeilingSoundArea(CeilingSeries series, int sizeIndex);
 // at 25, 50, 100 %, linear in the opening between them.
 // kCeilingUnknownProduct: a size the series lacks, and for the RE-1 and the DA-1 a register the
 // series lacks or an opening outside 25 … 100 %. kCeilingNoData: the table ends before a row
-// it needs. kCeilingNoSoundLevel: the listener at a diffuser (an occupied zone as high as the
-// room), a room without volume. A missing database or table is the error.
+// it needs. kCeilingListenerAtSource, with the power only: the listener at a diffuser (an
+// occupied zone less than 0.5 m below the ceiling). kCeilingNoSoundLevel: a room without volume. A missing database or table is the error.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, DiffuserSound& out,
                                   float x, float y, float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());

@@ -246,10 +246,6 @@ TEST_F(CeilingSoundTest, StatusesWithoutValues) {
        kCeilingUnknownProduct},
       {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Diffuser_Opening = 101; },
        kCeilingUnknownProduct},
-      {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-       kCeilingNoSoundLevel},
-      {__LINE__, CeilingSeries::RA5, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-       kCeilingNoSoundLevel},
       {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Room_Width = 0; },
        kCeilingNoSoundLevel},
   };
@@ -268,6 +264,29 @@ TEST_F(CeilingSoundTest, StatusesWithoutValues) {
     EXPECT_EQ(*status, c.status);
     EXPECT_EQ(out.lwa, -1);
     EXPECT_EQ(out.room.nr, -1);
+  }
+}
+
+// An occupied zone at the ceiling, or 0.3 m below it, puts the listener at a diffuser, where
+// the point-source law gives more than the diffuser radiates: the power, and no room level.
+TEST_F(CeilingSoundTest, AListenerAtADiffuserGetsThePowerOnly) {
+  for (CeilingSeries series : {CeilingSeries::RE1, CeilingSeries::RA5}) {
+    for (float zone : {3.0f, 2.7f}) {
+      SCOPED_TRACE(zone);
+      ProjectState s = m_state;
+      s.Diffuser_SizeIndex = series == CeilingSeries::RA5 ? 0 : 3;
+      s.Diffuser_Register = 4;
+      s.Diffuser_FlowPerDiffuser = 100;
+      s.Room_OccupiedZoneHeight = zone;
+      DiffuserSound out;
+      out.room.nr = -1;
+      auto status = Sound(s, series, out);
+      ASSERT_TRUE(status) << mur5::DescribeError(status.error());
+      EXPECT_EQ(*status, kCeilingListenerAtSource);
+      EXPECT_TRUE(out.listenerAtSource);
+      EXPECT_GT(out.lwa, 0);
+      EXPECT_EQ(out.room.nr, -1);
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The jet picture of the recorded case in the printed section, with the pen of width 3.
 void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const ProjectState& s,

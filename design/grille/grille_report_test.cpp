@@ -278,7 +278,9 @@ TEST_F(GrilleReportTest, JetsRisingFromOppositeWallsWarnWhilePrinting) {
   EXPECT_EQ(m_services->Messages()[0].caption, kWarningCaption);
   EXPECT_TRUE(LinesIn(job, platform::colors::Blue).empty());
   // No velocity lines in the ceiling case, but the line that says why.
-  for (const std::string& t : ResultTexts(job)) EXPECT_EQ(t.find("vH1"), std::string::npos) << t;
+  for (const std::string& t : ResultTexts(job)) {
+    EXPECT_FALSE(t.starts_with("Скорость воздуха в струе")) << t;
+  }
   EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
 }
 
@@ -293,7 +295,9 @@ TEST_F(GrilleReportTest, WarmJetsRisingFromOppositeWallsSayWhyTheyGiveNoVelociti
   EXPECT_TRUE(job.Ended());
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(LinesIn(job, platform::colors::Red).empty());
-  for (const std::string& t : ResultTexts(job)) EXPECT_EQ(t.find("vH1"), std::string::npos) << t;
+  for (const std::string& t : ResultTexts(job)) {
+    EXPECT_FALSE(t.starts_with("Скорость воздуха в струе")) << t;
+  }
   EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
 }
 

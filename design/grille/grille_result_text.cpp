@@ -12,6 +12,7 @@
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -19,7 +20,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = IsHeatingDesign(s);

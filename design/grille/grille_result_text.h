@@ -42,7 +42,7 @@ platform::Result<GrilleResults> ComputeGrilleResults(
 // Told in place of the velocities when the jets from opposite walls reach the ceiling before
 // the middle of the room (the section then shows no jet).
 inline constexpr const char* kCeilingJetsLine =
-    "Скорости воздуха в струе не вычисляются : струи достигают потолка до середины помещения";
+    "vH1, vH2 не вычисляются : струи поднимаются к потолку";
 
 // The two jet velocity lines ("< 0.10м/с" below 0.1 m/s) when the velocity routine found them,
 // kCeilingJetsLine in the ceiling case of opposite walls, none otherwise.

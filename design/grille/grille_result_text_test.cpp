@@ -286,9 +286,10 @@ TEST_F(GrilleResultTextTest, AnAbsurdFlowStillGivesTheResultsAtOnce) {
   }
 }
 
-// A room some 300 km long (or high) passes every check; the wall jets and outlines walked in
-// 0.01 m steps of a float up to its walls stand still from 2^18 m, and once never came back.
-// Each way the jet is drawn now ends there, the picture and the results at once.
+// A room some 300 km long (or high): the wall jets and outlines walked in 0.01 m steps of a
+// float up to its walls stand still from 2^18 m, and once never came back. The tab refuses
+// such a room now; each way the jet is drawn still ends there, the picture and the results at
+// once.
 TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
   struct Case {
     int line;
@@ -312,9 +313,8 @@ TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
     m_s.Grille_FlowPerGrille = c.flow;
     m_s.Supply_TemperatureK = 295 + c.dT;
     m_s.Grille_SupplyMode = c.mode;
-    for (const auto& refused : {GrilleResultsCheck(m_s), JetInputCheck(m_s)}) {
-      ASSERT_FALSE(refused) << refused->text;
-    }
+    EXPECT_TRUE(GrilleResultsCheck(m_s));
+    if (auto refused = JetInputCheck(m_s)) FAIL() << refused->text;
     const auto start = std::chrono::steady_clock::now();
     platform::RecordingCanvas image(890, 506);
     GrilleJetCases flags;

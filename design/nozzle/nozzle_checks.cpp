@@ -5,7 +5,7 @@
 #include "design/nozzle/nozzle_placement.h"
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/nozzle_types.h"
-#include "design/terminal/plausible_ranges.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 

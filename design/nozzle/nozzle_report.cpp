@@ -9,6 +9,7 @@
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -16,7 +17,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr double kGroupStep = 0.022;  // before the heading of a sound group

@@ -11,6 +11,7 @@
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Why a value of a key on a product grid is missing: the key outside the grid, or no data.
 std::string MissingReason(const char* what, const char* keyFormat, std::optional<float> key,

@@ -1,7 +1,7 @@
 #pragma once
 // A number as a results text or a report shows it. A value that is not finite, or so large
 // that no design gives it (10^12 and more: a 39-digit float from a damaged file), is not shown
-// as a number: the text says "не вычисляется" instead, never "inf", "nan" or the digits.
+// as a number: its line says "не вычисляется" instead, never "inf", "nan" or the digits.
 
 #include <string>
 
@@ -13,7 +13,8 @@ inline constexpr const char* kNotComputed = "не вычисляется";
 bool IsShownNumber(double value);
 
 // platform::Format(format, value) for a value IsShownNumber takes (`format` holds exactly one
-// floating-point conversion), else kNotComputed.
-std::string ShownNumber(const char* format, double value);
+// floating-point conversion); else the line is left with the text before the conversion, less
+// a closing "=" or ":", and kNotComputed: "длина = %1.1fм" gives "длина не вычисляется".
+std::string ShownLine(const char* format, double value);
 
 }  // namespace mur5

@@ -2,7 +2,7 @@
 
 #include "design/round_slot/round_slot_placement.h"
 #include "design/round_slot/round_slot_types.h"
-#include "design/terminal/plausible_ranges.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {

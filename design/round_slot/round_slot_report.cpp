@@ -11,6 +11,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::round_slot {
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr float kPagePi = 3.141593f;  // the page's π for the duct velocity
@@ -106,19 +107,21 @@ void AddJetLines(ReportLines& lines, const DuctResults& r, bool heating) {
     return;
   }
   if (!r.cooling) return;
-  auto add = [&lines](const char* indent, const DuctJetVelocities& v) {
-    for (std::string& line : DuctJetVelocityTexts(indent, v)) lines.emplace_back(std::move(line));
+  auto add = [&lines](const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
+    for (std::string& line : DuctJetVelocityTexts(indent, v, betweenDucts)) {
+      lines.emplace_back(std::move(line));
+    }
   };
   if (!r.cooling->second) {
-    add("", r.cooling->first);
+    add("", r.cooling->first, false);
     return;
   }
+  const bool between = r.cooling->secondAgainst == DuctSecondJet::ServedSpace;
   lines.emplace_back("Левая стена :");
-  add("   ", r.cooling->first);
-  lines.emplace_back(r.cooling->secondAgainst == DuctSecondJet::RightWall
-                         ? "Правая стена :"
-                         : "Пространство, обслуживаемое воздухораспределителем :");
-  add("   ", *r.cooling->second);
+  add("   ", r.cooling->first, false);
+  lines.emplace_back(between ? "Пространство, обслуживаемое воздухораспределителем :"
+                             : "Правая стена :");
+  add("   ", *r.cooling->second, between);
 }
 
 ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {

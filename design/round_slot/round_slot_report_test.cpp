@@ -214,6 +214,22 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
              indented,
              drop,
              sound})},
+      // Ducts 4 cm apart: the inner jet has no point before the middle and says so in one
+      // line; the left-wall jet keeps its lines.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.DuctDiffuser_Mode = 3;
+         UseThreeDucts(s);
+         s.DuctDiffuser_dl = 0.04f;
+       },
+       19, cooling,
+       join({head,
+             {"Левая стена :"},
+             indented,
+             {"Пространство, обслуживаемое воздухораспределителем :",
+              "   vH1, vH2 не вычисляются : воздуховоды стоят слишком близко друг к другу"},
+             drop,
+             sound})},
       {__LINE__,
        [](ProjectState& s) {
          s.DuctDiffuser_Mode = 4;

@@ -10,6 +10,7 @@
 #include "design/section/heating_throw_message.h"
 #include "design/section/plane_jet.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::round_slot {
@@ -17,21 +18,24 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
-std::string JetLines(const char* indent, const DuctJetVelocities& v) {
-  const std::array<std::string, 2> lines = DuctJetVelocityTexts(indent, v);
-  return "\n" + lines[0] + "\n" + lines[1];
+std::string JetLines(const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
+  std::string text;
+  for (const std::string& line : DuctJetVelocityTexts(indent, v, betweenDucts)) {
+    text += "\n" + line;
+  }
+  return text;
 }
 
 std::string CoolingLines(const DuctCoolingJets& jets) {
-  if (!jets.second) return JetLines("", jets.first);
+  if (!jets.second) return JetLines("", jets.first, false);
   constexpr const char* kIndent = "     ";
-  return "\nЛевая стена :" + JetLines(kIndent, jets.first) +
-         (jets.secondAgainst == DuctSecondJet::RightWall
-              ? "\nПравая стена :"
-              : "\nПространство, обслуживаемое воздухораспределителем :") +
-         JetLines(kIndent, *jets.second);
+  const bool between = jets.secondAgainst == DuctSecondJet::ServedSpace;
+  return "\nЛевая стена :" + JetLines(kIndent, jets.first, false) +
+         (between ? "\nПространство, обслуживаемое воздухораспределителем :"
+                  : "\nПравая стена :") +
+         JetLines(kIndent, *jets.second, between);
 }
 
 std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
@@ -48,7 +52,27 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
 
 }  // namespace
 
-std::array<std::string, 2> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v) {
+std::string DuctJetMissingText(int status, bool betweenDucts) {
+  const char* why = "нет данных изделия";
+  switch (status) {
+    case kDuctNoJet: why = "струя не образуется"; break;
+    case kDuctNoCase: why = "струя не достигает стены и пола и не затухает"; break;
+    // The wall, or the middle to the next duct, lies before the first point of the march.
+    case kDuctNoWallPoint:
+      why = betweenDucts ? "воздуховоды стоят слишком близко друг к другу"
+                         : "воздуховод стоит слишком близко к стене";
+      break;
+    default: break;
+  }
+  return std::string("vH1, vH2 не вычисляются : ") + why;
+}
+
+std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v,
+                                              bool betweenDucts) {
+  // Without a floor velocity the wall jet still gives vH1; vH2 is its 0.
+  if (v.status != kDuctFound && v.status != kDuctNoFloorVelocity) {
+    return {std::string(indent) + DuctJetMissingText(v.status, betweenDucts)};
+  }
   return {
       VelocityText(std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1", v.vH1),
       VelocityText(std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/round_slot/round_slot_results.h"
 #include "design/lookup/table_source.h"
@@ -22,7 +23,13 @@ std::string DuctSizeName(const ProjectState& s);
 // в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с" and "Скорость воздуха в струе на
 // уровне пола : vH2 = %1.2fм/с", each "… < 0.10м/с" below 0.1 m/s and for a value that is not
 // a number. The window and the printed page word them alike.
-std::array<std::string, 2> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v);
+// A jet its routine could not compute has one line instead, after `indent`, saying why
+// (DuctJetMissingText); `betweenDucts` names the middle between two ducts as the jet's wall.
+std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v,
+                                              bool betweenDucts = false);
+
+// "vH1, vH2 не вычисляются : …" with the reason of `status`.
+std::string DuctJetMissingText(int status, bool betweenDucts);
 
 // The results text of `r`: the size and the temperatures, the flow per metre, the jet lines of
 // the mode (a velocity below 0.1 m/s, or not a number, as "< 0.10м/с"), vd and dpt, and the

@@ -268,6 +268,46 @@ TEST_F(DuctResultsTest, JetsByModeAndDuctCount) {
   }
 }
 
+// A jet that cannot be computed says why in one line where its velocities would stand, and
+// takes nothing else with it: the inner jet of ducts 4 cm apart has no point before the middle,
+// the left-wall jet keeps its lines; a jet carried past wall and floor by an allowed velocity
+// below 0.1 m/s falls in no case.
+TEST_F(DuctResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
+  ProjectState s = Design();
+  s.DuctDiffuser_dl = 0.04f;
+  auto r = ComputeDuctResults(s);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_TRUE(r->cooling && r->cooling->second);
+  EXPECT_EQ(r->cooling->first.status, kDuctFound);
+  EXPECT_EQ(r->cooling->second->status, kDuctNoWallPoint);
+  const std::string text = DuctResultText(s, *r);
+  EXPECT_NE(text.find("\nЛевая стена :\n     Скорость воздуха в струе на границе обслуживаемой "
+                      "зоны : vH1 "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nПространство, обслуживаемое воздухораспределителем :\n     vH1, vH2 "
+                      "не вычисляются : воздуховоды стоят слишком близко друг к другу\n"),
+            std::string::npos)
+      << text;
+
+  s = Design();
+  s.DuctDiffuser_Mode = 0;
+  s.DuctDiffuser_nl = 1;
+  s.Room_AllowedVelocity = 0.01f;
+  s.DuctDiffuser_X1 = 6;
+  s.Room_Height = 40;
+  s.DuctDiffuser_MountHeight = 39;
+  s.Supply_TemperatureK = 294.9f;
+  s.DuctDiffuser_FlowPerMetre = 10;
+  r = ComputeDuctResults(s);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_TRUE(r->cooling);
+  EXPECT_EQ(r->cooling->first.status, kDuctNoCase);
+  EXPECT_NE(DuctResultText(s, *r).find(
+                "\nvH1, vH2 не вычисляются : струя не достигает стены и пола и не затухает"),
+            std::string::npos);
+}
+
 // vd and dpt come together from a diameter within the table; the sound from a flow per slot row
 // within 5.5 … 55 l/s·m.
 TEST_F(DuctResultsTest, PressureDropAndSoundByTheirRanges) {

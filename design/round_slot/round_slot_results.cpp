@@ -9,24 +9,22 @@
 namespace mur5::round_slot {
 namespace {
 
-using TwoJetRoutine = int (*)(const ProjectState&, float&, float&, float&, float&);
-
 std::optional<DuctCoolingJets> OneJet(const ProjectState& s,
                                       int (*routine)(const ProjectState&, float&, float&)) {
   DuctCoolingJets jets;
-  if (routine(s, jets.first.vH1, jets.first.vH2) != kDuctFound) return std::nullopt;
+  jets.first.status = routine(s, jets.first.vH1, jets.first.vH2);
   return jets;
 }
 
-std::optional<DuctCoolingJets> TwoJets(const ProjectState& s, TwoJetRoutine oneDuct,
-                                       TwoJetRoutine severalDucts) {
+std::optional<DuctCoolingJets> TwoJets(const ProjectState& s, bool opposite) {
   if (s.DuctDiffuser_nl < 1) return std::nullopt;
   const bool one = s.DuctDiffuser_nl == 1;
   DuctCoolingJets jets;
   DuctJetVelocities second;
-  const int status = (one ? oneDuct : severalDucts)(s, jets.first.vH1, jets.first.vH2,
-                                                    second.vH1, second.vH2);
-  if (status != kDuctFound) return std::nullopt;
+  const JetPairStatus status = CoolingJetPair(s, opposite, !one, jets.first.vH1, jets.first.vH2,
+                                              second.vH1, second.vH2);
+  jets.first.status = status.first;
+  second.status = status.second;
   jets.second = second;
   jets.secondAgainst = one ? DuctSecondJet::RightWall : DuctSecondJet::ServedSpace;
   return jets;
@@ -38,9 +36,8 @@ std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s) {
   switch (s.DuctDiffuser_Mode) {
     case 0: return OneJet(s, Diffuser_CoolingOneLeft_vel);
     case 1: return OneJet(s, Diffuser_CoolingOneRight_vel);
-    case kDuctTwoSidedMode:
-      return TwoJets(s, Diffuser_CoolingTwo_vel, Diffuser_CoolingTwoInt_vel);
-    case 3: return TwoJets(s, Diffuser_CoolingAlternate_vel, Diffuser_CoolingAlternateInt_vel);
+    case kDuctTwoSidedMode: return TwoJets(s, false);
+    case 3: return TwoJets(s, true);
     default: return std::nullopt;
   }
 }

@@ -9,15 +9,19 @@
 
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
+#include "design/round_slot/round_slot_status.h"
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
 namespace mur5::round_slot {
 
-// The velocities of one cold jet at the top of the occupied zone and at the floor, m/s.
+// The velocities of one cold jet at the top of the occupied zone and at the floor, m/s, and the
+// status of its routine (round_slot_status.h): a jet it cannot compute keeps 0 and says why.
+// kDuctNoFloorVelocity keeps vH1 with vH2 = 0.
 struct DuctJetVelocities {
   float vH1 = 0;
   float vH2 = 0;
+  int status = kDuctFound;
 };
 
 // What the second jet of the modes blowing to two sides runs against: the right wall (one
@@ -54,8 +58,8 @@ struct DuctResults {
 };
 
 // The jets of DuctDiffuser_Mode 0 to 3: one routine by mode and, in modes 2 and 3, by
-// DuctDiffuser_nl (one duct, or more); nothing in another mode, with no duct in modes 2 and 3,
-// or when the routine refuses. The routines take the duct's radius from its diameter, so the
+// DuctDiffuser_nl (one duct, or more); nothing in another mode or with no duct in modes 2 and
+// 3. A jet its routine cannot compute keeps that routine's status, jet by jet. The routines take the duct's radius from its diameter, so the
 // values do not hang on which picture was drawn before.
 std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s);
 

@@ -140,15 +140,17 @@ int OneJet(const ProjectState& s, const JetWall& wall, float& vH1, float& vH2) {
   return JetVelocities(d, wall, vH1, vH2);
 }
 
-int TwoJets(const ProjectState& s, RoundSlotDischarge jet, const JetWall& second, float& firstH1,
-            float& firstH2, float& secondH1, float& secondH2) {
+JetPairStatus TwoJets(const ProjectState& s, RoundSlotDischarge jet, const JetWall& second,
+                      float& firstH1, float& firstH2, float& secondH1, float& secondH2) {
   firstH1 = firstH2 = secondH1 = secondH2 = 0;
   Design d;
-  if (int status = DesignOf(s, jet, d); status != kDuctFound) return status;
-  const int left = JetVelocities(d, LeftWall(s), firstH1, firstH2);
-  const int other = JetVelocities(d, second, secondH1, secondH2);
-  return left != kDuctFound ? left : other;
+  if (int status = DesignOf(s, jet, d); status != kDuctFound) return {status, status};
+  return {JetVelocities(d, LeftWall(s), firstH1, firstH2),
+          JetVelocities(d, second, secondH1, secondH2)};
 }
+
+// The legacy routines' one status: the first jet's when it is not found, else the second's.
+int OneStatus(JetPairStatus p) { return p.first != kDuctFound ? p.first : p.second; }
 
 }  // namespace
 
@@ -162,22 +164,28 @@ int Diffuser_CoolingOneRight_vel(const ProjectState& s, float& vH1, float& vH2) 
 
 int Diffuser_CoolingTwo_vel(const ProjectState& s, float& leftH1, float& leftH2, float& rightH1,
                             float& rightH2) {
-  return TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s), leftH1, leftH2, rightH1, rightH2);
+  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s), leftH1, leftH2, rightH1, rightH2));
 }
 
 int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                float& innerH1, float& innerH2) {
-  return TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s), leftH1, leftH2, innerH1, innerH2);
+  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
 }
 
 int Diffuser_CoolingAlternate_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                   float& rightH1, float& rightH2) {
-  return TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s), leftH1, leftH2, rightH1, rightH2);
+  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s), leftH1, leftH2, rightH1, rightH2));
 }
 
 int Diffuser_CoolingAlternateInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                      float& innerH1, float& innerH2) {
-  return TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s), leftH1, leftH2, innerH1, innerH2);
+  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
+}
+
+JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalDucts,
+                             float& firstH1, float& firstH2, float& secondH1, float& secondH2) {
+  return TwoJets(s, opposite ? RoundSlotDischarge::Opposite : RoundSlotDischarge::TwoSides,
+                 severalDucts ? MidPlane(s) : RightWall(s), firstH1, firstH2, secondH1, secondH2);
 }
 
 int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max) {

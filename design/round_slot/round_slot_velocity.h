@@ -25,6 +25,7 @@
 // both jets and returns the first jet's status when it is not kDuctFound, else the second's.
 
 #include "design/project/project_state.h"
+#include "design/round_slot/round_slot_status.h"
 
 namespace mur5::round_slot {
 
@@ -43,6 +44,17 @@ int Diffuser_CoolingAlternate_vel(const ProjectState& s, float& leftH1, float& l
                                   float& rightH1, float& rightH2);
 int Diffuser_CoolingAlternateInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                      float& innerH1, float& innerH2);
+
+// Modes 2 and 3 jet by jet: the left-wall jet and the second jet (the right wall with one duct,
+// the middle between two ducts with several) of the two-sided discharge, or of the opposite one
+// when `opposite`, each with its own status, so that a jet that cannot be computed does not
+// take the other with it (the routines above give one status for both).
+struct JetPairStatus {
+  int first = kDuctFound;
+  int second = kDuctFound;
+};
+JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalDucts,
+                             float& firstH1, float& firstH2, float& secondH1, float& secondH2);
 
 // Mode 4: h1, the last depth below the outlet on the 0.025 m grid at which the vertical warm
 // jet still has the allowed velocity (0 when the outlet is already slower), and its rest depth

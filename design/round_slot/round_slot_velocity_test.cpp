@@ -255,6 +255,32 @@ TEST(DuctVelocity, TwoJetRoutinesPairTheirJets) {
   EXPECT_EQ(l1 + l2 + r1 + r2, 0);
 }
 
+// Jet by jet: ducts 4 cm apart leave the inner jet no point before the middle, while the
+// left-wall jet is found as with any spacing; the legacy routine gives one status for both, the
+// inner jet's.
+TEST(DuctVelocity, JetPairTellsEachJetsStatus) {
+  ProjectState s = Design(40);
+  s.DuctDiffuser_SizeIndex = 1;
+  s.DuctDiffuser_X1 = 1;
+  s.DuctDiffuser_nl = 2;
+  s.DuctDiffuser_dl = 0.04f;
+  for (bool opposite : {false, true}) {
+    SCOPED_TRACE(opposite);
+    float l1 = 0, l2 = 0, i1 = 9, i2 = 9;
+    const JetPairStatus status = CoolingJetPair(s, opposite, true, l1, l2, i1, i2);
+    EXPECT_EQ(status.first, kDuctFound);
+    EXPECT_EQ(status.second, kDuctNoWallPoint);
+    EXPECT_GT(l1, 0.1f);
+    EXPECT_EQ(i1 + i2, 0);
+    float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    EXPECT_EQ((opposite ? Diffuser_CoolingAlternateInt_vel : Diffuser_CoolingTwoInt_vel)(
+                  s, a1, a2, b1, b2),
+              kDuctNoWallPoint);
+    EXPECT_EQ(a1, l1);
+    EXPECT_EQ(a2, l2);
+  }
+}
+
 TEST(DuctHeatingThrow, ThrowAndRestDepth) {
   // RTB-13/1, 20 l/s·m (v0 = 2.1739 m/s), 28 °C air into a 22 °C room: b = 0.015 m, Ar =
   // 6 · 9.79321 · 0.015 / 295 / 2.1739² = 6.3394e-4, h1max = b / Ar^0.66666 = 2.0326 m; the

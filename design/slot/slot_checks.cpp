@@ -7,7 +7,7 @@
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_placement.h"
 #include "design/slot/slot_types.h"
-#include "design/terminal/plausible_ranges.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 

@@ -15,6 +15,7 @@
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/number_row.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -22,7 +23,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 const std::vector<std::string> kLegendSymbols = {
     "Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины",

@@ -287,8 +287,7 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
          s.SlotDiffuser_Mode = kSlotCoolUnequal, s.SlotDiffuser_Type = kSlotSeriesVE15;
        },
        "Результаты расчета для охлаждения :",
-       with({"Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
-             "налево + 1/3 направо",
+       with({"vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо",
              ratio + "L=X1+H1 ( L=", ratio + "L=X1+H ( L=", dpt},
             sound)},
       // The occupied zone 0.2 m below the ceiling diffusers: their power, and one line for the

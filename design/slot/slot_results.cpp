@@ -8,12 +8,13 @@
 #include "design/slot/slot_types.h"
 #include "design/slot/slot_velocity.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 using PathVelocity = platform::Result<int> (*)(const ProjectState&, float&, float, float,
                                                const lookup::TableSource&);

@@ -15,6 +15,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -22,7 +23,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kSeparationFactor = 2.5;  // xs = 2.5 · b / |Ar|^0.66666
 
@@ -81,16 +82,11 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
   text += "\n";
   constexpr const char* kPowerHeading =
       "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  if (level.listenerAtSource) {
-    text += "\n";
-    text += kPowerHeading;
-    text += sound::PowerBandLines(level.lw, level.lwa);
-    text += "\n\n";
-    text += sound::kListenerAtSourceLine;
-    return;
-  }
-  text += sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
-                                 level.room.lp, level.room.lpa, level.room.nr);
+  text += level.listenerAtSource
+              ? sound::SoundPowerAtSourceLines(kPowerHeading, level.lw, level.lwa)
+              : sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa,
+                                       s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa,
+                                       level.room.nr);
 }
 
 }  // namespace
@@ -98,8 +94,7 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
 const char* SlotMissingText(SlotMissingReadings what) {
   switch (what) {
     case SlotMissingReadings::UnequalWallVelocities:
-      return "Скорости воздуха у стен не вычисляются : для VE-15 нет данных при раздаче 2/3 "
-             "налево + 1/3 направо";
+      return "vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо";
   }
   return "";
 }

@@ -1,6 +1,7 @@
 #include "design/sound/sound_text.h"
 
 #include "design/project/shown_number.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::sound {
@@ -8,7 +9,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Whether the bands and their sum can be shown as numbers (ShownNumber).
 bool Shown(const BandValues& bands, float sum) {
@@ -23,11 +24,13 @@ bool Shown(const BandValues& bands, float sum) {
 std::string SoundCriteriaLines(float increase, float reverberationTime) {
   std::string text;
   if (increase > 0) {
-    text += "\nУровень шума, излучаемого вентилятором и воздуховодами : ";
-    text += IsShownNumber(increase) ? Format("inc = %1.1fдБ", D(increase)) : kNotComputed;
+    text += "\n";
+    text += ShownLine("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                      D(increase));
   }
   if (reverberationTime > 0) {
-    text += Format("\nВремя отражения звука : rt = %1.1fс", D(reverberationTime));
+    text += "\n";
+    text += ShownLine("Время отражения звука : rt = %1.1fс", D(reverberationTime));
   }
   return text;
 }
@@ -46,6 +49,16 @@ std::string PressureBandLines(const BandValues& lp, float lpa, int nr) {
                 D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])) +
          Format("\nLp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d",
                 D(lp[5]), D(lp[6]), D(lp[7]), D(lpa), nr);
+}
+
+std::string SoundPowerAtSourceLines(std::string_view powerHeading, const BandValues& lw,
+                                    float lwa) {
+  std::string text = "\n";
+  text += powerHeading;
+  text += PowerBandLines(lw, lwa);
+  text += "\n\n";
+  text += kListenerAtSourceLine;
+  return text;
 }
 
 std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw, float lwa,

@@ -34,4 +34,8 @@ std::string PressureBandLines(const BandValues& lp, float lpa, int nr);
 std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw, float lwa,
                             float listenerHeight, const BandValues& lp, float lpa, int nr);
 
+// The same for a listener at a terminal: the power, an empty line, then kListenerAtSourceLine.
+std::string SoundPowerAtSourceLines(std::string_view powerHeading, const BandValues& lw,
+                                    float lwa);
+
 }  // namespace mur5::sound

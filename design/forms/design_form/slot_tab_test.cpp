@@ -294,9 +294,12 @@ TEST_F(SlotTabTest, SharedBlockRefreshesTheFlowPerMetre) {
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit51));
   Tab()->Edit51->clear();
   air_testing::Type(Tab()->Edit51, "1.8");
-  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit50));  // derived already: nothing more
+  // Derived already: the new air change is refused and nothing more follows.
+  EXPECT_FALSE(platform::MoveFocus(Tab()->Edit50));
+  EXPECT_EQ(Text(Tab()->Edit51), "3.6");
   EXPECT_EQ(s.SlotDiffuser_FlowPerMetre, 7);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), Texts{"Очистите ячейку 'Норма воздухообмена' и задайте кратность "
+                              "воздухообмена заново."});
 }
 
 // "Вычислить" reports the first failed check with the focus on its control; once all pass the

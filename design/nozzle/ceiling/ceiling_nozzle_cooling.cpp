@@ -2,11 +2,12 @@
 
 #include "design/nozzle/ceiling/ceiling_nozzle_landing.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 }  // namespace
 

@@ -5,12 +5,13 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_landing.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_turning.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 // The value routines trace the jet on α, or on 1° for the vertical jet (the inclined march
 // has no vertical form), from ±0.1 m.

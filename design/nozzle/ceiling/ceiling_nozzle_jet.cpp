@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 // The buoyancy term's root √(|Ar| / K · (ln(2 K s / d) + 1)) before its factor. The march
 // takes it only where the logarithm is above −1 (`marchRule`); otherwise it has none where the

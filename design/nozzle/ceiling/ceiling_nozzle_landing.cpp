@@ -4,12 +4,13 @@
 
 #include "design/nozzle/duct/duct_nozzle_jet.h"
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 double SignOf(Side side) { return side == Side::Right ? 1 : -1; }
 

@@ -3,12 +3,13 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_cooling.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_heating.h"
 #include "design/nozzle/nozzle_results_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 // The envelope point an outline follows: the outer one lies away from the lean (the left point
 // for a jet leaning right) and traces the outside of the bend, the inner one the other.

@@ -1,4 +1,5 @@
 #include "design/nozzle/duct/duct_nozzle_heating.h"
+#include "platform/core/numbers.h"
 
 #include <cmath>
 
@@ -8,8 +9,8 @@ namespace {
 using section::JetMarch;
 using section::Trajectory;
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 }  // namespace
 

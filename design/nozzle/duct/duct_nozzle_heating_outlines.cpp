@@ -7,6 +7,7 @@
 
 #include "design/nozzle/duct/duct_nozzle_heating.h"
 #include "design/nozzle/duct/duct_nozzle_outline.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -17,7 +18,7 @@ using section::Trajectory;
 using section::WallBranch;
 using section::WallJet;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // A warm jet's layers on the far wall: P = S + T up the wall, P = S − T down it.
 constexpr WallBranch kUp = WallBranch::Onward;

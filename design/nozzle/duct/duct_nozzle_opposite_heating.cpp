@@ -1,6 +1,7 @@
 #include "design/nozzle/duct/duct_nozzle_opposite_heating.h"
 
 #include "design/nozzle/duct/duct_nozzle_opposite_jets.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using section::Envelope;
 using section::JetMarch;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Flag 4: on each side the lower outline up to the ceiling (or the far wall) and the upper
 // outline up to the ceiling, each then along the ceiling back to the axis's last point below it.

@@ -4,12 +4,13 @@
 
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 constexpr float kPi = 3.141593f;
 

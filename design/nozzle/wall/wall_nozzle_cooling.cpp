@@ -6,13 +6,14 @@
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall/wall_nozzle_cooling_outline.h"
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 using section::JetMarch;
 

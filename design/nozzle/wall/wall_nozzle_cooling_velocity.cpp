@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -13,7 +14,7 @@ using section::JetMarch;
 using section::Trajectory;
 using section::WallBranch;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The axis velocity of the last step at or above `height`, traced along `axis`.
 float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict, float height) {

@@ -2,12 +2,13 @@
 
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 using section::JetMarch;
 

@@ -5,6 +5,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -21,8 +22,8 @@ using section::Trajectory;
 using section::WallBranch;
 using section::WallJet;
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 // A warm jet's layers on the opposite wall: P = S + T for the one running up the wall, P = S − T
 // for the one running down it.

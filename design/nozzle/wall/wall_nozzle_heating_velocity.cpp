@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/nozzle/wall/wall_nozzle_heating.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -15,8 +16,8 @@ using nozzle::WallNozzleJet;
 using section::JetMarch;
 using section::WallBranch;
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 // A: the jet attached to the floor reaches the wall. The axis velocities in steps of 0.05 m,
 // inside the room only.

@@ -1,12 +1,13 @@
 #include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "platform/core/numbers.h"
 
 #include <cmath>
 
 namespace mur5::nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 }  // namespace
 

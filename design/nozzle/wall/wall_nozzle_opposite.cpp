@@ -4,12 +4,13 @@
 
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 using section::Envelope;
 using section::JetMarch;

@@ -7,6 +7,7 @@
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite.h"
 #include "design/nozzle/wall/wall_nozzle_outline.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -16,7 +17,7 @@ using nozzle::WallOutline;
 using section::Envelope;
 using section::JetMarch;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr std::initializer_list<int> kOppositeCoolingFlags = {3, 4, 5, 8};
 

@@ -4,6 +4,7 @@
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
 #include "design/nozzle/wall/wall_nozzle_opposite.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using nozzle::WallNozzleJet;
 using section::JetMarch;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 }  // namespace
 

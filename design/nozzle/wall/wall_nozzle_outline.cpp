@@ -4,11 +4,12 @@
 #include <optional>
 
 #include "design/section/distance_walk.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::nozzle {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 }  // namespace
 

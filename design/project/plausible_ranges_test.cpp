@@ -1,4 +1,4 @@
-#include "design/terminal/plausible_ranges.h"
+#include "design/project/plausible_ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,16 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
       {__LINE__, [](ProjectState&) {}, "", ""},
       {__LINE__, [](ProjectState& s) { s.Room_Length = 1000; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.Room_Length = 1000.1f; },
-       "Максимальная длина помещения 1000м !", "Edit1"},
+       "Максимальная длина помещения 1000м !", ""},
       {__LINE__, [=](ProjectState& s) { s.Room_Length = inf; },
-       "Максимальная длина помещения 1000м !", "Edit1"},
+       "Максимальная длина помещения 1000м !", ""},
       {__LINE__, [](ProjectState& s) { s.Room_Width = FLT_MAX; },
-       "Максимальная ширина помещения 1000м !", "Edit2"},
+       "Максимальная ширина помещения 1000м !", ""},
       {__LINE__, [=](ProjectState& s) { s.Room_Width = nan; },
-       "Максимальная ширина помещения 1000м !", "Edit2"},
+       "Максимальная ширина помещения 1000м !", ""},
       {__LINE__, [](ProjectState& s) { s.Room_Height = 35; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.Room_Height = 1e30f; },
-       "Максимальная высота помещения 35м !", "Edit3"},
+       "Максимальная высота помещения 35м !", ""},
       {__LINE__, [](ProjectState& s) { s.Air_Flow = 1000000; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.Air_Flow = 1e30f; },
        "Максимальный расход воздуха 1000000л/с !", ""},

@@ -35,9 +35,18 @@ bool AtMost(float value, double limit);
 bool AtLeast(float value, double limit);
 
 // The room's length, width and height, its air flow and the criteria's sound increase, in this
-// order: the first outside its range, with the room tab's edit to go back to (none for the air
-// flow and the sound increase, which each tab shows from elsewhere). Nothing when all fit.
+// order: the first outside its range, with no control to go back to (each is typed on another
+// tab or form than the one that checks). Nothing when all fit.
 std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s);
+
+// "Максимальная длина помещения 1000м !" (`length`) or "Максимальная ширина помещения 1000м !"
+// for a length or width beyond 1000 m (or not finite); nothing otherwise. The room tab's edits
+// and PlausibleRoomCheck.
+std::optional<std::string> RoomExtentRangeMessage(float value, bool length);
+
+// "Максимальное увеличение шума при работе системы вентиляции 100дБ !" for a sound increase
+// beyond 100 dB (or not finite); nothing otherwise.
+std::optional<std::string> SoundIncreaseRangeMessage(float increase);
 
 // "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !" for an
 // allowed velocity below 0.01 m/s (or not finite); nothing otherwise.

@@ -1,4 +1,4 @@
-#include "design/terminal/plausible_ranges.h"
+#include "design/project/plausible_ranges.h"
 
 #include <cmath>
 
@@ -14,22 +14,31 @@ bool AtLeast(float value, double limit) {
   return std::isfinite(value) && value >= platform::ToStoredFloat(limit);
 }
 
+std::optional<std::string> RoomExtentRangeMessage(float value, bool length) {
+  if (AtMost(value, kLongestRoom)) return std::nullopt;
+  return length ? "Максимальная длина помещения 1000м !" : "Максимальная ширина помещения 1000м !";
+}
+
+std::optional<std::string> SoundIncreaseRangeMessage(float increase) {
+  if (AtMost(increase, kLargestSoundIncrease)) return std::nullopt;
+  return "Максимальное увеличение шума при работе системы вентиляции 100дБ !";
+}
+
 std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
-  if (!AtMost(s.Room_Length, kLongestRoom)) {
-    return platform::InputCheckFailed("Максимальная длина помещения 1000м !", "Edit1");
+  if (auto message = RoomExtentRangeMessage(s.Room_Length, true)) {
+    return platform::InputCheckFailed(*message, "");
   }
-  if (!AtMost(s.Room_Width, kLongestRoom)) {
-    return platform::InputCheckFailed("Максимальная ширина помещения 1000м !", "Edit2");
+  if (auto message = RoomExtentRangeMessage(s.Room_Width, false)) {
+    return platform::InputCheckFailed(*message, "");
   }
   if (!AtMost(s.Room_Height, kHighestRoom)) {
-    return platform::InputCheckFailed("Максимальная высота помещения 35м !", "Edit3");
+    return platform::InputCheckFailed("Максимальная высота помещения 35м !", "");
   }
   if (!AtMost(s.Air_Flow, kLargestAirFlow)) {
     return platform::InputCheckFailed("Максимальный расход воздуха 1000000л/с !", "");
   }
-  if (!AtMost(s.Criteria_SoundIncrease, kLargestSoundIncrease)) {
-    return platform::InputCheckFailed(
-        "Максимальное увеличение шума при работе системы вентиляции 100дБ !", "");
+  if (auto message = SoundIncreaseRangeMessage(s.Criteria_SoundIncrease)) {
+    return platform::InputCheckFailed(*message, "");
   }
   return std::nullopt;
 }
