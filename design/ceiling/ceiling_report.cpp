@@ -167,6 +167,7 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
                               D(s.Diffuser_Opening), D(*r.dpt)));
   }
   if (r.sound) AddSound(lines, s, *r.sound);
+  if (r.soundOutside) lines.emplace_back(*r.soundOutside, kSoundStep);
   return lines;
 }
 

@@ -188,9 +188,12 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
   for (const Case& c : std::vector<Case>{
            {"one diffuser along the length", [](ProjectState& s) { s.Diffuser_nl = 1; },
             {vH1, half}, 6296, "Vol = 60.0 l/s"},
+           // Beyond the sound data as well: one line in place of the sound.
            {"a flow outside the size's fit",
-            [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 120; }, {vH1}, 6371,
-            "Vol = 120.0 l/s"},
+            [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 120; },
+            {vH1, power, power + 1, power + 2, power + 3, power + 4, power + 5}, 5922,
+            "Vol = 120.0 l/s",
+            {"Уровни звука не вычисляются : скорость 11.11м/с вне данных изделия ( 1.5 - 9.3м/с )"}},
            // H1 = 0: neither vH1 nor the wall velocity at the zone either; the diffuser's power,
            // and one line in place of the room level.
            {"no sound level with the listener at the ceiling",
@@ -217,7 +220,9 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
     for (size_t k = 0; k < lines.size(); ++k) {
       EXPECT_EQ(head(lines[k].text), kept[k]) << k;
       if (k == 0) continue;
-      const bool soundHeading = lines[k].text.starts_with("Уровень");
+      // The sound's headings, and the line in place of the sound, stand one line lower.
+      const bool soundHeading =
+          lines[k].text.starts_with("Уровень") || lines[k].text.starts_with("Уровни");
       EXPECT_NEAR(lines[k].points[0].y - lines[k - 1].points[0].y, soundHeading ? 149.6 : 74.8,
                   1)
           << lines[k].text;

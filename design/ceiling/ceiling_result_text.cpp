@@ -108,6 +108,7 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   if (r.sound) AddSound(text, s, *r.sound);
+  if (r.soundOutside) text += "\n\n" + *r.soundOutside;
   return text;
 }
 

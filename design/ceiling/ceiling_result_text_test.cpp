@@ -108,14 +108,17 @@ TEST_F(CeilingResultTextTest, PiecesLeftOutOrChosenByTheDesign) {
   EXPECT_FALSE(Has(text, kRatioBetween));
   EXPECT_TRUE(Has(text, "\nСкорость воздуха у стены на уровне пола ( L=6.5м ) : vL"));
 
-  // RA-5 300 at 120 l/s lies outside its flow fit: only the velocity between them goes.
+  // RA-5 300 at 120 l/s lies outside its flow fit: the velocity between them goes; its face
+  // velocity, 11.1 m/s, lies beyond the sound data too: one line in place of the sound.
   s.Diffuser_nl = 2;
   s.Diffuser_FlowPerDiffuser = 120;
   text = Text(s, CeilingSeries::RA5);
   EXPECT_FALSE(Has(text, kBetween));
   EXPECT_TRUE(Has(text, kRatioBetween));
   EXPECT_TRUE(Has(text, "\nПотери давления в воздухораспределителе ( Рег=100% ) : dpt = "));
-  EXPECT_TRUE(Has(text, "\nLp2000 = "));
+  EXPECT_FALSE(Has(text, "\nLp2000 = "));
+  EXPECT_TRUE(Has(text, "\n\nУровни звука не вычисляются : скорость 11.11м/с вне данных изделия "
+                        "( 1.5 - 9.3м/с )"));
   s.Diffuser_FlowPerDiffuser = 60;
   EXPECT_TRUE(Has(Text(s, CeilingSeries::RA5),
                   "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=1.2м ) : vH1 = "));

@@ -50,6 +50,7 @@ platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s,
                             s.Room_OccupiedZoneHeight, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kCeilingValueFound || *status == kCeilingListenerAtSource) r.sound = sound;
+  if (*status == kCeilingSoundOutside) r.soundOutside = CeilingSoundOutsideLine(s, series);
   return r;
 }
 

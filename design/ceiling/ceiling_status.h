@@ -22,5 +22,8 @@ inline constexpr int kCeilingNoData = 4;
 inline constexpr int kCeilingNoSoundLevel = 5;
 // The listener stands at a diffuser (nearer than sound::kNearestListener): no room level.
 inline constexpr int kCeilingListenerAtSource = 6;
+// The face velocity lies outside the velocity grid of the size's sound table: past it the base
+// level's fit turns down and the spectrum would be the end row's, so there is no sound.
+inline constexpr int kCeilingSoundOutside = 7;
 
 }  // namespace mur5::ceiling

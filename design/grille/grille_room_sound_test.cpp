@@ -154,7 +154,7 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(oneWall[n].x, 0);
-    EXPECT_FLOAT_EQ(oneWall[n].y, 0.7f + static_cast<float>(n));
+    EXPECT_FLOAT_EQ(static_cast<float>(oneWall[n].y), 0.7f + static_cast<float>(n));
     EXPECT_EQ(oneWall[n].z, 2.5f);
   }
   s.Grille_SupplyMode = 1;

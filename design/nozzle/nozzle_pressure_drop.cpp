@@ -45,7 +45,8 @@ platform::Result<int> Nozzle_Branch_dpt(const ProjectState& s, float& dpt,
   lookup::TableLookup table(tables, "GY4dpt", "GY4_dpt");
   const std::array<int, 1> field = {duct};
   std::array<float, 1> value{};
-  auto found = lookup::ReadAtBand(table, *band, *veff, field, value, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtBand(table, *band, *veff, field, value, lookup::EmptyCells::ReadZero,
+                                  kNozzleInterpolation);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kNozzleNoData;
   dpt = value[0];

@@ -11,12 +11,17 @@
 
 #include <optional>
 
+#include "design/lookup/band.h"
 #include "design/lookup/table_source.h"
 #include "design/nozzle/nozzle_data_status.h"
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
 namespace mur5::nozzle {
+
+// Both nozzle tables, "GY4_dpt" and "GY4_lw", are interpolated between two rows as a + (b − a) ·
+// (key − G) / w, the difference times the key's offset first.
+inline constexpr lookup::Interpolation kNozzleInterpolation = lookup::Interpolation::ProductFirst;
 
 // veff of the design, m/s; nothing without an outlet area (a type or size outside the tables
 // stores none).

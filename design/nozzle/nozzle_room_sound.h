@@ -23,8 +23,9 @@ namespace mur5::nozzle {
 
 enum class NozzleWindow { Wall, Ceiling, Duct };
 
-// The nozzle positions of `window`, the first row, then the twins; nothing for more than
-// sound::kMaxGridSources nozzles (only a damaged project holds so many).
+// The nozzle positions of `window` in double, each nozzle of the first row followed by its twin;
+// nothing for more than sound::kMaxGridSources nozzles (only a damaged project holds so many).
+// The room level sums them in this order, with the distances in double.
 std::optional<std::vector<sound::SoundPoint>> NozzleSoundSources(NozzleWindow window,
                                                                  const ProjectState& s);
 

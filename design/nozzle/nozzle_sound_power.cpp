@@ -57,7 +57,7 @@ platform::Result<int> SpectrumAt(const ProjectState& s, std::span<const double> 
   lookup::TableLookup table(tables, "GY4lw", "GY4_lw");
   BandValues bands{};
   auto found = lookup::ReadAtBand(table, *band, key, kBandFields, bands,
-                                  lookup::EmptyCells::ReadZero);
+                                  lookup::EmptyCells::ReadZero, kNozzleInterpolation);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kNozzleNoData;
   for (float& level : bands) {

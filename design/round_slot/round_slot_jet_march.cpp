@@ -1,5 +1,6 @@
 #include "design/round_slot/round_slot_jet_march.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section/jet_march.h"
@@ -17,7 +18,9 @@ void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p) {
   const double dx = static_cast<double>(p.x) - p.xp;
   const double dy = static_cast<double>(p.y) - p.yp;
   p.s = static_cast<float>(p.s + std::sqrt(dx * dx + dy * dy));
-  p.v = static_cast<float>(section::PlaneJetVelocity(1, o.v0, o.b, o.c, p.s));
+  // Within the core (s < b / c) the law gives more than the air leaves the slots with.
+  p.v = static_cast<float>(
+      std::min(static_cast<double>(o.v0), section::PlaneJetVelocity(1, o.v0, o.b, o.c, p.s)));
 }
 
 }  // namespace mur5::round_slot

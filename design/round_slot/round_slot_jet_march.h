@@ -2,8 +2,8 @@
 // The cooling jet of a round slot diffuser in the room section: it leaves the underside of the
 // duct 10° below the horizontal and is marched in steps of 0.01 m of horizontal distance x
 // from the duct axis, with its height y above the outlet (negative below), its path length s
-// and its axis velocity v = v0 · √(b / (c · s)). The velocity routines and the cooling
-// drawings run their own passes of this one march, so that a drawn jet and its printed
+// and its axis velocity v = v0 · √(b / (c · s)), at most v0. The velocity routines and the
+// cooling drawings run their own passes of this one march, so that a drawn jet and its printed
 // velocities belong together. Working values are 32-bit floats, formulas evaluated in double.
 
 #include "design/round_slot/round_slot_outlet.h"

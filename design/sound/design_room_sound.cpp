@@ -6,13 +6,14 @@ namespace mur5::sound {
 
 std::expected<RoomSound, NoRoomLevel> DesignRoomLevel(
     const ProjectState& s, const BandValues& lw, const BandValues& q,
-    const std::optional<std::vector<SoundPoint>>& sources, const SoundPoint& listener) {
+    const std::optional<std::vector<SoundPoint>>& sources, const SoundPoint& listener,
+    SourceDistance distance) {
   if (!sources) return std::unexpected(NoRoomLevel::NotFormed);
   if (ListenerAtSource(*sources, listener)) return std::unexpected(NoRoomLevel::ListenerAtSource);
   const RoomAcoustics room{s.Room_Length, s.Room_Width, s.Room_Height,
                            s.Criteria_ReverberationTime};
   RoomSound level;
-  if (!RoomSoundLevel(lw, q, *sources, listener, room, level)) {
+  if (!RoomSoundLevel(lw, q, *sources, listener, room, level, distance)) {
     return std::unexpected(NoRoomLevel::NotFormed);
   }
   return level;

@@ -18,10 +18,11 @@ enum class NoRoomLevel { ListenerAtSource, NotFormed };
 
 // The level at `listener` of `sources`, each radiating `lw` with the factors `q`, in the
 // design's room; NotFormed without sources (a grid too large to form) or where RoomSoundLevel
-// forms no level for another reason than the listener's place.
+// forms no level for another reason than the listener's place. `distance` as the family holds it.
 std::expected<RoomSound, NoRoomLevel> DesignRoomLevel(
     const ProjectState& s, const BandValues& lw, const BandValues& q,
-    const std::optional<std::vector<SoundPoint>>& sources, const SoundPoint& listener);
+    const std::optional<std::vector<SoundPoint>>& sources, const SoundPoint& listener,
+    SourceDistance distance = SourceDistance::As32Bit);
 
 // Hands the terminal's sound power `lw` and the `level` at the listener out as the sound
 // routines' outputs: LW per band, LWA, Lp per band, LpA and NR.

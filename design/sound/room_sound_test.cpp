@@ -45,6 +45,32 @@ TEST(RoomSoundTest, DirectAndReverberantSoundOverAllSources) {
   }
 }
 
+// The levels to the last bit, worked out in 32-bit steps outside the program, on designs where
+// one rule moves the result by a 32-bit step: the band's level 10 · log10 of its 32-bit sum
+// taken in double (in float it would be 40.2697678 dB), and the distance held as a 32-bit
+// value or kept in double, as the family says.
+TEST(RoomSoundTest, LevelsToTheLastBit) {
+  struct Case {
+    int line;
+    float lw;
+    SoundPoint source;
+    SourceDistance distance;
+    float lp;
+  } cases[] = {
+      {__LINE__, 44.2f, {0, 0, 1}, SourceDistance::As32Bit, 40.2697639f},
+      {__LINE__, 50, {0, 0.23f, 1}, SourceDistance::As32Bit, 45.9830627f},
+      {__LINE__, 50, {0, 0.23f, 1}, SourceDistance::InDouble, 45.9830589f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const BandValues lw = {c.lw, c.lw, c.lw, c.lw, c.lw, c.lw, c.lw, c.lw};
+    RoomSound out;
+    ASSERT_TRUE(RoomSoundLevel(lw, kTwo, std::vector<SoundPoint>{c.source}, kListener, kRoom,
+                               out, c.distance));
+    for (int i = 0; i < kBandCount; ++i) EXPECT_EQ(out.lp[i], c.lp) << i;
+  }
+}
+
 TEST(RoomSoundTest, NoReverberationLeavesTheDirectSound) {
   RoomSound out;
   ASSERT_TRUE(RoomSoundLevel(kFifty, kTwo, std::vector<SoundPoint>{{0, 0, 2}}, kListener,

@@ -1,5 +1,6 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_jet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/nozzle/wall/wall_nozzle_jet.h"
@@ -23,6 +24,12 @@ std::optional<double> BuoyancyRoot(const CeilingNozzleJet& j, double s, bool mar
 
 // The term's factor: the warm jet is braked three times as strongly as the cold one is sped up.
 double BuoyancyFactor(const CeilingNozzleJet& j) { return j.Heating() ? -3 : 1; }
+
+// Near the outlet the decay law with a cold jet's buoyancy gives more than the air leaves the
+// nozzle with; the centre velocity is held at veff.
+double CappedVelocity(const CeilingNozzleJet& jet, double v) {
+  return std::min(v, static_cast<double>(jet.q.veff));
+}
 
 }  // namespace
 
@@ -103,7 +110,7 @@ void CeilingJetMarch::Next() {
     return;
   }
   if (const auto root = BuoyancyRoot(m_jet, s, true)) vB = F(BuoyancyFactor(m_jet) * *root);
-  v = F(m_jet.law.velocityScale / s + vB);
+  v = F(CappedVelocity(m_jet, m_jet.law.velocityScale / s + vB));
 }
 
 float CeilingJetMarch::HalfWidth(double limit) const { return m_jet.law.HalfWidth(s, v, limit); }
@@ -139,7 +146,7 @@ void CentreLineVelocities(const CeilingNozzleJet& j, const MarchStart& start, fl
 std::optional<double> CentreVelocity(const CeilingNozzleJet& jet, double s) {
   const auto root = BuoyancyRoot(jet, s, false);
   if (!root) return std::nullopt;
-  return jet.law.velocityScale / s + BuoyancyFactor(jet) * *root;
+  return CappedVelocity(jet, jet.law.velocityScale / s + BuoyancyFactor(jet) * *root);
 }
 
 }  // namespace mur5::ceiling_nozzle

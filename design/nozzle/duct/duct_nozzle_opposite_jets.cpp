@@ -40,11 +40,8 @@ void Descend(DuctSide& sd, const section::MeetingValues& mt, float yL, PairBuoya
 
 float MeetingDescent(const DuctJet& j, const section::MeetingValues& mt, float depth,
                      PairBuoyancy buoyancy) {
-  return static_cast<float>(
-      static_cast<double>(FallVelocity(mt.vM, depth)) +
-      (buoyancy == PairBuoyancy::Cold ? 1.0 : -1.0) *
-          static_cast<double>(
-              section::DownflowBuoyancy(depth, j.m(), j.d, j.start.Jet_Archimedes, mt.sM)));
+  return section::PairFallVelocity(mt.vM, depth, buoyancy == PairBuoyancy::Cold, j.m(), j.d,
+                                   j.start.Jet_Archimedes, mt.sM);
 }
 
 section::MeetingValues OppositeMeeting(const DuctJet& jet) {

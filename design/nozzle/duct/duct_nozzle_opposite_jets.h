@@ -12,7 +12,8 @@ namespace mur5::duct_nozzle {
 // How the pair's buoyancy term enters the merged flow's velocity.
 enum class PairBuoyancy { Cold, Warm };
 
-// Jet_DescentVelocity(U, P) ± Jet_DescentCorrection(U) at `depth` below the meeting height.
+// Jet_DescentVelocity(U, P) ± Jet_DescentCorrection(U) at `depth` below the meeting height, 0
+// where a warm stream stops above it (section::PairFallVelocity).
 float MeetingDescent(const DuctJet& j, const section::MeetingValues& mt, float depth,
                      PairBuoyancy buoyancy);
 

@@ -47,9 +47,7 @@ MeetingValues MeetingOf(const WallNozzleJet& j) {
 }
 
 float FallingSpeed(const WallNozzleJet& j, const MeetingValues& mt, float depth, Buoyancy b) {
-  const float profile = section::FallVelocity(mt.vM, depth);
-  const float lift = section::DownflowBuoyancy(depth, j.K, j.d, j.q.Ar, mt.sM);
-  return F(D(profile) + static_cast<int>(b) * D(lift));
+  return section::PairFallVelocity(mt.vM, depth, b == Buoyancy::Cold, j.K, j.d, j.q.Ar, mt.sM);
 }
 
 bool FallingVelocities(const WallNozzleJet& j, const MeetingValues& mt, Buoyancy b, float& vH1,

@@ -31,7 +31,7 @@ section::MeetingValues MeetingOf(const WallNozzleJet& jet);
 enum class Buoyancy { Cold = 1, Warm = -1 };
 
 // The centre velocity of the falling stream at `depth` below the meeting height, with the
-// buoyancy term.
+// buoyancy term (section::PairFallVelocity: 0 where a warm stream stops).
 float FallingSpeed(const WallNozzleJet& jet, const section::MeetingValues& mt, float depth,
                    Buoyancy b);
 

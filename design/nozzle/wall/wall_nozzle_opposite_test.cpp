@@ -265,7 +265,8 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
   }
   float vH1 = 0, vH2 = 0;
   wall_nozzle::Calculate_Heating_OppJets_vel(Design(kWarmMeetSlowed), vH1, vH2);
-  EXPECT_LT(vH2, 0);
+  // The warm stream's buoyancy stops it above the floor: no velocity there, not a negative one.
+  EXPECT_EQ(vH2, 0);
 }
 
 }  // namespace
