@@ -71,13 +71,23 @@ constexpr double kLargestFlowPerMetre = 1000;
 }  // namespace
 
 std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
+  if (auto failed = PlacementRangeCheck({s.SlotDiffuser_X1, s.SlotDiffuser_X2, s.SlotDiffuser_X3,
+                                         s.SlotDiffuser_X4, s.SlotDiffuser_dl, s.SlotDiffuser_db,
+                                         s.SlotDiffuser_MountHeight})) {
+    return failed;
+  }
   const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
   if (!std::isfinite(s.SlotDiffuser_Length)) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
-  if (!AtMost(s.SlotDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+  // The damper's track bar gives 0 … 100 %; a file may hold anything.
+  if (!AtLeast(s.SlotDiffuser_Opening, 0) || !AtMost(s.SlotDiffuser_Opening, 100)) {
+    return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !", "");
+  }
+  if (!AtMost(std::fabs(s.SlotDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !",
                  wall ? "Edit67" : "");
   }
