@@ -206,6 +206,18 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
   return std::nullopt;
 }
 
+namespace {
+
+std::optional<platform::FailedCheck> NozzleTypeAndSizeCheck(const ProjectState& s) {
+  if (!IsNozzleType(s.Nozzle_Type)) return Fails("Выберите тип сопла !", "ComboBox13");
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
+    return Fails("Выберите размер сопла !", "ComboBox14");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (auto failed = CommonChecks(s)) return failed;
@@ -224,11 +236,16 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
     if (auto failed = DuctDiameterCheck(s)) return failed;
   }
   // The results read the outlet data of the type and size.
-  if (!IsNozzleType(s.Nozzle_Type)) return Fails("Выберите тип сопла !", "ComboBox13");
-  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
-    return Fails("Выберите размер сопла !", "ComboBox14");
-  }
+  if (auto failed = NozzleTypeAndSizeCheck(s)) return failed;
   return NozzleRangeCheck(s);
+}
+
+std::optional<platform::FailedCheck> NozzleChoiceCheck(const ProjectState& s) {
+  if (auto failed = NozzleTypeAndSizeCheck(s)) return failed;
+  if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::None) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox15");
+  }
+  return std::nullopt;
 }
 
 std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s) {

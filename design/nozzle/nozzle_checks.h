@@ -64,6 +64,11 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s);
 // the control that gets the focus (none for the placement check). Nothing when all pass.
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s);
 
+// The nozzle's type, a size of its list and a mode that has results, as a project file brings
+// them: "Выберите тип сопла !", "Выберите размер сопла !" or "Выберите способ раздачи воздуха !"
+// for the first outside its list; nothing when all are in.
+std::optional<platform::FailedCheck> NozzleChoiceCheck(const ProjectState& s);
+
 // The notice after the wall checks passed, which does not stop the calculation: with more than
 // one nozzle in a row spaced so closely (13.2·db below the room length, for opposite walls
 // below half of it) that the parallel jets carry further than computed.

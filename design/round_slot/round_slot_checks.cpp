@@ -100,11 +100,17 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   if ((mode == 0 || mode == 1) && s.DuctDiffuser_nl != 1) {
     return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
   }
+  return DuctChoiceCheck(s);
+}
+
+std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s) {
   if (s.DuctDiffuser_Series != 0) return Fails("Выберите тип диффузора !", "ComboBox9");
   if (!IsDuctSize(s.DuctDiffuser_SizeIndex)) {
     return Fails("Выберите размер диффузора !", "ComboBox10");
   }
-  if (!IsDuctMode(mode)) return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
+  }
   return std::nullopt;
 }
 

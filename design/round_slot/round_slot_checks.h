@@ -33,4 +33,8 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s);
 // height are not checked here. Nothing when all pass.
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s);
 
+// The last three checks of DuctResultsCheck alone (the series with sizes, a size of its list, a
+// mode of the list), for a project file as it opens.
+std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s);
+
 }  // namespace mur5

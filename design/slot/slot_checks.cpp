@@ -107,6 +107,27 @@ std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight
   return std::nullopt;
 }
 
+namespace {
+
+std::optional<platform::FailedCheck> SlotSeriesAndSlotsCheck(const ProjectState& s) {
+  if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");
+  const auto slots = static_cast<int>(SlotCountLabels(s.SlotDiffuser_Type).size());
+  if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
+    return Fails("Выберите число щелей !", "ComboBox7");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s) {
+  if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
+  if (s.SlotDiffuser_Mode < 0 || s.SlotDiffuser_Mode >= kSlotModeCount) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox8");
+  }
+  return std::nullopt;
+}
+
 std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
   const bool wall = IsSlotWallMode(mode);
@@ -176,11 +197,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (mode == kSlotCoolTwoSides && s.SlotDiffuser_Type == kSlotSeriesVE15) {
     return Fails("Этот расчет не подходит для данного типа воздухораспределителя !", "ComboBox6");
   }
-  if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");
-  const auto slots = static_cast<int>(SlotCountLabels(s.SlotDiffuser_Type).size());
-  if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
-    return Fails("Выберите число щелей !", "ComboBox7");
-  }
+  if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
   if (auto failed = OverlappingDiffusers(s)) return failed;
   return TwoSidedHeatingSlots(s);
 }

@@ -40,4 +40,9 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 // Nothing when all pass.
 std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
 
+// The slot diffuser's series, a slot count of its list and a mode of the nine, as a project
+// file brings them: "Выберите тип диффузора !", "Выберите число щелей !" or "Выберите способ
+// раздачи воздуха !" for the first outside its list; nothing when all are in.
+std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s);
+
 }  // namespace mur5
