@@ -15,6 +15,7 @@
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/terminal/diffuser_validation.h"
 #include "platform/core/program_folder.h"
@@ -23,31 +24,26 @@
 namespace mur5::ceiling {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
     const CeilingSeries series = Series();
     s.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;
-    s.Diffuser_SizeIndex =
-        Pick(0, static_cast<int>(CeilingSeriesDataOf(series).faces.size()) - 1);
+    s.Diffuser_SizeIndex = Pick(0, static_cast<int>(CeilingSeriesDataOf(series).faces.size()) - 1);
     s.Diffuser_ConnectionBox = Pick(0, 1);
     const int registers[] = {1, 4, 0, 2, 3};  // RE-1 E2, J2; DA-1 E1, F1, J1
-    s.Diffuser_Register = series == CeilingSeries::RE1 ? registers[Pick(0, 1)]
-                                                       : registers[Pick(2, 4)];
+    s.Diffuser_Register =
+        series == CeilingSeries::RE1 ? registers[Pick(0, 1)] : registers[Pick(2, 4)];
     s.Diffuser_Opening = static_cast<float>(Pick(1, 4) * 25);
-    s.Room_Length = Uniform(3, 30);
-    s.Room_Width = Uniform(3, 30);
-    s.Room_Height = Uniform(2.6, 5);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s,
+                             {.minSide = 3, .maxSide = 30, .minHeight = 2.6, .maxHeight = 5});
     s.Criteria_SoundIncrease = Uniform(0, 5);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 - Uniform(0.5, 10));
-    Axis(s.Room_Length, s.Diffuser_nl, s.Diffuser_dl, s.Diffuser_X1, s.Diffuser_X2);
-    Axis(s.Room_Width, s.Diffuser_nb, s.Diffuser_db, s.Diffuser_X3, s.Diffuser_X4);
+    random_designs::DrawSupply(*this, s, false);
+    random_designs::DrawRow(*this, s.Room_Length, 1, s.Diffuser_nl, s.Diffuser_dl, s.Diffuser_X1,
+                            s.Diffuser_X2);
+    random_designs::DrawRow(*this, s.Room_Width, 1, s.Diffuser_nb, s.Diffuser_db, s.Diffuser_X3,
+                            s.Diffuser_X4);
     // A face velocity from a twentieth of the sound data's least to its greatest.
     s.Diffuser_FlowPerDiffuser = 1;
     const double perLitre = CeilingSoundVelocity(s, series);
@@ -67,20 +63,6 @@ class Designs {
     const CeilingSeries all[] = {CeilingSeries::RA5, CeilingSeries::RE1, CeilingSeries::DA1};
     return all[Pick(0, 2)];
   }
-  // n diffusers `spacing` apart, the rest split between the two walls.
-  void Axis(float room, int& n, float& spacing, float& near, float& far) {
-    n = Pick(1, 4);
-    spacing = n == 1 ? 3.0f : Uniform(1, static_cast<double>(room) / n);
-    const double row = (n - 1) * static_cast<double>(spacing);
-    near = Uniform(0.3, std::max(0.3, room - row - 0.3));
-    far = static_cast<float>(room - near - row);
-  }
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 class CeilingBoundsTest : public ::testing::Test {
@@ -97,7 +79,8 @@ class CeilingBoundsTest : public ::testing::Test {
         ra5.push_back(constant(std::string("UB5") + size + box + "_rel"));
       }
     }
-    for (int size = 1; size <= 8; ++size) re1.push_back(constant("UB1V" + std::to_string(size) + "_rel"));
+    for (int size = 1; size <= 8; ++size)
+      re1.push_back(constant("UB1V" + std::to_string(size) + "_rel"));
     air_testing::WriteProductDatabase(m_dir.Path(), "UB5lp", ra5);
     air_testing::WriteProductDatabase(m_dir.Path(), "UB1lp", re1);
     air_testing::WriteProductDatabase(m_dir.Path(), "HM1lp", {constant("HM1_rel")});
@@ -117,10 +100,9 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (DiffuserResultsCheck(s, edits, DiffuserCommand::Results)) continue;
     ++legal;
     const CeilingSeries series = designs.SeriesOf(s);
-    SCOPED_TRACE(::testing::Message()
-                 << "design " << n << ", type " << s.Diffuser_Type << " size "
-                 << s.Diffuser_SizeIndex << ", q " << s.Diffuser_FlowPerDiffuser << ", H "
-                 << s.Room_Height);
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.Diffuser_Type << " size "
+                                      << s.Diffuser_SizeIndex << ", q "
+                                      << s.Diffuser_FlowPerDiffuser << ", H " << s.Room_Height);
     auto r = ComputeCeilingResults(s, series);
     ASSERT_TRUE(r) << mur5::DescribeError(r.error());
     CeilingJet outlet;
@@ -142,7 +124,7 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (r->sound && !r->sound->listenerAtSource) {
       ++levels;
       const double diffusers = static_cast<double>(s.Diffuser_nl) * s.Diffuser_nb;
-      EXPECT_LE(r->sound->room.lpa, r->sound->lwa + 10 * std::log10(diffusers) + 3);
+      EXPECT_LE(r->sound->room.lpa, random_designs::LoudestRoomLevel(r->sound->lwa, diffusers));
     }
   }
   // The generator keeps to designs the tab takes, most with a room level.

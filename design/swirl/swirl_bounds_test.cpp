@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/swirl/swirl_results.h"
 #include "design/swirl/swirl_test_design.h"
@@ -18,7 +19,7 @@
 namespace mur5::swirl_testing {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     const auto sizes = SwirlSizeCatalogue();
@@ -27,36 +28,16 @@ class Designs {
     s.Diffuser_Type = DiffuserTypeOf(size.series);
     s.Diffuser_SizeIndex = size.sizeIndex;
     s.Diffuser_FlowPerDiffuser = FlowFor(Uniform(size.FlowGrid.front(), size.FlowGrid.back()));
-    s.Room_Length = Uniform(3, 30);
-    s.Room_Width = Uniform(3, 30);
-    s.Room_Height = Uniform(2.6, 5);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s,
+                             {.minSide = 3, .maxSide = 30, .minHeight = 2.6, .maxHeight = 5});
     s.Criteria_SoundIncrease = Uniform(0, 5);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 - Uniform(0.5, 10));
-    Axis(s.Room_Length, s.Diffuser_nl, s.Diffuser_dl, s.Diffuser_X1, s.Diffuser_X2);
-    Axis(s.Room_Width, s.Diffuser_nb, s.Diffuser_db, s.Diffuser_X3, s.Diffuser_X4);
+    random_designs::DrawSupply(*this, s, false);
+    random_designs::DrawRow(*this, s.Room_Length, 1, s.Diffuser_nl, s.Diffuser_dl, s.Diffuser_X1,
+                            s.Diffuser_X2);
+    random_designs::DrawRow(*this, s.Room_Width, 1, s.Diffuser_nb, s.Diffuser_db, s.Diffuser_X3,
+                            s.Diffuser_X4);
     return s;
   }
-
- private:
-  // n diffusers `spacing` apart, the rest split between the two walls.
-  void Axis(float room, int& n, float& spacing, float& near, float& far) {
-    n = Pick(1, 4);
-    spacing = n == 1 ? 3.0f : Uniform(1, static_cast<double>(room) / n);
-    const double row = (n - 1) * static_cast<double>(spacing);
-    near = Uniform(0.3, std::max(0.3, room - row - 0.3));
-    far = static_cast<float>(room - near - row);
-  }
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 class SwirlBoundsTest : public ProgramFolderTest {};
@@ -82,7 +63,8 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (r->vLStatus == 0) {
       EXPECT_GE(r->vL, 0);
     }
-    for (const auto& [status, ratio] : {std::pair{r->dtH1Status, r->dtH1}, {r->dtLStatus, r->dtL}}) {
+    for (const auto& [status, ratio] :
+         {std::pair{r->dtH1Status, r->dtH1}, {r->dtLStatus, r->dtL}}) {
       if (status == 0) {
         EXPECT_GE(ratio, 0);
         EXPECT_LE(ratio, 1);
@@ -94,7 +76,7 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (r->soundStatus == 0) {
       ++levels;
       const double diffusers = static_cast<double>(s.Diffuser_nl) * s.Diffuser_nb;
-      EXPECT_LE(r->sound.lpa, r->sound.lwa + 10 * std::log10(diffusers) + 3);
+      EXPECT_LE(r->sound.lpa, random_designs::LoudestRoomLevel(r->sound.lwa, diffusers));
     }
   }
   // The generator keeps to designs the tab takes, most with a room level.

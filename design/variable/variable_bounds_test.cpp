@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_test_tables.h"
@@ -24,7 +25,7 @@
 namespace mur5::variable {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
@@ -37,18 +38,10 @@ class Designs {
       s.VarDiffuser_SizeIndex = 4;  // 315
       s.VarDiffuser_FlowPerDiffuser = Uniform(40, 400);
     }
-    s.Room_Length = Uniform(3, 30);
-    s.Room_Width = Uniform(3, 30);
-    s.Room_Height = Uniform(2.6, 8);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s,
+                             {.minSide = 3, .maxSide = 30, .minHeight = 2.6, .maxHeight = 8});
     s.Criteria_SoundIncrease = Uniform(0, 5);
-    const double dT = Uniform(0.5, 10);
-    s.Supply_TemperatureK =
-        static_cast<float>(s.Room_Temperature + 273 + (Pick(0, 1) == 1 ? dT : -dT));
+    random_designs::DrawSupply(*this, s, Pick(0, 1) == 1);
     s.VarDiffuser_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.3, s.Room_Height);
     s.VarDiffuser_BladeAngle = Uniform(15, 90);
     s.VarDiffuser_InitialAngle = Uniform(15, 50);
@@ -58,32 +51,17 @@ class Designs {
     s.VarDiffuser_AttachedJet = Pick(0, 3) == 0;
     s.VarDiffuser_FixedInitialAngle = Pick(0, 1);
     s.VarDiffuser_FixedWashers = Pick(0, 1);
-    Axis(s.Room_Length, s.VarDiffuser_nl, s.VarDiffuser_dl, s.VarDiffuser_X1, s.VarDiffuser_X2);
-    Axis(s.Room_Width, s.VarDiffuser_nb, s.VarDiffuser_db, s.VarDiffuser_X3, s.VarDiffuser_X4);
+    random_designs::DrawRow(*this, s.Room_Length, 2, s.VarDiffuser_nl, s.VarDiffuser_dl,
+                            s.VarDiffuser_X1, s.VarDiffuser_X2);
+    random_designs::DrawRow(*this, s.Room_Width, 2, s.VarDiffuser_nb, s.VarDiffuser_db,
+                            s.VarDiffuser_X3, s.VarDiffuser_X4);
     return s;
   }
-
- private:
-  // n diffusers `spacing` apart, the rest split between the two walls.
-  void Axis(float room, int& n, float& spacing, float& near, float& far) {
-    n = Pick(1, 4);
-    spacing = n == 1 ? 3.0f : Uniform(2, std::max(2.0, static_cast<double>(room) / n));
-    const double row = (n - 1) * static_cast<double>(spacing);
-    near = Uniform(0.3, std::max(0.3, room - row - 0.3));
-    far = static_cast<float>(room - near - row);
-  }
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
-// At most the fixtures' diffusers' power summed, 3 dB for a listener close to one of them.
 void ExpectNoLouderThanTheDiffusers(const ProjectState& s, float lpa, float lwa) {
   const double diffusers = static_cast<double>(s.VarDiffuser_nl) * s.VarDiffuser_nb;
-  EXPECT_LE(lpa, lwa + 10 * std::log10(diffusers) + 3);
+  EXPECT_LE(lpa, random_designs::LoudestRoomLevel(lwa, diffusers));
 }
 
 void CheckDe11(const ProjectState& s, int& levels) {
@@ -151,8 +129,8 @@ TEST_F(VariableBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     ProjectState s = designs.Next();
     if (VarDiffuserResultsCheck(s).failed) continue;
     ++legal;
-    SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.VarDiffuser_Type
-                                      << ", q " << s.VarDiffuser_FlowPerDiffuser);
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.VarDiffuser_Type << ", q "
+                                      << s.VarDiffuser_FlowPerDiffuser);
     if (s.VarDiffuser_Type == 2) {
       CheckVa8(s, levels);
     } else {
