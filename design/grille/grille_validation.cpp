@@ -17,10 +17,7 @@ namespace {
 // kilometres out before their velocity falls to the room's.
 constexpr double kFastestGrilleOutlet = 50;
 
-// The message of a failed check; the results' checks move no focus.
-std::optional<platform::FailedCheck> Fails(const char* text) {
-  return platform::InputCheckFailed(text, "");
-}
+using platform::Fails;  // the results' checks move no focus
 
 }  // namespace
 

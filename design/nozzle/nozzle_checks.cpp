@@ -12,9 +12,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 constexpr double kMaxTemperatureDifference = 15;
 constexpr double kMinVelocity = 0.1;

@@ -16,9 +16,7 @@ constexpr double kMinMountHeight = 2.0;
 constexpr double kLargestFlowPerMetre = 2000;
 constexpr double kSmallestDuct = 0.15;  // m, the smallest duct of the smallest sizes
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 }  // namespace
 

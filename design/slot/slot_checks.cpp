@@ -14,9 +14,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(std::string text, const char* focus) {
-  return platform::InputCheckFailed(std::move(text), focus);
-}
+using platform::Fails;
 
 // A wall diffuser whose slot stands above the ceiling (h > H − b1/2, b1 the width of one slot):
 // its jet would start outside the room. The edit only warns below 0.1 m, since a jet close to

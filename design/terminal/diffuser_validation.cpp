@@ -9,9 +9,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 constexpr double kMinHeight = 2.599999;
 constexpr double kMaxResultsHeight = 5.0;
