@@ -5,23 +5,23 @@
 
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_section.h"
-#include "design/duct/duct_checks.h"
-#include "design/duct/duct_result_text.h"
-#include "design/duct/duct_section.h"
+#include "design/round_slot/round_slot_checks.h"
+#include "design/round_slot/round_slot_result_text.h"
+#include "design/round_slot/round_slot_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
-#include "design/nozzle/ceiling_nozzle_picture.h"
-#include "design/nozzle/ceiling_nozzle_results_text.h"
-#include "design/nozzle/duct_nozzle_picture.h"
-#include "design/nozzle/duct_nozzle_results_text.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_picture.h"
+#include "design/nozzle/duct/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_types.h"
-#include "design/nozzle/wall_nozzle_picture.h"
-#include "design/nozzle/wall_nozzle_results_text.h"
+#include "design/nozzle/wall/wall_nozzle_picture.h"
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
 #include "design/project/project_state.h"
 #include "design/slot/slot_checks.h"
 #include "design/slot/slot_results.h"
@@ -367,17 +367,17 @@ CommandCase RoundSlot(const char* name, int mode) {
   return {name, kSectionWidth, kSectionHeight,
           [s] {
             if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
-            auto page = mur5::duct::DuctResultsPageOf(*s);
+            auto page = mur5::round_slot::DuctResultsPageOf(*s);
             if (!page) return ErrorText(page);
             Keep(page->text);
             return std::string();
           },
           [s](platform::Canvas& canvas) {
-            const auto drawing = mur5::duct::DuctSectionOf(*s);
+            const auto drawing = mur5::round_slot::DuctSectionOf(*s);
             if (!drawing) return;
             mur5::section::SectionTarget target{
-                canvas, mur5::duct::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-            (void)mur5::duct::DrawDuctSection(target, *s, *drawing);
+                canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+            (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing);
           }};
 }
 

@@ -10,8 +10,10 @@
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::ceiling {
@@ -19,8 +21,8 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 constexpr double kSoundStep = 0.022;
 
@@ -110,6 +112,10 @@ void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d)
                             D(s.Diffuser_Opening)),
                      kSoundStep);
   for (ReportLine& line : ReportTwoLineSoundPower(d.lw, d.lwa)) lines.push_back(std::move(line));
+  if (d.listenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
+    return;
+  }
   ReportLines level =
       ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
   level.front().step = kSoundStep;
@@ -161,6 +167,7 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
                               D(s.Diffuser_Opening), D(*r.dpt)));
   }
   if (r.sound) AddSound(lines, s, *r.sound);
+  if (r.soundOutside) lines.emplace_back(*r.soundOutside, kSoundStep);
   return lines;
 }
 

@@ -15,6 +15,7 @@
 
 #include "design/report/report_page_frame.h"
 #include "design/report/report_test_fixture.h"
+#include "design/sound/sound_text.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
@@ -182,18 +183,23 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
     std::vector<size_t> missing;  // indexes into the full page's lines
     int lastY;
     const char* flowLabel;  // written whatever the flow fit says and however many diffusers
+    std::vector<std::string> added{};  // lines at the end in place of the missing ones
   };
   for (const Case& c : std::vector<Case>{
            {"one diffuser along the length", [](ProjectState& s) { s.Diffuser_nl = 1; },
             {vH1, half}, 6296, "Vol = 60.0 l/s"},
+           // Beyond the sound data as well: one line in place of the sound.
            {"a flow outside the size's fit",
-            [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 120; }, {vH1}, 6371,
-            "Vol = 120.0 l/s"},
-           // H1 = 0: neither vH1 nor the wall velocity at the zone either.
+            [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 120; },
+            {vH1, power, power + 1, power + 2, power + 3, power + 4, power + 5}, 5922,
+            "Vol = 120.0 l/s",
+            {"Уровни звука не вычисляются : скорость 11.11м/с вне данных изделия ( 1.5 - 9.3м/с )"}},
+           // H1 = 0: neither vH1 nor the wall velocity at the zone either; the diffuser's power,
+           // and one line in place of the room level.
            {"no sound level with the listener at the ceiling",
             [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-            {vH1, vH1 + 1, power, power + 1, power + 2, power + 3, power + 4, power + 5}, 5698,
-            "Vol = 60.0 l/s"},
+            {vH1, vH1 + 1, power + 3, power + 4, power + 5}, 6147, "Vol = 60.0 l/s",
+            {std::string(sound::kListenerAtSourceLine)}},
        }) {
     SCOPED_TRACE(c.what);
     const ProjectState saved = m_state;
@@ -208,12 +214,15 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
         kept.push_back(full[i]);
       }
     }
+    for (const std::string& line : c.added) kept.push_back(head(line));
     ASSERT_EQ(lines.size(), kept.size());
     ASSERT_EQ(lines[0].points[0].y, 5100);
     for (size_t k = 0; k < lines.size(); ++k) {
       EXPECT_EQ(head(lines[k].text), kept[k]) << k;
       if (k == 0) continue;
-      const bool soundHeading = lines[k].text.starts_with("Уровень");
+      // The sound's headings, and the line in place of the sound, stand one line lower.
+      const bool soundHeading =
+          lines[k].text.starts_with("Уровень") || lines[k].text.starts_with("Уровни");
       EXPECT_NEAR(lines[k].points[0].y - lines[k - 1].points[0].y, soundHeading ? 149.6 : 74.8,
                   1)
           << lines[k].text;

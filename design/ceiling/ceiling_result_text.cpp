@@ -9,6 +9,7 @@
 #include "design/report/velocity_text.h"
 #include "design/section/separation_point.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::ceiling {
@@ -16,7 +17,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Register names by Diffuser_Register, 0 E1 … 4 J2.
 constexpr std::array<const char*, 5> kRegisters = {"E1", "E2", "F1", "J1", "J2"};
@@ -34,11 +35,13 @@ std::string VelocityPiece(const char* head, float length, const char* symbol, fl
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  text += sound::SoundLevelLines(Format("Уровень звуковой мощности шума,  излучаемого "
-                                        "воздухораспределителем (степень открытия=%1.0f%%) :",
-                                        D(s.Diffuser_Opening)),
-                                 level.lw, level.lwa, s.Room_OccupiedZoneHeight, level.room.lp,
-                                 level.room.lpa, level.room.nr);
+  const std::string heading = Format("Уровень звуковой мощности шума,  излучаемого "
+                                     "воздухораспределителем (степень открытия=%1.0f%%) :",
+                                     D(s.Diffuser_Opening));
+  text += level.listenerAtSource
+              ? sound::SoundPowerAtSourceLines(heading, level.lw, level.lwa)
+              : sound::SoundLevelLines(heading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
+                                       level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
@@ -105,6 +108,7 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   if (r.sound) AddSound(text, s, *r.sound);
+  if (r.soundOutside) text += "\n\n" + *r.soundOutside;
   return text;
 }
 

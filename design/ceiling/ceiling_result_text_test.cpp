@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/fixture_files.h"
@@ -107,14 +108,17 @@ TEST_F(CeilingResultTextTest, PiecesLeftOutOrChosenByTheDesign) {
   EXPECT_FALSE(Has(text, kRatioBetween));
   EXPECT_TRUE(Has(text, "\nСкорость воздуха у стены на уровне пола ( L=6.5м ) : vL"));
 
-  // RA-5 300 at 120 l/s lies outside its flow fit: only the velocity between them goes.
+  // RA-5 300 at 120 l/s lies outside its flow fit: the velocity between them goes; its face
+  // velocity, 11.1 m/s, lies beyond the sound data too: one line in place of the sound.
   s.Diffuser_nl = 2;
   s.Diffuser_FlowPerDiffuser = 120;
   text = Text(s, CeilingSeries::RA5);
   EXPECT_FALSE(Has(text, kBetween));
   EXPECT_TRUE(Has(text, kRatioBetween));
   EXPECT_TRUE(Has(text, "\nПотери давления в воздухораспределителе ( Рег=100% ) : dpt = "));
-  EXPECT_TRUE(Has(text, "\nLp2000 = "));
+  EXPECT_FALSE(Has(text, "\nLp2000 = "));
+  EXPECT_TRUE(Has(text, "\n\nУровни звука не вычисляются : скорость 11.11м/с вне данных изделия "
+                        "( 1.5 - 9.3м/с )"));
   s.Diffuser_FlowPerDiffuser = 60;
   EXPECT_TRUE(Has(Text(s, CeilingSeries::RA5),
                   "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=1.2м ) : vH1 = "));
@@ -140,6 +144,15 @@ TEST_F(CeilingResultTextTest, PiecesLeftOutOrChosenByTheDesign) {
   text = Text(s, CeilingSeries::DA1);
   EXPECT_FALSE(Has(text, "inc = "));
   EXPECT_FALSE(Has(text, "rt = "));
+
+  // An occupied zone 0.3 m below the ceiling: the power, and one line for the room level.
+  s = m_state;
+  s.Diffuser_SizeIndex = 0;
+  s.Room_OccupiedZoneHeight = s.Room_Height - 0.3f;
+  text = Text(s, CeilingSeries::RA5);
+  EXPECT_TRUE(Has(text, "\n\n" + std::string(sound::kListenerAtSourceLine))) << text;
+  EXPECT_TRUE(Has(text, "LWA = "));
+  EXPECT_FALSE(Has(text, "\nLp2000 = "));
 
   // Supply as warm as the room: the difference prints 0.0.
   s = m_state;

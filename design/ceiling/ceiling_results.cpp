@@ -5,12 +5,13 @@
 #include "design/ceiling/ceiling_fits.h"
 #include "design/ceiling/ceiling_pressure_drop.h"
 #include "design/ceiling/ceiling_status.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 void AddRatio(CeilingResults& r, const ProjectState& s, CeilingSeries series, const char* path,
               float x) {
@@ -48,7 +49,8 @@ platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s,
   auto status = Diffuser_Lp(s, series, sound, s.Diffuser_X1, s.Diffuser_X3,
                             s.Room_OccupiedZoneHeight, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status == kCeilingValueFound) r.sound = sound;
+  if (*status == kCeilingValueFound || *status == kCeilingListenerAtSource) r.sound = sound;
+  if (*status == kCeilingSoundOutside) r.soundOutside = CeilingSoundOutsideLine(s, series);
   return r;
 }
 

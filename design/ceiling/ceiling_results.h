@@ -34,6 +34,7 @@ struct CeilingResults {
   std::vector<CeilingRatio> ratios;
   std::optional<float> dpt;  // Pa
   std::optional<DiffuserSound> sound;  // at (Diffuser_X1, Diffuser_X3, occupied-zone height)
+  std::optional<std::string> soundOutside;  // the line in its place beyond the sound data
 };
 
 // Calls each routine once, in the order of the texts. A sound database or table that cannot be

@@ -12,6 +12,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
+#include "platform/core/text.h"
 
 namespace mur5::ceiling {
 namespace {
@@ -145,6 +146,29 @@ platform::Result<int> RelativeSpectrum(const lookup::TableSource& tables, const 
 
 }  // namespace
 
+std::optional<CeilingSoundGrid> CeilingSoundGridOf(const ProjectState& s, CeilingSeries series) {
+  if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return std::nullopt;
+  const std::span<const double> grid = SoundTableOf(s, series).grid;
+  return CeilingSoundGrid{grid.front(), grid.back()};
+}
+
+float CeilingSoundVelocity(const ProjectState& s, CeilingSeries series) {
+  const float area = CeilingSoundArea(series, s.Diffuser_SizeIndex);
+  return area > 0 ? static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / area) : 0;
+}
+
+std::optional<std::string> CeilingSoundOutsideLine(const ProjectState& s, CeilingSeries series) {
+  const std::optional<CeilingSoundGrid> grid = CeilingSoundGridOf(s, series);
+  // Compared as the 32-bit velocity it is, so that a flow typed for a grid point lies on it.
+  const float v = CeilingSoundVelocity(s, series);
+  if (!grid || (v >= static_cast<float>(grid->low) && v <= static_cast<float>(grid->high))) {
+    return std::nullopt;
+  }
+  return platform::Format(
+      "Уровни звука не вычисляются : скорость %1.2fм/с вне данных изделия ( %1.1f - %1.1fм/с )",
+      static_cast<double>(v), grid->low, grid->high);
+}
+
 std::optional<std::vector<sound::SoundPoint>> CeilingSoundSources(const ProjectState& s) {
   return sound::GridSources(s.Diffuser_X1, s.Diffuser_X3, s.Diffuser_dl, s.Diffuser_db,
                             s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
@@ -163,6 +187,7 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
   const auto v = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / area);
   float l0 = 0;
   if (!BaseLevel(s, series, v, l0)) return kCeilingUnknownProduct;
+  if (CeilingSoundOutsideLine(s, series)) return kCeilingSoundOutside;
 
   BandValues lw{};
   auto status = RelativeSpectrum(tables, s, series, v, lw);
@@ -174,9 +199,11 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, D
 
   const BandValues q = sound::DirectivityFactors(sound::smerni_faktor_strop, area);
   const auto level = sound::DesignRoomLevel(s, lw, q, CeilingSoundSources(s), {x, y, z});
-  if (!level) return kCeilingNoSoundLevel;
+  out.listenerAtSource = !level && level.error() == sound::NoRoomLevel::ListenerAtSource;
+  if (!level && !out.listenerAtSource) return kCeilingNoSoundLevel;
   out.lw = lw;
   out.lwa = sound::AWeightedPower(lw);
+  if (out.listenerAtSource) return kCeilingListenerAtSource;
   out.room = *level;
   return kCeilingValueFound;
 }

@@ -15,6 +15,7 @@
 //   DA-1 HM1lp.sqlite "HM1_rel" for every size; rows 3, 4, 5, 6 m/s
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "design/ceiling/ceiling_series.h"
@@ -30,6 +31,7 @@ struct DiffuserSound {
   sound::BandValues lw{};  // dB, one diffuser, none below 0
   float lwa = 0;           // dB(A)
   sound::RoomSound room;   // Lp per band (dB), LpA (dB(A)) and NR at the listener
+  bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 
 // The diffuser centres, row i = 0 … Diffuser_nl − 1 outside and column j = 0 … Diffuser_nb − 1
@@ -40,16 +42,29 @@ std::optional<std::vector<sound::SoundPoint>> CeilingSoundSources(const ProjectS
 // directivity; 0 for a size the series lacks.
 float CeilingSoundArea(CeilingSeries series, int sizeIndex);
 
+// The face velocities of the size's sound table, m/s: its first and last grid velocity; none
+// for a size the series lacks.
+struct CeilingSoundGrid {
+  double low = 0, high = 0;
+};
+std::optional<CeilingSoundGrid> CeilingSoundGridOf(const ProjectState& s, CeilingSeries series);
+// The face velocity of the sound, 0.001 · Diffuser_FlowPerDiffuser / CeilingSoundArea, m/s.
+float CeilingSoundVelocity(const ProjectState& s, CeilingSeries series);
+// "Уровни звука не вычисляются : скорость %1.2fм/с вне данных изделия ( %1.1f - %1.1fм/с )",
+// the line the texts show in place of the sound for kCeilingSoundOutside; none otherwise.
+std::optional<std::string> CeilingSoundOutsideLine(const ProjectState& s, CeilingSeries series);
+
 // The sound at the listener (x, y, z, m; the callers pass Diffuser_X1, Diffuser_X3,
 // Room_OccupiedZoneHeight), written only with status 0 (ceiling_status.h). A face velocity
-// outside the size's grid takes the spectrum of the nearest end row. Base level: RA-5
+// outside the size's grid gives kCeilingSoundOutside. Base level: RA-5
 // a · q − b − c · q² (none below 0) plus the correction of Diffuser_Opening (none outside
 // 0 … 100 %); RE-1 and DA-1 a · v − b − c · v² (each none below 0) of the register's fit set
 // at 25, 50, 100 %, linear in the opening between them.
 // kCeilingUnknownProduct: a size the series lacks, and for the RE-1 and the DA-1 a register the
 // series lacks or an opening outside 25 … 100 %. kCeilingNoData: the table ends before a row
-// it needs. kCeilingNoSoundLevel: the listener at a diffuser (an occupied zone as high as the
-// room), a room without volume. A missing database or table is the error.
+// it needs. kCeilingListenerAtSource, with the power only: the listener at a diffuser (an
+// occupied zone less than 0.5 m below the ceiling). kCeilingNoSoundLevel: a room without
+// volume. A missing database or table is the error.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, CeilingSeries series, DiffuserSound& out,
                                   float x, float y, float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());

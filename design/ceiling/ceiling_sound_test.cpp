@@ -79,10 +79,7 @@ TEST_F(CeilingSoundTest, BaseLevelPlusSpectrumPerSeries) {
       {__LINE__, CeilingSeries::RA5, 0, 0, 60, 100, 5, 67.67293f},
       // Box S: its fit and its table.
       {__LINE__, CeilingSeries::RA5, 0, 1, 60, 100, 0, 19.09948f},
-      // A fit below 0 is 0 before the correction; v = 0.463 m/s below the grid reads row 0.
-      {__LINE__, CeilingSeries::RA5, 0, 0, 5, 50, 0, 21},
-      // Above the grid: the last row; the top grid point 9.3 m/s: the last row too.
-      {__LINE__, CeilingSeries::RA5, 0, 0, 120, 100, 0, 83.59269f},
+      // The top grid point 9.3 m/s lies in the last interval: the last row.
       {__LINE__, CeilingSeries::RA5, 0, 0, 100.44f, 100, 0, 81.30573f},
       // RE-1 E2 /4 at 150 l/s: v = 3.93701 m/s, 0.93701 of the way from 3 to 4 m/s;
       // L25 = 42.84095, L50 = 33.56846, L100 = 27.50784 dB.
@@ -180,7 +177,7 @@ TEST_F(CeilingSoundTest, LwaOfASilentDiffuserIsNotZero) {
 // The 625 is the 600 in every step: fit, correction, area, grid and table.
 TEST_F(CeilingSoundTest, Ra5Size625SoundsAsSize600) {
   for (int box : {0, 1}) {
-    for (float q : {60.0f, 150.0f, 320.0f}) {
+    for (float q : {60.0f, 150.0f, 290.0f}) {
       for (float opening : {25.0f, 60.0f, 100.0f}) {
         SCOPED_TRACE(testing::Message() << box << " " << q << " " << opening);
         ProjectState s = m_state;
@@ -246,10 +243,6 @@ TEST_F(CeilingSoundTest, StatusesWithoutValues) {
        kCeilingUnknownProduct},
       {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Diffuser_Opening = 101; },
        kCeilingUnknownProduct},
-      {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-       kCeilingNoSoundLevel},
-      {__LINE__, CeilingSeries::RA5, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-       kCeilingNoSoundLevel},
       {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Room_Width = 0; },
        kCeilingNoSoundLevel},
   };
@@ -258,7 +251,7 @@ TEST_F(CeilingSoundTest, StatusesWithoutValues) {
     ProjectState s = m_state;
     s.Diffuser_SizeIndex = c.series == CeilingSeries::RA5 ? 0 : 3;
     s.Diffuser_Register = 4;
-    s.Diffuser_FlowPerDiffuser = 100;
+    s.Diffuser_FlowPerDiffuser = 150;  // RE-1 /4: 3.94 m/s
     c.change(s);
     DiffuserSound out;
     out.lwa = -1;
@@ -268,6 +261,73 @@ TEST_F(CeilingSoundTest, StatusesWithoutValues) {
     EXPECT_EQ(*status, c.status);
     EXPECT_EQ(out.lwa, -1);
     EXPECT_EQ(out.room.nr, -1);
+  }
+}
+
+// Past the face velocities of the size's sound table the base level's fit turns down (DA-1 /2
+// with J1 from 256 to 307 l/s, 13.8 to 16.6 m/s: 38.5 to 11.2 dB(A)) and the spectrum would be
+// an end row's: no sound, and a line that says why. The grid's ends themselves are inside.
+TEST_F(CeilingSoundTest, FaceVelocitiesOutsideTheSoundGridGiveNoSound) {
+  struct Case {
+    int line;
+    CeilingSeries series;
+    int size;
+    int boxOrRegister;
+    float q;
+    int status;
+    const char* outside;  // the line, "" for none
+  } cases[] = {
+      {__LINE__, CeilingSeries::DA1, 1, 3, 256, kCeilingSoundOutside,
+       "Уровни звука не вычисляются : скорость 13.84м/с вне данных изделия ( 3.0 - 6.0м/с )"},
+      {__LINE__, CeilingSeries::DA1, 1, 3, 307, kCeilingSoundOutside,
+       "Уровни звука не вычисляются : скорость 16.59м/с вне данных изделия ( 3.0 - 6.0м/с )"},
+      {__LINE__, CeilingSeries::DA1, 1, 3, 55.5f, kCeilingValueFound, ""},  // 3.0 m/s
+      {__LINE__, CeilingSeries::DA1, 1, 3, 111, kCeilingValueFound, ""},    // 6.0 m/s
+      // RA-5 300: 0.46 m/s below its grid, 11.1 m/s above it.
+      {__LINE__, CeilingSeries::RA5, 0, 0, 5, kCeilingSoundOutside,
+       "Уровни звука не вычисляются : скорость 0.46м/с вне данных изделия ( 1.5 - 9.3м/с )"},
+      {__LINE__, CeilingSeries::RA5, 0, 0, 120, kCeilingSoundOutside,
+       "Уровни звука не вычисляются : скорость 11.11м/с вне данных изделия ( 1.5 - 9.3м/с )"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = m_state;
+    s.Diffuser_SizeIndex = c.size;
+    s.Diffuser_ConnectionBox = c.boxOrRegister;
+    s.Diffuser_Register = c.boxOrRegister;
+    s.Diffuser_FlowPerDiffuser = c.q;
+    DiffuserSound out;
+    out.lwa = -1;
+    auto status = Sound(s, c.series, out);
+    ASSERT_TRUE(status) << mur5::DescribeError(status.error());
+    EXPECT_EQ(*status, c.status);
+    EXPECT_EQ(CeilingSoundOutsideLine(s, c.series).value_or(""), c.outside);
+    if (c.status != kCeilingValueFound) {
+      EXPECT_EQ(out.lwa, -1);
+    }
+  }
+}
+
+// An occupied zone at the ceiling, or 0.3 m below it, puts the listener at a diffuser, where
+// the point-source law gives more than the diffuser radiates: the power, and no room level.
+TEST_F(CeilingSoundTest, AListenerAtADiffuserGetsThePowerOnly) {
+  for (CeilingSeries series : {CeilingSeries::RE1, CeilingSeries::RA5}) {
+    for (float zone : {3.0f, 2.7f}) {
+      SCOPED_TRACE(zone);
+      ProjectState s = m_state;
+      s.Diffuser_SizeIndex = series == CeilingSeries::RA5 ? 0 : 3;
+      s.Diffuser_Register = 4;
+      s.Diffuser_FlowPerDiffuser = series == CeilingSeries::RA5 ? 100 : 150;
+      s.Room_OccupiedZoneHeight = zone;
+      DiffuserSound out;
+      out.room.nr = -1;
+      auto status = Sound(s, series, out);
+      ASSERT_TRUE(status) << mur5::DescribeError(status.error());
+      EXPECT_EQ(*status, kCeilingListenerAtSource);
+      EXPECT_TRUE(out.listenerAtSource);
+      EXPECT_GT(out.lwa, 0);
+      EXPECT_EQ(out.room.nr, -1);
+    }
   }
 }
 
@@ -298,7 +358,7 @@ TEST_F(CeilingSoundTest, AMissingDatabaseIsTheErrorNamingIt) {
   ProjectState s = m_state;
   s.Diffuser_SizeIndex = 3;
   s.Diffuser_Register = 4;
-  s.Diffuser_FlowPerDiffuser = 100;
+  s.Diffuser_FlowPerDiffuser = 200;  // inside the grids of /4 and /5
   DiffuserSound out;
   auto status = Sound(s, CeilingSeries::RE1, out);  // "UB1V4_rel" is there
   ASSERT_TRUE(status);

@@ -18,7 +18,12 @@ inline constexpr int kCeilingNoJet = 2;
 inline constexpr int kCeilingUnknownProduct = 3;
 // The sound table ends before a row it needs.
 inline constexpr int kCeilingNoData = 4;
-// The room level cannot be formed: the listener at a diffuser, a room without volume.
+// The room level cannot be formed: a room without volume.
 inline constexpr int kCeilingNoSoundLevel = 5;
+// The listener stands at a diffuser (nearer than sound::kNearestListener): no room level.
+inline constexpr int kCeilingListenerAtSource = 6;
+// The face velocity lies outside the velocity grid of the size's sound table: past it the base
+// level's fit turns down and the spectrum would be the end row's, so there is no sound.
+inline constexpr int kCeilingSoundOutside = 7;
 
 }  // namespace mur5::ceiling

@@ -12,7 +12,9 @@ inline constexpr int kGrilleValueFound = 0;
 inline constexpr int kGrilleOutOfRange = 1;
 // The table ends before a row it needs, or a cell it needs is empty.
 inline constexpr int kGrilleNoData = 2;
-// The room level cannot be formed: the listener at a grille, a room without volume.
+// The room level cannot be formed: a room without volume.
 inline constexpr int kGrilleNoSoundLevel = 3;
+// The listener stands at a grille (nearer than sound::kNearestListener): no room level.
+inline constexpr int kGrilleListenerAtSource = 4;
 
 }  // namespace mur5

@@ -7,12 +7,15 @@
 #include "design/grille/cooling_jet_outlines.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_product_status.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 
@@ -21,7 +24,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The jet picture of the recorded case in the printed section, with the pen of width 3.
 void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const ProjectState& s,
@@ -156,6 +159,8 @@ ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
   }
   if (r.levelStatus == 0) {
     append(ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.lp, r.lpa, r.nr));
+  } else if (r.levelStatus == kGrilleListenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine));
   }
   return lines;
 }

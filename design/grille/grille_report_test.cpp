@@ -17,8 +17,10 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/opposite_cooling_jets.h"
+#include "design/grille/grille_result_text.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/report/report_test_fixture.h"
+#include "design/sound/sound_text.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
@@ -218,6 +220,16 @@ TEST_F(GrilleReportTest, RoutinesThatFindNothingLeaveTheirLinesOut) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Потери давления : dpt = 12.0Пa"), texts.end());
 }
 
+// A grille 0.3 m above the listener prints its sound power and, for the room level, one line.
+TEST_F(GrilleReportTest, AListenerAtTheGrilleGetsALineForTheRoomLevel) {
+  m_state.Grille_MountHeight = m_state.Room_OccupiedZoneHeight + 0.3f;
+  RecordingPrintJob& job = Print();
+  const std::vector<std::string> texts = ResultTexts(job);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), sound::kListenerAtSourceLine);
+  EXPECT_NE(texts[texts.size() - 2].find("LWA = "), std::string::npos) << texts[texts.size() - 2];
+}
+
 // Every text on the page and clear of the others, with the longest texts of each jet case.
 TEST_F(GrilleReportTest, LongestTextsStayOnThePageApart) {
   for (const Design* d : {&kGrazing, &kRisingToCeiling, &kUnderCeiling}) {
@@ -265,8 +277,28 @@ TEST_F(GrilleReportTest, JetsRisingFromOppositeWallsWarnWhilePrinting) {
   EXPECT_EQ(m_services->Messages()[0].text, kCoandaWarning);
   EXPECT_EQ(m_services->Messages()[0].caption, kWarningCaption);
   EXPECT_TRUE(LinesIn(job, platform::colors::Blue).empty());
-  // No velocity lines in the ceiling case.
-  for (const std::string& t : ResultTexts(job)) EXPECT_EQ(t.find("vH1"), std::string::npos) << t;
+  // No velocity lines in the ceiling case, but the line that says why.
+  for (const std::string& t : ResultTexts(job)) {
+    EXPECT_FALSE(t.starts_with("Скорость воздуха в струе")) << t;
+  }
+  EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
+}
+
+// Warm jets blown level from opposite walls near the ceiling rise to it before the middle: the
+// picture draws no jet and shows no warning, and the results say in one line why they give no
+// velocities, as the window's text does.
+TEST_F(GrilleReportTest, WarmJetsRisingFromOppositeWallsSayWhyTheyGiveNoVelocities) {
+  Use(Design{10, 2.5f, 0, 50, 5, 0.2f, 1});
+  ASSERT_EQ(Classified().Grille_JetCase4, 1);
+  ASSERT_EQ(Classified().Grille_JetCase1, 0);
+  RecordingPrintJob& job = Print();
+  EXPECT_TRUE(job.Ended());
+  EXPECT_TRUE(m_services->Messages().empty());
+  EXPECT_TRUE(LinesIn(job, platform::colors::Red).empty());
+  for (const std::string& t : ResultTexts(job)) {
+    EXPECT_FALSE(t.starts_with("Скорость воздуха в струе")) << t;
+  }
+  EXPECT_NE(Text(job, kCeilingJetsLine), nullptr);
 }
 
 TEST_F(GrilleReportTest, WarmJetsFromOppositeWallsPrintRedAndWide) {

@@ -4,6 +4,7 @@
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_pressure_drop.h"
+#include "design/grille/grille_product_status.h"
 #include "design/grille/grille_room_sound.h"
 #include "design/grille/grille_sound_power.h"
 #include "design/grille/heating_jet.h"
@@ -11,6 +12,7 @@
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -18,7 +20,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = IsHeatingDesign(s);
@@ -59,6 +61,7 @@ platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
 }
 
 std::vector<std::string> JetVelocityLines(const GrilleResults& r) {
+  if (r.velocityStatus == kJetVelocitiesCeiling) return {kCeilingJetsLine};
   if (r.velocityStatus != kJetVelocitiesFound) return {};
   return {
       r.vH1 >= 0.1
@@ -125,6 +128,9 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s,
     text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
     text += sound::PressureBandLines(r.lp, r.lpa, r.nr);
+  } else if (r.levelStatus == kGrilleListenerAtSource) {
+    text += "\n\n";
+    text += sound::kListenerAtSourceLine;
   }
   return text;
 }

@@ -39,8 +39,13 @@ struct GrilleResults {
 platform::Result<GrilleResults> ComputeGrilleResults(
     const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
+// Told in place of the velocities when the jets from opposite walls reach the ceiling before
+// the middle of the room (the section then shows no jet).
+inline constexpr const char* kCeilingJetsLine =
+    "vH1, vH2 не вычисляются : струи поднимаются к потолку";
+
 // The two jet velocity lines ("< 0.10м/с" below 0.1 m/s) when the velocity routine found them,
-// none otherwise.
+// kCeilingJetsLine in the ceiling case of opposite walls, none otherwise.
 std::vector<std::string> JetVelocityLines(const GrilleResults& r);
 // The pressure-drop line when its routine found the drop: one decimal below 25 Pa; regulator E
 // names the duct velocity.

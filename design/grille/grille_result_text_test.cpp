@@ -15,6 +15,7 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -145,6 +146,14 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        30,
        {"Скорость воздуха в живом сечении : veff = 6.50м/с", "Потери давления : dpt = 12.0Пa"},
        {kPowerHeading, "LW63", kLevelHeading, "Lp63"}},
+      // Mounted 0.3 m above the listener: the grille's power stands, the room level is not
+      // formed and one line says why.
+      {__LINE__,
+       [](ProjectState& s) { s.Grille_MountHeight = 2.1f; },
+       12,
+       30,
+       {kPowerHeading, std::string(sound::kListenerAtSourceLine)},
+       {kLevelHeading, "Lp63"}},
       // A pressure drop outside the table leaves its line only out.
       {__LINE__,
        [](ProjectState& s) { s.Grille_FlowPerGrille = 550; },
@@ -178,7 +187,8 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        12,
        30,
        {"Рабочая разность температур : 5.0°C", kVH1 + " < 0.10м/с", kVH2 + " < 0.10м/с"}},
-      // Warm jets from opposite walls rising to the ceiling: no velocity lines.
+      // Warm jets from opposite walls rising to the ceiling: the section shows no jet, and one
+      // line says why in place of the velocities.
       {__LINE__,
        [](ProjectState& s) {
          s.Supply_TemperatureK = 300;
@@ -186,7 +196,7 @@ TEST_F(GrilleResultTextTest, LinesOfEachCase) {
        },
        12,
        30,
-       {"Скорость воздуха в живом сечении : veff = 2.00м/с"},
+       {"Скорость воздуха в живом сечении : veff = 2.00м/с", kCeilingJetsLine},
        {kVH1, kVH2}},
       // A supply mode only an edited file holds: no mode line, no velocities.
       {__LINE__,
@@ -276,9 +286,10 @@ TEST_F(GrilleResultTextTest, AnAbsurdFlowStillGivesTheResultsAtOnce) {
   }
 }
 
-// A room some 300 km long (or high) passes every check; the wall jets and outlines walked in
-// 0.01 m steps of a float up to its walls stand still from 2^18 m, and once never came back.
-// Each way the jet is drawn now ends there, the picture and the results at once.
+// A room some 300 km long (or high): the wall jets and outlines walked in 0.01 m steps of a
+// float up to its walls stand still from 2^18 m, and once never came back. The tab refuses
+// such a room now; each way the jet is drawn still ends there, the picture and the results at
+// once.
 TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
   struct Case {
     int line;
@@ -302,9 +313,8 @@ TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
     m_s.Grille_FlowPerGrille = c.flow;
     m_s.Supply_TemperatureK = 295 + c.dT;
     m_s.Grille_SupplyMode = c.mode;
-    for (const auto& refused : {GrilleResultsCheck(m_s), JetInputCheck(m_s)}) {
-      ASSERT_FALSE(refused) << refused->text;
-    }
+    EXPECT_TRUE(GrilleResultsCheck(m_s));
+    if (auto refused = JetInputCheck(m_s)) FAIL() << refused->text;
     const auto start = std::chrono::steady_clock::now();
     platform::RecordingCanvas image(890, 506);
     GrilleJetCases flags;

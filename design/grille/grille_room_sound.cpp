@@ -41,7 +41,10 @@ platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z
   if (!status || *status != kGrilleValueFound) return status;
 
   const auto level = sound::DesignRoomLevel(s, lw, q, GrilleSoundSources(s), {x, y, z});
-  if (!level) return kGrilleNoSoundLevel;
+  if (!level) {
+    return level.error() == sound::NoRoomLevel::ListenerAtSource ? kGrilleListenerAtSource
+                                                                 : kGrilleNoSoundLevel;
+  }
   lp = level->lp;
   lpa = level->lpa;
   nr = level->nr;

@@ -106,7 +106,10 @@ TEST_F(GrilleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
     int regulator;
     int status;
   } cases[] = {
-      {__LINE__, 1, 300, 0.1f, 1, kGrilleNoSoundLevel},  // the listener at the grille
+      // The listener at the grille, and 0.3 m below it, where the point-source law would give
+      // more than the grille radiates.
+      {__LINE__, 1, 300, 0.1f, 1, kGrilleListenerAtSource},
+      {__LINE__, 0.7f, 300, 0.1f, 1, kGrilleListenerAtSource},
       {__LINE__, 0, 50, 0.1f, 1, kGrilleOutOfRange},     // 0.5 m/s: below the tables
       {__LINE__, 0, 300, 0, 1, kGrilleOutOfRange},       // no free area
       {__LINE__, 0, 300, 0.1f, 3, kGrilleOutOfRange},    // no such regulator
@@ -151,7 +154,7 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(oneWall[n].x, 0);
-    EXPECT_FLOAT_EQ(oneWall[n].y, 0.7f + static_cast<float>(n));
+    EXPECT_FLOAT_EQ(static_cast<float>(oneWall[n].y), 0.7f + static_cast<float>(n));
     EXPECT_EQ(oneWall[n].z, 2.5f);
   }
   s.Grille_SupplyMode = 1;

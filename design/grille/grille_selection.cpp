@@ -9,7 +9,10 @@ namespace mur5 {
 std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTemperatureK,
                                                 const GrilleChoiceFields& fields) {
   fields.type = itemIndex;
-  if (!IsGrilleType(fields.type)) return std::nullopt;
+  if (!IsGrilleType(fields.type)) {
+    LookUpGrilleSize(fields);
+    return std::nullopt;
+  }
 
   GrilleTypeShown shown;
   shown.pictureFile = GrillePictureFile(fields.type);
@@ -26,7 +29,17 @@ std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTempe
 
 int ChangeGrilleSize(int itemIndex, const GrilleChoiceFields& fields) {
   fields.sizeIndex = itemIndex;
-  return Grille_SizeData(fields.type, fields.sizeIndex, fields.B, fields.H, fields.A0);
+  return LookUpGrilleSize(fields);
+}
+
+int LookUpGrilleSize(const GrilleChoiceFields& fields) {
+  const int status = Grille_SizeData(fields.type, fields.sizeIndex, fields.B, fields.H, fields.A0);
+  if (status != kGrilleSizeFound) {
+    fields.B = 0;
+    fields.H = 0;
+    fields.A0 = 0;
+  }
+  return status;
 }
 
 }  // namespace mur5

@@ -32,8 +32,8 @@ struct GrilleTypeShown {
 // no item): stores it in `type`; for a type 0..21 makes the first size of the type's list the
 // current one (`sizeIndex` 0 and its B, H, A0) and, for the thermostatic types, writes the blade
 // angle for `supplyTemperatureK` (K) into `jetAngle`. Returns what the form shows, or nullopt
-// when the type is outside 0..21: then nothing but `type` has changed and the form shows
-// nothing new.
+// when the type is outside 0..21: then the size's B, H and A0 are 0 (LookUpGrilleSize), nothing
+// else has changed and the form shows nothing new.
 //
 // The size is set whether or not the form then manages to load the picture: a missing picture
 // file is reported by the form but must not leave the new type with the old type's size.
@@ -41,9 +41,14 @@ std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTempe
                                                 const GrilleChoiceFields& fields);
 
 // The size change, for the item index `itemIndex` of the size box (−1 when none is selected):
-// stores it in `sizeIndex` whatever it is, then writes B, H and A0 of that size of `type`.
-// Returns the status of Grille_SizeData: non-zero when the type or index is outside the
-// catalogue, and B, H, A0 then keep their values. Touches nothing else.
+// stores it in `sizeIndex` whatever it is, then looks the size up (LookUpGrilleSize). Touches
+// nothing else.
 int ChangeGrilleSize(int itemIndex, const GrilleChoiceFields& fields);
+
+// Writes B, H and A0 of the size `sizeIndex` of `type` (Grille_SizeData) and returns its status.
+// When the type or the index is outside the catalogue (a damaged project file, text typed into
+// a box) all three become 0: nothing derived from another grille stays to be computed with, and
+// the checks before the results ask for a size.
+int LookUpGrilleSize(const GrilleChoiceFields& fields);
 
 }  // namespace mur5

@@ -27,7 +27,7 @@ TEST(GrilleSizeChange, StoresIndexAndSizeOfTheCurrentType) {
     int type;
     int itemIndex;
     int status;
-    float B, H, A0;  // expected; the fixture's earlier values when nothing is written
+    float B, H, A0;  // expected; 0 when the size cannot be looked up
   };
   const Case cases[] = {
       {__LINE__, 0, 0, kGrilleSizeFound, 0.225f, 0.075f, 0.008f},
@@ -35,11 +35,11 @@ TEST(GrilleSizeChange, StoresIndexAndSizeOfTheCurrentType) {
       {__LINE__, 9, 26, kGrilleSizeFound, 1.225f, 0.525f, 0.447f},
       {__LINE__, 4, 11, kGrilleSizeFound, 0.150f, 0.100f, 0.007f},
       {__LINE__, 17, 0, kGrilleSizeFound, 0.425f, 0.175f, 0.029f},
-      {__LINE__, 0, -1, kGrilleIndexOutside, 0.825f, 0.225f, 0.119f},  // no item selected
-      {__LINE__, 0, 35, kGrilleIndexOutside, 0.825f, 0.225f, 0.119f},
-      {__LINE__, 9, 27, kGrilleIndexOutside, 0.825f, 0.225f, 0.119f},
-      {__LINE__, 22, 0, kGrilleTypeOutside, 0.825f, 0.225f, 0.119f},  // from an edited file
-      {__LINE__, -1, 3, kGrilleTypeOutside, 0.825f, 0.225f, 0.119f},
+      {__LINE__, 0, -1, kGrilleIndexOutside, 0, 0, 0},  // no item selected
+      {__LINE__, 0, 35, kGrilleIndexOutside, 0, 0, 0},
+      {__LINE__, 9, 27, kGrilleIndexOutside, 0, 0, 0},
+      {__LINE__, 22, 0, kGrilleTypeOutside, 0, 0, 0},  // from an edited file
+      {__LINE__, -1, 3, kGrilleTypeOutside, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -112,8 +112,8 @@ TEST(GrilleTypeChange, ThermostaticTypesTakeTheBladeAngle) {
   }
 }
 
-// Typed text (index −1) or an index beyond the list: only the type is stored; the size, its
-// values and the angle stay those of the type before.
+// Typed text (index −1) or an index beyond the list: the type is stored and the size index and
+// the angle stay; the size cannot be looked up, so its values are 0.
 TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
   for (int itemIndex : {-1, 22}) {
     SCOPED_TRACE(itemIndex);
@@ -121,9 +121,9 @@ TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
     EXPECT_FALSE(ChangeGrilleType(itemIndex, SupplyK(30), f.Fields()));
     EXPECT_EQ(f.type, itemIndex);
     EXPECT_EQ(f.sizeIndex, 20);
-    EXPECT_EQ(f.B, 0.825f);
-    EXPECT_EQ(f.H, 0.225f);
-    EXPECT_EQ(f.A0, 0.119f);
+    EXPECT_EQ(f.B, 0);
+    EXPECT_EQ(f.H, 0);
+    EXPECT_EQ(f.A0, 0);
     EXPECT_EQ(f.jetAngle, 7.5f);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_placement.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 
 namespace mur5 {
@@ -24,6 +25,7 @@ std::optional<platform::FailedCheck> Fails(const char* text) {
 }  // namespace
 
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
   if (auto failed = SupplyTemperatureMissing(s, "")) return failed;
   const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;

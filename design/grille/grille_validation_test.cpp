@@ -129,15 +129,23 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
       {__LINE__, [](ProjectState& s) { s.Grille_X4 = 0; }, "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.Grille_nb = 0; }, "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 0; }, "Выберите размещение !"},
-      // Below the floor, as a damaged file may hold it, in a room 300 km wide.
+      // Below the floor, as a damaged file may hold it, in a room 300 m wide.
       {__LINE__,
        [](ProjectState& s) {
          s.Grille_MountHeight = -1;
+         s.Room_Width = 300;
+         s.Grille_db = 100;
+         s.Grille_X3 = s.Grille_X4 = 50;
+       },
+       "Выберите размещение !"},
+      // A room 300 km wide is beyond any built.
+      {__LINE__,
+       [](ProjectState& s) {
          s.Room_Width = 300000;
          s.Grille_db = 100000;
          s.Grille_X3 = s.Grille_X4 = 50000;
        },
-       "Выберите размещение !"},
+       "Максимальная ширина помещения 1000м !"},
       {__LINE__, [](ProjectState& s) { s.Room_Width = 6.2f; }, "Несогласованное размещение !"},
       // A total that fits, but the first grille stands outside the wall.
       {__LINE__,

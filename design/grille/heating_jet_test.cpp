@@ -29,8 +29,9 @@ TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
     std::string flags;
     float vH1, vH2;
   } cases[] = {
-      // Thrown steeply down: both edges and the axis reach the floor (flag 1, case A).
-      {__LINE__, {6, 2.5f, -45, 150, 5, 0.2f}, "16", 3.312198f, 0.8924519f},
+      // Thrown steeply down: both edges and the axis reach the floor (flag 1, case A). At the
+      // zone the jet is still in its core: vH1 is the outlet's veff = 3 m/s.
+      {__LINE__, {6, 2.5f, -45, 150, 5, 0.2f}, "16", 3, 0.8924519f},
       {__LINE__, {12, 1.5f, -30, 250, 2, 0.2f}, "16", 0, 1.806153f},
       // Only the lower edge on the floor, the axis near it (flag 4, case B).
       {__LINE__, {6, 2.5f, -30, 150, 2, 0.2f}, "46", 2.344415f, 0.7287515f},
@@ -64,6 +65,31 @@ TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
     EXPECT_EQ(Calculate_Heating_vel(s, vH1, vH2), kJetVelocitiesFound);
     EXPECT_NEAR(vH1, c.vH1, 1e-6);
     EXPECT_NEAR(vH2, c.vH2, 1e-6);
+  }
+}
+
+// A grille 1.0 × 0.15 m (0.0951 m² free, 521 l/s: veff = 5.48 m/s) mounted just above a 1.4 m
+// zone in a 35.7 × 4.6 m room, 303 K air into 24 °C, blown 10° down: the march starts inside
+// the jet's core, where the decay law alone gives 25.76 m/s at the zone. The axis is never
+// faster than the air leaves the grille; higher up the velocities are the law's own.
+TEST(HeatingJetFromOneWall, JetJustAboveTheZoneIsNoFasterThanTheOutlet) {
+  for (float mount : {1.45f, 1.6f, 1.9f, 2.4f}) {
+    SCOPED_TRACE(mount);
+    ProjectState s = StateOf({35.7f, mount, -10, 521, 0, 0.25f});
+    s.Room_Width = 25.7f;
+    s.Room_Height = 4.6f;
+    s.Room_OccupiedZoneHeight = 1.4f;
+    s.Room_Temperature = 24;
+    s.Supply_TemperatureK = 303;
+    s.Grille_B = 1;
+    s.Grille_H = 0.15f;
+    s.Grille_A0 = 0.0951f;
+    const float veff = 0.521f / 0.0951f;
+    float vH1 = -1, vH2 = -1;
+    ASSERT_EQ(Calculate_Heating_vel(s, vH1, vH2), kJetVelocitiesFound);
+    EXPECT_GT(vH1, 0.1f);
+    EXPECT_LE(vH1, veff);
+    EXPECT_LE(vH2, veff);
   }
 }
 

@@ -37,10 +37,14 @@ std::optional<Band> FindClampedBand(std::span<const double> grid, float key) {
   return FindBand(grid, key);
 }
 
-float InterpolateRows(float low, float high, float key, const Band& band) {
+float InterpolateRows(float low, float high, float key, const Band& band, Interpolation form) {
   if (band.exact) return low;
-  double fraction = (static_cast<double>(key) - band.lo) / band.width;
-  return static_cast<float>(low + (static_cast<double>(high) - low) * fraction);
+  const double difference = static_cast<double>(high) - low;
+  const double offset = static_cast<double>(key) - band.lo;
+  if (form == Interpolation::ProductFirst) {
+    return static_cast<float>(low + difference * offset / band.width);
+  }
+  return static_cast<float>(low + difference * (offset / band.width));
 }
 
 float BetweenColumns(float atU0, float atU1, float u, double u0, double step) {

@@ -31,8 +31,14 @@ std::optional<Band> FindHalfOpenBand(std::span<const double> grid, float key);
 // a key that is not a number.
 std::optional<Band> FindClampedBand(std::span<const double> grid, float key);
 
+// How a routine's interpolation is written, down to the last bit: the weight (key − lo) / w
+// formed first and the difference scaled by it, or the difference times (key − lo), divided by
+// w, in the order the nozzle tables write it.
+enum class Interpolation { WeightFirst, ProductFirst };
+
 // v(k) + (v(k+1) − v(k)) · (key − lo) / w, stored as a 32-bit float; v(k) on an exact hit.
-float InterpolateRows(float low, float high, float key, const Band& band);
+float InterpolateRows(float low, float high, float key, const Band& band,
+                      Interpolation form = Interpolation::WeightFirst);
 
 // Steps between the regulator-opening columns 25 %, 50 % and 100 %, as the factors 1 / 25 and
 // 1 / 50 that the tables are interpolated with.

@@ -145,6 +145,14 @@ TEST(InterpolationTest, RowsAndColumns) {
   EXPECT_FLOAT_EQ(BetweenColumns(20, 40, 75, 50, kStep50To100), 30.0f);
 }
 
+// The two written orders part in the last bit where the exact value lies next to a 32-bit
+// rounding edge: 1 + 50.2 · 1.75 / 3 from the product, or with the weight 1.75 / 3 first.
+TEST(InterpolationTest, TheWrittenOrderDecidesTheLastBit) {
+  const Band band{0, 20, 3, false};
+  EXPECT_EQ(InterpolateRows(1, 51.2f, 21.75f, band, Interpolation::ProductFirst), 30.2833328f);
+  EXPECT_EQ(InterpolateRows(1, 51.2f, 21.75f, band, Interpolation::WeightFirst), 30.2833347f);
+}
+
 TEST(InterpolationTest, BetweenTheThreeOpenings) {
   struct Case {
     int line;

@@ -73,7 +73,7 @@ platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double
 
 platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, float key,
                                        std::span<const int> fields, std::span<float> values,
-                                       EmptyCells empty) {
+                                       EmptyCells empty, Interpolation form) {
   assert(fields.size() == values.size());
   constexpr size_t kMaxFields = 16;
   assert(fields.size() <= kMaxFields);
@@ -84,7 +84,7 @@ platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, flo
                        empty);
   table.Close();
   if (!read) return KeyLookup::NoData;
-  for (size_t i = 0; i < n; ++i) values[i] = InterpolateRows(low[i], high[i], key, band);
+  for (size_t i = 0; i < n; ++i) values[i] = InterpolateRows(low[i], high[i], key, band, form);
   return KeyLookup::Found;
 }
 

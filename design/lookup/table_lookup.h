@@ -63,10 +63,11 @@ platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double
                                       EmptyCells empty = EmptyCells::NoData);
 
 // The same look-up for a band found beforehand (FindClampedBand, a band of the routine's own):
-// open, read, close, interpolate at `key`. Never OutOfRange.
+// open, read, close, interpolate at `key` in the routine's `form`. Never OutOfRange.
 platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, float key,
                                        std::span<const int> fields, std::span<float> values,
-                                       EmptyCells empty = EmptyCells::NoData);
+                                       EmptyCells empty = EmptyCells::NoData,
+                                       Interpolation form = Interpolation::WeightFirst);
 
 // The look-up by two keys: the rows of `rows` and, in each of them, the fields of `columns`
 // (its field and the next one, or that field alone on an exact hit), interpolated along the

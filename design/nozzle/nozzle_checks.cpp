@@ -1,7 +1,11 @@
 #include "design/nozzle/nozzle_checks.h"
 
+#include <cmath>
+
 #include "design/nozzle/nozzle_placement.h"
+#include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
@@ -46,7 +50,7 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
   if (s.Room_AllowedVelocity == 0) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit101");
   }
-  if (s.Room_AllowedVelocity < kMinVelocity) {
+  if (!std::isgreaterequal(static_cast<double>(s.Room_AllowedVelocity), kMinVelocity)) {
     return Fails("Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
                  "Edit101");
   }
@@ -161,7 +165,20 @@ std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
                                     "ComboBox18");
 }
 
+std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
+  // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
+  // that the texts and reports, which draw no picture first, never march a faster jet.
+  const int fastest = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ceiling ? 35 : 30;
+  if (auto failed = NozzleOutletVelocityCheck(s, false, fastest)) return failed;
+  const float along = std::fmax(s.Room_Length, s.Room_Width);
+  if (!FitsInRow(s.Nozzle_nb, s.Nozzle_OutletDiameter, along)) {
+    return Fails(kTooManyTerminals, "Edit111");
+  }
+  return std::nullopt;
+}
+
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (auto failed = CommonChecks(s)) return failed;
   const NozzleResults results = NozzleResultsOf(s.Nozzle_Mode);
   if (results == NozzleResults::None) {
@@ -182,7 +199,7 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
     return Fails("Выберите размер сопла !", "ComboBox14");
   }
-  return std::nullopt;
+  return NozzleRangeCheck(s);
 }
 
 std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s) {

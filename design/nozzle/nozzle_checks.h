@@ -39,14 +39,22 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s);
 // the smallest duct of the nozzle's size; nothing otherwise.
 std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s);
 
-// The first check of "Вычислить" that fails, in the program's order: the room temperature and
+// The stored values outside what the nozzle windows compute: an outlet velocity above the
+// pictures' own limit (NozzleOutletVelocityCheck: 35 m/s in the ceiling, 30 m/s elsewhere), a
+// count of nozzles that does not fit along the room (FitsInRow with the outlet diameter).
+// Nothing when all fit.
+std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s);
+
+// The room and criteria ranges first (PlausibleRoomCheck), then the first check of "Вычислить"
+// that fails, in the program's order: the room temperature and
 // the supply temperature given, the supply at most 15 K colder or warmer than the room, the
 // allowed velocity given and at least 0.1 m/s, the sound level given; then by mode the jet
 // angle range for cooling or heating (walls −10° .. 30° cooling, −30° .. 10° heating;
 // elsewhere ±30°), every placement value of the mode given (not 0), the placement check, and
 // for the walls the clearance of the nozzle to the ceiling, for the ducts the smallest duct
 // diameter. A mode outside the list and a type or size outside the table are refused too, so
-// that no index from a damaged file or typed text reaches a results window. Each failure names
+// that no index from a damaged file or typed text reaches a results window, and last the
+// ranges (NozzleRangeCheck). Each failure names
 // the control that gets the focus (none for the placement check). Nothing when all pass.
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s);
 

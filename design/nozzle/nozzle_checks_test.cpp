@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +131,23 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
        "ComboBox13"},
       {__LINE__, 3, [](ProjectState& s) { s.Nozzle_SizeIndex = 5; }, "Выберите размер сопла !",
        "ComboBox14"},
+      // The outlet velocity is checked before any window opens: the texts and the opposite
+      // pictures skipped it, and 10^5 l/s per nozzle in a 2.6 km room marched for ever.
+      {__LINE__, 0, [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 1e5f; },
+       "Скорость воздуха в живом сечении сопла превышает 30м/с !", ""},
+      {__LINE__, 4, [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 1e6f; },
+       "Скорость воздуха в живом сечении сопла превышает 30м/с !", ""},
+      {__LINE__, 2, [](ProjectState& s) { s.Nozzle_FlowPerNozzle = NAN; },
+       "Скорость воздуха в живом сечении сопла превышает 35м/с !", ""},
+      {__LINE__, 0, [](ProjectState& s) { s.Room_Length = 2600; },
+       "Максимальная длина помещения 1000м !", ""},
+      {__LINE__, 1, [](ProjectState& s) { s.Room_Width = 1e30f; },
+       "Максимальная ширина помещения 1000м !", ""},
+      {__LINE__, 3, [](ProjectState& s) { s.Room_Height = 1e30f; },
+       "Максимальная высота помещения 35м !", ""},
+      {__LINE__, 0, [](ProjectState& s) { s.Room_AllowedVelocity = NAN; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+       "Edit101"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

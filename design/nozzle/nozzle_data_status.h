@@ -12,8 +12,15 @@ inline constexpr int kNozzleValueFound = 0;
 inline constexpr int kNozzleOutOfRange = 1;
 // The table ends before a row it needs, or lacks the field it needs.
 inline constexpr int kNozzleNoData = 2;
-// The room level cannot be formed: the listener at a nozzle, a room without volume, levels
-// beyond any rating.
+// The room level cannot be formed: a room without volume, levels beyond any rating.
 inline constexpr int kNozzleNoSoundLevel = 3;
+// The listener stands at a nozzle (nearer than sound::kNearestListener): no room level.
+inline constexpr int kNozzleListenerAtSource = 4;
+
+// The first and the last key of a product table's grid (both inside it).
+struct NozzleKeyRange {
+  double low = 0;
+  double high = 0;
+};
 
 }  // namespace mur5::nozzle

@@ -1,5 +1,6 @@
 #include "design/nozzle/nozzle_data_values.h"
 
+#include "design/nozzle/nozzle_data_status.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_sound_power.h"
 
@@ -37,11 +38,13 @@ platform::Result<NozzleDataValues> NozzleDataOf(NozzleWindow window, const Proje
   float dpt = 0;
   auto dptStatus = PressureDrop(v.perpendicular, s, dpt, tables);
   if (!dptStatus) return std::unexpected(dptStatus.error());
+  v.dptStatus = *dptStatus;
   if (*dptStatus == 0) v.dpt = dpt;
 
   NozzleSoundPower power;
   auto lwStatus = SoundPower(v.perpendicular, s, power.lw, power.lwa, tables);
   if (!lwStatus) return std::unexpected(lwStatus.error());
+  v.powerStatus = *lwStatus;
   if (*lwStatus == 0) v.power = power;
 
   NozzleRoomSound room;
@@ -49,6 +52,7 @@ platform::Result<NozzleDataValues> NozzleDataOf(NozzleWindow window, const Proje
                             s.Room_OccupiedZoneHeight, room.lp, room.lpa, room.nr, tables);
   if (!lpStatus) return std::unexpected(lpStatus.error());
   if (*lpStatus == 0) v.room = room;
+  v.listenerAtSource = *lpStatus == kNozzleListenerAtSource;
   return v;
 }
 

@@ -25,12 +25,15 @@ struct NozzleRoomSound {
   int nr = 0;
 };
 
-// Each value is there when its routine's status is 0.
+// Each value is there when its routine's status is 0; the statuses say why one is not.
 struct NozzleDataValues {
   bool perpendicular = false;  // the mounting the values are of
   std::optional<float> dpt;    // Pa
   std::optional<NozzleSoundPower> power;
   std::optional<NozzleRoomSound> room;
+  int dptStatus = 0;    // nozzle_data_status.h
+  int powerStatus = 0;
+  bool listenerAtSource = false;  // no room level: the listener stands at a nozzle
 };
 
 // Perpendicular by Nozzle_Mounting (not 0) on the walls and the ceiling, always on the ducts.

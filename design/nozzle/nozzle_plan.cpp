@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/nozzle/nozzle_types.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -14,7 +15,7 @@ using platform::Pen;
 using platform::PenStyle;
 using namespace platform::colors;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // A damaged project can hold any count; beyond this many the row is not drawn further (the
 // room sound stops at the same number of terminals).

@@ -1,6 +1,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 
 #include <array>
+#include <iterator>
 
 #include "design/lookup/band.h"
 #include "design/lookup/table_lookup.h"
@@ -16,6 +17,10 @@ constexpr double kAirDensity = 1.2;  // kg/m³
 constexpr double kDptVelocityGrid[] = {7, 8, 9, 10, 12, 14, 16, 20, 25, 30};
 
 }  // namespace
+
+NozzleKeyRange BranchDptVelocityRange() {
+  return {kDptVelocityGrid[0], kDptVelocityGrid[std::size(kDptVelocityGrid) - 1]};
+}
 
 std::optional<float> OutletVelocity(const ProjectState& s) {
   if (!(s.Nozzle_OutletArea > 0)) return std::nullopt;
@@ -40,7 +45,8 @@ platform::Result<int> Nozzle_Branch_dpt(const ProjectState& s, float& dpt,
   lookup::TableLookup table(tables, "GY4dpt", "GY4_dpt");
   const std::array<int, 1> field = {duct};
   std::array<float, 1> value{};
-  auto found = lookup::ReadAtBand(table, *band, *veff, field, value, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtBand(table, *band, *veff, field, value, lookup::EmptyCells::ReadZero,
+                                  kNozzleInterpolation);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kNozzleNoData;
   dpt = value[0];

@@ -11,15 +11,24 @@
 
 #include <optional>
 
+#include "design/lookup/band.h"
 #include "design/lookup/table_source.h"
+#include "design/nozzle/nozzle_data_status.h"
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
 namespace mur5::nozzle {
 
+// Both nozzle tables, "GY4_dpt" and "GY4_lw", are interpolated between two rows as a + (b − a) ·
+// (key − G) / w, the difference times the key's offset first.
+inline constexpr lookup::Interpolation kNozzleInterpolation = lookup::Interpolation::ProductFirst;
+
 // veff of the design, m/s; nothing without an outlet area (a type or size outside the tables
 // stores none).
 std::optional<float> OutletVelocity(const ProjectState& s);
+
+// The outlet velocities of "GY4_dpt", m/s: 7 … 30.
+NozzleKeyRange BranchDptVelocityRange();
 
 // dpt = 1.2 · veff² / 2: any flow gives a value; status 1 only without an outlet area.
 int Nozzle_Axial_dpt(const ProjectState& s, float& dpt);

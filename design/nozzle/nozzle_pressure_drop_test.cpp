@@ -132,6 +132,18 @@ TEST_F(NozzleDropTest, OutsideTheTableGivesStatus1WithoutOpeningIt) {
   EXPECT_EQ(dpt, kUnwritten);
 }
 
+// Between two rows dpt = a + (b − a) · (veff − V) / w, the difference times the offset first:
+// 225.6 l/s (veff 22.5600014 m/s) between 4 Pa at 20 m/s and 199 Pa at 25 m/s gives
+// 103.840057 Pa, where the weight taken first would give the next 32-bit value, 103.84005 Pa.
+TEST_F(NozzleDropTest, BetweenRowsTheDifferenceIsScaledBeforeTheDivision) {
+  Write(RampTable("GY4_dpt", 10, 6, 4 - 7 * 195, 195, 0));
+  m_state.Nozzle_FlowPerNozzle = 225.6f;
+  m_state.Nozzle_DuctVelocityClass = 0;
+  float dpt = kUnwritten;
+  ASSERT_EQ(Nozzle_Branch_dpt(m_state, dpt).value_or(-1), kNozzleValueFound);
+  EXPECT_EQ(dpt, 103.840057f);
+}
+
 TEST_F(NozzleDropTest, EmptyCellReadsAsZeroAndAShortTableAsNoData) {
   FixtureTable table = RampTable("GY4_dpt", 10, 6, 100, 10, 1);
   table.rows[3][0] = std::nullopt;  // 10 m/s, class 0

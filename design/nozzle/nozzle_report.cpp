@@ -1,11 +1,15 @@
 #include "design/nozzle/nozzle_report.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "design/nozzle/nozzle_plan.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -13,7 +17,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr double kGroupStep = 0.022;  // before the heading of a sound group
@@ -39,6 +43,9 @@ void AppendGroup(ReportLines& lines, ReportLines group) {
   Append(lines, std::move(group));
 }
 
+// Far beyond any page, so that a label box and its moves stay within the int range, pixels.
+constexpr int kFarPixel = 1 << 28;
+
 // Labels set on one line in the order they are written: one that would overlap a label before
 // it moves a text line lower until it stands clear, the others keep their places.
 class ClearLabels {
@@ -47,8 +54,10 @@ class ClearLabels {
   void Text(double x, double y, const std::string& text) {
     platform::Canvas& c = m_page.Canvas();
     const platform::TextSize size = c.TextExtent(text);
-    platform::Rect box{static_cast<int>(x), static_cast<int>(y),
-                       static_cast<int>(x) + size.width, static_cast<int>(y) + size.height};
+    // A place no page holds (from a room no check let through) sets no label.
+    const std::optional<int> left = platform::ToPixel(x), top = platform::ToPixel(y);
+    if (!left || !top || std::abs(*left) > kFarPixel || std::abs(*top) > kFarPixel) return;
+    platform::Rect box{*left, *top, *left + size.width, *top + size.height};
     while (std::ranges::any_of(m_boxes, [&](const platform::Rect& b) { return Overlap(b, box); })) {
       box.top += size.height;
       box.bottom += size.height;
@@ -180,8 +189,10 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                     const NozzleDataValues& data) {
   const double q = s.Nozzle_FlowPerNozzle;
   ReportLines lines = {
-      Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
-             NozzleSizeLabel(s).c_str()),
+      IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)
+          ? Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
+                   NozzleSizeLabel(s).c_str())
+          : std::string(kNozzleSizeUnknownLine),
       Format("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
              D(platform::ToStoredFloat(q * 3600 * 0.001))),
       Format("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
@@ -198,7 +209,9 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                                        : "Потери давления ( %s ) : dpt = %1.0fПa",
                               mounting, dpt));
   }
+  if (auto missing = NozzleDptMissingLine(s, data)) lines.emplace_back(*missing);
   if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto missing = NozzleSoundMissingLine(s, data)) lines.emplace_back(*missing);
   if (data.power) {
     // Two blanks before the perpendicular mounting's words, as the page has always had them.
     ReportLines group = {
@@ -211,6 +224,8 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
   if (data.room) {
     AppendGroup(lines, ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
                                                data.room->lpa, data.room->nr));
+  } else if (data.listenerAtSource) {
+    AppendGroup(lines, {std::string(sound::kListenerAtSourceLine)});
   }
   return lines;
 }

@@ -41,7 +41,8 @@ ReportLines NozzleReportDuctSupplyLines(const ProjectState& s);
 // vH1 and vH2 as the window's text writes them ("= %1.2fм/с" from 0.1 m/s, "< 0.10м/с" below).
 ReportLines NozzleReportVelocityLines(float vH1, float vH2);
 
-// The results: the size ("Типоразмер сопла : %s %s"), the flow per nozzle with its m³/h, the
+// The results: the size ("Типоразмер сопла : %s %s", kNozzleSizeUnknownLine outside the
+// tables), the flow per nozzle with its m³/h, the
 // outlet area and (with an area) the outlet velocity; `jetLines`; the pressure drop of the
 // mounting, one decimal below 25 Pa and none from 25 Pa on; the fan and duct noise when above
 // 0; the sound power group and the room sound group at the zone height, each two steps below

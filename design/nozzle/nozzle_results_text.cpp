@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "design/nozzle/nozzle_data_values.h"
+#include "design/nozzle/nozzle_data_status.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
+#include "design/nozzle/nozzle_sound_power.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
@@ -16,9 +19,40 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
+
+// Why a value of a key on a product grid is missing: the key outside the grid, or no data.
+std::string MissingReason(const char* what, const char* keyFormat, std::optional<float> key,
+                          std::optional<NozzleKeyRange> range, const char* rangeFormat) {
+  std::string line = std::string(what) + " : ";
+  if (key && range && (D(*key) < range->low || D(*key) > range->high)) {
+    return line + Format(keyFormat, D(*key)) + " вне данных изделия " +
+           Format(rangeFormat, range->low, range->high);
+  }
+  return line + "нет данных изделия для этого сопла";
+}
 
 }  // namespace
+
+std::optional<std::string> NozzleDptMissingLine(const ProjectState& s,
+                                                const NozzleDataValues& data) {
+  if (data.dpt || data.dptStatus == kNozzleValueFound) return std::nullopt;
+  return MissingReason("Потери давления не вычисляются", "veff = %1.2fм/с", OutletVelocity(s),
+                       data.perpendicular ? std::optional(BranchDptVelocityRange()) : std::nullopt,
+                       "( %1.0f - %1.0fм/с )");
+}
+
+std::optional<std::string> NozzleSoundMissingLine(const ProjectState& s,
+                                                  const NozzleDataValues& data) {
+  if (data.power || data.powerStatus == kNozzleValueFound) return std::nullopt;
+  const char* what = "Уровни звука не вычисляются";
+  const std::optional<NozzleKeyRange> range = NozzleLwKeyRange(s, data.perpendicular);
+  if (data.perpendicular) {
+    return MissingReason(what, "veff = %1.2fм/с", OutletVelocity(s), range, "( %1.1f - %1.1fм/с )");
+  }
+  return MissingReason(what, "Vol = %1.1fл/с", s.Nozzle_FlowPerNozzle, range,
+                       "( %1.0f - %1.0fл/с )");
+}
 
 double SupplyDifference(const ProjectState& s) {
   const float room = static_cast<float>(D(s.Room_Temperature) + 273.0);
@@ -28,6 +62,7 @@ double SupplyDifference(const ProjectState& s) {
 bool IsHeatingSupply(const ProjectState& s) { return SupplyDifference(s) > 0; }
 
 std::string NozzleSizeLine(const ProjectState& s) {
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return kNozzleSizeUnknownLine;
   return Format("Типоразмер сопла : %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str()) +
          Format("     Размер : %s", NozzleSizeLabel(s).c_str());
 }
@@ -88,8 +123,10 @@ platform::Result<std::string> NozzleDataLines(NozzleWindow window, const Project
                             : "\nПотери давления ( %s ) : dpt = %1.0fПа",
                    mounting, dpt);
   }
+  if (auto missing = NozzleDptMissingLine(s, *values)) text += "\n" + *missing;
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
+  if (auto missing = NozzleSoundMissingLine(s, *values)) text += "\n\n" + *missing;
   if (values->power) {
     text += "\n";
     text += Format("\nУровень звуковой мощности сопла ( %s ) :", mounting);
@@ -100,6 +137,9 @@ platform::Result<std::string> NozzleDataLines(NozzleWindow window, const Project
     text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
                    D(s.Room_OccupiedZoneHeight));
     text += sound::PressureBandLines(values->room->lp, values->room->lpa, values->room->nr);
+  } else if (values->listenerAtSource) {
+    text += "\n\n";
+    text += sound::kListenerAtSourceLine;
   }
   return text;
 }

@@ -5,9 +5,11 @@
 // text is its head followed by the pieces it shows; each window keeps its own head and its own
 // choice of velocity routine (wall_nozzle_results_text.h for the walls).
 
+#include <optional>
 #include <string>
 
 #include "design/lookup/table_source.h"
+#include "design/nozzle/nozzle_data_values.h"
 #include "design/nozzle/nozzle_room_sound.h"
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
@@ -20,8 +22,13 @@ namespace mur5::nozzle {
 double SupplyDifference(const ProjectState& s);
 bool IsHeatingSupply(const ProjectState& s);
 
+// Told in place of the size line, in every nozzle text and report, for a type or size index
+// outside the tables (only an edited project file holds one).
+inline constexpr const char* kNozzleSizeUnknownLine =
+    "Типоразмер сопла не определен : тип или размер сопла вне данных изделия";
+
 // "Типоразмер сопла : %s" and "     Размер : %s" of the type and size (the wall and ceiling
-// windows' first line); empty names outside the tables.
+// windows' first line); kNozzleSizeUnknownLine outside the tables.
 std::string NozzleSizeLine(const ProjectState& s);
 
 // "\nУгол раскрытия струи : %1.0f°".
@@ -38,14 +45,25 @@ std::string OutletLines(const ProjectState& s);
 // "< 0.10м/с" below (the 32-bit value against the double 0.1).
 std::string JetVelocityLines(float vH1, float vH2);
 
+// Why the pressure drop or the sound levels (the nozzle's power and the room level made from
+// it) are missing from `data`, in one line without a line break: the key and the range of the
+// product data it lies outside ("Потери давления не вычисляются : veff = 5.96м/с вне данных
+// изделия ( 7 - 30м/с )"), or that the nozzle has no product data; nothing when the value is
+// there. The windows and the pages tell it alike.
+std::optional<std::string> NozzleDptMissingLine(const ProjectState& s,
+                                                const NozzleDataValues& data);
+std::optional<std::string> NozzleSoundMissingLine(const ProjectState& s,
+                                                  const NozzleDataValues& data);
+
 // Everything after the velocities: the pressure drop with one decimal below 25 Pa and none
 // from 25 Pa on; a blank line; the fan and duct noise and the reverberation time when above 0;
 // the sound power of one nozzle (a blank line, its heading and two lines of bands); the room
 // level at the listener (x, Room_Width / 2, Room_OccupiedZoneHeight) (a blank line, its
 // heading with the zone height and two lines of bands with NR). The mounting says "осевая" or
 // "перпендикулярнaя": by Nozzle_Mounting on the walls and the ceiling, always the latter on the
-// ducts, which also take the sound power and pressure drop of that mounting. A routine whose
-// status is not 0 leaves its lines out. A product database or table that cannot be read is
+// ducts, which also take the sound power and pressure drop of that mounting. A pressure drop or
+// a sound power that is missing is told by its missing line in its place (the sound's after
+// the criteria). A product database or table that cannot be read is
 // the error, and no text is made.
 platform::Result<std::string> NozzleDataLines(
     NozzleWindow window, const ProjectState& s, float listenerX,

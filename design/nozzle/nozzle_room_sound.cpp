@@ -10,11 +10,23 @@
 namespace mur5::nozzle {
 namespace {
 
-// One row along the room width at (x, z), and with `twins` a second row `gap` further along
-// the length.
+// The nozzles of one row along the room width at (x, z), nozzle i at y = Nozzle_X3 + i ·
+// Nozzle_db; with `twins` each followed by its twin `gap` further along the length, so that the
+// energies are summed nozzle by nozzle. The positions stay in double: the nozzle windows hold
+// no 32-bit source position.
 std::optional<std::vector<sound::SoundPoint>> Rows(const ProjectState& s, float x, float z,
                                                    bool twins, float gap) {
-  return sound::GridSources(x, s.Nozzle_X3, gap, s.Nozzle_db, twins ? 2 : 1, s.Nozzle_nb, z);
+  if (static_cast<long long>(s.Nozzle_nb) * (twins ? 2 : 1) > sound::kMaxGridSources) {
+    return std::nullopt;
+  }
+  std::vector<sound::SoundPoint> sources;
+  const double twinX = static_cast<double>(x) + gap;
+  for (int i = 0; i < s.Nozzle_nb; ++i) {
+    const double y = s.Nozzle_X3 + static_cast<double>(i) * s.Nozzle_db;
+    sources.push_back({x, y, z});
+    if (twins) sources.push_back({twinX, y, z});
+  }
+  return sources;
 }
 
 }  // namespace
@@ -46,8 +58,12 @@ platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, floa
   const sound::BandValues q = sound::DirectivityFactors(
       window == NozzleWindow::Wall ? sound::smerni_faktor_vogal : smerni_faktor_strop,
       s.Nozzle_OutletArea);
-  const auto level = sound::DesignRoomLevel(s, lw, q, NozzleSoundSources(window, s), {x, y, z});
-  if (!level) return kNozzleNoSoundLevel;
+  const auto level = sound::DesignRoomLevel(s, lw, q, NozzleSoundSources(window, s), {x, y, z},
+                                            sound::SourceDistance::InDouble);
+  if (!level) {
+    return level.error() == sound::NoRoomLevel::ListenerAtSource ? kNozzleListenerAtSource
+                                                                 : kNozzleNoSoundLevel;
+  }
   lp = level->lp;
   lpa = level->lpa;
   nr = level->nr;

@@ -23,16 +23,17 @@ namespace mur5::nozzle {
 
 enum class NozzleWindow { Wall, Ceiling, Duct };
 
-// The nozzle positions of `window`, the first row, then the twins; nothing for more than
-// sound::kMaxGridSources nozzles (only a damaged project holds so many).
+// The nozzle positions of `window` in double, each nozzle of the first row followed by its twin;
+// nothing for more than sound::kMaxGridSources nozzles (only a damaged project holds so many).
+// The room level sums them in this order, with the distances in double.
 std::optional<std::vector<sound::SoundPoint>> NozzleSoundSources(NozzleWindow window,
                                                                  const ProjectState& s);
 
 // Lp per band (dB), LpA (dB(A)) and NR at the listener (x, y, z, m), written only with status 0
 // (nozzle_data_status.h). The sound power is axial for the wall and the ceiling with
 // Nozzle_Mounting 0 and perpendicular otherwise (always for the duct); its status is passed on.
-// 3 when no level can be formed (the listener at a nozzle, a room without volume, levels
-// beyond any rating). No nozzle gives 0 dB in every band, the LpA of that spectrum and NR 8.
+// 4 for a listener at a nozzle (nearer than sound::kNearestListener), 3 when no level can be
+// formed otherwise (a room without volume, levels beyond any rating). No nozzle gives 0 dB in every band, the LpA of that spectrum and NR 8.
 // A missing database or table is the error. The windows and their reports pass
 // y = Room_Width / 2, z = Room_OccupiedZoneHeight and x = 0 (wall) or Nozzle_X1.
 platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, float x, float y,

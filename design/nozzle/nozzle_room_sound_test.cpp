@@ -110,6 +110,47 @@ TEST_F(NozzleRoomSoundTest, DirectAndReverberantSoundOfEveryNozzle) {
   }
 }
 
+// The levels to the last bit, worked out in 32-bit steps outside the program: the nozzles'
+// positions and distances stay in double within the step of each nozzle, its energies are
+// added nozzle by nozzle (each nozzle, then its twin), and each band's sum is taken to its
+// level in double. Each design lies on an edge of one of these rules: rounded to 32 bits, the
+// band named in the comment moves by one 32-bit step.
+TEST_F(NozzleRoomSoundTest, LevelsToTheLastBit) {
+  struct Case {
+    int line;
+    NozzleWindow window;
+    int mode;
+    float X3, db;
+    int nb;
+    float x;  // listener; y = 5 m, z = 1.8 m
+    BandValues lp;
+  } cases[] = {
+      // Positions: the third nozzle at 0.1 + 2 · 2.1 m (8000 Hz).
+      {__LINE__, NozzleWindow::Wall, kNozzleOppositeWalls, 0.1f, 2.1f, 3, 0,
+       {48.8182449f, 48.8375092f, 48.9700432f, 49.1882362f, 49.4962578f, 49.7528381f,
+        49.9357872f, 50.024456f}},
+      // Distances (2000 Hz).
+      {__LINE__, NozzleWindow::Wall, kNozzleOppositeWalls, 0.3f, 1.1f, 5, 0,
+       {51.1814575f, 51.2018661f, 51.3421021f, 51.5724564f, 51.8965759f, 52.1656837f,
+        52.3571053f, 52.4497414f}},
+      // The order of the sums: row by row instead (2000 Hz).
+      {__LINE__, NozzleWindow::Duct, kNozzleTwoDucts, 0.1f, 0.1f, 2, 2,
+       {45.3837509f, 45.3952026f, 45.446373f, 45.5081024f, 45.6398163f, 45.7990341f,
+        45.9020233f, 45.9425468f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state.Nozzle_Mode = c.mode;
+    m_state.Nozzle_X3 = c.X3;
+    m_state.Nozzle_db = c.db;
+    m_state.Nozzle_nb = c.nb;
+    m_state.Nozzle_DuctGap = 6;
+    const Level got = At(c.window, c.x, 5, 1.8f);
+    ASSERT_EQ(got.status, kNozzleValueFound);
+    for (int k = 0; k < kBandCount; ++k) EXPECT_EQ(got.lp[k], c.lp[k]) << k;
+  }
+}
+
 TEST_F(NozzleRoomSoundTest, MountingChoosesTheSoundPowerExceptOnTheDuct) {
   // 100 l/s lies beyond the RO-5 100's axial grid: axial mounting has no sound power.
   m_state.Nozzle_Mounting = 0;
@@ -154,8 +195,11 @@ TEST_F(NozzleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
     int nb;
     int status;
   } cases[] = {
-      {__LINE__, NozzleWindow::Wall, 2.8f, 0, 1, 0, 1, kNozzleNoSoundLevel},  // at the nozzle
-      {__LINE__, NozzleWindow::Ceiling, 3, 0, 1, 0, 1, kNozzleNoSoundLevel},
+      // At the nozzle, and 0.3 m below it, where the point-source law would give more than the
+      // nozzle radiates.
+      {__LINE__, NozzleWindow::Wall, 2.8f, 0, 1, 0, 1, kNozzleListenerAtSource},
+      {__LINE__, NozzleWindow::Wall, 2.5f, 0, 1, 0, 1, kNozzleListenerAtSource},
+      {__LINE__, NozzleWindow::Ceiling, 3, 0, 1, 0, 1, kNozzleListenerAtSource},
       // A sound increase from an edited file beyond any finite level.
       {__LINE__, NozzleWindow::Wall, 1.8f, 0, 1, 3e38f, 1, kNozzleNoSoundLevel},
       // More nozzles than any room holds: refused at once.
@@ -202,7 +246,7 @@ TEST(NozzleSoundSourcesTest, RowsOfTheThreeWindows) {
     int line;
     NozzleWindow window;
     int mode;
-    std::vector<float> xs;  // the rows' x, first row first
+    std::vector<float> xs;  // the rows' x: each nozzle, then its twin
     float z;
   } cases[] = {
       {__LINE__, NozzleWindow::Wall, kNozzleOneWall, {0}, 2.5f},
@@ -216,14 +260,23 @@ TEST(NozzleSoundSourcesTest, RowsOfTheThreeWindows) {
     SCOPED_TRACE(c.line);
     s.Nozzle_Mode = c.mode;
     const std::vector<sound::SoundPoint> got = NozzleSoundSources(c.window, s).value();
-    ASSERT_EQ(got.size(), 3 * c.xs.size());
+    const size_t rows = c.xs.size();
+    ASSERT_EQ(got.size(), 3 * rows);
     for (size_t n = 0; n < got.size(); ++n) {
       SCOPED_TRACE(n);
-      EXPECT_EQ(got[n].x, c.xs[n / 3]);
-      EXPECT_EQ(got[n].y, 0.5f + 1.5f * static_cast<float>(n % 3));
+      EXPECT_EQ(got[n].x, c.xs[n % rows]);
+      EXPECT_EQ(got[n].y, 0.5f + 1.5f * static_cast<float>(n / rows));
       EXPECT_EQ(got[n].z, c.z);
     }
   }
+  // The positions stay in double: the third nozzle 0.1 m apart lies at 0.1 + 2 · 0.1 of the
+  // 32-bit inputs, not at that sum rounded to 32 bits.
+  s.Nozzle_X3 = 0.1f;
+  s.Nozzle_db = 0.1f;
+  s.Nozzle_Mode = kNozzleOneWall;
+  const double third = NozzleSoundSources(NozzleWindow::Wall, s).value()[2].y;
+  EXPECT_EQ(third, 0.1f + 2.0 * 0.1f);
+  EXPECT_NE(third, static_cast<float>(third));
   // Opposite ducts whose first duct stands at the wall and whose gap is the room length hold
   // the nozzles of opposite walls.
   s.Nozzle_X1 = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "design/nozzle/nozzle_section_frame.h"
 
 #include "design/nozzle/nozzle_pressure_drop.h"
@@ -47,7 +49,7 @@ std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectStat
     return platform::InputCheckFailed("Скорость воздуха в живом сечении сопла меньше, чем 3м/с !",
                                       "");
   }
-  if (*veff > static_cast<double>(upperLimit)) return tooFast();
+  if (!std::islessequal(static_cast<double>(*veff), upperLimit)) return tooFast();  // NaN too
   return std::nullopt;
 }
 

@@ -57,7 +57,7 @@ platform::Result<int> SpectrumAt(const ProjectState& s, std::span<const double> 
   lookup::TableLookup table(tables, "GY4lw", "GY4_lw");
   BandValues bands{};
   auto found = lookup::ReadAtBand(table, *band, key, kBandFields, bands,
-                                  lookup::EmptyCells::ReadZero);
+                                  lookup::EmptyCells::ReadZero, kNozzleInterpolation);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kNozzleNoData;
   for (float& level : bands) {
@@ -69,6 +69,19 @@ platform::Result<int> SpectrumAt(const ProjectState& s, std::span<const double> 
 }
 
 }  // namespace
+
+std::optional<NozzleKeyRange> NozzleLwKeyRange(const ProjectState& s, bool perpendicular) {
+  if (perpendicular) {
+    const int duct = s.Nozzle_DuctVelocityClass;
+    if (duct < 0 || duct >= kDuctVelocityClassCount) return std::nullopt;
+    const auto& grid = kBranchVelocityGrids[duct];
+    return NozzleKeyRange{grid[0], grid[std::size(grid) - 1]};
+  }
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return std::nullopt;
+  const std::vector<double>& grid = AxialFlowGrids()[static_cast<size_t>(s.Nozzle_Type)]
+                                                   [static_cast<size_t>(s.Nozzle_SizeIndex)];
+  return NozzleKeyRange{grid.front(), grid.back()};
+}
 
 platform::Result<int> Nozzle_Axial_Lw(const ProjectState& s, BandValues& lw, float& lwa,
                                       const lookup::TableSource& tables) {

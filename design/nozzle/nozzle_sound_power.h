@@ -12,12 +12,20 @@
 // class outside the tables; 2 for a table with fewer rows or fields than it needs. A missing
 // database or table is the error.
 
+#include <optional>
+
 #include "design/lookup/table_source.h"
+#include "design/nozzle/nozzle_data_status.h"
 #include "design/project/project_state.h"
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
 namespace mur5::nozzle {
+
+// The grid of the mounting's key: the flow per nozzle (l/s) of Nozzle_Type and Nozzle_SizeIndex
+// when axial, the outlet velocity (m/s) of Nozzle_DuctVelocityClass when perpendicular; nothing
+// for a type, size or class outside the tables.
+std::optional<NozzleKeyRange> NozzleLwKeyRange(const ProjectState& s, bool perpendicular);
 
 // Axial mounting: the key Nozzle_FlowPerNozzle (l/s) on the grid of Nozzle_Type and
 // Nozzle_SizeIndex (ZU-4 rows 0 … 6, RO-5 rows 0 … 7).

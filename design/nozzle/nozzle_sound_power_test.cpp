@@ -114,6 +114,16 @@ TEST_F(NozzleSoundPowerTest, BranchRowFromTheOutletVelocityOnTheGridOfTheDuctCla
   }
 }
 
+// Between two rows a band is a + (b − a) · (q − G) / w, the difference times the offset first:
+// RO-5 100 at 21.75 l/s between rows of 1 and 51.2 dB (20 and 23 l/s) gives 30.2833328 dB, where
+// the weight 1.75 / 3 taken first would give the next 32-bit value, 30.2833347 dB.
+TEST_F(NozzleSoundPowerTest, BetweenRowsTheDifferenceIsScaledBeforeTheDivision) {
+  Write(RampTable("GY4_lw", 8, 8, 1, 50.2, 0));
+  const Spectrum got = Axial(1, 0, 21.75f);
+  ASSERT_EQ(got.status, kNozzleValueFound);
+  for (int k = 0; k < kBandCount; ++k) EXPECT_EQ(got.lw[k], 30.2833328f) << k;
+}
+
 TEST_F(NozzleSoundPowerTest, OutsideTheGridOrTheTablesGivesStatus1WithoutOpeningTheTable) {
   std::filesystem::remove(m_dir.File("GY4lw.sqlite"));
   struct Case {

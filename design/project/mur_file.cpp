@@ -169,6 +169,8 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
     return platform::Fail("Не удается прочитать файл \"" + path + "\": " +
                           DescribeFileReason(bytes.error()) + ".");
   }
+  // What a killed save of this project left beside it goes now, not only at the next save.
+  platform::RemoveSaveTemporaries(path);
   auto parsed = ParseMurFile(state, *bytes, path);
   if (!parsed) return std::unexpected(parsed.error());
   state = std::move(*parsed);

@@ -75,6 +75,17 @@ TEST_F(MurFileTest, OpenRestoresTheAfterNewValues) {
   EXPECT_EQ(s.VarDiffuser_AngleByDtz, 1);  // Open keeps it; only New clears it
 }
 
+// Opening a project removes what a killed save of it left beside it.
+TEST_F(MurFileTest, OpenRemovesTheTemporariesOfAKilledSave) {
+  ProjectState s;
+  ResetToNew(s);
+  const std::string path = m_folder.File("office.mur");
+  ASSERT_TRUE(SaveProject(s, path));
+  m_folder.WriteFile(platform::TemporarySavePrefix(path) + "k1LLed", "half a proj");
+  ASSERT_TRUE(OpenProject(s, path));
+  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"office.mur"});
+}
+
 TEST_F(MurFileTest, AnotherProjectRoundTrips) {
   ProjectState saved = FilledState();
   auto path = m_dir / "p.mur";

@@ -1,5 +1,7 @@
 #include "design/project/project_commands.h"
 
+#include "design/project/plausible_ranges.h"
+
 #include "design/project/mur_file.h"
 #include "platform/core/text.h"
 
@@ -27,6 +29,11 @@ bool OpenProjectCommand(ProjectState& state) {
   if (!opened) {
     platform::ShowMessage(opened.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
+  }
+  // A value beyond anything built is refused as its edit refuses it: told now, kept as the
+  // edit keeps it, and refused again by every tab's "Вычислить", so nothing is computed from it.
+  if (auto refused = PlausibleRoomCheck(state)) {
+    platform::ShowMessage(refused->text, refused->caption, refused->icon);
   }
   return true;
 }

@@ -18,7 +18,9 @@ void NewProjectCommand(ProjectState& state);
 
 // "Открыть": asks for a file and reads it. Returns true when a project was read (the caller
 // then shows the project data dialog); a cancelled dialog returns false silently, a file that
-// cannot be read returns false after a message, with the record unchanged.
+// cannot be read returns false after a message, with the record unchanged. A project read with
+// a room, air flow or sound increase beyond its range (PlausibleRoomCheck) is kept as read, after
+// that check's message.
 bool OpenProjectCommand(ProjectState& state);
 
 // "Сохранить": asks for a file and writes the record. Returns true when the file was written.

@@ -117,6 +117,23 @@ TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(other.Project_Modified, 0);
 }
 
+// A file whose room no check would take opens with the room tab's message; the value stays as
+// read, and every "Вычислить" refuses it.
+TEST_F(ProjectCommands, OpenOfAnAbsurdRoomTellsWhichValueIsRefused) {
+  m_state.Room_Length = 12;
+  m_state.Room_Width = 1e30f;
+  m_services->QueueSaveFile(Path("wide.mur"));
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  ASSERT_TRUE(m_services->Messages().empty());
+
+  ProjectState other;
+  m_services->QueueOpenFile(Path("wide.mur"));
+  ASSERT_TRUE(OpenProjectCommand(other));
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].text, "Максимальная ширина помещения 1000м !");
+  EXPECT_EQ(other.Room_Width, 1e30f);
+}
+
 TEST_F(ProjectCommands, SaveTellsAboutReplacedCharactersAndFailures) {
   m_state.Project_Name = "Café ☃";
   m_services->QueueSaveFile(Path("c.mur"));

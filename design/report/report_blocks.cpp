@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "design/plan/plan_view_frame.h"
+#include "design/project/shown_number.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -12,7 +14,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 void SetBlack(ReportPage& page) { page.Canvas().font.color = platform::colors::Black; }
 
@@ -68,11 +70,11 @@ ReportRoom ReportRoomOf(const ProjectState& s) {
 
 ReportLines ReportRoomLines(const ReportRoom& r) {
   return {
-      Format("длина = %1.1fм", D(r.length)),
-      Format("ширина = %1.1fм", D(r.width)),
-      Format("высота = %1.1fм", D(r.height)),
-      Format("площадь пола = %1.1fм2", D(r.length) * r.width),
-      Format("объем = %1.1fм3", D(r.height) * r.length * r.width),
+      ShownLine("длина = %1.1fм", D(r.length)),
+      ShownLine("ширина = %1.1fм", D(r.width)),
+      ShownLine("высота = %1.1fм", D(r.height)),
+      ShownLine("площадь пола = %1.1fм2", D(r.length) * r.width),
+      ShownLine("объем = %1.1fм3", D(r.height) * r.length * r.width),
   };
 }
 
@@ -100,19 +102,19 @@ float ReportTemperatureDifference(float roomTemperature, float supplyTemperature
 
 ReportLines ReportCriteriaLines(const ReportCriteria& c) {
   return {
-      Format("Оптимальная температура помещения : %1.1f°C", D(c.roomTemperature)),
-      Format("Температура приточного воздуха : %1.1f°C", D(c.supplyTemperatureK) - 273.0),
-      Format("Рабочая разность температур : %1.1f°C",
-             D(ReportTemperatureDifference(c.roomTemperature, c.supplyTemperatureK))),
+      ShownLine("Оптимальная температура помещения : %1.1f°C", D(c.roomTemperature)),
+      ShownLine("Температура приточного воздуха : %1.1f°C", D(c.supplyTemperatureK) - 273.0),
+      ShownLine("Рабочая разность температур : %1.1f°C",
+                D(ReportTemperatureDifference(c.roomTemperature, c.supplyTemperatureK))),
       "Допустимая скорость воздуха в",
-      Format("   обслуживаемой зоне : %1.2fм/с", D(c.allowedVelocity)),
-      Format("Требуемый воздухообмен : %1.1fл/с м2 пола", D(c.ratePerArea)),
-      Format("Требуемый воздухообмен в помещении : %1.0fл/с", D(c.flow)),
-      Format("Кратность воздухообмена : %1.1f/час", D(c.changeRate)),
-      Format("Уровень звукового давления : %1.0fдБ(A)", D(c.allowedSoundLevel)),
-      Format("Увеличение звуковой мощности : %1.0fдБ", D(c.soundIncrease)),
-      Format("Время отражения звука : %1.1fс", D(c.reverberationTime)),
-      Format("Высота обслуживаемой зоны : %1.1fм", D(c.zoneHeight)),
+      ShownLine("   обслуживаемой зоне : %1.2fм/с", D(c.allowedVelocity)),
+      ShownLine("Требуемый воздухообмен : %1.1fл/с м2 пола", D(c.ratePerArea)),
+      ShownLine("Требуемый воздухообмен в помещении : %1.0fл/с", D(c.flow)),
+      ShownLine("Кратность воздухообмена : %1.1f/час", D(c.changeRate)),
+      ShownLine("Уровень звукового давления : %1.0fдБ(A)", D(c.allowedSoundLevel)),
+      ShownLine("Увеличение звуковой мощности : %1.0fдБ", D(c.soundIncrease)),
+      ShownLine("Время отражения звука : %1.1fс", D(c.reverberationTime)),
+      ShownLine("Высота обслуживаемой зоны : %1.1fм", D(c.zoneHeight)),
   };
 }
 

@@ -8,7 +8,7 @@
 namespace mur5 {
 
 // "<head> = %1.2fм/с" for v ≥ 0.1 m/s, else "<head> < 0.10м/с"; `head` ends with the symbol
-// ("… ( L=5.5м ) : vL").
+// ("… ( L=5.5м ) : vL"); "<head> не вычисляется" for an infinite or absurd one (ShownNumber).
 std::string VelocityText(std::string_view head, float v);
 
 }  // namespace mur5

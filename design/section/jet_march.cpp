@@ -8,7 +8,7 @@ JetQuantities ComputeJetQuantities(const JetOutlet& o) {
   q.Tr = static_cast<float>(static_cast<double>(o.roomTemperature) + 273);
   q.Ts = o.supplyTemperatureK;
   q.Ar = static_cast<float>(std::sqrt(static_cast<double>(o.area)) *
-                            (static_cast<double>(q.Ts) - q.Tr) * kGravity / q.Tr / q.veff / q.veff);
+                            (static_cast<double>(q.Ts) - q.Tr) * o.constants.gravity / q.Tr / q.veff / q.veff);
   return q;
 }
 
@@ -37,6 +37,7 @@ DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
   law.startDistance = static_cast<float>(
       0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
   law.form = HalfWidthForm::GrilleLimits;
+  law.topVelocity = veff;
   return law;
 }
 
@@ -47,13 +48,15 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   law.startDistance =
       static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
   law.form = HalfWidthForm::Ratio;
+  law.topVelocity = veff;
   return law;
 }
 
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
                    Trajectory trajectory)
     : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {
-  const double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  if (outlet.constants.radiansAs32Bit) radians = static_cast<float>(radians);
   m_tan = std::tan(radians);
   m_cos = std::cos(radians);
   m_rootArea = std::sqrt(static_cast<double>(outlet.area));
@@ -80,17 +83,20 @@ void JetMarch::Step() {
   y = AxisAt(x);
   const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
   s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = static_cast<float>(m_law.velocityScale / s);
+  v = m_law.VelocityAt(s);
 }
 
 void JetMarch::Advance() {
-  if (!(x <= m_outlet.reach)) {
+  const float next = static_cast<float>(x + 0.01);
+  // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
+  // still for ever, whatever its reach, so it ends as one beyond its reach does.
+  if (!(x <= m_outlet.reach) || next == x) {
     m_ended = true;
     v = 0;
   }
   xp = x;
   yp = y;
-  x = static_cast<float>(x + 0.01);
+  x = next;
 }
 
 void JetMarch::StartBack() {

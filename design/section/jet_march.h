@@ -10,13 +10,29 @@
 // 0.29 m and slows with √(B / Hg) · veff · Hg; a nozzle's spreads with its nozzle constant K and
 // slows with veff · d.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mur5::section {
 
 inline constexpr float kPi = 3.141593f;
-inline constexpr float kGravity = 9.79321f;  // m/s²
-inline constexpr float kSpread = 0.29f;      // a grille jet's spread coefficient, m
+inline constexpr float kGravity = 9.79321f;  // m/s², as a 32-bit value
+// The same constant where a terminal's jet writes it into double arithmetic.
+inline constexpr double kGravityDecimal = 9.79321;
+inline constexpr float kSpread = 0.29f;  // a grille jet's spread coefficient, m
+
+// How a terminal's jet holds two of its constants, down to the last bit of every trace: the
+// gravity in Ar and the angle in radians, kept in double or rounded to a 32-bit value.
+struct JetConstants {
+  double gravity = kGravity;
+  bool radiansAs32Bit = false;
+};
+// The grille (and the duct nozzles, whose start values are their own) take the 32-bit gravity
+// and keep the radians in double; the wall and ceiling nozzles write the decimal gravity into
+// double arithmetic and hold the angle in radians among their 32-bit working values.
+inline constexpr JetConstants kGrilleJetConstants{};
+inline constexpr JetConstants kNozzleJetConstants{kGravityDecimal, true};
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {
@@ -34,6 +50,7 @@ struct JetOutlet {
   // How far a march runs at most, m from the outlet (see JetMarch::Advance); every caller sets
   // it from the room (RoomReach).
   float reach = 0;
+  JetConstants constants = kGrilleJetConstants;
 };
 
 // The farthest distance a march in a room of length L and height H runs: a hundred rooms,
@@ -87,21 +104,27 @@ struct DecayLaw {
   double velocityScale = 0;  // m²/s
   float startDistance = 0;   // the first distance of a march, m
   HalfWidthForm form = HalfWidthForm::Ratio;
+  // The most the axis velocity can be, m/s: the outlet's veff. Close to the outlet, inside the
+  // jet's core, the law gives more than the air leaves with.
+  double topVelocity = std::numeric_limits<double>::infinity();
 
-  // The axis velocity at path length s > 0.
-  float VelocityAt(double s) const { return static_cast<float>(velocityScale / s); }
+  // The axis velocity at path length s > 0, at most topVelocity.
+  float VelocityAt(double s) const {
+    return static_cast<float>(std::min(topVelocity, velocityScale / s));
+  }
   // The half-width at path length s where the axis velocity is v.
   float HalfWidth(double s, double v, double limit) const;
 };
 
 // The grille's law: spread 0.29 m, v · s = √(B / Hg) · veff · factor · Hg / 0.29 (factor 1.35
-// for the jet that bends to the ceiling right at the outlet, 1 otherwise), the start
-// 0.05 · ⌈Hg / 0.29 · 20/3⌉ m and the half-width with the grille's limits.
+// for the jet that bends to the ceiling right at the outlet, 1 otherwise) and at most veff, the
+// start 0.05 · ⌈Hg / 0.29 · 20/3⌉ m and the half-width with the grille's limits.
 DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor = 1);
 
 // The nozzle's law for the outlet diameter d and the nozzle constant K (0.15 or 0.14): spread
 // K, v · s = factor · veff · d / K (factor 1.35 for the layer of a nozzle right under the
-// ceiling, 1 otherwise), the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain half-width.
+// ceiling, 1 otherwise) and at most veff, the start 0.05 · ⌈d / K · 6.6666667⌉ m and the plain
+// half-width.
 // A march with it is the nozzle jet trace (JetTrace, the duct nozzles' Jet_TraceStep; the
 // start is Jet_StartDistance) and EdgesAt its envelope (EnvelopeHalfWidth).
 DecayLaw NozzleDecay(float d, float K, float veff, double factor = 1);
@@ -117,7 +140,8 @@ class JetMarch {
   void Step();
   // The previous point becomes the current one and x grows by 0.01 m. When the point just
   // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
-  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells).
+  // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells). So does a step
+  // that no longer moves x (from 2^18 m on), whatever the reach: the march would stand still.
   void Advance();
   bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()

@@ -46,18 +46,26 @@ TEST(JetMarch, StartsAtTheGrilleHeightOverTheSpreadRoundedUpTo5cm) {
 }
 
 // Isothermal and level: the axis stays at the grille, the path is the distance and the
-// velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m.
+// velocity falls as 1/s: v · s = √(B / Hg) · veff · Hg / m, but never above veff: the first
+// points, inside the jet's core (s < 0.436 m), keep the outlet's velocity.
 TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   const JetOutlet o = Outlet(0, 0);
   JetMarch m = GrilleMarch(o);
   const double vs = std::sqrt(2.5) * 2 * 0.2 / 0.29;
+  int core = 0;
   for (int i = 0; i < 300; ++i) {
     m.Step();
     ASSERT_EQ(m.y, 0);
     EXPECT_NEAR(m.s, m.x, 1e-4);
-    EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+    if (m.s * 2 < vs) {
+      EXPECT_FLOAT_EQ(m.v, 2);
+      ++core;
+    } else {
+      EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+    }
     m.Advance();
   }
+  EXPECT_GT(core, 0);
   // The envelope at 0.1 m/s: r = m s √(0.5 ln(10 v)), symmetric about the level axis.
   m.Step();
   const Envelope e = m.EdgesAt(0.1);
@@ -122,6 +130,25 @@ TEST(JetMarch, AMarchEndsBeyondItsReach) {
   EXPECT_LE(last, o.reach + 0.011);
   EXPECT_FLOAT_EQ(o.reach, 900);  // a hundred rooms of 6 + 3 m
   EXPECT_LT(steps, 90000);  // 0.01 m steps (a 32-bit sum, a little longer each far out)
+}
+
+// A reach past 2^18 m (a room of some 2.6 km) is never passed: there a 0.01 m step no longer
+// moves the 32-bit distance. The march ends where it stands still instead of running for ever.
+TEST(JetMarch, AMarchEndsWhereItsStepStandsStill) {
+  JetOutlet o = Outlet(0, -8);
+  o.flow = 1e12f;
+  o.reach = RoomReach(2600, 30);
+  ASSERT_GT(o.reach, 262144);
+  JetMarch m = GrilleMarch(o);
+  m.x = 262143.9f;
+  int steps = 0;
+  while (m.v >= 0.1 && steps < 1000) {
+    m.Step();
+    ++steps;
+    m.Advance();
+  }
+  EXPECT_TRUE(m.Ended());
+  EXPECT_LT(steps, 1000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "design/section/meeting_flow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -68,6 +69,12 @@ float DownflowBuoyancy(float depth, float K, float d, float Ar, float sM) {
   if (!(l > -1)) return 0;
   const double k = 0.75 * d / (static_cast<double>(K) * sM);
   return static_cast<float>(3 * std::sqrt((l + 1) * std::fabs(Ar * k) / (2.0 * K)));
+}
+
+float PairFallVelocity(float vM, float depth, bool cold, float K, float d, float Ar, float sM) {
+  const double fall = FallVelocity(vM, depth);
+  const double lift = DownflowBuoyancy(depth, K, d, Ar, sM);
+  return static_cast<float>(std::max(0.0, cold ? fall + lift : fall - lift));
 }
 
 }  // namespace mur5::section

@@ -37,4 +37,10 @@ float FallHalfWidth(float uF, float sM, float depth, float va, double spread);
 // duct nozzles' Jet_DescentCorrection(U).
 float DownflowBuoyancy(float depth, float K, float d, float Ar, float sM);
 
+// The centre velocity of the stream of a pair of nozzle jets at `depth` below the meeting
+// height: FallVelocity plus DownflowBuoyancy for a cold pair, minus it for a warm one, which
+// its buoyancy brakes; 0 where the braking outweighs the fall (the stream stops above that
+// depth). The wall nozzles' FallingSpeed and the duct nozzles' MeetingDescent.
+float PairFallVelocity(float vM, float depth, bool cold, float K, float d, float Ar, float sM);
+
 }  // namespace mur5::section

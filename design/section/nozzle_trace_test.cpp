@@ -1,9 +1,12 @@
 // The nozzle jet trace: the march with the nozzle's decay law against the trace written out
 // step by step in 32-bit floats, once in the wall nozzles' words (v = veff · d / (K · s),
-// b = √(0.5 ln(v / u)) · K · s, θ · π / 180) and once in the duct nozzles' (v = V0 · d / m / s,
-// b = m · s · √(0.5 ln(v / vt)), A · π · (1/180)). Both give the march's numbers bit for bit.
+// b = √(0.5 ln(v / u)) · K · s, the angle θ · π / 180 held as a 32-bit value, the gravity
+// 9.79321 in double) and once in the duct nozzles' (v = V0 · d / m / s, b = m · s ·
+// √(0.5 ln(v / vt)), A · π · (1/180), the 32-bit gravity), each velocity held at veff. Both give
+// the march's numbers bit for bit, the wall nozzles' with their jet constants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,9 +20,10 @@ struct Nozzle {
   float K, d, A, angle, flow, dT;
 };
 
-JetOutlet OutletOf(const Nozzle& n) {
+JetOutlet OutletOf(const Nozzle& n, JetConstants constants = kGrilleJetConstants) {
   JetOutlet o{n.d, n.d, n.A, n.angle, n.flow, 22, 295 + n.dT};
   o.reach = RoomReach(12, 4);
+  o.constants = constants;
   return o;
 }
 
@@ -34,10 +38,12 @@ std::vector<Written> WrittenTrace(const Nozzle& n, bool ductForm) {
   const float veff = static_cast<float>(0.001 * n.flow / n.A);
   const float Tr = static_cast<float>(22.0 + 273);
   const float Ts = static_cast<float>(295.0 + n.dT);
+  const double g = ductForm ? static_cast<double>(9.79321f) : 9.79321;
   const float Ar = static_cast<float>(std::sqrt(static_cast<double>(n.A)) * (Ts - static_cast<double>(Tr)) *
-                                      9.79321 / Tr / veff / veff);
+                                      g / Tr / veff / veff);
   const double pi = 3.141593f;
-  const double theta = ductForm ? n.angle * pi * (1.0 / 180) : n.angle * pi / 180;
+  const double theta =
+      ductForm ? n.angle * pi * (1.0 / 180) : static_cast<float>(n.angle * pi / 180);
   const double rootA = std::sqrt(static_cast<double>(n.A));
   const float xs = static_cast<float>(
       0.05 * std::ceil(ductForm ? static_cast<double>(n.d) / n.K * 6.6666667
@@ -51,6 +57,7 @@ std::vector<Written> WrittenTrace(const Nozzle& n, bool ductForm) {
                                          (static_cast<double>(y) - yp) * (y - yp)));
     v = ductForm ? static_cast<float>(static_cast<double>(veff) * n.d / n.K / s)
                  : static_cast<float>(static_cast<double>(veff) * n.d / (static_cast<double>(n.K) * s));
+    v = std::min(v, veff);  // inside the core the law gives more than the outlet's velocity
     float b = 0;
     if (v >= 0.2) {
       b = ductForm ? static_cast<float>(static_cast<double>(n.K) * s * std::sqrt(0.5 * std::log(v / 0.2)))
@@ -72,14 +79,16 @@ constexpr Nozzle kNozzles[] = {
     {__LINE__, 0.14f, 0.16f, 0.0201f, -10, 300, 12},
     {__LINE__, 0.15f, 0.22f, 0.038f, 30, 900, -3},
     {__LINE__, 0.14f, 0.4f, 0.1257f, -30, 2500, 15},
+    // Ar on a rounding edge: the two gravities give neighbouring 32-bit values.
+    {__LINE__, 0.15f, 0.05f, 0.00196f, 12, 42, -5},
 };
 
 TEST(NozzleTrace, TheMarchIsTheTraceStepByStep) {
   for (const Nozzle& n : kNozzles) {
     SCOPED_TRACE(n.line);
-    const JetOutlet o = OutletOf(n);
-    const JetQuantities q = ComputeJetQuantities(o);
     for (const bool ductForm : {false, true}) {
+      const JetOutlet o = OutletOf(n, ductForm ? kGrilleJetConstants : kNozzleJetConstants);
+      const JetQuantities q = ComputeJetQuantities(o);
       const std::vector<Written> steps = WrittenTrace(n, ductForm);
       ASSERT_GT(steps.size(), 10u);
       JetMarch m(o, q, NozzleDecay(n.d, n.K, q.veff));
@@ -109,11 +118,13 @@ TEST(NozzleTrace, StartAndFirstStepOfANozzleOfFiveCentimetres) {
   struct Case {
     int line;
     float K;
-    double firstOverVeff;  // veff · d / (K · xs) / veff = 0.05 / (K · 0.15)
+    double lawOverVeff;  // veff · d / (K · xs) / veff = 0.05 / (K · 0.15)
   } cases[] = {
       {__LINE__, 0.15f, 2.2222},
       {__LINE__, 0.14f, 2.3810},
   };
+  // The law alone gives the first step more than the outlet's velocity; the march holds it at
+  // veff, and so the half-width at the outlet's velocity is 0 there.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Nozzle n{c.line, c.K, 0.05f, 0.00196f, 0, 50, 0};
@@ -124,7 +135,8 @@ TEST(NozzleTrace, StartAndFirstStepOfANozzleOfFiveCentimetres) {
     m.Step();
     EXPECT_EQ(m.y, 0);  // equal temperatures and level: the straight line y = x tan θ
     EXPECT_FLOAT_EQ(m.s, 0.15f);
-    EXPECT_NEAR(m.v / q.veff, c.firstOverVeff, 1e-4);
+    EXPECT_NEAR(n.d / (n.K * m.s), c.lawOverVeff, 1e-4);
+    EXPECT_EQ(m.v, q.veff);
     // At a level equal to the step's velocity the half-width is 0: both edges on the axis.
     const Envelope e = m.EdgesAt(m.v);
     EXPECT_EQ(e.r, 0);
@@ -170,8 +182,8 @@ TEST(NozzleTrace, ANozzleOnADuctStartsAtItsOutletPoint) {
   EXPECT_FLOAT_EQ(m.y / m.x, static_cast<float>(std::tan(40 * 3.141593 / 180)));
 }
 
-// The layer of a nozzle right under the ceiling slows as 1.35 · veff · d / (K · x): the law
-// with the factor 1.35 gives the same 32-bit velocities.
+// The layer of a nozzle right under the ceiling slows as 1.35 · veff · d / (K · x), at most
+// veff: the law with the factor 1.35 gives the same 32-bit velocities.
 TEST(NozzleTrace, TheCeilingLayerOfANozzleUnderTheCeiling) {
   for (const Nozzle& n : kNozzles) {
     SCOPED_TRACE(n.line);
@@ -179,7 +191,7 @@ TEST(NozzleTrace, TheCeilingLayerOfANozzleUnderTheCeiling) {
     const DecayLaw law = NozzleDecay(n.d, n.K, veff, 1.35);
     for (float x = law.startDistance; x < 40; x = static_cast<float>(x + 0.01)) {
       ASSERT_EQ(law.VelocityAt(x),
-                static_cast<float>(1.35 * veff * n.d / (static_cast<double>(n.K) * x)));
+                std::min(veff, static_cast<float>(1.35 * veff * n.d / (static_cast<double>(n.K) * x))));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "design/section/plane_jet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mur5::section {
@@ -64,8 +65,9 @@ bool WarmJetDepths(float b, double v0, double ar, double vAllowed, float& h1, fl
   double rest = 0;
   float depth = 0;
   if (!WarmJetRestDepth(b, ar, rest) || !WarmJetThrow(b, v0, ar, vAllowed, depth)) return false;
-  h1 = depth;
+  // The throw on its 0.025 m grid can step past the rest depth; a jet goes no deeper than that.
   h1max = static_cast<float>(rest);
+  h1 = std::min(depth, h1max);
   return true;
 }
 

@@ -40,8 +40,9 @@ double WarmJetVelocity(double v0, double ar, float m, double t);
 inline constexpr int kMaxWalkSteps = 200000;
 bool WarmJetThrow(float b, double v0, double ar, double vAllowed, float& h1);
 
-// The vertical warm jet's throw h1 (WarmJetThrow) and rest depth h1max (WarmJetRestDepth), as
-// the heating results show them; false (both untouched) when either has none.
+// The vertical warm jet's throw h1 (WarmJetThrow, held at h1max where its grid steps past it)
+// and rest depth h1max (WarmJetRestDepth), as the heating results show them; false (both
+// untouched) when either has none.
 bool WarmJetDepths(float b, double v0, double ar, double vAllowed, float& h1, float& h1max);
 
 // dv = vref · √((2.83 · √(depth · k / lr) − 1) · |arTau| / k): the velocity a cold jet gains

@@ -1,18 +1,92 @@
 #include "design/slot/slot_checks.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "design/slot/slot_bodies.h"
 #include "design/slot/slot_placement.h"
 #include "design/slot/slot_types.h"
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
+std::optional<platform::FailedCheck> Fails(std::string text, const char* focus) {
+  return platform::InputCheckFailed(std::move(text), focus);
 }
 
+// A wall diffuser whose slot stands above the ceiling (h > H − b1/2, b1 the width of one slot):
+// its jet would start outside the room. The edit only warns below 0.1 m, since a jet close to
+// the ceiling is what the attached wall jet is drawn for.
+std::optional<platform::FailedCheck> SlotAboveCeiling(const ProjectState& s) {
+  if (!IsSlotWallMode(s.SlotDiffuser_Mode) || !IsSlotSeries(s.SlotDiffuser_Type)) {
+    return std::nullopt;
+  }
+  // The highest height as the float a typed height is kept in, as the edit's own test.
+  const float top = platform::ToStoredFloat(
+      static_cast<double>(s.Room_Height) -
+      0.5 * static_cast<double>(SingleSlotWidth(s.SlotDiffuser_Type)));
+  if (!(s.SlotDiffuser_MountHeight > top)) return std::nullopt;
+  return Fails("Минимальное расстояние от потолка - 0.1м !", "Edit66");
+}
+
+// Neighbouring diffusers that overlap: a spacing below 0 on an axis with more than one of them
+// (the count solvers keep such a spacing, and the ceiling modes check only the length axis
+// against the room). The count edit of the axis gets the focus.
+std::optional<platform::FailedCheck> OverlappingDiffusers(const ProjectState& s) {
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  if (!wall && s.SlotDiffuser_nl > 1 && s.SlotDiffuser_dl < 0) {
+    return Fails(platform::Format("Диффузоры перекрывают друг друга по длине помещения "
+                                  "( dl=%1.2fм ) !",
+                                  static_cast<double>(s.SlotDiffuser_dl)),
+                 "Edit57");
+  }
+  if (s.SlotDiffuser_nb > 1 && s.SlotDiffuser_db < 0) {
+    return Fails(platform::Format("Диффузоры перекрывают друг друга по ширине помещения "
+                                  "( db=%1.2fм ) !",
+                                  static_cast<double>(s.SlotDiffuser_db)),
+                 wall ? "Edit64" : "Edit58");
+  }
+  return std::nullopt;
+}
+
+// Warm air to both sides at 60° leaves through pairs of slots: RO-13 and ZU-14 with two or
+// four (the slot list keeps to them, but a change of series starts it again at one slot).
+std::optional<platform::FailedCheck> TwoSidedHeatingSlots(const ProjectState& s) {
+  if (s.SlotDiffuser_Mode != kSlotHeatTwoSides) return std::nullopt;
+  const int slots = s.SlotDiffuser_SlotCountIndex + 1;
+  if (s.SlotDiffuser_Type != kSlotSeriesVE15 && (slots == 2 || slots == 4)) return std::nullopt;
+  return Fails(
+      "Расчет в две стороны ( 60° ) верен только для диффузоров с двумя или четырьмя щелями "
+      "( RO-13/2, RO-13/4, ZU-14/2, ZU-14/4 ) !",
+      s.SlotDiffuser_Type == kSlotSeriesVE15 ? "ComboBox6" : "ComboBox7");
+}
+
+// The highest flow per metre of a slot diffuser, l/s·m: several times the product tables' top.
+constexpr double kLargestFlowPerMetre = 1000;
+
 }  // namespace
+
+std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
+  const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
+  if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
+  if (!std::isfinite(s.SlotDiffuser_Length)) {
+    return Fails("Определите длину воздухораспределителя !", "Edit68");
+  }
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  if (!AtMost(s.SlotDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+    return Fails("Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !",
+                 wall ? "Edit67" : "");
+  }
+  if (!FitsInRow(s.SlotDiffuser_nl, 0, s.Room_Length)) return Fails(kTooManyTerminals, "Edit57");
+  if (!FitsInRow(s.SlotDiffuser_nb, s.SlotDiffuser_Length, s.Room_Width)) {
+    return Fails(kTooManyTerminals, wall ? "Edit64" : "Edit58");
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight) {
   // The highest mount height as the float a typed height is kept in, so that 2.9 m passes in a
@@ -28,6 +102,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   const bool wall = IsSlotWallMode(mode);
   // The ceiling modes with a row count: all but 8, the one diffuser blowing both ways.
   const bool rows = IsSlotCeilingMode(mode) && mode != kSlotCoolUnequal;
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
@@ -35,6 +110,9 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   // Every jet outline is bounded by this velocity: a negative one would never be reached.
   if (!(s.Room_AllowedVelocity > 0)) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
+  }
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit48");
   }
   if (s.Air_RatePerArea == 0) return Fails("Определите требуемый воздухообмен !", "Edit49");
   if (s.Room_AllowedSoundLevel == 0) {
@@ -44,6 +122,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.SlotDiffuser_Length == 0) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
+  if (auto failed = SlotRangeCheck(s)) return failed;
   if (SlotDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
   if (rows && s.SlotDiffuser_X1 < kMinSlotWallDistance) {
     return Fails("Минимальное расстояние от левой стены - 0.1м !", "Edit53");
@@ -61,6 +140,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (wall && s.SlotDiffuser_MountHeight == 0) {
     return Fails("Определите высоту установки диффузора !", "Edit66");
   }
+  if (auto failed = SlotAboveCeiling(s)) return failed;
   if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_FlowPerMetre == 0) {
     return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
   }
@@ -91,7 +171,8 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
     return Fails("Выберите число щелей !", "ComboBox7");
   }
-  return std::nullopt;
+  if (auto failed = OverlappingDiffusers(s)) return failed;
+  return TwoSidedHeatingSlots(s);
 }
 
 }  // namespace mur5

@@ -173,10 +173,9 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
       {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_db = 3; }, ""},
       {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_db = 0.7f; },
        "Несогласованное размещение !"},
-      // VE-15 cannot blow both ways horizontally, but can at 60°.
+      // VE-15 cannot blow both ways horizontally.
       {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_Type = 2; },
        "Этот расчет не подходит для данного типа воздухораспределителя !"},
-      {__LINE__, ceiling(5), [](ProjectState& s) { s.SlotDiffuser_Type = 2; }, ""},
       // Mode 8 is one diffuser; it tests neither the margins, the counts, the flow nor the
       // supply temperature.
       {__LINE__, ceiling(8), [](ProjectState&) {},
@@ -198,12 +197,116 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
        "Выберите число щелей !"},
       {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_Mode = 9; },
        "Несогласованное размещение !"},
+      // Values outside what is built, typed (a refused length stays stored) or from a file:
+      // the sound sources of a 10^10 m diffuser overflowed their count, a room of 10^7 m or a
+      // velocity of 10^-5 m/s walked for seconds.
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_Length = 1e10f; },
+       "Максимальная длина воздухораспределителя - 3.8м !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_Length = 0.4f; },
+       "Минимальная длина воздухораспределителя 0.5м !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Room_Length = 1e7f; },
+       "Максимальная длина помещения 1000м !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Room_AllowedVelocity = 0.00001f; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 3.4e38f; },
+       "Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !"},
+      {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_nb = 65536; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_nl = 2147483647; },
+       "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
+       "Максимальное увеличение шума при работе системы вентиляции 100дБ !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ProjectState s = c.s;
     c.change(s);
     EXPECT_EQ(Failed(s), c.message);
+  }
+}
+
+// Designs that every other check lets through but that cannot be built: a wall slot above the
+// ceiling, diffusers lying over each other, warm air to both sides from an odd number of slots
+// (or the one slot of the VE-15). Each names the control to mend.
+TEST(SlotResultsCheck, ImpossibleDesigns) {
+  constexpr const char* kCeiling = "Минимальное расстояние от потолка - 0.1м !";
+  constexpr const char* kTwoSided =
+      "Расчет в две стороны ( 60° ) верен только для диффузоров с двумя или четырьмя щелями "
+      "( RO-13/2, RO-13/4, ZU-14/2, ZU-14/4 ) !";
+  auto design = [](int mode) {
+    ProjectState s = CeilingDesign();
+    s.SlotDiffuser_Mode = mode;
+    if (mode >= 4) s.Supply_TemperatureK = 30 + 273.0f;
+    if (mode == 3 || mode == 7) s.SlotDiffuser_MountHeight = 2.5f;
+    return s;
+  };
+  struct Case {
+    int line;
+    int mode;
+    std::function<void(ProjectState&)> change;
+    const char* message;
+    const char* focus;
+  };
+  const Case cases[] = {
+      // 3 m high: one RO-13 slot (15 mm) may touch the ceiling, not pass it; ZU-14 is 26 mm.
+      {__LINE__, 3, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 2.9925f; }, "", ""},
+      {__LINE__, 3, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 2.993f; }, kCeiling,
+       "Edit66"},
+      {__LINE__, 7,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 1;
+         s.SlotDiffuser_MountHeight = 2.988f;
+       },
+       kCeiling, "Edit66"},
+      {__LINE__, 3, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 3.5f; }, kCeiling,
+       "Edit66"},
+      // A ceiling height is not a mounting height.
+      {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 3.5f; }, "", ""},
+      // Across the width: the ceiling modes do not add the axis up, the wall modes do.
+      {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_db = -0.5f; },
+       "Диффузоры перекрывают друг друга по ширине помещения ( db=-0.50м ) !", "Edit58"},
+      {__LINE__, 3,
+       [](ProjectState& s) {
+         s.SlotDiffuser_db = -0.2f;
+         s.SlotDiffuser_X4 = 1.3f;
+       },
+       "Диффузоры перекрывают друг друга по ширине помещения ( db=-0.20м ) !", "Edit64"},
+      {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_db = 0; }, "", ""},
+      // One diffuser across the width has no neighbour to overlap.
+      {__LINE__, 0,
+       [](ProjectState& s) {
+         s.SlotDiffuser_nb = 1;
+         s.SlotDiffuser_db = -0.5f;
+       },
+       "", ""},
+      // Along the length: rows 1 m the wrong way round, 5.5 m from both walls.
+      {__LINE__, 2,
+       [](ProjectState& s) {
+         s.SlotDiffuser_X1 = 5.5f;
+         s.SlotDiffuser_X2 = 5.5f;
+         s.SlotDiffuser_dl = -1;
+       },
+       "Диффузоры перекрывают друг друга по длине помещения ( dl=-1.00м ) !", "Edit57"},
+      {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 1; }, "", ""},
+      {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 3; }, "", ""},
+      {__LINE__, 5, [](ProjectState&) {}, kTwoSided, "ComboBox7"},
+      {__LINE__, 5,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Type = 1;
+         s.SlotDiffuser_SlotCountIndex = 2;
+       },
+       kTwoSided, "ComboBox7"},
+      {__LINE__, 5, [](ProjectState& s) { s.SlotDiffuser_Type = 2; }, kTwoSided, "ComboBox6"},
+      // The other heating modes take any count.
+      {__LINE__, 4, [](ProjectState& s) { s.SlotDiffuser_Type = 2; }, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = design(c.mode);
+    c.change(s);
+    const auto failed = SlotResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.message);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
 }
 

@@ -13,7 +13,9 @@
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_types.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/number_row.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -21,7 +23,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 const std::vector<std::string> kLegendSymbols = {
     "Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины",
@@ -151,6 +153,8 @@ std::string ReadingLine(const SlotRatio& q) {
   }
 }
 
+std::string ReadingLine(const SlotMissing& m) { return SlotMissingText(m.what); }
+
 // The results of the case: the readings of the cold jets when cooling, the throw of the warm
 // jet when heating, then the pressure drop and the sound, each only where it was found.
 ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {
@@ -174,6 +178,10 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);
   for (ReportLine& line : ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));
+  }
+  if (r.sound->listenerAtSource) {
+    lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
+    return lines;
   }
   ReportLines level = ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, r.sound->room.lp,
                                               r.sound->room.lpa, r.sound->room.nr);

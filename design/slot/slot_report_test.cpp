@@ -16,6 +16,7 @@
 #include "design/report/report_test_fixture.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
+#include "design/sound/sound_text.h"
 
 namespace mur5 {
 namespace {
@@ -279,6 +280,23 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
        with({"Скорость воздуха между диффузорами на расстоянии H1 ( H1=1.2м ) :   vH1",
              ratio + "L=dl/2+H1 ( L=2.2м ) :   dtL/dtz = ", dpt, inc},
             sound)},
+      // Mode 8 with the VE-15: its shares have no jet data; one line says so where the four
+      // wall velocities would stand, the left wall's ratios follow.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = kSlotCoolUnequal, s.SlotDiffuser_Type = kSlotSeriesVE15;
+       },
+       "Результаты расчета для охлаждения :",
+       with({"vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо",
+             ratio + "L=X1+H1 ( L=", ratio + "L=X1+H ( L=", dpt},
+            sound)},
+      // The occupied zone 0.2 m below the ceiling diffusers: their power, and one line for the
+      // room level.
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.8f, s.SlotDiffuser_nl = 2; },
+       "Результаты расчета для охлаждения :",
+       {"Скорость воздуха между диффузорами на расстоянии H1 ( H1=0.2м ) :   vH1",
+        ratio + "L=dl/2+H1 ( L=1.2м ) :   dtL/dtz = ", dpt, power, "LW63 = ", "LW2000 = ",
+        std::string(mur5::sound::kListenerAtSourceLine)}},
       // 130 l/s through the diffuser lies beyond the pressure-drop and the sound tables.
       {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 130, s.SlotDiffuser_nl = 2; },
        "Результаты расчета для охлаждения :",

@@ -8,12 +8,13 @@
 #include "design/slot/slot_types.h"
 #include "design/slot/slot_velocity.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-float F(double v) { return static_cast<float>(v); }
+using platform::D;
+using platform::F;
 
 using PathVelocity = platform::Result<int> (*)(const ProjectState&, float&, float, float,
                                                const lookup::TableSource&);
@@ -82,9 +83,14 @@ class Readings {
                       x1 ? SlotRatioPath::X1Floor : SlotRatioPath::X2Floor, X);
   }
 
-  // Mode 8: both walls' velocities, the temperatures of the left wall only.
+  // Mode 8: both walls' velocities, the temperatures of the left wall only. The VE-15 has no
+  // jet data for the shares of this mode: one line says so in place of the four velocities.
   platform::Result<void> Unequal() {
     using enum SlotVelocityPlace;
+    if (m_s.SlotDiffuser_Type == kSlotSeriesVE15) {
+      m_r.readings.push_back(SlotMissing{SlotMissingReadings::UnequalWallVelocities});
+      return WallRatios(SlotRatioPath::X1Zone, SlotRatioPath::X1Floor, m_s.SlotDiffuser_X1);
+    }
     auto done = WallVelocities(&Diffuser_CoolLeft_vL, LeftWallZone, LeftWallFloor,
                                m_s.SlotDiffuser_X1);
     if (done) {
@@ -195,7 +201,8 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
                            s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight,
                            tables);
   if (!heard) return std::unexpected(heard.error());
-  if (*heard == kSlotFound) r.sound = level;
+  level.listenerAtSource = *heard == kSlotListenerAtSource;
+  if (*heard == kSlotFound || level.listenerAtSource) r.sound = level;
   r.soundFlowOutside = *heard == kSlotFlowOutside;
   return r;
 }

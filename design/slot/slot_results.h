@@ -51,8 +51,17 @@ struct SlotRatio {
   float dtL = 0;    // K
 };
 
+// Readings a design cannot have, told in one line where they would stand.
+enum class SlotMissingReadings {
+  UnequalWallVelocities,  // mode 8 with VE-15: no jet data for the four wall velocities
+};
+
+struct SlotMissing {
+  SlotMissingReadings what = SlotMissingReadings::UnequalWallVelocities;
+};
+
 // A reading of the cooling jets.
-using SlotReading = std::variant<SlotVelocity, SlotRatio>;
+using SlotReading = std::variant<SlotVelocity, SlotRatio, SlotMissing>;
 
 struct SlotThrow {
   float h1 = 0;     // m, where the warm jet has slowed to the allowed velocity
@@ -63,6 +72,7 @@ struct SlotSound {
   sound::BandValues lw{};  // dB, one diffuser
   float lwa = 0;           // dB(A)
   sound::RoomSound room;   // at the listener (SlotDiffuser_X1, SlotDiffuser_X3, occupied zone)
+  bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 
 struct SlotResults {

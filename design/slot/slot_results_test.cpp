@@ -17,6 +17,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
+#include "design/sound/sound_text.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
@@ -98,6 +99,15 @@ TEST_F(SlotResultsTest, TextOfEveryModeMatchesItsReference) {
          ProjectState s = SlotDesign();
          s.SlotDiffuser_Mode = 8;
          s.SlotDiffuser_X2 = 7;
+         return s;
+       }},
+      // No jet data for the VE-15's shares: one line instead of the four wall velocities.
+      {"mode 8, VE-15",
+       [] {
+         ProjectState s = SlotDesign();
+         s.SlotDiffuser_Mode = 8;
+         s.SlotDiffuser_X2 = 7;
+         s.SlotDiffuser_Type = 2;
          return s;
        }},
   };
@@ -202,6 +212,21 @@ TEST_F(SlotResultsTest, FlowBeyondTheSoundTable) {
   EXPECT_EQ(SlotResultText(s, r).find("LW63"), std::string::npos);
   ProjectState within = SlotDesign();
   EXPECT_FALSE(Results(within).soundFlowOutside);
+}
+
+// With the occupied zone 0.2 m below the ceiling diffuser the text gives the diffuser's power
+// and, for the room level, one line.
+TEST_F(SlotResultsTest, ListenerAtTheDiffuserShowsALineForTheRoomLevel) {
+  ProjectState s = SlotDesign();
+  s.Room_OccupiedZoneHeight = 2.8f;
+  const SlotResults r = Results(s);
+  ASSERT_TRUE(r.sound);
+  EXPECT_TRUE(r.sound->listenerAtSource);
+  const std::string text = SlotResultText(s, r);
+  EXPECT_NE(text.find("LWA = "), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\n\n") + std::string(sound::kListenerAtSourceLine)),
+            std::string::npos) << text;
+  EXPECT_EQ(text.find("Lp63"), std::string::npos) << text;
 }
 
 // Without fan noise or reverberation the sound block starts with two empty lines.

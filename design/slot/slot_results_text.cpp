@@ -15,6 +15,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -22,7 +23,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kSeparationFactor = 2.5;  // xs = 2.5 · b / |Ar|^0.66666
 
@@ -73,16 +74,30 @@ std::string ReadingText(const SlotRatio& q) {
   return Format(format, SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
 }
 
+std::string ReadingText(const SlotMissing& m) { return SlotMissingText(m.what); }
+
 void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) {
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
   text += "\n";
-  text += sound::SoundLevelLines(
-      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", level.lw,
-      level.lwa, s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa, level.room.nr);
+  constexpr const char* kPowerHeading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  text += level.listenerAtSource
+              ? sound::SoundPowerAtSourceLines(kPowerHeading, level.lw, level.lwa)
+              : sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa,
+                                       s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa,
+                                       level.room.nr);
 }
 
 }  // namespace
+
+const char* SlotMissingText(SlotMissingReadings what) {
+  switch (what) {
+    case SlotMissingReadings::UnequalWallVelocities:
+      return "vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо";
+  }
+  return "";
+}
 
 const char* SlotRatioPathName(SlotRatioPath path) {
   switch (path) {

@@ -23,6 +23,9 @@ std::string SlotSizeName(const ProjectState& s);
 // "L=X2+H", "L" for the wall jet.
 const char* SlotRatioPathName(SlotRatioPath path);
 
+// The line told in place of readings a design cannot have; the window and the page alike.
+const char* SlotMissingText(SlotMissingReadings what);
+
 // The text of "Результаты": the design's head, the readings of the jets, the heating throw,
 // the pressure drop and the sound, each only when found.
 std::string SlotResultText(const ProjectState& s, const SlotResults& r);

@@ -6,6 +6,7 @@
 #include "design/slot/slot_outlet.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -13,7 +14,7 @@ namespace {
 
 using section::SectionFrame;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The outlet rule of each drawing: the ceiling drawings spread the flow of n slots as √n, the
 // others as n; the free jets and the heating drawings merge the n slots into one of width b·√n.

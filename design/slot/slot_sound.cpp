@@ -108,6 +108,10 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
       IsSlotWallMode(s.SlotDiffuser_Mode) ? sound::smerni_faktor_vogal : sound::smerni_faktor_strop;
   const BandValues q = sound::DirectivityFactors(directivity, area);
   const auto level = sound::DesignRoomLevel(s, bands, q, sources, {x, y, z});
+  if (!level && level.error() == sound::NoRoomLevel::ListenerAtSource) {
+    sound::HandOutPower(bands, lw, lwa);
+    return kSlotListenerAtSource;
+  }
   if (!level) return kSlotNoLevel;
   sound::HandOutSound(bands, *level, lw, lwa, lp, lpa, nr);
   return kSlotFound;

@@ -25,7 +25,8 @@ namespace slot {
 // nb sources (0, SlotDiffuser_X3 + j · db, SlotDiffuser_MountHeight), their spacing 2 m and
 // count ⌈L / 2⌉ · nb from L = 2 m on. The listener (x, y, z) in m. Statuses (slot_status.h),
 // outputs written only with kSlotFound: kSlotTooShort, kSlotFlowOutside, kSlotNoData (a series,
-// slot count or mode without data, or a table shorter than its grid), kSlotNoLevel.
+// slot count or mode without data, or a table shorter than its grid), kSlotNoLevel, and
+// kSlotListenerAtSource with lw and lwa written.
 platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa,
                                   sound::BandValues& lp, float& lpa, int& nr, float x, float y,
                                   float z,

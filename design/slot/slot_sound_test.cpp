@@ -141,8 +141,6 @@ TEST_F(SlotSoundTest, DesignsWithoutASoundGiveAStatus) {
          s.SlotDiffuser_SlotCountIndex = 1;
        },
        1.8f, kSlotNoData},
-      // The listener at the diffuser itself.
-      {__LINE__, [](ProjectState&) {}, 3, kSlotNoLevel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -156,6 +154,28 @@ TEST_F(SlotSoundTest, DesignsWithoutASoundGiveAStatus) {
     EXPECT_EQ(*status, c.status);
     EXPECT_EQ(lwa, -1);
     EXPECT_EQ(nr, -1);
+  }
+}
+
+// A listener at the diffuser, or 0.3 m below it, where the point-source law gives more than the
+// diffuser radiates: the sound power is written, the room level is not; from 0.5 m it is.
+TEST_F(SlotSoundTest, AListenerAtTheDiffuserGetsItsPowerAndNoRoomLevel) {
+  for (float z : {3.0f, 2.7f, 2.5f}) {
+    SCOPED_TRACE(z);
+    const ProjectState s = SlotDesign();
+    BandValues lw{}, lp{};
+    float lwa = -1, lpa = -1;
+    int nr = -1;
+    auto status = slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(lwa, 0);
+    if (z > 2.5f) {
+      EXPECT_EQ(*status, kSlotListenerAtSource);
+      EXPECT_EQ(lpa, -1);
+    } else {
+      EXPECT_EQ(*status, kSlotFound);
+      EXPECT_LE(lpa, lwa + 3);
+    }
   }
 }
 

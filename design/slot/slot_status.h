@@ -19,7 +19,10 @@ inline constexpr int kSlotTooShort = 3;
 inline constexpr int kSlotNoJet = 4;
 // The regulator of a VE-15 set outside 0 … 100 % open.
 inline constexpr int kSlotOpeningOutside = 5;
-// No finite room level: the listener at a diffuser, a room without volume.
+// No finite room level: a room without volume.
 inline constexpr int kSlotNoLevel = 6;
+// The listener stands at a diffuser (nearer than sound::kNearestListener): no room level, the
+// diffuser's sound power alone is written.
+inline constexpr int kSlotListenerAtSource = 7;
 
 }  // namespace mur5

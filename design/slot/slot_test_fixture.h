@@ -10,7 +10,8 @@
 //     WF13-2_7 the same cells (20 … 110 l/s); WF15-1i_7 all 20 Pa, WF15-1v_7 all 30 Pa.
 //   WFlp: WF13-1_8 (10 … 120 l/s) = 40 + r dB, that is 39 + Q / 10; WF13-1_9 = −10 + r dB in
 //     every band (−10 + length position + 4 · velocity position); WF13-2_8 and WF13-2_9 the
-//     same cells (20 … 170 l/s); WF14-1_8 all 40 with WF14-1_9 all −100 dB.
+//     same cells (20 … 170 l/s); WF14-1_8 all 40 with WF14-1_9 all −100 dB, WF15-1_8 (10 … 70
+//     l/s) and WF15-1_9 the same.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ inline void WriteSlotTables(const std::string& folder) {
       folder, "WFlp",
       {RampTable("WF13-1_8", 12, 4, 40, 1, 0), RampTable("WF13-1_9", 16, 8, -10, 1, 0),
        RampTable("WF13-2_8", 12, 4, 40, 1, 0), RampTable("WF13-2_9", 16, 8, -10, 1, 0),
-       ConstantTable("WF14-1_8", 12, 4, 40), ConstantTable("WF14-1_9", 16, 8, -100)});
+       ConstantTable("WF14-1_8", 12, 4, 40), ConstantTable("WF14-1_9", 16, 8, -100),
+       ConstantTable("WF15-1_8", 7, 4, 40), ConstantTable("WF15-1_9", 16, 8, -100)});
 }
 
 class SlotTablesTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "design/slot/slot_velocity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section/jet_march.h"
@@ -127,7 +128,9 @@ platform::Result<int> Diffuser_CoolRight_vL(const ProjectState& s, float& vL, fl
 }
 
 double SlotWallTemperatureRatio(float b, float L, bool attached) {
-  return std::sqrt(3 * b * (attached ? 0.5 : 0.25) / 0.2 / L);
+  // Near the outlet the law gives more than the outlet's own difference, which mixing with
+  // room air can only lessen.
+  return std::min(1.0, std::sqrt(3 * b * (attached ? 0.5 : 0.25) / 0.2 / L));
 }
 
 int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
@@ -150,7 +153,7 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
     if (std::fabs(y) <= reach) {
       path = static_cast<float>(
           path + std::hypot(static_cast<double>(x) - xPrev, static_cast<double>(y) - yPrev));
-      vH1 = static_cast<float>(o.veff * std::sqrt(o.b / 0.2 / path));
+      vH1 = static_cast<float>(std::min(1.0, std::sqrt(o.b / 0.2 / path)) * o.veff);
       dtL = static_cast<float>(dtz * SlotWallTemperatureRatio(o.b, path, false));
       L = path;
     }
@@ -171,7 +174,7 @@ platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, f
   float v = 0;
   auto found = PathVelocity(s, o, kWallJet, L, y, tables, v);
   if (!found || *found != kSlotFound) return found;
-  vL = v;
+  vL = std::min(v, o.veff);  // a jet just below its outlet is not faster than the outlet
   dtL = static_cast<float>((static_cast<double>(o.t0) - o.tz) *
                            SlotWallTemperatureRatio(o.b, L, true));
   return kSlotFound;

@@ -46,20 +46,21 @@ platform::Result<int> Diffuser_CoolRight_vL(
 // y(x) = x · tan α + 0.09 · √0.2 · Ar · b · (x / b / cos α)³ in steps of 0.05 m from the first
 // step at or beyond the core b / 0.15, and gives at the last point within H' =
 // SlotDiffuser_MountHeight − Room_OccupiedZoneHeight of the outlet the path L, vH1 = veff ·
-// √(b / 0.2 / L) and dtL = (T0 − Tz) · √(3 · b · 0.25 / 0.2 / L). Returns 1 (kSlotFlowOutside's
+// √(b / 0.2 / L) and dtL = (T0 − Tz) · √(3 · b · 0.25 / 0.2 / L), neither beyond its outlet
+// value: a zone just below the outlet lies in the jet's core. Returns 1 (kSlotFlowOutside's
 // value, here the room-length flag) when the walk passed Room_Length, else kSlotFound; with
 // nothing written when the first point already lies beyond H'. kSlotNoJet for a jet angle of
 // ±90° or more or a walk that would not end.
 inline constexpr int kSlotPassedRoom = 1;
 // dtL / dtz of a mode 3 jet of slot width b after the path L: √(3 · b · k / 0.2 / L) with k =
-// 0.25 for the free jet and 0.5 for the attached one. The wall routines give dtL as
+// 0.25 for the free jet and 0.5 for the attached one, at most 1. The wall routines give dtL as
 // (T0 − Tz) times it.
 double SlotWallTemperatureRatio(float b, float L, bool attached);
 int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L);
 
 // Mode 3, the jet attached to the ceiling, by the attached wall-jet rule (b written to
 // SlotDiffuser_SlotWidth): vL = 3.5 · veff · √(b / L) + Δ and dtL = (T0 − Tz) · √(3 · b · 0.5 /
-// 0.2 / L). kSlotNoJet for L ≤ y or y < 0.
+// 0.2 / L), neither beyond its outlet value (veff, T0 − Tz). kSlotNoJet for L ≤ y or y < 0.
 platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, float L, float y,
                                        const lookup::TableSource& tables = lookup::KeptTables());
 

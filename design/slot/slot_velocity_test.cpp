@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "design/slot/slot_decay.h"
 #include "design/slot/slot_status.h"
@@ -238,6 +239,35 @@ TEST_F(SlotVelocityTest, FreeWallJetWalksToTheOccupiedZoneOrPastTheRoom) {
     EXPECT_NEAR(dtL, c.dtL, 1e-6);
     EXPECT_NEAR(L, c.L, 5e-5);
   }
+}
+
+// Mounted 0.1 m above the occupied zone, a four-slot ZU-14 (b = 0.052 m, core b / 0.2 =
+// 0.26 m) blowing 40° down reaches the zone at its first point, x = 0.1 m, 0.13 m along the
+// jet: inside the core, where the laws give 1.41 · veff and 1.22 · dtz. The outlet's own
+// values are the most a jet can have; the attached jet is held the same way.
+TEST_F(SlotVelocityTest, WallJetInItsCoreKeepsTheOutletValues) {
+  ProjectState s = SlotDesign();
+  s.SlotDiffuser_Mode = 3;
+  s.SlotDiffuser_Type = 1;
+  s.SlotDiffuser_SlotCountIndex = 3;
+  s.SlotDiffuser_JetAngle = -40;
+  s.SlotDiffuser_MountHeight = 1.9f;
+  const float veff = static_cast<float>(20 * 0.25 * 0.001 * 73.52941176470588);
+  float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten;
+  ASSERT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L), kSlotFound);
+  EXPECT_NEAR(L, 0.1 / std::cos(40 * std::numbers::pi / 180), 5e-3);  // bent a little
+  EXPECT_FLOAT_EQ(vH1, veff);
+  EXPECT_FLOAT_EQ(dtL, -6);
+  EXPECT_EQ(SlotWallTemperatureRatio(0.052f, L, false), 1);
+
+  // One RO-13 slot attached to the ceiling (b = 0.015 m, veff = 2.174 m/s), 0.11 m along the
+  // jet: 3.5 · √(b / L) = 1.29 and √(3 · b · 0.5 / 0.2 / L) = 1.01.
+  s.SlotDiffuser_Type = 0;
+  s.SlotDiffuser_SlotCountIndex = 0;
+  float vL = kUnwritten;
+  ASSERT_EQ(Diffuser_Wall_vL(s, vL, dtL, 0.11f, 0.1f).value(), kSlotFound);
+  EXPECT_FLOAT_EQ(vL, static_cast<float>(20 * 0.001 * 108.69565217391305));
+  EXPECT_FLOAT_EQ(dtL, -6);
 }
 
 TEST_F(SlotVelocityTest, ColdFreeWallJetSinksIntoTheOccupiedZone) {

@@ -9,6 +9,7 @@
 #include "design/slot/slot_edge_pass.h"
 #include "design/slot/slot_jet_blocks.h"
 #include "design/slot/slot_section_frame.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
@@ -23,7 +24,7 @@ constexpr double kBuoyancy = 0.25;
 constexpr double kFallSpread = 0.2;
 constexpr double kQuarter = static_cast<double>(kSlotPi) * 0.5;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The mounting height leaves the slot under the ceiling: c = H − h − b1/2 ≥ 0.
 std::optional<float> Clearance(const ProjectState& s) {

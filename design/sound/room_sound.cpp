@@ -1,5 +1,6 @@
 #include "design/sound/room_sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/sound/sound_rating.h"
@@ -33,8 +34,19 @@ BandValues DirectivityFactors(float (*directivity)(float), float area) {
   return q;
 }
 
+bool ListenerAtSource(std::span<const SoundPoint> sources, const SoundPoint& listener) {
+  return std::ranges::any_of(sources, [&](const SoundPoint& s) {
+    const double dx = static_cast<double>(s.x) - listener.x;
+    const double dy = static_cast<double>(s.y) - listener.y;
+    const double dz = static_cast<double>(s.z) - listener.z;
+    return !(dx * dx + dy * dy + dz * dz >= kNearestListener * kNearestListener);
+  });
+}
+
 bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
-                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out) {
+                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out,
+                    SourceDistance distance) {
+  if (ListenerAtSource(sources, listener)) return false;
   double volume = static_cast<double>(room.length) * room.width * room.height;
   if (!(volume > 0) || !(room.reverberationTime >= 0)) return false;
   const double reverberant = 4.0 * room.reverberationTime / (0.163 * volume);
@@ -44,9 +56,10 @@ bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const S
     double dx = static_cast<double>(s.x) - listener.x;
     double dy = static_cast<double>(s.y) - listener.y;
     double dz = static_cast<double>(s.z) - listener.z;
-    auto r = static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+    double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (distance == SourceDistance::As32Bit) r = static_cast<float>(r);
     // At the source itself the direct sound has no finite level.
-    double spread = 4.0 * kPi * static_cast<double>(r) * r;
+    double spread = 4.0 * kPi * r * r;
     if (!(spread > 0)) return false;
     for (int i = 0; i < kBandCount; ++i) {
       double field = q[i] / spread + reverberant;
@@ -58,7 +71,8 @@ bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const S
 
   RoomSound result;
   for (int i = 0; i < kBandCount; ++i) {
-    result.lp[i] = energy[i] > 1 ? static_cast<float>(10 * std::log10(energy[i])) : 0.0f;
+    const double sum = energy[i];  // the logarithm of the 32-bit sum, taken in double
+    result.lp[i] = sum > 1 ? static_cast<float>(10 * std::log10(sum)) : 0.0f;
   }
   if (!NoiseRating(result.lp, result.nr)) return false;
   result.lpa = AWeightedLevel(result.lp);

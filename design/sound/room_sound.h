@@ -13,12 +13,19 @@
 
 namespace mur5::sound {
 
-// A point in the room, m: x along the room length, y across its width, z above the floor.
+// A point in the room, m: x along the room length, y across its width, z above the floor. A
+// family whose positions are 32-bit values stores them rounded (GridSources); the nozzles form
+// theirs in double within the step that sums them.
 struct SoundPoint {
-  float x = 0;
-  float y = 0;
-  float z = 0;
+  double x = 0;
+  double y = 0;
+  double z = 0;
 };
+
+// How a family holds the distance r from a source to the listener: as a 32-bit value between
+// the steps of the chain (the grille and every diffuser), or in double within the step of its
+// source (the nozzles).
+enum class SourceDistance { As32Bit, InDouble };
 
 struct RoomAcoustics {
   float length = 0;            // m
@@ -47,13 +54,25 @@ std::optional<std::vector<SoundPoint>> GridSources(float x1, float y1, float dl,
 // the factor at 0.
 BandValues DirectivityFactors(float (*directivity)(float), float area);
 
+// The nearest a listener stands to a terminal for a room level, m. Closer, the point-source law
+// Q / (4 · π · r²) holds no more (it grows without bound at the outlet) and gives more than the
+// terminal radiates: with the largest directivity factor of the tables, 7.9, the direct sound
+// at 0.5 m is LW + 4 dB.
+inline constexpr double kNearestListener = 0.5;
+
+// True when one of `sources` lies closer than kNearestListener to `listener`.
+bool ListenerAtSource(std::span<const SoundPoint> sources, const SoundPoint& listener);
+
 // The level at `listener` of `sources`, each radiating the spectrum `lw` (dB) with the factors
 // `q`: per source and band Lp = LW + 10 · log10(Q / (4 · π · r²) + 4 · T / (0.163 · L · W · H))
 // (32-bit; π as the 32-bit 3.1415927), its energy 10^(0.1 · Lp) added only when Lp > 0; a band
-// level is 10 · log10 of its sum when the sum is above 1, else 0. No sources: every band 0.
-// False (out untouched) when no finite level can be formed: a listener at a source, a room
-// without volume, a negative reverberation time or levels beyond any rating.
+// level is 10 · log10 of its sum when the sum is above 1, else 0. The sums, in the order of
+// `sources`, and every level are 32-bit values, each formula evaluated in double; r as
+// `distance` says. No sources: every band 0.
+// False (out untouched) when no level can be formed: a listener at a source (ListenerAtSource),
+// a room without volume, a negative reverberation time or levels beyond any rating.
 bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const SoundPoint> sources,
-                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out);
+                    const SoundPoint& listener, const RoomAcoustics& room, RoomSound& out,
+                    SourceDistance distance = SourceDistance::As32Bit);
 
 }  // namespace mur5::sound

@@ -9,7 +9,9 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/room_sound.h"
+#include "design/sound/sound_text.h"
 #include "design/swirl/swirl_tables.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -17,7 +19,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr std::array kRu4Diameters{0.4, 0.5, 0.6, 0.625, 0.6, 0.625};
 constexpr std::array kVa7Diameters{0.15, 0.2, 0.25, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55};
@@ -264,7 +266,9 @@ ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
 }
 
 // The two sound columns, their headings `ys` down the page (fraction of H).
-void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, double ys) {
+// `atSource`: the listener stands at a diffuser, and the pressure column holds one line instead
+// of the levels.
+void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, bool atSource, double ys) {
   static constexpr std::array<const char*, 8> kBands{"63",   "125",  "250",  "500",
                                                      "1000", "2000", "4000", "8000"};
   ReportLines power, pressure;
@@ -285,6 +289,7 @@ void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, double ys) {
   ReportTextBlock(page, left, "Уровень звуковой мощности :", power);
   ReportBlockPlace right = column;
   right.x = 0.7;
+  if (atSource) pressure = {std::string(sound::kListenerAtSourceLine)};
   ReportTextBlock(page, right, "Уровень звукового давления на h-H1 :", pressure);
 }
 
@@ -331,11 +336,12 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
                      {.x = 0.44, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont},
                      Format("Результаты расчета для %s :", std::string(size.SizeLabel).c_str()),
                      results);
-  if (r.soundStatus != kSwirlFound) return;
+  const bool atSource = r.soundStatus == kSwirlListenerAtSource;
+  if (r.soundStatus != kSwirlFound && !atSource) return;
   // One empty line below the last result line.
   const double last =
       ReportFraction(0.751 + static_cast<double>(results.size() - 1) * kReportLineStep);
-  DrawSoundColumns(page, r.sound, ReportFraction(last + 2 * kReportLineStep));
+  DrawSoundColumns(page, r.sound, atSource, ReportFraction(last + 2 * kReportLineStep));
 }
 
 bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size, SwirlWording wording,

@@ -11,6 +11,7 @@
 
 #include "design/report/report_page_frame.h"
 #include "design/report/report_test_fixture.h"
+#include "design/sound/sound_text.h"
 #include "design/swirl/swirl_test_design.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/recording_print_job.h"
@@ -140,6 +141,18 @@ TEST_F(SwirlReportTest, EveryBlockAtItsPlace) {
 TEST_F(SwirlReportTest, LongestTextsStayOnThePageApart) {
   UseLongestTexts(m_state);
   ExpectTextsInsideAndApart(Draw(Found()));
+}
+
+// A listener at a diffuser: the power column, and one line under the pressure column's heading,
+// on the page and clear of the other texts.
+TEST_F(SwirlReportTest, AListenerAtADiffuserGetsALineForThePressureColumn) {
+  SwirlResults r = Found();
+  r.soundStatus = kSwirlListenerAtSource;
+  const RecordingCanvas page = Draw(r);
+  EXPECT_NE(page.FindText("Уровень звуковой мощности :"), nullptr);
+  EXPECT_NE(page.FindText(std::string(sound::kListenerAtSourceLine)), nullptr);
+  EXPECT_EQ(page.FindText("Lp63(A=0°) = "), nullptr);
+  ExpectTextsInsideAndApart(page);
 }
 
 TEST_F(SwirlReportTest, LinesThatFoundNothingCloseUp) {

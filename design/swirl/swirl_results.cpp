@@ -7,6 +7,7 @@
 #include "design/swirl/swirl_temperature_ratio.h"
 #include "design/swirl/swirl_throw_velocity.h"
 #include "design/swirl/swirl_wall_velocity.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -14,7 +15,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr const char* kFlowMessage =
     "\n     Ошибка : Расход воздуха через диффузор превышает заданные пределы !";
@@ -174,7 +175,7 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
   t += r.dptStatus == kSwirlFound ? Format("  dpt = %1.0fПa", D(r.dpt))
                                   : SwirlDropMessage(r.dptStatus);
 
-  if (r.soundStatus != kSwirlFound) return t;
+  if (r.soundStatus != kSwirlFound && r.soundStatus != kSwirlListenerAtSource) return t;
   const SwirlSound& snd = r.sound;
   t += "\n";
   if (s.Criteria_SoundIncrease > 0) {
@@ -182,9 +183,12 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
                 D(s.Criteria_SoundIncrease));
   }
   t += "\n";
-  t += sound::SoundLevelLines(
-      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :", snd.lw, snd.lwa,
-      s.Room_OccupiedZoneHeight, snd.lp, snd.lpa, snd.nr);
+  constexpr const char* kPowerHeading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
+  t += r.soundStatus == kSwirlListenerAtSource
+           ? sound::SoundPowerAtSourceLines(kPowerHeading, snd.lw, snd.lwa)
+           : sound::SoundLevelLines(kPowerHeading, snd.lw, snd.lwa, s.Room_OccupiedZoneHeight,
+                                    snd.lp, snd.lpa, snd.nr);
   return t;
 }
 

@@ -15,6 +15,7 @@
 #include "design/swirl/swirl_test_design.h"
 #include "design/swirl/swirl_tables.h"
 #include "design/swirl/swirl_test_tables.h"
+#include "design/sound/sound_text.h"
 
 namespace mur5 {
 namespace {
@@ -138,6 +139,14 @@ TEST(SwirlResultText, SingleDiffuserAndTheSoundBlock) {
   EXPECT_EQ(lines[9], "");
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11], "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
+
+  // A listener at a diffuser: the power, an empty line and one line for the room level.
+  r.soundStatus = kSwirlListenerAtSource;
+  lines = Split(SwirlResultText(s, Za8_500_24(), r));
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[11], "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
+  EXPECT_EQ(lines[14], "");
+  EXPECT_EQ(lines[15], sound::kListenerAtSourceLine);
 
   // No sound: the text ends with the pressure drop.
   r.soundStatus = 1;

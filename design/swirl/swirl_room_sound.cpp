@@ -73,6 +73,10 @@ platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& siz
   const sound::BandValues q =
       sound::DirectivityFactors(sound::smerni_faktor_strop, static_cast<float>(size.OutletArea));
   const auto level = sound::DesignRoomLevel(s, lw, q, SwirlSoundSources(s), listener);
+  if (!level && level.error() == sound::NoRoomLevel::ListenerAtSource) {
+    sound::HandOutPower(lw, out.lw, out.lwa);
+    return kSwirlListenerAtSource;
+  }
   if (!level) return kSwirlNoSoundLevel;
   out = {lw, sound::AWeightedPower(lw), level->lp, level->lpa, level->nr};
   return kSwirlFound;

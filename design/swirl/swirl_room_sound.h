@@ -15,8 +15,10 @@
 // Statuses; the outputs are written only with kSwirlFound:
 //   kSwirlFlowOutside    the flow lies outside the table's rows (nothing opened);
 //   kSwirlSoundNoData    the table ends before a row it needs or has fewer than 8 columns;
-//   kSwirlNoSoundLevel   no level can be formed: the listener at a diffuser, a room without
-//                        volume, a negative reverberation time.
+//   kSwirlNoSoundLevel   no level can be formed: a room without volume, a negative
+//                        reverberation time;
+//   kSwirlListenerAtSource  the listener at a diffuser (nearer than sound::kNearestListener):
+//                        lw and lwa alone are written.
 // A missing database or table is the error, naming the file and the table; so is a diffuser
 // outside the catalogue.
 
@@ -34,6 +36,7 @@ namespace mur5 {
 
 inline constexpr int kSwirlSoundNoData = 2;
 inline constexpr int kSwirlNoSoundLevel = 3;
+inline constexpr int kSwirlListenerAtSource = 4;
 
 // What Diffuser_Lp delivers.
 struct SwirlSound {

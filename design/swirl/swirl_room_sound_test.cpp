@@ -203,19 +203,22 @@ TEST_F(SwirlRoomSoundTest, EveryDiffuserOfTheField) {
   EXPECT_FALSE(SwirlSoundSources(absurd).has_value());
 }
 
-// A listener at a diffuser (the occupied zone up to the ceiling) has no finite direct sound:
-// the routine reports that no level can be formed and writes nothing, where the search for NR
-// would never end. So does a room without volume.
+// A listener at a diffuser (the occupied zone up to the ceiling, or 0.3 m below it) has no
+// level the point-source law can give: the routine says so (the results text then shows the
+// power and a line). A room without volume forms no level. Neither writes a level.
 TEST_F(SwirlRoomSoundTest, NoLevelAtADiffuserOrInARoomWithoutVolume) {
-  ProjectState atTheCeiling = StateOf(VA7, 0, FlowFor(100));
-  atTheCeiling.Room_OccupiedZoneHeight = atTheCeiling.Room_Height;
-  ProjectState flat = StateOf(VA7, 0, FlowFor(100));
-  flat.Room_Width = 0;
-  for (const ProjectState& s : {atTheCeiling, flat}) {
+  for (float below : {0.0f, 0.3f}) {
+    ProjectState atTheCeiling = StateOf(VA7, 0, FlowFor(100));
+    atTheCeiling.Room_OccupiedZoneHeight = atTheCeiling.Room_Height - below;
     Outputs out;
-    EXPECT_EQ(LpAtTheZone(s, out), kSwirlNoSoundLevel);
+    EXPECT_EQ(LpAtTheZone(atTheCeiling, out), kSwirlListenerAtSource);
     ExpectUnwritten(out);
   }
+  ProjectState flat = StateOf(VA7, 0, FlowFor(100));
+  flat.Room_Width = 0;
+  Outputs out;
+  EXPECT_EQ(LpAtTheZone(flat, out), kSwirlNoSoundLevel);
+  ExpectUnwritten(out);
 }
 
 // An empty cell reads 0 dB (the increase still added), as the product data intend; but a table

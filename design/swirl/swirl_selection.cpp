@@ -2,11 +2,12 @@
 
 #include "design/swirl/swirl_report.h"
 #include "design/swirl/swirl_tables.h"
+#include "platform/core/numbers.h"
 
 namespace mur5 {
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 }  // namespace
 

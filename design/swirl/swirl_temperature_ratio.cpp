@@ -51,18 +51,4 @@ platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSiz
   return RatioAtPath(tables, size, pathLength, ratio);
 }
 
-platform::Result<int> Diffuser_dtH1(const ProjectState& s, float& ratio,
-                                    const lookup::TableSource& tables) {
-  auto size = ResultsWindowSize(s);
-  if (!size) return std::unexpected(size.error());
-  return MidpointTemperatureRatio(s, *size, ratio, tables);
-}
-
-platform::Result<int> Diffuser_dtL(const ProjectState& s, float& ratio,
-                                   const lookup::TableSource& tables) {
-  auto size = ResultsWindowSize(s);
-  if (!size) return std::unexpected(size.error());
-  return WallTemperatureRatio(s, *size, ratio, tables);
-}
-
 }  // namespace mur5

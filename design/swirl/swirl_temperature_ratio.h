@@ -28,10 +28,5 @@ platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const Swir
 platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                            float& ratio, const lookup::TableSource& tables);
 
-// The results window's diffuser (Diffuser_Type, Diffuser_SizeIndex).
-platform::Result<int> Diffuser_dtH1(const ProjectState& s, float& ratio,
-                                    const lookup::TableSource& tables = lookup::KeptTables());
-platform::Result<int> Diffuser_dtL(const ProjectState& s, float& ratio,
-                                   const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5

@@ -1,6 +1,7 @@
 // Temperature ratios on ramp tables worked out by hand: the kind-6 table of the n-th table stem
 // holds n + 0.01 r in row r (L = 1.6 + 0.2 r m), so a ratio tells the table and the place
 // along L it came from: n + 0.01 p, with p = r + (L − L_r) / 0.2.
+#include "design/swirl/swirl_window_size_test_support.h"
 #include "design/swirl/swirl_temperature_ratio.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(SwirlTemperatureRatioTest, BetweenTwoDiffusers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ExpectRatio(Diffuser_dtH1, StateOf(c.room, c.db, 9, 9, 9, 9), c.status, c.place);
+    ExpectRatio(WindowMidpointRatio, StateOf(c.room, c.db, 9, 9, 9, 9), c.status, c.place);
   }
 }
 
@@ -117,7 +118,7 @@ TEST_F(SwirlTemperatureRatioTest, ToTheNearestWall) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ExpectRatio(Diffuser_dtL, StateOf(c.room, 0, c.x1, c.x2, c.x3, c.x4), c.status, c.place);
+    ExpectRatio(WindowWallRatio, StateOf(c.room, 0, c.x1, c.x2, c.x3, c.x4), c.status, c.place);
   }
 }
 
@@ -145,7 +146,7 @@ TEST_F(SwirlTemperatureRatioTest, AnEmptyCellOrAMissingRowIsNoData) {
     WriteVa7250(c.rows, c.empty);
     ProjectState s = StateOf(c.room, c.db, 9, 9, 9, 9);
     float ratio = kUnwritten;
-    auto status = Diffuser_dtH1(s, ratio);
+    auto status = WindowMidpointRatio(s, ratio);
     ASSERT_TRUE(status) << mur5::DescribeError(status.error());
     EXPECT_EQ(*status, c.status);
     if (c.status != kSwirlFound) {
@@ -165,8 +166,8 @@ TEST_F(SwirlTemperatureRatioTest, EverySizeReadsItsStemsTable) {
     const float expected = static_cast<float>(StemNumber(size.TableStem) + 0.045);
 
     float midpoint = kUnwritten, wall = kUnwritten;
-    ASSERT_EQ(Diffuser_dtH1(s, midpoint), kSwirlFound);
-    ASSERT_EQ(Diffuser_dtL(s, wall), kSwirlFound);
+    ASSERT_EQ(WindowMidpointRatio(s, midpoint), kSwirlFound);
+    ASSERT_EQ(WindowWallRatio(s, wall), kSwirlFound);
     EXPECT_NEAR(midpoint, expected, 2e-6);
     EXPECT_EQ(wall, midpoint);
   }
@@ -180,9 +181,9 @@ TEST_F(SwirlTemperatureRatioTest, MissingDatabaseAndDiffuserOutsideTheCatalogue)
   platform::SetProgramFolder(m_dir.Path() + "none/");
   ProjectState s = StateOf({3.0f, 1.8f}, 0, 9, 9, 9, 9);
   float ratio = kUnwritten;
-  EXPECT_EQ(Diffuser_dtH1(s, ratio), kSwirlPathLengthOutside);
+  EXPECT_EQ(WindowMidpointRatio(s, ratio), kSwirlPathLengthOutside);
   s.Diffuser_db = 2.6f;
-  auto missing = Diffuser_dtH1(s, ratio);
+  auto missing = WindowMidpointRatio(s, ratio);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().code, platform::ErrorCode::DatabaseNotFound);
   EXPECT_EQ(missing.error().file, m_dir.Path() + "none/UBdt.sqlite");
@@ -190,12 +191,12 @@ TEST_F(SwirlTemperatureRatioTest, MissingDatabaseAndDiffuserOutsideTheCatalogue)
 
   platform::SetProgramFolder(m_dir.Path());
   s.Diffuser_Type = 1;  // RA-5: another window's diffuser
-  auto other = Diffuser_dtL(s, ratio);
+  auto other = WindowWallRatio(s, ratio);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code, platform::ErrorCode::Message);
   s.Diffuser_Type = 2;  // VA-7 has nine sizes
   s.Diffuser_SizeIndex = 9;
-  EXPECT_FALSE(Diffuser_dtH1(s, ratio));
+  EXPECT_FALSE(WindowMidpointRatio(s, ratio));
   EXPECT_EQ(ratio, kUnwritten);
 }
 

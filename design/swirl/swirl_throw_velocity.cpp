@@ -105,11 +105,4 @@ platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize&
   return kSwirlFirstStageAbove;
 }
 
-platform::Result<int> Diffuser_vH1(const ProjectState& s, float& vH1,
-                                   const lookup::TableSource& tables) {
-  auto size = ResultsWindowSize(s);
-  if (!size) return std::unexpected(size.error());
-  return SwirlThrowVelocity(s, *size, vH1, tables);
-}
-
 }  // namespace mur5

@@ -43,8 +43,5 @@ inline constexpr int kSwirlH1Outside = 5;
 platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size,
                                          float& vH1, const lookup::TableSource& tables);
 
-// The results window's diffuser (Diffuser_Type, Diffuser_SizeIndex).
-platform::Result<int> Diffuser_vH1(const ProjectState& s, float& vH1,
-                                   const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5

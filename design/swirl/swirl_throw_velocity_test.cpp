@@ -4,6 +4,7 @@
 // and a flow at place p of the grid is start + 0.04 (x − 1.0) / 0.3 + 0.001 p. The second-stage
 // table of the n-th stem holds 100 n + r + 0.01 c in row r (u = 0.10 + 0.02 r m/s), column c
 // (H1 = 0.8 + 0.2 c m), so vH1 = 100 n + (u − 0.1) / 0.02 + 0.01 (H1 − 0.8) / 0.2.
+#include "design/swirl/swirl_window_size_test_support.h"
 #include "design/swirl/swirl_throw_velocity.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ struct Case {
 void Check(const Case& c, const char* stem = "UB7250") {
   SCOPED_TRACE(c.line);
   float vH1 = kUnwritten;
-  auto status = Diffuser_vH1(StateOf(c.field, c.room, c.flow), vH1);
+  auto status = WindowThrowVelocity(StateOf(c.field, c.room, c.flow), vH1);
   ASSERT_TRUE(status) << mur5::DescribeError(status.error());
   EXPECT_EQ(*status, c.status);
   if (c.status != kSwirlFound) {
@@ -169,7 +170,7 @@ TEST_F(SwirlThrowVelocityTest, FirstStageVelocityLimits) {
   swirl_testing::RecordingTables recorder;
   float vH1 = kUnwritten;
   ProjectState slow = StateOf({3, 1, 1.0f, 0}, {9, 0}, 100);  // u 0.0426; H1 9 m
-  ASSERT_EQ(Diffuser_vH1(slow, vH1, recorder), kSwirlFound);
+  ASSERT_EQ(WindowThrowVelocity(slow, vH1, recorder), kSwirlFound);
   EXPECT_EQ(vH1, 0);
   EXPECT_EQ(recorder.Opened(), std::vector<std::string>{"UBvh1/UB7250_1"});
 
@@ -222,7 +223,7 @@ TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTables) {
     s.Diffuser_SizeIndex = size.sizeIndex;
     float results = kUnwritten;
     swirl_testing::RecordingTables recorder;
-    ASSERT_EQ(Diffuser_vH1(s, results, recorder), kSwirlFound);
+    ASSERT_EQ(WindowThrowVelocity(s, results, recorder), kSwirlFound);
     const std::string stem(size.TableStem);
     EXPECT_NEAR(results, SecondStage(stem.c_str(), FirstStage(kKind3, 2.5, 0.5), 1.2), 2e-3);
     const std::string separator = size.series == ZU9 ? "" : "_";
@@ -234,10 +235,10 @@ TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTables) {
 TEST_F(SwirlThrowVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   platform::SetProgramFolder(m_dir.Path() + "none/");
   float vH1 = kUnwritten;
-  EXPECT_EQ(Diffuser_vH1(StateOf(kCloseField, kRoom, 0), vH1), kSwirlFlowOutside)
+  EXPECT_EQ(WindowThrowVelocity(StateOf(kCloseField, kRoom, 0), vH1), kSwirlFlowOutside)
       << "nothing opened";
-  EXPECT_EQ(Diffuser_vH1(StateOf({3, 3, 3, 0.5f}, kRoom, 100), vH1), kSwirlSpacingBelow);
-  auto missing = Diffuser_vH1(StateOf(kCloseField, kRoom, 100), vH1);
+  EXPECT_EQ(WindowThrowVelocity(StateOf({3, 3, 3, 0.5f}, kRoom, 100), vH1), kSwirlSpacingBelow);
+  auto missing = WindowThrowVelocity(StateOf(kCloseField, kRoom, 100), vH1);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().code, platform::ErrorCode::DatabaseNotFound);
   EXPECT_EQ(missing.error().file, m_dir.Path() + "none/UBvh1.sqlite");
@@ -247,7 +248,7 @@ TEST_F(SwirlThrowVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   ProjectState other = StateOf(kCloseField, kRoom, 100);
   other.Diffuser_Type = DiffuserTypeOf(RU4);
   other.Diffuser_SizeIndex = 6;  // RU-4 has six sizes
-  auto outside = Diffuser_vH1(other, vH1);
+  auto outside = WindowThrowVelocity(other, vH1);
   ASSERT_FALSE(outside);
   EXPECT_EQ(outside.error().code, platform::ErrorCode::Message);
   EXPECT_EQ(vH1, kUnwritten);

@@ -96,11 +96,4 @@ platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& 
   return SecondStage(s, size, **vL1, tables, vL);
 }
 
-platform::Result<int> Diffuser_vL(const ProjectState& s, float& vL, float& pathLength,
-                                  const lookup::TableSource& tables) {
-  auto size = ResultsWindowSize(s);
-  if (!size) return std::unexpected(size.error());
-  return SwirlWallVelocity(s, *size, vL, pathLength, tables);
-}
-
 }  // namespace mur5

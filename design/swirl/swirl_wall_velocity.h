@@ -39,8 +39,5 @@ inline constexpr int kSwirlWallVelocityAbove = 4;
 platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& size, float& vL,
                                         float& pathLength, const lookup::TableSource& tables);
 
-// The results window's diffuser (Diffuser_Type, Diffuser_SizeIndex).
-platform::Result<int> Diffuser_vL(const ProjectState& s, float& vL, float& pathLength,
-                                  const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5

@@ -4,6 +4,7 @@
 // the grid. The kind-7 table of the n-th stem holds 100 n + m + 0.01 k in row m
 // (vL1 = 0.10 + 0.05 m m/s), column k (s = 1.0 + 0.5 k m), so
 // vL = 100 n + (vL1 − 0.1) / 0.05 + 0.01 (s − 1) / 0.5.
+#include "design/swirl/swirl_window_size_test_support.h"
 #include "design/swirl/swirl_wall_velocity.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ struct Case {
 void Check(const Case& c, std::string_view stem) {
   SCOPED_TRACE(c.line);
   float vL = kUnwritten, pathLength = kUnwritten;
-  auto status = Diffuser_vL(StateOf(c.series, c.index, c.flow, c.at), vL, pathLength);
+  auto status = WindowWallVelocity(StateOf(c.series, c.index, c.flow, c.at), vL, pathLength);
   ASSERT_TRUE(status) << mur5::DescribeError(status.error());
   EXPECT_EQ(*status, c.status);
   EXPECT_FLOAT_EQ(pathLength, c.pathLength);
@@ -156,7 +157,7 @@ TEST_F(SwirlWallVelocityTest, NearestWall) {
   s.Diffuser_X3 = 2;
   s.Diffuser_X4 = 1.5f;
   float vL = kUnwritten, pathLength = kUnwritten;
-  ASSERT_EQ(Diffuser_vL(s, vL, pathLength), kSwirlFound);
+  ASSERT_EQ(WindowWallVelocity(s, vL, pathLength), kSwirlFound);
   EXPECT_FLOAT_EQ(pathLength, 2.4f);
 }
 
@@ -231,7 +232,7 @@ TEST_F(SwirlWallVelocityTest, AnEmptyCellOrAMissingRowIsNoData) {
     SCOPED_TRACE(c.line);
     WriteTables(c.edit);
     float vL = kUnwritten, pathLength = kUnwritten;
-    auto status = Diffuser_vL(StateOf(VA7, 5, c.flow, kLayout), vL, pathLength);
+    auto status = WindowWallVelocity(StateOf(VA7, 5, c.flow, kLayout), vL, pathLength);
     ASSERT_TRUE(status) << mur5::DescribeError(status.error());
     EXPECT_EQ(*status, c.status);
     EXPECT_FLOAT_EQ(pathLength, 2.4f);
@@ -250,7 +251,7 @@ TEST_F(SwirlWallVelocityTest, EverySizeReadsItsStemsTables) {
     ProjectState s = StateOf(size.series, size.sizeIndex, flow, at);
     float vL = kUnwritten, pathLength = kUnwritten;
     swirl_testing::RecordingTables recorder;
-    ASSERT_EQ(Diffuser_vL(s, vL, pathLength, recorder), kSwirlFound);
+    ASSERT_EQ(WindowWallVelocity(s, vL, pathLength, recorder), kSwirlFound);
     EXPECT_NEAR(vL, SecondStage(size.TableStem, FirstStage(size.series, pathLength, 0.5), 2.5),
                 2e-3);
     const std::string stem = std::string(size.TableStem) + (size.series == ZU9 ? "" : "_");
@@ -262,8 +263,8 @@ TEST_F(SwirlWallVelocityTest, EverySizeReadsItsStemsTables) {
 TEST_F(SwirlWallVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   platform::SetProgramFolder(m_dir.Path() + "none/");
   float vL = kUnwritten, pathLength = kUnwritten;
-  EXPECT_EQ(Diffuser_vL(StateOf(VA7, 5, 0, kLayout), vL, pathLength), kSwirlFlowOutside);
-  auto missing = Diffuser_vL(StateOf(VA7, 5, 100, kLayout), vL, pathLength);
+  EXPECT_EQ(WindowWallVelocity(StateOf(VA7, 5, 0, kLayout), vL, pathLength), kSwirlFlowOutside);
+  auto missing = WindowWallVelocity(StateOf(VA7, 5, 100, kLayout), vL, pathLength);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().code, platform::ErrorCode::DatabaseNotFound);
   EXPECT_EQ(missing.error().file, m_dir.Path() + "none/UBvl.sqlite");
@@ -272,7 +273,7 @@ TEST_F(SwirlWallVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   platform::SetProgramFolder(m_dir.Path());
   ProjectState other = StateOf(VA7, 5, 100, kLayout);
   other.Diffuser_Type = 5;  // RE-1: another window's diffuser
-  auto outside = Diffuser_vL(other, vL, pathLength);
+  auto outside = WindowWallVelocity(other, vL, pathLength);
   ASSERT_FALSE(outside);
   EXPECT_EQ(outside.error().code, platform::ErrorCode::Message);
   EXPECT_EQ(vL, kUnwritten);

@@ -1,5 +1,6 @@
 #include "design/terminal/diffuser_validation.h"
 
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/diffuser_types.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "design/terminal/terminal_placement.h"
@@ -32,6 +33,7 @@ const char* const kOneDiffuserCaption = "Предупреждение";
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
                                                           DiffuserCommand command) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
   const bool results = command == DiffuserCommand::Results;
   const double maxHeight = results ? kMaxResultsHeight : kMaxAutoHeight;
   // A height that is not a number fails too.

@@ -35,7 +35,8 @@ struct DiffuserPlacementEdits {
 // check.
 enum class DiffuserCommand { Results, AutoSelect };
 
-// The first check that fails, in this order: room height within its bounds (the lower bound
+// The first check that fails, in this order: the room and criteria ranges (PlausibleRoomCheck);
+// room height within its bounds (the lower bound
 // is 2.599999, so that a stored 2.6 passes); room temperature given; the supply air not warmer
 // than the room (cooling or isothermal supply only); allowed velocity given; at least 0.1 m/s
 // (results only); allowed sound level given; the length axis consistent

@@ -59,28 +59,6 @@ void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
   StoreTerminalAxis(s, kDiffuserWidth, axis);
 }
 
-TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
-  return TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl, s.VarDiffuser_dl};
-}
-
-TerminalAxis VarDiffuserWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.VarDiffuser_X3, s.VarDiffuser_X4, s.VarDiffuser_nb, s.VarDiffuser_db};
-}
-
-void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.VarDiffuser_X1 = axis.start;
-  s.VarDiffuser_X2 = axis.end;
-  s.VarDiffuser_nl = axis.count;
-  s.VarDiffuser_dl = axis.spacing;
-}
-
-void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  s.VarDiffuser_X3 = axis.start;
-  s.VarDiffuser_X4 = axis.end;
-  s.VarDiffuser_nb = axis.count;
-  s.VarDiffuser_db = axis.spacing;
-}
-
 std::optional<int> TypedTerminalCount(double typed) {
   const double count = std::trunc(typed);
   if (!FitsInt(count)) return std::nullopt;

@@ -44,12 +44,6 @@ TerminalAxis DiffuserWidthAxis(const ProjectState& s);
 void StoreDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
 void StoreDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
 
-// The same axes of the variable diffusers (VarDiffuser_X1, X2, nl, dl and X3, X4, nb, db).
-TerminalAxis VarDiffuserLengthAxis(const ProjectState& s);
-TerminalAxis VarDiffuserWidthAxis(const ProjectState& s);
-void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
-void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
-
 // A count typed into a count edit: the number truncated toward zero, or nullopt for a count
 // that an int cannot hold (not a number, or beyond its range).
 std::optional<int> TypedTerminalCount(double typed);

@@ -5,6 +5,7 @@
 
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/sound/sound_text.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_tables.h"
@@ -13,6 +14,7 @@
 #include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -21,7 +23,7 @@ namespace {
 using platform::Format;
 using platform::colors::Black;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 
@@ -157,10 +159,13 @@ ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
   if (a.dptStatus == kVarFound) {
     lines.emplace_back(Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
   }
-  if (a.soundStatus == kVarFound) {
+  if (a.soundStatus == kVarFound || a.soundStatus == kVarListenerAtSource) {
     lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", 2 * kReportLineStep);
-    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa),
-                             ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr)}) {
+    ReportLines level =
+        a.soundStatus == kVarListenerAtSource
+            ? ReportLines{std::string(sound::kListenerAtSourceLine)}
+            : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
+    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa), level}) {
       for (ReportLine& line : more) lines.push_back(std::move(line));
     }
   }

@@ -1,6 +1,7 @@
 #include "design/variable/de11_result_text.h"
 
 #include "design/report/legend_text.h"
+#include "design/sound/sound_text.h"
 #include "design/variable/de11_cooling.h"
 #include "design/variable/de11_heating.h"
 #include "design/variable/de11_results.h"
@@ -9,6 +10,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -16,7 +18,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr const char* kInfo = "Информация ";
 
@@ -192,7 +194,8 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   if (a->dptStatus == kVarFound) {
     b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(a->dpt)));
   }
-  if (a->soundStatus != kVarFound) return {};
+  const bool atSource = a->soundStatus == kVarListenerAtSource;
+  if (a->soundStatus != kVarFound && !atSource) return {};
   b.Break();
   if (s.Criteria_SoundIncrease > 0) {
     b.Line(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
@@ -208,6 +211,10 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   b.Line(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
                 D(lw[5]), D(lw[6]), D(lw[7]), D(a->lwa)));
   b.Break();
+  if (atSource) {
+    b.Line(std::string(sound::kListenerAtSourceLine));
+    return {};
+  }
   b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)));
   b.Line(Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   "

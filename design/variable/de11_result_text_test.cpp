@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design/sound/sound_text.h"
 #include "design/variable/de11_test_tables.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/variable_test_fixture.h"
@@ -261,6 +262,13 @@ TEST_F(De11ResultTextTest, PressureDropAndSoundTail) {
   EXPECT_EQ(lines[lines.size() - 8], "");
   EXPECT_EQ(lines[lines.size() - 9], "");
   EXPECT_EQ(lines[lines.size() - 10], "Потери давления в диффузоре : dpt = 12.3Пa");
+
+  // The occupied zone 0.3 m below the diffusers: the power, and a line for the room level.
+  s = De11Design();
+  s.Room_OccupiedZoneHeight = s.Room_Height - 0.3f;
+  lines = Lines(Page(s).text);
+  EXPECT_EQ(lines.back(), sound::kListenerAtSourceLine);
+  EXPECT_TRUE(lines[lines.size() - 3].starts_with("LW2000 = ")) << lines[lines.size() - 3];
 
   // A flow below the size's range: neither the pressure drop nor the sound, and no message.
   s = De11Design();

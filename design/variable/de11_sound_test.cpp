@@ -163,8 +163,6 @@ TEST_F(De11SoundTest, SoundStatusesWriteNothing) {
       {__LINE__, Design(8, 500, 30), 1.2f, kSoundVelocityOutside},  // 0.995 m/s
       {__LINE__, Design(0, 30, 91), 1.2f, kSoundAngleOutside},
       {__LINE__, Design(1, 50, 30), 1.2f, kVarNoData},  // corrections of one row
-      // The listener at the diffuser: no finite level, so no NR search at all.
-      {__LINE__, Design(0, 30, 30), 3.0f, kSoundNoLevel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -179,6 +177,25 @@ TEST_F(De11SoundTest, SoundStatusesWriteNothing) {
     EXPECT_EQ(lw[0], kUnwritten);
     EXPECT_EQ(lp[7], kUnwritten);
     EXPECT_EQ(lwa, kUnwritten);
+    EXPECT_EQ(lpa, kUnwritten);
+    EXPECT_EQ(nr, -1);
+  }
+}
+
+// The listener at the diffuser, or 0.3 m below it: the power alone, no room level (and no NR
+// search at all).
+TEST_F(De11SoundTest, AListenerAtTheDiffuserGetsThePowerOnly) {
+  for (float z : {3.0f, 2.7f}) {
+    SCOPED_TRACE(z);
+    BandValues lw{}, lp{};
+    lp.fill(kUnwritten);
+    float lwa = kUnwritten, lpa = kUnwritten;
+    int nr = -1;
+    auto status = Diffuser_Lp(Design(0, 30, 30), lw, lwa, lp, lpa, nr, 2, 3, z);
+    ASSERT_TRUE(status) << platform::NeutralErrorText(status.error());
+    EXPECT_EQ(*status, kVarListenerAtSource);
+    EXPECT_GT(lwa, 0);
+    EXPECT_EQ(lp[7], kUnwritten);
     EXPECT_EQ(lpa, kUnwritten);
     EXPECT_EQ(nr, -1);
   }

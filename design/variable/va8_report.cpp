@@ -6,6 +6,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/octave_bands.h"
+#include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
 #include "design/variable/va8_heating.h"
 #include "design/variable/va8_sound.h"
@@ -15,6 +16,7 @@
 #include "design/variable/variable_plan.h"
 #include "design/variable/variable_report_drawings.h"
 #include "design/variable/variable_status.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable::va8 {
@@ -22,7 +24,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 constexpr double kLineFont = 0.014;
 constexpr double kLegendFont = 0.012;
@@ -167,7 +169,7 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status != kVarFound) return {};
+  if (*status != kVarFound && *status != kVarListenerAtSource) return {};
   const sound::BandValues& lw = level.lw;
   const sound::BandValues& lp = level.lp;
   auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };
@@ -178,6 +180,10 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
                                  b(lw, 3), b(lw, 4), b(lw, 5)));
   ResultLine(page, 0.892, Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
                                  b(lw, 6), b(lw, 7), D(level.lwa)));
+  if (*status == kVarListenerAtSource) {
+    ResultLine(page, 0.914, std::string(sound::kListenerAtSourceLine));
+    return {};
+  }
   ResultLine(page, 0.914, Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                                  D(s.Room_OccupiedZoneHeight)));
   ResultLine(page, 0.925, Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0),

@@ -10,6 +10,7 @@
 #include "design/variable/va8_tables.h"
 #include "design/variable/va8_velocity.h"
 #include "design/variable/variable_status.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable::va8 {
@@ -17,7 +18,7 @@ namespace {
 
 using platform::Format;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // The velocity of the attached jet is that of the table × 1.417.
 constexpr double kAttachedJetFactor = 1.417;
@@ -166,11 +167,15 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status != kVarFound) return {};
+  if (*status != kVarFound && *status != kVarListenerAtSource) return {};
   b.Line("");
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
   b.out.text += sound::PowerBandLines(level.lw, level.lwa);
   b.Line("");
+  if (*status == kVarListenerAtSource) {
+    b.Line(std::string(sound::kListenerAtSourceLine));
+    return {};
+  }
   b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)));
   b.out.text += sound::PressureBandLines(level.lp, level.lpa, level.nr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/sound/sound_text.h"
 #include "design/variable/va8_test_tables.h"
 #include "design/variable/variable_test_fixture.h"
 
@@ -112,6 +113,15 @@ TEST_F(Va8ResultTextTest, CoolingWithTheCommonTail) {
   EXPECT_TRUE(lines[17].starts_with("Lp63 = "));
   EXPECT_TRUE(lines[18].find("   NR = ") != std::string::npos);
   EXPECT_TRUE(r.messages.empty());
+
+  // The occupied zone 0.3 m below the diffusers: the power, and a line for the room level.
+  m_state.Room_OccupiedZoneHeight = m_state.Room_Height - 0.3f;
+  const Texts atSource = Lines(Build().text);
+  ASSERT_GE(atSource.size(), 3u);
+  EXPECT_EQ(atSource.back(), sound::kListenerAtSourceLine);
+  EXPECT_EQ(atSource[atSource.size() - 2], "");
+  EXPECT_TRUE(atSource[atSource.size() - 3].starts_with("LW2000 = "));
+  m_state.Room_OccupiedZoneHeight = 1.8f;
 
   // A quieter allowed level: M11, a warning.
   m_state.Room_AllowedSoundLevel = 5;

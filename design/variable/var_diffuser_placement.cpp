@@ -10,6 +10,28 @@
 #include "platform/core/text.h"
 
 namespace mur5 {
+TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
+  return TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl, s.VarDiffuser_dl};
+}
+
+TerminalAxis VarDiffuserWidthAxis(const ProjectState& s) {
+  return TerminalAxis{s.VarDiffuser_X3, s.VarDiffuser_X4, s.VarDiffuser_nb, s.VarDiffuser_db};
+}
+
+void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.VarDiffuser_X1 = axis.start;
+  s.VarDiffuser_X2 = axis.end;
+  s.VarDiffuser_nl = axis.count;
+  s.VarDiffuser_dl = axis.spacing;
+}
+
+void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+  s.VarDiffuser_X3 = axis.start;
+  s.VarDiffuser_X4 = axis.end;
+  s.VarDiffuser_nb = axis.count;
+  s.VarDiffuser_db = axis.spacing;
+}
+
 namespace {
 
 using platform::ToStoredFloat;

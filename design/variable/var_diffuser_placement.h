@@ -18,10 +18,18 @@
 
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
+#include "design/terminal/terminal_placement.h"
 #include "platform/core/error.h"
 #include "platform/core/failed_check.h"
 
 namespace mur5 {
+
+// The length and the width axis of the variable diffusers (VarDiffuser_X1, X2, nl, dl and
+// VarDiffuser_X3, X4, nb, db).
+TerminalAxis VarDiffuserLengthAxis(const ProjectState& s);
+TerminalAxis VarDiffuserWidthAxis(const ProjectState& s);
+void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
+void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
 
 // 1 when the length axis of the variable diffusers fits Room_Length within 1 mm
 // (TerminalAxisCheck); the width axis is not checked. 0 otherwise.

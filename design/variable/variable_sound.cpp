@@ -35,6 +35,10 @@ platform::Result<int> InstallationSound(const ProjectState& s, const lookup::Tab
       sound::GridSources(s.VarDiffuser_X1, s.VarDiffuser_X3, s.VarDiffuser_dl, s.VarDiffuser_db,
                          s.VarDiffuser_nl, s.VarDiffuser_nb, s.Room_Height);
   const auto level = sound::DesignRoomLevel(s, power, q, sources, {x, y, z});
+  if (!level && level.error() == sound::NoRoomLevel::ListenerAtSource) {
+    sound::HandOutPower(power, lw, lwa);
+    return kVarListenerAtSource;
+  }
   if (!level) return noLevel;
   sound::HandOutSound(power, *level, lw, lwa, lp, lpa, nr);
   return kVarFound;

@@ -18,7 +18,8 @@ namespace mur5::variable {
 // diffusers of the placement (VarDiffuser_X1 + i · dl, VarDiffuser_X3 + j · db, at Room_Height)
 // give at the listener (x, y, z; m) through the room sound chain, with the ceiling directivity
 // at f · √area. kVarFound with the outputs; kVarNoData when the table ends before the band's
-// rows; `noLevel` when no finite level can be formed (outputs untouched).
+// rows; kVarListenerAtSource with lw and lwa alone for a listener at a diffuser; `noLevel` when
+// no finite level can be formed otherwise (outputs untouched).
 platform::Result<int> InstallationSound(const ProjectState& s, const lookup::TableSource& tables,
                                         const std::string& base, const std::string& table,
                                         const lookup::Band& band, float key, float baseLevel,

@@ -15,5 +15,8 @@ inline constexpr int kVarNoStartAngle = 6;
 inline constexpr int kVarNoData = 7;
 // A size index outside 0 … 8 (only an edited project file holds one).
 inline constexpr int kVarUnknownSize = 8;
+// The sound routines of both series: the listener stands at a diffuser (nearer than
+// sound::kNearestListener); the sound power alone is written, no room level.
+inline constexpr int kVarListenerAtSource = 9;
 
 }  // namespace mur5::variable

@@ -135,81 +135,116 @@ Result<ProductTable> ProductTable::OpenWithTexts(const std::string& base,
   return OpenTable(base, table, folder, true);
 }
 
-Result<ProductTable> ProductTable::OpenTable(const std::string& base, const std::string& table,
-                                             const std::string& folder, bool keepTexts) {
-  std::string path = ProductDatabasePath(base, folder);
-  auto fail = [&](ErrorCode code, std::string reason = {}) {
-    return Fail(
-        Error{.code = code, .file = path, .table = table, .systemMessage = std::move(reason)});
-  };
+namespace {
 
-  // Opening read-only never creates a file, but a missing file should say so plainly.
+// What a failed step of opening a table reports: the code and SQLite's words, if any.
+struct OpenFailure {
+  ErrorCode code;
+  std::string reason;
+};
+
+// Opens the database file read-only; a missing file or a folder says so plainly instead of
+// SQLite's "unable to open".
+std::optional<OpenFailure> ConnectReadOnly(const std::string& path, Connection& conn) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    return fail(ErrorCode::DatabaseNotFound);
-  }
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return fail(ErrorCode::NotADatabase);
-  }
-
-  Connection conn;
+  if (!std::filesystem::exists(path, ec)) return OpenFailure{ErrorCode::DatabaseNotFound, {}};
+  if (!std::filesystem::is_regular_file(path, ec)) return OpenFailure{ErrorCode::NotADatabase, {}};
   if (sqlite3_open_v2(path.c_str(), &conn.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    return fail(ErrorCode::DatabaseNotOpened, conn.Message());
+    return OpenFailure{ErrorCode::DatabaseNotOpened, conn.Message()};
   }
+  return std::nullopt;
+}
 
-  // Is the table there? (Table names compare without regard to case, as the database does.)
+// Is the table there? (Table names compare without regard to case, as the database does.)
+std::optional<OpenFailure> FindTable(const std::string& table, Connection& conn) {
   const char* probe =
       "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
   if (sqlite3_prepare_v2(conn.db, probe, -1, &conn.stmt, nullptr) != SQLITE_OK) {
-    return fail(ErrorCode::DatabaseUnreadable, conn.Message());
+    return OpenFailure{ErrorCode::DatabaseUnreadable, conn.Message()};
   }
   sqlite3_bind_text(conn.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-  int found = sqlite3_step(conn.stmt);
-  if (found == SQLITE_DONE) {
-    return fail(ErrorCode::TableMissing);
-  }
-  if (found != SQLITE_ROW) {
-    return fail(ErrorCode::DatabaseUnreadable, conn.Message());
-  }
+  const int found = sqlite3_step(conn.stmt);
+  if (found == SQLITE_DONE) return OpenFailure{ErrorCode::TableMissing, {}};
+  if (found != SQLITE_ROW) return OpenFailure{ErrorCode::DatabaseUnreadable, conn.Message()};
   sqlite3_finalize(conn.stmt);
   conn.stmt = nullptr;
+  return std::nullopt;
+}
 
+// The cells of a table as read: field names, each row's numbers and, when kept, its texts.
+struct TableRows {
+  int fieldCount = 0;
+  std::vector<std::string> fieldNames;
+  std::vector<std::vector<std::optional<float>>> numbers;
+  std::vector<std::vector<std::optional<std::string>>> texts;
+};
+
+// Reads every row of the table in stored order (rowid); a value cell that holds no number fails
+// with the cell's row and field unless the texts are kept.
+Result<TableRows> ReadRows(const std::string& path, const std::string& table, bool keepTexts,
+                           Connection& conn) {
+  auto unreadable = [&] {
+    return Fail(Error{.code = ErrorCode::TableUnreadable,
+                      .file = path,
+                      .table = table,
+                      .systemMessage = conn.Message()});
+  };
   std::string select = "SELECT * FROM " + QuoteName(table) + " ORDER BY rowid";
   if (sqlite3_prepare_v2(conn.db, select.c_str(), -1, &conn.stmt, nullptr) != SQLITE_OK) {
-    return fail(ErrorCode::TableUnreadable, conn.Message());
+    return unreadable();
   }
-
-  auto contents = std::make_shared<Contents>();
-  contents->fileName = path;
-  contents->tableName = table;
-  contents->fieldCount = sqlite3_column_count(conn.stmt);
-  contents->keepsTexts = keepTexts;
-  for (int c = 0; c < contents->fieldCount; ++c) {
+  TableRows out;
+  out.fieldCount = sqlite3_column_count(conn.stmt);
+  for (int c = 0; c < out.fieldCount; ++c) {
     const char* name = sqlite3_column_name(conn.stmt, c);
-    contents->fieldNames.emplace_back(name ? name : "");
+    out.fieldNames.emplace_back(name ? name : "");
   }
+  const auto width = static_cast<size_t>(out.fieldCount);
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(conn.stmt)) == SQLITE_ROW) {
-    auto& row = contents->rows.emplace_back();
-    row.reserve(static_cast<size_t>(contents->fieldCount));
-    if (keepTexts) contents->texts.emplace_back().reserve(static_cast<size_t>(contents->fieldCount));
-    for (int c = 0; c < contents->fieldCount; ++c) {
+    auto& row = out.numbers.emplace_back();
+    row.reserve(width);
+    if (keepTexts) out.texts.emplace_back().reserve(width);
+    for (int c = 0; c < out.fieldCount; ++c) {
       bool bad = false;
       row.push_back(ReadCell(conn.stmt, c, bad));
       // Read after the number: SQLite may convert the stored value while it spells it.
-      if (keepTexts) contents->texts.back().push_back(CellText(conn.stmt, c));
+      if (keepTexts) out.texts.back().push_back(CellText(conn.stmt, c));
       if (bad && !keepTexts) {
         return Fail(Error{.code = ErrorCode::CellNotNumber,
                           .file = path,
                           .table = table,
-                          .row = static_cast<int>(contents->rows.size()) - 1,
+                          .row = static_cast<int>(out.numbers.size()) - 1,
                           .field = c});
       }
     }
   }
-  if (step != SQLITE_DONE) {
-    return fail(ErrorCode::TableUnreadable, conn.Message());
+  if (step != SQLITE_DONE) return unreadable();
+  return out;
+}
+
+}  // namespace
+
+Result<ProductTable> ProductTable::OpenTable(const std::string& base, const std::string& table,
+                                             const std::string& folder, bool keepTexts) {
+  std::string path = ProductDatabasePath(base, folder);
+  Connection conn;
+  std::optional<OpenFailure> failure = ConnectReadOnly(path, conn);
+  if (!failure) failure = FindTable(table, conn);
+  if (failure) {
+    return Fail(Error{
+        .code = failure->code, .file = path, .table = table, .systemMessage = failure->reason});
   }
+  auto read = ReadRows(path, table, keepTexts, conn);
+  if (!read) return Fail(read.error());
+  auto contents = std::make_shared<Contents>();
+  contents->fileName = path;
+  contents->tableName = table;
+  contents->fieldCount = read->fieldCount;
+  contents->fieldNames = std::move(read->fieldNames);
+  contents->rows = std::move(read->numbers);
+  contents->keepsTexts = keepTexts;
+  contents->texts = std::move(read->texts);
   auto impl = std::make_unique<Impl>();
   impl->contents = std::move(contents);
   return ProductTable(std::move(impl));

@@ -79,9 +79,16 @@ std::uint64_t NameHash(std::string_view text) {
   return hash;
 }
 
+// True for the six characters that mkstemp puts in place of "XXXXXX": letters and digits.
+bool IsTemporarySuffix(std::string_view six) {
+  return six.size() == 6 && std::all_of(six.begin(), six.end(), [](unsigned char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
+}
+
 // Removes the temporary files that an earlier save of the same target left when it was killed:
 // regular files in `folder` named `prefix` and the six characters mkstemp adds. A file that
-// cannot be removed stays; the save has succeeded anyway.
+// cannot be removed stays; nothing depends on it.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -90,10 +97,24 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
   for (; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (!IsTemporarySuffix(std::string_view(name).substr(prefix.size()))) continue;
     std::error_code typeError;
     if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
     ::unlink(it->path().c_str());
   }
+}
+
+// The file a save of `path` replaces: the file a symbolic link points to, else `path`.
+Result<std::filesystem::path> SaveTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec) return FileFault(ErrorCode::FileNotWritten, path, ec.value());
+    target = resolved;
+  }
+  return target;
 }
 
 }  // namespace
@@ -122,15 +143,18 @@ Result<std::string> ReadFileStart(const std::string& path, std::size_t count) {
   return ReadRegularFile(path, count, false);
 }
 
+void RemoveSaveTemporaries(const std::string& path) {
+  const Result<std::filesystem::path> target = SaveTarget(path);
+  if (!target || target->filename().empty()) return;
+  RemoveStaleTemporaries(target->parent_path(), TemporarySavePrefix(target->string()));
+}
+
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(path);
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) return FileFault(ErrorCode::FileNotWritten, path, ec.value());
-    target = resolved;
-  }
+  Result<fs::path> resolved = SaveTarget(path);
+  if (!resolved) return std::unexpected(resolved.error());
+  const fs::path target = *resolved;
   if (target.filename().empty()) return FileFault(ErrorCode::FileNameMissing, path);
   if (fs::is_directory(target, ec)) return FileFault(ErrorCode::FileIsFolder, path);
 

@@ -39,6 +39,13 @@ inline constexpr std::size_t kLongestFileName = 255;
 // names `path`.
 Result<void> ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Removes what saves of `path` that were killed left beside it (the file a symbolic link points
+// to): the files named TemporarySavePrefix(path) and the six letters or digits of a temporary
+// file, nothing else. The programs call it when they open a file they save, so that a kill
+// leaves nothing behind once the file is opened again; a successful save does it too. What
+// cannot be removed stays, silently.
+void RemoveSaveTemporaries(const std::string& path);
+
 // The start of the name of the temporary files that saving `path` makes beside it: a hidden
 // ".<name>.save-"; a name too long for that keeps as much of its start as fits and a hash of
 // the whole name, so that every name the file system allows can be saved.

@@ -3,8 +3,11 @@
 #include "platform/core/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <filesystem>
 
@@ -120,6 +123,58 @@ TEST(TextFile, ASuccessfulSaveRemovesTheTemporaryFilesOfItsTargetLeftByAKill) {
   std::vector<std::string> expected = {".room.pro.save-notes.txt", other, longA, "room.pro"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.Names(), expected);
+}
+
+// Opening a file removes what killed saves of it left, as a save does: only names of its own
+// prefix and six letters or digits, also through a symbolic link to it; the file itself, the
+// user's look-alikes and other targets' temporaries stay.
+TEST(TextFile, RemovingSaveTemporariesTouchesOnlyThoseOfTheTarget) {
+  air_testing::TempFolder dir;
+  dir.WriteFile("room.mur", "kept");
+  const std::string prefix = TemporarySavePrefix(dir.File("room.mur"));
+  dir.WriteFile(prefix + "Ab12Cd", "half");
+  dir.WriteFile(prefix + "zz99XY", "half");
+  const std::vector<std::string> kept = {prefix + "ab-12c", prefix + "Ab12Cd7",
+                                         TemporarySavePrefix(dir.File("hall.mur")) + "Ab12Cd",
+                                         ".room.mur.save-", "room.mur"};
+  for (const std::string& name : kept) {
+    if (name != "room.mur") dir.WriteFile(name, "not a temporary of room.mur");
+  }
+  ASSERT_EQ(::symlink("room.mur", dir.File("link.mur").c_str()), 0);
+  RemoveSaveTemporaries(dir.File("link.mur"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("link.mur");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(air_testing::ReadBytes(dir.File("room.mur")), "kept");
+  RemoveSaveTemporaries(dir.File("missing.mur"));  // nothing to open: nothing happens
+  RemoveSaveTemporaries(dir.Path() + "/");
+  EXPECT_EQ(dir.Names(), expected);
+}
+
+// A save killed at any moment leaves the old file or the new one whole; opening the file then
+// leaves nothing of the save beside it.
+TEST(TextFile, AfterAKilledSaveTheFileIsWholeAndOpeningLeavesNothing) {
+  air_testing::TempFolder dir;
+  const std::string oldText(200000, 'o');
+  const std::string newText(300000, 'n');
+  const std::string path = dir.WriteFile("room.mur", oldText);
+  for (int delayUs : {0, 200, 1000, 3000, 10000}) {
+    SCOPED_TRACE(delayUs);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) (void)ReplaceFile(path, newText);
+    }
+    ::usleep(static_cast<useconds_t>(delayUs));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string now = air_testing::ReadBytes(path);
+    EXPECT_TRUE(now == oldText || now == newText) << now.size() << " bytes";
+    RemoveSaveTemporaries(path);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"room.mur"});
+  }
 }
 
 // A write that fails midway (here past a file-size limit, as on a full disk) leaves the old

@@ -151,14 +151,24 @@ class FocusRules : public QObject {
   void RunEnters(QWidget* from, QWidget* to);
   QPointer<QWidget>& LastFocus(QWidget* window);
 
+  // A new press on `window` starts a new attempt: the press swallowed before is over.
+  void NewPress(QObject* window);
+
   QHash<QObject*, Handlers> m_bindings;
   QHash<QObject*, QPointer<QWidget>> m_last;  // per window: the control that had the focus
   // The control whose exits have run for the move under way, so that the focus arriving at
   // the target does not run them again.
   QPointer<QWidget> m_departed;
   std::vector<ExitRun*> m_runs;
-  QPointer<QObject> m_swallowRelease;  // the window whose next release belongs to a swallowed press
+  // The window whose press was swallowed: the rest of that press (its release, a double click)
+  // is swallowed too. The release may never come here (a message box shown by the exit blocks
+  // the window, and Qt drops it), so the next press on the window ends the swallowing.
+  QPointer<QObject> m_swallowRelease;
 };
+
+void FocusRules::NewPress(QObject* window) {
+  if (m_swallowRelease == window) m_swallowRelease = nullptr;
+}
 
 QPointer<QWidget>& FocusRules::LastFocus(QWidget* window) {
   if (!m_last.contains(window)) {
@@ -346,7 +356,15 @@ void FocusRules::OnFocusIn(QWidget* w) {
 bool FocusRules::eventFilter(QObject* obj, QEvent* ev) {
   switch (ev->type()) {
     case QEvent::MouseButtonPress:
+      if (obj->isWindowType()) {
+        NewPress(obj);
+        return OnWindowPress(static_cast<QWindow*>(obj),
+                             static_cast<QMouseEvent*>(ev)->position().toPoint(), Qt::ClickFocus);
+      }
+      break;
     case QEvent::MouseButtonDblClick:
+      // The second press of a double click: swallowed with the first, else a press of its own.
+      if (obj->isWindowType() && m_swallowRelease == obj) return true;
       if (obj->isWindowType()) {
         return OnWindowPress(static_cast<QWindow*>(obj),
                              static_cast<QMouseEvent*>(ev)->position().toPoint(), Qt::ClickFocus);

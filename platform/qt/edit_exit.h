@@ -13,10 +13,12 @@
 //
 // An exit handler stops the move by giving the focus back to the control it leaves:
 // MoveFocus(thatControl) (the port of the legacy `Edit1->SetFocus()` in `Edit1Exit`) or
-// KeepFocus(). The pressing event is then swallowed: no click, no enter, no exit of the target
+// KeepFocus(). The pressing event is then swallowed with the rest of its press (the release may
+// come while the exit's message box is up, or never): no click, no enter, no exit of the target
 // runs, and the target never had the focus, so two edits that both refuse cannot ping-pong
-// messages. MoveFocus(otherControl) inside an exit handler sends the focus there instead (only
-// that control's enter runs). An exit handler that throws keeps the focus too (after the error
+// messages; a refused value shows its message once per attempt to leave, and the next press is
+// a new attempt. MoveFocus(otherControl) inside an exit handler sends the focus there instead
+// (only that control's enter runs). An exit handler that throws keeps the focus too (after the error
 // box). Plain `control->setFocus()` on the control that already has the focus cannot be seen:
 // use MoveFocus.
 //

@@ -204,5 +204,35 @@ TEST_F(FocusFormTest, MessageBoxTakingTheFocusRunsNothing) {
   EXPECT_TRUE(log.empty());
 }
 
+// A user's click on a refused value: the press shows the message box, and the button is let go
+// while the box is up, so that the release never reaches the window. The click is not carried
+// out, and the next click, on a value now right, is carried out once.
+TEST_F(FocusFormTest, ReleaseDuringTheMessageDoesNotEatTheNextClick) {
+  bool valid = false;
+  BindExit(edit1, Check(edit1, "1", &valid));
+  QtServices qt;
+  Services* previous = Services::Install(&qt);
+  const QPoint at = button->mapTo(window.get(), button->rect().center());
+  air_testing::ModalScript script;
+  script.Then([&](QWidget* box) {
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  Services::Install(previous);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(script.Pending(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), edit1);
+  EXPECT_EQ(log, (Log{"exit 1"}));
+
+  valid = true;
+  Click(button);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_FALSE(button->isDown());
+  EXPECT_EQ(log, (Log{"exit 1", "exit 1", "click"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -285,6 +285,8 @@ platform::Result<void> OpenProject(SilencerState& state, const std::string& path
     return platform::Fail("Error: Can not open the project file !\n" + path + ": " +
                           DescribeFileReason(text.error()));
   }
+  // What a killed save of this project left beside it goes now, not only at the next save.
+  platform::RemoveSaveTemporaries(path);
   SilencerHeader header = state.Header;
   SilencerInput input = state.Input;
   if (auto parsed = ParseProject(path, *text, header, input); !parsed) return parsed;

@@ -300,6 +300,17 @@ TEST(ProjectFile, SaveWritesToTheFullPath) {
   EXPECT_EQ(project.Names(), std::vector<std::string>{"office.pro"});
 }
 
+// Opening a project removes what a killed save of it left beside it.
+TEST(ProjectFile, OpenRemovesTheTemporariesOfAKilledSave) {
+  TempFolder project;
+  SilencerState state = FilledProject();
+  const std::string path = project.File("office.pro");
+  ASSERT_TRUE(SaveProject(state, path));
+  project.WriteFile(platform::TemporarySavePrefix(path) + "k1LLed", "half a proj");
+  ASSERT_TRUE(OpenProject(state, path));
+  EXPECT_EQ(project.Names(), std::vector<std::string>{"office.pro"});
+}
+
 // Saving over an older file replaces it whole and leaves no temporary file behind; a file that
 // cannot be written leaves the state and the disk as they were.
 TEST(ProjectFile, SaveReplacesOrFailsCleanly) {

@@ -77,7 +77,10 @@ bool ParseLine(std::string_view line, ParsedLine& out) {
 // The file's text; a missing file is an empty one.
 platform::Result<std::string> ReadListFile(const std::string& path, const char* failure) {
   auto read = platform::ReadWholeFile(path);
-  if (read) return std::move(*read);
+  if (read) {
+    platform::RemoveSaveTemporaries(path);  // what a killed save of the list left
+    return std::move(*read);
+  }
   if (read.error().systemError == ENOENT) return std::string{};
   return platform::Fail(std::string(failure) + "\n" + path + ": " + DescribeFileReason(read.error()));
 }

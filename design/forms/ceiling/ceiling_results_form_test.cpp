@@ -154,6 +154,7 @@ TEST_F(CeilingResultsTest, AMissingSoundDatabaseIsReportedAndTheTextKept) {
   State().Diffuser_Type = 5;
   State().Diffuser_SizeIndex = 2;
   State().Diffuser_Register = 4;
+  State().Diffuser_FlowPerDiffuser = 150;  // 5.8 m/s, inside the sound table's velocities
   auto form = air_testing::OpenForm<TForm24>(nullptr);
   std::filesystem::remove(m_dir.File("UB1lp.sqlite"));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));

@@ -10,6 +10,7 @@
 #include "design/criteria/acoustics.h"
 #include "design/forms/criteria/criteria_form.h"
 #include "design/forms/criteria/criteria_page_kit.h"
+#include "design/project/plausible_ranges.h"
 #include "design/project/project_state.h"
 #include "platform/qt/forms.h"
 
@@ -127,7 +128,8 @@ void TForm2::RadioButton12Click() { AcousticCategoryClick(2); }
 
 void TForm2::Edit6Exit() {
   platform::ReadRequired(Edit6, State().Criteria_SoundIncrease,
-                         "Определите увеличение шума при работе системы вентиляции !");
+                         "Определите увеличение шума при работе системы вентиляции !",
+                         SoundIncreaseRangeMessage, platform::RefusedValue::Stored);
 }
 
 void TForm2::Edit7Exit() {

@@ -134,7 +134,7 @@ TEST_F(DesignFormTest, ShowFillsPositiveValuesWithOneDecimal) {
   EXPECT_EQ(FocusName(), "Edit2");
 }
 
-TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
+TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetresAndAThousand) {
   struct Case {
     int line;
     int edit;  // 1 or 2
@@ -153,6 +153,10 @@ TEST_F(DesignFormTest, LengthAndWidthAreStoredAndHeldToTwoMetres) {
       {__LINE__, 2, "", {"Определите ширину помещения !"}, 7, true},
       {__LINE__, 2, "0.5", {"Минимальная ширина помещения 2м !"}, 0.5f, true},
       {__LINE__, 2, "40", {}, 40, false},
+      // Beyond any room: refused, and kept as a short one is ("Вычислить" refuses it again).
+      {__LINE__, 1, "1000", {}, 1000, false},
+      {__LINE__, 1, "1e7", {"Максимальная длина помещения 1000м !"}, 1e7f, true},
+      {__LINE__, 2, "1000.5", {"Максимальная ширина помещения 1000м !"}, 1000.5f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -290,6 +290,19 @@ TEST_F(DiffuserTabTest, ARefusedCountStopsTheClickThatLeftIt) {
   EXPECT_EQ(s.Diffuser_nl, 10);
 }
 
+// The same refused count left by a click on "Вычислить", let go while the message is up: the
+// results do not open on it, and the next click, on a count that fits, is carried out.
+TEST_F(DiffuserTabTest, ARefusedCountOpensNoResults) {
+  PlaceGrid();
+  ShowTab();
+  TypeInto(Tab()->Edit21, "10");
+  EXPECT_EQ(PressAnsweringBoxes(Tab()->Button4),
+            Texts{"Минимальное расстояние между диффузорами 1.0м !"});
+  EXPECT_EQ(FocusName(), "Edit21");
+  TypeInto(Tab()->Edit21, "5");
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button12), Texts{"TForm28"});
+}
+
 // One diffuser while a spacing is stored: the question; Cancel keeps the focus and changes
 // nothing (a 4 × 2 layout keeps its count and its 15.0 l/s), OK centres it.
 TEST_F(DiffuserTabTest, CountOfOneWithASpacingAsksAndCentres) {

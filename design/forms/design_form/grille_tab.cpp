@@ -214,8 +214,9 @@ void GrilleTab::ShowGrilleChoice() {
     const std::vector<std::string> labels = GrilleSizeLabels(s.Grille_Type);
     if (!labels.empty()) platform::FillItems(ComboBox12, labels);
     platform::SelectItem(ComboBox12, s.Grille_SizeIndex);
-    Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
   }
+  // A size that cannot be looked up leaves no dimensions of another project's grille.
+  LookUpGrilleSize(Fields(s));
 
   platform::FillItems(ComboBox16, GrilleSupplyModeItems());
   platform::SelectItem(ComboBox16, s.Grille_SupplyMode);

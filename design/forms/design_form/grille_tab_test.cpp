@@ -124,12 +124,12 @@ TEST_F(GrilleTabTest, ThermostaticTypesTakeTheBladeAngle) {
   EXPECT_EQ(s.Grille_JetAngle, -10.0f);
 }
 
-TEST_F(GrilleTabTest, TypedTypeOutsideTheListChangesNothingElse) {
+TEST_F(GrilleTabTest, TypedTypeOutsideTheListClearsOnlyTheSize) {
   ShowGrilleTab();
   ProjectState& s = State();
   Pick(form->TabSheet2->ComboBox1, 4);
   Pick(form->TabSheet2->ComboBox12, 3);
-  const float b = s.Grille_B, h = s.Grille_H, a0 = s.Grille_A0;
+  const float b = 0, h = 0, a0 = 0;  // no type: no size to look up
   form->TabSheet2->Edit98->setText("12");
   QTest::keyClicks(form->TabSheet2->ComboBox1->lineEdit(), "zz");
   EXPECT_EQ(form->TabSheet2->ComboBox1->currentIndex(), -1);
@@ -165,12 +165,12 @@ TEST_F(GrilleTabTest, SizeChangeStoresTheIndexAndItsSizeOnly) {
   EXPECT_EQ(s.Grille_H, 0.525f);
   EXPECT_EQ(s.Grille_A0, 0.448f);
 
-  // Typed text that names no size: index −1, the size stays.
+  // Typed text that names no size: index −1, and no dimensions of the size before stay.
   s.Grille_JetAngle = 7;
   QTest::keyClicks(form->TabSheet2->ComboBox12->lineEdit(), "9");
   EXPECT_EQ(s.Grille_SizeIndex, -1);
-  EXPECT_EQ(s.Grille_B, 1.225f);
-  EXPECT_EQ(s.Grille_A0, 0.448f);
+  EXPECT_EQ(s.Grille_B, 0);
+  EXPECT_EQ(s.Grille_A0, 0);
   EXPECT_EQ(s.Grille_Type, 0);
   EXPECT_EQ(s.Grille_JetAngle, 7.0f);
   EXPECT_EQ(s.Project_Modified, 0);
@@ -184,7 +184,7 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
     int typeItem;          // ComboBox1 afterwards
     size_t sizes;          // items in ComboBox12
     int sizeItem;          // ComboBox12 afterwards
-    float B, H, A0;        // preset 9, 9, 9
+    float B, H, A0;        // preset 9, 9, 9; 0 when the size cannot be looked up
     const char* angleText;
     bool readOnly;
     const char* picture;   // nullptr: the box stays white
@@ -194,11 +194,12 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
       {__LINE__, 7, 0, 0, 7.6f, 7, 169, 0, 0.225f, 0.075f, 0.006f, "8", false, "Graphic31.bmp"},
       {__LINE__, 8, 0, 24 + 273.0f, 0, 8, 44, 0, 0.425f, 0.175f, 0.029f, "-40", true,
        "Graphic32.bmp"},
-      // An index or a type from a damaged file never reaches into a table.
-      {__LINE__, 0, 35, 0, 0, 0, 35, -1, 9, 9, 9, "0", false, "Graphic1.bmp"},
-      {__LINE__, 0, -1, 0, 0, 0, 35, -1, 9, 9, 9, "0", false, "Graphic1.bmp"},
-      {__LINE__, 22, 0, 0, 5, -1, 0, -1, 9, 9, 9, "5", false, nullptr},
-      {__LINE__, -7, 0, 0, 5, -1, 0, -1, 9, 9, 9, "5", false, nullptr},
+      // An index or a type from a damaged file never reaches into a table, and leaves no
+      // dimensions of the grille shown before.
+      {__LINE__, 0, 35, 0, 0, 0, 35, -1, 0, 0, 0, "0", false, "Graphic1.bmp"},
+      {__LINE__, 0, -1, 0, 0, 0, 35, -1, 0, 0, 0, "0", false, "Graphic1.bmp"},
+      {__LINE__, 22, 0, 0, 5, -1, 0, -1, 0, 0, 0, "5", false, nullptr},
+      {__LINE__, -7, 0, 0, 5, -1, 0, -1, 0, 0, 0, "5", false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -444,15 +445,25 @@ TEST_F(GrilleTabTest, LinkedEditsDeriveOnceUntilTheRateEditIsEmptied) {
   EXPECT_EQ(s.Air_FlowDerived, 1);
   EXPECT_EQ(FocusName(), "Edit10");
 
-  // Derived: a new flow or an emptied air change is neither read nor refused.
+  // Derived: a new flow or an emptied air change is not read; it is refused, and the derived
+  // value comes back in its edit.
   form->TabSheet2->Edit10->setText("999");
   Tab();
+  EXPECT_EQ(FocusName(), "Edit10");
+  EXPECT_EQ(Text(form->TabSheet2->Edit10), "300.0");
+  Tab();
   form->TabSheet2->Edit11->clear();
+  Tab();
+  EXPECT_EQ(FocusName(), "Edit11");
+  EXPECT_EQ(Text(form->TabSheet2->Edit11), "6.0");
   Tab();
   EXPECT_EQ(FocusName(), "Edit25");
   EXPECT_EQ(s.Air_Flow, 300);
   EXPECT_EQ(s.Air_ChangeRate, 6);
-  EXPECT_TRUE(services->Messages().empty());
+  EXPECT_EQ(air_testing::MessageTexts(*services),
+            (Texts{"Очистите ячейку 'Норма воздухообмена' и задайте воздухообмен заново.",
+                   "Очистите ячейку 'Норма воздухообмена' и задайте кратность воздухообмена "
+                   "заново."}));
 
   // The rate emptied and left clears the flag; a flow of 200 l/s then gives 3.3 l/s m² and
   // 4.0 1/h, and 66.7 / 2 l/s per grille.
@@ -473,6 +484,9 @@ TEST_F(GrilleTabTest, LinkedEditsDeriveOnceUntilTheRateEditIsEmptied) {
   form->TabSheet2->Edit10->setText("250");
   Tab();
   EXPECT_EQ(s.Air_Flow, 200);
+  EXPECT_EQ(Text(form->TabSheet2->Edit10), "200.0");
+  EXPECT_EQ(services->Messages().size(), 3u);
+  Tab();
 
   // From one wall the 200 l/s give 66.7 l/s per grille; leaving the rate edit
   // again derives from the rate behind its one-decimal text, not from 3.3.
@@ -482,7 +496,7 @@ TEST_F(GrilleTabTest, LinkedEditsDeriveOnceUntilTheRateEditIsEmptied) {
   EXPECT_EQ(s.Air_RatePerArea, static_cast<float>(200 / 60.0));
   EXPECT_EQ(s.Air_Flow, 200);
   EXPECT_EQ(Text(form->TabSheet2->Edit97), "66.7");
-  EXPECT_TRUE(services->Messages().empty());
+  EXPECT_EQ(services->Messages().size(), 3u);
 }
 
 TEST_F(GrilleTabTest, AirChangeEditInsistsOnAValueAndDerivesTheOtherTwo) {
@@ -612,7 +626,8 @@ TEST_F(GrilleTabTest, ComfortEditsAndTheSoundLevel) {
   EXPECT_EQ(s.Room_Temperature, 23.5f);
   EXPECT_EQ(s.Project_Modified, 1);
 
-  // The allowed velocity: required, no range.
+  // The allowed velocity: required; below 0.01 m/s refused but stored ("Вычислить" refuses it
+  // again).
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit8));
   form->TabSheet2->Edit8->clear();
   Tab();
@@ -621,7 +636,13 @@ TEST_F(GrilleTabTest, ComfortEditsAndTheSoundLevel) {
   EXPECT_EQ(FocusName(), "Edit8");
   form->TabSheet2->Edit8->setText("-3");
   Tab();
+  EXPECT_EQ(services->Messages().back().text,
+            "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !");
+  EXPECT_EQ(FocusName(), "Edit8");
   EXPECT_EQ(s.Room_AllowedVelocity, -3.0f);
+  form->TabSheet2->Edit8->setText("0.01");
+  Tab();
+  EXPECT_EQ(s.Room_AllowedVelocity, 0.01f);
 
   // The sound level: an empty edit is left quietly, and reported when the focus leaves the
   // acoustics button after it.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/forms/form_openers.h"
+#include "design/project/plausible_ranges.h"
 #include "design/project/project_state.h"
 #include "design/room/room_quantities.h"
 #include "platform/qt/forms.h"
@@ -18,11 +19,11 @@ namespace {
 constexpr double kMinRoomSize = 2.0;
 constexpr double kMaxRoomHeight = 35.0;
 
-// The rule of the length and the width: at least 2 m, else `message`.
-platform::ValueRule AtLeastTwoMetres(const char* message) {
-  return [message](float value) -> std::optional<std::string> {
+// The rule of the length and the width: at least 2 m, else `message`, and at most 1000 m.
+platform::ValueRule AtLeastTwoMetres(const char* message, bool length) {
+  return [message, length](float value) -> std::optional<std::string> {
     if (value < kMinRoomSize) return message;
-    return std::nullopt;
+    return RoomExtentRangeMessage(value, length);
   };
 }
 
@@ -85,16 +86,17 @@ void RoomTab::ShowRoomAreaVolume() {
   platform::ShowNumber(Edit5, "%1.1f", s.Room_Volume);
 }
 
-// A length or width below 2 m is reported and still stored.
+// A length or width below 2 m or beyond 1000 m is reported and still stored ("Вычислить"
+// refuses the latter).
 void RoomTab::Edit1Exit() {
   platform::ReadRequired(Edit1, State().Room_Length, "Определите длину помещения !",
-                         AtLeastTwoMetres("Минимальная длина помещения 2м !"),
+                         AtLeastTwoMetres("Минимальная длина помещения 2м !", true),
                          platform::RefusedValue::Stored);
 }
 
 void RoomTab::Edit2Exit() {
   platform::ReadRequired(Edit2, State().Room_Width, "Определите ширину помещения !",
-                         AtLeastTwoMetres("Минимальная ширина помещения 2м !"),
+                         AtLeastTwoMetres("Минимальная ширина помещения 2м !", false),
                          platform::RefusedValue::Stored);
 }
 

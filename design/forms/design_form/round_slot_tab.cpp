@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "design/duct/duct_checks.h"
-#include "design/duct/duct_placement.h"
-#include "design/duct/duct_types.h"
+#include "design/round_slot/round_slot_checks.h"
+#include "design/round_slot/round_slot_placement.h"
+#include "design/round_slot/round_slot_types.h"
 #include "design/forms/design_form/tab_edits.h"
-#include "design/forms/duct/duct_plan_form.h"
-#include "design/forms/duct/duct_results_form.h"
+#include "design/forms/round_slot/round_slot_plan_form.h"
+#include "design/forms/round_slot/round_slot_results_form.h"
 #include "design/project/project_state.h"
 #include "design/terminal/diffuser_validation.h"
 #include "design/terminal/legend_sketch.h"

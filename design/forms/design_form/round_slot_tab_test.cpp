@@ -73,6 +73,30 @@ TEST_F(RoundSlotTabTest, SizesModesAndTheDiameterRange) {
   EXPECT_EQ(s.DuctDiffuser_Diameter, 0.3f);
 }
 
+// A diameter out of range left by a click on "Вычислить" or "Вид размещения", let go while the
+// message is up: the message once, nothing opens; the next click, on a diameter in range, is
+// carried out.
+TEST_F(RoundSlotTabTest, ARefusedDiameterRunsNoCommand) {
+  PlaceDuct();
+  ShowTab();
+  struct Case {
+    int line;
+    QWidget* button;
+    const char* window;
+  };
+  const Case cases[] = {{__LINE__, Tab()->Button18, "TForm34"},
+                        {__LINE__, Tab()->Button19, "TForm35"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TypeInto(Tab()->Edit75, "0.9001");
+    EXPECT_EQ(PressAnsweringBoxes(c.button),
+              Texts{"Диаметр воздуховода выходит за допустимый диапазон [ 0.150 - 0.900 ] !"});
+    EXPECT_EQ(air_testing::FocusName(), "Edit75");
+    TypeInto(Tab()->Edit75, "0.4");
+    EXPECT_EQ(ClickAnsweringBoxes(c.button), Texts{c.window});
+  }
+}
+
 // Showing restores the tab; a diameter shown rounded keeps its stored value when the user only
 // passes through the edit.
 TEST_F(RoundSlotTabTest, ShowRestoresTheTab) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -291,9 +294,12 @@ TEST_F(SlotTabTest, SharedBlockRefreshesTheFlowPerMetre) {
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit51));
   Tab()->Edit51->clear();
   air_testing::Type(Tab()->Edit51, "1.8");
-  ASSERT_TRUE(platform::MoveFocus(Tab()->Edit50));  // derived already: nothing more
+  // Derived already: the new air change is refused and nothing more follows.
+  EXPECT_FALSE(platform::MoveFocus(Tab()->Edit50));
+  EXPECT_EQ(Text(Tab()->Edit51), "3.6");
   EXPECT_EQ(s.SlotDiffuser_FlowPerMetre, 7);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), Texts{"Очистите ячейку 'Норма воздухообмена' и задайте кратность "
+                              "воздухообмена заново."});
 }
 
 // "Вычислить" reports the first failed check with the focus on its control; once all pass the
@@ -314,6 +320,61 @@ TEST_F(SlotTabTest, CalculateChecksThenOpensTheResults) {
   EXPECT_EQ(s.SlotDiffuser_JetAngle, 0);
   EXPECT_EQ(Messages().size(), 1u);
 }
+
+// Designs that pass every other check but cannot be built, as a project brings them back: a
+// wall slot above the lowered ceiling, two diffusers lying over each other across the width,
+// and warm air to both sides from the one slot that a change of series starts from. Each
+// "Вычислить" shows its message once, puts the focus on the control to mend and opens nothing.
+struct Unbuildable {
+  const char* name;
+  std::function<void(ProjectState&)> design;  // on the ceiling layout of PlaceCeiling
+  int series;                                  // picked after the tab is shown; −1: none
+  const char* message;
+  const char* focus;
+  friend void PrintTo(const Unbuildable& u, std::ostream* os) { *os << u.name; }
+};
+
+class SlotTabRefusalTest : public SlotTabTest, public testing::WithParamInterface<Unbuildable> {};
+
+TEST_P(SlotTabRefusalTest, CalculateRefusesAndOpensNothing) {
+  const Unbuildable& c = GetParam();
+  PlaceCeiling();
+  c.design(State());
+  ShowTab();
+  if (c.series >= 0) Pick(Tab()->ComboBox6, c.series);
+  EXPECT_EQ(ClickAnsweringBoxes(Tab()->Button14), Texts{c.message});
+  EXPECT_EQ(air_testing::FocusName(), c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SlotTabRefusalTest,
+    testing::Values(
+        Unbuildable{"SlotAboveTheCeiling",
+                    [](ProjectState& s) {
+                      s.SlotDiffuser_Mode = 3;
+                      s.SlotDiffuser_MountHeight = 3.5f;
+                    },
+                    -1, "Минимальное расстояние от потолка - 0.1м !", "Edit66"},
+        Unbuildable{"OverlappingAcrossTheWidth",
+                    [](ProjectState& s) {
+                      s.SlotDiffuser_Length = 1.5f;
+                      s.SlotDiffuser_X3 = 0.75f;
+                      s.SlotDiffuser_X4 = 0.75f;
+                      s.SlotDiffuser_db = -0.5f;
+                    },
+                    -1, "Диффузоры перекрывают друг друга по ширине помещения ( db=-0.50м ) !",
+                    "Edit58"},
+        Unbuildable{"OneSlotToBothSides",
+                    [](ProjectState& s) {
+                      s.SlotDiffuser_Mode = 5;
+                      s.SlotDiffuser_SlotCountIndex = 1;
+                      s.Supply_TemperatureK = 30 + 273.0f;
+                    },
+                    1,
+                    "Расчет в две стороны ( 60° ) верен только для диффузоров с двумя или "
+                    "четырьмя щелями ( RO-13/2, RO-13/4, ZU-14/2, ZU-14/4 ) !",
+                    "ComboBox7"}),
+    [](const testing::TestParamInfo<Unbuildable>& param) { return std::string(param.param.name); });
 
 // The ceiling plan only for a length axis that adds up; the wall view always.
 TEST_F(SlotTabTest, PlacementViews) {

@@ -8,6 +8,7 @@
 #include "design/forms/design_form/room_temperature_edit.h"
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/form_openers.h"
+#include "design/project/plausible_ranges.h"
 #include "design/project/project_state.h"
 #include "design/room/air_quantities.h"
 #include "design/room/room_quantities.h"
@@ -27,6 +28,12 @@ void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
     edit->clear();
   }
 }
+
+// The messages of a flow or an air change typed while the rate edit holds a rate.
+constexpr const char* kFlowWhileDerived =
+    "Очистите ячейку 'Норма воздухообмена' и задайте воздухообмен заново.";
+constexpr const char* kChangeRateWhileDerived =
+    "Очистите ячейку 'Норма воздухообмена' и задайте кратность воздухообмена заново.";
 
 void StoreLinkedAir(ProjectState& s, const LinkedAir& air) {
   s.Air_RatePerArea = air.ratePerArea;
@@ -118,7 +125,8 @@ void TerminalAirBlock::SupplyTemperatureExit() {
 
 void TerminalAirBlock::VelocityExit() {
   platform::ReadRequired(velocity, State().Room_AllowedVelocity,
-                         "Определите допустимую скорость воздуха в обслуживаемой зоне !");
+                         "Определите допустимую скорость воздуха в обслуживаемой зоне !",
+                         AllowedVelocityRangeMessage, platform::RefusedValue::Stored);
 }
 
 // The three linked air quantities. The rate edit always derives the other two; the flow and
@@ -139,7 +147,10 @@ void TerminalAirBlock::RateExit() {
 
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
+  if (s.Air_FlowDerived == 1) {
+    KeepDerived(flow, s.Air_Flow, kFlowWhileDerived);
+    return;
+  }
   const std::optional<float> given = ReadGivenFloat(flow);
   if (!given) {
     s.Air_FlowDerived = 0;
@@ -152,7 +163,10 @@ void TerminalAirBlock::FlowExit() {
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) return;
+  if (s.Air_FlowDerived == 1) {
+    KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
+    return;
+  }
   const std::optional<double> change =
       platform::ReadRequired(changeRate, "Определите кратность воздухообмена !");
   if (!change) return;
@@ -160,6 +174,22 @@ void TerminalAirBlock::ChangeRateExit() {
   const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
                                        s.Room_Width, s.Room_Height, air);
   StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
+}
+
+// While the rate edit holds a rate, the flow and the air change follow from it and are not
+// read: a value typed into either would stay on screen unused. It is refused, with the derived
+// value shown again, and the focus stays, so that no command runs on what the user typed.
+void TerminalAirBlock::KeepDerived(QLineEdit* edit, float derived, const char* message) {
+  if (platform::IsBlank(platform::EditText(rate))) return;
+  const ProjectState& s = State();
+  // Without a room nothing was derived, and the edit shows nothing.
+  const int status =
+      RoomGiven(s.Room_Length, s.Room_Width, s.Room_Height) ? kAirDerived : kRoomNotGiven;
+  const std::optional<float> typed = ReadGivenFloat(edit);
+  if (typed ? status == kAirDerived && *typed == derived : status != kAirDerived) return;
+  platform::ShowInputMessage(message);
+  ShowDerived(edit, "%1.1f", derived, status);
+  platform::MoveFocus(edit);
 }
 
 void TerminalAirBlock::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given,

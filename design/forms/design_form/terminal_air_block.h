@@ -56,9 +56,11 @@ class TerminalAirBlock {
   void RoomTemperatureExit();  // marks the project modified
   void SupplyTemperatureExit();
   void VelocityExit();
-  void RateExit();        // always derives the flow and the air change
-  void FlowExit();        // derives the rate and the air change unless already derived
-  void ChangeRateExit();  // derives the flow and the rate unless already derived
+  void RateExit();  // always derives the flow and the air change
+  // Derive the rate and the air change (the flow and the rate) unless already derived; once
+  // derived, a changed value is refused while the rate edit holds a rate (KeepDerived).
+  void FlowExit();
+  void ChangeRateExit();
   void SoundLevelExit();  // an empty edit is reported by AcousticsExit
   void AcousticsClick();   // the criteria form on its acoustics page
   void AcousticsExit();
@@ -79,6 +81,9 @@ class TerminalAirBlock {
   // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
   // other than the `given` edit (emptied when the room is not given), refreshes the flow per
   // terminal when `refresh` says so and marks the quantities derived.
+  // Refuses a value typed into `edit` (the flow or the air change) while the rate edit holds
+  // a rate: `message`, the `derived` value shown again, the focus kept.
+  void KeepDerived(QLineEdit* edit, float derived, const char* message);
   void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given, bool refresh);
 
   TerminalAirRules m_rules;

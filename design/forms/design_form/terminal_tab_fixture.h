@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -141,6 +142,37 @@ class TerminalTabTest : public ::testing::Test {
       });
     }
     air_testing::Click(button);
+    QApplication::processEvents();
+    platform::Services::Install(previous);
+    EXPECT_TRUE(air_testing::ShowActive(form.get()));
+    return opened;
+  }
+  // The same click with the timing of a hand: a box that the press brings up is answered after
+  // the mouse button has been let go over the design form, while the box is still up (the form
+  // is blocked then, so the release never reaches it).
+  Texts PressAnsweringBoxes(QWidget* button) {
+    platform::QtServices qt;
+    platform::Services* previous = platform::Services::Install(&qt);
+    const QPoint at = button->mapTo(form.get(), button->rect().center());
+    Texts opened;
+    bool released = false;
+    air_testing::ModalScript script;
+    for (int i = 0; i < 4; ++i) {
+      script.Then([&](QWidget* w) {
+        if (!released) QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+        released = true;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+          opened.push_back(box->text().toStdString());
+          box->accept();
+          form->activateWindow();
+        } else {
+          opened.push_back(w->objectName().toStdString());
+          w->close();
+        }
+      });
+    }
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+    if (!released) QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     platform::Services::Install(previous);
     EXPECT_TRUE(air_testing::ShowActive(form.get()));

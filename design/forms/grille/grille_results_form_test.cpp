@@ -19,6 +19,7 @@
 
 #include "design/forms/grille/plan_view_form.h"
 #include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_result_text.h"
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/project/project_state.h"
@@ -162,8 +163,10 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   EXPECT_EQ(JetCases().Grille_JetCase4, 1);
   EXPECT_EQ(BluePixels(*form), 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
-  // No velocity lines in the ceiling case.
-  EXPECT_EQ(form->Label1->text().toStdString().find("vH1"), std::string::npos);
+  // No velocity lines in the ceiling case, the line that says why instead.
+  const std::string text = form->Label1->text().toStdString();
+  EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
+  EXPECT_NE(text.find(kCeilingJetsLine), std::string::npos) << text;
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(MessageTexts(*services), (Texts{"Не достигается настилание струй ( эффект Коанда ) на потолок !",
                                             "Не достигается настилание струй ( эффект Коанда ) на потолок !"}));
@@ -198,7 +201,8 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
 }
 
 // Warm jets from opposite walls that rise to the ceiling before the middle: the case is
-// recorded, no message is shown and the result text has no velocity lines.
+// recorded, no message is shown, and the result text has no velocity lines but one line that
+// says why the section shows no jet.
 TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVelocities) {
   State().Room_Length = 12;
   State().Room_Height = 3;
@@ -214,7 +218,9 @@ TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVeloc
   EXPECT_EQ(JetCases().Grille_JetCase4, 1);
   EXPECT_EQ(JetCases().Grille_JetCase3, 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
-  EXPECT_EQ(form->Label1->text().toStdString().find("vH1"), std::string::npos);
+  const std::string text = form->Label1->text().toStdString();
+  EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
+  EXPECT_NE(text.find(kCeilingJetsLine), std::string::npos) << text;
   EXPECT_TRUE(services->Messages().empty());
 }
 

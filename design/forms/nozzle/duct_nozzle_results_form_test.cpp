@@ -15,8 +15,8 @@
 
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/nozzle/duct_nozzle_results_text.h"
-#include "design/nozzle/duct_nozzle_test_designs.h"
+#include "design/nozzle/duct/duct_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_test_designs.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/project/project_state.h"

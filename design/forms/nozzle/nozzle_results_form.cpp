@@ -1,8 +1,8 @@
 #include "design/forms/nozzle/nozzle_results_form.h"
 
-#include "design/nozzle/ceiling_nozzle_picture.h"
-#include "design/nozzle/ceiling_nozzle_report.h"
-#include "design/nozzle/ceiling_nozzle_results_text.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_report.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
 
 namespace mur5 {
 

@@ -8,7 +8,7 @@
 // cold jet landing, or the warm jet landing or turning back, deciding the ceiling flags), its
 // text (a cold jet's velocities only where it landed, the warm jet's throw, the room sound
 // under the nozzle row), the walls' legend and its one-page report
-// (design/nozzle/ceiling_nozzle_report.h) from both "Напечатать" buttons.
+// (design/nozzle/ceiling/ceiling_nozzle_report.h) from both "Напечатать" buttons.
 
 #include "design/forms/nozzle/nozzle_results_pages.h"
 

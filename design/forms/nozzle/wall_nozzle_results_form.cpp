@@ -1,8 +1,8 @@
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 
-#include "design/nozzle/wall_nozzle_picture.h"
-#include "design/nozzle/wall_nozzle_report.h"
-#include "design/nozzle/wall_nozzle_results_text.h"
+#include "design/nozzle/wall/wall_nozzle_picture.h"
+#include "design/nozzle/wall/wall_nozzle_report.h"
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
 
 namespace mur5 {
 

@@ -7,7 +7,7 @@
 // wall jet-case flags, which its section sets. Each page is rebuilt when it is shown: the
 // section first (the window opens on it), then the results text and the legend. "Вид
 // размещения" in the picture's menu opens the placement view TForm38; the two "Напечатать"
-// buttons print the one-page report (design/nozzle/wall_nozzle_report.h).
+// buttons print the one-page report (design/nozzle/wall/wall_nozzle_report.h).
 
 #include "design/forms/nozzle/nozzle_results_pages.h"
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "design/forms/terminal_windows/footer_button.h"
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_report.h"
@@ -11,6 +10,7 @@
 #include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
+#include "platform/qt/page_control.h"
 
 namespace mur5 {
 namespace {
@@ -21,25 +21,24 @@ void ShowError(const platform::Error& error) {
 
 }  // namespace
 
-TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
-  setObjectName("TForm12");
-  platform::SetupFixedDialog(this, 902, 586, "Расчет диффузоров");
-  setFont(platform::LegacyFont("MS Sans Serif", 13));
-
-  PageControl1 = platform::MakePageControl(this, "PageControl1", 0, 0, 902, 586);
-  TabSheet1 = platform::AddPage(PageControl1, "TabSheet1", "Результаты");
-  TabSheet3 = platform::AddPage(PageControl1, "TabSheet3", "Спецификация");
-  Label1 = platform::MakeLabel(TabSheet1, "Label1", "", 9, 9);
-  Button2 = MakeFooterButton(TabSheet1, "Button2", "Напечатать", 512);
-  Button1 = MakeFooterButton(TabSheet1, "Button1", "Закрыть", 672);
-  Label2 = platform::MakeLabel(TabSheet3, "Label2", "", 9, 9);
-  Button3 = MakeFooterButton(TabSheet3, "Button3", "Закрыть", 672);
+TForm12::TForm12(QWidget* owner)
+    : TwoPageResultsForm(owner, "TForm12", "Расчет диффузоров",
+                         {.resultsPage = "TabSheet1",
+                          .printButton = "Button2",
+                          .resultsCloseButton = "Button1",
+                          .legendPage = "TabSheet3",
+                          .legendCloseButton = "Button3"}),
+      PageControl1(m_pages),
+      TabSheet1(m_resultsPage),
+      Label1(m_resultsText),
+      Button2(m_print),
+      Button1(m_resultsClose),
+      TabSheet3(m_legendPage),
+      Label2(m_legendText),
+      Button3(m_legendClose) {
   platform::BindClick(Button2, [this] { Button2Click(); });
-  platform::BindClick(Button1, [this] { Button1Click(); });
-  platform::BindClick(Button3, [this] { Button3Click(); });
   PageControl1->BindShow(TabSheet1, [this] { TabSheet1Show(); });
   PageControl1->BindShow(TabSheet3, [this] { TabSheet3Show(); });
-  PageControl1->setCurrentWidget(TabSheet1);
 }
 
 void TForm12::TabSheet1Show() {
@@ -59,9 +58,6 @@ void TForm12::Button2Click() {
   if (!size) return ShowError(size.error());
   PrintSwirlReport(s, *size);
 }
-
-void TForm12::Button1Click() { close(); }
-void TForm12::Button3Click() { close(); }
 
 void OpenSwirlResults(QWidget* owner) {
   TForm12 form(owner);

@@ -6,19 +6,11 @@
 // "Спецификация" holds the legend; "Напечатать" prints the one-page report. It writes nothing
 // back.
 
-#include "platform/qt/legacy_form.h"
-
-class QLabel;
-class QPushButton;
-class QWidget;
-
-namespace platform {
-class PageControl;
-}  // namespace platform
+#include "design/forms/terminal_windows/two_page_results_form.h"
 
 namespace mur5 {
 
-class TForm12 : public platform::LegacyDialog {
+class TForm12 : public TwoPageResultsForm {
   Q_OBJECT
 
  public:
@@ -31,18 +23,15 @@ class TForm12 : public platform::LegacyDialog {
   void TabSheet3Show();
   // "Напечатать": the report (the print dialog first; cancel prints nothing).
   void Button2Click();
-  // "Закрыть" on each page: closes the window.
-  void Button1Click();
-  void Button3Click();
 
   platform::PageControl* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;  // "Результаты"
   QLabel* Label1 = nullptr;      // the results text
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;  // "Напечатать"
+  QPushButton* Button1 = nullptr;  // "Закрыть"
   QWidget* TabSheet3 = nullptr;  // "Спецификация"
   QLabel* Label2 = nullptr;      // the legend
-  QPushButton* Button3 = nullptr;
+  QPushButton* Button3 = nullptr;  // "Закрыть"
 };
 
 // A fresh results window with `owner` as owner, shown modally and destroyed when it closes.

@@ -1,6 +1,6 @@
 #include "design/forms/terminal_windows/jet_type_form.h"
 
-#include "design/duct/duct_jet_types.h"
+#include "design/round_slot/round_slot_jet_types.h"
 #include "design/slot/slot_jet_types.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/image_box.h"
@@ -41,7 +41,7 @@ void OpenSlotJetType(QWidget* owner) {
 
 TForm36::TForm36(QWidget* owner)
     : JetTypeForm(owner, "TForm36", [](const ProjectState& s) {
-        return duct::DuctJetTypePicture(s.DuctDiffuser_Mode);
+        return round_slot::DuctJetTypePicture(s.DuctDiffuser_Mode);
       }) {}
 
 void OpenDuctJetType(QWidget* owner) {

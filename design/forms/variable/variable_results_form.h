@@ -5,36 +5,25 @@
 // "Вычислить" on the variable diffuser tab once the design passes its checks. Both have the
 // pages "Результаты" (results text, "Напечатать", "Закрыть") and "Спецификация" (legend,
 // "Закрыть"). Each takes nothing but its owner and reads ProjectState; this base lays out the
-// pages, each window fills them and prints its own report, and the "Закрыть" buttons close it.
+// pages (terminal_windows/two_page_results_form.h), each window fills them and prints its own
+// report.
 
-#include "platform/qt/legacy_form.h"
-
-class QLabel;
-class QPushButton;
-class QWidget;
-
-namespace platform {
-class PageControl;
-}  // namespace platform
+#include "design/forms/terminal_windows/two_page_results_form.h"
 
 namespace mur5 {
 
-class VariableResultsForm : public platform::LegacyDialog {
+class VariableResultsForm : public TwoPageResultsForm {
   Q_OBJECT
 
  public:
-  // "Закрыть" on each page: closes the window.
-  void Button3Click();
-  void Button4Click();
-
   platform::PageControl* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;    // "Результаты"
   QLabel* Label1 = nullptr;        // the results text
   QPushButton* Button1 = nullptr;  // "Напечатать"
-  QPushButton* Button3 = nullptr;
-  QWidget* TabSheet2 = nullptr;  // "Спецификация"
-  QLabel* Label2 = nullptr;      // the legend
-  QPushButton* Button4 = nullptr;
+  QPushButton* Button3 = nullptr;  // "Закрыть"
+  QWidget* TabSheet2 = nullptr;    // "Спецификация"
+  QLabel* Label2 = nullptr;        // the legend
+  QPushButton* Button4 = nullptr;  // "Закрыть"
 
  protected:
   VariableResultsForm(QWidget* owner, const char* name, const char* caption);

@@ -1,0 +1,115 @@
+// Plain physical bounds over random ordinary grille designs that the tab's own check lets
+// through (rooms 2 to 60 m, supply within 10 K of the room, one wall or opposite walls), with
+// constant product tables: no jet in the room is faster than the air leaves the grille, no
+// pressure drop is negative, and the room level is no louder than the grilles radiate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
+#include "design/grille/jet_test_designs.h"
+#include "design/project/wording.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/fixture_files.h"
+
+namespace mur5 {
+namespace {
+
+class Designs {
+ public:
+  ProjectState Next() {
+    ProjectState s;
+    s.Room_Length = Uniform(2, 60);
+    s.Room_Width = Uniform(2, 60);
+    s.Room_Height = Uniform(2.5, 6);
+    s.Room_OccupiedZoneHeight = Uniform(1, 2);
+    s.Room_Temperature = Uniform(18, 26);
+    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
+    s.Room_AllowedSoundLevel = 35;
+    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    const bool heating = Pick(0, 1) == 1;
+    const double dT = Uniform(0.5, 10);
+    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    s.Grille_Type = 0;
+    s.Grille_JetAngle = heating ? -Uniform(0, 30) : Uniform(0, 30);
+    s.Grille_SupplyMode = Pick(0, 1);
+    s.Grille_B = Uniform(0.2, 1.2);
+    s.Grille_H = Uniform(0.1, 0.4);
+    s.Grille_A0 = static_cast<float>(s.Grille_B * s.Grille_H * Uniform(0.5, 0.8));
+    s.Grille_FlowPerGrille = static_cast<float>(1000 * s.Grille_A0 * Uniform(1, 8));
+    s.Grille_Regulator = 1;
+    s.Grille_Opening = 100;
+    s.Grille_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.3);
+    s.Grille_nb = Pick(1, 4);
+    s.Grille_db = Uniform(0.3, 3);
+    const double row = s.Grille_nb * static_cast<double>(s.Grille_B) +
+                       (s.Grille_nb - 1) * static_cast<double>(s.Grille_db);
+    s.Grille_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row));
+    s.Grille_X4 = static_cast<float>(s.Room_Width - s.Grille_X3 - row);
+    return s;
+  }
+
+ private:
+  float Uniform(double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+  std::mt19937 m_random{20261217};
+};
+
+class GrilleBoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(m_dir.Path());
+    jet_testing::WriteConstantGrilleTables(m_dir.Path());
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+  air_testing::TempFolder m_dir;
+  std::string m_savedFolder;
+};
+
+TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
+  Designs designs;
+  int legal = 0, velocities = 0, levels = 0;
+  for (int n = 0; n < 1500; ++n) {
+    const ProjectState s = designs.Next();
+    if (GrilleResultsCheck(s)) continue;
+    ++legal;
+    SCOPED_TRACE(testing::Message() << "design " << n << ", dT "
+                                    << s.Supply_TemperatureK - 273 - s.Room_Temperature
+                                    << ", mode " << s.Grille_SupplyMode << ", angle "
+                                    << s.Grille_JetAngle << ", mounted " << s.Grille_MountHeight);
+    auto results = ComputeGrilleResults(s);
+    ASSERT_TRUE(results) << mur5::DescribeError(results.error());
+    const GrilleResults& r = *results;
+    if (r.velocityStatus == 0) {
+      ++velocities;
+      EXPECT_GE(r.vH1, 0);
+      EXPECT_GE(r.vH2, 0);
+      EXPECT_LE(r.vH1, r.veff);
+      EXPECT_LE(r.vH2, r.veff);
+    }
+    if (r.dptStatus == 0) {
+      EXPECT_GE(r.dpt, 0);
+    }
+    if (r.levelStatus == 0 && r.powerStatus == 0) {
+      ++levels;
+      const double grilles = s.Grille_nb * (s.Grille_SupplyMode == 1 ? 2.0 : 1.0);
+      EXPECT_LE(r.lpa, r.lwa + 10 * std::log10(grilles) + 3);
+    }
+  }
+  // The generator keeps to designs the tab takes, of every kind.
+  EXPECT_GT(legal, 800);
+  EXPECT_GT(velocities, 600);
+  EXPECT_GT(levels, 300);
+}
+
+}  // namespace
+}  // namespace mur5

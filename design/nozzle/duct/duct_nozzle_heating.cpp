@@ -1,0 +1,127 @@
+#include "design/nozzle/duct/duct_nozzle_heating.h"
+#include "platform/core/numbers.h"
+
+#include <cmath>
+
+namespace mur5::duct_nozzle {
+namespace {
+
+using section::JetMarch;
+using section::Trajectory;
+
+using platform::D;
+using platform::F;
+
+}  // namespace
+
+void SetDuctHeatingCase(const DuctJetEdges& e, NozzleJetCases& c) {
+  const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
+                       e.UpperEdgeBelowFloor;
+  c.Nozzle_DuctJetCase1 = e.LowerEdgeBelowFloor && e.AxisBelowFloor;
+  c.Nozzle_DuctJetCase2 = e.LowerEdgeBelowFloor && !e.UpperEdgeBelowFloor && !e.AxisBelowFloor;
+  c.Nozzle_DuctJetCase3 = !anyEdge && !e.AxisStaysInside;
+  c.Nozzle_DuctJetCase5 = !anyEdge && e.AxisStaysInside;
+  const bool atCeiling = e.UpperEdgeAtCeiling && !e.AxisBelowFloor && !c.Nozzle_DuctJetCase2;
+  c.Nozzle_DuctJetCase7 = atCeiling && !e.LowerEdgeAtCeiling;
+  c.Nozzle_DuctJetCase8 = atCeiling && e.LowerEdgeAtCeiling;
+}
+
+section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
+  const JetMarch base = jet.March();
+  const section::JetApex lowest = section::FindApex(base, jet.beta(), 0.2, section::BendSurface::Floor);
+  return section::CeilingExponent(base, lowest, jet.beta(), jet.yo(), 0, 0.2,
+                                  {section::BendSurface::Floor});
+}
+
+DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,
+                                 NozzleJetCases& cases) {
+  const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, cases);
+  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  const DuctJet jet = MakeDuctJet(s, false);
+  if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  SetDuctHeatingCase(TraceDuctJetEdges(jet), cases);
+  if (cases.Nozzle_DuctJetCase1) return {DuctJetOutcome::Floor, DuctFloorMessage()};
+  DrawDuctHeatingJet(target, opened->frame, jet, cases);
+  return {};
+}
+
+namespace {
+
+// The jet attached to the floor: the velocities of the floor-corrected axis in steps of
+// 0.05 m while it is inside the room, at the last points above the zone's edge and the floor.
+void AttachedVelocities(const DuctJet& jet, float& vH1, float& vH2) {
+  JetMarch m = jet.March(DuctFloorCurve(jet).trajectory);
+  for (int i = WalkSteps(jet); i > 0 && m.v > 0.1 && D(jet.xo()) + m.x < jet.L; --i) {
+    m.Step();
+    const double y = m.RoomY();
+    if (y > jet.Hocc) vH1 = m.v;
+    if (y > 0) vH2 = m.v;
+    m.xp = m.x;
+    m.yp = m.y;
+    m.x = F(D(m.x) + 0.05);
+  }
+}
+
+// The free jet striking the far wall: its layer down the wall at the zone's edge and at the
+// floor. False when the layer has no length (P ≤ 0), where the formula gives no velocity.
+bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
+  const DuctJetImpact im = ImpactPass(jet, jet.March().PlainTrajectory(), false,
+                                      ImpactRule::BeforeWall);
+  const section::WallJet down = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Back);
+  if (!(down.P > 0)) return false;
+  if (im.K > jet.Hocc) vH1 = down.U(F(D(im.K) - jet.Hocc));
+  if (im.K > 0) vH2 = down.U(im.K);
+  return true;
+}
+
+// The jet meeting the ceiling: the axis velocity of the last point above the zone's edge, then
+// the jet's Gaussian profile at the last point before the axis turns back towards the outlet
+// height, read at the zone's edge and at the floor.
+void CeilingVelocities(const DuctJet& jet, float& vH1, float& vH2) {
+  float ym = 0, sm = 0;
+  JetMarch m = jet.March();
+  for (bool stop = false; m.v > 0.1 && !stop; m.Advance()) {
+    m.Step();
+    if (m.RoomY() > jet.Hocc) vH1 = m.v;
+    const double grows = std::fabs(D(m.y)) - std::fabs(D(m.yp));
+    if (grows > 0) {
+      ym = m.y;
+      sm = m.s;
+    }
+    if (grows < 0) stop = true;
+  }
+  if (!(sm > 0)) return;  // the axis never moved away from the outlet height
+  const double spread = D(jet.m()) * sm;
+  const double vm = D(jet.start.Jet_OutletVelocity) * jet.d / spread;
+  const double h = D(jet.yo()) + ym;
+  if (h > jet.Hocc) vH1 = F(std::exp(-2 * std::pow(std::fabs(h - jet.Hocc) / spread, 2)) * vm);
+  vH2 = F(std::exp(-2 * std::pow(std::fabs(h) / spread, 2)) * vm);
+}
+
+}  // namespace
+
+int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
+  const DuctJet jet = MakeDuctJet(s, false);
+  if (RefusalOf(jet, false, false) != DuctJetRefusal::None) {
+    vH1 = vH2 = 0;
+    return kDuctJetVelocitiesNone;
+  }
+  float v1 = 0, v2 = 0;
+  switch (FirstDuctAxisEvent(jet)) {
+    case DuctAxisEvent::Floor: return kDuctJetVelocitiesFloor;
+    case DuctAxisEvent::Wall:
+      if (EdgeAtSurface(jet, true)) {
+        AttachedVelocities(jet, v1, v2);
+      } else if (!WallLayerVelocities(jet, v1, v2)) {
+        return kDuctJetVelocitiesFloor;
+      }
+      break;
+    case DuctAxisEvent::Ceiling: CeilingVelocities(jet, v1, v2); break;
+    case DuctAxisEvent::None: break;
+  }
+  vH1 = v1;
+  vH2 = v2;
+  return kDuctJetVelocitiesFound;
+}
+
+}  // namespace mur5::duct_nozzle

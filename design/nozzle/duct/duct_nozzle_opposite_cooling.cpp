@@ -1,0 +1,163 @@
+#include "design/nozzle/duct/duct_nozzle_opposite_cooling.h"
+
+#include <cmath>
+#include <optional>
+
+#include "design/nozzle/duct/duct_nozzle_opposite_jets.h"
+
+namespace mur5::duct_nozzle {
+namespace {
+
+using section::Envelope;
+using section::JetMarch;
+
+// Flag 5: each jet closed through the first duct's tip; only the second duct's upper outline
+// leaves out points past the middle or at the floor.
+void FadingJets(JetPen& pen, const DuctJet& j) {
+  const section::Trajectory free = j.March().PlainTrajectory();
+  std::optional<TracePoint> tip;
+  for (const bool second : {false, true}) {
+    DuctSide sd(pen, j, second);
+    sd.FromOutletTo(true);
+    WalkEdges(j, free, [&](const JetMarch& m, const Envelope& e) {
+      const double x = sd.X(e.xUpper), z = sd.Z(e.yUpper);
+      if (!second) {
+        sd.To(x, z);
+        tip = TracePoint{m.x, m.y, m.s};
+      } else if (sd.BeforeMiddle(x) && z > 0) {
+        sd.To(x, z);
+      }
+      return true;
+    });
+    if (tip) {
+      sd.To(sd.X(tip->x), sd.Z(tip->y));
+      JetMarch back = MarchBackFrom(j, free, *tip);
+      for (int i = WalkSteps(j); i > 0 && back.x >= back.x0; --i) {
+        back.Back();
+        if (back.v >= j.va) {
+          const Envelope e = back.EdgesAt(j.va);
+          sd.To(sd.X(e.xUpper), sd.Z(e.yUpper));
+        }
+        back.BackAdvance();
+      }
+    }
+    sd.ToLowerLip();
+  }
+}
+
+// Flag 8: both jets down to the floor before the middle. An outline that draws no point gets
+// no closing lines; the lower outline runs along the floor to the upper one's last axis point.
+void FloorJets(JetPen& pen, const DuctJet& j) {
+  const section::Trajectory free = j.March().PlainTrajectory();
+  for (const bool second : {false, true}) {
+    DuctSide sd(pen, j, second);
+    std::optional<float> xA;
+    for (const bool upper : {true, false}) {
+      sd.FromOutletTo(upper);
+      std::optional<float> xEdge;
+      WalkEdges(j, free, [&](const JetMarch& m, const Envelope& e) {
+        const float xe = upper ? e.xUpper : e.xLower;
+        const double x = sd.X(xe), z = sd.Z(upper ? e.yUpper : e.yLower);
+        if (sd.BeforeMiddle(x) && z > 0) {
+          sd.To(x, z);
+          if (upper) xA = m.x;
+          xEdge = xe;
+        }
+        return true;
+      });
+      if (xEdge) sd.To(sd.X(*xEdge), 0);
+      if (xEdge && xA) sd.To(sd.X(*xA), 0);
+    }
+  }
+}
+
+}  // namespace
+
+OppositeReach TraceOppositeReach(const DuctJet& jet) {
+  OppositeReach r;
+  JetMarch m = jet.March();
+  while (m.v >= 0.1) {
+    m.Step();
+    const double x = m.RoomX(), y = m.RoomY();
+    if (x > jet.middleX && y >= 0) r.middle = true;
+    if (x < jet.middleX && y >= jet.Hroom) r.ceiling = true;
+    m.Advance();
+  }
+  return r;
+}
+
+bool OppositeJetsFade(const DuctJet& jet) {
+  bool fading = true;
+  JetMarch m = jet.March();
+  while (m.v >= jet.va) {
+    m.Step();
+    if (m.RoomX() > jet.middleX || m.RoomY() < 0) fading = false;
+    m.Advance();
+  }
+  return fading;
+}
+
+void SetOppositeCoolingCase(const OppositeReach& r, bool fading, NozzleJetCases& c) {
+  c.Nozzle_DuctJetCase5 = fading;
+  c.Nozzle_DuctJetCase3 = !fading && r.middle && !r.ceiling;
+  c.Nozzle_DuctJetCase4 = !fading && r.middle && r.ceiling;
+  c.Nozzle_DuctJetCase8 = !fading && !r.middle;
+}
+
+DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const ProjectState& s,
+                                         NozzleJetCases& cases) {
+  const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::CoolingOppJets, cases);
+  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  const DuctJet jet = MakeDuctJet(s, true);
+  if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  SetOppositeCoolingCase(TraceOppositeReach(jet), OppositeJetsFade(jet), cases);
+  DrawOppositeCoolingJets(target, opened->frame, jet, cases);
+  if (cases.Nozzle_DuctJetCase4) return {DuctJetOutcome::Ceiling, DuctCoandaMessage()};
+  return {};
+}
+
+void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,
+                             const DuctJet& jet, const NozzleJetCases& cases) {
+  if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
+  JetPen pen(target, frame, target.pens.cold);
+  if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Cold);
+  if (cases.Nozzle_DuctJetCase5) FadingJets(pen, jet);
+  if (cases.Nozzle_DuctJetCase8) FloorJets(pen, jet);
+}
+
+int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
+  const DuctJet jet = MakeDuctJet(s, true);
+  if (RefusalOf(jet, true, false) != DuctJetRefusal::None) {
+    vH1 = vH2 = 0;
+    return kDuctJetVelocitiesNone;
+  }
+  const OppositeReach r = TraceOppositeReach(jet);
+  if (r.middle && r.ceiling) return kDuctJetVelocitiesCeiling;
+  vH1 = vH2 = 0;
+  if (r.middle) {
+    const section::MeetingValues mt = OppositeMeeting(jet);
+    if (mt.hM > jet.Hocc) {
+      vH1 = MeetingDescent(jet, mt, static_cast<float>(static_cast<double>(mt.hM) - jet.Hocc),
+                           PairBuoyancy::Cold);
+    } else {
+      JetMarch m = jet.March();
+      while (m.v >= 0.1) {
+        m.Step();
+        if (m.RoomY() >= jet.Hocc) vH1 = m.v;
+        m.Advance();
+      }
+    }
+    if (mt.hM > 0) vH2 = MeetingDescent(jet, mt, mt.hM, PairBuoyancy::Cold);
+    return kDuctJetVelocitiesFound;
+  }
+  JetMarch m = jet.March();
+  while (m.v > 0.1) {
+    m.Step();
+    if (m.RoomY() > jet.Hocc) vH1 = m.v;
+    if (m.RoomY() > 0) vH2 = m.v;
+    m.Advance();
+  }
+  return kDuctJetVelocitiesFound;
+}
+
+}  // namespace mur5::duct_nozzle

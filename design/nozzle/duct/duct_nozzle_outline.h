@@ -1,0 +1,84 @@
+#pragma once
+// What the outlines of the one-duct jets draw with, cold or warm: the pen on the target with
+// the jet and the room, the outlet strokes, the passes along the edges at the allowed velocity
+// in room metres, the wall jet along the far wall, and the outline of a jet that dies out in
+// the room, which the cooling and the heating drawing share.
+
+#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/jet_march.h"
+#include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
+#include "design/section/wall_jet.h"
+
+namespace mur5::duct_nozzle {
+
+// |θ| in degrees with the jet routines' π.
+double DuctDegrees(float radians);
+
+// One outline of the duct's jet: the pen, the jet and the room.
+class DuctOutline {
+ public:
+  // `pen`: the target's cold or warm pen.
+  DuctOutline(section::SectionTarget& t, const section::SectionFrame& f, const DuctJet& jet,
+          const platform::Pen& jetPen)
+      : pen(t, f, jetPen), j(jet), L(jet.L), H(jet.Hroom) {}
+
+  JetPen pen;
+  const DuctJet& j;
+  const double L, H;
+
+  // From the outlet to the first (lower) or second (upper) lip.
+  void FromOutletTo(int lip);
+  void ToEdge(double x, double z) { pen.To(x, z); }
+  void ToAxis(const section::JetMarch& m) { pen.To(m.RoomX(), m.RoomY()); }
+  void ToFloor(double x) { pen.To(x, 0); }
+  void ToCeiling(double x) { pen.To(x, H); }
+  void ToWall(double z) { pen.To(L, z); }
+
+  // The edges of a point in room metres.
+  struct Edges {
+    double xu, yu, xl, yl;
+  };
+  Edges RoomEdges(const section::Envelope& e) const;
+
+  // A pass on `t` while v ≥ va and `edge` asks for more: `edge(m, e)` gets each point with
+  // v ≥ va and its edges at va in room metres, and returns false to stop the pass.
+  template <class Edge>
+  void WalkEdges(section::Trajectory t, Edge edge) const {
+    mur5::WalkEdges(j, t, [&](const section::JetMarch& m, const section::Envelope& e) {
+      return edge(m, RoomEdges(e));
+    });
+  }
+  section::Trajectory Free() const { return j.March().PlainTrajectory(); }
+
+  // A walk back on `t` from `from` while `go(m)` holds: `visit(m, e)` gets each point with
+  // v ≥ va and its edges at va in room metres, taken in the backward direction (so the upper
+  // pair is the lower edge of the forward jet).
+  template <class Go, class Visit>
+  void WalkBack(section::Trajectory t, const TracePoint& from, Go go, Visit visit) const {
+    section::JetMarch m = MarchBackFrom(j, t, from);
+    for (int i = WalkSteps(j); i > 0 && go(static_cast<const section::JetMarch&>(m)); --i) {
+      m.Back();
+      if (m.v >= j.va) visit(static_cast<const section::JetMarch&>(m), RoomEdges(m.EdgesAt(j.va)));
+      m.BackAdvance();
+    }
+  }
+
+  // The wall-jet thickness at the distance X along the wall from the arrival height, for the
+  // layer `wall`: 0 where the layer is slower than va there (and for X ≤ 0, which the layer
+  // never reaches). `fP` gets the layer's velocity.
+  double Thickness(const section::WallJet& wall, double X, float& fP) const;
+
+  // The wall jet along the far wall from the arrival height K: outward along its outer boundary
+  // for w from `from` while w ≤ `until`, then back along its inner boundary while w > `backTo`;
+  // `up` runs it up the wall (heights K + w), otherwise down (K − w).
+  void FarWallJet(const section::WallJet& wall, float K, float from, double until,
+                  double backTo, bool up);
+};
+
+// The jet dying out in the room, a closed outline through its tip: the upper edge forward while
+// it lies short of the far wall, the axis at the last such point, the lower edge back to the
+// start distance and the outlet stroke of the lower lip.
+void DyingJet(DuctOutline& o);
+
+}  // namespace mur5::duct_nozzle

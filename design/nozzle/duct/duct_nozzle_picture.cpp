@@ -1,0 +1,52 @@
+#include "design/nozzle/duct/duct_nozzle_picture.h"
+
+#include "design/nozzle/duct/duct_nozzle_cooling.h"
+#include "design/nozzle/duct/duct_nozzle_heating.h"
+#include "design/nozzle/duct/duct_nozzle_opposite_cooling.h"
+#include "design/nozzle/duct/duct_nozzle_opposite_heating.h"
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
+
+namespace mur5 {
+
+std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s) {
+  const bool heating = nozzle::IsHeatingSupply(s);
+  switch (s.Nozzle_Mode) {
+    case kNozzleOneDuct:
+      return heating ? DuctNozzleDrawing::Heating : DuctNozzleDrawing::Cooling;
+    case kNozzleTwoDucts:
+      return heating ? DuctNozzleDrawing::HeatingOppJets : DuctNozzleDrawing::CoolingOppJets;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarget& target,
+                                                           const ProjectState& s,
+                                                           NozzleJetCases& cases) {
+  const auto drawing = DuctNozzleDrawingOf(s);
+  if (!drawing) return std::nullopt;
+  switch (*drawing) {
+    case DuctNozzleDrawing::Cooling:
+      return duct_nozzle::Calculate_Cooling(target, s, cases).message;
+    case DuctNozzleDrawing::CoolingOppJets:
+      return duct_nozzle::Calculate_Cooling_OppJets(target, s, cases).message;
+    case DuctNozzleDrawing::Heating:
+      return duct_nozzle::Calculate_Heating(target, s, cases).message;
+    case DuctNozzleDrawing::HeatingOppJets:
+      return duct_nozzle::Calculate_Heating_OppJets(target, s, cases).message;
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& canvas,
+                                                           const ProjectState& s,
+                                                           NozzleJetCases& cases) {
+  const auto drawing = DuctNozzleDrawingOf(s);
+  if (!drawing) return std::nullopt;
+  section::SectionTarget target{
+      canvas, ScreenDuctNozzleSectionStyle(canvas.Width(), canvas.Height(), *drawing), {}};
+  return DrawDuctNozzleSection(target, s, cases);
+}
+
+}  // namespace mur5

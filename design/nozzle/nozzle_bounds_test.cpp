@@ -1,0 +1,144 @@
+// Plain physical bounds over random ordinary nozzle designs that the tab's own check lets
+// through (rooms 2 to 60 m, supply within 10 K of the room, every mode of the walls, the
+// ceiling and the ducts), with constant product tables: no jet in the room is faster than the
+// air leaves the nozzle, no pressure drop is negative, and the room level is no louder than
+// the nozzles radiate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_results_text.h"
+#include "design/nozzle/nozzle_checks.h"
+#include "design/nozzle/nozzle_data_values.h"
+#include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/nozzle_window_fixture.h"
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
+#include "design/project/wording.h"
+#include "platform/core/program_folder.h"
+
+namespace mur5::nozzle {
+namespace {
+
+class Designs {
+ public:
+  ProjectState Next() {
+    ProjectState s;
+    s.Room_Length = Uniform(2, 60);
+    s.Room_Width = Uniform(2, 60);
+    s.Room_Height = Uniform(2.5, 8);
+    s.Room_OccupiedZoneHeight = Uniform(1, 2);
+    s.Room_Temperature = Uniform(18, 26);
+    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
+    s.Room_AllowedSoundLevel = 35;
+    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    const bool heating = Pick(0, 1) == 1;
+    const double dT = Uniform(0.5, 10);
+    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    s.Nozzle_Mode = Pick(kNozzleOneWall, kNozzleTwoDucts);
+    const bool wall = s.Nozzle_Mode <= kNozzleOppositeWalls;
+    s.Nozzle_JetAngle = wall ? (heating ? Uniform(-30, 10) : Uniform(-10, 30)) : Uniform(-30, 30);
+    s.Nozzle_Type = Pick(0, kNozzleTypeCount - 1);
+    s.Nozzle_SizeIndex = Pick(0, static_cast<int>(NozzleSizeLabels(s.Nozzle_Type).size()) - 1);
+    StoreNozzleOutlet(s);
+    s.Nozzle_Mounting = Pick(0, 1);
+    s.Nozzle_FlowPerNozzle = static_cast<float>(1000 * s.Nozzle_OutletArea * Uniform(2, 25));
+    s.Nozzle_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.3);
+    s.Nozzle_nb = Pick(1, 4);
+    s.Nozzle_db = Uniform(0.5, 4);
+    const double row = (s.Nozzle_nb - 1) * static_cast<double>(s.Nozzle_db);
+    s.Nozzle_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row - 0.1));
+    s.Nozzle_X4 = static_cast<float>(s.Room_Width - s.Nozzle_X3 - row);
+    s.Nozzle_DuctDiameter = std::max(s.Nozzle_MinDuctDiameter, Uniform(0.3, 1));
+    s.Nozzle_DuctVelocityClass = Pick(0, kDuctVelocityClassCount - 1);
+    s.Nozzle_DuctGap = Uniform(1, 10);
+    s.Nozzle_X1 = Uniform(0.5, s.Room_Length / 2);
+    const double gap = s.Nozzle_Mode == kNozzleTwoDucts ? s.Nozzle_DuctGap : 0.0;
+    s.Nozzle_X2 = static_cast<float>(s.Room_Length - s.Nozzle_X1 - gap);
+    return s;
+  }
+
+ private:
+  float Uniform(double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+  std::mt19937 m_random{20261217};
+};
+
+class NozzleBoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(m_dir.Path());
+    testing::WriteNozzleTables(m_dir.Path(), 40);
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+  air_testing::TempFolder m_dir;
+  std::string m_savedFolder;
+};
+
+NozzleWindow WindowOf(int mode) {
+  if (mode <= kNozzleOppositeWalls) return NozzleWindow::Wall;
+  return mode == kNozzleCeiling ? NozzleWindow::Ceiling : NozzleWindow::Duct;
+}
+
+// The velocities of the window's routine; 1 without values.
+int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  switch (WindowOf(s.Nozzle_Mode)) {
+    case NozzleWindow::Wall: return WallJetVelocities(s, vH1, vH2);
+    case NozzleWindow::Duct: return DuctJetVelocities(s, vH1, vH2);
+    case NozzleWindow::Ceiling: break;
+  }
+  // Every cold ceiling jet as if it landed, so that its velocities are checked too.
+  NozzleJetCases landed{};
+  landed.Nozzle_CeilingJetCase2 = 1;
+  return ceiling_nozzle::CeilingJetVelocities(s, landed, vH1, vH2);
+}
+
+TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
+  Designs designs;
+  int legal = 0, velocities = 0, levels = 0;
+  for (int n = 0; n < 1500; ++n) {
+    const ProjectState s = designs.Next();
+    if (NozzleResultsCheck(s)) continue;
+    ++legal;
+    SCOPED_TRACE(::testing::Message()
+                 << "design " << n << ", mode " << s.Nozzle_Mode << ", dT "
+                 << s.Supply_TemperatureK - 273 - s.Room_Temperature << ", angle "
+                 << s.Nozzle_JetAngle << ", mounted " << s.Nozzle_MountHeight);
+    const double veff = 0.001 * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
+    float vH1 = 0, vH2 = 0;
+    if (JetVelocities(s, vH1, vH2) == 0) {
+      ++velocities;
+      EXPECT_GE(vH1, 0);
+      EXPECT_GE(vH2, 0);
+      EXPECT_LE(vH1, veff * 1.000001);
+      EXPECT_LE(vH2, veff * 1.000001);
+    }
+    const NozzleWindow window = WindowOf(s.Nozzle_Mode);
+    auto data = NozzleDataOf(window, s, window == NozzleWindow::Wall ? 0 : s.Nozzle_X1);
+    ASSERT_TRUE(data) << mur5::DescribeError(data.error());
+    if (data->dpt) {
+      EXPECT_GE(*data->dpt, 0);
+    }
+    const auto sources = NozzleSoundSources(window, s);
+    if (data->power && data->room && sources) {
+      ++levels;
+      const double nozzles = static_cast<double>(sources->size());
+      EXPECT_LE(data->room->lpa, data->power->lwa + 10 * std::log10(nozzles) + 3);
+    }
+  }
+  // The generator keeps to designs the tab takes, of every kind.
+  EXPECT_GT(legal, 600);
+  EXPECT_GT(velocities, 400);
+  EXPECT_GT(levels, 300);
+}
+
+}  // namespace
+}  // namespace mur5::nozzle

@@ -1,0 +1,112 @@
+#include "design/nozzle/wall/wall_nozzle_heating.h"
+
+#include "design/nozzle/nozzle_section_frame.h"
+#include "design/nozzle/wall/wall_nozzle_heating_outline.h"
+#include "platform/core/numbers.h"
+
+namespace mur5 {
+namespace nozzle {
+namespace {
+
+using platform::D;
+
+using section::JetMarch;
+
+}  // namespace
+
+WallHeatingCase DecideHeating(const WallNozzleJet& j) {
+  const EdgeMarks k = EdgeMarksOf(j);
+  if (k.lowerBelowFloor && k.centreBelowFloor) return WallHeatingCase::StrikesFloor;
+  if (k.lowerBelowFloor && !k.upperBelowFloor && !k.centreBelowFloor) {
+    return WallHeatingCase::AttachedFloor;
+  }
+  if (!k.AnyEdge()) return k.staysInRoom ? WallHeatingCase::DiesOut : WallHeatingCase::FarWall;
+  if (k.upperAboveCeiling && !k.centreBelowFloor) {
+    return k.lowerAboveCeiling ? WallHeatingCase::StrikesCeiling : WallHeatingCase::AlongCeiling;
+  }
+  return WallHeatingCase::None;
+}
+
+namespace {
+
+// AttachedFloor: the lowest point, the exponent, and the impingement along the corrected axis
+// while v > 0.1.
+void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
+  model.lowest = FindApex(j, BendSurface::Floor);
+  model.c = AttachedExponent(j, model.lowest, BendSurface::Floor);
+  const section::Trajectory axis = AttachedAxis(j, model.lowest, model.c, BendSurface::Floor);
+  const RoomArrival r = ArrivalInRoom(j, axis, true, j.va);
+  model.impingement = r.arrival;
+  model.reachesWall = r.passesWall;
+}
+
+void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
+  JetMarch m = j.Trace();
+  while (m.v > 0.1) {
+    m.Step();
+    if (m.v >= 0.1 && D(j.Hn) + m.y < j.RH) {
+      model.impingement = ArrivalAt(j, m);
+      model.xI = m.x;
+    }
+    m.Advance();
+  }
+}
+
+}  // namespace
+
+HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
+  HeatingModel model;
+  switch (c) {
+    case WallHeatingCase::AttachedFloor: AttachedFloorModel(j, model); break;
+    case WallHeatingCase::FarWall:
+      model.impingement = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
+      break;
+    case WallHeatingCase::AlongCeiling: {
+      const RoomArrival r = ArrivalInRoom(j, {1, j.q.Ar}, true, 0.1f);
+      model.impingement = r.arrival;
+      model.reachesWall = r.passesWall;
+      break;
+    }
+    case WallHeatingCase::StrikesCeiling: StrikesCeilingModel(j, model); break;
+    case WallHeatingCase::None:
+    case WallHeatingCase::StrikesFloor:
+    case WallHeatingCase::DiesOut: break;
+  }
+  return model;
+}
+
+}  // namespace nozzle
+
+namespace {
+constexpr std::initializer_list<int> kHeatingFlags = {1, 2, 3, 5, 7, 8};
+}  // namespace
+
+void SetWallHeatingCase(NozzleJetCases& k, WallHeatingCase c) {
+  SetWallJetCase(k, kHeatingFlags, static_cast<int>(c));
+}
+
+WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& k) {
+  return static_cast<WallHeatingCase>(WallJetCaseSet(k, kHeatingFlags));
+}
+
+namespace wall_nozzle {
+
+std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       NozzleJetCases& cases) {
+  SetWallHeatingCase(cases, WallHeatingCase::None);
+  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OneWallHeating);
+  if (!frame) return frame.error();
+  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
+  const WallHeatingCase c = nozzle::DecideHeating(jet);
+  SetWallHeatingCase(cases, c);
+  if (c == WallHeatingCase::StrikesFloor) {
+    return platform::InputCheckFailed(kFloorStrikeMessage, "");
+  }
+  DrawHeatingOutline(target, *frame, jet, c);
+  return std::nullopt;
+}
+
+}  // namespace wall_nozzle
+
+}  // namespace mur5

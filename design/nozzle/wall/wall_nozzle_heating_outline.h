@@ -1,0 +1,23 @@
+#pragma once
+// The outline of the warm jet from one wall, in the target's warm pen: the line where the jet is
+// as fast as the allowed velocity, for the case the decision set. The window's picture and the
+// printed wall section run the same routine on their own targets.
+
+#include "design/nozzle/wall/wall_nozzle_heating.h"
+#include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
+
+namespace mur5 {
+
+// Draws the outline of `c` for `jet` into `frame` on `target`: AttachedFloor, FarWall, DiesOut,
+// AlongCeiling and StrikesCeiling; None and StrikesFloor draw nothing.
+void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
+                        const nozzle::WallNozzleJet& jet, WallHeatingCase c);
+
+// The outline of a warm jet that strikes the ceiling and spreads under it, in the pen the
+// target's canvas holds: the jet of the opposite wall's nozzles too (`mirrored`), whose layer
+// may run on to the nozzle wall.
+void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
+                       const nozzle::WallNozzleJet& jet, bool mirrored);
+
+}  // namespace mur5

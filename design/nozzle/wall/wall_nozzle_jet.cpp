@@ -1,0 +1,196 @@
+#include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "platform/core/numbers.h"
+
+#include <cmath>
+
+namespace mur5::nozzle {
+namespace {
+
+using platform::D;
+using platform::F;
+
+}  // namespace
+
+WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
+  WallNozzleJet j;
+  j.L = s.Room_Length;
+  j.RH = s.Room_Height;
+  j.occ = s.Room_OccupiedZoneHeight;
+  j.va = s.Room_AllowedVelocity;
+  j.Hn = s.Nozzle_MountHeight;
+  j.d = s.Nozzle_OutletDiameter;
+  j.A = s.Nozzle_OutletArea;
+  j.K = s.Nozzle_Type == 1 ? 0.14f : 0.15f;
+  j.theta = s.Nozzle_JetAngle;
+  j.outlet.width = j.outlet.height = j.d;
+  j.outlet.area = j.A;
+  j.outlet.angle = j.theta;
+  j.outlet.flow = s.Nozzle_FlowPerNozzle;
+  j.outlet.roomTemperature = s.Room_Temperature;
+  j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
+  j.outlet.reach = section::RoomReach(j.L, j.RH);
+  j.outlet.constants = section::kNozzleJetConstants;
+  j.q.Tr = F(D(s.Room_Temperature) + 273);
+  j.q.Ts = s.Supply_TemperatureK;
+  // Without an outlet velocity the Archimedes number would divide by zero; such a jet is
+  // never traced beyond its first step.
+  if (j.A > 0 && j.outlet.flow > 0 && j.q.Tr > 0) j.q = section::ComputeJetQuantities(j.outlet);
+  j.law = section::NozzleDecay(j.d, j.K, j.q.veff);
+  return j;
+}
+
+section::JetMarch WallNozzleJet::Trace() const { return section::JetMarch(outlet, q, law); }
+
+section::JetMarch WallNozzleJet::Trace(section::Trajectory trajectory) const {
+  return section::JetMarch(outlet, q, law, trajectory);
+}
+
+bool WallNozzleJet::UnderCeiling() const { return D(d) > D(RH) - Hn - 0.5 * d; }
+
+JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
+  const section::Envelope e = m.EdgesAt(0.1);
+  return {m.v, F(0.5 * e.r), F(D(jet.Hn) + m.y), e.theta};
+}
+
+EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
+  EdgeMarks k;
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.v >= j.va) {
+      const section::Envelope e = m.EdgesAt(j.va);
+      const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
+      if (yc > j.RH) k.centreAboveCeiling = true;
+      if (yc < 0) k.centreBelowFloor = true;
+      if (e.xUpper < j.L && yu > j.RH) k.upperAboveCeiling = true;
+      if (e.xLower < j.L && yl > j.RH) k.lowerAboveCeiling = true;
+      if (e.xUpper < j.L && yu < 0) k.upperBelowFloor = true;
+      if (e.xLower < j.L && yl < 0) k.lowerBelowFloor = true;
+    }
+    m.Advance();
+  }
+  m = j.Trace();
+  while (m.v >= j.va) {
+    m.Step();
+    if (m.x > j.L || D(j.Hn) + m.y < 0) k.staysInRoom = false;
+    m.Advance();
+  }
+  return k;
+}
+
+RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool strict,
+                          float passLevel) {
+  RoomArrival r;
+  section::JetMarch m = j.Trace(axis);
+  while (strict ? m.v > 0.1 : m.v >= 0.1) {
+    m.Step();
+    if (m.v >= 0.1 && m.x <= j.L) r.arrival = ArrivalAt(j, m);
+    if (m.v >= passLevel && m.x > j.L) r.passesWall = true;
+    m.Advance();
+  }
+  return r;
+}
+
+AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    const double h = D(j.Hn) + m.y;
+    if (m.x < j.L && h > j.RH) return AxisEvent::Ceiling;
+    if (m.x < j.L && h < 0) return AxisEvent::Floor;
+    if (m.x > j.L && h > 0 && h < j.RH) return AxisEvent::Wall;
+    m.Advance();
+  }
+  return AxisEvent::None;
+}
+
+bool EdgeTouches(const WallNozzleJet& j, BendSurface surface) {
+  bool touches = false;
+  section::JetMarch m = j.Trace();
+  while (m.v >= 0.1) {
+    m.Step();
+    if (m.v >= 0.2) {
+      const section::Envelope e = m.EdgesAt(0.2);
+      if (surface == BendSurface::Ceiling) {
+        touches |= e.xUpper < j.L && D(j.Hn) + e.yUpper > j.RH;
+      } else {
+        touches |= e.xLower < j.L && D(j.Hn) + e.yLower < 0;
+      }
+    }
+    m.Advance();
+  }
+  return touches;
+}
+
+section::WallJet LayerOf(const JetArrival& a, section::WallBranch branch, float va) {
+  return section::WallJet::NozzleLayer(a.vw, a.J, a.phiW, branch, va);
+}
+
+float LayerSpeed(const section::WallJet& layer, double t) {
+  if (!(layer.P > 0)) return 0;
+  return static_cast<float>(layer.Speed(t));
+}
+
+CeilingLayer::CeilingLayer(const JetArrival& a, float va)
+    : m_layer(section::WallJet::Ceiling(a.vw, a.J, a.phiW, 1, va)), m_va(va) {}
+
+float CeilingLayer::Speed(double t) const { return LayerSpeed(m_layer, t); }
+
+float CeilingLayer::Depth(float t, float um) const {
+  return m_layer.OuterDepth(t, um, 1 / 0.937);
+}
+
+float CeilingLayer::InnerDepth(float t, float um) const {
+  section::WallProfile profile{0.14285715f};
+  profile.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  return section::ProfileInnerBoundary(um, 0.068 * (14.0 * m_layer.P + t), m_va, profile);
+}
+
+section::WallProfile NozzleLayerProfile() {
+  section::WallProfile p{0.14285715f};
+  p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  p.depthFactor = 14.705882352941176;
+  return p;
+}
+
+float OuterDepthAt(const section::WallJet& layer, float t, float u) {
+  return layer.OuterDepth(t, u);
+}
+
+float InnerEdgeAt(const section::WallJet& layer, float t, float u) {
+  static const section::WallProfile profile = NozzleLayerProfile();
+  return layer.InnerBoundary(t, u, 1, profile);
+}
+
+Apex FindApex(const WallNozzleJet& jet, BendSurface surface) {
+  return section::FindApex(jet.Trace(), jet.theta, 0.2, surface);
+}
+
+namespace {
+
+// The surface's height above the floor.
+float SurfaceY(const WallNozzleJet& jet, BendSurface surface) {
+  return surface == BendSurface::Ceiling ? jet.RH : 0.0f;
+}
+
+}  // namespace
+
+section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
+                                 BendSurface surface) {
+  return section::BentAxis(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), c,
+                           surface);
+}
+
+float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface surface) {
+  const section::ExponentSearch search{.surface = surface,
+                                       .lowest = kLowestExponent,
+                                       .onlyWhereItHelps = false,
+                                       .freeCurveAtEnd = false};
+  return section::CeilingExponent(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface),
+                                  0.2, search)
+      .exponent;
+}
+
+double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }
+
+}  // namespace mur5::nozzle

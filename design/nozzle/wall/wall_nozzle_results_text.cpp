@@ -1,0 +1,37 @@
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
+
+#include "design/nozzle/nozzle_results_text.h"
+#include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/wall/wall_nozzle_cooling.h"
+#include "design/nozzle/wall/wall_nozzle_heating.h"
+#include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
+#include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
+
+namespace mur5::nozzle {
+
+int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  const bool heating = IsHeatingSupply(s);
+  switch (s.Nozzle_Mode) {
+    case kNozzleOneWall:
+      return heating ? wall_nozzle::Calculate_Heating_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2);
+    case kNozzleOppositeWalls:
+      return heating ? wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2)
+                     : wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+    default:
+      return 1;
+  }
+}
+
+platform::Result<std::string> WallNozzleResultText(const ProjectState& s,
+                                                   const lookup::TableSource& tables) {
+  NozzleTextParts parts;
+  if (s.Nozzle_Mode == kNozzleOneWall) parts.supplyLine = "\nПриток воздуха : Одна стена";
+  if (s.Nozzle_Mode == kNozzleOppositeWalls) {
+    parts.supplyLine = "\nПриток воздуха : Противоположные стены";
+  }
+  parts.velocityStatus = WallJetVelocities(s, parts.vH1, parts.vH2);
+  return NozzleResultText(NozzleWindow::Wall, s, parts, tables);
+}
+
+}  // namespace mur5::nozzle

@@ -1,0 +1,20 @@
+#pragma once
+// A number as a results text or a report shows it. A value that is not finite, or so large
+// that no design gives it (10^12 and more: a 39-digit float from a damaged file), is not shown
+// as a number: its line says "не вычисляется" instead, never "inf", "nan" or the digits.
+
+#include <string>
+
+namespace mur5 {
+
+inline constexpr const char* kNotComputed = "не вычисляется";
+
+// True for a finite value below 10^12 in size.
+bool IsShownNumber(double value);
+
+// platform::Format(format, value) for a value IsShownNumber takes (`format` holds exactly one
+// floating-point conversion); else the line is left with the text before the conversion, less
+// a closing "=" or ":", and kNotComputed: "длина = %1.1fм" gives "длина не вычисляется".
+std::string ShownLine(const char* format, double value);
+
+}  // namespace mur5

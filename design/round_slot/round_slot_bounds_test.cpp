@@ -1,0 +1,118 @@
+// Plain physical bounds over random ordinary designs that the tab's own check lets through
+// (rooms 2 to 60 m, supply within 10 K of the room, flows inside the sound data): no jet is
+// faster in the room than where it leaves the duct, a warm jet goes no deeper than it can
+// come to rest, and the room level is no louder than the diffusers radiate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "design/round_slot/round_slot_checks.h"
+#include "design/round_slot/round_slot_outlet.h"
+#include "design/round_slot/round_slot_results.h"
+#include "design/round_slot/round_slot_sound.h"
+#include "design/round_slot/round_slot_types.h"
+
+namespace mur5::round_slot {
+namespace {
+
+class Designs {
+ public:
+  ProjectState Next() {
+    ProjectState s;
+    s.Room_Length = Uniform(2, 60);
+    s.Room_Width = Uniform(2, 60);
+    s.Room_Height = Uniform(2.5, 8);
+    s.Room_OccupiedZoneHeight = Uniform(1, 2);
+    s.Room_Temperature = Uniform(18, 26);
+    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
+    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    s.DuctDiffuser_Mode = Pick(0, 4);
+    const bool heating = s.DuctDiffuser_Mode == kDuctHeatingMode;
+    const double dT = Uniform(0.5, 10);
+    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    int size = Pick(0, 13);
+    if (s.DuctDiffuser_Mode == 2 && size % 2 == 0) ++size;  // the tab's odd sizes
+    s.DuctDiffuser_SizeIndex = size;
+    // Within the sound data: 5.5 … 55 l/s per metre and slot row.
+    s.DuctDiffuser_FlowPerMetre = Uniform(5.5, 55) * static_cast<float>(size + 1);
+    s.DuctDiffuser_Diameter = Uniform(0.15, 0.9);
+    s.DuctDiffuser_Length = Uniform(1, 5);
+    s.DuctDiffuser_MountHeight =
+        Uniform(2, std::max(2.0, s.Room_Height - 0.5 * s.DuctDiffuser_Diameter));
+    s.DuctDiffuser_nl = s.DuctDiffuser_Mode <= 1 ? 1 : Pick(1, 3);
+    s.DuctDiffuser_dl = Uniform(s.DuctDiffuser_Diameter + 1.0, 10);
+    s.DuctDiffuser_X1 = Uniform(0.3, s.Room_Length / 2);
+    s.DuctDiffuser_X2 = static_cast<float>(s.Room_Length - s.DuctDiffuser_X1 -
+                                           (s.DuctDiffuser_nl - 1.0) * s.DuctDiffuser_dl);
+    s.DuctDiffuser_nb = 1;
+    s.DuctDiffuser_X3 = Uniform(0.1, std::max(0.1, static_cast<double>(s.Room_Width - s.DuctDiffuser_Length)));
+    s.DuctDiffuser_X4 = s.Room_Width - s.DuctDiffuser_X3 - s.DuctDiffuser_Length;
+    s.DuctDiffuser_db = 1;
+    return s;
+  }
+
+ private:
+  float Uniform(double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+  std::mt19937 m_random{20261217};
+};
+
+RoundSlotDischarge DischargeOf(int mode) {
+  switch (mode) {
+    case 2: return RoundSlotDischarge::TwoSides;
+    case 3: return RoundSlotDischarge::Opposite;
+    case 4: return RoundSlotDischarge::Heating;
+    default: return RoundSlotDischarge::OneSide;
+  }
+}
+
+TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
+  Designs designs;
+  int legal = 0, jets = 0, throws = 0, levels = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const ProjectState s = designs.Next();
+    if (DuctResultsCheck(s)) continue;
+    ++legal;
+    SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.DuctDiffuser_Mode
+                                    << ", size " << s.DuctDiffuser_SizeIndex);
+    DuctOutlet o;
+    ASSERT_EQ(DuctOutletOf(s, DischargeOf(s.DuctDiffuser_Mode), o), kDuctFound);
+    if (const auto cooling = DuctCoolingJetsOf(s)) {
+      for (const auto& jet : {std::optional(cooling->first), cooling->second}) {
+        if (!jet) continue;
+        ++jets;
+        EXPECT_GE(jet->vH1, 0);
+        EXPECT_GE(jet->vH2, 0);
+        EXPECT_LE(jet->vH1, o.v0);
+        EXPECT_LE(jet->vH2, o.v0);
+      }
+    }
+    if (const auto heating = DuctHeatingThrowOf(s)) {
+      ++throws;
+      EXPECT_GE(heating->h1, 0);
+      EXPECT_LE(heating->h1, heating->h1max);
+    }
+    sound::BandValues lw{}, lp{};
+    float lwa = 0, lpa = 0;
+    int nr = 0;
+    if (Diffuser_Lp(s, lw, lwa, lp, lpa, nr, s.DuctDiffuser_X1, s.DuctDiffuser_X3,
+                    s.Room_OccupiedZoneHeight) == kDuctFound) {
+      ++levels;
+      const double diffusers = static_cast<double>(s.DuctDiffuser_nl) * s.DuctDiffuser_nb;
+      EXPECT_LE(lpa, lwa + 10 * std::log10(diffusers) + 3);
+    }
+  }
+  // The generator keeps to designs the tab takes, of every kind.
+  EXPECT_GT(legal, 1500);
+  EXPECT_GT(jets, 800);
+  EXPECT_GT(throws, 150);
+  EXPECT_GT(levels, 800);
+}
+
+}  // namespace
+}  // namespace mur5::round_slot

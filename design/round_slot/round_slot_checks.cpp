@@ -1,0 +1,95 @@
+#include "design/round_slot/round_slot_checks.h"
+
+#include "design/round_slot/round_slot_placement.h"
+#include "design/round_slot/round_slot_types.h"
+#include "design/project/plausible_ranges.h"
+#include "design/terminal/supply_temperature_check.h"
+
+namespace mur5 {
+namespace {
+
+constexpr double kMinMountHeight = 2.0;
+// The highest flow per metre of a round slot diffuser, l/s·m: a few times the product tables'
+// top.
+constexpr double kLargestFlowPerMetre = 2000;
+
+std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
+  return platform::InputCheckFailed(text, focus);
+}
+
+}  // namespace
+
+std::optional<std::string> DuctMountHeightMessage(float height) {
+  if (height < kMinMountHeight) return "Минимальная высота установки диффузора составляет 2.0м !";
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
+  if (!AtMost(s.DuctDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+    return Fails("Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !", "Edit86");
+  }
+  if (!FitsInRow(s.DuctDiffuser_nl, s.DuctDiffuser_Diameter, s.Room_Length)) {
+    return Fails(kTooManyTerminals, "Edit81");
+  }
+  if (!FitsInRow(s.DuctDiffuser_nb, s.DuctDiffuser_Length, s.Room_Width)) {
+    return Fails(kTooManyTerminals, "Edit82");
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
+  const int mode = s.DuctDiffuser_Mode;
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = SupplyTemperatureMissing(s, "Edit87")) return failed;
+  // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
+  // that no float holds exactly then compare equal.
+  const float room = s.Room_Temperature + 273.0f;
+  if (mode >= 0 && mode < kDuctHeatingMode && s.Supply_TemperatureK > room) {
+    return Fails(
+        "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+        "Edit87");
+  }
+  if (mode == kDuctHeatingMode && s.Supply_TemperatureK <= room) {
+    return Fails(
+        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
+        "Edit87");
+  }
+  // Every jet of the results is traced down to the allowed velocity: none above 0 would never
+  // end the trace.
+  if (!(s.Room_AllowedVelocity > 0)) {
+    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70");
+  }
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit70");
+  }
+  if (s.DuctDiffuser_Diameter == 0) return Fails("Определите диаметр воздуховода !", "Edit75");
+  struct Given {
+    bool zero;
+    const char* focus;
+  };
+  const Given placement[] = {
+      {s.DuctDiffuser_X1 == 0, "Edit77"},          {s.DuctDiffuser_X2 == 0, "Edit78"},
+      {s.DuctDiffuser_X3 == 0, "Edit79"},          {s.DuctDiffuser_X4 == 0, "Edit80"},
+      {s.DuctDiffuser_nl == 0, "Edit81"},          {s.DuctDiffuser_nb == 0, "Edit82"},
+      {s.DuctDiffuser_MountHeight == 0, "Edit85"},
+  };
+  for (const Given& g : placement) {
+    if (g.zero) return Fails("Выберите размещение !", g.focus);
+  }
+  if (auto failed = DuctRangeCheck(s)) return failed;
+  if (DuctDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (s.DuctDiffuser_MountHeight > s.Room_Height) {
+    return Fails("Высота установки диффузора превышает высоту помещения !", "Edit85");
+  }
+  if ((mode == 0 || mode == 1) && s.DuctDiffuser_nl != 1) {
+    return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
+  }
+  if (s.DuctDiffuser_Series != 0) return Fails("Выберите тип диффузора !", "ComboBox9");
+  if (!IsDuctSize(s.DuctDiffuser_SizeIndex)) {
+    return Fails("Выберите размер диффузора !", "ComboBox10");
+  }
+  if (!IsDuctMode(mode)) return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
+  return std::nullopt;
+}
+
+}  // namespace mur5

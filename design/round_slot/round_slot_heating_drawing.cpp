@@ -1,0 +1,108 @@
+#include "design/round_slot/round_slot_heating_drawing.h"
+
+#include <cmath>
+
+#include "design/round_slot/round_slot_outlet.h"
+#include "design/round_slot/round_slot_section_frame.h"
+#include "design/round_slot/round_slot_status.h"
+#include "design/section/plane_jet.h"
+
+namespace mur5::round_slot {
+namespace {
+
+constexpr double kStation = 0.025;                 // m between the stations of a contour
+constexpr double kStationsPerMetre = 40;
+constexpr double kInverse0937 = 1.0672358591248665;
+
+// The widest point a contour drew, and whether it passed the floor.
+struct Contour {
+  float widest = 0;  // C, m from the duct axis
+  float depth = 0;   // Jy, m below the duct axis
+  bool floor = false;
+};
+
+struct Jet {
+  DuctOutlet outlet;
+  float sideCore = 0;  // A = b' / 0.15, m
+  float core = 0;      // B = b / 0.15, m
+  double allowed = 0;
+};
+
+// One side's contour of the duct at (xc, zc); `side` is +1 to the right, −1 to the left.
+Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f, ProjectState& s,
+                     const Jet& jet, double xc, double zc, int side) {
+  platform::Canvas& canvas = t.canvas;
+  const double R = s.DuctDiffuser_Radius;
+  const double theta = s.DuctDiffuser_SpreadAngle;
+  const double sinT = std::sin(theta), cosT = std::cos(theta);
+  s.DuctDiffuser_JetX = static_cast<float>(R * sinT);
+  s.DuctDiffuser_JetY = static_cast<float>(R - R * cosT);
+  canvas.MoveTo(f.X(xc + side * static_cast<double>(s.DuctDiffuser_JetX)),
+                f.Y(zc - R + s.DuctDiffuser_JetY));
+  Contour c;
+  const long long first = static_cast<long long>(std::ceil(kStationsPerMetre * jet.core));
+  double u = jet.outlet.v0;
+  for (long long k = first; u >= jet.allowed && k - first < section::kMaxWalkSteps; ++k) {
+    const double x = static_cast<double>(k) * kStation;
+    u = section::WarmJetVelocity(jet.outlet.v0, jet.outlet.Ar, jet.sideCore, x);
+    if (!(u >= jet.allowed)) continue;
+    const double r = 0.1 * x * std::sqrt(std::log(u / jet.allowed) * kInverse0937);
+    s.DuctDiffuser_JetX = static_cast<float>(sinT * (R + x) + cosT * r);
+    s.DuctDiffuser_JetY = static_cast<float>(cosT * (R + x) - sinT * r);
+    if (s.DuctDiffuser_JetX > c.widest && zc - s.DuctDiffuser_JetY >= 0) {
+      canvas.LineTo(f.X(xc + side * static_cast<double>(s.DuctDiffuser_JetX)),
+                    f.Y(zc - s.DuctDiffuser_JetY));
+      c.widest = s.DuctDiffuser_JetX;
+      c.depth = s.DuctDiffuser_JetY;
+    }
+    if (s.DuctDiffuser_JetY > zc) c.floor = true;
+  }
+  if (c.floor) {
+    canvas.LineTo(f.X(xc + side * static_cast<double>(c.widest)), f.Y(0));
+    canvas.LineTo(f.X(xc), f.Y(0));
+  }
+  return c;
+}
+
+void DrawCap(platform::Canvas& canvas, const section::SectionFrame& f, const Contour& left,
+             double xc, double zc, double R, double hp) {
+  const double C = left.widest, Jy = left.depth;
+  canvas.Arc(f.X(xc - C), f.Y(zc - 2 * Jy + R + hp), f.X(xc + C), f.Y(zc - R - hp), f.X(xc - C),
+             f.Y(zc - Jy), f.X(xc + C), f.Y(zc - Jy));
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
+                                                               ProjectState& s) {
+  const auto drawn = DuctSectionFrame(target, s, DuctDrawing::HeatingVertical);
+  if (!drawn) return drawn.error();
+  Jet jet;
+  if (DuctOutletOf(s, RoundSlotDischarge::Heating, jet.outlet) != kDuctFound) return std::nullopt;
+  jet.allowed = s.Room_AllowedVelocity;
+  if (!(jet.allowed > 0)) return std::nullopt;
+  const int k = s.DuctDiffuser_SizeIndex;
+  // The side contours spread like the next smaller size; the smallest has none and keeps its own.
+  const float side = DuctHeatingSlotWidth(k > 0 ? k - 1 : k).value_or(jet.outlet.b);
+  jet.sideCore = section::WarmJetCoreLength(side);
+  jet.core = section::WarmJetCoreLength(jet.outlet.b);
+  float hp = 0;
+  const bool throws =
+      section::WarmJetThrow(jet.outlet.b, jet.outlet.v0, jet.outlet.Ar, jet.allowed, hp);
+
+  platform::Canvas& canvas = target.canvas;
+  canvas.pen = target.pens.warm;
+  const section::SectionFrame& f = drawn->frame;
+  const double R = s.DuctDiffuser_Radius;
+  for (int i = 0; i < drawn->ducts; ++i) {
+    const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +
+                                       i * static_cast<double>(s.DuctDiffuser_dl));
+    const double zc = s.DuctDiffuser_MountHeight;
+    TraceContour(target, f, s, jet, xc, zc, +1);
+    const Contour left = TraceContour(target, f, s, jet, xc, zc, -1);
+    if (!left.floor && throws && left.widest > 0) DrawCap(canvas, f, left, xc, zc, R, hp);
+  }
+  return std::nullopt;
+}
+
+}  // namespace mur5::round_slot

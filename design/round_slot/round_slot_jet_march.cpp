@@ -1,0 +1,26 @@
+#include "design/round_slot/round_slot_jet_march.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/section/jet_march.h"
+
+namespace mur5::round_slot {
+
+float DuctJetFirstDistance(const DuctOutlet& o) {
+  const auto m = static_cast<float>(static_cast<double>(o.b) / o.c);
+  return static_cast<float>(0.025 * std::ceil(m / 0.15));
+}
+
+void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p) {
+  const double alpha = kDuctDischargeAngle * static_cast<double>(section::kPi) / 180;
+  p.y = static_cast<float>(section::PlaneJetHeight(p.x, alpha, kDuctTrajectory, o.Ar, o.b));
+  const double dx = static_cast<double>(p.x) - p.xp;
+  const double dy = static_cast<double>(p.y) - p.yp;
+  p.s = static_cast<float>(p.s + std::sqrt(dx * dx + dy * dy));
+  // Within the core (s < b / c) the law gives more than the air leaves the slots with.
+  p.v = static_cast<float>(
+      std::min(static_cast<double>(o.v0), section::PlaneJetVelocity(1, o.v0, o.b, o.c, p.s)));
+}
+
+}  // namespace mur5::round_slot

@@ -1,0 +1,52 @@
+#pragma once
+// The cooling jet of a round slot diffuser in the room section: it leaves the underside of the
+// duct 10° below the horizontal and is marched in steps of 0.01 m of horizontal distance x
+// from the duct axis, with its height y above the outlet (negative below), its path length s
+// and its axis velocity v = v0 · √(b / (c · s)), at most v0. The velocity routines and the
+// cooling drawings run their own passes of this one march, so that a drawn jet and its printed
+// velocities belong together. Working values are 32-bit floats, formulas evaluated in double.
+
+#include "design/round_slot/round_slot_outlet.h"
+#include "design/section/plane_jet.h"
+
+namespace mur5::round_slot {
+
+inline constexpr double kDuctTrajectory = 0.04056;  // the cubic coefficient of every duct jet
+inline constexpr float kDuctDischargeAngle = -10;   // °, below the horizontal
+inline constexpr double kDuctMarchStep = 0.01;      // m
+
+struct DuctJetPoint {
+  float x = 0, y = 0;    // m from the duct axis, m above the outlet
+  float s = 0, v = 0;    // m of path, m/s
+  float xp = 0, yp = 0;  // the previous point (the outlet before the first step)
+};
+
+// The first distance, 0.025 · ⌈(b / c) / 0.15⌉ m.
+float DuctJetFirstDistance(const DuctOutlet& o);
+
+// The axis at the current x of `p`: y = x · tan α + 0.04056 · Ar · b · (x / (b · cos α))³,
+// s grown by the chord from the previous point, and v.
+void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p);
+
+// One pass: from the first distance with v = v0, while v ≥ stop, a step and then visit(point);
+// the point then becomes the previous one and x grows by 0.01 m. False when the jet is still
+// faster than `stop` after section::kMaxWalkSteps steps (only an absurd flow), so that a pass
+// always ends; a stop of 0 or less is refused the same way.
+template <class Visit>
+bool MarchDuctJet(const DuctOutlet& o, double stop, Visit&& visit) {
+  if (!(stop > 0)) return false;
+  DuctJetPoint p;
+  p.x = DuctJetFirstDistance(o);
+  p.v = o.v0;
+  for (int n = 0; p.v >= stop; ++n) {
+    if (n >= section::kMaxWalkSteps) return false;
+    DuctJetStep(o, p);
+    visit(static_cast<const DuctJetPoint&>(p));
+    p.xp = p.x;
+    p.yp = p.y;
+    p.x = static_cast<float>(p.x + kDuctMarchStep);
+  }
+  return true;
+}
+
+}  // namespace mur5::round_slot

@@ -1,0 +1,64 @@
+#include "design/round_slot/round_slot_placement.h"
+
+#include "design/terminal/terminal_flow.h"
+#include "platform/core/text.h"
+
+namespace mur5 {
+namespace {
+
+constexpr double kDuctClearance = 1.0;      // between neighbouring ducts, beyond a diameter
+constexpr double kDiffuserClearance = 0.2;  // between neighbouring diffusers, beyond a length
+
+constexpr TerminalAxisFields kDuctLength{
+    &ProjectState::DuctDiffuser_X1, &ProjectState::DuctDiffuser_X2, &ProjectState::DuctDiffuser_nl,
+    &ProjectState::DuctDiffuser_dl};
+constexpr TerminalAxisFields kDuctWidth{
+    &ProjectState::DuctDiffuser_X3, &ProjectState::DuctDiffuser_X4, &ProjectState::DuctDiffuser_nb,
+    &ProjectState::DuctDiffuser_db};
+
+}  // namespace
+
+TerminalAxis DuctLengthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctLength); }
+
+TerminalAxis DuctWidthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctWidth); }
+
+void StoreDuctLengthAxis(ProjectState& s, const TerminalAxis& axis) {
+  StoreTerminalAxis(s, kDuctLength, axis);
+}
+
+void StoreDuctWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+  StoreTerminalAxis(s, kDuctWidth, axis);
+}
+
+double DuctMinimumSpacing(const ProjectState& s) {
+  return static_cast<double>(s.DuctDiffuser_Diameter) + kDuctClearance;
+}
+
+double DuctDiffuserMinimumSpacing(const ProjectState& s) {
+  return static_cast<double>(s.DuctDiffuser_Length) + kDiffuserClearance;
+}
+
+platform::FailedCheck DuctMinimumSpacingMessage(double least, const char* focus) {
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между воздуховодами %1.1fм !", least), focus);
+}
+
+platform::FailedCheck DuctDiffuserMinimumSpacingMessage(double least, const char* focus) {
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между диффузорами %1.1fм !", least), focus);
+}
+
+const char* const kOneDuctQuestion =
+    "В программе Tarvo MUR предусмотрено размещение одного воздуховода. Нажмите OK, чобы "
+    "продолжить.";
+
+int DuctDiffuser_PlacementCheck(const ProjectState& s) {
+  return TerminalAxisCheck(s.Room_Length, DuctLengthAxis(s));
+}
+
+int DuctFlowPerMetre(ProjectState& s) {
+  return FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb, s.DuctDiffuser_Length,
+                      s.DuctDiffuser_FlowPerMetre);
+}
+
+}  // namespace mur5

@@ -1,0 +1,41 @@
+#include "design/round_slot/round_slot_pressure_drop.h"
+
+#include <optional>
+
+#include "design/round_slot/round_slot_status.h"
+#include "design/round_slot/round_slot_types.h"
+#include "design/lookup/table_lookup.h"
+
+namespace mur5::round_slot {
+namespace {
+
+constexpr double kPi = 3.1415927f;
+constexpr double kAirDensity = 1.2;  // kg/m³
+
+}  // namespace
+
+platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
+                                   const lookup::TableSource& tables) {
+  dpt = 0;
+  const float D = s.DuctDiffuser_Diameter;
+  const std::optional<lookup::Band> rows = lookup::FindHalfOpenBand(kDuctDiameters, D);
+  if (!rows) return kDuctOutside;
+  const int size = s.DuctDiffuser_SizeIndex;
+  if (s.DuctDiffuser_Series != 0 || !IsDuctSize(size) || !(s.DuctDiffuser_nl > 0)) {
+    return kDuctNoData;
+  }
+  lookup::TableLookup table(tables, "RTB13dpt", "RTB13_dpt");
+  const int fields[] = {size};
+  float zeta = 0;
+  auto read = lookup::ReadAtBand(table, *rows, D, fields, {&zeta, 1});
+  if (!read) return std::unexpected(read.error());
+  if (*read != lookup::KeyLookup::Found) return kDuctNoData;
+  const auto vd = static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 *
+                                     0.001 / kPi / D / D);
+  const auto dynamic =
+      static_cast<float>(static_cast<double>(zeta) * s.DuctDiffuser_Length / D * kAirDensity * vd);
+  dpt = static_cast<float>(static_cast<double>(vd) * dynamic * 0.5);
+  return kDuctFound;
+}
+
+}  // namespace mur5::round_slot

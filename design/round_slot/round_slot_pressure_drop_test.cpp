@@ -1,0 +1,94 @@
+// The pressure drop of the round slot diffusers on a fixture table whose loss values are easy
+// to interpolate by hand: ζ(row r, size i) = 1 + 0.1 r + 0.01 i.
+#include "design/round_slot/round_slot_pressure_drop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/round_slot/round_slot_status.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/fixture_files.h"
+
+namespace mur5::round_slot {
+namespace {
+
+class DuctPressureDropTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = platform::ProgramFolder();
+    platform::SetProgramFolder(m_dir.Path());
+    air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
+                                      {air_testing::RampTable("RTB13_dpt", 19, 14, 1, 0.1, 0.01)});
+  }
+  void TearDown() override { platform::SetProgramFolder(m_saved); }
+
+  air_testing::TempFolder m_dir;
+  std::string m_saved;
+};
+
+// 200 l/s through two ducts, 1.5 m of slots on each.
+ProjectState Design(float diameter, int size) {
+  ProjectState s;
+  s.Air_Flow = 200;
+  s.DuctDiffuser_nl = 2;
+  s.DuctDiffuser_Length = 1.5f;
+  s.DuctDiffuser_Diameter = diameter;
+  s.DuctDiffuser_SizeIndex = size;
+  return s;
+}
+
+TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
+  struct Case {
+    int line;
+    float diameter;
+    int size;
+    int status;
+    double zeta;  // from the ramp
+  } cases[] = {
+      {__LINE__, 0.15f, 0, kDuctFound, 1.0},               // row 0
+      {__LINE__, 0.15f, 13, kDuctFound, 1.13},             // its last field
+      {__LINE__, 0.2f, 5, kDuctFound, 1.35},               // row 3
+      {__LINE__, 0.21f, 0, kDuctFound, 1.3 + 0.1 / 2.4},   // 0.01 m into the 0.024 m class
+      {__LINE__, 0.315f, 0, kDuctFound, 1.8},              // on a class boundary: row 8
+      {__LINE__, 0.9f, 0, kDuctFound, 2.8},                // the last class closed: row 18
+      {__LINE__, 0.9001f, 0, kDuctOutside, 0},
+      {__LINE__, 0.1499f, 0, kDuctOutside, 0},
+      {__LINE__, 0.3f, 14, kDuctNoData, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    float dpt = 9;
+    const auto status = Diffuser_dpt(Design(c.diameter, c.size), dpt);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, c.status);
+    // dpt = 0.6 · vd² · ζ · L / D with vd = 100 l/s · 0.004 / π / D².
+    const double vd = 0.4 / M_PI / c.diameter / c.diameter;
+    EXPECT_NEAR(dpt, 0.6 * vd * vd * c.zeta * 1.5 / c.diameter, 2e-4 * (1 + dpt));
+  }
+}
+
+TEST_F(DuctPressureDropTest, DesignsWithoutDataAndAMissingTable) {
+  float dpt = 9;
+  ProjectState s = Design(0.3f, 0);
+  s.DuctDiffuser_nl = 0;  // no duct to share the flow
+  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kDuctNoData);
+  EXPECT_EQ(dpt, 0);
+  s = Design(0.3f, 0);
+  s.DuctDiffuser_Series = 1;
+  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kDuctNoData);
+  // A table of 18 rows has no row after the class 0.8 … 0.9 m.
+  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
+                                    {air_testing::RampTable("RTB13_dpt", 18, 14, 1, 0.1, 0.01)});
+  EXPECT_EQ(Diffuser_dpt(Design(0.85f, 0), dpt).value(), kDuctNoData);
+  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
+                                    {air_testing::RampTable("other", 19, 14, 1, 0.1, 0.01)});
+  const auto missing = Diffuser_dpt(Design(0.3f, 0), dpt);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().table, "RTB13_dpt");
+  EXPECT_NE(missing.error().file.find("RTB13dpt.sqlite"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mur5::round_slot

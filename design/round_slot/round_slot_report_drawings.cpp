@@ -1,0 +1,48 @@
+#include "design/round_slot/round_slot_report_drawings.h"
+
+#include "design/round_slot/round_slot_plan.h"
+#include "design/round_slot/round_slot_section.h"
+#include "design/round_slot/round_slot_types.h"
+#include "design/report/report_blocks.h"
+
+namespace mur5::round_slot {
+
+constexpr int kPagePen = 3;
+
+section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing) {
+  const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
+  section::SectionTarget target{page.Canvas(), PrintedDuctSectionStyle(page, pairs),
+                                section::PensOfWidth(kPagePen)};
+  if (drawing == DuctDrawing::CoolingTwo) target.style.zoneLabelDy = -0.01 * page.Width();
+  if (drawing == DuctDrawing::CoolingAlternate) {
+    const int width = page.Canvas().pen.width;
+    target.style.outlinePen.width = target.style.gridPen.width = width;
+    target.style.zonePen.width = width;
+    target.pens = section::PensOfWidth(width);
+  }
+  return target;
+}
+
+void DrawPrintedDuctSection(ReportPage& page, ProjectState& s) {
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) return;
+  const auto drawing = static_cast<DuctDrawing>(s.DuctDiffuser_Mode);
+  page.Canvas().font.color = platform::colors::Black;
+  page.SetFontHeight(kReportNumberFont);
+  section::SectionTarget target = PrintedDuctTarget(page, drawing);
+  // A room the frame refuses leaves the page without a section; the window says why.
+  DrawDuctSection(target, s, drawing);
+}
+
+void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
+  static constexpr const char* kHeading = "Размещение диффузоров :";
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+    ReportHeading(page, 0.09, 0.47, kHeading);
+    return;
+  }
+  const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
+                                              PrintedSlotPlanStyle(true));
+  DrawDuctPlanDucts(page.Canvas(), frame, s,
+                    {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
+}
+
+}  // namespace mur5::round_slot

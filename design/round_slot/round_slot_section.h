@@ -1,0 +1,27 @@
+#pragma once
+// Which section picture a round slot diffuser design gets, and drawing it: the temperature case
+// first (the supply not warmer than the room cools), then the discharge mode.
+
+#include <optional>
+
+#include "design/round_slot/round_slot_section_frame.h"
+#include "design/project/project_state.h"
+#include "design/section/section_target.h"
+#include "platform/core/failed_check.h"
+
+namespace mur5::round_slot {
+
+// True when the supply air is not warmer than the room: Room_Temperature + 273, held as a
+// 32-bit float, at or above Supply_TemperatureK (equal temperatures cool).
+bool IsDuctCoolingCase(const ProjectState& s);
+
+// The picture of the design: cooling draws modes 0 to 3, heating mode 4; nothing for a mode
+// that does not fit its temperature case or lies outside 0..4.
+std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s);
+
+// Draws `drawing` on the target (duct_cooling_drawing.h, duct_heating_drawing.h); the message
+// of a room that cannot be drawn.
+std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
+                                                     ProjectState& s, DuctDrawing drawing);
+
+}  // namespace mur5::round_slot

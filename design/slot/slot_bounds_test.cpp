@@ -1,0 +1,132 @@
+// Plain physical bounds over random ordinary designs that the tab's own check lets through
+// (rooms 2 to 60 m, supply within 10 K of the room), with the fixture tables of every series
+// and slot count they hold: no jet in the room is faster than the fastest outlet rule gives
+// (one slot's veff), no temperature difference larger than the outlet's or of the other sign,
+// a warm jet no deeper than it can come to rest, no negative pressure drop, and the room level
+// no louder than the diffusers radiate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <variant>
+
+#include "design/project/wording.h"
+#include "design/slot/slot_checks.h"
+#include "design/slot/slot_outlet.h"
+#include "design/slot/slot_results.h"
+#include "design/slot/slot_status.h"
+#include "design/slot/slot_test_fixture.h"
+
+namespace mur5 {
+namespace {
+
+class Designs {
+ public:
+  ProjectState Next() {
+    ProjectState s;
+    s.Room_Length = Uniform(2, 60);
+    s.Room_Width = Uniform(2, 60);
+    s.Room_Height = Uniform(2.5, 6);
+    s.Room_OccupiedZoneHeight = Uniform(1, 2);
+    s.Room_Temperature = Uniform(18, 26);
+    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
+    s.Room_AllowedSoundLevel = 35;
+    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    s.Air_Flow = 100;
+    s.Air_RatePerArea = 1;
+    s.SlotDiffuser_Mode = Pick(0, 8);
+    const bool heating = s.SlotDiffuser_Mode >= 4 && s.SlotDiffuser_Mode <= 7;
+    const double dT = Uniform(0.5, 10);
+    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    // The series and slot counts the fixture has every table of: RO-13 with one or two slots
+    // (two in mode 5), VE-15.
+    const int kind = s.SlotDiffuser_Mode == 5 ? 1 : Pick(0, 2);
+    s.SlotDiffuser_Type = kind < 2 ? 0 : 2;
+    s.SlotDiffuser_SlotCountIndex = kind == 1 ? 1 : 0;
+    s.SlotDiffuser_FlowPerMetre = Uniform(10, 100);
+    s.SlotDiffuser_Length = Uniform(0.5, 3);
+    s.SlotDiffuser_Opening = 100;
+    s.SlotDiffuser_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.05);
+    // Along the length for the ceiling modes, along the width for the wall modes.
+    s.SlotDiffuser_nl = Pick(1, 2);
+    s.SlotDiffuser_dl = Uniform(1, 8);
+    s.SlotDiffuser_X1 = Uniform(0.3, s.Room_Length / 2);
+    s.SlotDiffuser_X2 = static_cast<float>(s.Room_Length - s.SlotDiffuser_X1 -
+                                           (s.SlotDiffuser_nl - 1.0) * s.SlotDiffuser_dl);
+    s.SlotDiffuser_nb = Pick(1, 2);
+    s.SlotDiffuser_db = Uniform(0.5, 4);
+    const double row = s.SlotDiffuser_nb * static_cast<double>(s.SlotDiffuser_Length) +
+                       (s.SlotDiffuser_nb - 1) * static_cast<double>(s.SlotDiffuser_db);
+    s.SlotDiffuser_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row));
+    s.SlotDiffuser_X4 = static_cast<float>(s.Room_Width - s.SlotDiffuser_X3 - row);
+    return s;
+  }
+
+ private:
+  float Uniform(double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+  std::mt19937 m_random{20261217};
+};
+
+class SlotBoundsTest : public SlotTablesTest {};
+
+TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
+  Designs designs;
+  int legal = 0, velocities = 0, ratios = 0, throws = 0, levels = 0;
+  for (int n = 0; n < 3000; ++n) {
+    ProjectState s = designs.Next();
+    if (SlotResultsCheck(s)) continue;
+    ++legal;
+    SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.SlotDiffuser_Mode
+                                    << ", type " << s.SlotDiffuser_Type << ", slots "
+                                    << s.SlotDiffuser_SlotCountIndex + 1);
+    ProjectState one = s;
+    one.SlotDiffuser_SlotCountIndex = 0;
+    SlotOutlet fastest;
+    ASSERT_EQ(SlotOutletOf(one, OutletRule::Ceiling, fastest), kSlotFound);
+    auto results = ComputeSlotResults(s);
+    ASSERT_TRUE(results) << mur5::DescribeError(results.error());
+    const SlotResults& r = *results;
+    for (const SlotReading& reading : r.readings) {
+      if (const auto* v = std::get_if<SlotVelocity>(&reading)) {
+        ++velocities;
+        EXPECT_GE(v->v, 0) << static_cast<int>(v->place);
+        EXPECT_LE(v->v, fastest.veff) << static_cast<int>(v->place);
+      } else if (const auto* q = std::get_if<SlotRatio>(&reading)) {
+        ++ratios;
+        EXPECT_GE(q->ratio, 0) << static_cast<int>(q->path);
+        EXPECT_LE(q->ratio, 1) << static_cast<int>(q->path);
+        EXPECT_LE(std::fabs(q->dtL), std::fabs(r.dtz) * 1.0001) << static_cast<int>(q->path);
+        EXPECT_FALSE(q->dtL * r.dtz < 0) << static_cast<int>(q->path);
+      }
+    }
+    if (r.heating) {
+      ++throws;
+      EXPECT_GE(r.heating->h1, 0);
+      EXPECT_LE(r.heating->h1, r.heating->h1max);
+    }
+    if (r.dpt) {
+      EXPECT_GE(*r.dpt, 0);
+    }
+    if (r.sound && !r.sound->listenerAtSource) {
+      ++levels;
+      // Each diffuser radiates as pieces of at most 2 m.
+      const double pieces = s.SlotDiffuser_nl * s.SlotDiffuser_nb *
+                            std::ceil(std::max(1.0, s.SlotDiffuser_Length / 2.0));
+      EXPECT_LE(r.sound->room.lpa, r.sound->lwa + 10 * std::log10(pieces) + 3);
+    }
+  }
+  // The generator keeps to designs the tab takes, of every kind.
+  EXPECT_GT(legal, 1000);
+  EXPECT_GT(velocities, 500);
+  EXPECT_GT(ratios, 500);
+  EXPECT_GT(throws, 200);
+  EXPECT_GT(levels, 300);
+}
+
+}  // namespace
+}  // namespace mur5
