@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "design/project/project_state.h"
 #include "platform/core/error.h"
 
 namespace sample_data {
@@ -15,7 +16,7 @@ platform::Result<void> WriteSilencerTables(const std::string& folder);
 platform::Result<void> WriteGrillePictures(const std::string& folder);
 platform::Result<void> WriteDiffuserPictures(const std::string& folder);
 platform::Result<void> WriteSlotPictures(const std::string& folder);
-platform::Result<void> WriteDuctPictures(const std::string& folder);
+platform::Result<void> WriteRoundSlotPictures(const std::string& folder);
 platform::Result<void> WriteJetTypePictures(const std::string& folder);
 platform::Result<void> WriteGrilleTables(const std::string& folder);
 platform::Result<void> WriteCriteriaTables(const std::string& folder);
@@ -23,6 +24,13 @@ platform::Result<void> WriteSwirlTables(const std::string& folder);
 platform::Result<void> WriteCeilingSoundTables(const std::string& folder);
 platform::Result<void> WriteVarDiffuserTables(const std::string& folder);
 platform::Result<void> WriteSlotTables(const std::string& folder);
-platform::Result<void> WriteDuctTables(const std::string& folder);
+platform::Result<void> WriteRoundSlotTables(const std::string& folder);
+// After the silencer tables: the sample projects of both programs (sample_projects.cpp), each
+// only where no file of its name is yet.
+platform::Result<void> WriteSampleProjects(const std::string& folder);
+
+// The sample design project as the design form holds it once shown (the grille's size data
+// derived from its size).
+mur5::ProjectState SampleDesignProject();
 
 }  // namespace sample_data

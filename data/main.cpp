@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                        sample_data::WriteNozzlePictures,
                        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
                        sample_data::WriteDiffuserPictures,
-                       sample_data::WriteSlotPictures, sample_data::WriteDuctPictures,
+                       sample_data::WriteSlotPictures, sample_data::WriteRoundSlotPictures,
                        sample_data::WriteJetTypePictures,
                        sample_data::WriteGrilleTables,
                        sample_data::WriteCriteriaTables,
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
                        sample_data::WriteCeilingSoundTables,
                        sample_data::WriteVarDiffuserTables,
                        sample_data::WriteSlotTables,
-                       sample_data::WriteDuctTables}) {
+                       sample_data::WriteRoundSlotTables,
+                       sample_data::WriteSampleProjects}) {
     if (auto done = write(folder); !done) {
       std::fprintf(stderr, "sample_data: %s\n", done.error().message.c_str());
       return 1;

@@ -36,7 +36,7 @@ void DrawDuctDiffuser(QPainter& p) {
 
 }  // namespace
 
-platform::Result<void> WriteDuctPictures(const std::string& folder) {
+platform::Result<void> WriteRoundSlotPictures(const std::string& folder) {
   return WriteBitmap(folder, "Graphic25.bmp", kWidth, kHeight, DrawDuctDiffuser);
 }
 

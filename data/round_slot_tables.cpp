@@ -37,7 +37,7 @@ TableData PressureLossTable() {
 
 }  // namespace
 
-platform::Result<void> WriteDuctTables(const std::string& folder) {
+platform::Result<void> WriteRoundSlotTables(const std::string& folder) {
   return WriteDatabase(folder, "RTB13dpt", {PressureLossTable()});
 }
 

@@ -223,8 +223,7 @@ std::vector<Field> SlotFields() {
         &ProjectState::SlotDiffuser_Length, &ProjectState::SlotDiffuser_dl,
         &ProjectState::SlotDiffuser_db, &ProjectState::SlotDiffuser_X1,
         &ProjectState::SlotDiffuser_X2, &ProjectState::SlotDiffuser_X3,
-        &ProjectState::SlotDiffuser_X4, &ProjectState::SlotDiffuser_MountHeight,
-        &ProjectState::SlotDiffuser_JetAngle}) {
+        &ProjectState::SlotDiffuser_X4, &ProjectState::SlotDiffuser_MountHeight}) {
     f.push_back({m, nullptr});
   }
   for (int ProjectState::*m :
@@ -238,6 +237,7 @@ std::vector<Field> SlotFields() {
 
 void RunSlot(ProjectState& s) {
   if (Refused(mur5::SlotResultsCheck(s))) return;
+  s.SlotDiffuser_JetAngle = 0;  // as "Вычислить" opens the window
   Timed("slot section", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ProjectState drawn = s;
@@ -306,8 +306,7 @@ std::vector<Field> RoundSlotFields() {
         &ProjectState::DuctDiffuser_Diameter, &ProjectState::DuctDiffuser_X1,
         &ProjectState::DuctDiffuser_X2, &ProjectState::DuctDiffuser_X3,
         &ProjectState::DuctDiffuser_X4, &ProjectState::DuctDiffuser_dl,
-        &ProjectState::DuctDiffuser_db, &ProjectState::DuctDiffuser_MountHeight,
-        &ProjectState::DuctDiffuser_Angle}) {
+        &ProjectState::DuctDiffuser_db, &ProjectState::DuctDiffuser_MountHeight}) {
     f.push_back({m, nullptr});
   }
   for (int ProjectState::*m :
@@ -320,6 +319,7 @@ std::vector<Field> RoundSlotFields() {
 
 void RunRoundSlot(ProjectState& s) {
   if (Refused(mur5::DuctResultsCheck(s))) return;
+  s.DuctDiffuser_Angle = 0;  // as "Вычислить" opens the window
   Timed("round slot section", [&] {
     const auto drawing = mur5::round_slot::DuctSectionOf(s);
     if (!drawing) return;

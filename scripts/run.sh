@@ -23,11 +23,15 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --target "$program" sample_data_files | { grep -v '^ninja: no work to do' || true; }
 
-executable="$build_dir/bin/$program"
+# The program starts in its own folder, as it was installed to run: the silencer program keeps
+# its list of chosen silencers (project.nal, the sample list among the sample data) in the
+# working folder, and the sample projects lie beside it.
+executable="$PWD/$build_dir/bin/$program"
+auth="$PWD/$build_dir/xauthority"
+cd "$build_dir/bin"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$executable"
 fi
-auth="$PWD/$build_dir/xauthority"
 exec xvfb-run -a -f "$auth" -s "-screen 0 1600x1000x24" bash -c '
   echo "No display: $1 runs under a virtual display (xvfb-run) on $DISPLAY; Ctrl+C stops it;" \
        "screenshot: DISPLAY=$DISPLAY XAUTHORITY=$2 xwd -root -silent | xwdtopnm -quiet | pnmtopng > shot.png"

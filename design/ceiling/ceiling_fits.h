@@ -14,7 +14,8 @@ namespace mur5::ceiling {
 // vH1, m/s: the velocity between two diffusers at H1 = Room_Height − Room_OccupiedZoneHeight
 // below the ceiling: u + vx(dl / 2) · sqrt((2.83 · sqrt(H1 · K / 0.1) − 1) · |Ar · τ| / K),
 // τ = Diffuser_tq(dl / 2) and u the depth-decay value at H1 (RA-5: of the size's flow fit
-// with Diffuser_dl and Diffuser_db; RE-1, DA-1: of w = vx(dl / 2)).
+// with Diffuser_dl and Diffuser_db; RE-1, DA-1: of w = vx(dl / 2)); no more than the outlet
+// velocity v_out (ceiling_jet.h), which the fits exceed at small flows.
 // Statuses: RA-5 kCeilingOutOfRange for a flow outside the fit's range or dl / 2 below 0.1 m
 // (no temperature ratio); kCeilingNoJet for dl / 2 ≤ r0 or H1 too small for the buoyant term
 // (ceiling_jet.h); kCeilingUnknownProduct for a size the series lacks.
@@ -22,7 +23,8 @@ int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1
 
 // vL, m/s: the jet that runs X = L − y (m) along the ceiling to a wall and falls y (m) down
 // it: vx(L) + vx(X) · sqrt((2.83 · sqrt(y · K / Lr) − 1) · |Ar · τ| / K), τ = Diffuser_tq(X).
-// The callers pass X, the distance to the nearer side wall, as L = X + y. Statuses as
+// No more than v_out, as vH1. The callers pass X, the distance to the nearer side wall, as
+// L = X + y. Statuses as
 // Diffuser_Cooling_vH1 (no flow range): kCeilingNoJet for X ≤ r0 or y too small.
 int Diffuser_Cooling_vL(const ProjectState& s, CeilingSeries series, float& vL, float L, float y);
 

@@ -57,6 +57,23 @@ TEST(CeilingFitsTest, WorkedExamples) {
   }
 }
 
+// At a small flow the fits give more than the air leaving the diffuser (the register curves
+// hold their 0.2 m/s value below it): DA-1 /4 of the worked example at 4 l/s leaves at
+// 0.091 m/s, where the fit gives vH1 = 0.117 m/s; vH1 is held at the outlet's, and the wall jet
+// stays below it.
+TEST(CeilingFitsTest, NoVelocityAboveTheOutletsAtASmallFlow) {
+  ProjectState s = WorkedExample(CeilingSeries::DA1);
+  s.Diffuser_FlowPerDiffuser = 4;
+  const float vOut = static_cast<float>(2.2727273 * 0.04);
+  float vH1 = kUnwritten, edge = kUnwritten, floor = kUnwritten;
+  ASSERT_EQ(Diffuser_Cooling_vH1(s, CeilingSeries::DA1, vH1), kCeilingValueFound);
+  ASSERT_EQ(Diffuser_Cooling_vL(s, CeilingSeries::DA1, edge, 2.7f, 1.2f), kCeilingValueFound);
+  ASSERT_EQ(Diffuser_Cooling_vL(s, CeilingSeries::DA1, floor, 4.5f, 3), kCeilingValueFound);
+  EXPECT_NEAR(vH1, vOut, 1e-6);
+  EXPECT_LE(edge, vOut);
+  EXPECT_LE(floor, vOut);
+}
+
 // Where a formula has no value the routine says so and writes nothing: a flow outside the
 // RA-5's fit, a jet evaluated at or inside its origin radius, a depth too small for the
 // buoyant term, no flow, a size the series lacks.

@@ -56,6 +56,16 @@ class CeilingSoundTest : public ::testing::Test {
     return Diffuser_Lp(s, series, out, s.Diffuser_X1, s.Diffuser_X3, s.Room_OccupiedZoneHeight);
   }
 
+  // The fixture's room with one diffuser of the size, box (or register) and flow.
+  ProjectState Design(int size, int boxOrRegister, float q) const {
+    ProjectState s = m_state;
+    s.Diffuser_SizeIndex = size;
+    s.Diffuser_ConnectionBox = boxOrRegister;
+    s.Diffuser_Register = boxOrRegister;
+    s.Diffuser_FlowPerDiffuser = q;
+    return s;
+  }
+
   air_testing::TempFolder m_dir;
   std::string m_savedFolder;
   ProjectState m_state;
@@ -95,11 +105,7 @@ TEST_F(CeilingSoundTest, BaseLevelPlusSpectrumPerSeries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ProjectState s = m_state;
-    s.Diffuser_SizeIndex = c.size;
-    s.Diffuser_ConnectionBox = c.boxOrRegister;
-    s.Diffuser_Register = c.boxOrRegister;
-    s.Diffuser_FlowPerDiffuser = c.q;
+    ProjectState s = Design(c.size, c.boxOrRegister, c.q);
     s.Diffuser_Opening = c.opening;
     s.Criteria_SoundIncrease = c.increase;
     DiffuserSound out;
@@ -291,11 +297,7 @@ TEST_F(CeilingSoundTest, FaceVelocitiesOutsideTheSoundGridGiveNoSound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ProjectState s = m_state;
-    s.Diffuser_SizeIndex = c.size;
-    s.Diffuser_ConnectionBox = c.boxOrRegister;
-    s.Diffuser_Register = c.boxOrRegister;
-    s.Diffuser_FlowPerDiffuser = c.q;
+    ProjectState s = Design(c.size, c.boxOrRegister, c.q);
     DiffuserSound out;
     out.lwa = -1;
     auto status = Sound(s, c.series, out);

@@ -12,6 +12,7 @@
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
@@ -19,21 +20,13 @@
 namespace mur5 {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
-    s.Room_Length = Uniform(2, 60);
-    s.Room_Width = Uniform(2, 60);
-    s.Room_Height = Uniform(2.5, 6);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s, {});
     const bool heating = Pick(0, 1) == 1;
-    const double dT = Uniform(0.5, 10);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    random_designs::DrawSupply(*this, s, heating);
     s.Grille_Type = 0;
     s.Grille_JetAngle = heating ? -Uniform(0, 30) : Uniform(0, 30);
     s.Grille_SupplyMode = Pick(0, 1);
@@ -52,14 +45,6 @@ class Designs {
     s.Grille_X4 = static_cast<float>(s.Room_Width - s.Grille_X3 - row);
     return s;
   }
-
- private:
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 class GrilleBoundsTest : public ::testing::Test {
@@ -82,10 +67,10 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     const ProjectState s = designs.Next();
     if (GrilleResultsCheck(s)) continue;
     ++legal;
-    SCOPED_TRACE(testing::Message() << "design " << n << ", dT "
-                                    << s.Supply_TemperatureK - 273 - s.Room_Temperature
-                                    << ", mode " << s.Grille_SupplyMode << ", angle "
-                                    << s.Grille_JetAngle << ", mounted " << s.Grille_MountHeight);
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", dT " << s.Supply_TemperatureK - 273 - s.Room_Temperature
+                 << ", mode " << s.Grille_SupplyMode << ", angle " << s.Grille_JetAngle
+                 << ", mounted " << s.Grille_MountHeight);
     auto results = ComputeGrilleResults(s);
     ASSERT_TRUE(results) << mur5::DescribeError(results.error());
     const GrilleResults& r = *results;
@@ -102,7 +87,7 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (r.levelStatus == 0 && r.powerStatus == 0) {
       ++levels;
       const double grilles = s.Grille_nb * (s.Grille_SupplyMode == 1 ? 2.0 : 1.0);
-      EXPECT_LE(r.lpa, r.lwa + 10 * std::log10(grilles) + 3);
+      EXPECT_LE(r.lpa, random_designs::LoudestRoomLevel(r.lwa, grilles));
     }
   }
   // The generator keeps to designs the tab takes, of every kind.

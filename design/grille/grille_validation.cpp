@@ -17,12 +17,21 @@ namespace {
 // kilometres out before their velocity falls to the room's.
 constexpr double kFastestGrilleOutlet = 50;
 
-// The message of a failed check; the results' checks move no focus.
-std::optional<platform::FailedCheck> Fails(const char* text) {
-  return platform::InputCheckFailed(text, "");
-}
+using platform::Fails;  // the results' checks move no focus
 
 }  // namespace
+
+std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s) {
+  if (!IsGrilleType(s.Grille_Type)) return Fails("Выберите тип решетки !");
+  const auto sizes = static_cast<int>(GrilleSizeLabels(s.Grille_Type).size());
+  if (s.Grille_SizeIndex < 0 || s.Grille_SizeIndex >= sizes) {
+    return Fails("Выберите размер решетки !");
+  }
+  if (s.Grille_SupplyMode != 0 && s.Grille_SupplyMode != 1) {
+    return Fails("Выберите способ раздачи воздуха !");
+  }
+  return std::nullopt;
+}
 
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;

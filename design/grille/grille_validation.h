@@ -20,4 +20,9 @@ namespace mur5 {
 // 0.1 m between the grilles' top edge and the ceiling. Nothing when all pass.
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s);
 
+// The grille's choices as a project file brings them: a type of the catalogue ("Выберите тип
+// решетки !"), a size of its list ("Выберите размер решетки !") and a supply mode of the two
+// ("Выберите способ раздачи воздуха !"), the first outside its list; nothing when all are in.
+std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s);
+
 }  // namespace mur5

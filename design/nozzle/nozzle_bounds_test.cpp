@@ -17,27 +17,20 @@
 #include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall/wall_nozzle_results_text.h"
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
 
 namespace mur5::nozzle {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
-    s.Room_Length = Uniform(2, 60);
-    s.Room_Width = Uniform(2, 60);
-    s.Room_Height = Uniform(2.5, 8);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s, {.maxHeight = 8});
     const bool heating = Pick(0, 1) == 1;
-    const double dT = Uniform(0.5, 10);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    random_designs::DrawSupply(*this, s, heating);
     s.Nozzle_Mode = Pick(kNozzleOneWall, kNozzleTwoDucts);
     const bool wall = s.Nozzle_Mode <= kNozzleOppositeWalls;
     s.Nozzle_JetAngle = wall ? (heating ? Uniform(-30, 10) : Uniform(-10, 30)) : Uniform(-30, 30);
@@ -60,14 +53,6 @@ class Designs {
     s.Nozzle_X2 = static_cast<float>(s.Room_Length - s.Nozzle_X1 - gap);
     return s;
   }
-
- private:
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 class NozzleBoundsTest : public ::testing::Test {
@@ -91,9 +76,12 @@ NozzleWindow WindowOf(int mode) {
 // The velocities of the window's routine; 1 without values.
 int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   switch (WindowOf(s.Nozzle_Mode)) {
-    case NozzleWindow::Wall: return WallJetVelocities(s, vH1, vH2);
-    case NozzleWindow::Duct: return DuctJetVelocities(s, vH1, vH2);
-    case NozzleWindow::Ceiling: break;
+    case NozzleWindow::Wall:
+      return WallJetVelocities(s, vH1, vH2);
+    case NozzleWindow::Duct:
+      return DuctJetVelocities(s, vH1, vH2);
+    case NozzleWindow::Ceiling:
+      break;
   }
   // Every cold ceiling jet as if it landed, so that its velocities are checked too.
   NozzleJetCases landed{};
@@ -131,7 +119,7 @@ TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     if (data->power && data->room && sources) {
       ++levels;
       const double nozzles = static_cast<double>(sources->size());
-      EXPECT_LE(data->room->lpa, data->power->lwa + 10 * std::log10(nozzles) + 3);
+      EXPECT_LE(data->room->lpa, random_designs::LoudestRoomLevel(data->power->lwa, nozzles));
     }
   }
   // The generator keeps to designs the tab takes, of every kind.

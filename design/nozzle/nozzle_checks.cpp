@@ -12,9 +12,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 constexpr double kMaxTemperatureDifference = 15;
 constexpr double kMinVelocity = 0.1;
@@ -63,7 +61,8 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
   const bool heating = TemperatureDifference(s) > 0;
-  const double angle = s.Nozzle_JetAngle;
+  // An angle that is not a number (from a file) lies outside every range.
+  const double angle = std::isnan(s.Nozzle_JetAngle) ? 1000.0 : s.Nozzle_JetAngle;
   if (IsWallMode(s.Nozzle_Mode)) {
     if (!heating && (angle < kWallCoolingMin || angle > kWallCoolingMax)) {
       return Fails("Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
@@ -127,7 +126,10 @@ platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter) {
 }
 
 std::optional<std::string> InstallAngleMessage(float angle) {
-  if (angle < -kMaxInstallAngle) return "Минимальное значение для угла установки -30° !";
+  // An angle that is not a number (from a file) lies outside the range.
+  if (std::isnan(angle) || angle < -kMaxInstallAngle) {
+    return "Минимальное значение для угла установки -30° !";
+  }
   if (angle > kMaxInstallAngle) return "Максимальное значение угла установки 30° !";
   return std::nullopt;
 }
@@ -166,16 +168,53 @@ std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s) {
 }
 
 std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(message->c_str(), "Edit101");
+  }
+  // The mounting height as its edit holds it (a refused height stays stored).
+  const std::vector<std::string> height = MountHeightMessages(s);
+  if (!height.empty() || !std::isfinite(s.Nozzle_MountHeight)) {
+    return Fails(height.empty() ? "Минимальное значение высоты для установки 2.0м !"
+                                : height.front().c_str(),
+                 "Edit113");
+  }
+  if (auto failed = PlacementRangeCheck({s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3, s.Nozzle_X4,
+                                         s.Nozzle_db, s.Nozzle_DuctGap, s.Nozzle_MountHeight})) {
+    return failed;
+  }
+  // The ducts' installation angle as its edit holds it (a refused angle stays stored).
+  if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts) {
+    if (auto message = InstallAngleMessage(s.Nozzle_InstallAngle)) {
+      return Fails(message->c_str(), "Edit28");
+    }
+  }
   // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
   // that the texts and reports, which draw no picture first, never march a faster jet.
   const int fastest = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ceiling ? 35 : 30;
   if (auto failed = NozzleOutletVelocityCheck(s, false, fastest)) return failed;
+  // A flow per nozzle below 0 (from a negative air flow) blows no jet.
+  if (!std::isgreaterequal(static_cast<double>(s.Nozzle_FlowPerNozzle), 0.0)) {
+    return Fails("Определите расход воздуха через сопло !", "");
+  }
   const float along = std::fmax(s.Room_Length, s.Room_Width);
   if (!FitsInRow(s.Nozzle_nb, s.Nozzle_OutletDiameter, along)) {
     return Fails(kTooManyTerminals, "Edit111");
   }
   return std::nullopt;
 }
+
+namespace {
+
+std::optional<platform::FailedCheck> NozzleTypeAndSizeCheck(const ProjectState& s) {
+  if (!IsNozzleType(s.Nozzle_Type)) return Fails("Выберите тип сопла !", "ComboBox13");
+  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
+    return Fails("Выберите размер сопла !", "ComboBox14");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;
@@ -195,11 +234,16 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
     if (auto failed = DuctDiameterCheck(s)) return failed;
   }
   // The results read the outlet data of the type and size.
-  if (!IsNozzleType(s.Nozzle_Type)) return Fails("Выберите тип сопла !", "ComboBox13");
-  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) {
-    return Fails("Выберите размер сопла !", "ComboBox14");
-  }
+  if (auto failed = NozzleTypeAndSizeCheck(s)) return failed;
   return NozzleRangeCheck(s);
+}
+
+std::optional<platform::FailedCheck> NozzleChoiceCheck(const ProjectState& s) {
+  if (auto failed = NozzleTypeAndSizeCheck(s)) return failed;
+  if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::None) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox15");
+  }
+  return std::nullopt;
 }
 
 std::optional<platform::FailedCheck> ParallelJetsNotice(const ProjectState& s) {

@@ -20,7 +20,8 @@ extern const char* const kOneNozzleCaption;
 // the count (Edit111).
 platform::FailedCheck NozzleMinimumSpacingMessage(float outletDiameter);
 
-// The message of an installation angle on the duct outside −30° .. 30°; nothing inside.
+// The message of an installation angle on the duct outside −30° .. 30° (or not a number);
+// nothing inside.
 std::optional<std::string> InstallAngleMessage(float angle);
 
 // The message of a plan distance below 0.1 m (`lower`: X3, else X4); nothing otherwise.
@@ -39,7 +40,12 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s);
 // the smallest duct of the nozzle's size; nothing otherwise.
 std::optional<platform::FailedCheck> DuctDiameterCheck(const ProjectState& s);
 
-// The stored values outside what the nozzle windows compute: an outlet velocity above the
+// The stored values outside what the nozzle windows compute: a room below the room tab's 2 m
+// (RoomSizeCheck), an allowed velocity beyond 10 m/s (AllowedVelocityRangeMessage), a placement
+// distance or height beyond 1000 m (PlacementRangeCheck), a flow per nozzle below 0, a
+// mounting height its edit refuses (MountHeightMessages, or not finite), an installation angle
+// of the ducts its edit refuses (InstallAngleMessage),
+// an outlet velocity above the
 // pictures' own limit (NozzleOutletVelocityCheck: 35 m/s in the ceiling, 30 m/s elsewhere), a
 // count of nozzles that does not fit along the room (FitsInRow with the outlet diameter).
 // Nothing when all fit.
@@ -57,6 +63,11 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s);
 // ranges (NozzleRangeCheck). Each failure names
 // the control that gets the focus (none for the placement check). Nothing when all pass.
 std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s);
+
+// The nozzle's type, a size of its list and a mode that has results, as a project file brings
+// them: "Выберите тип сопла !", "Выберите размер сопла !" or "Выберите способ раздачи воздуха !"
+// for the first outside its list; nothing when all are in.
+std::optional<platform::FailedCheck> NozzleChoiceCheck(const ProjectState& s);
 
 // The notice after the wall checks passed, which does not stop the calculation: with more than
 // one nozzle in a row spaced so closely (13.2·db below the room length, for opposite walls

@@ -14,6 +14,19 @@ bool AtLeast(float value, double limit) {
   return std::isfinite(value) && value >= platform::ToStoredFloat(limit);
 }
 
+std::optional<platform::FailedCheck> RoomSizeCheck(const ProjectState& s) {
+  if (!AtLeast(s.Room_Length, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная длина помещения 2м !", "");
+  }
+  if (!AtLeast(s.Room_Width, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная ширина помещения 2м !", "");
+  }
+  if (!AtLeast(s.Room_Height, kSmallestRoom)) {
+    return platform::InputCheckFailed("Минимальная высота помещения 2м !", "");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> RoomExtentRangeMessage(float value, bool length) {
   if (AtMost(value, kLongestRoom)) return std::nullopt;
   return length ? "Максимальная длина помещения 1000м !" : "Максимальная ширина помещения 1000м !";
@@ -34,18 +47,53 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
   if (!AtMost(s.Room_Height, kHighestRoom)) {
     return platform::InputCheckFailed("Максимальная высота помещения 35м !", "");
   }
-  if (!AtMost(s.Air_Flow, kLargestAirFlow)) {
+  if (!AtMost(std::fabs(s.Air_Flow), kLargestAirFlow)) {
     return platform::InputCheckFailed("Максимальный расход воздуха 1000000л/с !", "");
   }
   if (auto message = SoundIncreaseRangeMessage(s.Criteria_SoundIncrease)) {
     return platform::InputCheckFailed(*message, "");
   }
+  if (!AtLeast(s.Room_Temperature, kColdestAir) || !AtMost(s.Room_Temperature, kWarmestRoom)) {
+    return platform::InputCheckFailed(
+        "Температура помещения выходит за пределы ( -50°C <= t <= +50°C ) !", "");
+  }
+  // In K as stored; 0 K is a supply not given.
+  const float supply = s.Supply_TemperatureK;
+  if (!std::isfinite(supply) ||
+      (supply != 0 && !(AtLeast(supply, kColdestAir + 273) && AtMost(supply, kWarmestSupply + 273)))) {
+    return platform::InputCheckFailed(
+        "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", "");
+  }
+  if (!AtMost(std::fabs(s.Room_OccupiedZoneHeight), kHighestRoom)) {
+    return platform::InputCheckFailed("Максимальная высота обслуживаемой зоны 35м !", "");
+  }
+  if (!AtMost(std::fabs(s.Room_AllowedSoundLevel), kLoudestAllowedLevel)) {
+    return platform::InputCheckFailed(
+        "Максимальный допустимый уровень звукового давления 140дБ(A) !", "");
+  }
+  if (!AtMost(std::fabs(s.Criteria_ReverberationTime), kLongestReverberation)) {
+    return platform::InputCheckFailed("Максимальное время отражения звука 100с !", "");
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> AllowedVelocityRangeMessage(float velocity) {
-  if (AtLeast(velocity, kSlowestAllowedVelocity)) return std::nullopt;
-  return "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !";
+  if (!AtLeast(velocity, kSlowestAllowedVelocity)) {
+    return "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !";
+  }
+  if (!AtMost(velocity, kFastestAllowedVelocity)) {
+    return "Максимальное значение допустимой скорости воздуха в обслуживаемой зоне - 10м/c !";
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances) {
+  for (float d : distances) {
+    if (!AtMost(std::fabs(d), kLongestRoom)) {
+      return platform::InputCheckFailed("Размещение выходит за пределы помещения !", "");
+    }
+  }
+  return std::nullopt;
 }
 
 const char* const kTooManyTerminals = "Столько воздухораспределителей в помещении не поместится !";

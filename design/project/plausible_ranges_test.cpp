@@ -41,6 +41,23 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
       {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 100; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
        "Максимальное увеличение шума при работе системы вентиляции 100дБ !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_Temperature = 0; }, "", ""},  // not given
+      {__LINE__, [=](ProjectState& s) { s.Room_Temperature = inf; },
+       "Температура помещения выходит за пределы ( -50°C <= t <= +50°C ) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 0; }, "", ""},  // not given
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 100 + 273.0f; }, "", ""},
+      {__LINE__, [=](ProjectState& s) { s.Supply_TemperatureK = nan; },
+       "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 7.4e28f; },
+       "Максимальная высота обслуживаемой зоны 35м !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 7.4e28f; },
+       "Максимальный допустимый уровень звукового давления 140дБ(A) !", ""},
+      {__LINE__, [](ProjectState& s) { s.Criteria_ReverberationTime = 1e9f; },
+       "Максимальное время отражения звука 100с !", ""},
+      {__LINE__, [](ProjectState& s) { s.Air_Flow = -1e30f; },
+       "Максимальный расход воздуха 1000000л/с !", ""},
+      {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = -2e18f; },
+       "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -52,9 +69,21 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
   }
 }
 
+// A room of 10^-36 m scaled every jet point off the picture.
+TEST(PlausibleRanges, RoomSizeAsTheRoomTabAsksIt) {
+  ProjectState s = CooledRoomWithCriteria(2, 2, 2);
+  EXPECT_FALSE(RoomSizeCheck(s));
+  s.Room_Height = 2e-36f;
+  EXPECT_EQ(RoomSizeCheck(s)->text, "Минимальная высота помещения 2м !");
+  s.Room_Length = 0;
+  EXPECT_EQ(RoomSizeCheck(s)->text, "Минимальная длина помещения 2м !");
+}
+
 TEST(PlausibleRanges, AllowedVelocityAndRows) {
   EXPECT_FALSE(AllowedVelocityRangeMessage(0.01f));
-  EXPECT_FALSE(AllowedVelocityRangeMessage(50));
+  EXPECT_FALSE(AllowedVelocityRangeMessage(10));
+  EXPECT_TRUE(AllowedVelocityRangeMessage(50));
+  EXPECT_TRUE(AllowedVelocityRangeMessage(9.9e27f));
   EXPECT_TRUE(AllowedVelocityRangeMessage(0.00001f));
   EXPECT_TRUE(AllowedVelocityRangeMessage(NAN));
   struct Case {
@@ -71,6 +100,9 @@ TEST(PlausibleRanges, AllowedVelocityAndRows) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(FitsInRow(c.count, c.size, c.extent), c.fits);
   }
+  EXPECT_FALSE(PlacementRangeCheck({1000, -1000, 0}));
+  EXPECT_EQ(PlacementRangeCheck({1, -6.5e32f})->text, "Размещение выходит за пределы помещения !");
+  EXPECT_TRUE(PlacementRangeCheck({NAN}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "design/project/random_designs.h"
 #include "design/round_slot/round_slot_checks.h"
 #include "design/round_slot/round_slot_outlet.h"
 #include "design/round_slot/round_slot_results.h"
@@ -17,21 +18,14 @@
 namespace mur5::round_slot {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
-    s.Room_Length = Uniform(2, 60);
-    s.Room_Width = Uniform(2, 60);
-    s.Room_Height = Uniform(2.5, 8);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s, {.maxHeight = 8});
     s.DuctDiffuser_Mode = Pick(0, 4);
     const bool heating = s.DuctDiffuser_Mode == kDuctHeatingMode;
-    const double dT = Uniform(0.5, 10);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    random_designs::DrawSupply(*this, s, heating);
     int size = Pick(0, 13);
     if (s.DuctDiffuser_Mode == 2 && size % 2 == 0) ++size;  // the tab's odd sizes
     s.DuctDiffuser_SizeIndex = size;
@@ -47,27 +41,24 @@ class Designs {
     s.DuctDiffuser_X2 = static_cast<float>(s.Room_Length - s.DuctDiffuser_X1 -
                                            (s.DuctDiffuser_nl - 1.0) * s.DuctDiffuser_dl);
     s.DuctDiffuser_nb = 1;
-    s.DuctDiffuser_X3 = Uniform(0.1, std::max(0.1, static_cast<double>(s.Room_Width - s.DuctDiffuser_Length)));
+    s.DuctDiffuser_X3 =
+        Uniform(0.1, std::max(0.1, static_cast<double>(s.Room_Width - s.DuctDiffuser_Length)));
     s.DuctDiffuser_X4 = s.Room_Width - s.DuctDiffuser_X3 - s.DuctDiffuser_Length;
     s.DuctDiffuser_db = 1;
     return s;
   }
-
- private:
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 RoundSlotDischarge DischargeOf(int mode) {
   switch (mode) {
-    case 2: return RoundSlotDischarge::TwoSides;
-    case 3: return RoundSlotDischarge::Opposite;
-    case 4: return RoundSlotDischarge::Heating;
-    default: return RoundSlotDischarge::OneSide;
+    case 2:
+      return RoundSlotDischarge::TwoSides;
+    case 3:
+      return RoundSlotDischarge::Opposite;
+    case 4:
+      return RoundSlotDischarge::Heating;
+    default:
+      return RoundSlotDischarge::OneSide;
   }
 }
 
@@ -104,7 +95,7 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
                     s.Room_OccupiedZoneHeight) == kDuctFound) {
       ++levels;
       const double diffusers = static_cast<double>(s.DuctDiffuser_nl) * s.DuctDiffuser_nb;
-      EXPECT_LE(lpa, lwa + 10 * std::log10(diffusers) + 3);
+      EXPECT_LE(lpa, random_designs::LoudestRoomLevel(lwa, diffusers));
     }
   }
   // The generator keeps to designs the tab takes, of every kind.

@@ -1,5 +1,7 @@
 #include "design/round_slot/round_slot_checks.h"
 
+#include <cmath>
+
 #include "design/round_slot/round_slot_placement.h"
 #include "design/round_slot/round_slot_types.h"
 #include "design/project/plausible_ranges.h"
@@ -12,10 +14,9 @@ constexpr double kMinMountHeight = 2.0;
 // The highest flow per metre of a round slot diffuser, l/s·m: a few times the product tables'
 // top.
 constexpr double kLargestFlowPerMetre = 2000;
+constexpr double kSmallestDuct = 0.15;  // m, the smallest duct of the smallest sizes
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 }  // namespace
 
@@ -25,7 +26,20 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 }
 
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
-  if (!AtMost(s.DuctDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
+  if (auto failed = PlacementRangeCheck({s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_X3,
+                                         s.DuctDiffuser_X4, s.DuctDiffuser_dl, s.DuctDiffuser_db,
+                                         s.DuctDiffuser_Length, s.DuctDiffuser_Diameter,
+                                         s.DuctDiffuser_MountHeight})) {
+    return failed;
+  }
+  // The smallest duct of every size; below it the slots' pitch angle grows without bound. A
+  // larger diameter than a size takes is left to its edit, as before.
+  if (!AtLeast(s.DuctDiffuser_Diameter, kSmallestDuct)) {
+    const auto message = DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter);
+    return Fails(message ? message->c_str() : "Определите диаметр воздуховода !", "Edit75");
+  }
+  if (!AtMost(std::fabs(s.DuctDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 2000л/с !", "Edit86");
   }
   if (!FitsInRow(s.DuctDiffuser_nl, s.DuctDiffuser_Diameter, s.Room_Length)) {
@@ -84,11 +98,17 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   if ((mode == 0 || mode == 1) && s.DuctDiffuser_nl != 1) {
     return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
   }
+  return DuctChoiceCheck(s);
+}
+
+std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s) {
   if (s.DuctDiffuser_Series != 0) return Fails("Выберите тип диффузора !", "ComboBox9");
   if (!IsDuctSize(s.DuctDiffuser_SizeIndex)) {
     return Fails("Выберите размер диффузора !", "ComboBox10");
   }
-  if (!IsDuctMode(mode)) return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
+  }
   return std::nullopt;
 }
 

@@ -13,8 +13,11 @@ namespace mur5 {
 // "Минимальная высота установки диффузора составляет 2.0м !" for a duct mounted below 2.0 m.
 std::optional<std::string> DuctMountHeightMessage(float height);
 
-// The stored values of the tab outside what a round slot diffuser can be: a flow per metre
-// above 2000 l/s·m, more ducts of their diameter along the room length or more diffusers of
+// The stored values of the tab outside what a round slot diffuser can be: a room below the
+// room tab's 2 m (RoomSizeCheck), a placement distance, size or height beyond 1000 m
+// (PlacementRangeCheck), a duct below the smallest of every size (0.15 m, with the size's
+// DuctDiameterMessage), a flow per metre
+// beyond 2000 l/s·m either way, more ducts of their diameter along the room length or more diffusers of
 // their length along the width than fit (FitsInRow). Nothing when all fit.
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s);
 
@@ -29,5 +32,9 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s);
 // the tab that gets the focus (none for the placement). The diameter ranges and the least
 // height are not checked here. Nothing when all pass.
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s);
+
+// The last three checks of DuctResultsCheck alone (the series with sizes, a size of its list, a
+// mode of the list), for a project file as it opens.
+std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s);
 
 }  // namespace mur5

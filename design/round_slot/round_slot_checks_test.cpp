@@ -203,6 +203,8 @@ TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
        "Столько воздухораспределителей в помещении не поместится !"},
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_nb = 65536; },
        "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 9e-41f; },
+       "Диаметр воздуховода выходит за допустимый диапазон [ 0.150 - 0.900 ] !"},
       {__LINE__, [](ProjectState& s) { s.Air_Flow = 1e30f; },
        "Максимальный расход воздуха 1000000л/с !"},
   };

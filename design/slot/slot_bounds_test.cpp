@@ -11,6 +11,7 @@
 #include <random>
 #include <variant>
 
+#include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/slot/slot_checks.h"
 #include "design/slot/slot_outlet.h"
@@ -21,24 +22,16 @@
 namespace mur5 {
 namespace {
 
-class Designs {
+class Designs : random_designs::Draws {
  public:
   ProjectState Next() {
     ProjectState s;
-    s.Room_Length = Uniform(2, 60);
-    s.Room_Width = Uniform(2, 60);
-    s.Room_Height = Uniform(2.5, 6);
-    s.Room_OccupiedZoneHeight = Uniform(1, 2);
-    s.Room_Temperature = Uniform(18, 26);
-    s.Room_AllowedVelocity = Uniform(0.1, 0.5);
-    s.Room_AllowedSoundLevel = 35;
-    s.Criteria_ReverberationTime = Uniform(0.3, 1.5);
+    random_designs::DrawRoom(*this, s, {});
     s.Air_Flow = 100;
     s.Air_RatePerArea = 1;
     s.SlotDiffuser_Mode = Pick(0, 8);
     const bool heating = s.SlotDiffuser_Mode >= 4 && s.SlotDiffuser_Mode <= 7;
-    const double dT = Uniform(0.5, 10);
-    s.Supply_TemperatureK = static_cast<float>(s.Room_Temperature + 273 + (heating ? dT : -dT));
+    random_designs::DrawSupply(*this, s, heating);
     // The series and slot counts the fixture has every table of: RO-13 with one or two slots
     // (two in mode 5), VE-15.
     const int kind = s.SlotDiffuser_Mode == 5 ? 1 : Pick(0, 2);
@@ -62,14 +55,6 @@ class Designs {
     s.SlotDiffuser_X4 = static_cast<float>(s.Room_Width - s.SlotDiffuser_X3 - row);
     return s;
   }
-
- private:
-  float Uniform(double low, double high) {
-    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(m_random));
-  }
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-  std::mt19937 m_random{20261217};
 };
 
 class SlotBoundsTest : public SlotTablesTest {};
@@ -81,9 +66,9 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     ProjectState s = designs.Next();
     if (SlotResultsCheck(s)) continue;
     ++legal;
-    SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.SlotDiffuser_Mode
-                                    << ", type " << s.SlotDiffuser_Type << ", slots "
-                                    << s.SlotDiffuser_SlotCountIndex + 1);
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", mode " << s.SlotDiffuser_Mode << ", type "
+                 << s.SlotDiffuser_Type << ", slots " << s.SlotDiffuser_SlotCountIndex + 1);
     ProjectState one = s;
     one.SlotDiffuser_SlotCountIndex = 0;
     SlotOutlet fastest;
@@ -117,7 +102,7 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
       // Each diffuser radiates as pieces of at most 2 m.
       const double pieces = s.SlotDiffuser_nl * s.SlotDiffuser_nb *
                             std::ceil(std::max(1.0, s.SlotDiffuser_Length / 2.0));
-      EXPECT_LE(r.sound->room.lpa, r.sound->lwa + 10 * std::log10(pieces) + 3);
+      EXPECT_LE(r.sound->room.lpa, random_designs::LoudestRoomLevel(r.sound->lwa, pieces));
     }
   }
   // The generator keeps to designs the tab takes, of every kind.

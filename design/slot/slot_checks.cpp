@@ -14,9 +14,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(std::string text, const char* focus) {
-  return platform::InputCheckFailed(std::move(text), focus);
-}
+using platform::Fails;
 
 // A wall diffuser whose slot stands above the ceiling (h > H − b1/2, b1 the width of one slot):
 // its jet would start outside the room. The edit only warns below 0.1 m, since a jet close to
@@ -71,13 +69,23 @@ constexpr double kLargestFlowPerMetre = 1000;
 }  // namespace
 
 std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
+  if (auto failed = RoomSizeCheck(s)) return failed;
+  if (auto failed = PlacementRangeCheck({s.SlotDiffuser_X1, s.SlotDiffuser_X2, s.SlotDiffuser_X3,
+                                         s.SlotDiffuser_X4, s.SlotDiffuser_dl, s.SlotDiffuser_db,
+                                         s.SlotDiffuser_MountHeight})) {
+    return failed;
+  }
   const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
   if (!std::isfinite(s.SlotDiffuser_Length)) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
-  if (!AtMost(s.SlotDiffuser_FlowPerMetre, kLargestFlowPerMetre)) {
+  // The damper's track bar gives 0 … 100 %; a file may hold anything.
+  if (!AtLeast(s.SlotDiffuser_Opening, 0) || !AtMost(s.SlotDiffuser_Opening, 100)) {
+    return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !", "");
+  }
+  if (!AtMost(std::fabs(s.SlotDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
     return Fails("Максимальный расход воздуха через диффузор на 1 м длины 1000л/с !",
                  wall ? "Edit67" : "");
   }
@@ -93,6 +101,27 @@ std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight
   // 3.0 m room.
   if (height > platform::ToStoredFloat(static_cast<double>(roomHeight) - kMinSlotWallDistance)) {
     return "Минимальное расстояние от потолка - 0.1м !";
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::optional<platform::FailedCheck> SlotSeriesAndSlotsCheck(const ProjectState& s) {
+  if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");
+  const auto slots = static_cast<int>(SlotCountLabels(s.SlotDiffuser_Type).size());
+  if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
+    return Fails("Выберите число щелей !", "ComboBox7");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s) {
+  if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
+  if (s.SlotDiffuser_Mode < 0 || s.SlotDiffuser_Mode >= kSlotModeCount) {
+    return Fails("Выберите способ раздачи воздуха !", "ComboBox8");
   }
   return std::nullopt;
 }
@@ -166,11 +195,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (mode == kSlotCoolTwoSides && s.SlotDiffuser_Type == kSlotSeriesVE15) {
     return Fails("Этот расчет не подходит для данного типа воздухораспределителя !", "ComboBox6");
   }
-  if (!IsSlotSeries(s.SlotDiffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox6");
-  const auto slots = static_cast<int>(SlotCountLabels(s.SlotDiffuser_Type).size());
-  if (s.SlotDiffuser_SlotCountIndex < 0 || s.SlotDiffuser_SlotCountIndex >= slots) {
-    return Fails("Выберите число щелей !", "ComboBox7");
-  }
+  if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
   if (auto failed = OverlappingDiffusers(s)) return failed;
   return TwoSidedHeatingSlots(s);
 }

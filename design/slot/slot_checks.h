@@ -14,9 +14,11 @@ namespace mur5 {
 // less than 0.1 m below the ceiling; nothing when it fits.
 std::optional<std::string> SlotMountHeightMessage(float height, float roomHeight);
 
-// The stored values of the tab outside what a slot diffuser can be: the diffuser length outside
-// its limits (SlotLengthMessages: a refused length may stay stored), a flow per metre above
-// 1000 l/s·m, more diffusers along the length or the width than fit in the room
+// The stored values of the tab outside what a slot diffuser can be: a room below the room
+// tab's 2 m (RoomSizeCheck), a placement distance or height beyond 1000 m
+// (PlacementRangeCheck), a damper opening outside 0 … 100 %, the diffuser length outside
+// its limits (SlotLengthMessages: a refused length may stay stored), a flow per metre beyond
+// 1000 l/s·m either way, more diffusers along the length or the width than fit in the room
 // (FitsInRow). Nothing when all fit.
 std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 
@@ -37,5 +39,10 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 // for the placement and the flow per metre on the ceiling page, whose edit is not typed in).
 // Nothing when all pass.
 std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
+
+// The slot diffuser's series, a slot count of its list and a mode of the nine, as a project
+// file brings them: "Выберите тип диффузора !", "Выберите число щелей !" or "Выберите способ
+// раздачи воздуха !" for the first outside its list; nothing when all are in.
+std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s);
 
 }  // namespace mur5

@@ -214,6 +214,10 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
        "Столько воздухораспределителей в помещении не поместится !"},
       {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_nl = 2147483647; },
        "Столько воздухораспределителей в помещении не поместится !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_Opening = -2.2e12f; },
+       "Положение регулятора выходит за пределы ( 0% ... 100% ) !"},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_X3 = -6.5e32f; },
+       "Размещение выходит за пределы помещения !"},
       {__LINE__, ceiling(0), [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
        "Максимальное увеличение шума при работе системы вентиляции 100дБ !"},
   };

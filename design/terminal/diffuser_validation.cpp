@@ -9,9 +9,7 @@
 namespace mur5 {
 namespace {
 
-std::optional<platform::FailedCheck> Fails(const char* text, const char* focus) {
-  return platform::InputCheckFailed(text, focus);
-}
+using platform::Fails;
 
 constexpr double kMinHeight = 2.599999;
 constexpr double kMaxResultsHeight = 5.0;
@@ -89,12 +87,15 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   if (s.Diffuser_nb < 1) return Fails("Выберите размещение !", "Edit22");
   // The results window reads the product data by type and size; the automatic selection
   // chooses its own.
-  if (results) {
-    if (!IsDiffuserType(s.Diffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox3");
-    const auto sizes = static_cast<int>(DiffuserSizeLabels(s.Diffuser_Type).size());
-    if (s.Diffuser_SizeIndex < 0 || s.Diffuser_SizeIndex >= sizes) {
-      return Fails("Выберите размер диффузора !", "ComboBox4");
-    }
+  if (results) return DiffuserChoiceCheck(s);
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> DiffuserChoiceCheck(const ProjectState& s) {
+  if (!IsDiffuserType(s.Diffuser_Type)) return Fails("Выберите тип диффузора !", "ComboBox3");
+  const auto sizes = static_cast<int>(DiffuserSizeLabels(s.Diffuser_Type).size());
+  if (s.Diffuser_SizeIndex < 0 || s.Diffuser_SizeIndex >= sizes) {
+    return Fails("Выберите размер диффузора !", "ComboBox4");
   }
   return std::nullopt;
 }

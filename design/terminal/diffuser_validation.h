@@ -52,4 +52,9 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
                                                           DiffuserCommand command);
 
+// The ceiling diffuser's type of the seven and a size of its list, as a project file brings
+// them: "Выберите тип диффузора !" or "Выберите размер диффузора !" for the first outside its
+// list; nothing when both are in.
+std::optional<platform::FailedCheck> DiffuserChoiceCheck(const ProjectState& s);
+
 }  // namespace mur5

@@ -56,7 +56,9 @@ std::optional<platform::FailedCheck> Placement(const ProjectState& s) {
   return std::nullopt;
 }
 
-std::optional<platform::FailedCheck> KindAndSize(const ProjectState& s) {
+}  // namespace
+
+std::optional<platform::FailedCheck> VarDiffuserChoiceCheck(const ProjectState& s) {
   if (!IsVarDiffuserKind(s.VarDiffuser_Type))
     return InputCheckFailed("Выберите тип диффузора !", "ComboBox2");
   if (!IsVarDiffuserSize(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex))
@@ -64,13 +66,11 @@ std::optional<platform::FailedCheck> KindAndSize(const ProjectState& s) {
   return std::nullopt;
 }
 
-}  // namespace
-
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
   if (auto failed = GivenInputs(s)) return {failed, false};
   if (auto failed = BladeAngleLimit(s)) return {failed, true};
   if (auto failed = Placement(s)) return {failed, false};
-  if (auto failed = KindAndSize(s)) return {failed, false};
+  if (auto failed = VarDiffuserChoiceCheck(s)) return {failed, false};
   return {};
 }
 

@@ -27,6 +27,9 @@ struct VarDiffuserCheck {
 // Nothing failed when all pass.
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s);
 
+// Check 9 alone, for a project file as it opens.
+std::optional<platform::FailedCheck> VarDiffuserChoiceCheck(const ProjectState& s);
+
 // The results window of a kind.
 enum class VarDiffuserResults {
   None,  // no kind of the table: nothing opens

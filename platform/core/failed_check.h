@@ -9,6 +9,7 @@
 //
 //   if (auto failed = JetAngleCheck(State())) platform::ShowFailedCheck(this, *failed);
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,11 @@ struct FailedCheck {
 inline FailedCheck InputCheckFailed(std::string text, std::string focus) {
   const ProgramWording& wording = CurrentWording();
   return FailedCheck{std::move(text), wording.inputCaption, wording.inputIcon, std::move(focus)};
+}
+
+// The same as a check block's answer, for `return Fails("…", "Edit12");` (no focus: empty).
+inline std::optional<FailedCheck> Fails(std::string text, std::string focus = {}) {
+  return InputCheckFailed(std::move(text), std::move(focus));
 }
 
 }  // namespace platform

@@ -308,11 +308,15 @@ void NozzleTab::UpdateDuctVelocity(bool withClass) {
 }
 
 // A new type: its picture and size list with the first size and its outlet data. Text typed
-// into the box that names no type (index −1) is stored as the type and changes nothing else.
+// into the box that names no type (index −1) is stored as the type; it has no outlet data, so
+// none of the type before stays, and nothing else changes.
 void NozzleTab::ComboBox13Change() {
   ProjectState& s = State();
   s.Nozzle_Type = ComboBox13->currentIndex();
-  if (!IsNozzleType(s.Nozzle_Type)) return;
+  if (!IsNozzleType(s.Nozzle_Type)) {
+    StoreNozzleOutlet(s);
+    return;
+  }
   ShowNozzleTypePicture();
   ShowSizes(s.Nozzle_Type, 0);
   s.Nozzle_SizeIndex = 0;

@@ -174,6 +174,13 @@ TEST_F(NozzleTabTest, TypeChangeGivesTheFirstSize) {
   Pick(Tab()->ComboBox14, 4);
   EXPECT_EQ(s.Nozzle_OutletDiameter, 0.136f);
   EXPECT_EQ(s.Nozzle_MinDuctDiameter, 0.315f);
+
+  // Typed text that names no type: no outlet of the type before stays.
+  Pick(Tab()->ComboBox13, -1);
+  EXPECT_EQ(s.Nozzle_Type, -1);
+  EXPECT_EQ(s.Nozzle_OutletDiameter, 0);
+  EXPECT_EQ(s.Nozzle_OutletArea, 0);
+  EXPECT_EQ(s.Nozzle_MinDuctDiameter, 0);
 }
 
 // The mode sets its controls, the flow per nozzle and, for the ducts, the velocity and class:

@@ -8,8 +8,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <optional>
+#include <string>
 
 #include "design/forms/form_openers.h"
+#include "design/forms/main_window/damaged_choices.h"
 #include "design/project/project_commands.h"
 #include "design/project/project_state.h"
 #include "design/project/product_data_probe.h"
@@ -98,8 +101,14 @@ void TForm1::NewProject1Click() {
   OpenProjectDataDialog(this);
 }
 
+// A project whose terminal choices no list holds says so once, as it opens, rather than at
+// "Вычислить" on one page after another.
 void TForm1::Openproject1Click() {
-  if (OpenProjectCommand(State())) OpenProjectDataDialog(this);
+  if (!OpenProjectCommand(State())) return;
+  if (const std::optional<std::string> damaged = DamagedChoicesMessage(State())) {
+    platform::ShowInputMessage(*damaged);
+  }
+  OpenProjectDataDialog(this);
 }
 
 void TForm1::Saveproject1Click() { SaveProjectCommand(State()); }

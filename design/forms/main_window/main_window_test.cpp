@@ -180,6 +180,38 @@ TEST_F(MainWindowTest, OpenShowsTheFileTextsAndSaveWritesThem) {
   EXPECT_TRUE(std::filesystem::exists(m_data.File("b.MUR")));
 }
 
+// A project whose choices no list holds says so once as it opens, naming each page's first
+// such choice; a sound one opens without a word. Either way the project is opened.
+TEST_F(MainWindowTest, OpenNamesTheChoicesNoListHolds) {
+  ProjectState sound;
+  ResetToNew(sound);
+  ASSERT_TRUE(SaveProject(sound, m_data.File("sound.mur")));
+  ProjectState damaged = sound;
+  damaged.Grille_SizeIndex = 99;
+  damaged.SlotDiffuser_Mode = 9;
+  damaged.Nozzle_Type = -1;
+  damaged.Nozzle_SizeIndex = 40;
+  ASSERT_TRUE(SaveProject(damaged, m_data.File("damaged.mur")));
+
+  TForm1 form;
+  form.show();
+  air_testing::ModalScript script;
+  for (int i = 0; i < 2; ++i) script.Then([](QWidget* w) { w->close(); });
+  m_services->QueueOpenFile(m_data.File("sound.mur"));
+  form.Openproject1->trigger();
+  EXPECT_TRUE(m_services->Messages().empty());
+  m_services->QueueOpenFile(m_data.File("damaged.mur"));
+  form.Openproject1->trigger();
+  EXPECT_EQ(script.Pending(), 0);
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].text,
+            "Решетки: Выберите размер решетки !\n"
+            "Щелевые диффузоры: Выберите способ раздачи воздуха !\n"
+            "Сопла: Выберите тип сопла !");
+  EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
+  EXPECT_EQ(State().Grille_SizeIndex, 99);
+}
+
 TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
   TForm1 form;
   form.show();

@@ -1,0 +1,61 @@
+// The sample projects the README's walk-through opens: written with the sample tables into a
+// fresh folder, each opens in its program, the design passes the grille tab's "Вычислить" and
+// gives its results text, the silencer passes its checks and the list holds its three lines.
+#include <gtest/gtest.h>
+
+#include "data/generator.h"
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
+#include "design/project/mur_file.h"
+#include "design/project/wording.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/fixture_files.h"
+#include "silencer/core/project_file.h"
+#include "silencer/core/saved_list.h"
+
+namespace {
+
+TEST(SampleProjects, OpenAndComputeInTheirPrograms) {
+  air_testing::TempFolder folder;
+  ASSERT_TRUE(sample_data::WriteSilencerTables(folder.Path()));
+  ASSERT_TRUE(sample_data::WriteGrilleTables(folder.Path()));
+  ASSERT_TRUE(sample_data::WriteSampleProjects(folder.Path()));
+
+  mur5::ProjectState design;
+  ASSERT_TRUE(mur5::OpenProject(design, folder.File("sample_office.mur")));
+  ASSERT_EQ(mur5::Grille_SizeData(design.Grille_Type, design.Grille_SizeIndex, design.Grille_B,
+                                  design.Grille_H, design.Grille_A0),
+            mur5::kGrilleSizeFound);
+  const auto failed = mur5::GrilleResultsCheck(design);
+  EXPECT_FALSE(failed) << failed->text;
+  const std::string saved = platform::ProgramFolder();
+  platform::SetProgramFolder(folder.Path());
+  auto text = mur5::GrilleResultText(design);
+  platform::SetProgramFolder(saved);
+  ASSERT_TRUE(text) << mur5::DescribeError(text.error());
+  EXPECT_NE(text->find("vH1"), std::string::npos) << *text;
+
+  rq::SilencerState silencer;
+  ASSERT_TRUE(rq::OpenProject(silencer, folder.File("sample_silencer.pro")));
+  EXPECT_EQ(silencer.Input.Silencer_AirFlow, 8000);
+  rq::SavedSilencerList list;
+  ASSERT_TRUE(rq::ReadSavedList(folder.File(rq::kListFileName), list));
+  EXPECT_EQ(list.SavedList_Count, 3);
+  EXPECT_EQ(list.SavedList_Keys[0], "RQ-2-100-800-600-1500-100-4");
+}
+
+TEST(SampleProjects, AUsersChangedSampleIsNotOverwritten) {
+  air_testing::TempFolder folder;
+  ASSERT_TRUE(sample_data::WriteSilencerTables(folder.Path()));
+  const std::string mine = folder.WriteFile("sample_office.mur", "mine");
+  folder.WriteFile(rq::kListFileName, "RQ-2-100-800-600-1000-100-4 8000 10 0.48 80\n");
+  ASSERT_TRUE(sample_data::WriteSampleProjects(folder.Path()));
+  rq::SavedSilencerList list;
+  ASSERT_TRUE(rq::ReadSavedList(folder.File(rq::kListFileName), list));
+  EXPECT_EQ(list.SavedList_Count, 1);
+  mur5::ProjectState design;
+  EXPECT_FALSE(mur5::OpenProject(design, mine));  // still the user's bytes
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "design/forms/main_window/damaged_choices.h"
+
+#include "design/grille/grille_validation.h"
+#include "design/nozzle/nozzle_checks.h"
+#include "design/round_slot/round_slot_checks.h"
+#include "design/slot/slot_checks.h"
+#include "design/terminal/diffuser_validation.h"
+#include "design/variable/var_diffuser_checks.h"
+
+namespace mur5 {
+
+std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
+  using Check = std::optional<platform::FailedCheck> (*)(const ProjectState&);
+  struct Page {
+    const char* caption;
+    Check check;
+  };
+  const Page pages[] = {
+      {"Решетки", GrilleChoiceCheck},
+      {"Диффузоры", DiffuserChoiceCheck},
+      {"Переменные диффузоры", VarDiffuserChoiceCheck},
+      {"Щелевые диффузоры", SlotChoiceCheck},
+      {"Круглые щелевые диффузоры", DuctChoiceCheck},
+      {"Сопла", NozzleChoiceCheck},
+  };
+  std::string lines;
+  for (const Page& page : pages) {
+    if (const auto failed = page.check(s)) {
+      if (!lines.empty()) lines += '\n';
+      lines += std::string(page.caption) + ": " + failed->text;
+    }
+  }
+  if (lines.empty()) return std::nullopt;
+  return lines;
+}
+
+}  // namespace mur5
