@@ -20,6 +20,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/cpu_clock.h"
 
 namespace mur5 {
 namespace {
@@ -279,9 +280,9 @@ TEST_F(GrilleResultTextTest, AnAbsurdFlowStillGivesTheResultsAtOnce) {
       SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(dT));
       m_s.Grille_SupplyMode = mode;
       m_s.Supply_TemperatureK = 295 + dT;
-      const auto start = std::chrono::steady_clock::now();
+      const auto start = air_testing::ThreadCpuClock::now();
       EXPECT_TRUE(ComputeGrilleResults(m_s, lookup::FreshTables()).has_value());
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+      EXPECT_LT(air_testing::ThreadCpuClock::now() - start, std::chrono::seconds(5));
     }
   }
 }
@@ -315,13 +316,13 @@ TEST_F(GrilleResultTextTest, AVeryLargeRoomGivesThePictureAndResultsAtOnce) {
     m_s.Grille_SupplyMode = c.mode;
     EXPECT_TRUE(GrilleResultsCheck(m_s));
     if (auto refused = JetInputCheck(m_s)) FAIL() << refused->text;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = air_testing::ThreadCpuClock::now();
     platform::RecordingCanvas image(890, 506);
     GrilleJetCases flags;
     DrawGrilleJetPicture(image, m_s, flags);
     EXPECT_EQ(image.RefusedCalls(), 0);
     EXPECT_TRUE(ComputeGrilleResults(m_s, lookup::FreshTables()).has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(air_testing::ThreadCpuClock::now() - start, std::chrono::seconds(10));
   }
 }
 

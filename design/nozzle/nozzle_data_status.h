@@ -1,7 +1,8 @@
 #pragma once
 // Statuses of the nozzle routines that read product data (pressure drop, sound power, room
-// sound level). The result texts and the reports show a routine's values only for status 0 and
-// leave its lines out otherwise, without a message. A missing database or table is no status:
+// sound level). The result texts and the reports show a routine's values only for status 0;
+// otherwise one line says why in their place (nozzle_results_text.h). A missing database or
+// table is no status:
 // it is the error the routine returns, naming the file and the table, and it ends the command.
 
 namespace mur5::nozzle {

@@ -2,8 +2,9 @@
 // The results of a round slot diffuser design, computed from the project by the jet, pressure
 // drop and sound routines: what the results window's text and the printed report show, each in
 // its own words. The discharge mode alone chooses the jets (the design tab has matched it to
-// the temperatures); a value whose routine refuses (a status other than kDuctFound) is left
-// empty, so that neither shows a line for it.
+// the temperatures); a pressure drop or sound level whose routine refuses (a status other than
+// kDuctFound) is left empty, so that neither shows a line for it, while a cold jet keeps its
+// routine's status, for which both show one line saying why.
 
 #include <optional>
 
@@ -59,8 +60,9 @@ struct DuctResults {
 
 // The jets of DuctDiffuser_Mode 0 to 3: one routine by mode and, in modes 2 and 3, by
 // DuctDiffuser_nl (one duct, or more); nothing in another mode or with no duct in modes 2 and
-// 3. A jet its routine cannot compute keeps that routine's status, jet by jet. The routines take the duct's radius from its diameter, so the
-// values do not hang on which picture was drawn before.
+// 3. A jet its routine cannot compute keeps that routine's status, jet by jet. The routines
+// take the duct's radius from its diameter, so the values do not hang on which picture was
+// drawn before.
 std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s);
 
 // h1 and h1max of mode 4; nothing in another mode or when the routine refuses (supply air at

@@ -164,22 +164,26 @@ int Diffuser_CoolingOneRight_vel(const ProjectState& s, float& vH1, float& vH2) 
 
 int Diffuser_CoolingTwo_vel(const ProjectState& s, float& leftH1, float& leftH2, float& rightH1,
                             float& rightH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s), leftH1, leftH2, rightH1, rightH2));
+  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s),
+                           leftH1, leftH2, rightH1, rightH2));
 }
 
 int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                float& innerH1, float& innerH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
+  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s),
+                           leftH1, leftH2, innerH1, innerH2));
 }
 
 int Diffuser_CoolingAlternate_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                   float& rightH1, float& rightH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s), leftH1, leftH2, rightH1, rightH2));
+  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s),
+                           leftH1, leftH2, rightH1, rightH2));
 }
 
 int Diffuser_CoolingAlternateInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                      float& innerH1, float& innerH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
+  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s),
+                           leftH1, leftH2, innerH1, innerH2));
 }
 
 JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalDucts,

@@ -1,9 +1,10 @@
 // Plain physical bounds over random ordinary designs that the tab's own check lets through
-// (rooms 2 to 60 m, supply within 10 K of the room), with the fixture tables of every series
-// and slot count they hold: no jet in the room is faster than the fastest outlet rule gives
-// (one slot's veff), no temperature difference larger than the outlet's or of the other sign,
-// a warm jet no deeper than it can come to rest, no negative pressure drop, and the room level
-// no louder than the diffusers radiate.
+// (rooms 2 to 60 m, supply within 10 K of the room, jets level or down to 45°, a quarter
+// mounted just above the occupied zone), with the fixture tables of every series and slot
+// count they hold: no jet in the room is faster than the fastest outlet rule gives (one slot's
+// veff), no temperature difference larger than the outlet's or of the other sign, a warm jet
+// no deeper than it can come to rest, no negative pressure drop, and the room level no louder
+// than the diffusers radiate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,10 @@ class Designs : random_designs::Draws {
     s.SlotDiffuser_FlowPerMetre = Uniform(10, 100);
     s.SlotDiffuser_Length = Uniform(0.5, 3);
     s.SlotDiffuser_Opening = 100;
-    s.SlotDiffuser_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.05);
+    // A quarter just above the occupied zone, where a wall jet meets it in its core.
+    s.SlotDiffuser_MountHeight =
+        Pick(0, 3) == 0 ? s.Room_OccupiedZoneHeight + Uniform(0.02, 0.15)
+                        : Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.05);
     // Along the length for the ceiling modes, along the width for the wall modes.
     s.SlotDiffuser_nl = Pick(1, 2);
     s.SlotDiffuser_dl = Uniform(1, 8);
@@ -53,6 +57,7 @@ class Designs : random_designs::Draws {
                        (s.SlotDiffuser_nb - 1) * static_cast<double>(s.SlotDiffuser_db);
     s.SlotDiffuser_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row));
     s.SlotDiffuser_X4 = static_cast<float>(s.Room_Width - s.SlotDiffuser_X3 - row);
+    s.SlotDiffuser_JetAngle = -Uniform(0, 45);  // the wall jets blow level or down
     return s;
   }
 };

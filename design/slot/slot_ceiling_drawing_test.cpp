@@ -22,6 +22,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 #include "platform/core/recording_canvas.h"
+#include "platform/testing/cpu_clock.h"
 
 namespace mur5 {
 namespace {
@@ -269,9 +270,9 @@ TEST_F(SlotCeilingDrawingTest, AStraightRunThatReachesTheWallEndsThereAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Drawn d;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = air_testing::ThreadCpuClock::now();
     Draw(Design(kSlotSeriesVE15, c.mode, 60, c.length, c.x1, c.x2, 1, 2), d);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(air_testing::ThreadCpuClock::now() - start, std::chrono::seconds(2));
     ASSERT_EQ(d.chains.size(), 2 * c.jets);
     for (size_t j = 0; j < c.jets; ++j) {
       const Chain& inner = d.chains[2 * j];

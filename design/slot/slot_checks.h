@@ -35,8 +35,9 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 //   15 (0) nl at most 2; 16 (8) nl at most 1; 17 (1) not VE-15;
 // then a series of the table and a slot count of its list, so that no index from a damaged file
 // reaches the results; no spacing below 0 between neighbours (dl in the ceiling modes, db in
-// all); and in mode 5 two or four slots of RO-13 or ZU-14. A failed check names the control of the tab that gets the focus (none
-// for the placement and the flow per metre on the ceiling page, whose edit is not typed in).
+// all); and in mode 5 two or four slots of RO-13 or ZU-14. A failed check names the control of
+// the tab that gets the focus (none for the placement and the flow per metre on the ceiling
+// page, whose edit is not typed in).
 // Nothing when all pass.
 std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
 

@@ -14,6 +14,7 @@
 
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/recording_canvas.h"
+#include "platform/testing/cpu_clock.h"
 
 namespace mur5 {
 
@@ -33,7 +34,7 @@ struct DrawnSlotJets {
   std::vector<std::vector<platform::Point>> chains;
   std::vector<platform::RecordedCall> arcs;
   std::vector<std::string> texts;
-  std::chrono::steady_clock::duration took{};
+  air_testing::ThreadCpuClock::duration took{};
 
   int Px(double x) const { return static_cast<int>(f.X(x)); }
   int Py(double depth) const { return static_cast<int>(f.Depth(depth)); }
@@ -61,9 +62,9 @@ inline void DrawSlotJetsIn(const section::SectionFrameStyle& style, const SlotDr
   d.f = SlotSectionFrame(frameOnly, copy, kind)->frame;
   const auto frameLines = scratch.CallsOf(CallKind::Line);
   section::SectionTarget target{d.canvas, style, section::PensOfWidth(penWidth)};
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = air_testing::ThreadCpuClock::now();
   ASSERT_TRUE(drawing(target, s, options));
-  d.took = std::chrono::steady_clock::now() - start;
+  d.took = air_testing::ThreadCpuClock::now() - start;
   for (const platform::RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
     if (call.pen.color != jetColor) continue;
     if (std::ranges::any_of(frameLines, [&](const platform::RecordedCall& f) {

@@ -2,7 +2,8 @@
 // The results of a linear slot diffuser design, computed from the project by the slot formulas
 // (slot_velocity.h, slot_heating.h, slot_tables.h, slot_sound.h): the values that the results
 // window's text and the printed report show, each in its own words. A value whose routine does
-// not find it is left out.
+// not find it is left out; readings that a design cannot have at all are told by one line
+// (SlotMissing) where they would stand.
 
 #include <optional>
 #include <variant>

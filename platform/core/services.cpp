@@ -32,6 +32,9 @@ bool HasButton(MsgButtons buttons, MsgAnswer answer) {
       return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
     case MsgButtons::YesNoCancel:
       return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
+    case MsgButtons::SaveDiscardCancel:
+      return answer == MsgAnswer::Save || answer == MsgAnswer::Discard ||
+             answer == MsgAnswer::Cancel;
   }
   return false;
 }
@@ -47,6 +50,8 @@ MsgAnswer DefaultAnswer(const MessageRequest& request) {
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel:
       return MsgAnswer::Yes;
+    case MsgButtons::SaveDiscardCancel:
+      return MsgAnswer::Save;
   }
   return MsgAnswer::Ok;
 }

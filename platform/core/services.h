@@ -14,8 +14,10 @@
 namespace platform {
 
 enum class MsgIcon { None, Information, Warning, Question, Error };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+// SaveDiscardCancel: the question before unsaved changes are dropped ("Save", "Discard",
+// "Cancel").
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 struct MessageRequest {
   std::string text;     // UTF-8; may hold line breaks
@@ -76,7 +78,7 @@ class ScopedServices {
 };
 
 // The answer of the box's default button: `defaultButton` when the box has that button,
-// otherwise its first button (OK or Yes). What a box answers when the user just presses Enter.
+// otherwise its first button (OK, Yes or Save). What a box answers when the user just presses Enter.
 MsgAnswer DefaultAnswer(const MessageRequest& request);
 
 // True when a box with `buttons` has the button that gives `answer`.

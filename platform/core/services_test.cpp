@@ -48,6 +48,8 @@ TEST(Services, DefaultAnswerIsTheDefaultButtonWhenTheBoxHasIt) {
       {__LINE__, MsgButtons::YesNo, std::nullopt, MsgAnswer::Yes},
       {__LINE__, MsgButtons::YesNo, MsgAnswer::No, MsgAnswer::No},
       {__LINE__, MsgButtons::YesNoCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+      {__LINE__, MsgButtons::SaveDiscardCancel, std::nullopt, MsgAnswer::Save},
+      {__LINE__, MsgButtons::SaveDiscardCancel, MsgAnswer::Discard, MsgAnswer::Discard},
       // A default the box does not have falls back to its first button.
       {__LINE__, MsgButtons::YesNo, MsgAnswer::Cancel, MsgAnswer::Yes},
       {__LINE__, MsgButtons::Ok, MsgAnswer::No, MsgAnswer::Ok},

@@ -11,6 +11,17 @@ void FormHooks::BindShow(ShowPolicy policy, std::function<void()> handler) {
 
 void FormHooks::BindClose(std::function<void()> handler) { m_close = std::move(handler); }
 
+void FormHooks::BindCloseQuery(std::function<bool()> handler) {
+  m_closeQuery = std::move(handler);
+}
+
+bool FormHooks::MayClose() {
+  if (!m_closeQuery) return true;
+  bool may = false;
+  RunHandler([this, &may] { may = m_closeQuery(); });
+  return may;
+}
+
 void FormHooks::SetKeys(EscapeKey escape, EnterKey enter) {
   m_escape = escape;
   m_enter = enter;

@@ -7,6 +7,9 @@
 //    first show only (ShowPolicy::Once) or on every show of a hidden window (EveryShow).
 //  - FormClose runs when the shown window is about to hide: closed by a button, the close box,
 //    accept() or reject(); the window's fields are still there to read.
+//  - FormCloseQuery runs first when the window is asked to close (close(), the close box, the
+//    end of the session; not accept() or reject()): returning false keeps it open. A query
+//    that throws keeps the window open too, after the error box.
 //  - Escape: the legacy forms without a cancel button do not close on Escape
 //    (EscapeKey::Ignored); Enter can be refused as well (EnterKey::Ignored: no default button
 //    is pressed). Enter on a focused push button still clicks it (controls.h).
@@ -19,6 +22,7 @@
 //     Hooks().SetKeys(EscapeKey::Ignored);
 //   }
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -34,17 +38,21 @@ class FormHooks {
  public:
   void BindShow(ShowPolicy policy, std::function<void()> handler);
   void BindClose(std::function<void()> handler);
+  void BindCloseQuery(std::function<bool()> handler);
   void SetKeys(EscapeKey escape, EnterKey enter = EnterKey::Default);
 
   // Called by the window before it becomes visible (visible) or hidden (!visible).
   void VisibilityChanging(bool visible, bool wasVisible);
   // True when the window refuses the key press: it is then accepted and goes no further.
   bool Refuses(const QKeyEvent& event) const;
+  // Called by the window when it is asked to close: false keeps it open.
+  bool MayClose();
 
  private:
   ShowPolicy m_showPolicy = ShowPolicy::Once;
   std::function<void()> m_show;
   std::function<void()> m_close;
+  std::function<bool()> m_closeQuery;
   bool m_shown = false;
   EscapeKey m_escape = EscapeKey::Closes;
   EnterKey m_enter = EnterKey::Default;
@@ -64,6 +72,14 @@ class LegacyForm : public Window {
   }
 
  protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!m_hooks.MayClose()) {
+      event->ignore();
+      return;
+    }
+    Window::closeEvent(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (m_hooks.Refuses(*event)) {
       event->accept();

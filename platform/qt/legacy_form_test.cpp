@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,33 @@ TEST(LegacyFormTest, MainWindowRunsItsShowOnce) {
   window.hide();
   window.show();
   EXPECT_EQ(shows, 1);
+}
+
+// The close query decides whether close() and the close box (a close request through the
+// window) close the window; a query that throws keeps it open after the error box.
+TEST(LegacyFormTest, CloseQueryKeepsTheWindowOpenWhenItSaysNo) {
+  air_testing::ScopedScriptedServices services;
+  LegacyMainWindow window;
+  int closes = 0;
+  bool may = false;
+  window.Hooks().BindClose([&] { ++closes; });
+  window.Hooks().BindCloseQuery([&] { return may; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_FALSE(window.close());
+  window.windowHandle()->close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(closes, 0);
+
+  window.Hooks().BindCloseQuery([]() -> bool { throw std::runtime_error("no answer"); });
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(services->ErrorBoxes(), (std::vector<std::string>{"no answer"}));
+
+  window.Hooks().BindCloseQuery([&] { return true; });
+  window.windowHandle()->close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(closes, 1);
 }
 
 // Escape closes a dialog unless the form refuses it; Enter presses the default button unless

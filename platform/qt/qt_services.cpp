@@ -44,6 +44,10 @@ QMessageBox::StandardButton ToQtButton(MsgAnswer answer) {
       return QMessageBox::Yes;
     case MsgAnswer::No:
       return QMessageBox::No;
+    case MsgAnswer::Save:
+      return QMessageBox::Save;
+    case MsgAnswer::Discard:
+      return QMessageBox::Discard;
   }
   return QMessageBox::Ok;
 }
@@ -58,6 +62,8 @@ std::vector<MsgAnswer> ButtonsOf(MsgButtons buttons) {
       return {MsgAnswer::Yes, MsgAnswer::No};
     case MsgButtons::YesNoCancel:
       return {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+    case MsgButtons::SaveDiscardCancel:
+      return {MsgAnswer::Save, MsgAnswer::Discard, MsgAnswer::Cancel};
   }
   return {MsgAnswer::Ok};
 }
@@ -71,6 +77,7 @@ MsgAnswer EscapeAnswer(MsgButtons buttons) {
       return MsgAnswer::No;
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel:
+    case MsgButtons::SaveDiscardCancel:
       return MsgAnswer::Cancel;
   }
   return MsgAnswer::Cancel;

@@ -49,6 +49,10 @@ TEST(QtServicesTest, MessageBoxShowsCaptionIconButtonsAndDefault) {
        B::No, B::Yes, MsgAnswer::Yes},
       {__LINE__, MsgIcon::Error, MsgButtons::YesNo, {}, B::Critical, B::Yes | B::No, B::Yes,
        B::No, MsgAnswer::No},
+      {__LINE__, MsgIcon::Warning, MsgButtons::SaveDiscardCancel, {}, B::Warning,
+       B::Save | B::Discard | B::Cancel, B::Save, B::Discard, MsgAnswer::Discard},
+      {__LINE__, MsgIcon::Warning, MsgButtons::SaveDiscardCancel, {}, B::Warning,
+       B::Save | B::Discard | B::Cancel, B::Save, B::Save, MsgAnswer::Save},
       // A default that is not among the buttons falls back to the first.
       {__LINE__, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Yes, B::NoIcon, B::Ok, B::Ok, B::Ok,
        MsgAnswer::Ok},
@@ -93,6 +97,7 @@ TEST(QtServicesTest, EscapeAnswersCancelOrNo) {
   QtServices services;
   for (auto [buttons, answer] : {std::pair{MsgButtons::OkCancel, MsgAnswer::Cancel},
                                  std::pair{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+                                 std::pair{MsgButtons::SaveDiscardCancel, MsgAnswer::Cancel},
                                  std::pair{MsgButtons::YesNo, MsgAnswer::No},
                                  std::pair{MsgButtons::Ok, MsgAnswer::Ok}}) {
     ModalScript script;

@@ -20,6 +20,7 @@ const char* ButtonsName(platform::MsgButtons buttons) {
     case platform::MsgButtons::OkCancel: return "OK/Cancel";
     case platform::MsgButtons::YesNo: return "Yes/No";
     case platform::MsgButtons::YesNoCancel: return "Yes/No/Cancel";
+    case platform::MsgButtons::SaveDiscardCancel: return "Save/Discard/Cancel";
   }
   return "?";
 }

@@ -66,6 +66,26 @@ bool SaveProjectCommand(SilencerState& state) {
   return SaveTo(state, path);
 }
 
+std::string SaveChangesQuestion(const SilencerHeader& header) {
+  return "Save changes to " + header.SilencerProject_FileName + "?";
+}
+
+bool MayDropProject(SilencerState& state, const TypedValue& typed) {
+  if (!typed.pending && !HasUnsavedChanges(state)) return true;
+  switch (platform::ShowMessage(SaveChangesQuestion(state.Header), kSaveChangesCaption,
+                                platform::MsgIcon::Warning,
+                                platform::MsgButtons::SaveDiscardCancel,
+                                platform::MsgAnswer::Save)) {
+    case platform::MsgAnswer::Save:
+      if (typed.pending && typed.take && !typed.take()) return false;
+      return SaveProjectCommand(state);
+    case platform::MsgAnswer::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SaveProjectAsCommand(SilencerState& state) {
   std::optional<std::string> chosen = platform::Services::Current().SaveFileDialog(SaveDialog1());
   if (!chosen) return false;

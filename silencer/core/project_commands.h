@@ -3,6 +3,9 @@
 // user only through platform::Services, so tests script the dialogs and message boxes. Each
 // returns whether the window has to show the new project (title, and for Open the inputs).
 
+#include <functional>
+#include <string>
+
 #include "platform/core/services.h"
 #include "silencer/core/silencer_state.h"
 
@@ -31,5 +34,24 @@ bool SaveProjectCommand(SilencerState& state);
 
 // "Save As...": as Save, but always asks for the path.
 bool SaveProjectAsCommand(SilencerState& state);
+
+// A value typed into the main window and not yet taken into the state (its edit not left yet):
+// it counts as a change, and Save takes it first through `take`, which returns false when the
+// value was refused (its message shown).
+struct TypedValue {
+  bool pending = false;
+  std::function<bool()> take;
+};
+
+// Before Exit, New and Open drop the project: when it has unsaved changes (HasUnsavedChanges)
+// or a typed value is pending, asks kSaveChangesCaption "Save changes to <file name>?" with
+// Save (the default), Discard and Cancel. Returns true when the project may go: nothing
+// changed, Discard, or Save wrote the file (through its dialog when the project has none yet).
+// Cancel, a refused typed value, a cancelled save dialog and a failed write (after its
+// message) return false: the project stays.
+bool MayDropProject(SilencerState& state, const TypedValue& typed = {});
+
+inline constexpr const char* kSaveChangesCaption = "Tarvo RQ";
+std::string SaveChangesQuestion(const SilencerHeader& header);
 
 }  // namespace rq

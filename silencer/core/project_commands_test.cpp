@@ -1,6 +1,7 @@
 #include "silencer/core/project_commands.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,162 @@ TEST_F(ProjectCommands, OpenReadsTheChosenFile) {
   EXPECT_EQ(opened.Header.SilencerProject_Name, "Plant room");
   EXPECT_EQ(ProjectFileText(opened), ProjectFileText(m_state));
   EXPECT_TRUE(m_services->Messages().empty());
+}
+
+// What counts as a change: whatever Save would write otherwise, and nothing else. New, Open
+// and Save each take the project as it then stands as unchanged.
+TEST_F(ProjectCommands, UnsavedChangesAreWhatSaveWouldWriteOtherwise) {
+  const std::string path = m_folder.File("plant.pro");
+  m_services->QueueSaveFile(path);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  EXPECT_FALSE(HasUnsavedChanges(m_state));
+
+  struct Case {
+    int line;
+    void (*edit)(SilencerState&);
+    bool changed;
+  } cases[] = {
+      {__LINE__, [](SilencerState& s) { s.Header.SilencerProject_Customer = "Hall"; }, true},
+      {__LINE__, [](SilencerState& s) { s.Input.Silencer_Width = 1200; }, true},
+      {__LINE__, [](SilencerState& s) { s.Input.Option_Screen = 1; }, true},
+      {__LINE__, [](SilencerState& s) { s.Input.Silencer_FanSoundPower[7] = 60; }, true},
+      // Below the file's precision (two decimals, whole dB): Save would write the same file.
+      {__LINE__, [](SilencerState& s) { s.Input.Silencer_AirFlow += 0.001f; }, false},
+      {__LINE__, [](SilencerState& s) { s.Input.Silencer_RequiredAttenuation[2] = 0.2f; }, false},
+      // Results, the length search and the file's name are not in the file.
+      {__LINE__, [](SilencerState& s) { s.Result.Result_Mass = 120; }, false},
+      {__LINE__, [](SilencerState& s) { s.Search.LengthSearch_Step = 100; }, false},
+      {__LINE__, [](SilencerState& s) { s.Header.SilencerProject_FileName = "x.pro"; }, false},
+      // Changed and changed back.
+      {__LINE__,
+       [](SilencerState& s) {
+         s.Input.Splitter_Count = 5;
+         s.Input.Splitter_Count = 0;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SilencerState edited = m_state;
+    c.edit(edited);
+    EXPECT_EQ(HasUnsavedChanges(edited), c.changed);
+  }
+
+  m_state.Input.Silencer_Width = 1600;
+  EXPECT_TRUE(HasUnsavedChanges(m_state));
+  SilencerState opened = m_state;
+  m_services->QueueOpenFile(path);
+  ASSERT_TRUE(OpenProjectCommand(opened));
+  EXPECT_FALSE(HasUnsavedChanges(opened));
+  NewProjectCommand(m_state);
+  EXPECT_FALSE(HasUnsavedChanges(m_state));
+}
+
+// The question before the project is dropped: asked only after a change; Save writes the
+// file (asking for a path first when the project has none), Discard lets the project go,
+// Cancel, a cancelled save dialog and a failed write keep it.
+TEST_F(ProjectCommands, DroppingAChangedProjectAsksToSaveIt) {
+  const std::string opened = m_folder.File("plant.pro");
+  const std::string chosen = m_folder.File("chosen.pro");
+  struct Case {
+    int line;
+    bool hasPath;       // the project was saved or opened before (plant.pro)
+    bool changed;
+    platform::MsgAnswer answer;
+    std::optional<std::string> saveDialog;  // the save dialog's answer, when it is asked
+    bool drops;
+    std::string writtenTo;  // the file that then holds the project; empty: none written
+    size_t messages;
+  } cases[] = {
+      {__LINE__, true, false, platform::MsgAnswer::Cancel, std::nullopt, true, "", 0},
+      {__LINE__, true, true, platform::MsgAnswer::Save, std::nullopt, true, opened, 1},
+      {__LINE__, false, true, platform::MsgAnswer::Save, chosen, true, chosen, 1},
+      {__LINE__, false, true, platform::MsgAnswer::Save, std::nullopt, false, "", 1},
+      {__LINE__, false, true, platform::MsgAnswer::Save, m_folder.File("no/folder.pro"), false,
+       "", 2},  // the question, then why the file could not be written
+      {__LINE__, true, true, platform::MsgAnswer::Discard, std::nullopt, true, "", 1},
+      {__LINE__, true, true, platform::MsgAnswer::Cancel, std::nullopt, false, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    air_testing::ScopedScriptedServices services;
+    std::filesystem::remove(opened);
+    std::filesystem::remove(chosen);
+    SilencerState s = m_state;
+    if (c.hasPath) {
+      services->QueueSaveFile(opened);
+      ASSERT_TRUE(SaveProjectCommand(s));
+    }
+    // The file on disk now differs from the project, so a Save shows in it.
+    if (c.hasPath) WriteBytes(opened, "old\r\n");
+    if (c.changed) s.Input.Silencer_Height = 900;
+    services->QueueAnswer(c.answer);
+    if (c.saveDialog) services->QueueSaveFile(*c.saveDialog);
+    EXPECT_EQ(MayDropProject(s), c.drops);
+    ASSERT_EQ(services->Messages().size(), c.messages);
+    if (c.messages > 0) {
+      const platform::MessageRequest& question = services->Messages()[0];
+      EXPECT_EQ(question.text, c.hasPath ? "Save changes to plant.pro?"
+                                         : "Save changes to project.pro?");
+      EXPECT_EQ(question.caption, "Tarvo RQ");
+      EXPECT_EQ(question.icon, platform::MsgIcon::Warning);
+      EXPECT_EQ(question.buttons, platform::MsgButtons::SaveDiscardCancel);
+      EXPECT_EQ(platform::DefaultAnswer(question), platform::MsgAnswer::Save);
+    }
+    if (!c.writtenTo.empty()) {
+      EXPECT_EQ(ReadBytes(c.writtenTo), ProjectFileText(s));
+      EXPECT_FALSE(HasUnsavedChanges(s));
+    }
+    if (c.hasPath && c.writtenTo != opened) {
+      EXPECT_EQ(ReadBytes(opened), "old\r\n");
+    }
+    if (c.writtenTo != chosen) {
+      EXPECT_FALSE(std::filesystem::exists(chosen));
+    }
+    EXPECT_EQ(HasUnsavedChanges(s), c.changed && c.writtenTo.empty());
+  }
+}
+
+// A value still being typed counts as a change; Save takes it before writing, and a value
+// refused there keeps the project and writes nothing. Discard and Cancel leave it alone.
+TEST_F(ProjectCommands, AValueBeingTypedIsTakenBeforeTheSave) {
+  const std::string path = m_folder.File("plant.pro");
+  m_services->QueueSaveFile(path);
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  ASSERT_FALSE(HasUnsavedChanges(m_state));
+  struct Case {
+    int line;
+    platform::MsgAnswer answer;
+    bool refused;  // the typed value is refused as it is taken
+    bool drops;
+    int takes;
+  } cases[] = {
+      {__LINE__, platform::MsgAnswer::Save, false, true, 1},
+      {__LINE__, platform::MsgAnswer::Save, true, false, 1},
+      {__LINE__, platform::MsgAnswer::Discard, false, true, 0},
+      {__LINE__, platform::MsgAnswer::Cancel, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    air_testing::ScopedScriptedServices services;
+    WriteBytes(path, "old\r\n");
+    SilencerState s = m_state;
+    int takes = 0;
+    const TypedValue typed{true, [&] {
+                             ++takes;
+                             if (c.refused) return false;
+                             s.Input.Silencer_Length = 2000;  // what the edit held
+                             return true;
+                           }};
+    services->QueueAnswer(c.answer);
+    EXPECT_EQ(MayDropProject(s, typed), c.drops);
+    EXPECT_EQ(takes, c.takes);
+    EXPECT_EQ(air_testing::MessageTexts(*services),
+              std::vector<std::string>{"Save changes to plant.pro?"});
+    const bool saved = c.answer == platform::MsgAnswer::Save && !c.refused;
+    EXPECT_EQ(ReadBytes(path), saved ? ProjectFileText(s) : "old\r\n");
+    EXPECT_EQ(s.Input.Silencer_Length, saved ? 2000.0f : m_state.Input.Silencer_Length);
+  }
 }
 
 }  // namespace

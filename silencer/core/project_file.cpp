@@ -231,6 +231,13 @@ void NewProject(SilencerState& state) {
 
   ClearResults(state.Result);
   ResetLengthSearch(state.Search);
+  MarkProjectSaved(state);
+}
+
+void MarkProjectSaved(SilencerState& state) { state.Baseline.fileText = ProjectFileText(state); }
+
+bool HasUnsavedChanges(const SilencerState& state) {
+  return ProjectFileText(state) != state.Baseline.fileText;
 }
 
 std::string WindowTitle(const SilencerHeader& header) {
@@ -297,6 +304,7 @@ platform::Result<void> OpenProject(SilencerState& state, const std::string& path
   state.Input = input;
   ClearResults(state.Result);
   ResetLengthSearch(state.Search);
+  MarkProjectSaved(state);
   return {};
 }
 
@@ -318,6 +326,7 @@ platform::Result<void> SaveProject(SilencerState& state, const std::string& path
   }
   state.Header.SilencerProject_FilePath = path;
   state.Header.SilencerProject_FileName = FileNameOf(path);
+  MarkProjectSaved(state);
   return {};
 }
 

@@ -32,11 +32,20 @@ inline constexpr const char* kNewProjectFileName = "project.pro";
 // Resets the project for the main window's first showing and for "New": file name
 // "project.pro", texts and path empty; series, thickness, air flow, the three limits, both
 // octave inputs, the four options, the results (all but Result_FlowNoiseLwA) to 0; the length
-// search to 500, 3000 and 250 mm. Width, height, length, gap and splitter count are kept.
+// search to 500, 3000 and 250 mm. Width, height, length, gap and splitter count are kept. The
+// project so reset counts as unchanged.
 void NewProject(SilencerState& state);
 
 // "Tarvo RQ - <file name>".
 std::string WindowTitle(const SilencerHeader& header);
+
+// Takes the project as it stands now as the one on disk; New, Open and Save do it.
+void MarkProjectSaved(SilencerState& state);
+
+// True when the project changed since the last New, Open or Save: its texts or inputs would
+// now give another file than the one then read or written (a change below the file's
+// precision, which Save would not keep, is none).
+bool HasUnsavedChanges(const SilencerState& state);
 
 // A text as the project data dialog stores it: line breaks become blanks (a text is one line of
 // the file) and the text is cut to its 255 bytes, never inside a UTF-8 character.
@@ -48,7 +57,8 @@ std::string ProjectFileText(const SilencerState& state);
 // Open: reads the file at `path`, then, only when all of it is sound, takes its texts and
 // inputs, sets the path and the file name (the part after the last '/'), clears the results
 // (velocity, pressure drop, mass, attenuation, air-flow noise; not Result_FlowNoiseLwA) and
-// resets the length search to 500, 3000 and 250 mm. On failure nothing changes. Refused:
+// resets the length search to 500, 3000 and 250 mm, and takes the project as unchanged. On
+// failure nothing changes. Refused:
 // a file that cannot be read; fewer than eight lines; a text line longer than 255 bytes; a
 // numeric line with a missing number, text where a number belongs, a fraction in an integer
 // field or a number out of range. Whatever follows the numbers on lines 6 to 8 is ignored.
@@ -60,8 +70,8 @@ bool SaveNeedsDialog(const SilencerHeader& header);
 // Save and Save As once the path is known: writes the project file to `path` (the full path,
 // whatever the current folder is) through a temporary file beside it, then takes `path` as the
 // project's path and its last part as the file name. Refuses to write a number that could not
-// be read back (infinite, from an edit that read "1e39"). On failure the file on disk and the
-// state are as they were.
+// be read back (infinite, from an edit that read "1e39"). Once written the project counts as
+// unchanged. On failure the file on disk and the state are as they were.
 platform::Result<void> SaveProject(SilencerState& state, const std::string& path);
 
 // What Open puts into the main window's Edit1 .. Edit11 (index 0 = Edit1): a text to show, an

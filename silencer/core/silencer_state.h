@@ -176,6 +176,12 @@ struct SavedSilencerList {
   int SavedList_Selected = 0;  // 0-based position chosen in the grid
 };
 
+// The project file as the last New, Open or Save left the project (project_file.h): the
+// project has unsaved changes while Save would write anything else.
+struct ProjectBaseline {
+  std::string fileText;
+};
+
 struct SilencerState {
   SilencerHeader Header;
   SilencerInput Input;
@@ -188,6 +194,7 @@ struct SilencerState {
   RankingTables Ranking;
   CandidateList Candidates;
   SavedSilencerList Saved;
+  ProjectBaseline Baseline;
 };
 
 // The process-wide record, zero-filled at the start of the run. For the forms only.

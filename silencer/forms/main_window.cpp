@@ -1,5 +1,6 @@
 #include "silencer/forms/main_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -133,6 +134,7 @@ TForm1::TForm1(QWidget* parent) : platform::LegacyMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
+  Hooks().BindCloseQuery([this] { return FormCloseQuery(); });
 
   auto* client = new QWidget(this);
   client->setObjectName("Client");
@@ -305,7 +307,11 @@ void TForm1::BindInputExits() {
       &TForm1::Edit9Exit, &TForm1::Edit10Exit, &TForm1::Edit11Exit};
   const auto edits = Edits();
   for (size_t i = 0; i < edits.size(); ++i) {
-    platform::BindExit(edits[i], [this, handler = exits[i]] { (this->*handler)(); });
+    // Once left, an edit's text is taken: only typing after that is pending (TypingPending).
+    platform::BindExit(edits[i], [this, edit = edits[i], handler = exits[i]] {
+      (this->*handler)();
+      edit->setModified(false);
+    });
   }
 }
 
@@ -342,6 +348,27 @@ void TForm1::FormShow() {
   ShowTitle();
   platform::MoveFocus(RadioButton1);
   platform::ShowProgramLogo(Image1);
+}
+
+bool TForm1::FormCloseQuery() { return MayReplaceProject(); }
+
+bool TForm1::MayReplaceProject() {
+  const bool may = MayDropProject(State(), TypedValue{TypingPending(), [this] {
+                                                        return TakeTypedInput();
+                                                      }});
+  ShowTitle();  // a Save on the way may have named the file
+  return may;
+}
+
+bool TForm1::TypingPending() const {
+  const auto edits = Edits();
+  const auto focused = std::find(edits.begin(), edits.end(), focusWidget());
+  return focused != edits.end() && (*focused)->isModified();
+}
+
+bool TForm1::TakeTypedInput() {
+  if (!TypingPending()) return true;
+  return platform::MoveFocus(State().Input.Silencer_Series == 0 ? RadioButton1 : RadioButton2);
 }
 
 void TForm1::RadioButton1Click() { State().Input.Silencer_Series = 0; }
@@ -647,6 +674,7 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::New1Click() {
+  if (!MayReplaceProject()) return;
   NewProjectCommand(State());
   ShowTitle();
   for (QLineEdit* edit : Edits()) edit->clear();
@@ -655,11 +683,15 @@ void TForm1::New1Click() {
   CheckBox3->setChecked(false);
   RadioButton1->setChecked(true);
   platform::MoveFocus(RadioButton1);
+  // The project as New leaves it, the exit of an emptied edit run; the texts typed into the
+  // project data dialog are a change.
+  MarkProjectSaved(State());
   TForm2 projectData(this);
   projectData.exec();
 }
 
 void TForm1::Open1Click() {
+  if (!MayReplaceProject()) return;
   if (!OpenProjectCommand(State())) return;
   ShowTitle();
   const SilencerInput& in = State().Input;
@@ -679,14 +711,17 @@ void TForm1::Open1Click() {
   CheckBox2->setChecked(foil);
   CheckBox3->setChecked(rails);
   platform::MoveFocus(series);
+  // The project as Open leaves it: the foil box also sets the screen, and the exit of the edit
+  // left has run.
+  MarkProjectSaved(State());
 }
 
 void TForm1::Save1Click() {
-  if (SaveProjectCommand(State())) ShowTitle();
+  if (TakeTypedInput() && SaveProjectCommand(State())) ShowTitle();
 }
 
 void TForm1::SaveAs1Click() {
-  if (SaveProjectAsCommand(State())) ShowTitle();
+  if (TakeTypedInput() && SaveProjectAsCommand(State())) ShowTitle();
 }
 
 void TForm1::Exit1Click() { close(); }

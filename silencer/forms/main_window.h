@@ -25,12 +25,14 @@ class TForm1 : public platform::LegacyMainWindow {
   Q_OBJECT
 
  public:
-  // FormShow runs on the first show.
+  // FormShow runs on the first show; FormCloseQuery whenever the window is asked to close.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Handlers, by their legacy names.
   void FormShow();
+  // The window closes (and the program ends) only once the project may go (MayReplaceProject).
+  bool FormCloseQuery();
   void RadioButton1Click();
   void RadioButton2Click();
   void CheckBox1Click();
@@ -155,6 +157,16 @@ class TForm1 : public platform::LegacyMainWindow {
   void BuildMenu();
   void ShowTitle();
   void BindInputExits();
+  // True when the focused edit holds text typed since the edit was last left (not yet in the
+  // state).
+  bool TypingPending() const;
+  // Before a save: the value being typed is taken as leaving its edit takes it (the exit runs,
+  // the focus goes to the series' radio button), so that the file holds it. False when the
+  // exit refused the value and kept the focus.
+  bool TakeTypedInput();
+  // Exit, New and Open: a changed project, or a value being typed, is saved or discarded as
+  // the user answers (MayDropProject); false when the project has to stay.
+  bool MayReplaceProject();
   // Runs the check block of `variant` over the controls and shows what it found; false when it
   // stopped the command.
   bool RunInputChecks(CheckVariant variant, InputCheckOutcome& outcome);

@@ -242,8 +242,11 @@ TEST_F(RqFormsTest, NewEmptiesTheWindowAndAsksForTheProjectData) {
   });
   ASSERT_TRUE(ShowActive(&w));
   w.Edit3->setFocus();
+  m_services->QueueAnswer(platform::MsgAnswer::Discard);  // the changed air flow
   Run(w.New1);
 
+  EXPECT_EQ(air_testing::MessageTexts(*m_services),
+            std::vector<std::string>{"Save changes to old.pro?"});
   EXPECT_EQ(w.focusWidget(), w.RadioButton1);  // the window's focus, back once the dialog closed
   EXPECT_EQ(caption, "Project Data");
   EXPECT_EQ(script.Pending(), 0);
@@ -549,9 +552,9 @@ TEST_F(RqFormsTest, LengthSettingsShowAndStoreTheSearchLengths) {
   EXPECT_EQ(State().Search.LengthSearch_Step, 0);
 }
 
-TEST_F(RqFormsTest, CloseEndsTheProgramWithoutAQuestion) {
+// With nothing changed since the start, "Close" and "Exit" end the program at once.
+TEST_F(RqFormsTest, CloseEndsAnUnchangedProgramWithoutAQuestion) {
   TForm1& w = Window();
-  State().Input.Silencer_AirFlow = 5000;
   w.Button14->click();
   EXPECT_FALSE(w.isVisible());
   w.show();

@@ -2,7 +2,10 @@
 // the state the main window computed.
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,10 @@
 #include "silencer/forms/nr_graph_window.h"
 #include "silencer/forms/rq_forms_fixture.h"
 #include "silencer/output/graph_results.h"
+#include "platform/qt/image_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/testing/picture_check.h"
+#include "platform/testing/text_boxes.h"
 
 namespace rq {
 namespace {
@@ -106,6 +112,79 @@ TEST_F(OutputWindowsTest, PicturesShowWholeAt96Ppi) {
   TForm11 geometry(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&geometry));
   EXPECT_TRUE(air_testing::ShowsWholePicture(*geometry.Image1, QColor(10, 10, 10)));
+}
+
+using GraphDrawing = std::function<void(platform::Canvas&, const platform::Rect&,
+                                       const SilencerState&)>;
+
+// The texts of `draw` on `canvas`, measured with the faces the screen shows.
+std::vector<air_testing::TextBox> MeasuredTexts(platform::Canvas& canvas,
+                                                const GraphDrawing& draw) {
+  air_testing::TextBoxCanvas measuring(canvas);
+  draw(measuring, platform::Rect{0, 0, canvas.Width(), canvas.Height()}, State());
+  return measuring.Boxes();
+}
+
+// The graph on the windows' own 733 x 496 layout at 120 pixels per inch.
+std::vector<air_testing::TextBox> LayoutTexts(const GraphDrawing& draw) {
+  QImage image(733, 496, QImage::Format_RGB32);
+  QPainter painter(&image);
+  platform::QtCanvas canvas(painter, 733, 496, 120);
+  return MeasuredTexts(canvas, draw);
+}
+
+// Both octave graphs, on 96- and 120-ppi screens, are their layout scaled to the picture: every
+// text's cell is the same fraction of the picture's height as on the layout, stands where the
+// layout puts it, lies inside the picture and keeps a pixel from every other text. The test
+// also runs with QT_SCALE_FACTOR=2 (device pixel ratio 2), where the picture has twice the
+// pixels and the font resolution doubles with it.
+TEST_F(OutputWindowsTest, OctaveGraphsLookTheSameAtEveryResolution) {
+  struct Graph {
+    const char* name;
+    GraphDrawing draw;
+    std::function<platform::ImageBox*()> open;
+  };
+  std::unique_ptr<TForm9> de;
+  std::unique_ptr<TForm10> nr;
+  const Graph graphs[] = {
+      {"De Graph", DrawAttenuationGraph,
+       [&de] {
+         de = std::make_unique<TForm9>(nullptr);
+         return air_testing::ShowActive(de.get()) ? de->Image1 : nullptr;
+       }},
+      {"Nr Graph", DrawFlowNoiseGraph,
+       [&nr] {
+         nr = std::make_unique<TForm10>(nullptr);
+         return air_testing::ShowActive(nr.get()) ? nr->Image1 : nullptr;
+       }},
+  };
+  for (const Graph& graph : graphs) {
+    const std::vector<air_testing::TextBox> layout = LayoutTexts(graph.draw);
+    for (int ppi : {96, 120}) {
+      SCOPED_TRACE(std::string(graph.name) + " at " + std::to_string(ppi) + " ppi");
+      m_services->SetPixelsPerInch(ppi);
+      platform::ImageBox* box = graph.open();
+      ASSERT_NE(box, nullptr);
+      air_testing::SaveScreenshot(*box);
+      platform::Canvas& canvas = box->ImageCanvas();
+      const int width = canvas.Width(), height = canvas.Height();
+      EXPECT_EQ(height, std::lround(box->height() * box->devicePixelRatioF()));
+      const double scale = height / 496.0;
+      const std::vector<air_testing::TextBox> texts = MeasuredTexts(canvas, graph.draw);
+      ASSERT_EQ(texts.size(), layout.size());
+      for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].text);
+        const platform::Rect& at = texts[i].box;
+        EXPECT_NEAR(texts[i].fontHeight, layout[i].fontHeight * scale, 1.5);
+        EXPECT_NEAR(at.left, layout[i].box.left * scale, 2);
+        EXPECT_NEAR(at.top, layout[i].box.top * scale, 2);
+        EXPECT_NEAR(at.right - at.left, (layout[i].box.right - layout[i].box.left) * scale,
+                    std::max(2.0, 0.1 * (at.right - at.left)));
+        EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= width && at.bottom <= height);
+      }
+      EXPECT_EQ(air_testing::TextsCloserThan(texts, 1), "");
+    }
+  }
 }
 
 }  // namespace

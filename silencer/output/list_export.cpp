@@ -102,6 +102,15 @@ lxw_worksheet* LayOutTemplate(lxw_workbook* book, Formats& formats) {
   return sheet;
 }
 
+// The printed sheet: landscape, the six columns scaled to one page across and as many pages
+// down as the list needs, each page starting with the project texts and the column headings,
+// so that a printed page is never cut between the key and its numbers.
+lxw_error SetUpPages(lxw_worksheet* sheet) {
+  worksheet_set_landscape(sheet);
+  worksheet_fit_to_pages(sheet, 1, 0);
+  return worksheet_repeat_rows(sheet, 0, kHeadingRow);
+}
+
 // Fills "Header" and "List" and names the two ranges; the first error of libxlsxwriter.
 lxw_error Fill(lxw_workbook* book, lxw_worksheet* sheet, const Formats& f,
                const SilencerHeader& header, const std::vector<ExportRow>& rows) {
@@ -171,7 +180,8 @@ platform::Result<void> WriteListWorkbook(const std::string& path, const Silencer
   }
   Formats formats{};
   lxw_worksheet* sheet = LayOutTemplate(book, formats);
-  lxw_error error = sheet ? Fill(book, sheet, formats, header, rows) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+  lxw_error error = sheet ? SetUpPages(sheet) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+  if (error == LXW_NO_ERROR) error = Fill(book, sheet, formats, header, rows);
   const lxw_error closed = workbook_close(book);  // writes the file and frees the workbook
   if (error == LXW_NO_ERROR) error = closed;
   if (error != LXW_NO_ERROR) {

@@ -3,7 +3,8 @@
 // laid out as the list's workbook template: one sheet "Silencers" with the labels of the five
 // project texts in A1:A5 and the texts themselves in B1:B5, the range named "Header"; the
 // column headings in row 7 and one row per position from row 8 on in columns A to F, the range
-// named "List" (row 8 alone, left empty, when the list is empty).
+// named "List" (row 8 alone, left empty, when the list is empty). It prints landscape, one page
+// across, with rows 1 to 7 repeated at the top of every page.
 
 #include <string>
 #include <vector>

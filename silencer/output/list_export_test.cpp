@@ -106,6 +106,24 @@ TEST_F(ListExportTest, TextsThatAreNotUtf8KeepTheWorkbookReadable) {
   EXPECT_FALSE(Has(strings, "\x9a"));
 }
 
+// The sheet prints landscape, one page across and as many down as the list needs, with the
+// project texts and the column headings (rows 1 to 7) at the top of every page: portrait, its
+// six columns took two pages across.
+TEST_F(ListExportTest, SheetPrintsOnePageAcrossWithItsHeadingsOnEveryPage) {
+  const std::string path = m_folder.File("list.xlsx");
+  std::vector<ExportRow> rows;
+  for (int i = 1; i <= 127; ++i) rows.push_back({i, "RQ-3-200-1600-900-2000-200-4", 12000, 25, 2.9, 389});
+  ASSERT_TRUE(WriteListWorkbook(path, m_header, rows));
+  const std::string sheet = Part(path, "xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(Has(sheet, R"(<pageSetUpPr fitToPage="1"/>)")) << sheet;
+  EXPECT_TRUE(Has(sheet, R"(orientation="landscape")")) << sheet;
+  EXPECT_TRUE(Has(sheet, R"(fitToHeight="0")")) << sheet;
+  EXPECT_FALSE(Has(sheet, R"(fitToWidth=)")) << sheet;  // absent: one page, the default
+  const std::string book = Part(path, "xl/workbook.xml");
+  EXPECT_TRUE(Has(book, R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Silencers!$1:$7</definedName>)"))
+      << book;
+}
+
 // An empty list writes the template and the header texts, "List" one empty row.
 TEST_F(ListExportTest, EmptyListWritesTheHeaderOnly) {
   const std::string path = m_folder.File("empty.xlsx");

@@ -1,5 +1,6 @@
 #include "silencer/output/octave_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +14,21 @@ constexpr platform::Color kPlotGrey{128, 128, 128};
 constexpr platform::Color kGridBlue{0, 51, 153};
 constexpr const char* kBandLabels[kBandCount] = {"63",   "125",  "250",  "500",
                                                  "1000", "2000", "4000", "8000"};
+
+// The chart was laid out on the graph windows' 733 x 496 picture at 120 pixels per inch, with
+// its text floor(0.019 * 496) = 9 points there: a character height of 15 pixels. A picture of any other size (another screen resolution, another
+// device pixel ratio) scales everything by its height over 496: the text, and the label and
+// legend offsets given in pixels of that layout, so that the chart looks the same whatever
+// the screen. A size in points would be converted again at the device's resolution, which
+// already lies in the picture's size.
+constexpr double kLayoutHeight = 496;
+constexpr double kLayoutTextHeight = 15;
+
+// The target's height over the layout's, the scale of every pixel offset and of the text.
+struct Scale {
+  double s;
+  double operator()(double layoutPixels) const { return layoutPixels * s; }
+};
 
 // The target's origin plus a relative position, truncated toward zero.
 struct Origin {
@@ -38,7 +54,8 @@ void Text(platform::Canvas& canvas, const Origin& o, double x, double y, const s
   canvas.TextOut(o.left + x, o.top + y, t);
 }
 
-void DrawGridAndLabels(platform::Canvas& canvas, const Origin& o, const ChartPlot& p, double h) {
+void DrawGridAndLabels(platform::Canvas& canvas, const Origin& o, const ChartPlot& p, double h,
+                       Scale px) {
   canvas.pen = platform::Pen{kGridBlue, 1, platform::PenStyle::Solid};
   for (int i = 0; i <= 18; ++i) {
     const double y = p.y0 + 0.05 * h * i;
@@ -52,11 +69,11 @@ void DrawGridAndLabels(platform::Canvas& canvas, const Origin& o, const ChartPlo
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   const double labelX = p.x0 - 0.04 * p.width;
   for (int i = 0; i <= 9; ++i)
-    Text(canvas, o, labelX, p.y0 + p.height - i * p.height / 9 - 5, platform::Format("%d", 10 * i));
+    Text(canvas, o, labelX, p.y0 + p.height - i * p.height / 9 - px(5), platform::Format("%d", 10 * i));
   Text(canvas, o, labelX, p.y0 + 0.03 * p.height, "dB");
   // The band labels step by pw / 7.1, so that they drift left of their grid lines.
-  const double bandY = p.y0 + p.height + 5;
-  double x = p.x0 - 7;
+  const double bandY = p.y0 + p.height + px(5);
+  double x = p.x0 - px(7);
   for (int k = 0; k < kBandCount; ++k) {
     Text(canvas, o, x, bandY, kBandLabels[k]);
     if (k + 1 < kBandCount) x += p.width / 7.1;
@@ -65,10 +82,10 @@ void DrawGridAndLabels(platform::Canvas& canvas, const Origin& o, const ChartPlo
 }
 
 void DrawCurve(platform::Canvas& canvas, const Origin& o, const ChartPlot& p,
-               const ChartCurve& curve) {
+               const ChartCurve& curve, Scale px) {
   canvas.pen = platform::Pen{curve.color, 1, platform::PenStyle::Solid};
-  Line(canvas, o, curve.legendX, 10, curve.legendX + 100, 10);
-  Text(canvas, o, curve.legendX + 110, 5, curve.legend);
+  Line(canvas, o, curve.legendX, px(10), curve.legendX + px(100), px(10));
+  Text(canvas, o, curve.legendX + px(110), px(5), curve.legend);
   std::vector<platform::Point> points;
   for (int k = 0; k < kBandCount; ++k) {
     auto point = o.At(p.x0 + k * p.width / 7,
@@ -92,20 +109,21 @@ void OctaveChart(platform::Canvas& canvas, const platform::Rect& target,
   const double h = target.bottom - target.top;
   const Origin o{static_cast<double>(target.left), static_cast<double>(target.top)};
   const ChartPlot p = OctaveChartPlot(target);
+  const Scale px{h / kLayoutHeight};
 
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   canvas.FillRect(target);
   platform::Font font;
   font.name = "Verdana";
   font.color = platform::colors::Black;
-  font.height = 0;
-  font.size = static_cast<int>(std::floor(0.019 * h));
+  // A negative height is the character height, what a size in points gives.
+  font.height = -std::max(1, static_cast<int>(std::lround(px(kLayoutTextHeight))));
   canvas.font = font;
 
   canvas.brush = platform::Brush{kPlotGrey, platform::BrushStyle::Solid};
   Fill(canvas, o, p.x0, p.y0, p.x0 + p.width, p.y0 + p.height);
-  DrawGridAndLabels(canvas, o, p, h);
-  for (const ChartCurve& curve : curves) DrawCurve(canvas, o, p, curve);
+  DrawGridAndLabels(canvas, o, p, h, px);
+  for (const ChartCurve& curve : curves) DrawCurve(canvas, o, p, curve, px);
 }
 
 }  // namespace rq

@@ -26,6 +26,9 @@ ChartPlot OctaveChartPlot(const platform::Rect& target);
 
 // Draws the chart inside `target` (positions computed in floating point from its width and
 // height and truncated to pixels): white background, grid, labels, then the curves in order.
+// The text height and the offsets of the labels and legends are fractions of the target's
+// height, so a target of another size (another screen resolution or pixel ratio) shows the
+// same chart; the canvas's resolution plays no part.
 // A curve with a level that no pixel can hold (not finite, or beyond the int range) is left out.
 void OctaveChart(platform::Canvas& canvas, const platform::Rect& target,
                  const std::vector<ChartCurve>& curves);

@@ -7,6 +7,7 @@
 
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/text_boxes.h"
 
 namespace rq {
 namespace {
@@ -44,7 +45,7 @@ TEST(OctaveChart, DrawsGridLabelsAndCurveOnThePlotScale) {
   ASSERT_NE(legend, nullptr);
   EXPECT_EQ(legend->points[0], (Point{153, 5}));
   EXPECT_EQ(legend->font.name, "Verdana");
-  EXPECT_EQ(legend->font.size, 9);
+  EXPECT_EQ(legend->font.height, -15);  // 9 points at 120 pixels per inch
 
   const auto polylines = canvas.CallsOf(CallKind::Polyline);
   ASSERT_EQ(polylines.size(), 1u);
@@ -71,6 +72,50 @@ TEST(OctaveChart, LeavesOutACurveWithALevelBeyondEveryPixel) {
   OctaveChart(canvas, kPicture, {bad, huge});
   EXPECT_TRUE(canvas.CallsOf(CallKind::Polyline).empty());
   EXPECT_NE(canvas.FindText("air flow noise"), nullptr);
+}
+
+// The graph windows' picture on screens of 96 and 120 pixels per inch, at device pixel ratios
+// 1 and 2, and at 192 pixels per inch: each is the 733 x 496 layout scaled, and the chart on it
+// is the layout's chart scaled the same way, its text too, whatever resolution the canvas
+// converts points at. No two texts come closer than a pixel.
+TEST(OctaveChart, LooksTheSameOnEveryPictureSize) {
+  const ChartCurve curve{{0, 10, 45, 90, 95, -5, 20, 30}, platform::colors::Red, "air flow noise",
+                         43.98};
+  const ChartCurve fan{{5, 15, 30, 40, 30, 20, 10, 5}, platform::colors::Lime,
+                       "attenuated fan noise", 43.98 + 329.85};
+  platform::RecordingCanvas layout(733, 496, 120);
+  OctaveChart(layout, kPicture, {curve, fan});
+  const auto layoutTexts = layout.CallsOf(CallKind::Text);
+
+  struct Case {
+    int line;
+    int width, height, ppi;
+  };
+  const Case cases[] = {
+      {__LINE__, 586, 397, 96},    // 96 ppi
+      {__LINE__, 733, 496, 120},   // the layout itself
+      {__LINE__, 1172, 794, 192},  // 96 ppi at device pixel ratio 2
+      {__LINE__, 1173, 794, 192},  // 192 ppi
+      {__LINE__, 1466, 992, 240},  // 120 ppi at device pixel ratio 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const double scale = c.height / 496.0;
+    platform::RecordingCanvas canvas(c.width, c.height, c.ppi);
+    const double legendScale = c.width / 733.0;
+    OctaveChart(canvas, Rect{0, 0, c.width, c.height},
+                {ChartCurve{curve.levels, curve.color, curve.legend, curve.legendX * legendScale},
+                 ChartCurve{fan.levels, fan.color, fan.legend, fan.legendX * legendScale}});
+    const auto texts = canvas.CallsOf(CallKind::Text);
+    ASSERT_EQ(texts.size(), layoutTexts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i].text);
+      EXPECT_NEAR(texts[i].fontHeight, 15 * scale, 1);
+      EXPECT_NEAR(texts[i].points[0].x, layoutTexts[i].points[0].x * scale, 2);
+      EXPECT_NEAR(texts[i].points[0].y, layoutTexts[i].points[0].y * scale, 2);
+    }
+    EXPECT_EQ(air_testing::TextsCloserThan(air_testing::RecordedTextBoxes(canvas), 1), "");
+  }
 }
 
 }  // namespace

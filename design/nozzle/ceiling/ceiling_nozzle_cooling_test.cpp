@@ -50,6 +50,30 @@ TEST(CeilingNozzleCooling, VelocitiesOfTheWorkedDesign) {
   }
 }
 
+// Near the nozzle the decay law veff · d / (K · s) and the cold jet's buoyancy give more than
+// the air leaves with (51 m/s 0.1 m from the worked nozzle's 15.3 m/s at 280 K): every centre
+// point of the march, here the vertical one from 0.1 m, and the velocity at any path length
+// are held at veff, for the worked flow and a slow one.
+TEST(CeilingNozzleCooling, NoCentreVelocityAboveTheOutlets) {
+  for (float flow : {30.0f, 5.0f}) {
+    SCOPED_TRACE(flow);
+    CeilingJet design = kWorked;
+    design.flow = flow;
+    design.Ts = 280;
+    const CeilingNozzleJet jet = CeilingNozzleJetOf(CeilingDesign(design), Supply::Cooling);
+    float fastest = 0;
+    CeilingJetMarch march(jet, Vertical(0.1f));
+    for (int step = 0; step < 400 && !march.Ended(); ++step) {
+      march.Next();
+      fastest = std::max(fastest, march.v);
+    }
+    EXPECT_FLOAT_EQ(fastest, jet.q.veff);
+    for (double at : {0.01, 0.05, 0.2}) {
+      EXPECT_LE(CentreVelocity(jet, at).value_or(0), jet.q.veff);
+    }
+  }
+}
+
 // The landing test: the jet lands when its centre line and both envelope points at va pass
 // below the floor inside the room; otherwise the message and no jet. The flag says which.
 TEST(CeilingNozzleCooling, LandingTestSetsTheFlag) {
