@@ -38,7 +38,7 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
 
   const double a = 0.025 * rw;
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
-  canvas.font.height = 7;
+  SetSketchLabelFont(canvas);
   canvas.font.color = Maroon;
 
   // X3 from the wall to the first grille, db between the grilles, X4 from the second grille

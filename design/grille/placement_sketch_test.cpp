@@ -51,7 +51,7 @@ TEST(PlacementSketch, DrawsTheWallTheGrillesAndTheSymbols) {
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"X3", "db", "X4", "H", "левая стена"}));
   const platform::RecordedCall* x3 = canvas.FindText("X3");
   EXPECT_EQ(x3->points[0], (Point{27, 28}));
-  EXPECT_EQ(x3->fontHeight, 7);
+  EXPECT_EQ(x3->fontHeight, 9);  // 7 px scaled to the picture, raised to the legible floor
   EXPECT_EQ(x3->font.color, Maroon);
   EXPECT_EQ(x3->brush.color, White);
   EXPECT_EQ(canvas.FindText("H")->points[0], (Point{135, 116}));

@@ -120,9 +120,10 @@ PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
 
 PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   PlanFrameStyle style;
-  // The numbers in points rather than 8 pixels: at 8 pixels the decimal point of "0.5" and
-  // "1.5" is lost on screen, and the numbers would read 5 and 15.
-  style.numberFontHeight = 0;
+  // Larger than the other views' numbers: at their height the decimal point of "0.5" and
+  // "1.5" is lost on screen, and the numbers would read 5 and 15. 11 pixels in the 720-pixel
+  // picture of a 96-dpi screen, as the canvas font of 8 points gave there.
+  style.numberFont = 11.0 / 720;
   style.heightCap = 0.54;
   style.upNumbersDx = -0.025;
   style.upZeroDy = -0.01;

@@ -230,10 +230,10 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
   return lines;
 }
 
-PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan) {
+PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
   PlanFrameStyle style =
-      PrintedPlanStyle(page, ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
-  style.numberFontHeight = page.OfWidth(0.015);
+      PrintedPlanStyle(ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
+  style.numberFont = 0.015;
   style.liftsOfWidth = true;
   style.acrossNumbersDy = 0.005;
   style.grid = PrintedNozzlePlanGrid(floorPlan);
@@ -242,7 +242,7 @@ PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan) {
 
 PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
   const bool wall = IsNozzleWallLayout(s);
-  const PlanFrameStyle style = PrintedNozzlePlanStyle(page, !wall);
+  const PlanFrameStyle style = PrintedNozzlePlanStyle(!wall);
   const PlanFrame f =
       ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
   platform::Canvas& canvas = page.Canvas();

@@ -55,7 +55,7 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
 // 0.5 m step), the step across taken from the axis up when the view is narrower than tall;
 // black numbers of 0.015 W, the upward ones 0.025 W left of the view and 0.01 W above their
 // lines, those across 0.005 H below it.
-PlanFrameStyle PrintedNozzlePlanStyle(const ReportPage& page, bool floorPlan);
+PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan);
 
 // "Размещение сопел :" at (0.09 W, 0.47 H) and the layout of Nozzle_Mode (the wall, or the
 // floor plan with the ceiling row or the ducts) from (0.09 W, 0.5 H), 0.45 W wide, its height

@@ -57,7 +57,7 @@ section::DrawnSection DrawNozzleFrame(section::SectionTarget& target, const Proj
                                       NozzleDrawing drawing) {
   section::SectionInputs in = NozzleSectionInputs(s);
   in.flowLabelX = IsCeiling(drawing) ? s.Nozzle_X1 : 0;
-  return section::RoomSectionFrame(target.canvas, in, target.style);
+  return section::RoomSectionFrame(target, in, target.style);
 }
 
 std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(

@@ -118,8 +118,9 @@ TEST(NozzleSectionFrame, GridStepsChangeAtTheBandEdges) {
       {__LINE__, NozzleDrawing::OneWallCooling, 50.1f, 35.1f, 5, 5, "5", "5"},
       {__LINE__, NozzleDrawing::CeilingHeating, 34.9f, 3, 2, 0.5, "2", "0.5"},
       {__LINE__, NozzleDrawing::CeilingHeating, 35.1f, 3, 5, 0.5, "5", "0.5"},
-      // 0.5 m of the 3 m height is 8 px there: "0.5" would overlap "0" and is left out.
-      {__LINE__, NozzleDrawing::CeilingHeating, 49.9f, 3, 5, 0.5, "5", "1.0"},
+      // 0.5 m of the 3 m height is 8 px there: "0.5" would overlap "0", so the height axis is
+      // numbered every metre.
+      {__LINE__, NozzleDrawing::CeilingHeating, 49.9f, 3, 5, 0.5, "5", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

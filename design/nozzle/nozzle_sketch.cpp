@@ -193,7 +193,7 @@ void DrawAxes(platform::Canvas& canvas, const SketchFrame& f, const Sketch& k) {
 void DrawDimensions(platform::Canvas& canvas, const SketchFrame& f, const Sketch& k) {
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
   canvas.font.color = Maroon;
-  canvas.font.height = 7;
+  SetSketchLabelFont(canvas);
   for (const Dimension& dim : k.dimensions) {
     if (dim.horizontal) {
       HorizontalDimension(canvas, f.X(dim.from), f.X(dim.to), f.Y(dim.at), f.s);

@@ -62,7 +62,7 @@ TEST(NozzleSketch, WallSketchOfModesZeroAndOne) {
   EXPECT_EQ(canvas.Texts(), (Texts{"X3", "db", "X4", "H", "левая стена"}));
   const platform::RecordedCall* h = canvas.FindText("H");
   EXPECT_EQ(h->points[0], (Point{135, 116}));
-  EXPECT_EQ(h->fontHeight, 7);
+  EXPECT_EQ(h->fontHeight, 9);  // 7 px scaled to the picture, raised to the legible floor
   EXPECT_EQ(h->font.color, Maroon);
   EXPECT_EQ(h->brush.color, White);
   EXPECT_EQ(canvas.FindText("левая стена")->points[0], (Point{164, 185}));

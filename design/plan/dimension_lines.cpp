@@ -1,5 +1,7 @@
 #include "design/plan/dimension_lines.h"
 
+#include "platform/core/picture_text.h"
+
 namespace mur5 {
 
 void TriangleOutline(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
@@ -22,6 +24,11 @@ void VerticalDimension(platform::Canvas& canvas, double x, double y1, double y2,
   canvas.LineTo(x, y2 + a);
   TriangleOutline(canvas, x, y1, x - a, y1 - a, x + a, y1 - a);
   TriangleOutline(canvas, x, y2, x - a, y2 + a, x + a, y2 + a);
+}
+
+void SetSketchLabelFont(platform::Canvas& canvas) {
+  constexpr double kLegacyHeight = 7, kLegacyWidth = 262;
+  platform::SetPictureFont(canvas, kLegacyHeight, kLegacyWidth);
 }
 
 }  // namespace mur5

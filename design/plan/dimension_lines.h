@@ -15,6 +15,11 @@ void TriangleOutline(platform::Canvas& canvas, double x1, double y1, double x2, 
 // A dimension across at height y from x1 to x2 (x1 < x2).
 void HorizontalDimension(platform::Canvas& canvas, double x1, double x2, double y, double a);
 
+// The labels' font of the placement sketches, all drawn in a picture box 262 pixels wide at
+// 120 ppi with texts 7 pixels high: that height scaled to the picture, not below the legible
+// floor (platform/core/picture_text.h).
+void SetSketchLabelFont(platform::Canvas& canvas);
+
 // A dimension upwards at x from the lower end y1 to the upper end y2 (y1 > y2, y grows down).
 void VerticalDimension(platform::Canvas& canvas, double x, double y1, double y2, double a);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/number_row.h"
+#include "platform/core/picture_text.h"
 #include "platform/core/text.h"
 
 namespace mur5 {
@@ -15,14 +16,19 @@ using platform::colors::White;
 int Trunc(double v) { return platform::ToPixel(v).value_or(0); }
 
 // The bands of both axes for the extent.
-struct Steps {
+struct Bands {
   section::GridBand across, up;
 };
 
-Steps StepsOf(const PlanGridPolicy& grid, PlanExtent e) {
+Bands BandsOf(const PlanGridPolicy& grid, PlanExtent e) {
   const section::GridBand& up = grid.up.Of(e.up);
   return {grid.acrossFollowsUp && e.across < e.up ? up : grid.across.Of(e.across), up};
 }
+
+// The steps both axes are drawn with.
+struct Steps {
+  section::AxisSteps across, up;
+};
 
 // How many lines (or numbers) `step` m apart an extent holds; 0 for no step.
 int CountOf(float extent, double step) {
@@ -31,13 +37,13 @@ int CountOf(float extent, double step) {
 
 void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, const Steps& steps) {
   // A line at the far edge is drawn over the outline.
-  const double sA = steps.across.step;
+  const double sA = steps.across.grid;
   for (int i = 1; i <= CountOf(e.across, sA); ++i) {
     const double x = f.x0 + i * (f.drawW * sA / e.across);
     canvas.MoveTo(x, f.y0);
     canvas.LineTo(x, f.y0 + f.drawH);
   }
-  const double sC = steps.up.step;
+  const double sC = steps.up.grid;
   for (int i = 1; i <= CountOf(e.up, sC); ++i) {
     const double y = f.y0 + f.drawH - i * (f.drawH * sC / e.up);
     canvas.MoveTo(f.x0, y);
@@ -45,34 +51,62 @@ void DrawGrid(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, const 
   }
 }
 
-void DrawNumbers(platform::Canvas& canvas, const PlanFrame& f, PlanExtent e, double wI,
-                 double hI, const PlanFrameStyle& style, const Steps& steps) {
-  canvas.font.height = style.numberFontHeight;
+// Where the numbers stand: the picture's size and the style.
+struct NumberPlace {
+  const PlanFrame& f;
+  PlanExtent e;
+  double wI, hI;
+  const PlanFrameStyle& style;
+};
+
+// The upward axis's numbers `step` m apart, bottom up; true when none had to be left out (the
+// row leaves out a number that would overlap the one before it).
+bool UpNumbers(platform::Canvas& canvas, const NumberPlace& p, double step,
+               platform::NumberRow::Mode mode) {
+  const double bottom = p.f.y0 + p.f.drawH;
+  const double xUp = p.f.x0 + p.style.upNumbersDx * p.wI;
+  platform::NumberRow row(canvas, mode);
+  bool all = row.TextOut(xUp, bottom + p.style.upZeroDy * p.wI, "0");
+  const double lift = (step == 1 ? p.style.upNumberLift : p.style.upWideNumberLift) *
+                      (p.style.liftsOfWidth ? p.wI : p.hI);
+  for (int k = 1; k <= CountOf(p.e.up, step); ++k) {
+    all = row.TextOut(xUp, bottom - k * step * p.f.ky - lift,
+                      section::AxisNumberText(p.style.grid.numbers, step, k)) && all;
+    if (!all && mode == platform::NumberRow::Mode::Measure) return false;
+  }
+  return all;
+}
+
+// The numbers across `step` m apart, left to right, as UpNumbers.
+bool AcrossNumbers(platform::Canvas& canvas, const NumberPlace& p, double step,
+                   platform::NumberRow::Mode mode) {
+  const double y = p.f.y0 + p.f.drawH + p.style.acrossNumbersDy * p.hI;
+  const double dx = p.style.acrossNumbersDx * p.wI;
+  platform::NumberRow row(canvas, mode);
+  bool all = row.TextOut(p.f.x0 + dx, y, "0");
+  for (int k = 1; k <= CountOf(p.e.across, step); ++k) {
+    all = row.TextOut(p.f.x0 + k * step * p.f.kx + dx, y,
+                      section::AxisNumberText(p.style.grid.numbers, step, k)) && all;
+    if (!all && mode == platform::NumberRow::Mode::Measure) return false;
+  }
+  return all;
+}
+
+// The steps in the numbers' font (which the canvas has then).
+Steps StepsOf(platform::Canvas& canvas, const NumberPlace& p, const Bands& bands) {
+  using Mode = platform::NumberRow::Mode;
+  const double gap = section::MinGridGap(canvas);
+  return {section::EvenAxisSteps(
+              bands.across, p.f.kx, gap,
+              [&](double s) { return AcrossNumbers(canvas, p, s, Mode::Measure); }),
+          section::EvenAxisSteps(bands.up, p.f.ky, gap, [&](double s) {
+            return UpNumbers(canvas, p, s, Mode::Measure);
+          })};
+}
+
+void SetNumberFont(platform::Canvas& canvas, const PlanFrameStyle& style) {
+  canvas.font.height = platform::PictureTextHeight(canvas, style.numberFont);
   canvas.font.color = style.numberColor;
-  const double bottom = f.y0 + f.drawH;
-  const section::AxisNumbers rule = style.grid.numbers;
-
-  // A number that would overlap the one before it on its axis is left out.
-  const double xUp = f.x0 + style.upNumbersDx * wI;
-  platform::NumberRow upNumbers(canvas);
-  upNumbers.TextOut(xUp, bottom + style.upZeroDy * wI, "0");
-  const double stepUp = steps.up.numberStep;
-  const double lift =
-      (stepUp == 1 ? style.upNumberLift : style.upWideNumberLift) * (style.liftsOfWidth ? wI : hI);
-  for (int k = 1; k <= CountOf(e.up, stepUp); ++k) {
-    upNumbers.TextOut(xUp, bottom - k * stepUp * f.ky - lift,
-                      section::AxisNumberText(rule, stepUp, k));
-  }
-
-  const double yAcross = bottom + style.acrossNumbersDy * hI;
-  const double dxAcross = style.acrossNumbersDx * wI;
-  platform::NumberRow acrossNumbers(canvas);
-  acrossNumbers.TextOut(f.x0 + dxAcross, yAcross, "0");
-  const double stepAcross = steps.across.numberStep;
-  for (int k = 1; k <= CountOf(e.across, stepAcross); ++k) {
-    acrossNumbers.TextOut(f.x0 + k * stepAcross * f.kx + dxAcross, yAcross,
-                          section::AxisNumberText(rule, stepAcross, k));
-  }
 }
 
 bool PositiveFinite(PlanExtent e) {
@@ -82,7 +116,7 @@ bool PositiveFinite(PlanExtent e) {
 // True when the picture can hold the extent's grid: no more grid lines along each direction
 // than the picture has pixels (which also keeps the loops short).
 bool GridFits(PlanExtent e, const Steps& steps, double wI, double hI) {
-  return std::floor(e.across / steps.across.step) <= wI && std::floor(e.up / steps.up.step) <= hI;
+  return std::floor(e.across / steps.across.grid) <= wI && std::floor(e.up / steps.up.grid) <= hI;
 }
 
 // The area's origin and size for the style's arithmetic.
@@ -140,11 +174,17 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
 
   PlanFrame f;
   const bool drawable = PositiveFinite(extent);
-  const Steps steps = drawable ? StepsOf(style.grid, extent) : Steps{};
-  const bool gridFits = drawable && GridFits(extent, steps, wI, hI);
+  PlanFrame placed;
+  if (drawable) PlaceArea(placed, extent, margins, wI, hI, style);
+  const NumberPlace numbers{placed, extent, wI, hI, style};
+  if (drawable) SetNumberFont(canvas, style);
+  const bool griddable = drawable && extent.across <= section::kLongestGriddedExtent &&
+                         extent.up <= section::kLongestGriddedExtent;
+  const Steps steps = griddable ? StepsOf(canvas, numbers, BandsOf(style.grid, extent)) : Steps{};
+  const bool gridFits = griddable && GridFits(extent, steps, wI, hI);
   if (gridFits || (style.areaWithoutGrid && drawable)) {
+    f = placed;
     f.drawn = true;
-    PlaceArea(f, extent, margins, wI, hI, style);
     canvas.brush.color = style.areaColor;
     canvas.FillRect(platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW),
                                    Trunc(f.y0 + f.drawH)});
@@ -154,7 +194,9 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     canvas.pen = style.gridPen;
     if (gridFits) {
       DrawGrid(canvas, f, extent, steps);
-      DrawNumbers(canvas, f, extent, wI, hI, style, steps);
+      SetNumberFont(canvas, style);
+      UpNumbers(canvas, numbers, steps.up.numbers, platform::NumberRow::Mode::Draw);
+      AcrossNumbers(canvas, numbers, steps.across.numbers, platform::NumberRow::Mode::Draw);
     }
   }
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};

@@ -72,8 +72,8 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
-// The grid and its numbers step by kMetrePlanGrid. An extent that is not a positive
-// finite number, or whose grid would have more lines than the picture has pixels along it,
+// The grid and its numbers step by kMetrePlanGrid, thinned evenly where they would crowd
+// (section::EvenAxisSteps). An extent that is not a positive finite number, or whose grid would have more lines than the picture has pixels along it,
 // cannot be drawn: the picture stays white and the frame says so (drawn false).
 // Leaves a black pen and a white brush for what the view draws next.
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins);
@@ -88,7 +88,9 @@ struct PlanFrameStyle {
   platform::Pen outlinePen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
-  int numberFontHeight = 8;          // pixels; 0: the canvas font's size in points
+  // The numbers' cell height, of w: the window's 8 pixels in its 900-pixel picture; never
+  // below the legible floor (platform/core/picture_text.h).
+  double numberFont = 8.0 / 900;
   double upNumbersDx = -0.035;       // of w, from the left edge
   double upZeroDy = -0.01;           // of w, from the bottom edge
   double upNumberLift = 0.01;        // of h, above a 1-m grid line

@@ -89,7 +89,7 @@ TEST(PlanViewFrame, DrawsTheAreaAtOneScaleWithItsGridAndNumbers) {
   EXPECT_EQ(texts[4].points[0], (Point{31, 224}));  // "0" across: 36 − 4.5
   EXPECT_EQ(texts[1].points[0], (Point{4, 145}));   // "1" up: 218.79 − 67.5 − 5.43
   EXPECT_EQ(texts[5].points[0], (Point{99, 224}));  // "1" across: 36 + 67.5 − 4.5
-  EXPECT_EQ(texts[1].fontHeight, 8);
+  EXPECT_EQ(texts[1].fontHeight, 9);  // 8 px of 900, raised to the legible floor
   EXPECT_EQ(texts[1].font.color, Maroon);
 
   // Left for the view's contents: black pen, white brush.
@@ -133,30 +133,32 @@ TEST(PlanViewFrame, GridAndNumberStepsFollowTheExtent) {
   }
 }
 
-// A small plan of a large room: numbers 7 px apart would run together, so those that would
-// overlap the number before them are left out; every grid line stays.
-TEST(PlanViewFrame, NumbersThatWouldOverlapAreLeftOutAndTheGridStays) {
+// A small plan of a large room: each axis is numbered in one even step, the smallest at
+// which no two numbers run together, and the grid thins the same way where its lines would
+// come closer than a few pixels (a 1000 m room is no solid band).
+TEST(PlanViewFrame, AxesStepEvenlyInASmallPlanOfALargeRoom) {
   struct Case {
     int line;
     int width, height;
     float across, up;
-    int vertical, horizontal;
+    std::vector<std::string> numbers;  // up, then across
   };
   const Case cases[] = {
-      {__LINE__, 300, 180, 45, 45, 22, 9},     // 2 m numbers 7.3 px apart both ways
-      {__LINE__, 300, 180, 100, 10, 20, 10},  // 10 m numbers 27 px apart; 1 m ones 2.7 px
+      {__LINE__, 300, 180, 45, 45, Join(Seq(0, 40, 10), Seq(0, 40, 10))},
+      {__LINE__, 300, 180, 100, 10, Join(Seq(0, 10, 10), Seq(0, 100, 10))},
+      {__LINE__, kW, kH, 45, 10, Join(Seq(0, 10, 1), Seq(0, 44, 2))},
+      {__LINE__, kW, kH, 1000, 100, Join(Seq(0, 100, 20), Seq(0, 1000, 20))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(c.width, c.height);
-    ASSERT_TRUE(PlanViewFrame(canvas, PlanExtent{c.across, c.up}, PlanMargins{}).drawn);
-    const Grid g = GridOf(canvas);
-    EXPECT_EQ(g.vertical, c.vertical);
-    EXPECT_EQ(g.horizontal, c.horizontal);
+    const PlanFrame f = PlanViewFrame(canvas, PlanExtent{c.across, c.up}, PlanMargins{});
+    ASSERT_TRUE(f.drawn);
     EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
-    const std::vector<std::string> numbers = Numbers(canvas);
-    EXPECT_GE(numbers.size(), 4u);  // "0" and some numbers on each axis
-    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "0"), 2);
+    EXPECT_EQ(Numbers(canvas), c.numbers);
+    const Grid g = GridOf(canvas);
+    EXPECT_LE(g.vertical * section::MinGridGap(canvas), f.drawW);
+    EXPECT_LE(g.horizontal * section::MinGridGap(canvas), f.drawH);
   }
 }
 
@@ -171,8 +173,8 @@ TEST(PlanViewFrame, HeightIsBoundedByTheWidth) {
   EXPECT_DOUBLE_EQ(f.ky, 82.5);
 }
 
-// A room not given, or an extent no picture can hold, leaves the picture white: no area, no
-// grid, no numbers, and no terminal is drawn on it.
+// A room not given, or beyond any real size (an edited file), leaves the picture white: no
+// area, no grid, no numbers, and no terminal is drawn on it.
 TEST(PlanViewFrame, ExtentThatCannotBeDrawnLeavesThePictureWhite) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -329,7 +329,7 @@ section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::Secti
   return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
 }
 
-PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers& numbers) {
+PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
   PlanFrameStyle s;
   s.whitePicture = false;
   s.width = 0.45;
@@ -338,7 +338,7 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
   s.outlinePen = {platform::colors::Gray, 4, platform::PenStyle::Solid};
   s.gridPen = {platform::colors::Gray, 3, platform::PenStyle::Solid};
   s.numberColor = platform::colors::Black;
-  s.numberFontHeight = page.OfWidth(kReportNumberFont);
+  s.numberFont = kReportNumberFont;
   s.upNumbersDx = -numbers.upNumbersDx;
   s.upZeroDy = -0.01;
   s.upNumberLift = 0.01;
@@ -352,9 +352,9 @@ PlanFrameStyle PrintedPlanStyle(const ReportPage& page, const ReportPlanNumbers&
   return s;
 }
 
-PlanFrameStyle PrintedSlotPlanStyle(const ReportPage& page, bool ceiling) {
+PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
   PlanFrameStyle s = PrintedPlanStyle(
-      page, ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false}
+      ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false}
                     : ReportPlanNumbers{});
   s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
   s.gridPen = s.outlinePen;
@@ -375,7 +375,7 @@ PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanEx
 
 PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
                               const ReportPlanNumbers& numbers) {
-  return ReportPlacementView(page, heading, extent, PrintedPlanStyle(page, numbers));
+  return ReportPlacementView(page, heading, extent, PrintedPlanStyle(numbers));
 }
 
 }  // namespace mur5

@@ -40,7 +40,7 @@ void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
     return;
   }
   const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                              PrintedSlotPlanStyle(page, true));
+                                              PrintedSlotPlanStyle(true));
   DrawDuctPlanDucts(page.Canvas(), frame, s,
                     {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }

@@ -49,7 +49,7 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   section::SectionFrameStyle style = target.style;
   style.mountLabel = false;
   style.flowLabel = false;
-  const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
+  const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   out.frame = *drawn;
   WriteDuctSlotGeometry(s);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/number_row.h"
+#include "platform/core/picture_text.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
@@ -22,15 +23,20 @@ void Line(Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.LineTo(x2, y2);
 }
 
-// The grid and number steps of both axes.
-struct Steps {
+// The bands of both axes.
+struct Bands {
   GridBand length, height;
 };
 
-Steps StepsOf(const GridPolicy& grid, float length, float height) {
+Bands BandsOf(const GridPolicy& grid, float length, float height) {
   const GridBand& along = grid.length.Of(length);
   return {along, grid.heightByLength ? along : grid.height.Of(height)};
 }
+
+// The steps both axes are drawn with.
+struct Steps {
+  AxisSteps length, height;
+};
 
 // How many lines (or numbers) `step` m apart an extent holds; 0 for no step.
 double CountOf(float extent, double step) {
@@ -38,52 +44,73 @@ double CountOf(float extent, double step) {
 }
 
 void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
-  const int across = static_cast<int>(CountOf(f.length, steps.length.step));
+  const int across = static_cast<int>(CountOf(f.length, steps.length.grid));
   for (int k = 1; k <= across; ++k) {
-    const double x = f.X(k * steps.length.step);
+    const double x = f.X(k * steps.length.grid);
     Line(canvas, x, f.top, x, f.Floor());
   }
-  const int up = static_cast<int>(CountOf(f.height, steps.height.step));
+  const int up = static_cast<int>(CountOf(f.height, steps.height.grid));
   for (int k = 1; k <= up; ++k) {
-    const double y = f.Y(k * steps.height.step);
+    const double y = f.Y(k * steps.height.grid);
     Line(canvas, f.left, y, f.Right(), y);
   }
 }
 
-// Every axis number of the frame: the height axis bottom up, then the length axis. A number
-// that would overlap the one before it on its axis is left out.
-void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
-                     const Steps& steps) {
+// The height axis's numbers `n` m apart, bottom up; true when none had to be left out (the
+// row leaves out a number that would overlap the one before it).
+bool HeightNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
+                   double n, platform::NumberRow::Mode mode) {
   const double floorLine = f.Floor();
-  const AxisNumbers rule = style.grid.numbers;
-  platform::NumberRow heights(canvas);
-  heights.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
-  const double n = steps.height.numberStep;
+  platform::NumberRow row(canvas, mode);
+  bool all = row.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
   const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
-    heights.TextOut(style.heightNumbersX,
-                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                    AxisNumberText(rule, n, k));
+    all = row.TextOut(style.heightNumbersX,
+                      floorLine - k * n * static_cast<double>(f.h) / f.height +
+                          style.heightNumbersDy,
+                      AxisNumberText(style.grid.numbers, n, k)) && all;
+    if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
-  const double lengthY = floorLine + style.lengthNumbersDy;
-  platform::NumberRow lengths(canvas);
-  lengths.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
-  const double m = steps.length.numberStep;
-  const int across = static_cast<int>(CountOf(f.length, m));
-  for (int k = 1; k <= across; ++k) {
-    lengths.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
-                    lengthY, AxisNumberText(rule, m, k));
-  }
+  return all;
 }
 
-// A room whose grid would have more lines or numbers than the picture has pixels (only from an
-// edited project file) keeps its outline without grid and numbers, so the loops stay short.
-bool GridFits(const Canvas& canvas, const SectionFrame& f, const Steps& s) {
-  const double width = canvas.Width(), height = canvas.Height();
-  return CountOf(f.length, s.length.step) <= width &&
-         CountOf(f.length, s.length.numberStep) <= width &&
-         CountOf(f.height, s.height.step) <= height &&
-         CountOf(f.height, s.height.numberStep) <= height;
+// The length axis's numbers `m` m apart, left to right, as HeightNumbers.
+bool LengthNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
+                   double m, platform::NumberRow::Mode mode) {
+  const double lengthY = f.Floor() + style.lengthNumbersDy;
+  platform::NumberRow row(canvas, mode);
+  bool all = row.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
+  const int across = static_cast<int>(CountOf(f.length, m));
+  for (int k = 1; k <= across; ++k) {
+    all = row.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length +
+                          style.lengthNumbersDx,
+                      lengthY, AxisNumberText(style.grid.numbers, m, k)) && all;
+    if (!all && mode == platform::NumberRow::Mode::Measure) return false;
+  }
+  return all;
+}
+
+Steps StepsOf(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
+              const Bands& bands) {
+  using Mode = platform::NumberRow::Mode;
+  const double gap = MinGridGap(canvas);
+  return {EvenAxisSteps(bands.length, f.w / f.length, gap,
+                        [&](double m) { return LengthNumbers(canvas, f, style, m, Mode::Measure); }),
+          EvenAxisSteps(bands.height, f.h / f.height, gap,
+                        [&](double n) { return HeightNumbers(canvas, f, style, n, Mode::Measure); })};
+}
+
+// Every axis number of the frame: the height axis bottom up, then the length axis.
+void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
+                     const Steps& steps) {
+  HeightNumbers(canvas, f, style, steps.height.numbers, platform::NumberRow::Mode::Draw);
+  LengthNumbers(canvas, f, style, steps.length.numbers, platform::NumberRow::Mode::Draw);
+}
+
+// A room beyond any real size (only from an edited project file) keeps its outline without
+// grid and numbers.
+bool Griddable(const SectionFrame& f) {
+  return f.length <= kLongestGriddedExtent && f.height <= kLongestGriddedExtent;
 }
 
 void FillCanvas(Canvas& canvas) {
@@ -104,8 +131,47 @@ void DrawZone(Canvas& canvas, const SectionFrame& f, const SectionInputs& in,
 }  // namespace
 
 std::string AxisNumberText(AxisNumbers rule, double step, int k) {
-  if (rule == AxisNumbers::WholeMetres) return platform::Format("%d", static_cast<int>(k * step));
+  // Whole metres as "%d" would write them, also for a step beyond the int range (a room of an
+  // edited file, numbered in steps as long as itself).
+  if (rule == AxisNumbers::WholeMetres) return platform::Format("%1.0f", std::trunc(k * step));
   return platform::Format(step == 0.5 ? "%1.1f" : "%1.0f", k * step);
+}
+
+double NextEvenStep(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return 1;
+  double decade = std::pow(10.0, std::floor(std::log10(step)));
+  for (;;) {
+    for (const double m : {1.0, 2.0, 5.0}) {
+      if (m * decade > step * (1 + 1e-9)) return m * decade;
+    }
+    decade *= 10;
+  }
+}
+
+double MinGridGap(const platform::Canvas& canvas) {
+  return platform::LegibleTextHeight(canvas) / 2.0;
+}
+
+AxisSteps EvenAxisSteps(const GridBand& band, double pixelsPerMetre, double minGridGap,
+                        const std::function<bool(double)>& numbersFit) {
+  // Past a step of 1e300 m nothing is left to thin: the loops end there for any extent.
+  constexpr double kLongest = 1e300;
+  AxisSteps s{band.step, band.numberStep};
+  if (!(pixelsPerMetre > 0) || !std::isfinite(pixelsPerMetre)) return s;
+  while (s.grid * pixelsPerMetre < minGridGap && s.grid < kLongest) s.grid = NextEvenStep(s.grid);
+  if (s.numbers <= 0) return {s.grid, 0};
+  auto onGrid = [&](double n) {
+    const double r = n / s.grid;
+    return std::abs(r - std::round(r)) < 1e-6 && r >= 1 - 1e-9;
+  };
+  // A number cannot be narrower than a pixel, so a step below a pixel is not tried. The band's
+  // own step stands where it fits, on the grid or not; a wider one falls on grid lines.
+  auto fits = [&](double n) { return n * pixelsPerMetre >= 1 && numbersFit(n); };
+  if (fits(s.numbers)) return s;
+  do {
+    s.numbers = NextEvenStep(s.numbers);
+  } while (s.numbers < kLongest && (!onGrid(s.numbers) || !fits(s.numbers)));
+  return s;
 }
 
 const GridBand& AxisBands::Of(float extent) const {
@@ -171,9 +237,6 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     f.h = static_cast<float>(style.heightCap);
     f.w = static_cast<float>(style.heightCap * in.length / in.height);
   }
-  const Steps steps = StepsOf(style.grid, in.length, in.height);
-  f.gridStepX = steps.length.step;
-  f.gridStepY = steps.height.step;
   const double right = f.Right();
   const double floorLine = f.Floor();
 
@@ -195,7 +258,10 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.font.color = style.numberColor;
   canvas.pen = style.gridPen;
-  if (GridFits(canvas, f, steps)) {
+  if (Griddable(f)) {
+    const Steps steps = StepsOf(canvas, f, style, BandsOf(style.grid, in.length, in.height));
+    f.gridStepX = steps.length.grid;
+    f.gridStepY = steps.height.grid;
     DrawGrid(canvas, f, steps);
     DrawAxisNumbers(canvas, f, style, steps);
   }

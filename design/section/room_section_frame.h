@@ -12,6 +12,7 @@
 
 #include <array>
 #include <expected>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -50,6 +51,30 @@ struct AxisBands {
 
   const GridBand& Of(float extent) const;
 };
+
+// The steps one axis is drawn with, m.
+struct AxisSteps {
+  double grid = 1;
+  double numbers = 1;  // 0: the axis carries its "0" alone
+};
+
+// The even step after `step`: the next of … 0.5, 1, 2, 5, 10, 20, 50 … m above it.
+double NextEvenStep(double step);
+
+// The steps of an axis `pixelsPerMetre` pixels to the metre: the band's own where they fit,
+// otherwise the next even steps: grid lines at least `minGridGap` pixels apart, and numbers
+// a whole multiple of the grid step at which `numbersFit(step)` holds (none collide), so
+// that every axis reads in one even step however long the room. A band without numbers keeps
+// none.
+AxisSteps EvenAxisSteps(const GridBand& band, double pixelsPerMetre, double minGridGap,
+                        const std::function<bool(double)>& numbersFit);
+
+// The longest extent a frame grids, m: far beyond any room; a longer one comes only from an
+// edited project file and keeps its outline without grid and numbers.
+inline constexpr double kLongestGriddedExtent = 1e5;
+
+// How close grid lines may come on `canvas`: half the legible text height, a few pixels.
+double MinGridGap(const platform::Canvas& canvas);
 
 // How the axis numbers are written: "%d" of whole metres, or the metres of each number with
 // "%1.1f" on a 0.5 m step and "%1.0f" otherwise.
@@ -177,8 +202,9 @@ using DrawnSection = std::expected<SectionFrame, platform::FailedCheck>;
 std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in);
 
 // Draws the frame and returns it. A room that SectionRoomCheck refuses gets no frame (a style
-// that fills the canvas leaves it white) and the check's message. A grid with more lines or
-// numbers than the canvas has pixels along them is left out with its numbers. Leaves the pen
+// that fills the canvas leaves it white) and the check's message. Each axis steps evenly
+// (EvenAxisSteps) from its band of the style's grid; a room longer or higher than
+// kLongestGriddedExtent gets no grid and no numbers. Leaves the pen
 // at the zone pen's colour when the zone was drawn (otherwise the grid pen), the font colour
 // at red when a right-hand label was drawn (otherwise the number colour) and the brush white.
 DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,

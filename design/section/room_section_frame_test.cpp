@@ -101,26 +101,64 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
   }
 }
 
-// A 100 m room in a picture of half the size: its 2 m numbers stand 7.9 px apart and "10" is
-// 11 px wide, so a number that would overlap the one before it is left out; the grid keeps
-// every line.
-TEST(RoomSectionFrame, NumbersThatWouldOverlapAreLeftOut) {
-  platform::RecordingCanvas canvas(kW / 2, kH / 2);
-  const SectionFrame f =
-      RoomSectionFrame(canvas, SectionInputs{100, 10, 1.8f, 2.5f, 100},
-                       ScreenSectionStyle(kW / 2, kH / 2, GridBands::OneWall))
-          .value();
-  EXPECT_EQ(VerticalGridLines(canvas, f), 50);
-  EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
-  // Left out: "2" beside "0", then every other two-digit number from 12 m (11 px wide and the
-  // gap need two steps), and "100" beside "98".
-  const std::vector<std::string> texts = canvas.Texts();
-  for (const char* shown : {"0", "4", "6", "10", "14", "98"}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+// The length axis's numbers as drawn, "0" first.
+std::vector<double> LengthNumbersOf(const platform::RecordingCanvas& canvas) {
+  std::vector<double> numbers;
+  const auto texts = canvas.CallsOf(CallKind::Text);
+  int row = -1;
+  for (const auto& t : texts) {
+    if (!air_testing::IsAxisNumber(t.text)) continue;
+    // The height numbers share an x, the length numbers a y: the second "0" starts the row.
+    if (row < 0 && t.text == "0" && !numbers.empty()) row = t.points[0].y;
+    if (row < 0 && t.text == "0") {
+      numbers.push_back(0);
+      continue;
+    }
+    if (row >= 0 && t.points[0].y == row) numbers.push_back(std::stod(t.text));
   }
-  for (const char* left : {"2", "12", "16", "100"}) {
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), left), texts.end()) << left;
+  if (row < 0) return {};
+  numbers.erase(numbers.begin());  // the height axis's "0"
+  return numbers;
+}
+
+// Rooms from 2 m to 1000 m in the window's picture and in one of half its size: every axis is
+// numbered 0, s, 2s, … in one step s of 1, 2, 5, 10, 20, 50 … m, the smallest at which no two
+// numbers collide, and the grid lines stand at least the minimum gap apart (no solid band).
+TEST(RoomSectionFrame, AxisNumbersStepEvenlyWhateverTheRoom) {
+  struct Case {
+    int line;
+    int width, height;
+    float length;
+    double step;  // of the length numbers
+  } cases[] = {
+      {__LINE__, kW, kH, 2, 1},
+      {__LINE__, kW, kH, 45, 1},
+      {__LINE__, kW, kH, 100, 2},
+      {__LINE__, kW, kH, 1000, 50},
+      {__LINE__, kW / 2, kH / 2, 45, 2},
+      {__LINE__, kW / 2, kH / 2, 100, 10},
+      {__LINE__, kW / 2, kH / 2, 1000, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(c.width, c.height);
+    const SectionFrame f =
+        RoomSectionFrame(canvas, SectionInputs{c.length, 10, 1.8f, 2.5f, 100},
+                         ScreenSectionStyle(c.width, c.height, GridBands::Ceiling))
+            .value();
+    EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
+    const std::vector<double> numbers = LengthNumbersOf(canvas);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(c.length / c.step) + 1);
+    for (size_t k = 0; k < numbers.size(); ++k) EXPECT_EQ(numbers[k], static_cast<double>(k) * c.step) << k;
+    EXPECT_GE(f.gridStepX * f.w / f.length, MinGridGap(canvas));
+    EXPECT_GE(f.gridStepY * f.h / f.height, MinGridGap(canvas));
   }
+}
+
+TEST(RoomSectionFrame, EvenStepsFollowOneTwoFive) {
+  const std::pair<double, double> cases[] = {{0.5, 1}, {1, 2}, {2, 5}, {5, 10}, {10, 20},
+                                             {50, 100}, {0.2, 0.5}, {3, 5}, {1e36, 2e36}};
+  for (const auto& [step, next] : cases) EXPECT_DOUBLE_EQ(NextEvenStep(step), next) << step;
 }
 
 TEST(RoomSectionFrame, ATallRoomIsDrawnNarrowerAtTheSameScale) {
@@ -163,17 +201,16 @@ TEST(RoomSectionFrame, LabelsOnlyWhereTheirHeightsAreGiven) {
   }
 }
 
-// An edited project may hold a room of any size: a grid with more lines than the picture has
-// pixels is left out with its numbers, the outline and labels stay, and nothing hangs.
-TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
+// A room of 1000 m keeps a grid thinned to fit; one beyond any real size (an edited project
+// file) keeps its outline and labels without grid and numbers, and nothing hangs.
+TEST(RoomSectionFrame, AnyRoomKeepsAThinGridOrNone) {
   struct Case {
     int line;
     float length, height;
     GridPolicy bands;
     bool grid;
   } cases[] = {
-      {__LINE__, 890, 3, GridBands::Ceiling, true},  // one line per pixel across
-      {__LINE__, 891, 3, GridBands::Ceiling, false},
+      {__LINE__, 1000, 3, GridBands::Ceiling, true},
       {__LINE__, 1e9f, 3, GridBands::Ceiling, false},
       {__LINE__, 6, 1e9f, GridBands::OneWall, false},
       {__LINE__, 3e38f, 3, GridBands::TwoWalls, false},
@@ -183,7 +220,9 @@ TEST(RoomSectionFrame, AGridFinerThanThePixelsIsLeftOut) {
     platform::RecordingCanvas canvas(kW, kH);
     const SectionFrame f = Draw(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100}, c.bands);
     EXPECT_EQ(VerticalGridLines(canvas, f) > 0, c.grid);
+    EXPECT_LE(VerticalGridLines(canvas, f), kW / MinGridGap(canvas));
     EXPECT_EQ(canvas.FindText("0") != nullptr, c.grid);
+    EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
     EXPECT_NE(canvas.FindText("Vol = 100.0 l/s"), nullptr);
     EXPECT_GE(canvas.CallsOf(CallKind::Line).size(), 4u);
   }

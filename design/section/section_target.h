@@ -30,4 +30,11 @@ struct SectionTarget {
   SectionPens pens;
 };
 
+// The frame on the target's canvas in `style` (the target's own, or a family's variant of it),
+// as RoomSectionFrame(canvas, …) draws it; then the target's jet pens (cold and warm) keep
+// their lines inside the room's outline, so that no jet is drawn through the ceiling or a
+// wall. Bodies, ducts and labels, drawn with other pens, may stand outside.
+DrawnSection RoomSectionFrame(SectionTarget& target, const SectionInputs& in,
+                              const SectionFrameStyle& style);
+
 }  // namespace mur5::section

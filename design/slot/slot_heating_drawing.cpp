@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "design/report/report_text_fit.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_edge_pass.h"
@@ -98,13 +97,17 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
   const section::SectionFrame& f = h.frame;
   double rest = 0;
   if (section::WarmJetRestDepth(h.jet.b, h.jet.Ar, rest) && f.height - rest >= 0) {
-    const double x = f.Right() + t.style.labelsDx, y = f.Depth(rest) + t.style.mountLabelDy;
+    double x = f.Right() + t.style.labelsDx;
+    const double y = f.Depth(rest) + t.style.mountLabelDy;
     const std::string label = platform::Format("hmax=%1.1f", f.height - rest);
-    if (options.labelsRight > 0) {
-      DrawFittedText(t.canvas, x, y, label, options.labelsRight);
-    } else {
-      t.canvas.TextOut(x, y, label);
+    // Where the gap right of the room cannot hold the label and a blank before the next block
+    // (a page), it stands inside the room against its right wall, in its own font, rather than
+    // set smaller than the page's other texts.
+    const int width = t.canvas.TextWidth(label);
+    if (options.labelsRight > 0 && x + width + t.canvas.TextWidth(" ") > options.labelsRight) {
+      x = f.Right() - t.style.labelsDx - width;
     }
+    t.canvas.TextOut(x, y, label);
   }
   t.canvas.pen = t.pens.warm;
   const float core = section::WarmJetCoreLength(h.jet.b);

@@ -250,7 +250,7 @@ PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
   const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
                                  : PlanExtent{s.Room_Length, s.Room_Width};
   const PlanFrame f = ReportPlacementView(page, "Размещение диффузоров :", extent,
-                                          PrintedSlotPlanStyle(page, !wall));
+                                          PrintedSlotPlanStyle(!wall));
   StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();

@@ -331,7 +331,7 @@ TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) 
 }
 
 // A 45 m ceiling: grid lines every 5 m (the page's ceiling plan, where the window goes on at
-// 2 m), numbers 2 m apart. A 30 m × 3 m wall: 2160 × 216 px, grid every 2 m across and every
+// 2 m), numbers 5 m apart. A 30 m × 3 m wall: 2160 × 216 px, grid every 2 m across and every
 // metre up, "h=" of the mounting height right of the plan; maroon lines of width 3.
 TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
   ProjectState s = SlotPlacementRoom();
@@ -341,10 +341,10 @@ TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
   // 4 edges, 9 lines across (5 … 45 m), 6 lines up.
   EXPECT_EQ(grid.size(), 4u + 9 + 6);
   for (const RecordedCall& l : grid) EXPECT_EQ(l.pen.width, 3);
-  // Only the length has numbers beyond 6 m: every 2 m (those that would touch the one before
-  // are left out).
-  EXPECT_NE(m_canvas.FindText("8"), nullptr);
-  EXPECT_EQ(m_canvas.FindText("9"), nullptr);
+  // Only the length has numbers beyond 6 m: 2 m apart they would touch, so they go every 5 m,
+  // on the grid lines.
+  EXPECT_NE(m_canvas.FindText("45"), nullptr);
+  EXPECT_EQ(m_canvas.FindText("8"), nullptr);
 
   m_canvas.Clear();
   ProjectState wall = SlotPlacementRoom();

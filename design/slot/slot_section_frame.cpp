@@ -134,7 +134,7 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
                             s.SlotDiffuser_MountHeight, s.SlotDiffuser_FlowPerMetre};
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;
-  const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
+  const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   SlotSection out{*drawn, JetStartOf(s, drawing, n)};
   const std::optional<SlotBody> body = out.jet || options.bodiesWithoutJet

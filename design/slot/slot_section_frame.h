@@ -62,8 +62,8 @@ struct SlotDrawingOptions {
   bool bodiesWithoutJet = false;
   // "h=%1.1f" of the mounting height beside a wall drawing.
   bool mountLabel = true;
-  // Where the labels beside the room must end (the next column of a page), device pixels; a
-  // longer label is set smaller. 0: no limit.
+  // Where the labels beside the room must end, a blank before the next column of a page,
+  // device pixels; a longer label stands inside the room against its right wall. 0: no limit.
   double labelsRight = 0;
   // The jet attached to the ceiling (mode 3): each edge begins with a short line along the wall
   // across the slot, or straight from the outlet centre; its run down the far wall has this

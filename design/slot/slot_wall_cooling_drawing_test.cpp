@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -98,13 +99,20 @@ TEST(SlotWallCoolingDrawingTest, FreeJetFallsToTheFloorAndClosesAlongIt) {
   for (const Chain& c : d.chains) {
     for (const Point& p : c) EXPECT_LE(p.y, floor);
   }
-  // The angle turns the jet up first: at 30° it reaches farther before it falls.
+  // The angle turns the jet up first: at 30° it reaches farther before it falls, and its
+  // upper edge, which would rise through the ceiling, is cut at the room's outline (in two
+  // pieces, out and back in).
   ProjectState up = Wall(2);
   up.SlotDiffuser_JetAngle = 30;
   Drawn u;
   Draw(up, u);
-  ASSERT_EQ(u.chains.size(), 2u);
-  EXPECT_GT(u.chains[0].back().x, upper.back().x);
+  ASSERT_EQ(u.chains.size(), 3u);
+  int reach = 0;
+  for (const Chain& c : u.chains) {
+    for (const Point& p : c) EXPECT_GE(p.y, static_cast<int>(u.f.top) - 1);
+    reach = std::max(reach, c.back().x);
+  }
+  EXPECT_GT(reach, upper.back().x);
 }
 
 // The faults that must not hang or misdraw: a separation distance beyond the far wall (VE-15,

@@ -260,16 +260,15 @@ TEST_F(SwirlReportTest, PlanToScale) {
     EXPECT_EQ(horizontal, c.up);
     for (const std::string& n : c.numbers) EXPECT_NE(page.FindText(n), nullptr) << n;
   }
-  // The 30 m room numbers its width by the metre, 0.025 W left of the plan, 0.01 H above the
-  // line; its metres are closer than the numbers are tall, so every other number is left out
-  // (9 m stands, 10 m at the top edge does not).
+  // The 30 m room numbers its width 0.025 W left of the plan, 0.01 H above the line; its
+  // metres are closer than the numbers are tall, so the width is numbered every 2 m.
   m_state.Room_Length = 30;
   m_state.Room_Width = 10;
   const RecordingCanvas page = Draw(Found());
-  ExpectAt(page, "9", 312, 3404);
+  ExpectAt(page, "8", 312, 3476);
   EXPECT_EQ(Column(page, 312, "Размещение диффузоров"),
             (std::vector<std::pair<std::string, int>>{
-                {"0", 4072}, {"1", 3980}, {"3", 3836}, {"5", 3692}, {"7", 3548}, {"9", 3404}}));
+                {"0", 4072}, {"2", 3908}, {"4", 3764}, {"6", 3620}, {"8", 3476}, {"10", 3332}}));
   EXPECT_EQ(page.FindText("15"), nullptr);  // the length numbers go 2 m apart
 }
 

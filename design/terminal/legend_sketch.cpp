@@ -71,7 +71,7 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
 
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
   canvas.font.color = Maroon;
-  canvas.font.height = 7;
+  SetSketchLabelFont(canvas);
 
   const bool slots = kind == LegendKind::Slots;
   const double rowY = f.Y(slots ? 0.5 : 0.6);

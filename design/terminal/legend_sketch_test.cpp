@@ -68,7 +68,7 @@ TEST(LegendSketch, SquaresShowTheSixDimensions) {
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"X1", "dl", "X2", "X3", "db", "X4"}));
   const platform::RecordedCall* x1 = canvas.FindText("X1");
   EXPECT_EQ(x1->points[0], (Point{39, 107}));
-  EXPECT_EQ(x1->fontHeight, 7);
+  EXPECT_EQ(x1->fontHeight, 9);  // 7 px scaled to the picture, raised to the legible floor
   EXPECT_EQ(x1->font.color, Maroon);
   EXPECT_EQ(x1->brush.color, White);
   EXPECT_EQ(canvas.FindText("X3")->points[0], (Point{131, 166}));

@@ -167,7 +167,7 @@ void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const Report
   style.outlinePen = pens.outline;
   style.gridPen = pens.grid;
   style.numberColor = Black;
-  style.numberFontHeight = page.OfWidth(kVariableReportLabelFont);
+  style.numberFont = kVariableReportLabelFont;
   style.upNumbersDx = -0.025;
   style.upNumberLift = 0.01;
   style.upWideNumberLift = 0.01;

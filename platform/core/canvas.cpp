@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "platform/core/text_file.h"
 
@@ -70,18 +71,117 @@ Result<Bitmap> LoadBitmap(const std::string& path) {
   return Bitmap{path, width, height < 0 ? -height : height};
 }
 
+namespace {
+
+// The part of the segment a–b inside the box (edges included), by its parameters t0 ≤ t1 on
+// a + t·(b − a); nullopt when none of it is.
+std::optional<std::pair<double, double>> ClipSegment(Point a, Point b,
+                                                     const Rect& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(a.x) - box.left, static_cast<double>(box.right) - a.x,
+                       static_cast<double>(a.y) - box.top, static_cast<double>(box.bottom) - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return std::nullopt;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+  }
+  if (t0 > t1) return std::nullopt;
+  return std::pair{t0, t1};
+}
+
+Point Along(Point a, Point b, double t) {
+  return Point{static_cast<int>(std::lround(a.x + t * (static_cast<double>(b.x) - a.x))),
+               static_cast<int>(std::lround(a.y + t * (static_cast<double>(b.y) - a.y)))};
+}
+
+}  // namespace
+
+void Canvas::ClippedPolyline(const std::vector<Point>& points) {
+  std::vector<Point> piece;
+  auto flush = [&] {
+    if (piece.size() == 2) DoLine(piece[0], piece[1]);
+    if (piece.size() > 2) DoPolyline(piece);
+    piece.clear();
+  };
+  for (size_t i = 1; i < points.size(); ++i) {
+    const auto inside = ClipSegment(points[i - 1], points[i], *pen.clip);
+    if (!inside) {
+      flush();
+      continue;
+    }
+    const Point from = Along(points[i - 1], points[i], inside->first);
+    const Point to = Along(points[i - 1], points[i], inside->second);
+    if (piece.empty() || !(piece.back() == from)) {
+      flush();
+      piece.push_back(from);
+    }
+    piece.push_back(to);
+    if (inside->second < 1) flush();
+  }
+  flush();
+}
+
 void Canvas::LineTo(int x, int y) {
-  DoLine(m_position, Point{x, y});
+  if (pen.clip) {
+    ClippedPolyline({m_position, Point{x, y}});
+  } else {
+    DoLine(m_position, Point{x, y});
+  }
   m_position = {x, y};
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {
-  if (points.size() >= 2) DoPolyline(points);
+  if (points.size() < 2) return;
+  if (pen.clip) {
+    ClippedPolyline(points);
+  } else {
+    DoPolyline(points);
+  }
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  DoArc(box, Point{x3, y3}, Point{x4, y4});
+  if (!pen.clip) {
+    DoArc(box, Point{x3, y3}, Point{x4, y4});
+    return;
+  }
+  // The arc as short chords: the same rays as DoArc, measured on the ellipse's axes,
+  // counter-clockwise on the screen. An arc inside the clip is drawn as an arc; one that
+  // leaves it, as its chords clipped.
+  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  const double rx = std::max(1, box.right - box.left) / 2.0;
+  const double ry = std::max(1, box.bottom - box.top) / 2.0;
+  auto angle = [&](int x, int y) { return std::atan2((cy - y) / ry, (x - cx) / rx); };
+  const double from = angle(x3, y3);
+  double span = angle(x4, y4) - from;
+  constexpr double kTurn = 2 * 3.14159265358979323846;
+  while (span <= 0) span += kTurn;
+  const int chords = std::clamp(static_cast<int>(span * std::max(rx, ry) / 4), 8, 720);
+  std::vector<Point> points;
+  points.reserve(static_cast<size_t>(chords) + 1);
+  bool inside = true;
+  for (int i = 0; i <= chords; ++i) {
+    const double t = from + span * i / chords;
+    const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
+                  static_cast<int>(std::lround(cy - ry * std::sin(t)))};
+    inside = inside && p.x >= pen.clip->left && p.x <= pen.clip->right &&
+             p.y >= pen.clip->top && p.y <= pen.clip->bottom;
+    points.push_back(p);
+  }
+  if (inside) {
+    DoArc(box, Point{x3, y3}, Point{x4, y4});
+  } else {
+    ClippedPolyline(points);
+  }
 }
 
 void Canvas::MoveTo(double x, double y) {

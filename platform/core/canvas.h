@@ -51,13 +51,29 @@ inline constexpr Color White{255, 255, 255};
 // Colour name for dumps and messages: "maroon", or "rgb(1,2,3)" for an unnamed colour.
 std::string ColorName(Color c);
 
+struct Point {
+  int x = 0, y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {
+  constexpr Pen() = default;
+  constexpr Pen(Color c, int w, PenStyle s) : color(c), width(w), style(s) {}
+
   Color color = colors::Black;
   int width = 1;  // 0 and 1 both mean one device pixel
   PenStyle style = PenStyle::Solid;
+  // Lines, polylines and arcs drawn with this pen keep inside this box (its edges included):
+  // a jet's outline stays in its room.
+  std::optional<Rect> clip;
 };
 
 struct Brush {
@@ -80,16 +96,6 @@ struct Font {
   Color color = colors::Black;
   int charset = kDefaultCharset;
   int escapement = 0;  // tenths of a degree; 900 runs the text upwards
-};
-
-struct Point {
-  int x = 0, y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct TextSize {
@@ -122,6 +128,9 @@ class Canvas {
   // Size of the drawing surface in device pixels.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // Its resolution: font sizes in points resolve at it (a screen picture's counts the screen's
+  // device pixel ratio).
+  virtual int PixelsPerInch() const = 0;
 
   void MoveTo(int x, int y) { m_position = {x, y}; }
   void LineTo(int x, int y);
@@ -162,6 +171,9 @@ class Canvas {
   virtual void DoStretchDraw(const Rect& r, const Bitmap& bitmap) = 0;
 
  private:
+  // The pieces of the polyline inside the pen's clip, each drawn as one polyline (a line for a
+  // piece of two points).
+  void ClippedPolyline(const std::vector<Point>& points);
   Point m_position;
   int m_refused = 0;
 };

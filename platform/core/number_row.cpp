@@ -18,7 +18,7 @@ bool NumberRow::TextOut(double x, double y, const std::string& text) {
                        box.top >= m_last->bottom || box.bottom <= m_last->top;
     if (!apart) return false;
   }
-  m_canvas.TextOut(*left, *top, text);
+  if (m_mode == Mode::Draw) m_canvas.TextOut(*left, *top, text);
   m_last = box;
   return true;
 }

@@ -13,11 +13,14 @@ namespace platform {
 
 class NumberRow {
  public:
-  explicit NumberRow(Canvas& canvas) : m_canvas(canvas) {}
+  // Measure: the row draws nothing and only answers, so that a caller can try a step first.
+  enum class Mode { Draw, Measure };
+  explicit NumberRow(Canvas& canvas, Mode mode = Mode::Draw) : m_canvas(canvas), m_mode(mode) {}
 
   // Draws `text` with the top-left corner of its cell at (x, y), truncated toward zero, in the
   // canvas's current font, unless its box overlaps the box of the text this row drew last, or
-  // stands beside it closer than a quarter of the cell height. True when drawn.
+  // stands beside it closer than a quarter of the cell height. True when drawn (or, measuring,
+  // when it would be).
   bool TextOut(double x, double y, const std::string& text);
 
  private:
@@ -25,6 +28,7 @@ class NumberRow {
     int64_t left, top, right, bottom;
   };
   Canvas& m_canvas;
+  Mode m_mode;
   std::optional<Box> m_last;
 };
 

@@ -45,7 +45,7 @@ class RecordingCanvas : public Canvas {
 
   int Width() const override { return m_width; }
   int Height() const override { return m_height; }
-  int PixelsPerInch() const { return m_ppi; }
+  int PixelsPerInch() const override { return m_ppi; }
   TextSize TextExtent(const std::string& utf8) override;
 
   const std::vector<RecordedCall>& Calls() const { return m_calls; }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/combo_fit.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
@@ -93,7 +94,9 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int width,
                      bool editable) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(editable);
-  return Placed(combo, name, x, y, width, height);
+  Placed(combo, name, x, y, width, height);
+  FitComboToItems(combo);
+  return combo;
 }
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, int x, int y,

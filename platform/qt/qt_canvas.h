@@ -39,7 +39,7 @@ class QtCanvas : public Canvas {
 
   int Width() const override { return m_width; }
   int Height() const override { return m_height; }
-  int PixelsPerInch() const { return m_ppi; }
+  int PixelsPerInch() const override { return m_ppi; }
   TextSize TextExtent(const std::string& utf8) override;
 
   // The Qt font the current `font` resolves to: substituted face; for a positive `font.height`

@@ -44,6 +44,7 @@ class TextBoxCanvas : public platform::Canvas {
 
   int Width() const override { return m_target.Width(); }
   int Height() const override { return m_target.Height(); }
+  int PixelsPerInch() const override { return m_target.PixelsPerInch(); }
   platform::TextSize TextExtent(const std::string& utf8) override;
 
   const std::vector<TextBox>& Boxes() const { return m_boxes; }

@@ -206,6 +206,29 @@ TEST_F(NozzleWindowsTest, PlacementViewNamesEachLayout) {
   }
 }
 
+// Long values push the next label right: each stands at least a blank after the one before,
+// at 96 and at 120 ppi ("X3=500.00мX4=500.00мnb=1" ran together at their legacy places).
+TEST_F(NozzleWindowsTest, LongPlacementValuesKeepABlankBetweenTheLabels) {
+  State().Nozzle_X3 = 500;
+  State().Nozzle_X4 = 500;
+  State().Nozzle_db = 500;
+  State().Nozzle_MountHeight = 500;
+  State().Nozzle_nb = 100;
+  for (int ppi : {96, 120}) {
+    SCOPED_TRACE(ppi);
+    services->SetPixelsPerInch(ppi);
+    auto plan = air_testing::OpenForm<TForm38>(nullptr);
+    const QLabel* labels[] = {plan->Label1, plan->Label2, plan->Label3, plan->Label4,
+                              plan->Label5};
+    EXPECT_EQ(labels[0]->text().toStdString(), "X3=500.00м");
+    for (size_t i = 1; i < std::size(labels); ++i) {
+      const int blank = labels[i - 1]->fontMetrics().horizontalAdvance(' ');
+      EXPECT_GE(labels[i]->x(), labels[i - 1]->x() + labels[i - 1]->width() + blank)
+          << labels[i]->text().toStdString();
+    }
+  }
+}
+
 // On a 96-ppi screen the section and every layout are drawn at the size their boxes have
 // there (AIR_SCREENSHOTS keeps the windows for a look).
 TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {

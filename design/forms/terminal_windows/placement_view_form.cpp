@@ -47,10 +47,18 @@ void PlacementViewForm::AddValueLabels(const std::array<const char*, 8>& hints) 
 }
 
 void PlacementViewForm::ShowValues(std::span<const std::string> texts) {
+  const QLabel* before = nullptr;
   for (size_t i = 0; i < texts.size(); ++i) {
     QLabel** label = LabelSlot(i);
     if (label == nullptr || *label == nullptr) continue;
     platform::SetLabelText(*label, platform::ToQt(texts[i]));
+    // Long values ("X3=500.00м") would run into the next label at its legacy place: each label
+    // starts at least a blank after the one before it.
+    if (before != nullptr) {
+      const int start = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(' ');
+      if ((*label)->x() < start) (*label)->move(start, (*label)->y());
+    }
+    before = *label;
   }
 }
 

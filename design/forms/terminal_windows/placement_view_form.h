@@ -59,7 +59,8 @@ class PlacementViewForm : public platform::LegacyDialog {
   void AddValueLabels(std::span<const PlacementValueLabel> labels);
   // Label1 … Label8 at x 9, 80, 153, 224, 297, 345, 393, 464, each with its hint.
   void AddValueLabels(const std::array<const char*, 8>& hints);
-  // The texts of the labels added, in their order.
+  // The texts of the labels added, in their order; a label whose text would reach the next one
+  // moves right to stand a blank after it.
   void ShowValues(std::span<const std::string> texts);
 
  private:

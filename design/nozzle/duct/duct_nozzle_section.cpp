@@ -98,7 +98,7 @@ section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const 
   const section::SectionInputs in = NozzleSectionInputs(s);
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;  // written after the ducts
-  const section::DrawnSection drawn = section::RoomSectionFrame(target.canvas, in, style);
+  const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return drawn;
   const section::SectionFrame& f = *drawn;
   target.canvas.pen = target.pens.body;

@@ -1,0 +1,19 @@
+#pragma once
+// Combo boxes as wide as their items. The legacy boxes were laid out for a narrower face than
+// the one that stands in for it here, so a size such as "RTB-13/200" lost its number and a long
+// mode was cut. The list that opens is at least as wide as its longest item; a closed box
+// widens, keeping its left edge and staying inside its parent, until its current item shows
+// whole. Both follow the items, the current item and the font as they change.
+
+class QComboBox;
+class QString;
+
+namespace platform {
+
+// Keeps `box` fitted from now on (the control maker does this for every combo box).
+void FitComboToItems(QComboBox* box);
+
+// The width `box` needs to show `text` whole in its closed field, pixels.
+int ComboWidthFor(QComboBox* box, const QString& text);
+
+}  // namespace platform
