@@ -46,9 +46,8 @@ class InMemoryTables final : public mur5::lookup::TableSource {
                                                 const std::string& table) const override {
     auto found = m_tables.find(Key(base, table));
     if (found == m_tables.end()) {
-      return platform::Fail(platform::Error{.code = platform::ErrorCode::TableMissing,
-                                            .file = base,
-                                            .table = table});
+      return platform::Fail(
+          platform::Error{.code = platform::ErrorCode::TableMissing, .file = base, .table = table});
     }
     return found->second;
   }

@@ -188,7 +188,9 @@ ProjectState DiffuserGrid(int type, int sizeIndex) {
 // ZA-8 500/24 (the swirl results show text only).
 CommandCase Swirl() {
   auto s = std::make_shared<ProjectState>(DiffuserGrid(3, 5));
-  return {"swirl ZA-8", 0, 0,
+  return {"swirl ZA-8",
+          0,
+          0,
           [s] {
             auto size = mur5::ResultsWindowSize(*s);
             if (!size) return ErrorText(size);
@@ -203,7 +205,9 @@ CommandCase Swirl() {
 // Every size of every swirl series judged, the list made and its first entry's text.
 CommandCase AutoSelection() {
   auto s = std::make_shared<ProjectState>(DiffuserGrid(3, 5));
-  return {"automatic selection", 0, 0,
+  return {"automatic selection",
+          0,
+          0,
           [s] {
             auto accepted = mur5::SelectSwirlDiffusers(*s);
             if (!accepted) return ErrorText(accepted);
@@ -364,21 +368,22 @@ CommandCase RoundSlot(const char* name, int mode) {
   s->DuctDiffuser_db = 2.5f;
   s->DuctDiffuser_X3 = s->DuctDiffuser_X4 = 1.25f;
   s->Air_Flow = 50 * 20 * 2 * 700;
-  return {name, kSectionWidth, kSectionHeight,
-          [s] {
-            if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
-            auto page = mur5::round_slot::DuctResultsPageOf(*s);
-            if (!page) return ErrorText(page);
-            Keep(page->text);
-            return std::string();
-          },
-          [s](platform::Canvas& canvas) {
-            const auto drawing = mur5::round_slot::DuctSectionOf(*s);
-            if (!drawing) return;
-            mur5::section::SectionTarget target{
-                canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-            (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing);
-          }};
+  return {
+      name, kSectionWidth, kSectionHeight,
+      [s] {
+        if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
+        auto page = mur5::round_slot::DuctResultsPageOf(*s);
+        if (!page) return ErrorText(page);
+        Keep(page->text);
+        return std::string();
+      },
+      [s](platform::Canvas& canvas) {
+        const auto drawing = mur5::round_slot::DuctSectionOf(*s);
+        if (!drawing) return;
+        mur5::section::SectionTarget target{
+            canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+        (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing);
+      }};
 }
 
 // The silencer's widest geometry: d = 200 mm, 8 splitters 150 mm apart (B = 2800 mm),
@@ -392,7 +397,9 @@ rq::SilencerControls WidestSilencer() {
 
 // "Calculate": the check block and the search from an open geometry, reaching 20 dB at 250 Hz.
 CommandCase SilencerCalculate() {
-  return {"silencer Calculate", 0, 0,
+  return {"silencer Calculate",
+          0,
+          0,
           [] {
             rq::SilencerControls c = WidestSilencer();
             for (int i = 1; i <= 5; ++i) c.edits[static_cast<size_t>(i)].clear();
@@ -458,25 +465,21 @@ std::vector<CommandCase> CommandCases() {
       DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
       DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
       SilencerCalculate(),
-      SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth,
-                     kGraphHeight,
+      SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth, kGraphHeight,
                      [](platform::Canvas& c, const rq::SilencerState& s) {
                        rq::DrawAttenuationGraph(c, Whole(c), s);
                      }),
-      SilencerOutput("silencer Nr Graph", rq::OutputResults::AllResults, kGraphWidth,
-                     kGraphHeight,
+      SilencerOutput("silencer Nr Graph", rq::OutputResults::AllResults, kGraphWidth, kGraphHeight,
                      [](platform::Canvas& c, const rq::SilencerState& s) {
                        rq::DrawFlowNoiseGraph(c, Whole(c), s);
                      }),
-      SilencerOutput("silencer Geometry", rq::OutputResults::Attenuation, kGeometryWidth,
-                     kGeometryHeight,
-                     [](platform::Canvas& c, const rq::SilencerState& s) {
-                       c.brush = platform::Brush{platform::colors::White,
-                                                 platform::BrushStyle::Solid};
-                       c.FillRect(Whole(c));
-                       rq::DrawSilencerGeometry(c, rq::WindowGeometryFrame(c.Width(), c.Height()),
-                                                s.Input);
-                     }),
+      SilencerOutput(
+          "silencer Geometry", rq::OutputResults::Attenuation, kGeometryWidth, kGeometryHeight,
+          [](platform::Canvas& c, const rq::SilencerState& s) {
+            c.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
+            c.FillRect(Whole(c));
+            rq::DrawSilencerGeometry(c, rq::WindowGeometryFrame(c.Width(), c.Height()), s.Input);
+          }),
       SilencerOutput("silencer Print Preview", rq::OutputResults::AllResults, kPreviewWidth,
                      kPreviewHeight,
                      [](platform::Canvas& c, const rq::SilencerState& s) {

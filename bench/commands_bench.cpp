@@ -72,8 +72,8 @@ void PrintTable(const std::vector<std::string>& names, const TimingReporter& tim
       continue;
     }
     const double cpu = timings.CpuTime(name);
-    std::printf("%-44s %10.3f %9.3f %9.3f %10.3f %9.3f\n", name.c_str(), ms, ms / 16, ms / 100,
-                cpu, cpu / 16);
+    std::printf("%-44s %10.3f %9.3f %9.3f %10.3f %9.3f\n", name.c_str(), ms, ms / 16, ms / 100, cpu,
+                cpu / 16);
   }
 }
 
@@ -91,14 +91,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> names;
   for (const CommandCase& c : cases) {
     names.push_back(c.name + "/command");
-    benchmark::RegisterBenchmark(names.back().c_str(),
-                                 [&c](benchmark::State& bench) { Command(bench, c); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(names.back().c_str(), [&c](benchmark::State& bench) {
+      Command(bench, c);
+    })->Unit(benchmark::kMillisecond);
     if (!c.draw) continue;
     names.push_back(c.name + "/recording");
-    benchmark::RegisterBenchmark(names.back().c_str(),
-                                 [&c](benchmark::State& bench) { Recording(bench, c); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(names.back().c_str(), [&c](benchmark::State& bench) {
+      Recording(bench, c);
+    })->Unit(benchmark::kMillisecond);
   }
   TimingReporter timings;
   benchmark::RunSpecifiedBenchmarks(&timings);

@@ -77,10 +77,13 @@ void WholeCommand(benchmark::State& bench, const char* d, const char* airFlow, f
 }
 
 // 200 dB at 250 Hz is out of reach; 20 dB is reached by most geometries within the grid.
-BENCHMARK_CAPTURE(Search, NothingAccepted_d200, "200", "30000", 200.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, NothingAccepted_d200, "200", "30000", 200.0f)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Accepted_d200, "200", "30000", 20.0f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeCommand, Accepted_d200, "200", "30000", 20.0f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, NothingAccepted_d100, "100", "5000", 200.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCommand, Accepted_d200, "200", "30000", 20.0f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, NothingAccepted_d100, "100", "5000", 200.0f)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Accepted_d100, "100", "5000", 20.0f)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
   const double kept = reporter.Time("Kept"), fresh = reporter.Time("Fresh");
   const double floor = reporter.Time("InMemory");
   if (kept > 0 && floor > 0) {
-    std::printf("kept %.3f ms, in memory %.3f ms: kept / in memory = %.2f (target: at most 3, "
-                "kept at most 50 ms)\n",
-                kept, floor, kept / floor);
+    std::printf(
+        "kept %.3f ms, in memory %.3f ms: kept / in memory = %.2f (target: at most 3, "
+        "kept at most 50 ms)\n",
+        kept, floor, kept / floor);
   }
   const double perLookUp = reporter.Time("PerLookUp");
   if (perLookUp > 0 && floor > 0) {

@@ -23,14 +23,14 @@
 namespace sample_data {
 namespace {
 
-constexpr double kBands[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};  // Hz
+constexpr double kBands[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};         // Hz
 constexpr double kAWeighting[] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};  // dB
-constexpr double kPeakLevel = 3;        // dB
-constexpr double kFallPerOctave2 = 0.7; // dB per octave²
-constexpr double kLowest = -30;         // dB
-constexpr double kRatedVelocity = 5;    // m/s
-constexpr double kRatedArea = 0.02;     // m²
-constexpr double kSideInletExtra = 2;   // dB, 63 … 250 Hz, RA-5 box S
+constexpr double kPeakLevel = 3;                                                 // dB
+constexpr double kFallPerOctave2 = 0.7;                                          // dB per octave²
+constexpr double kLowest = -30;                                                  // dB
+constexpr double kRatedVelocity = 5;                                             // m/s
+constexpr double kRatedArea = 0.02;                                              // m²
+constexpr double kSideInletExtra = 2;  // dB, 63 … 250 Hz, RA-5 box S
 
 const std::vector<std::string> kColumns = {"dL63",   "dL125",  "dL250",  "dL500",
                                            "dL1000", "dL2000", "dL4000", "dL8000"};
@@ -78,13 +78,13 @@ platform::Result<void> WriteCeilingSoundTables(const std::string& folder) {
   if (auto done = WriteDatabase(folder, "UB5lp", ra5); !done) return done;
 
   const double re1Areas[] = {0.0085, 0.0157, 0.0257, 0.0381, 0.0536, 0.073, 0.0955, 0.115};
-  const std::vector<std::vector<double>> re1Grids = {
-      {5, 7, 9, 12}, {4, 6, 8, 10}, {4, 5, 7, 9}, {3, 4, 5, 7},
-      {3, 4, 5, 7},  {3, 4, 5, 7},  {2.5, 3, 4, 5}, {2.5, 3, 4, 5}};
+  const std::vector<std::vector<double>> re1Grids = {{5, 7, 9, 12},  {4, 6, 8, 10}, {4, 5, 7, 9},
+                                                     {3, 4, 5, 7},   {3, 4, 5, 7},  {3, 4, 5, 7},
+                                                     {2.5, 3, 4, 5}, {2.5, 3, 4, 5}};
   std::vector<TableData> re1;
   for (int size = 0; size < 8; ++size) {
-    re1.push_back(Table("UB1V" + std::to_string(size + 1) + "_rel", 400, re1Areas[size],
-                        re1Grids[size]));
+    re1.push_back(
+        Table("UB1V" + std::to_string(size + 1) + "_rel", 400, re1Areas[size], re1Grids[size]));
   }
   if (auto done = WriteDatabase(folder, "UB1lp", re1); !done) return done;
 

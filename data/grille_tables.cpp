@@ -23,18 +23,18 @@
 namespace sample_data {
 namespace {
 
-constexpr double kAirDensity = 1.2;   // kg/m³
-constexpr double kOpenLoss = 2.5;     // ζ at full opening
-constexpr double kClosingPower = 1.2; // ζ ∝ (100 / u)^1.2
-constexpr double kDuctLoss = 1.1;     // ζd of the duct velocity head (regulator E)
+constexpr double kAirDensity = 1.2;    // kg/m³
+constexpr double kOpenLoss = 2.5;      // ζ at full opening
+constexpr double kClosingPower = 1.2;  // ζ ∝ (100 / u)^1.2
+constexpr double kDuctLoss = 1.1;      // ζd of the duct velocity head (regulator E)
 
 constexpr double kDropVelocities[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};  // m/s
-constexpr double kOpenings[] = {25, 50, 100};                               // %
-constexpr double kDuctVelocities[] = {4, 6, 8};                             // m/s
+constexpr double kOpenings[] = {25, 50, 100};                                 // %
+constexpr double kDuctVelocities[] = {4, 6, 8};                               // m/s
 
-constexpr double kSoundBase = 12;  // dB at 1 m/s, full opening
+constexpr double kSoundBase = 12;                                // dB at 1 m/s, full opening
 constexpr double kSpectrum[] = {4, 3, 1, -1, -4, -8, -13, -19};  // dB, 63 … 8000 Hz
-constexpr double kERegulatorExtra = 3;                            // dB
+constexpr double kERegulatorExtra = 3;                           // dB
 
 double Loss(double opening) { return kOpenLoss * std::pow(100 / opening, kClosingPower); }
 

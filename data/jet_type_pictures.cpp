@@ -1,8 +1,8 @@
 // Sample jet-type pictures of the slot and round slot diffusers, at the size of the jet-type
 // window on a 96-ppi screen (the window centres them unscaled, so a finer screen shows them
-// with a white border rather than cut): the room in section with the diffuser in the ceiling (or high on the left wall for
-// the wall modes) and an arrow for each jet direction, lettered as the window's caption names
-// it.
+// with a white border rather than cut): the room in section with the diffuser in the ceiling (or
+// high on the left wall for the wall modes) and an arrow for each jet direction, lettered as the
+// window's caption names it.
 #include <QFont>
 #include <QPainter>
 #include <QPen>

@@ -20,15 +20,14 @@ void DrawLogo(QPainter& painter, int width, int height) {
   QFont note("Liberation Sans");
   note.setPixelSize(std::max(8, height / 6));
   painter.setFont(note);
-  painter.drawText(QRect(0, height * 2 / 3, width, height / 3), Qt::AlignCenter,
-                   "sample logo");
+  painter.drawText(QRect(0, height * 2 / 3, width, height / 3), Qt::AlignCenter, "sample logo");
 }
 
 }  // namespace
 
 platform::Result<void> WriteLogos(const std::string& folder) {
-  for (auto [w, h, name] : {std::tuple{166, 60, "sorvel 166x60.bmp"},
-                            std::tuple{135, 49, "sorvel 135x49.bmp"}}) {
+  for (auto [w, h, name] :
+       {std::tuple{166, 60, "sorvel 166x60.bmp"}, std::tuple{135, 49, "sorvel 135x49.bmp"}}) {
     auto done = WriteBitmap(folder, name, w, h, [w, h](QPainter& p) { DrawLogo(p, w, h); });
     if (!done) return done;
   }

@@ -18,20 +18,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
 
   using Writer = platform::Result<void> (*)(const std::string&);
-  for (Writer write : {sample_data::WriteLogos, sample_data::WriteNozzleTables,
-                       sample_data::WriteNozzlePictures,
-                       sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
-                       sample_data::WriteDiffuserPictures,
-                       sample_data::WriteSlotPictures, sample_data::WriteRoundSlotPictures,
-                       sample_data::WriteJetTypePictures,
-                       sample_data::WriteGrilleTables,
-                       sample_data::WriteCriteriaTables,
-                       sample_data::WriteSwirlTables,
-                       sample_data::WriteCeilingSoundTables,
-                       sample_data::WriteVarDiffuserTables,
-                       sample_data::WriteSlotTables,
-                       sample_data::WriteRoundSlotTables,
-                       sample_data::WriteSampleProjects}) {
+  for (Writer write :
+       {sample_data::WriteLogos, sample_data::WriteNozzleTables, sample_data::WriteNozzlePictures,
+        sample_data::WriteSilencerTables, sample_data::WriteGrillePictures,
+        sample_data::WriteDiffuserPictures, sample_data::WriteSlotPictures,
+        sample_data::WriteRoundSlotPictures, sample_data::WriteJetTypePictures,
+        sample_data::WriteGrilleTables, sample_data::WriteCriteriaTables,
+        sample_data::WriteSwirlTables, sample_data::WriteCeilingSoundTables,
+        sample_data::WriteVarDiffuserTables, sample_data::WriteSlotTables,
+        sample_data::WriteRoundSlotTables, sample_data::WriteSampleProjects}) {
     if (auto done = write(folder); !done) {
       std::fprintf(stderr, "sample_data: %s\n", done.error().message.c_str());
       return 1;

@@ -33,8 +33,8 @@ void DrawConeNozzle(QPainter& p) {
   p.setPen(QPen(Qt::black, 2));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(40, 70, 40, 80));
-  p.drawPolygon(QPolygonF({QPointF(80, 70), QPointF(170, 92), QPointF(170, 128),
-                           QPointF(80, 150)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(80, 70), QPointF(170, 92), QPointF(170, 128), QPointF(80, 150)}));
   DrawJetAxis(p, QPointF(30, 110), QPointF(240, 110));
 }
 

@@ -18,14 +18,14 @@
 namespace sample_data {
 namespace {
 
-constexpr double kAirDensity = 1.2;       // kg/m³
-constexpr double kBaseLoss = 1.1;         // loss factor of a free outlet
-constexpr double kCrossFlowLoss = 1.6;    // extra loss from the duct's cross flow
+constexpr double kAirDensity = 1.2;     // kg/m³
+constexpr double kBaseLoss = 1.1;       // loss factor of a free outlet
+constexpr double kCrossFlowLoss = 1.6;  // extra loss from the duct's cross flow
 
 constexpr double kOutletVelocities[] = {7, 8, 9, 10, 12, 14, 16, 20, 25, 30};  // rows, m/s
 constexpr double kDuctVelocities[] = {1, 2, 3, 5, 7, 10};                      // fields, m/s
 
-constexpr double kSoundBase = -12;  // dB at 1 m/s
+constexpr double kSoundBase = -12;                                                  // dB at 1 m/s
 constexpr double kSoundVelocities[] = {5.9, 7.4, 8.9, 10.1, 12, 15.5, 16.7, 21.7};  // rows, m/s
 constexpr double kSpectrum[] = {2, 3, 2, 0, -3, -7, -12, -18};  // dB, 63 … 8000 Hz
 
@@ -44,9 +44,8 @@ TableData PressureDropTable() {
 }
 
 TableData SoundPowerTable() {
-  TableData table{"GY4_lw",
-                  {"Lw63", "Lw125", "Lw250", "Lw500", "Lw1000", "Lw2000", "Lw4000", "Lw8000"},
-                  {}};
+  TableData table{
+      "GY4_lw", {"Lw63", "Lw125", "Lw250", "Lw500", "Lw1000", "Lw2000", "Lw4000", "Lw8000"}, {}};
   for (double v : kSoundVelocities) {
     Row row;
     for (double band : kSpectrum) row.push_back(RoundTo(kSoundBase + 50 * std::log10(v) + band, 0));

@@ -74,14 +74,14 @@ mur5::ProjectState SampleOffice() {
   s.Air_RatePerArea = 4;
   s.Air_Flow = 120;
   s.Air_ChangeRate = 4.8f;
-  s.Grille_Type = 0;       // PN-1
+  s.Grille_Type = 0;        // PN-1
   s.Grille_SizeIndex = 11;  // 525 × 125
   s.Grille_SupplyMode = 0;  // from one wall
   s.Grille_JetAngle = 10;
   s.Grille_nb = 2;
   s.Grille_X3 = 1.0f;
   s.Grille_X4 = 1.0f;
-  s.Grille_db = 1.95f;      // 5 m = 1 + 2 × 0.525 + 1.95 + 1
+  s.Grille_db = 1.95f;  // 5 m = 1 + 2 × 0.525 + 1.95 + 1
   s.Grille_MountHeight = 2.6f;
   s.Grille_FlowPerGrille = 60;
   s.Grille_Regulator = 0;
@@ -145,7 +145,8 @@ platform::Result<void> WriteSampleProjects(const std::string& folder) {
   const std::string designPath = folder + "sample_office.mur";
   if (!Exists(designPath)) {
     mur5::ProjectState s = SampleDesignProject();
-    if (auto saved = mur5::SaveProject(s, designPath); !saved) return std::unexpected(saved.error());
+    if (auto saved = mur5::SaveProject(s, designPath); !saved)
+      return std::unexpected(saved.error());
   }
   return WriteSilencerSample(folder);
 }

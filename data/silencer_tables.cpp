@@ -57,26 +57,34 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr double kAWeighting[kBands] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};
 
 struct Thickness {
-  int d;                          // mm
-  double s0, ds;                  // gap columns, mm
-  double s1, s2;                  // gaps of the air-flow noise rows, mm
-  double shape[kBands];           // attenuation by band, 1 at the peak
-  double spectrum[kBands];        // air-flow noise by band, dB
+  int d;                    // mm
+  double s0, ds;            // gap columns, mm
+  double s1, s2;            // gaps of the air-flow noise rows, mm
+  double shape[kBands];     // attenuation by band, 1 at the peak
+  double spectrum[kBands];  // air-flow noise by band, dB
 };
 
 constexpr Thickness kThicknesses[] = {
-    {100, 30, 10, 50, 100,
+    {100,
+     30,
+     10,
+     50,
+     100,
      {0.12, 0.25, 0.50, 0.85, 1.00, 0.90, 0.60, 0.40},
      {0, -2, -4, -7, -10, -14, -19, -25}},
-    {200, 60, 20, 100, 200,
+    {200,
+     60,
+     20,
+     100,
+     200,
      {0.22, 0.42, 0.75, 1.00, 0.95, 0.70, 0.45, 0.30},
      {1, -1, -4, -8, -12, -16, -21, -27}},
 };
 
 struct Series {
-  int digit;                      // file name digit: 2 = RQ-2, 3 = RQ-3
-  double lowFrequency[kBands];    // attenuation factor of the resonator backing
-  double friction;                // λ
+  int digit;                    // file name digit: 2 = RQ-2, 3 = RQ-3
+  double lowFrequency[kBands];  // attenuation factor of the resonator backing
+  double friction;              // λ
 };
 
 constexpr Series kSeries[] = {
@@ -87,10 +95,10 @@ constexpr Series kSeries[] = {
 // Attenuation model.
 constexpr double kAttenuationPerMetre = 22;  // dB/m at s = d, at the band of the peak
 constexpr double kGapExponent = 0.9;
-constexpr double kMaxAttenuation = 55;       // dB, flanking limit
+constexpr double kMaxAttenuation = 55;  // dB, flanking limit
 
 // Pressure-drop model.
-constexpr double kAirDensity = 1.2;          // kg/m³
+constexpr double kAirDensity = 1.2;  // kg/m³
 
 // Ranking model.
 constexpr int kRankingBlocks = 11;
@@ -102,8 +110,8 @@ constexpr double kRankingCasing = 20;        // per m² of casing sheet
 constexpr double kTypicalGapShare = 0.65;
 
 // Air-flow noise model.
-constexpr double kNoiseAt10 = 60;            // dB at 10 m/s, σ = 0.5, 1 m², before the spectrum
-constexpr double kVelocityExponent = 50;     // dB per decade of velocity
+constexpr double kNoiseAt10 = 60;         // dB at 10 m/s, σ = 0.5, 1 m², before the spectrum
+constexpr double kVelocityExponent = 50;  // dB per decade of velocity
 constexpr double kNoiseVelocities[] = {5, 10, 20};
 
 double Length(int block) { return 500.0 * (block + 1); }
@@ -200,7 +208,8 @@ std::string RankingFile(const Thickness& t) {
     for (int r = 0; r < rows; ++r) {
       for (int n = 1; n <= kColumns; ++n) {
         if (n > 1) text += ' ';
-        text += platform::Format("%6.1f", RankingValue(t.d, n, kRankingHeights[r], 250.0 * (k + 2)));
+        text +=
+            platform::Format("%6.1f", RankingValue(t.d, n, kRankingHeights[r], 250.0 * (k + 2)));
       }
       text += kLineEnd;
     }

@@ -88,8 +88,7 @@ TableData RatioTable(const Stem& stem) {
   for (double share : {1.0, kOppositeRatio}) {
     Row row;
     for (int x = 1; x <= 10; ++x) {
-      const double tq =
-          std::min(1.0, kRatioConstant * std::sqrt(stem.slots * stem.slotWidth / x));
+      const double tq = std::min(1.0, kRatioConstant * std::sqrt(stem.slots * stem.slotWidth / x));
       row.push_back(RoundTo(tq * share, 3));
     }
     table.rows.push_back(row);

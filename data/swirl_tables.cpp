@@ -36,7 +36,7 @@ constexpr double kWallCoefficient = 0.9;
 constexpr double kNeighbourSpacing = 0.3;  // m
 constexpr double kMixingLength = 3;        // × √A
 constexpr double kLosses[] = {0.9, 2.2, 5};
-constexpr double kSoundBase = 10;  // dB
+constexpr double kSoundBase = 10;                               // dB
 constexpr double kSpectrum[] = {2, 3, 2, 0, -3, -7, -12, -18};  // dB, 63 … 8000 Hz
 
 double OutletVelocity(const SwirlSize& size, double q) { return q / (3600 * size.OutletArea); }
@@ -77,27 +77,24 @@ platform::Result<void> WriteSwirlTables(const std::string& folder) {
   constexpr double kOneColumn[] = {0};
   for (const SwirlSize& size : mur5::SizesWithOwnTables()) {
     const double rootArea = std::sqrt(size.OutletArea);
-    vh1.push_back(Matrix(size, mur5::kSwirlSpacingStage, mur5::SwirlSpacingRows(), size.FlowGrid,
-                         2, [&](double x, double q) { return SpacingVelocity(size, x, q); }));
-    vh1.push_back(Matrix(size, mur5::kSwirlDropStage, mur5::SwirlFirstStageVelocityRows(),
-                         mur5::SwirlH1Columns(), 2, [](double u, double h1) {
-                           return u / (1 + kFallCoefficient * (h1 - 0.8));
-                         }));
-    vh1.push_back(Matrix(size, mur5::kSwirlFieldSpacingStage, mur5::SwirlSpacingRows(),
-                         size.FlowGrid, 2, [&](double x, double q) {
-                           return kCloseFieldFactor * SpacingVelocity(size, x, q);
-                         }));
+    vh1.push_back(Matrix(size, mur5::kSwirlSpacingStage, mur5::SwirlSpacingRows(), size.FlowGrid, 2,
+                         [&](double x, double q) { return SpacingVelocity(size, x, q); }));
+    vh1.push_back(Matrix(
+        size, mur5::kSwirlDropStage, mur5::SwirlFirstStageVelocityRows(), mur5::SwirlH1Columns(), 2,
+        [](double u, double h1) { return u / (1 + kFallCoefficient * (h1 - 0.8)); }));
+    vh1.push_back(Matrix(
+        size, mur5::kSwirlFieldSpacingStage, mur5::SwirlSpacingRows(), size.FlowGrid, 2,
+        [&](double x, double q) { return kCloseFieldFactor * SpacingVelocity(size, x, q); }));
     vl.push_back(Matrix(size, mur5::kSwirlWallFirstStage, mur5::SwirlWallDistanceRows(size.series),
                         size.FlowGrid, 2, [&](double path, double q) {
                           return kWallCoefficient * OutletVelocity(size, q) * rootArea / path;
                         }));
-    vl.push_back(Matrix(size, mur5::kSwirlWallSecondStage,
-                        mur5::SwirlWallVelocityRows(size.series), mur5::SwirlWallSpacingColumns(),
-                        2, [](double v, double s) { return v * (1 + kNeighbourSpacing / s); }));
-    dt.push_back(Matrix(size, mur5::kSwirlTemperatureRatio, mur5::SwirlPathLengthRows(),
-                        kOneColumn, 3, [&](double path, double) {
-                          return 1 / (1 + path / (kMixingLength * rootArea));
-                        }));
+    vl.push_back(Matrix(size, mur5::kSwirlWallSecondStage, mur5::SwirlWallVelocityRows(size.series),
+                        mur5::SwirlWallSpacingColumns(), 2,
+                        [](double v, double s) { return v * (1 + kNeighbourSpacing / s); }));
+    dt.push_back(
+        Matrix(size, mur5::kSwirlTemperatureRatio, mur5::SwirlPathLengthRows(), kOneColumn, 3,
+               [&](double path, double) { return 1 / (1 + path / (kMixingLength * rootArea)); }));
     dpt.push_back(Matrix(size, mur5::kSwirlPressureDrop, mur5::SwirlRowFlowGrid(size), kLosses, 1,
                          [&](double q, double loss) {
                            double v0 = OutletVelocity(size, q);
@@ -106,11 +103,10 @@ platform::Result<void> WriteSwirlTables(const std::string& folder) {
     lp.push_back(Matrix(size, mur5::kSwirlSoundPower, mur5::SwirlRowFlowGrid(size), kSpectrum, 0,
                         [&](double q, double band) { return Sound(size, q, band); }));
   }
-  for (const auto& [kind, tables] : {std::pair{mur5::kSwirlSpacingStage, &vh1},
-                               std::pair{mur5::kSwirlWallFirstStage, &vl},
-                               std::pair{mur5::kSwirlTemperatureRatio, &dt},
-                               std::pair{mur5::kSwirlPressureDrop, &dpt},
-                               std::pair{mur5::kSwirlSoundPower, &lp}}) {
+  for (const auto& [kind, tables] :
+       {std::pair{mur5::kSwirlSpacingStage, &vh1}, std::pair{mur5::kSwirlWallFirstStage, &vl},
+        std::pair{mur5::kSwirlTemperatureRatio, &dt}, std::pair{mur5::kSwirlPressureDrop, &dpt},
+        std::pair{mur5::kSwirlSoundPower, &lp}}) {
     if (auto done = WriteDatabase(folder, std::string(mur5::SwirlDatabase(kind)), *tables); !done) {
       return done;
     }

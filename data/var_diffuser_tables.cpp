@@ -81,47 +81,41 @@
 namespace sample_data {
 namespace {
 
-constexpr double kVelocities[] = {0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5,
-                                  4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0}; // m/s
+constexpr double kVelocities[] = {0.5, 0.7, 0.9, 1.0, 1.5, 2.0, 2.5, 3.0,
+                                  3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};  // m/s
 constexpr double kAreas[] = {0.01227, 0.02011, 0.03142, 0.04909, 0.07793,
-                             0.12566, 0.19635, 0.31172, 0.50265}; // m²
+                             0.12566, 0.19635, 0.31172, 0.50265};  // m²
 
 struct Va8Size {
-  const char *stem;
-  std::vector<double> flows; // l/s
+  const char* stem;
+  std::vector<double> flows;  // l/s
 };
 
-constexpr double kSpacings[] = {2.0, 2.5, 3.0, 3.5, 4.0,
-                                5.0, 6.0, 7.0, 8.0}; // m
-constexpr double kStageOne[] = {0.5, 1.0, 1.5, 2.0, 2.5,
-                                3.0, 3.5, 4.0, 4.5};                    // d
-constexpr double kDrops[] = {1, 2, 3, 4, 5};                            // H1, m
-constexpr double kLowestTemperature[] = {20.0, 21.5, 22.5, 23.0, 23.5}; // °C
+constexpr double kSpacings[] = {2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0};  // m
+constexpr double kStageOne[] = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};  // d
+constexpr double kDrops[] = {1, 2, 3, 4, 5};                                   // H1, m
+constexpr double kLowestTemperature[] = {20.0, 21.5, 22.5, 23.0, 23.5};        // °C
 
-std::vector<std::string> Columns(const char *prefix, int count) {
+std::vector<std::string> Columns(const char* prefix, int count) {
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i)
-    names.push_back(prefix + std::to_string(i));
+  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
   return names;
 }
 
-constexpr int kNominalSizes[] = {125, 160, 200, 250, 315,
-                                 400, 500, 630, 800}; // mm
+constexpr int kNominalSizes[] = {125, 160, 200, 250, 315, 400, 500, 630, 800};  // mm
 
-constexpr double kCoolingDtz[] = {0, -2, -5, -10, -15}; // K
-constexpr double kRatios[] = {0.03, 0.04, 0.05, 0.06, 0.07,
-                              0.08, 0.09, 0.10, 0.12, 0.15};
+constexpr double kCoolingDtz[] = {0, -2, -5, -10, -15};  // K
+constexpr double kRatios[] = {0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.10, 0.12, 0.15};
 constexpr double kCoolingS[] = {1, 1.5, 2, 2.5, 3,  3.5, 4,  4.5, 5, 6,
                                 7, 8,   9, 10,  12, 15,  20, 25,  30};
-constexpr double kCoolingAngles[] = {30, 35, 40, 45, 50}; // °
-constexpr double kHeatingDtz[] = {0, 5, 10, 15};          // K
-constexpr double kHeatingVelocities[] = {1.5, 2.0, 2.5, 3.0,
-                                         3.5, 4.0, 4.5, 5.0}; // m/s
+constexpr double kCoolingAngles[] = {30, 35, 40, 45, 50};                          // °
+constexpr double kHeatingDtz[] = {0, 5, 10, 15};                                   // K
+constexpr double kHeatingVelocities[] = {1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0};  // m/s
 constexpr double kHeatingS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-constexpr double kHeatingAngles[] = {45, 50, 60, 70, 90};      // °
-constexpr double kDropAngles[] = {30, 35, 40, 45, 50, 60, 90}; // °
-constexpr double kSoundVelocities[] = {1, 3, 5, 8, 12};        // m/s
-constexpr double kBands[] = {0, 1, 2, 3, 4, 5, 6, 7};          // 63 … 8000 Hz
+constexpr double kHeatingAngles[] = {45, 50, 60, 70, 90};       // °
+constexpr double kDropAngles[] = {30, 35, 40, 45, 50, 60, 90};  // °
+constexpr double kSoundVelocities[] = {1, 3, 5, 8, 12};         // m/s
+constexpr double kBands[] = {0, 1, 2, 3, 4, 5, 6, 7};           // 63 … 8000 Hz
 
 // Flow knots of the sizes for the pressure drop and the sound power, l/s.
 const std::vector<std::vector<double>> kFlowKnots = {
@@ -136,83 +130,67 @@ const std::vector<std::vector<double>> kFlowKnots = {
     {500, 600, 700, 800, 900, 1000, 1300, 1600, 1900, 2200, 2500}};
 
 std::string De11Table(int size, int kind) {
-  return "UB11" + std::to_string(kNominalSizes[size]) + "_" +
-         std::to_string(kind);
+  return "UB11" + std::to_string(kNominalSizes[size]) + "_" + std::to_string(kind);
 }
 
 // One table of `rows` × `columns` with the cells of `cell`, rounded to
 // `decimals`.
 template <class Cell>
-TableData Grid(const std::string &name, std::span<const double> rows,
+TableData Grid(const std::string& name, std::span<const double> rows,
                std::span<const double> columns, int decimals, Cell cell) {
   TableData table{name, Columns("c", static_cast<int>(columns.size())), {}};
   for (double r : rows) {
     Row row;
-    for (double c : columns)
-      row.push_back(RoundTo(cell(r, c), decimals));
+    for (double c : columns) row.push_back(RoundTo(cell(r, c), decimals));
     table.rows.push_back(row);
   }
   return table;
 }
 
-platform::Result<void> WriteDe11ResultTables(const std::string &folder) {
+platform::Result<void> WriteDe11ResultTables(const std::string& folder) {
   std::vector<TableData> cooling, heating, drop, sound;
   for (int size = 0; size < 9; ++size) {
     const double scale = std::sqrt(kNominalSizes[size] / 250.0);
     const double area = kAreas[size];
-    cooling.push_back(Grid(
-        De11Table(size, 1), kCoolingDtz, kRatios, 2, [](double dtz, double q) {
-          return 1.5 * std::pow(0.15 / q, 1.5) * (1 + 0.03 * std::abs(dtz));
-        }));
-    cooling.push_back(
-        Grid(De11Table(size, 2), kCoolingS, kCoolingAngles, 2,
-             [&](double s, double a) { return 0.12 * s * (a / 30) * scale; }));
-    heating.push_back(
-        Grid(De11Table(size, 3), kHeatingDtz, kHeatingVelocities, 2,
-             [](double dtz, double v) { return 1.6 * v * (1 - dtz / 25); }));
+    cooling.push_back(Grid(De11Table(size, 1), kCoolingDtz, kRatios, 2, [](double dtz, double q) {
+      return 1.5 * std::pow(0.15 / q, 1.5) * (1 + 0.03 * std::abs(dtz));
+    }));
+    cooling.push_back(Grid(De11Table(size, 2), kCoolingS, kCoolingAngles, 2,
+                           [&](double s, double a) { return 0.12 * s * (a / 30) * scale; }));
+    heating.push_back(Grid(De11Table(size, 3), kHeatingDtz, kHeatingVelocities, 2,
+                           [](double dtz, double v) { return 1.6 * v * (1 - dtz / 25); }));
     heating.push_back(
         Grid(De11Table(size, 4), kHeatingS, kHeatingAngles, 2,
-             [&](double s, double a) {
-               return 0.15 * s * std::pow(a / 45, 1.6) * scale;
-             }));
-    const std::vector<double> &flows = kFlowKnots[static_cast<size_t>(size)];
-    drop.push_back(Grid(De11Table(size, 7), flows, kDropAngles, 1,
-                        [&](double q, double a) {
-                          const double v = q / area * 0.001;
-                          return (1.8 + 3 * (90 - a) / 60) * 1.2 * v * v / 2;
-                        }));
-    sound.push_back(Grid(
-        De11Table(size, 8), flows, kDropAngles, 1, [&](double q, double a) {
-          const double v = q / area * 0.001;
-          return 15 + 50 * std::log10(v) + 10 * std::log10(area / 0.01) +
-                 6 * (90 - a) / 60;
-        }));
-    sound.push_back(Grid(De11Table(size, 9), kSoundVelocities, kBands, 1,
-                         [](double v, double b) {
-                           return -5 -
-                                  4 * std::abs(b - (1 + 0.5 * std::log2(v)));
-                         }));
+             [&](double s, double a) { return 0.15 * s * std::pow(a / 45, 1.6) * scale; }));
+    const std::vector<double>& flows = kFlowKnots[static_cast<size_t>(size)];
+    drop.push_back(Grid(De11Table(size, 7), flows, kDropAngles, 1, [&](double q, double a) {
+      const double v = q / area * 0.001;
+      return (1.8 + 3 * (90 - a) / 60) * 1.2 * v * v / 2;
+    }));
+    sound.push_back(Grid(De11Table(size, 8), flows, kDropAngles, 1, [&](double q, double a) {
+      const double v = q / area * 0.001;
+      return 15 + 50 * std::log10(v) + 10 * std::log10(area / 0.01) + 6 * (90 - a) / 60;
+    }));
+    sound.push_back(Grid(De11Table(size, 9), kSoundVelocities, kBands, 1, [](double v, double b) {
+      return -5 - 4 * std::abs(b - (1 + 0.5 * std::log2(v)));
+    }));
   }
-  if (auto done = WriteDatabase(folder, "UB11c", cooling); !done)
-    return done;
-  if (auto done = WriteDatabase(folder, "UB11h", heating); !done)
-    return done;
-  if (auto done = WriteDatabase(folder, "UB11dpt", drop); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "UB11c", cooling); !done) return done;
+  if (auto done = WriteDatabase(folder, "UB11h", heating); !done) return done;
+  if (auto done = WriteDatabase(folder, "UB11dpt", drop); !done) return done;
   return WriteDatabase(folder, "UB11lp", sound);
 }
-
 
 // The other VA-8 tables: velocity at the wall (HM8vl), heating throw (HM8h1), base sound power
 // and pressure drop with the octave spectrum (HM8lp). The size 1050 runs to 2100 l/s in the
 // throw and the sound power tables.
-platform::Result<void> WriteVa8ResultTables(const std::string &folder,
-                                            const std::vector<Va8Size> &sizes) {
-  constexpr double kAngles[] = {45, 60, 75, 90};                       // °
-  constexpr double kDt[] = {0, 5, 10, 15};                             // K
-  constexpr double kWallSpacings[] = {2, 3, 4, 5};                     // m
+platform::Result<void> WriteVa8ResultTables(const std::string& folder,
+                                            const std::vector<Va8Size>& sizes) {
+  constexpr double kAngles[] = {45, 60, 75, 90};    // °
+  constexpr double kDt[] = {0, 5, 10, 15};          // K
+  constexpr double kWallSpacings[] = {2, 3, 4, 5};  // m
   constexpr double kWallU[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
-  constexpr double kOutletArea[] = {0.0781, 0.1819, 0.3405, 0.6358};   // m²
+  constexpr double kOutletArea[] = {0.0781, 0.1819, 0.3405, 0.6358};  // m²
   const std::vector<std::vector<double>> spectrum = {{100, 150, 200, 250, 300, 400},
                                                      {200, 350, 500, 700, 800},
                                                      {300, 600, 900, 1300},
@@ -225,15 +203,14 @@ platform::Result<void> WriteVa8ResultTables(const std::string &folder,
     wall.push_back(Grid(stem + "_5", flows, kSpacings, 2, [&](double q, double l) {
       return 0.8 + 4 * (q / qmax) * 2.5 / (l + 0.5);
     }));
-    wall.push_back(Grid(stem + "_6", kWallSpacings, kWallU, 3, [](double s, double u) {
-      return 0.05 + 0.08 * u * (1 + 0.5 / s);
-    }));
+    wall.push_back(Grid(stem + "_6", kWallSpacings, kWallU, 3,
+                        [](double s, double u) { return 0.05 + 0.08 * u * (1 + 0.5 / s); }));
     if (i == 3) flows.push_back(2100);
     for (int k = 0; k < 4; ++k) {
-      heating.push_back(Grid(stem + "_" + std::to_string(k + 1), flows, kDt, 2,
-                             [&](double q, double dt) {
-                               return 0.5 + 3 * (q / qmax) * (kAngles[k] / 90) * (1 - dt / 30);
-                             }));
+      heating.push_back(
+          Grid(stem + "_" + std::to_string(k + 1), flows, kDt, 2, [&](double q, double dt) {
+            return 0.5 + 3 * (q / qmax) * (kAngles[k] / 90) * (1 - dt / 30);
+          }));
     }
     const double area = kOutletArea[i];
     TableData base{stem + "_8", Columns("c", 4), {}};
@@ -248,70 +225,59 @@ platform::Result<void> WriteVa8ResultTables(const std::string &folder,
       return -5 - 4 * std::abs(b - (1 + 0.5 * std::log2(v)));
     }));
   }
-  if (auto done = WriteDatabase(folder, "HM8vl", wall); !done)
-    return done;
-  if (auto done = WriteDatabase(folder, "HM8h1", heating); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "HM8vl", wall); !done) return done;
+  if (auto done = WriteDatabase(folder, "HM8h1", heating); !done) return done;
   return WriteDatabase(folder, "HM8lp", sound);
 }
-} // namespace
+}  // namespace
 
-platform::Result<void> WriteVarDiffuserTables(const std::string &folder) {
+platform::Result<void> WriteVarDiffuserTables(const std::string& folder) {
   TableData distance{"UB11mind", Columns("size", 9), {}};
   for (double v : kVelocities) {
     Row row;
-    for (double area : kAreas)
-      row.push_back(RoundTo(1 + 1.5 * v * std::sqrt(area), 2));
+    for (double area : kAreas) row.push_back(RoundTo(1 + 1.5 * v * std::sqrt(area), 2));
     distance.rows.push_back(row);
   }
-  if (auto done = WriteDatabase(folder, "UB11mind", {distance}); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "UB11mind", {distance}); !done) return done;
 
-  const std::vector<Va8Size> sizes = {
-      {"HM8425", {100, 150, 200, 250, 300, 400}},
-      {"HM8600", {200, 300, 400, 500, 600, 700, 800}},
-      {"HM8775", {300, 400, 500, 700, 900, 1100, 1300}},
-      {"HM81050", {500, 700, 900, 1100, 1300, 1500, 1700, 1900}}};
+  const std::vector<Va8Size> sizes = {{"HM8425", {100, 150, 200, 250, 300, 400}},
+                                      {"HM8600", {200, 300, 400, 500, 600, 700, 800}},
+                                      {"HM8775", {300, 400, 500, 700, 900, 1100, 1300}},
+                                      {"HM81050", {500, 700, 900, 1100, 1300, 1500, 1700, 1900}}};
   std::vector<TableData> velocity;
-  for (const Va8Size &size : sizes) {
+  for (const Va8Size& size : sizes) {
     TableData stageOne{std::string(size.stem) + "_10", Columns("y", 9), {}};
     const double qmax = size.flows.back();
     for (double q : size.flows) {
       Row row;
-      for (double y : kSpacings)
-        row.push_back(RoundTo(0.4 + 3.6 * (q / qmax) * 3 / (y + 1), 2));
+      for (double y : kSpacings) row.push_back(RoundTo(0.4 + 3.6 * (q / qmax) * 3 / (y + 1), 2));
       stageOne.rows.push_back(row);
     }
     velocity.push_back(stageOne);
   }
-  for (const Va8Size &size : sizes) {
+  for (const Va8Size& size : sizes) {
     TableData stageTwo{std::string(size.stem) + "_11", Columns("d", 9), {}};
     for (double h : kDrops) {
       Row row;
-      for (double d : kStageOne)
-        row.push_back(RoundTo(0.05 + 0.1 * d / std::sqrt(h), 3));
+      for (double d : kStageOne) row.push_back(RoundTo(0.05 + 0.1 * d / std::sqrt(h), 3));
       stageTwo.rows.push_back(row);
     }
     velocity.push_back(stageTwo);
   }
-  if (auto done = WriteDatabase(folder, "HM8vh1", velocity); !done)
-    return done;
-  if (auto done = WriteVa8ResultTables(folder, sizes); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "HM8vh1", velocity); !done) return done;
+  if (auto done = WriteVa8ResultTables(folder, sizes); !done) return done;
 
   TableData angles{"UB11nx", Columns("w", 5), {}};
   for (int k = 0; k <= 20; ++k) {
     const double t = 20 + 0.5 * k;
     Row row;
     for (double tw : kLowestTemperature) {
-      row.push_back(
-          RoundTo(t < tw ? 30 : std::min(75.0, 30 + 4.5 * (t - tw)), 1));
+      row.push_back(RoundTo(t < tw ? 30 : std::min(75.0, 30 + 4.5 * (t - tw)), 1));
     }
     angles.rows.push_back(row);
   }
-  if (auto done = WriteDatabase(folder, "UB11nx", {angles}); !done)
-    return done;
+  if (auto done = WriteDatabase(folder, "UB11nx", {angles}); !done) return done;
   return WriteDe11ResultTables(folder);
 }
 
-} // namespace sample_data
+}  // namespace sample_data

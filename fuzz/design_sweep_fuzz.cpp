@@ -163,11 +163,16 @@ struct Field {
 };
 
 std::vector<Field> CommonFields() {
-  return {{&ProjectState::Room_Length},      {&ProjectState::Room_Width},
-          {&ProjectState::Room_Height},      {&ProjectState::Room_OccupiedZoneHeight},
-          {&ProjectState::Room_Temperature}, {&ProjectState::Supply_TemperatureK},
-          {&ProjectState::Room_AllowedVelocity}, {&ProjectState::Room_AllowedSoundLevel},
-          {&ProjectState::Criteria_SoundIncrease}, {&ProjectState::Criteria_ReverberationTime},
+  return {{&ProjectState::Room_Length},
+          {&ProjectState::Room_Width},
+          {&ProjectState::Room_Height},
+          {&ProjectState::Room_OccupiedZoneHeight},
+          {&ProjectState::Room_Temperature},
+          {&ProjectState::Supply_TemperatureK},
+          {&ProjectState::Room_AllowedVelocity},
+          {&ProjectState::Room_AllowedSoundLevel},
+          {&ProjectState::Criteria_SoundIncrease},
+          {&ProjectState::Criteria_ReverberationTime},
           {&ProjectState::Air_Flow}};
 }
 
@@ -340,7 +345,8 @@ void RunRoundSlot(ProjectState& s) {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
     ProjectState shown = s;
     (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
-    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown)) CheckText(t, "round slot plan");
+    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
+      CheckText(t, "round slot plan");
     CheckCanvas(canvas, "round slot plan");
   });
   Timed("round slot report", [&] {

@@ -25,8 +25,9 @@ class Scratch {
  public:
   Scratch() {
     std::error_code ec;
-    std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                     ? "/dev/shm"
+                                     : std::filesystem::temp_directory_path();
     std::string pattern = (base / "air-fuzz-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

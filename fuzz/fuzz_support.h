@@ -26,13 +26,12 @@ std::string WriteScratchFile(const std::string& name, std::string_view bytes);
 // The input as values, front to back; past the end every value reads 0 and every text empty.
 class FuzzInput {
  public:
-  FuzzInput(const uint8_t* data, size_t size)
-      : m_data(reinterpret_cast<const char*>(data), size) {}
+  FuzzInput(const uint8_t* data, size_t size) : m_data(reinterpret_cast<const char*>(data), size) {}
 
   bool Empty() const { return m_pos >= m_data.size(); }
   uint8_t Byte();
-  uint32_t Word();  // four bytes, little-endian
-  float Float();    // a float by its bit pattern: infinities and NaNs included
+  uint32_t Word();                     // four bytes, little-endian
+  float Float();                       // a float by its bit pattern: infinities and NaNs included
   std::string Text(size_t maxLength);  // a length byte scaled to maxLength, then that many bytes
   std::string_view Rest();
 

@@ -23,18 +23,17 @@ class NoTables final : public mur5::lookup::TableSource {
  public:
   platform::Result<platform::ProductTable> Open(const std::string& base,
                                                 const std::string& table) const override {
-    return platform::Fail(platform::Error{.code = platform::ErrorCode::DatabaseNotFound,
-                                          .file = base + ".sqlite",
-                                          .table = table});
+    return platform::Fail(platform::Error{
+        .code = platform::ErrorCode::DatabaseNotFound, .file = base + ".sqlite", .table = table});
   }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto read = mur5::ParseMurFile(
-      mur5::ProjectState{}, std::string_view(reinterpret_cast<const char*>(data), size),
-      "fuzz.mur");
+  auto read =
+      mur5::ParseMurFile(mur5::ProjectState{},
+                         std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.mur");
   if (!read) return 0;
   // The grille tab sets the size's dimensions from the stored type and size when it shows.
   mur5::ProjectState& s = *read;

@@ -48,14 +48,16 @@ void ReadAnyFile(std::string_view bytes) {
 
 void SaveAnyProject(air_fuzz::FuzzInput& in) {
   mur5::ProjectState s;
-  for (std::string* text : {&s.Project_Name, &s.Project_User, &s.Project_Object,
-                            &s.Project_Designer}) {
+  for (std::string* text :
+       {&s.Project_Name, &s.Project_User, &s.Project_Object, &s.Project_Designer}) {
     *text = in.Text(300);
   }
   s.Project_Info = in.Text(1100);
   for (const mur5::MurField& field : mur5::MurFields()) {
-    if (field.integer) s.*field.integer = static_cast<int>(in.Word());
-    else s.*field.real = in.Float();
+    if (field.integer)
+      s.*field.integer = static_cast<int>(in.Word());
+    else
+      s.*field.real = in.Float();
   }
   CheckSavesAndOpens(s, false);
 }

@@ -83,9 +83,9 @@ void ReadAnyFile(std::string_view bytes) {
 void SaveAnyProject(air_fuzz::FuzzInput& in) {
   rq::SilencerState s;
   rq::SilencerHeader& h = s.Header;
-  for (std::string* text : {&h.SilencerProject_Name, &h.SilencerProject_Customer,
-                            &h.SilencerProject_Reference, &h.SilencerProject_Designer,
-                            &h.SilencerProject_Info}) {
+  for (std::string* text :
+       {&h.SilencerProject_Name, &h.SilencerProject_Customer, &h.SilencerProject_Reference,
+        &h.SilencerProject_Designer, &h.SilencerProject_Info}) {
     *text = in.Text(300);
   }
   rq::SilencerInput& i = s.Input;
@@ -93,10 +93,9 @@ void SaveAnyProject(air_fuzz::FuzzInput& in) {
                  &i.Option_Screen, &i.Option_GuideRails}) {
     *v = static_cast<int>(in.Word());
   }
-  for (float* v : {&i.Splitter_Thickness, &i.Silencer_Width, &i.Silencer_Height,
-                   &i.Silencer_Length, &i.Splitter_Distance, &i.Silencer_AirFlow,
-                   &i.Silencer_MaxVelocity, &i.Silencer_MaxPressureDrop,
-                   &i.Silencer_MaxSoundPower}) {
+  for (float* v : {&i.Splitter_Thickness, &i.Silencer_Width, &i.Silencer_Height, &i.Silencer_Length,
+                   &i.Splitter_Distance, &i.Silencer_AirFlow, &i.Silencer_MaxVelocity,
+                   &i.Silencer_MaxPressureDrop, &i.Silencer_MaxSoundPower}) {
     *v = in.Float();
   }
   for (float& v : i.Silencer_RequiredAttenuation) v = in.Float();

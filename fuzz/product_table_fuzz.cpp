@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using air_fuzz::Check;
   static const char* const kTables[] = {"T", "GY4dpt", "UB%vh1", "sqlite_sequence"};
-  std::optional<platform::ProductTable> opened = air_fuzz::OpenScratchTable(
-      data, size, kTables, "fz", &platform::ProductTable::Open);
+  std::optional<platform::ProductTable> opened =
+      air_fuzz::OpenScratchTable(data, size, kTables, "fz", &platform::ProductTable::Open);
   if (!opened) return 0;
   platform::ProductTable& t = *opened;
   Check(t.RowCount() >= 0 && t.FieldCount() >= 0, "negative table size");

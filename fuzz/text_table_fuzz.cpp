@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using air_fuzz::Check;
   static const char* const kTables[] = {"met", "clothing", "polload", "T"};
-  std::optional<platform::ProductTable> opened = air_fuzz::OpenScratchTable(
-      data, size, kTables, "dc", &platform::ProductTable::OpenWithTexts);
+  std::optional<platform::ProductTable> opened =
+      air_fuzz::OpenScratchTable(data, size, kTables, "dc", &platform::ProductTable::OpenWithTexts);
   if (!opened) return 0;
   platform::ProductTable& t = *opened;
   Check(t.RowCount() >= 0 && t.FieldCount() >= 0, "negative table size");

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
+  clang-format  # the layout check (scripts/check_layout.sh)
   mold  # the linker CMakeLists.txt prefers: the test binaries link in well under half the time
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-translations-l10n
   libsqlite3-dev libxlsxwriter-dev

@@ -71,7 +71,8 @@ int Ratio(const ProjectState& s, CeilingSeries series, double x, double& ratio) 
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return kCeilingUnknownProduct;
   const bool ra5 = series == CeilingSeries::RA5;
   if (ra5 && !(x >= kRa5ShortestPath)) return kCeilingOutOfRange;
-  const RatioFit& fit = ra5 ? kRa5Ratio[s.Diffuser_SizeIndex] : kRegisterRatio[s.Diffuser_SizeIndex];
+  const RatioFit& fit =
+      ra5 ? kRa5Ratio[s.Diffuser_SizeIndex] : kRegisterRatio[s.Diffuser_SizeIndex];
   ratio = fit.c * std::exp(-x / fit.t) + fit.d;
   return kCeilingValueFound;
 }

@@ -94,12 +94,12 @@ TEST(CeilingFitsTest, StatusesInsteadOfValuesOutsideTheModel) {
       {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 0; },
        kCeilingNoJet, kCeilingNoJet},
       // dl / 2 inside r0 of the RA-5 300 (0.127 m) and of the DA-1 /4 (0.149 m).
-      {__LINE__, CeilingSeries::RA5, [](ProjectState& s) { s.Diffuser_dl = 0.25f; },
-       kCeilingNoJet, kCeilingValueFound},
-      {__LINE__, CeilingSeries::DA1, [](ProjectState& s) { s.Diffuser_dl = 0.29f; },
-       kCeilingNoJet, kCeilingValueFound},
-      {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Diffuser_dl = 0; },
-       kCeilingNoJet, kCeilingValueFound},
+      {__LINE__, CeilingSeries::RA5, [](ProjectState& s) { s.Diffuser_dl = 0.25f; }, kCeilingNoJet,
+       kCeilingValueFound},
+      {__LINE__, CeilingSeries::DA1, [](ProjectState& s) { s.Diffuser_dl = 0.29f; }, kCeilingNoJet,
+       kCeilingValueFound},
+      {__LINE__, CeilingSeries::RE1, [](ProjectState& s) { s.Diffuser_dl = 0; }, kCeilingNoJet,
+       kCeilingValueFound},
       // H1 = 0.03 m: 2.83 · sqrt(H1 · K / 0.1) < 1 for both K.
       {__LINE__, CeilingSeries::RA5, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.97f; },
        kCeilingNoJet, kCeilingValueFound},
@@ -137,7 +137,7 @@ TEST(CeilingFitsTest, WallJetStatusesByPathAndDrop) {
   } cases[] = {
       {__LINE__, CeilingSeries::RA5, 1.327f, 1.2f, kCeilingNoJet},  // X = r0 = 0.127 m
       {__LINE__, CeilingSeries::RA5, 1.33f, 1.2f, kCeilingValueFound},
-      {__LINE__, CeilingSeries::RA5, 1.0f, 1.2f, kCeilingNoJet},    // X < 0
+      {__LINE__, CeilingSeries::RA5, 1.0f, 1.2f, kCeilingNoJet},  // X < 0
       // The RA-5 wall jet needs y ≥ 0.0892 m (K 0.35, Lr 0.25 m), the RE-1 y ≥ 0.0417 m.
       {__LINE__, CeilingSeries::RA5, 1.585f, 0.085f, kCeilingNoJet},
       {__LINE__, CeilingSeries::RA5, 1.59f, 0.09f, kCeilingValueFound},
@@ -200,7 +200,7 @@ TEST(CeilingFitsTest, RegisterDepthDecayBetweenAndBeyondItsCurves) {
       {__LINE__, CeilingSeries::RE1, 0.19999f, 0.07297330f},  // below 0.2: the 0.2 curve
       {__LINE__, CeilingSeries::RE1, 0.25f, 0.09600261f},
       {__LINE__, CeilingSeries::RE1, 1.2f, 0.62554182f},
-      {__LINE__, CeilingSeries::RE1, 3.0f, 0.62554182f},     // from 1.2 on: the 1.2 curve
+      {__LINE__, CeilingSeries::RE1, 3.0f, 0.62554182f},  // from 1.2 on: the 1.2 curve
       {__LINE__, CeilingSeries::DA1, 0.1f, 0.08057673f},
       {__LINE__, CeilingSeries::DA1, 1.2f, 0.67449214f},
   };

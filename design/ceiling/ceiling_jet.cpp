@@ -65,8 +65,8 @@ bool JetConstantsOf(CeilingSeries series, int sizeIndex, JetUse use, JetConstant
   if (series == CeilingSeries::RA5) {
     const Ra5Size& d = kRa5[sizeIndex];
     const bool between = use == JetUse::BetweenDiffusers;
-    out = {d.a0, d.r0, between ? d.b0Between : d.b0Wall, kRa5Jet, kRa5K,
-           between ? kRa5LrBetween : kRa5LrWall};
+    out = {d.a0,    d.r0,  between ? d.b0Between : d.b0Wall,
+           kRa5Jet, kRa5K, between ? kRa5LrBetween : kRa5LrWall};
     return true;
   }
   const bool re1 = series == CeilingSeries::RE1;

@@ -44,7 +44,7 @@ TEST(CeilingPressureDropTest, Ra5ByBoxFlowAndOpening) {
   constexpr auto RA5 = CeilingSeries::RA5;
   const Case cases[] = {
       {__LINE__, RA5, 0, 0, 30, 100, kCeilingValueFound, 5.7801092f},
-      {__LINE__, RA5, 0, 0, 29.9f, 100, kCeilingOutOfRange, 0},  // below the minimum flow
+      {__LINE__, RA5, 0, 0, 29.9f, 100, kCeilingOutOfRange, 0},        // below the minimum flow
       {__LINE__, RA5, 0, 0, 30, 50, kCeilingValueFound, 6.3581202f},   // f50 = 1.1
       {__LINE__, RA5, 0, 0, 30, 25, kCeilingValueFound, 10.693202f},   // 2.6 − 0.03 · 25
       {__LINE__, RA5, 0, 0, 30, 0, kCeilingValueFound, 15.028284f},    // f0 = 2.6

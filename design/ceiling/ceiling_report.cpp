@@ -102,8 +102,7 @@ ReportLines PlacementLines(const ProjectState& s) {
 // A velocity line: `head` with the path length, then the value with two decimals, or
 // "< 0.10м/с" below 0.1 m/s.
 std::string VelocityLine(const char* head, float length, const char* symbol, float v) {
-  const std::string value =
-      v >= 0.1 ? Format(" = %1.2fм/с", D(v)) : std::string(" < 0.10м/с");
+  const std::string value = v >= 0.1 ? Format(" = %1.2fм/с", D(v)) : std::string(" < 0.10м/с");
   return Format(head, D(length)) + " : " + symbol + value;
 }
 
@@ -131,8 +130,8 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
   const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
 
   ReportLines lines;
-  lines.emplace_back(Format("Тип воздухораспределителя : %s",
-                            CeilingTypeText(s, series).value_or("").c_str()));
+  lines.emplace_back(
+      Format("Тип воздухораспределителя : %s", CeilingTypeText(s, series).value_or("").c_str()));
   // The RE-1 and DA-1 pages hold the flow per hour as a 32-bit value before printing it.
   const double perHour = D(s.Diffuser_FlowPerDiffuser) * 3600 * 0.001;
   lines.emplace_back(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
@@ -158,9 +157,10 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
                                     r.floorPath, "vL", *r.vLFloor));
   }
   for (const CeilingRatio& q : r.ratios) {
-    lines.emplace_back(Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
-                              "dtL/dtz = %1.3f   dtL = %1.2fK",
-                              q.path, D(q.x), D(q.ratio), D(F(D(q.ratio) * r.dtz))));
+    lines.emplace_back(
+        Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
+               "dtL/dtz = %1.3f   dtL = %1.2fK",
+               q.path, D(q.x), D(q.ratio), D(F(D(q.ratio) * r.dtz))));
   }
   if (r.dpt) {
     lines.emplace_back(Format("Потери давления в диффузоре ( Рег=%1.0f%% ) : dpt = %1.1fПa",
@@ -175,13 +175,13 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
 // Latin O, as the program has always printed it.
 void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
   ReportLines lines;
-  if (s.Diffuser_ConnectionBox == 0) lines.emplace_back("Соединительная коробка: V - Oтверстие сверху");
+  if (s.Diffuser_ConnectionBox == 0)
+    lines.emplace_back("Соединительная коробка: V - Oтверстие сверху");
   if (s.Diffuser_ConnectionBox == 1) {
     lines.emplace_back("Соединительная коробка: S - Входное отверстие сбоку");
   }
   ReportTextBlock(page, {.x = 0.09, .headingY = 0.9, .firstLineY = 0.92}, "Диффузор :", lines);
 }
-
 
 }  // namespace
 
@@ -202,10 +202,10 @@ platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s
   ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
   if (data.connectionBox) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
-  const bool heating =
-      series != CeilingSeries::RA5 &&
-      ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportResultsBlock(page, ReportRunningPlace(0.43, 0.73, 0.75), ReportResultsHeading(heating), *results);
+  const bool heating = series != CeilingSeries::RA5 &&
+                       ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+  ReportResultsBlock(page, ReportRunningPlace(0.43, 0.73, 0.75), ReportResultsHeading(heating),
+                     *results);
   return {};
 }
 

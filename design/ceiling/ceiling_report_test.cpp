@@ -142,8 +142,8 @@ TEST_F(CeilingReportTest, Ra5EveryBlockAtItsPlace) {
   EXPECT_EQ(lines[14].text, "Уровень звукового давления в помещении на расстоянии 1.8м :");
   EXPECT_EQ(lines.back().points[0].y, 6446);
   EXPECT_TRUE(lines.back().text.starts_with("Lp2000 = "));
-  EXPECT_TRUE(air_testing::MatchesReference(job.Page().Dump(),
-                                            "design/ceiling/testdata/ra5_report.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(job.Page().Dump(), "design/ceiling/testdata/ra5_report.ref"));
 }
 
 // A line whose routine refuses, or whose condition fails, is left out and takes no room: the
@@ -186,19 +186,26 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
     std::vector<std::string> added{};  // lines at the end in place of the missing ones
   };
   for (const Case& c : std::vector<Case>{
-           {"one diffuser along the length", [](ProjectState& s) { s.Diffuser_nl = 1; },
-            {vH1, half}, 6296, "Vol = 60.0 l/s"},
+           {"one diffuser along the length",
+            [](ProjectState& s) { s.Diffuser_nl = 1; },
+            {vH1, half},
+            6296,
+            "Vol = 60.0 l/s"},
            // Beyond the sound data as well: one line in place of the sound.
            {"a flow outside the size's fit",
             [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 120; },
-            {vH1, power, power + 1, power + 2, power + 3, power + 4, power + 5}, 5922,
+            {vH1, power, power + 1, power + 2, power + 3, power + 4, power + 5},
+            5922,
             "Vol = 120.0 l/s",
-            {"Уровни звука не вычисляются : скорость 11.11м/с вне данных изделия ( 1.5 - 9.3м/с )"}},
+            {"Уровни звука не вычисляются : скорость 11.11м/с вне данных изделия ( 1.5 - 9.3м/с "
+             ")"}},
            // H1 = 0: neither vH1 nor the wall velocity at the zone either; the diffuser's power,
            // and one line in place of the room level.
            {"no sound level with the listener at the ceiling",
             [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
-            {vH1, vH1 + 1, power + 3, power + 4, power + 5}, 6147, "Vol = 60.0 l/s",
+            {vH1, vH1 + 1, power + 3, power + 4, power + 5},
+            6147,
+            "Vol = 60.0 l/s",
             {std::string(sound::kListenerAtSourceLine)}},
        }) {
     SCOPED_TRACE(c.what);
@@ -223,8 +230,7 @@ TEST_F(CeilingReportTest, ALeftOutLineMovesTheLaterOnesUp) {
       // The sound's headings, and the line in place of the sound, stand one line lower.
       const bool soundHeading =
           lines[k].text.starts_with("Уровень") || lines[k].text.starts_with("Уровни");
-      EXPECT_NEAR(lines[k].points[0].y - lines[k - 1].points[0].y, soundHeading ? 149.6 : 74.8,
-                  1)
+      EXPECT_NEAR(lines[k].points[0].y - lines[k - 1].points[0].y, soundHeading ? 149.6 : 74.8, 1)
           << lines[k].text;
     }
     EXPECT_EQ(lines.back().points[0].y, c.lastY);
@@ -339,7 +345,8 @@ TEST_F(CeilingReportTest, PlanRowsFromTheUpperEdgeByX4) {
   m_state.Diffuser_X4 = 4;
   RecordingPrintJob& job = Print(CeilingSeries::RA5);
   std::vector<platform::Rect> circles;
-  for (const RecordedCall& call : job.Page().CallsOf(CallKind::Ellipse)) circles.push_back(call.rect);
+  for (const RecordedCall& call : job.Page().CallsOf(CallKind::Ellipse))
+    circles.push_back(call.rect);
   ASSERT_EQ(circles.size(), 2u);
   // Centres (1188, 3400 + 4 · 216) and (1836, same), radius 0.15 · 216 = 32.4 px.
   EXPECT_EQ(circles[0], (platform::Rect{1155, 4231, 1220, 4296}));

@@ -35,9 +35,10 @@ std::string VelocityPiece(const char* head, float length, const char* symbol, fl
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  const std::string heading = Format("Уровень звуковой мощности шума,  излучаемого "
-                                     "воздухораспределителем (степень открытия=%1.0f%%) :",
-                                     D(s.Diffuser_Opening));
+  const std::string heading = Format(
+      "Уровень звуковой мощности шума,  излучаемого "
+      "воздухораспределителем (степень открытия=%1.0f%%) :",
+      D(s.Diffuser_Opening));
   text += level.listenerAtSource
               ? sound::SoundPowerAtSourceLines(heading, level.lw, level.lwa)
               : sound::SoundLevelLines(heading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
@@ -68,8 +69,8 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   const CeilingResults& r = *results;
   const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
 
-  std::string text = Format("Тип воздухораспределителя : %s",
-                            CeilingTypeText(s, series).value_or("").c_str());
+  std::string text =
+      Format("Тип воздухораспределителя : %s", CeilingTypeText(s, series).value_or("").c_str());
   text += "\n";
   text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
                  D(s.Room_AllowedVelocity));
@@ -84,8 +85,9 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
     text += Format("\nСкорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
   }
   if (r.vH1) {
-    text += VelocityPiece("\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=%1.1fм )",
-                          r.h1, "vH1", *r.vH1);
+    text += VelocityPiece(
+        "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=%1.1fм )", r.h1,
+        "vH1", *r.vH1);
   }
   if (r.vLZone) {
     text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны ( L=%1.1fм )",
@@ -97,9 +99,10 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   }
   for (const CeilingRatio& q : r.ratios) {
     const float dtL = static_cast<float>(D(q.ratio) * r.dtz);
-    text += Format("\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
-                   "dtL/dtz = %1.3f   dtL = %1.2fK",
-                   q.path, D(q.x), D(q.ratio), D(dtL));
+    text += Format(
+        "\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
+        "dtL/dtz = %1.3f   dtL = %1.2fK",
+        q.path, D(q.x), D(q.ratio), D(dtL));
   }
   if (r.dpt) {
     text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",

@@ -117,11 +117,13 @@ TEST_F(CeilingResultTextTest, PiecesLeftOutOrChosenByTheDesign) {
   EXPECT_TRUE(Has(text, kRatioBetween));
   EXPECT_TRUE(Has(text, "\nПотери давления в воздухораспределителе ( Рег=100% ) : dpt = "));
   EXPECT_FALSE(Has(text, "\nLp2000 = "));
-  EXPECT_TRUE(Has(text, "\n\nУровни звука не вычисляются : скорость 11.11м/с вне данных изделия "
-                        "( 1.5 - 9.3м/с )"));
+  EXPECT_TRUE(Has(text,
+                  "\n\nУровни звука не вычисляются : скорость 11.11м/с вне данных изделия "
+                  "( 1.5 - 9.3м/с )"));
   s.Diffuser_FlowPerDiffuser = 60;
-  EXPECT_TRUE(Has(Text(s, CeilingSeries::RA5),
-                  "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=1.2м ) : vH1 = "));
+  EXPECT_TRUE(Has(
+      Text(s, CeilingSeries::RA5),
+      "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=1.2м ) : vH1 = "));
 
   // Equal wall distances name X1; the farther X1 names X2 and uses it; the wall velocities
   // always take the nearer wall.
@@ -218,9 +220,11 @@ TEST(CeilingLegendText, DaOneListsTheSpacingsFirst) {
   EXPECT_EQ(ra5, CeilingLegendText(CeilingSeries::RE1));
   EXPECT_EQ(ra5.rfind("Vol   [ л/с ] :   Расход  воздуха через диффузор\nH1   [ м ] :", 0), 0u);
   EXPECT_TRUE(Has(ra5, "\n\nРазмещение :\nX1   [ м ] :   Расстояние от левой стены"));
-  EXPECT_TRUE(Has(ra5, "Расстояние от верхней границы стены\ndl   [ м ] :  Расстояние между воздуховодами"));
+  EXPECT_TRUE(Has(
+      ra5, "Расстояние от верхней границы стены\ndl   [ м ] :  Расстояние между воздуховодами"));
   const std::string da1 = CeilingLegendText(CeilingSeries::DA1);
-  EXPECT_TRUE(Has(da1, "\nРазмещение :\ndl   [ м ] :  Расстояние между воздуховодами\ndb   [ м ] :"));
+  EXPECT_TRUE(
+      Has(da1, "\nРазмещение :\ndl   [ м ] :  Расстояние между воздуховодами\ndb   [ м ] :"));
   EXPECT_TRUE(Has(da1, "на воздуховоде\nX1   [ м ] :"));
   EXPECT_TRUE(Has(da1, "Расстояние от верхней границы стены\nnl   [  ] :"));
   EXPECT_EQ(da1.size(), ra5.size());

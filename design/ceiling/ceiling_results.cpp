@@ -21,8 +21,7 @@ void AddRatio(CeilingResults& r, const ProjectState& s, CeilingSeries series, co
 
 }  // namespace
 
-platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s,
-                                                       CeilingSeries series,
+platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s, CeilingSeries series,
                                                        const lookup::TableSource& tables) {
   CeilingResults r;
   const float room = F(D(s.Room_Temperature) + 273.0);

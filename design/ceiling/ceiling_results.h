@@ -32,8 +32,8 @@ struct CeilingResults {
   // Half the spacing (more than one along the length), then the wall nearer by X1 ≤ X2 (X1 on
   // a tie), at the zone and at the floor.
   std::vector<CeilingRatio> ratios;
-  std::optional<float> dpt;  // Pa
-  std::optional<DiffuserSound> sound;  // at (Diffuser_X1, Diffuser_X3, occupied-zone height)
+  std::optional<float> dpt;                 // Pa
+  std::optional<DiffuserSound> sound;       // at (Diffuser_X1, Diffuser_X3, occupied-zone height)
   std::optional<std::string> soundOutside;  // the line in its place beyond the sound data
 };
 

@@ -52,8 +52,16 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
   const section::SectionFrame& frame = *drawn;
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return;
 
-  detail::SectionJets m{canvas, s, series, frame, {}, s.Room_AllowedVelocity,
-                        CeilingFaceWidth(series, s.Diffuser_SizeIndex), frame.top + style.flowLabelDy, {}, 0,
+  detail::SectionJets m{canvas,
+                        s,
+                        series,
+                        frame,
+                        {},
+                        s.Room_AllowedVelocity,
+                        CeilingFaceWidth(series, s.Diffuser_SizeIndex),
+                        frame.top + style.flowLabelDy,
+                        {},
+                        0,
                         !style.printedFlowLabel};
   // Diffusers: boxes 0.1 m tall standing on the ceiling line, at most one per pixel across.
   canvas.pen = style.diffuserPen;

@@ -25,7 +25,8 @@ float SectionJets::InnerEdge(double x, float vx) const {
   section::WallProfile profile;
   profile.exponent = 1.0 / 7;
   profile.stop = rules.innerStop;
-  profile.depths = rules.accumulate ? section::ProfileDepths::FloatSum : section::ProfileDepths::Centimetres;
+  profile.depths =
+      rules.accumulate ? section::ProfileDepths::FloatSum : section::ProfileDepths::Centimetres;
   profile.depthCount = 100000;
   profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
   return section::ProfileInnerBoundary(vx, 0.068 * (x + 14 * jet.c.b0), va, profile);

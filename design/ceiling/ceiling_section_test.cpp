@@ -61,11 +61,12 @@ struct Drawing {
     }
   }
   bool LineTo(Point p) const {
-    return std::any_of(blue.begin(), blue.end(), [&](const RecordedCall& c) { return c.points[1] == p; });
+    return std::any_of(blue.begin(), blue.end(),
+                       [&](const RecordedCall& c) { return c.points[1] == p; });
   }
   int LinesToX(int x) const {
-    return static_cast<int>(std::count_if(blue.begin(), blue.end(),
-                                          [&](const RecordedCall& c) { return c.points[1].x == x; }));
+    return static_cast<int>(std::count_if(
+        blue.begin(), blue.end(), [&](const RecordedCall& c) { return c.points[1].x == x; }));
   }
   size_t Arcs() const { return canvas.CallsOf(CallKind::Arc).size(); }
 };

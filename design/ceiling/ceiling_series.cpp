@@ -12,10 +12,8 @@ constexpr double kRe1Face[] = {0.192, 0.248, 0.304, 0.36, 0.416, 0.472, 0.528, 0
 constexpr double kDa1Face[] = {0.186, 0.244, 0.299, 0.354, 0.41, 0.439, 0.539, 0.565};
 
 constexpr float kRa5Area[] = {0.0129f, 0.0267f, 0.0343f, 0.0515f, 0.0515f};
-constexpr float kRe1Area[] = {0.0085f, 0.0157f, 0.0257f, 0.0381f,
-                              0.0536f, 0.073f,  0.0955f, 0.115f};
-constexpr float kDa1Area[] = {0.0104f, 0.0185f, 0.0279f, 0.044f,
-                              0.0628f, 0.0728f, 0.1175f, 0.128f};
+constexpr float kRe1Area[] = {0.0085f, 0.0157f, 0.0257f, 0.0381f, 0.0536f, 0.073f, 0.0955f, 0.115f};
+constexpr float kDa1Area[] = {0.0104f, 0.0185f, 0.0279f, 0.044f, 0.0628f, 0.0728f, 0.1175f, 0.128f};
 
 // The DA-1's flow line has one space where the others have two, as its legend always had.
 constexpr const char* kFlowLegend = "Vol   [ л/с ] :   Расход  воздуха через диффузор";

@@ -28,9 +28,9 @@
 namespace mur5::ceiling {
 
 struct DiffuserSound {
-  sound::BandValues lw{};  // dB, one diffuser, none below 0
-  float lwa = 0;           // dB(A)
-  sound::RoomSound room;   // Lp per band (dB), LpA (dB(A)) and NR at the listener
+  sound::BandValues lw{};         // dB, one diffuser, none below 0
+  float lwa = 0;                  // dB(A)
+  sound::RoomSound room;          // Lp per band (dB), LpA (dB(A)) and NR at the listener
   bool listenerAtSource = false;  // no room level: the listener stands at a diffuser
 };
 

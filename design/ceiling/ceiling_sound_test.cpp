@@ -83,9 +83,9 @@ TEST_F(CeilingSoundTest, BaseLevelPlusSpectrumPerSeries) {
       // RA-5 300 V at 60 l/s: L0 = 0.94357 · 60 − 5.63571 − 0.00375 · 3600 = 37.47849 dB;
       // v = 5.5556 m/s lies 0.59722 of the way from 4.6 to 6.2 m/s (rows 2 and 3).
       {__LINE__, CeilingSeries::RA5, 0, 0, 60, 100, 0, 62.67293f},
-      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 25, 0, 64.17293f},  // + 2 − 25 / 50
-      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 50, 0, 63.67293f},  // + K50 = 1
-      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 110, 0, 62.67293f}, // nothing outside 0 … 100
+      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 25, 0, 64.17293f},   // + 2 − 25 / 50
+      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 50, 0, 63.67293f},   // + K50 = 1
+      {__LINE__, CeilingSeries::RA5, 0, 0, 60, 110, 0, 62.67293f},  // nothing outside 0 … 100
       {__LINE__, CeilingSeries::RA5, 0, 0, 60, 100, 5, 67.67293f},
       // Box S: its fit and its table.
       {__LINE__, CeilingSeries::RA5, 0, 1, 60, 100, 0, 19.09948f},
@@ -96,8 +96,8 @@ TEST_F(CeilingSoundTest, BaseLevelPlusSpectrumPerSeries) {
       {__LINE__, CeilingSeries::RE1, 3, 1, 150, 25, 0, 44.71497f},
       {__LINE__, CeilingSeries::RE1, 3, 1, 150, 50, 0, 35.44247f},
       {__LINE__, CeilingSeries::RE1, 3, 1, 150, 100, 0, 29.38186f},
-      {__LINE__, CeilingSeries::RE1, 3, 1, 150, 37, 0, 40.26417f},  // L25 + (L50 − L25) · 0.48
-      {__LINE__, CeilingSeries::RE1, 3, 4, 150, 100, 0, 25.09791f}, // J2: the J set
+      {__LINE__, CeilingSeries::RE1, 3, 1, 150, 37, 0, 40.26417f},   // L25 + (L50 − L25) · 0.48
+      {__LINE__, CeilingSeries::RE1, 3, 4, 150, 100, 0, 25.09791f},  // J2: the J set
       // RE-1 /1 at 8 m/s, halfway between its rows at 7 and 9 m/s.
       {__LINE__, CeilingSeries::RE1, 0, 1, 68, 100, 0, 52.45567f},
       // DA-1 E1 at the RE-1's face velocity: the same base level.
@@ -130,18 +130,34 @@ TEST_F(CeilingSoundTest, RoomLevelOfEveryDiffuser) {
     float lpa;
     int nr;
   } cases[] = {
-      {__LINE__, 1, 1, 0,
-       {55.5133f, 54.5133f, 53.5133f, 52.8724f, 52.2040f, 51.6102f, 51.0697f, 50.2407f}, 58.6435f,
+      {__LINE__,
+       1,
+       1,
+       0,
+       {55.5133f, 54.5133f, 53.5133f, 52.8724f, 52.2040f, 51.6102f, 51.0697f, 50.2407f},
+       58.6435f,
        57},
       // The second diffuser √(3² + 1.2²) m away, in a row or across: less than 3.01 dB more.
-      {__LINE__, 2, 1, 0,
-       {57.2874f, 56.2874f, 55.2874f, 54.5617f, 53.8197f, 53.1415f, 52.5128f, 51.6529f}, 60.1954f,
+      {__LINE__,
+       2,
+       1,
+       0,
+       {57.2874f, 56.2874f, 55.2874f, 54.5617f, 53.8197f, 53.1415f, 52.5128f, 51.6529f},
+       60.1954f,
        58},
-      {__LINE__, 1, 2, 0,
-       {57.2874f, 56.2874f, 55.2874f, 54.5617f, 53.8197f, 53.1415f, 52.5128f, 51.6529f}, 60.1954f,
+      {__LINE__,
+       1,
+       2,
+       0,
+       {57.2874f, 56.2874f, 55.2874f, 54.5617f, 53.8197f, 53.1415f, 52.5128f, 51.6529f},
+       60.1954f,
        58},
-      {__LINE__, 1, 1, 5,
-       {60.5133f, 59.5133f, 58.5133f, 57.8724f, 57.2040f, 56.6102f, 56.0697f, 55.2407f}, 63.6435f,
+      {__LINE__,
+       1,
+       1,
+       5,
+       {60.5133f, 59.5133f, 58.5133f, 57.8724f, 57.2040f, 56.6102f, 56.0697f, 55.2407f},
+       63.6435f,
        62},
       // No diffusers: every band 0; the 2000 and 4000 Hz weights still give LpA 4.1 dB(A).
       {__LINE__, 0, 1, 0, {}, 4.1115f, 8},

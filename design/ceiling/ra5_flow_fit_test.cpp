@@ -73,7 +73,7 @@ TEST(Ra5FlowFitTest, DepthDecayBetweenAndBeyondItsCurves) {
       {__LINE__, 0.05f, 0.14489112f},  // a curve's own r: that curve alone
       {__LINE__, 0.06f, 0.15817167f},  // halfway between the 0.05 and 0.07 curves
       {__LINE__, 0.3f, 0.69960186f},
-      {__LINE__, 2, 0.69960186f},      // from the last curve on: the last curve
+      {__LINE__, 2, 0.69960186f},  // from the last curve on: the last curve
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -17,7 +17,7 @@ double SeparationFactor(float vr, double va) {
   struct Band {
     double above, f;
   };
-  static constexpr Band kBands[] = {{1.25, 1.0}, {1.2, 0.88}, {1.15, 0.76}, {1.1, 0.64},
+  static constexpr Band kBands[] = {{1.25, 1.0},  {1.2, 0.88}, {1.15, 0.76}, {1.1, 0.64},
                                     {1.05, 0.52}, {1.0, 0.4},  {0.95, 0.28}, {0.9, 0.16}};
   for (const Band& b : kBands) {
     if (vr > b.above * va) return b.f;
@@ -31,7 +31,7 @@ struct Meeting {
   float vc = 0;    // vx(dl / 2)
   float tau = 0;   // at dl / 2
   double sep = 0;
-  float v5 = 0;    // the falling jet 0.5 m below the ceiling
+  float v5 = 0;  // the falling jet 0.5 m below the ceiling
 
   float Velocity(double depth) const {
     return static_cast<float>(RegisterDepthDecay(m.series, vc, depth) + m.Buoyant(depth, tau, vc));

@@ -24,10 +24,10 @@ inline constexpr int kRoomTypeBadCategory = 3;
 inline constexpr int kRoomTypeNodeCount = 43;
 
 struct RoomTypeNode {
-  int level = 0;           // 0 a group, 1 a room type (under the group above it)
-  const char* text = "";   // the node's text, UTF-8
-  float soundLevel[3] = {};   // dB(A) in the categories A, B, C; 0 for a group
-  float reverberation = 0;    // s; 0 for a group
+  int level = 0;             // 0 a group, 1 a room type (under the group above it)
+  const char* text = "";     // the node's text, UTF-8
+  float soundLevel[3] = {};  // dB(A) in the categories A, B, C; 0 for a group
+  float reverberation = 0;   // s; 0 for a group
 };
 
 // The 43 nodes in tree order.

@@ -45,9 +45,9 @@ TEST(Acoustics, NothingToLookUpWritesNothing) {
     int line;
     int level, node, category, status;
   } cases[] = {
-      {__LINE__, 0, 12, 1, kRoomTypeGroup},    {__LINE__, 1, 8, 1, kRoomTypeGroup},
-      {__LINE__, 1, 0, 0, kRoomTypeGroup},     {__LINE__, 1, 43, 1, kRoomTypeNoNode},
-      {__LINE__, 1, -1, 1, kRoomTypeNoNode},   {__LINE__, 1, 1 << 30, 1, kRoomTypeNoNode},
+      {__LINE__, 0, 12, 1, kRoomTypeGroup},       {__LINE__, 1, 8, 1, kRoomTypeGroup},
+      {__LINE__, 1, 0, 0, kRoomTypeGroup},        {__LINE__, 1, 43, 1, kRoomTypeNoNode},
+      {__LINE__, 1, -1, 1, kRoomTypeNoNode},      {__LINE__, 1, 1 << 30, 1, kRoomTypeNoNode},
       {__LINE__, 1, 12, 3, kRoomTypeBadCategory}, {__LINE__, 1, 12, -1, kRoomTypeBadCategory},
       {__LINE__, 2, 12, 1, kRoomTypeGroup},
   };

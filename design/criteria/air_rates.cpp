@@ -76,8 +76,8 @@ int TotalOlf(float peopleOlf, float buildingOlf, float& total) {
   return Store(static_cast<double>(peopleOlf) + buildingOlf, total);
 }
 
-int Air_RateQuality(float totalOlf, float desiredQuality, float outdoorQuality,
-                    float effectiveness, float& rate) {
+int Air_RateQuality(float totalOlf, float desiredQuality, float outdoorQuality, float effectiveness,
+                    float& rate) {
   if (!AllFinite({totalOlf, desiredQuality, outdoorQuality, effectiveness})) {
     return kRateOutOfRange;
   }

@@ -54,8 +54,8 @@ int TotalOlf(float peopleOlf, float buildingOlf, float& total);
 // 10 × totalOlf / (desired − outdoor) / effectiveness, the qualities in decipol.
 // Returns kRateFound with rate set; kRateZeroDifference, kRateZeroEffectiveness or
 // kRateOutOfRange with rate unchanged.
-int Air_RateQuality(float totalOlf, float desiredQuality, float outdoorQuality,
-                    float effectiveness, float& rate);
+int Air_RateQuality(float totalOlf, float desiredQuality, float outdoorQuality, float effectiveness,
+                    float& rate);
 
 // Outdoor air rate for CO2 (l/s per m² of floor):
 // perPerson (l/h) × occupancy (persons per m²) × 1000 / 3.6 / (limit − outdoor) / effectiveness,

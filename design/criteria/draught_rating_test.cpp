@@ -41,7 +41,7 @@ TEST(DraughtRating, RefusesInputsOutsideTheFormula) {
     float v, ta, tu;
   };
   const Case cases[] = {
-      {__LINE__, 0.04f, 22, 40},      // below 0.05 m/s the power has no real value
+      {__LINE__, 0.04f, 22, 40},  // below 0.05 m/s the power has no real value
       {__LINE__, -1.0f, 22, 40},
       {__LINE__, NAN, 22, 40},
       {__LINE__, 0.3f, -3e38f, 3e38f},  // rating beyond float range
@@ -62,8 +62,8 @@ TEST(DraughtCategory, LimitsPerCategoryAndRefusesOthers) {
     float limit;
   };
   const Case cases[] = {
-      {__LINE__, 0, kDraughtFound, 15},      {__LINE__, 1, kDraughtFound, 20},
-      {__LINE__, 2, kDraughtFound, 25},      {__LINE__, -1, kDraughtBadCategory, -7},
+      {__LINE__, 0, kDraughtFound, 15},       {__LINE__, 1, kDraughtFound, 20},
+      {__LINE__, 2, kDraughtFound, 25},       {__LINE__, -1, kDraughtBadCategory, -7},
       {__LINE__, 3, kDraughtBadCategory, -7}, {__LINE__, INT_MIN, kDraughtBadCategory, -7},
   };
   for (const Case& c : cases) {
@@ -85,9 +85,9 @@ TEST(DraughtFindVelocity, HighestAdmissibleVelocity) {
     const char* velocity;
   };
   const Case cases[] = {
-      {__LINE__, 22, 40, 15, "0.14"}, {__LINE__, 22, 40, 20, "0.18"},
-      {__LINE__, 22, 40, 25, "0.21"}, {__LINE__, 22, 0, 15, "0.27"},
-      {__LINE__, 34, 40, 15, "0.40"}, {__LINE__, 40, 40, 25, "0.40"},
+      {__LINE__, 22, 40, 15, "0.14"},     {__LINE__, 22, 40, 20, "0.18"},
+      {__LINE__, 22, 40, 25, "0.21"},     {__LINE__, 22, 0, 15, "0.27"},
+      {__LINE__, 34, 40, 15, "0.40"},     {__LINE__, 40, 40, 25, "0.40"},
       {__LINE__, 20, 2.6e7f, 15, "0.05"},
   };
   for (const Case& c : cases) {

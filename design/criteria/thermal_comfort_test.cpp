@@ -66,11 +66,11 @@ TEST(ComfortPmv, RefusesInputsOutsideTheModel) {
     ComfortInputs in;
   };
   const Case cases[] = {
-      {__LINE__, -235, {1.0f, 1.2f, 0, 0.1f, 50}},         // vapour pressure divisor is zero
-      {__LINE__, 22, {1.0f, 1.2f, 0, -0.1f, 50}},          // negative relative velocity
-      {__LINE__, 22, {1.0f, 1.2f, 0, 0.1f, INFINITY}},     // not a finite input
-      {__LINE__, 22, {1.0f, 3e38f, 0, 0.1f, 50}},          // metabolic rate beyond float range
-      {__LINE__, 22, {1.0f, 1.2f, 0, 0.1f, 1e38f}},        // vapour pressure beyond float range
+      {__LINE__, -235, {1.0f, 1.2f, 0, 0.1f, 50}},      // vapour pressure divisor is zero
+      {__LINE__, 22, {1.0f, 1.2f, 0, -0.1f, 50}},       // negative relative velocity
+      {__LINE__, 22, {1.0f, 1.2f, 0, 0.1f, INFINITY}},  // not a finite input
+      {__LINE__, 22, {1.0f, 3e38f, 0, 0.1f, 50}},       // metabolic rate beyond float range
+      {__LINE__, 22, {1.0f, 1.2f, 0, 0.1f, 1e38f}},     // vapour pressure beyond float range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -88,9 +88,9 @@ TEST(ComfortCategory, LimitsPerCategoryAndRefusesOthers) {
     float limit;
   };
   const Case cases[] = {
-      {__LINE__, 0, kComfortFound, 0.2f},       {__LINE__, 1, kComfortFound, 0.5f},
-      {__LINE__, 2, kComfortFound, 0.7f},       {__LINE__, -1, kComfortBadCategory, -7},
-      {__LINE__, 3, kComfortBadCategory, -7},   {__LINE__, INT_MIN, kComfortBadCategory, -7},
+      {__LINE__, 0, kComfortFound, 0.2f},           {__LINE__, 1, kComfortFound, 0.5f},
+      {__LINE__, 2, kComfortFound, 0.7f},           {__LINE__, -1, kComfortBadCategory, -7},
+      {__LINE__, 3, kComfortBadCategory, -7},       {__LINE__, INT_MIN, kComfortBadCategory, -7},
       {__LINE__, INT_MAX, kComfortBadCategory, -7},
   };
   for (const Case& c : cases) {
@@ -187,11 +187,11 @@ TEST_F(ComfortScan, VisitsEveryTemperatureOfTheRange) {
 }
 
 TEST_F(ComfortScan, OnlyTheFirstRunCountsAndTiesKeepTheLower) {
-  Set(20, 40, 0.3f);   // 12.0 ... 14.0
-  pmv[25] = -0.1f;     // 12.5, tied in |PMV| with 13.5
+  Set(20, 40, 0.3f);  // 12.0 ... 14.0
+  pmv[25] = -0.1f;    // 12.5, tied in |PMV| with 13.5
   pmv[35] = 0.1f;
-  pmv[30] = 0.5f;      // |PMV| equal to the limit is not admissible: closes the run at 12.9
-  Set(100, 120, 0.0f); // a later, better run is ignored
+  pmv[30] = 0.5f;       // |PMV| equal to the limit is not admissible: closes the run at 12.9
+  Set(100, 120, 0.0f);  // a later, better run is ignored
   ComfortResult r;
   ASSERT_EQ(Scan(r), kComfortFound);
   EXPECT_EQ(r.lower, 12.0f);
@@ -201,9 +201,9 @@ TEST_F(ComfortScan, OnlyTheFirstRunCountsAndTiesKeepTheLower) {
 }
 
 TEST_F(ComfortScan, FailedEvaluationsNeitherOpenNorCloseTheRun) {
-  Set(0, 49, NAN);       // 10.0 ... 14.9 fail
-  Set(50, 60, 0.4f);     // 15.0 ... 16.0
-  Set(53, 55, NAN);      // gap of failures inside the run
+  Set(0, 49, NAN);    // 10.0 ... 14.9 fail
+  Set(50, 60, 0.4f);  // 15.0 ... 16.0
+  Set(53, 55, NAN);   // gap of failures inside the run
   pmv[58] = -0.2f;
   ComfortResult r;
   ASSERT_EQ(Scan(r), kComfortFound);

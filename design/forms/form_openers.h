@@ -9,7 +9,7 @@ namespace mur5 {
 
 void OpenProjectDataDialog(QWidget* owner);  // TForm14 "Данные о проекте"
 void OpenCriteriaForm(QWidget* owner);       // TForm2, on page Criteria_StartPage
-void OpenDesignForm(QWidget* owner);         // TForm7 "Расчет воздухораспределения"
-void OpenAirFlowDialog(QWidget* owner);      // TForm11 "Расход воздуха в м3/час"
+void OpenDesignForm(QWidget* owner);  // TForm7 "Расчет воздухораспределения"
+void OpenAirFlowDialog(QWidget* owner);  // TForm11 "Расход воздуха в м3/час"
 
 }  // namespace mur5

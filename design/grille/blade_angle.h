@@ -19,7 +19,6 @@ int Grille_AngleBlades(float supplyTemperatureK, float& angle);
 // current jet angle `jetAngle` (°) as a horizontal line and, when the supply temperature in K
 // lies in 291..301, that temperature as a vertical line. Leaves pen colour red, brush white
 // and font colour maroon; a value that maps outside the int range draws nothing for its line.
-void Grille_CharacteristicCurve(platform::Canvas& canvas, float supplyTemperatureK,
-                                float jetAngle);
+void Grille_CharacteristicCurve(platform::Canvas& canvas, float supplyTemperatureK, float jetAngle);
 
 }  // namespace mur5

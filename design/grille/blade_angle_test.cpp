@@ -155,10 +155,9 @@ TEST(GrilleCharacteristicCurve, DrawsFrameGridLabelsAndCurve) {
     int x, y;
   };
   const Label labels[] = {
-      {"18", 19, 194},  {"20", 64, 194},  {"22", 110, 194}, {"24", 156, 194},
-      {"26", 201, 194}, {"28", 247, 194}, {"[°C]", 222, 194}, {"-15", 5, 166},
-      {"-25", 5, 129},  {"-35", 5, 92},   {"-45", 5, 54},   {"-55", 5, 17},
-      {"[°]", 5, 34},
+      {"18", 19, 194},  {"20", 64, 194},    {"22", 110, 194}, {"24", 156, 194}, {"26", 201, 194},
+      {"28", 247, 194}, {"[°C]", 222, 194}, {"-15", 5, 166},  {"-25", 5, 129},  {"-35", 5, 92},
+      {"-45", 5, 54},   {"-55", 5, 17},     {"[°]", 5, 34},
   };
   const auto texts = canvas.CallsOf(platform::CallKind::Text);
   ASSERT_EQ(texts.size(), std::size(labels));
@@ -203,14 +202,14 @@ TEST(GrilleCharacteristicCurve, MarksTheAngleAndTheSupplyTemperature) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
-      {__LINE__, 293.0f, -10.0f, 192, 71},   // bottom edge of the plot
-      {__LINE__, 293.0f, -60.0f, 6, 71},     // top edge
-      {__LINE__, 293.0f, 0.0f, 229, 71},     // below the plot, drawn anyway
-      {__LINE__, 291.0f, -30.0f, 118, 26},   // 18 °C: the left edge
-      {__LINE__, 301.0f, -30.0f, 118, 254},  // 28 °C: the right edge
-      {__LINE__, 290.0f, -10.0f, 192, std::nullopt},   // 17 °C
-      {__LINE__, 302.0f, -53.0f, 32, std::nullopt},    // 29 °C
-      {__LINE__, 0.0f, -10.0f, 192, std::nullopt},     // supply not given
+      {__LINE__, 293.0f, -10.0f, 192, 71},            // bottom edge of the plot
+      {__LINE__, 293.0f, -60.0f, 6, 71},              // top edge
+      {__LINE__, 293.0f, 0.0f, 229, 71},              // below the plot, drawn anyway
+      {__LINE__, 291.0f, -30.0f, 118, 26},            // 18 °C: the left edge
+      {__LINE__, 301.0f, -30.0f, 118, 254},           // 28 °C: the right edge
+      {__LINE__, 290.0f, -10.0f, 192, std::nullopt},  // 17 °C
+      {__LINE__, 302.0f, -53.0f, 32, std::nullopt},   // 29 °C
+      {__LINE__, 0.0f, -10.0f, 192, std::nullopt},    // supply not given
       // An angle that no pixel can show (from an edited project file) draws no line.
       {__LINE__, 293.0f, 1e30f, std::nullopt, 71},
       {__LINE__, 293.0f, nan, std::nullopt, 71},

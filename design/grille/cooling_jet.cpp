@@ -9,11 +9,11 @@
 namespace mur5 {
 
 using cooling::kDegree;
-using section::WallBranch;
-using section::WallJet;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
+using section::WallBranch;
+using section::WallJet;
 
 namespace {
 
@@ -99,9 +99,12 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
   while (m.v >= 0.1 && !ceiling && !floor && !wall) {
     m.Step();
     const double z = static_cast<double>(Hm) + m.y;
-    if (m.x < L && z > H) ceiling = true;
-    else if (m.x < L && z < 0) floor = true;
-    else if (m.x > L && z > 0 && z < H) wall = true;
+    if (m.x < L && z > H)
+      ceiling = true;
+    else if (m.x < L && z < 0)
+      floor = true;
+    else if (m.x > L && z > 0 && z < H)
+      wall = true;
     m.Advance();
   }
   bool graze = false;

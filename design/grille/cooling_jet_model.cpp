@@ -59,8 +59,8 @@ Trajectory FixedDamped(const GrilleJet& jet, float p, bool firstPass) {
   if (!(jet.outlet.angle > 0)) return t;
   t.factor = std::pow(0.01, static_cast<double>(p));
   if (!firstPass && static_cast<double>(jet.q.Ts) - jet.q.Tr >= 0) {
-    t.ar = static_cast<float>(std::sqrt(static_cast<double>(jet.outlet.area)) * (-0.5 * section::kGravity) /
-                              jet.q.Tr / jet.q.veff / jet.q.veff);
+    t.ar = static_cast<float>(std::sqrt(static_cast<double>(jet.outlet.area)) *
+                              (-0.5 * section::kGravity) / jet.q.Tr / jet.q.veff / jet.q.veff);
   }
   return t;
 }

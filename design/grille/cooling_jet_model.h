@@ -16,8 +16,8 @@ inline constexpr double kDegree = section::kPi / 180.0;
 // distance xi (ceiling) or the height K above the floor (far wall). All 0 until recorded.
 struct SurfaceState {
   float J = 0, b = 0, theta = 0;
-  float xi = 0;  // ceiling: distance of the last point before the ceiling
-  float K = 0;   // far wall: height of the last point before the far wall
+  float xi = 0;        // ceiling: distance of the last point before the ceiling
+  float K = 0;         // far wall: height of the last point before the far wall
   bool reach = false;  // a step with v ≥ va beyond the far wall (cases 2 and 8)
 };
 

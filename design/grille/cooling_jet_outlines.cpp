@@ -150,7 +150,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
       const float t = w.t;
       const float u = wall.U(Add(G, t));
-      if (u >= j.va) pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
+      if (u >= j.va)
+        pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
     }
     pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
   }
@@ -254,8 +255,10 @@ void Case2(Picture& pic) {
       const Envelope e = u.EdgesAt(j.va);
       const double zu = pic.Z(e.yUpper);
       if (e.xUpper < L && zu < H) kept = {u.x, u.y, u.s};
-      if (e.xUpper > L && zu < H - 0.5) open = true;
-      else if (e.xUpper > L && zu > H - 0.5) high = true;
+      if (e.xUpper > L && zu < H - 0.5)
+        open = true;
+      else if (e.xUpper > L && zu > H - 0.5)
+        high = true;
       zuEnd = zu;
     }
     u.Advance();
@@ -321,8 +324,10 @@ float UpperToFarWall(Picture& pic, const cooling::SurfaceState& st, bool case8) 
       } else {
         if (aw == 0) {
           pic.ToWall(zu);
-          if (!case8 || st.K > 0) pic.ToWall(st.K);
-          else pic.c.LineTo(pic.Right(), pic.Floor());
+          if (!case8 || st.K > 0)
+            pic.ToWall(st.K);
+          else
+            pic.c.LineTo(pic.Right(), pic.Floor());
         }
         stopped = true;
       }
@@ -336,8 +341,10 @@ float UpperToFarWall(Picture& pic, const cooling::SurfaceState& st, bool case8) 
   }
   if (aw > 0 && tested) {
     FarWallJet(pic, up, st.K, as, static_cast<double>(H) - st.K, as, true);
-    if (!case8 || st.K > 0) pic.ToWall(st.K);
-    else pic.c.LineTo(pic.Right(), pic.Floor());
+    if (!case8 || st.K > 0)
+      pic.ToWall(st.K);
+    else
+      pic.c.LineTo(pic.Right(), pic.Floor());
   }
   return xf;
 }
@@ -448,9 +455,10 @@ void Case4(Picture& pic) {
           WallJet gapJet = wall;
           gapJet.P = static_cast<float>(static_cast<double>(H) - zc);
           const double length = 14.0 * gapJet.P + wall.Y0;
-          const float Z = length != 0
-                              ? static_cast<float>((static_cast<double>(H) - zc) / gapJet.Eta(u0) / length)
-                              : 0;
+          const float Z =
+              length != 0
+                  ? static_cast<float>((static_cast<double>(H) - zc) / gapJet.Eta(u0) / length)
+                  : 0;
           const float G = static_cast<float>(static_cast<double>(L) - r.x + wall.Y0);
           const float d = static_cast<float>(H - zd);
           const float u = gapJet.U(Add(G, d));
@@ -502,7 +510,8 @@ void Case4(Picture& pic) {
       for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
         const float t = w.t;
         const float u = wall.U(t);
-        if (u >= j.va) pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
+        if (u >= j.va)
+          pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
       }
       pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
     }
@@ -587,13 +596,16 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
     pic.ToCeiling(xM);
   } else {
     const float J = law.VelocityAt(L);
-    const float Pb = static_cast<float>(std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
-                                        j.outlet.height * 3 * 0.25 / (m * L));
+    const float Pb =
+        static_cast<float>(std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
+                           j.outlet.height * 3 * 0.25 / (m * L));
     const double lnJ = std::log(10.0 * J);
     const float b = static_cast<float>(m * 0.5 * L * std::sqrt(lnJ > 0 ? 0.5 * lnJ : 0));
     const float K = H;
-    const WallJet wall(J, b, 0, static_cast<float>(std::cos(section::kPi / 2.0)), WallBranch::Onward, 1, va);
-    const section::CeilingBuoyancy buoyancy{J, j.q.Ar, Pb, m, std::sqrt(static_cast<double>(j.outlet.area))};
+    const WallJet wall(J, b, 0, static_cast<float>(std::cos(section::kPi / 2.0)),
+                       WallBranch::Onward, 1, va);
+    const section::CeilingBuoyancy buoyancy{J, j.q.Ar, Pb, m,
+                                            std::sqrt(static_cast<double>(j.outlet.area))};
     // The layer's velocity held as a 32-bit value before the buoyancy term is added.
     auto ub = [&](float t) -> float {
       const float u = wall.U(t);
@@ -613,7 +625,8 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
         a = r;
         if (a > 0.17) {
           const float u = ub(a);
-          if (u >= va && u < 1.5 * J) aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
+          if (u >= va && u < 1.5 * J)
+            aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
         }
       }
       if (static_cast<double>(L) - aw > at) {
@@ -708,7 +721,10 @@ void Case9(Picture& pic) {
     }
   }
   for (bool upper : {true, false}) {
-    if (upper) pic.StrokeUp(); else pic.StrokeDown();
+    if (upper)
+      pic.StrokeUp();
+    else
+      pic.StrokeDown();
     JetMarch m = j.March();
     while (m.v >= j.va) {
       m.Step();
@@ -736,14 +752,38 @@ void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
                          const SeparationTextPlaces& places) {
   Picture pic(canvas, frame, jet);
   auto blue = [&] { canvas.pen.color = kJetBlue; };
-  if (cases.Grille_JetCase1 == 1) { blue(); Case1(pic, places); }
-  if (cases.Grille_JetCase2 == 1) { blue(); Case2(pic); }
-  if (cases.Grille_JetCase3 == 1) { blue(); Case3(pic); }
-  if (cases.Grille_JetCase4 == 1) { blue(); Case4(pic); }
-  if (cases.Grille_JetCase5 == 1) { blue(); Case5(pic); }
-  if (cases.Grille_JetCase6 == 1) { blue(); Case6(pic, places); }
-  if (cases.Grille_JetCase8 == 1) { blue(); Case8(pic); }
-  if (cases.Grille_JetCase9 == 1) { blue(); Case9(pic); }
+  if (cases.Grille_JetCase1 == 1) {
+    blue();
+    Case1(pic, places);
+  }
+  if (cases.Grille_JetCase2 == 1) {
+    blue();
+    Case2(pic);
+  }
+  if (cases.Grille_JetCase3 == 1) {
+    blue();
+    Case3(pic);
+  }
+  if (cases.Grille_JetCase4 == 1) {
+    blue();
+    Case4(pic);
+  }
+  if (cases.Grille_JetCase5 == 1) {
+    blue();
+    Case5(pic);
+  }
+  if (cases.Grille_JetCase6 == 1) {
+    blue();
+    Case6(pic, places);
+  }
+  if (cases.Grille_JetCase8 == 1) {
+    blue();
+    Case8(pic);
+  }
+  if (cases.Grille_JetCase9 == 1) {
+    blue();
+    Case9(pic);
+  }
 }
 
 }  // namespace mur5

@@ -26,14 +26,14 @@ using jet_testing::Flags;
 using jet_testing::StateOf;
 
 // Canonical designs of the one-wall picture.
-const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};      // case 1
-const Design kGrazing{6, 2.5f, 10, 100, -8, 0.2f};              // case 2
-const Design kToFarWall{4, 1.5f, 0, 150, -1, 0.2f};             // case 3
-const Design kFlattened{12, 2.4f, 10, 250, -1, 0.2f};           // case 4
-const Design kDyingOut{3, 2, 0, 30, -8, 0.2f};                  // case 5
-const Design kUnderCeiling{6, 2.85f, 0, 100, -8, 0.2f};         // case 6
-const Design kLowerEdgeOnFloor{6, 2.5f, 0, 100, -8, 0.2f};      // case 8
-const Design kFallingToFloor{10, 2, 0, 60, -8, 0.2f};           // case 9
+const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};   // case 1
+const Design kGrazing{6, 2.5f, 10, 100, -8, 0.2f};          // case 2
+const Design kToFarWall{4, 1.5f, 0, 150, -1, 0.2f};         // case 3
+const Design kFlattened{12, 2.4f, 10, 250, -1, 0.2f};       // case 4
+const Design kDyingOut{3, 2, 0, 30, -8, 0.2f};              // case 5
+const Design kUnderCeiling{6, 2.85f, 0, 100, -8, 0.2f};     // case 6
+const Design kLowerEdgeOnFloor{6, 2.5f, 0, 100, -8, 0.2f};  // case 8
+const Design kFallingToFloor{10, 2, 0, 60, -8, 0.2f};       // case 9
 
 // Every group's flags and velocities are the hand calculation's (see the head of this file).
 TEST(CoolingJetFromOneWall, CasesAndVelocitiesOfCanonicalDesigns) {
@@ -83,7 +83,8 @@ TEST(CoolingJetFromOneWall, NearCeilingVelocitiesFollowTheAttachedJet) {
   const double Ar = std::sqrt(0.05) * -8 * 9.79321 / 295 / 4;
   auto u = [&](double d) {
     return J6 * std::sqrt(R / d) / std::sqrt(0.22 * (b / P) * (d / R - 1) + 1) +
-           0.25 * J6 * std::sqrt(std::fabs(Ar * Pb) / m * (2.83 * std::sqrt(d * m / std::sqrt(0.05)) - 1));
+           0.25 * J6 *
+               std::sqrt(std::fabs(Ar * Pb) / m * (2.83 * std::sqrt(d * m / std::sqrt(0.05)) - 1));
   };
   float vH1 = 0, vH2 = 0;
   ASSERT_EQ(Calculate_Cooling_vel(s, vH1, vH2), kJetVelocitiesFound);
@@ -125,7 +126,8 @@ TEST(CoolingJetFromOneWall, TheDampingSearchEndsWhenItCannotImprove) {
   // With a peak the exponent goes down until the lower edge stays below the ceiling.
   const cooling::Peak peak = cooling::PlainPeak(MakeGrilleJet(StateOf(kGrazing)));
   ASSERT_TRUE(peak.found);
-  const float p = cooling::DampingExponent(MakeGrilleJet(StateOf(kGrazing)), cooling::Damping::Ceiling, peak);
+  const float p =
+      cooling::DampingExponent(MakeGrilleJet(StateOf(kGrazing)), cooling::Damping::Ceiling, peak);
   EXPECT_LE(p, 0.15f);
   EXPECT_GT(p, 0.15f - 5.01f);
 }
@@ -219,7 +221,8 @@ TEST(SeparationMessage, GivesTheDistanceOfAJetAttachedToTheCeiling) {
   flags.Grille_JetCase6 = 1;
   const auto message = SeparationMessage(s, flags);
   ASSERT_TRUE(message);
-  EXPECT_TRUE(message->starts_with("Расстояние отрыва струи от потолка по расчету составляет 3.5м !\nа) "))
+  EXPECT_TRUE(
+      message->starts_with("Расстояние отрыва струи от потолка по расчету составляет 3.5м !\nа) "))
       << *message;
   EXPECT_NEAR(cooling::SeparationDistance(2, 0.05f, -8), 3.505, 5e-4);
   s.Supply_TemperatureK = 295;  // no cooling: nothing, whatever the flags
@@ -245,7 +248,10 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
       {__LINE__, kUnderCeiling, "design/grille/testdata/cooling_case6.ref", true},
       {__LINE__, kLowerEdgeOnFloor, nullptr, false},
       {__LINE__, kFallingToFloor, nullptr, false},
-      {__LINE__, {10, 2, 0, 150, -8, 0.2f, 1}, "design/grille/testdata/opposite_meeting.ref", false},
+      {__LINE__,
+       {10, 2, 0, 150, -8, 0.2f, 1},
+       "design/grille/testdata/opposite_meeting.ref",
+       false},
       {__LINE__, {10, 2, 0, 40, -8, 0.3f, 1}, nullptr, false},
       {__LINE__, {20, 1, 0, 100, -10, 0.2f, 1}, nullptr, false},
   };
@@ -261,7 +267,8 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
     }
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     int blue = 0;
-    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) blue += call.pen.color == platform::Color{0, 0, 255};
+    for (const auto& call : canvas.CallsOf(platform::CallKind::Line))
+      blue += call.pen.color == platform::Color{0, 0, 255};
     EXPECT_GT(blue, 50);
     const float xs = cooling::SeparationDistance(2 * c.d.flow / 100, 0.05f, c.d.dT);
     const platform::RecordedCall* text = canvas.FindText(cooling::SeparationText(xs));

@@ -78,9 +78,9 @@ TEST(GrilleCatalogue, SizesOfEveryType) {
     int type;
     int index;
     const char* label;
-    const char* b;  // m
-    const char* h;  // m
-    const char* a0; // m²
+    const char* b;   // m
+    const char* h;   // m
+    const char* a0;  // m²
   };
   const Case cases[] = {
       {__LINE__, 0, 0, "PN-1 225  x  75", "0.225", "0.075", "0.008"},
@@ -230,9 +230,9 @@ TEST(GrilleCatalogue, EveryListIsOrderedAndMatchesItsLabels) {
       int width = 0, height = 0, consumed = 0;
       const std::string prefix = code + " ";
       ASSERT_EQ(labels[i].rfind(prefix, 0), 0u);
-      ASSERT_EQ(std::sscanf(labels[i].c_str() + prefix.size(), "%d  x  %d%n", &width, &height,
-                            &consumed),
-                2);
+      ASSERT_EQ(
+          std::sscanf(labels[i].c_str() + prefix.size(), "%d  x  %d%n", &width, &height, &consumed),
+          2);
       EXPECT_EQ(labels[i], prefix + std::to_string(width) + "  x  " + std::to_string(height));
       EXPECT_TRUE(height > lastHeight || (height == lastHeight && width > lastWidth));
       lastWidth = width;
@@ -257,8 +257,8 @@ TEST(GrilleCatalogue, EveryListIsOrderedAndMatchesItsLabels) {
 // Types that share a size list and an area table give the same values at every index and
 // differ only in the code their labels begin with.
 TEST(GrilleCatalogue, TypesSharingATableAgreeEverywhere) {
-  const std::vector<std::vector<int>> groups = {
-      {2, 3}, {4, 6, 11, 15}, {5, 7, 12, 16}, {8, 17}, {13, 21}, {14, 20}, {18, 19}};
+  const std::vector<std::vector<int>> groups = {{2, 3},   {4, 6, 11, 15}, {5, 7, 12, 16}, {8, 17},
+                                                {13, 21}, {14, 20},       {18, 19}};
   for (const auto& group : groups) {
     const int first = group.front();
     for (int other : group) {

@@ -41,7 +41,8 @@ std::optional<platform::FailedCheck> JetInputCheck(const ProjectState& s) {
     return fails("Выберите размер решетки !");
   }
   if (!(s.Grille_FlowPerGrille > 0)) return fails("Определите расход воздуха через решетку !");
-  if (!(s.Room_Temperature + 273.0 > 0)) return fails("Определите оптимальную температуру помещения !");
+  if (!(s.Room_Temperature + 273.0 > 0))
+    return fails("Определите оптимальную температуру помещения !");
   return std::nullopt;
 }
 

@@ -23,7 +23,9 @@ constexpr TerminalAxisFields kGrilleRow{&ProjectState::Grille_X3, &ProjectState:
                                         &ProjectState::Grille_nb, &ProjectState::Grille_db};
 
 // True when `v` (already truncated) can be held by an int.
-bool FitsInt(double v) { return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX); }
+bool FitsInt(double v) {
+  return v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX);
+}
 
 // The spacing that `nb` grilles (at least 2) of width `b` leave on the free length `free`.
 float SpacingFor(double free, int nb, float b) {
@@ -32,13 +34,9 @@ float SpacingFor(double free, int nb, float b) {
 
 }  // namespace
 
-TerminalAxis RowOf(const ProjectState& s) {
-  return ReadTerminalAxis(s, kGrilleRow);
-}
+TerminalAxis RowOf(const ProjectState& s) { return ReadTerminalAxis(s, kGrilleRow); }
 
-void StoreRow(ProjectState& s, const TerminalAxis& row) {
-  StoreTerminalAxis(s, kGrilleRow, row);
-}
+void StoreRow(ProjectState& s, const TerminalAxis& row) { StoreTerminalAxis(s, kGrilleRow, row); }
 
 std::optional<AutoPlacement> PlaceGrilles(float airFlow, float a0, float b, float h, float width,
                                           float height, int supplyMode, float flowPerGrille) {
@@ -58,7 +56,8 @@ std::optional<AutoPlacement> PlaceGrilles(float airFlow, float a0, float b, floa
   }
 
   const int count = static_cast<int>(nb);
-  const float gap = ToStoredFloat((static_cast<double>(width) - count * static_cast<double>(b)) / count);
+  const float gap =
+      ToStoredFloat((static_cast<double>(width) - count * static_cast<double>(b)) / count);
   if (!(gap >= kMinGap)) return std::nullopt;
 
   AutoPlacement placed;

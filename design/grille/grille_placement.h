@@ -57,11 +57,11 @@ platform::FailedCheck NoPlacementMessage();
 std::optional<int> TypedGrilleCount(double typed);
 
 enum class CountSolved {
-  NoGrilles,        // a count below 1: nothing more to do
-  OneGrilleAtX3,    // one grille after X3, X4 is the rest of the wall (spacing 0)
-  AskOneGrille,     // one grille while the spacing is not 0: OneGrilleQuestion, then CentreOneGrille
-  Spaced,           // db follows from the count and is at least 0.1 m
-  TooClose,         // db follows from the count but is below 0.1 m: MinimumSpacingMessage
+  NoGrilles,      // a count below 1: nothing more to do
+  OneGrilleAtX3,  // one grille after X3, X4 is the rest of the wall (spacing 0)
+  AskOneGrille,   // one grille while the spacing is not 0: OneGrilleQuestion, then CentreOneGrille
+  Spaced,         // db follows from the count and is at least 0.1 m
+  TooClose,       // db follows from the count but is below 0.1 m: MinimumSpacingMessage
 };
 
 // Fits the row of `row.nb` grilles (the count just typed) of width `b` to a wall `width` wide:

@@ -280,10 +280,10 @@ TEST(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
       {__LINE__, 3, 0.5f, 0.75f, 1.5f, 0.75f, 1},
-      {__LINE__, 1, 0x1.866666p+2f, 0x1.999998p-24f, 9, 0x1.8p-48f, 0},   // 6.1
-      {__LINE__, 1, 0x1.799998p+2f, 0x1.999998p-22f, 9, 0x1.ap-46f, 0},   // 5.9
-      {__LINE__, 1, 0x1.85c28ep+2f, 0x1.5c28f4p-22f, 9, 0x1.cp-46f, 1},   // 6.09
-      {__LINE__, 1, 0x1.7a3d70p+2f, 0x1.47ae14p-23f, 9, 0x1.0p-48f, 1},   // 5.91
+      {__LINE__, 1, 0x1.866666p+2f, 0x1.999998p-24f, 9, 0x1.8p-48f, 0},  // 6.1
+      {__LINE__, 1, 0x1.799998p+2f, 0x1.999998p-22f, 9, 0x1.ap-46f, 0},  // 5.9
+      {__LINE__, 1, 0x1.85c28ep+2f, 0x1.5c28f4p-22f, 9, 0x1.cp-46f, 1},  // 6.09
+      {__LINE__, 1, 0x1.7a3d70p+2f, 0x1.47ae14p-23f, 9, 0x1.0p-48f, 1},  // 5.91
       // No grilles: the wall distances alone fill the wall ("Выберите размещение !" is what
       // refuses such a row before the results).
       {__LINE__, 0, 0, 3, 0, 3, 1},

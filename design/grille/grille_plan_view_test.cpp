@@ -59,10 +59,7 @@ TEST(GrillePlanView, DrawsWhateverTheProjectHolds) {
   };
   const Case cases[] = {
       {__LINE__, 5, 6, 5},  // past the wall
-      {__LINE__, 0, 6, 0},
-      {__LINE__, -4, 6, 0},
-      {__LINE__, 3, 0, 0},
-      {__LINE__, INT_MAX, 6, 900},
+      {__LINE__, 0, 6, 0}, {__LINE__, -4, 6, 0}, {__LINE__, 3, 0, 0}, {__LINE__, INT_MAX, 6, 900},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -47,8 +47,8 @@ TEST_F(GrillePressureDropTest, RegulatorsTAndF) {
       {__LINE__, 50, 2, 0, 130},     // one column, one row
       {__LINE__, 49, 2, 0, 126},     // 30 + 100 · (49 − 25) · 0.04
       {__LINE__, 25, 1, 0, 10},
-      {__LINE__, 25, 5, 0, 70},      // on the 25 % limit
-      {__LINE__, 99, 7, 0, 288},     // on the 50 … 100 % limit: 190 + 100 · 49 · 0.02
+      {__LINE__, 25, 5, 0, 70},   // on the 25 % limit
+      {__LINE__, 99, 7, 0, 288},  // on the 50 … 100 % limit: 190 + 100 · 49 · 0.02
       {__LINE__, 75, 10, 1, kUnwritten},
       {__LINE__, 30, 5.5f, 1, kUnwritten},
       {__LINE__, 50, 7.01f, 1, kUnwritten},
@@ -117,7 +117,7 @@ TEST_F(GrillePressureDropTest, AShortTableOrAnEmptyCellIsNoData) {
   ProjectState s;
   s.Grille_DuctVelocity = 1;
   dpt = kUnwritten;
-  EXPECT_EQ(SupplyGrilleE_dpt(s, 75, 2.2f, dpt), kGrilleNoData);  // row 3, column 7
+  EXPECT_EQ(SupplyGrilleE_dpt(s, 75, 2.2f, dpt), kGrilleNoData);      // row 3, column 7
   EXPECT_EQ(SupplyGrilleE_dpt(s, 50, 2.2f, dpt), kGrilleValueFound);  // column 4 only
   EXPECT_FLOAT_EQ(dpt, 28);
 }

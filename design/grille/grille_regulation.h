@@ -14,8 +14,8 @@ inline constexpr int kRegulatorE = 2;
 
 // What choosing a regulator kind sets: the opening, the track bar and which controls work.
 struct RegulatorSettings {
-  float opening = 0;         // Grille_Opening, %
-  int trackMin = 0;          // track bar range and position
+  float opening = 0;  // Grille_Opening, %
+  int trackMin = 0;   // track bar range and position
   int trackMax = 0;
   int trackPosition = 0;
   bool trackEnabled = false;         // T has a fixed opening of 50 %

@@ -48,8 +48,9 @@ platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
                     : SupplyGrilleE_dpt(s, s.Grille_Opening, r.veff, r.dpt, tables);
     if (!status) return std::unexpected(status.error());
     r.dptStatus = *status;
-    auto power = f ? SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables)
-                   : SupplyGrilleE_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables);
+    auto power =
+        f ? SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables)
+          : SupplyGrilleE_Lw(s, s.Grille_Opening, s.Grille_A0, r.veff, r.lw, r.lwa, tables);
     if (!power) return std::unexpected(power.error());
     r.powerStatus = *power;
   }
@@ -65,7 +66,8 @@ std::vector<std::string> JetVelocityLines(const GrilleResults& r) {
   if (r.velocityStatus != kJetVelocitiesFound) return {};
   return {
       r.vH1 >= 0.1
-          ? Format("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с", D(r.vH1))
+          ? Format("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с",
+                   D(r.vH1))
           : "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с",
       r.vH2 >= 0.1 ? Format("Скорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(r.vH2))
                    : "Скорость воздуха в струе на уровне пола : vH2 < 0.10м/с",
@@ -103,12 +105,14 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s,
   if (s.Grille_SupplyMode == 1) text += "\nПриток воздуха : Противоположные стены";
   text += Format("\nУгол раскрытия струи : %1.0f°", D(s.Grille_JetAngle));
   text += "\n";
-  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с", D(s.Room_AllowedVelocity));
+  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с",
+                 D(s.Room_AllowedVelocity));
   text += Format("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
   text += Format("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273);
   text += Format("\nРабочая разность температур : %1.1f°C", D(dtz));
   text += "\n";
-  text += Format("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с", D(s.Grille_FlowPerGrille));
+  text += Format("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с",
+                 D(s.Grille_FlowPerGrille));
   text += Format("\nПлощадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0));
   text += Format("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff));
   for (const std::string& line : JetVelocityLines(r)) text += "\n" + line;

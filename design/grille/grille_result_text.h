@@ -20,7 +20,7 @@ namespace mur5 {
 // power of the regulator (T and F: the F tables, E: its own) at Grille_Opening and veff, and the
 // room level with the listener at x = 0, y = Room_Width / 2, z = Room_OccupiedZoneHeight.
 struct GrilleResults {
-  float veff = 0;  // 0.001 · Grille_FlowPerGrille / Grille_A0, m/s (0 without A0)
+  float veff = 0;           // 0.001 · Grille_FlowPerGrille / Grille_A0, m/s (0 without A0)
   int velocityStatus = -1;  // -1: no routine for this supply mode
   float vH1 = 0, vH2 = 0;
   int dptStatus = -1;  // -1: a regulator other than T, F and E
@@ -54,8 +54,8 @@ std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleR
 // The result text. A routine whose status is not 0 leaves its lines out; a product database
 // or table that cannot be read is the error (naming the file and the table), and no text is
 // made.
-platform::Result<std::string> GrilleResultText(const ProjectState& s,
-                                               const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<std::string> GrilleResultText(
+    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
 // Is the free-area velocity below 1.0 m/s? Then the tab shows kLowVelocityWarning after the
 // text, with the caption "Предупреждение", the warning icon and OK. Needs A0 > 0.

@@ -11,8 +11,7 @@ std::optional<std::vector<sound::SoundPoint>> GrilleSoundSources(const ProjectSt
   if (s.Grille_nb > sound::kMaxGridSources) return std::nullopt;
   std::vector<sound::SoundPoint> sources;
   for (int n = 0; n < s.Grille_nb; ++n) {
-    double y = s.Grille_X3 + s.Grille_B / 2.0 +
-               n * (static_cast<double>(s.Grille_B) + s.Grille_db);
+    double y = s.Grille_X3 + s.Grille_B / 2.0 + n * (static_cast<double>(s.Grille_B) + s.Grille_db);
     sound::SoundPoint grille{0, static_cast<float>(y), s.Grille_MountHeight};
     sources.push_back(grille);
     if (s.Grille_SupplyMode == 1) {

@@ -23,8 +23,9 @@ std::optional<std::vector<sound::SoundPoint>> GrilleSoundSources(const ProjectSt
 // a0 (m²), written only with status 0 (grille_product_status.h). The status of the grille's
 // sound power is passed on (1 also for a free area of 0 or less or an unknown regulator);
 // 4 for a listener at a grille (nearer than sound::kNearestListener), 3 when no level can be
-// formed otherwise (a room without volume). A missing database or table is the error. The result text and the report pass x = 0,
-// y = Room_Width / 2, z = Room_OccupiedZoneHeight and a0 = Grille_A0.
+// formed otherwise (a room without volume). A missing database or table is the error. The result
+// text and the report pass x = 0, y = Room_Width / 2, z = Room_OccupiedZoneHeight and a0 =
+// Grille_A0.
 platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z, float a0,
                                 sound::BandValues& lp, float& lpa, int& nr,
                                 const lookup::TableSource& tables = lookup::KeptTables());

@@ -62,13 +62,25 @@ TEST_F(GrilleRoomSoundTest, DirectAndReverberantSoundOfEveryGrille) {
     float lpa;
     int nr;
   } cases[] = {
-      {__LINE__, 0, 1, {47.631f, 47.917f, 48.335f, 48.762f, 49.101f, 49.254f, 49.357f, 49.415f},
-       56.189f, 56},
-      {__LINE__, 0, 2, {47.631f, 47.917f, 48.335f, 48.762f, 49.101f, 49.254f, 49.357f, 49.415f},
-       56.189f, 56},
+      {__LINE__,
+       0,
+       1,
+       {47.631f, 47.917f, 48.335f, 48.762f, 49.101f, 49.254f, 49.357f, 49.415f},
+       56.189f,
+       56},
+      {__LINE__,
+       0,
+       2,
+       {47.631f, 47.917f, 48.335f, 48.762f, 49.101f, 49.254f, 49.357f, 49.415f},
+       56.189f,
+       56},
       // The twin on the opposite wall, √101 m away.
-      {__LINE__, 1, 1, {49.181f, 49.386f, 49.691f, 50.010f, 50.269f, 50.388f, 50.468f, 50.514f},
-       57.335f, 57},
+      {__LINE__,
+       1,
+       1,
+       {49.181f, 49.386f, 49.691f, 50.010f, 50.269f, 50.388f, 50.468f, 50.514f},
+       57.335f,
+       57},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -100,8 +112,8 @@ TEST_F(GrilleRoomSoundTest, NoGrillesGiveZeroBandsAndNr8) {
 TEST_F(GrilleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
   struct Case {
     int line;
-    float z;      // listener height
-    float flow;   // l/s per grille
+    float z;     // listener height
+    float flow;  // l/s per grille
     float a0;
     int regulator;
     int status;
@@ -110,9 +122,9 @@ TEST_F(GrilleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
       // more than the grille radiates.
       {__LINE__, 1, 300, 0.1f, 1, kGrilleListenerAtSource},
       {__LINE__, 0.7f, 300, 0.1f, 1, kGrilleListenerAtSource},
-      {__LINE__, 0, 50, 0.1f, 1, kGrilleOutOfRange},     // 0.5 m/s: below the tables
-      {__LINE__, 0, 300, 0, 1, kGrilleOutOfRange},       // no free area
-      {__LINE__, 0, 300, 0.1f, 3, kGrilleOutOfRange},    // no such regulator
+      {__LINE__, 0, 50, 0.1f, 1, kGrilleOutOfRange},   // 0.5 m/s: below the tables
+      {__LINE__, 0, 300, 0, 1, kGrilleOutOfRange},     // no free area
+      {__LINE__, 0, 300, 0.1f, 3, kGrilleOutOfRange},  // no such regulator
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

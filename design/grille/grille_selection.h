@@ -22,10 +22,10 @@ struct GrilleChoiceFields {
 
 // What the form shows after a type change went through.
 struct GrilleTypeShown {
-  std::string pictureFile;              // the type's picture beside the program, for Image1
-  std::vector<std::string> sizeLabels;  // new items of the size box; select item 0 from code
-  bool angleReadOnly = false;           // the angle edit is read-only (thermostatic types)
-  std::optional<std::string> angleText; // new text of the angle edit ("%1.0f"), if it changes
+  std::string pictureFile;               // the type's picture beside the program, for Image1
+  std::vector<std::string> sizeLabels;   // new items of the size box; select item 0 from code
+  bool angleReadOnly = false;            // the angle edit is read-only (thermostatic types)
+  std::optional<std::string> angleText;  // new text of the angle edit ("%1.0f"), if it changes
 };
 
 // The type change, for the item index `itemIndex` of the type box (−1 when typed text selects

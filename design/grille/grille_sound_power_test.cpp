@@ -38,17 +38,16 @@ class GrilleSoundPowerTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "PNlw",
-                                      {RampTable("pn_100%_supply", 7, 8, 40, 2, -1),
-                                       RampTable("pn_50%_supply", 5, 8, 50, 2, -1),
-                                       RampTable("pn_25%_supply", 4, 8, 60, 2, -1),
-                                       RampTable("pn_E_supply", 5, 8, 30, 4, -1)});
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "PNlw",
+        {RampTable("pn_100%_supply", 7, 8, 40, 2, -1), RampTable("pn_50%_supply", 5, 8, 50, 2, -1),
+         RampTable("pn_25%_supply", 4, 8, 60, 2, -1), RampTable("pn_E_supply", 5, 8, 30, 4, -1)});
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   void WriteDrop(double dpt) {
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "PNdpt", {air_testing::ConstantTable("dpt_supply_E", 11, 9, dpt)});
+    air_testing::WriteProductDatabase(m_dir.Path(), "PNdpt",
+                                      {air_testing::ConstantTable("dpt_supply_E", 11, 9, dpt)});
   }
 
   air_testing::TempFolder m_dir;
@@ -62,18 +61,16 @@ TEST_F(GrilleSoundPowerTest, RegulatorsTAndFByOpening) {
     int status;
     float first;  // band 63 Hz when found; the others fall by 1 dB each
   } cases[] = {
-      {__LINE__, 100, 6, 0, 48},     // row 4 alone
-      {__LINE__, 100, 10, 0, 52},    // the last row alone
-      {__LINE__, 100, 7, 0, 49},     // halfway between 6 and 8 m/s
-      {__LINE__, 75, 2, 0, 47},      // 42 + 25 · (52 − 42) · 0.02
-      {__LINE__, 50, 4.5f, 0, 56.5f},
-      {__LINE__, 40, 1, 0, 54},      // 50 + 10 · (60 − 50) · 0.04
-      {__LINE__, 25, 3, 0, 64},      // the 25 % spectrum itself
-      {__LINE__, 75, 7, 1, 0},       // the 50 % table ends at 6 m/s
-      {__LINE__, 40, 4.5f, 1, 0},    // the 25 % table ends at 4 m/s
-      {__LINE__, 100, 0.99f, 1, 0},
-      {__LINE__, 100, 10.5f, 1, 0},
-      {__LINE__, 24, 2, 1, 0},       // openings no regulator offers
+      {__LINE__, 100, 6, 0, 48},                                 // row 4 alone
+      {__LINE__, 100, 10, 0, 52},                                // the last row alone
+      {__LINE__, 100, 7, 0, 49},                                 // halfway between 6 and 8 m/s
+      {__LINE__, 75, 2, 0, 47},                                  // 42 + 25 · (52 − 42) · 0.02
+      {__LINE__, 50, 4.5f, 0, 56.5f}, {__LINE__, 40, 1, 0, 54},  // 50 + 10 · (60 − 50) · 0.04
+      {__LINE__, 25, 3, 0, 64},                                  // the 25 % spectrum itself
+      {__LINE__, 75, 7, 1, 0},                                   // the 50 % table ends at 6 m/s
+      {__LINE__, 40, 4.5f, 1, 0},                                // the 25 % table ends at 4 m/s
+      {__LINE__, 100, 0.99f, 1, 0},   {__LINE__, 100, 10.5f, 1, 0},
+      {__LINE__, 24, 2, 1, 0},  // openings no regulator offers
       {__LINE__, 101, 2, 1, 0},
   };
   for (const auto& c : cases) {
@@ -101,12 +98,10 @@ TEST_F(GrilleSoundPowerTest, RegulatorEByItsPressureDrop) {
     int status;
     float first;
   } cases[] = {
-      {__LINE__, 12, 3, 0, 30},
-      {__LINE__, 26, 3, 0, 36.4f},  // 34 + 0.6 · 4
-      {__LINE__, 80, 3, 0, 46},     // the last row alone
-      {__LINE__, 80.5, 3, 1, 0},
-      {__LINE__, 11.9, 3, 1, 0},
-      {__LINE__, 26, 0.5f, 1, 0},   // the pressure drop's own status
+      {__LINE__, 12, 3, 0, 30},   {__LINE__, 26, 3, 0, 36.4f},  // 34 + 0.6 · 4
+      {__LINE__, 80, 3, 0, 46},                                 // the last row alone
+      {__LINE__, 80.5, 3, 1, 0},  {__LINE__, 11.9, 3, 1, 0},
+      {__LINE__, 26, 0.5f, 1, 0},  // the pressure drop's own status
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -167,10 +162,10 @@ TEST(FreeAreaCorrectionTest, PiecewiseLinearInTheArea) {
     float a0;
     float dl;
   } cases[] = {
-      {__LINE__, 0.003f, -13},  {__LINE__, 0.005f, -13},    {__LINE__, 0.0075f, -11.5f},
-      {__LINE__, 0.01f, -10},   {__LINE__, 0.015f, -8.5f},  {__LINE__, 0.03f, -5.6667f},
-      {__LINE__, 0.1f, 0},      {__LINE__, 0.3f, 4.5f},     {__LINE__, 0.4f, 6},
-      {__LINE__, 0.5f, 6},      {__LINE__, 0, -13},
+      {__LINE__, 0.003f, -13}, {__LINE__, 0.005f, -13},   {__LINE__, 0.0075f, -11.5f},
+      {__LINE__, 0.01f, -10},  {__LINE__, 0.015f, -8.5f}, {__LINE__, 0.03f, -5.6667f},
+      {__LINE__, 0.1f, 0},     {__LINE__, 0.3f, 4.5f},    {__LINE__, 0.4f, 6},
+      {__LINE__, 0.5f, 6},     {__LINE__, 0, -13},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -179,13 +174,13 @@ TEST(FreeAreaCorrectionTest, PiecewiseLinearInTheArea) {
 }
 
 TEST_F(GrilleSoundPowerTest, AShortTableIsNoDataAndAMissingOneAnError) {
-  air_testing::WriteProductDatabase(m_dir.Path(), "PNlw",
-                                    {RampTable("pn_100%_supply", 7, 7, 40, 2, -1),
-                                     RampTable("pn_50%_supply", 4, 8, 50, 2, -1)});
+  air_testing::WriteProductDatabase(
+      m_dir.Path(), "PNlw",
+      {RampTable("pn_100%_supply", 7, 7, 40, 2, -1), RampTable("pn_50%_supply", 4, 8, 50, 2, -1)});
   ProjectState s;
   BandValues lw = kUnwrittenBands;
   float lwa = kUnwritten;
-  EXPECT_EQ(SupplyGrilleF_Lw(s, 50, 0.1f, 5, lw, lwa), kGrilleNoData);  // row 4 missing
+  EXPECT_EQ(SupplyGrilleF_Lw(s, 50, 0.1f, 5, lw, lwa), kGrilleNoData);   // row 4 missing
   EXPECT_EQ(SupplyGrilleF_Lw(s, 100, 0.1f, 2, lw, lwa), kGrilleNoData);  // no 8000 Hz band
   EXPECT_EQ(lw, kUnwrittenBands);
 

@@ -112,7 +112,10 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
         w.M = m.v;
         w.K = e.r / 2;
         w.theta = e.theta;
-        if (spread) w.xc = m.x; else w.J = z;
+        if (spread)
+          w.xc = m.x;
+        else
+          w.J = z;
       }
       if (rule == WallRule::Ceiling && m.x > jet.L) w.passes = true;
     }
@@ -214,7 +217,9 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const double X = (1 + std::cos(thw)) * 0.8 * K;
   if (k == 0) return;
   const auto q = [&](double d) { return 0.22 * K / k * (d / X - 1) + 1; };
-  const auto u = [&](double d) { return static_cast<float>(M * std::sqrt(X / d) / std::sqrt(q(d))); };
+  const auto u = [&](double d) {
+    return static_cast<float>(M * std::sqrt(X / d) / std::sqrt(q(d)));
+  };
   const double above = static_cast<double>(J) - jet.Hoz;
   if (above > 0 && q(above) > 0) vH1 = std::min(u(above), M);
   if (J > 0 && q(J) > 0) vH2 = std::min(u(J), M);

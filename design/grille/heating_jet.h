@@ -48,7 +48,7 @@ float ProfileBelow(const GrilleJet& jet, const Dip& d, double z);
 // wall, and whether the jet passes that wall (W2, W8).
 struct WallPoint {
   float M = 0, K = 0, J = 0, theta = 0;
-  float xc = 0;          // the spreading jet: where the axis reaches the ceiling
+  float xc = 0;  // the spreading jet: where the axis reaches the ceiling
   bool passes = false;
 };
 enum class WallRule {

@@ -159,7 +159,10 @@ void Flag2(Picture& pic) {
             pic.To(e.xUpper, z);
             xq = e.xUpper;
           }
-          if (inside) turn = {m.x, m.y, m.s}; else stopped = true;
+          if (inside)
+            turn = {m.x, m.y, m.s};
+          else
+            stopped = true;
           if (inside && z > H) Q = true;
         }
       }
@@ -208,9 +211,9 @@ void Flag2(Picture& pic) {
 // or the falling (lower edge) wall jet; where it cannot go on without a wall zone, to the wall
 // at its height and along the wall to J.
 struct ZoneEdge {
-  float t0 = 0;  // the wall jet's start: t of the last edge point drawn
-  float R = 0;   // the wall zone's width at the last point
-  float xq = 0;  // the distance of the last upper edge drawn
+  float t0 = 0;    // the wall jet's start: t of the last edge point drawn
+  float R = 0;     // the wall zone's width at the last point
+  float xq = 0;    // the distance of the last upper edge drawn
   bool Q = false;  // an upper edge above the ceiling before the wall zone
 };
 ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, bool upper) {
@@ -219,7 +222,10 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
   const double angle = upper ? 57 : 40, margin = upper ? 3 : 2;
   ZoneEdge z;
   float t = 0;
-  if (upper) pic.StrokeUp(); else pic.StrokeDown();
+  if (upper)
+    pic.StrokeUp();
+  else
+    pic.StrokeDown();
   JetMarch m = j.March();
   bool stopped = false;
   while (m.v >= va && !stopped) {
@@ -345,7 +351,10 @@ void Flag9(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float xc = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Spread).xc;
   for (bool upper : {false, true}) {
-    if (upper) pic.StrokeUp(); else pic.StrokeDown();
+    if (upper)
+      pic.StrokeUp();
+    else
+      pic.StrokeDown();
     JetMarch m = j.March();
     while (m.v >= j.va) {
       m.Step();
@@ -375,14 +384,38 @@ void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
     canvas.pen.color = platform::colors::Red;
     canvas.pen.style = platform::PenStyle::Solid;
   };
-  if (cases.Grille_JetCase1 == 1) { red(); Flag1(pic); }
-  if (cases.Grille_JetCase4 == 1) { red(); Flag4(pic); }
-  if (cases.Grille_JetCase2 == 1) { red(); Flag2(pic); }
-  if (cases.Grille_JetCase3 == 1) { red(); Flag3(pic); }
-  if (cases.Grille_JetCase5 == 1) { red(); outline::DyingJet(pic, false); }
-  if (cases.Grille_JetCase7 == 1) { red(); outline::DyingJet(pic, true); }
-  if (cases.Grille_JetCase8 == 1) { red(); Flag8(pic); }
-  if (cases.Grille_JetCase9 == 1) { red(); Flag9(pic); }
+  if (cases.Grille_JetCase1 == 1) {
+    red();
+    Flag1(pic);
+  }
+  if (cases.Grille_JetCase4 == 1) {
+    red();
+    Flag4(pic);
+  }
+  if (cases.Grille_JetCase2 == 1) {
+    red();
+    Flag2(pic);
+  }
+  if (cases.Grille_JetCase3 == 1) {
+    red();
+    Flag3(pic);
+  }
+  if (cases.Grille_JetCase5 == 1) {
+    red();
+    outline::DyingJet(pic, false);
+  }
+  if (cases.Grille_JetCase7 == 1) {
+    red();
+    outline::DyingJet(pic, true);
+  }
+  if (cases.Grille_JetCase8 == 1) {
+    red();
+    Flag8(pic);
+  }
+  if (cases.Grille_JetCase9 == 1) {
+    red();
+    Flag9(pic);
+  }
 }
 
 void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {

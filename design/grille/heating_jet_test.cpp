@@ -169,21 +169,45 @@ TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
     bool dotted, toFarWall, closed;
   } cases[] = {
       {__LINE__, {6, 2.5f, -45, 150, 5, 0.2f}, "1", nullptr, false, false, false},
-      {__LINE__, {3, 0.3f, -30, 40, 5, 0.2f}, "4", "design/grille/testdata/heating_case4.ref", true, false, false},
+      {__LINE__,
+       {3, 0.3f, -30, 40, 5, 0.2f},
+       "4",
+       "design/grille/testdata/heating_case4.ref",
+       true,
+       false,
+       false},
       // Lifted off the floor, its fast part past the far wall: the rising wall jet.
-      {__LINE__, {3, 0.6f, -5, 100, 2, 0.2f}, "2", "design/grille/testdata/heating_case2.ref", false, true, false},
+      {__LINE__,
+       {3, 0.6f, -5, 100, 2, 0.2f},
+       "2",
+       "design/grille/testdata/heating_case2.ref",
+       false,
+       true,
+       false},
       {__LINE__, {6, 0.5f, 0, 200, 2, 0.2f}, "2", nullptr, false, true, false},
       // ... its upper edge up to the ceiling, its lower edge leaving the room high on the wall.
       {__LINE__, {5, 0.4f, -3, 60, 8, 0.1f}, "2", nullptr, false, true, false},
       {__LINE__, {3, 0.7f, -20, 30, 3, 0.1f}, "2", nullptr, false, true, false},
       // Rising and falling wall jets on the far wall.
-      {__LINE__, {6, 2.5f, -20, 100, 3, 0.2f}, "3", "design/grille/testdata/heating_case3.ref", false, true, false},
+      {__LINE__,
+       {6, 2.5f, -20, 100, 3, 0.2f},
+       "3",
+       "design/grille/testdata/heating_case3.ref",
+       false,
+       true,
+       false},
       {__LINE__, {6, 2.0f, 0, 40, 0.5f, 0.2f}, "5", nullptr, false, false, true},
       {__LINE__, {10, 0.4f, 0, 100, 1, 0.3f}, "7", nullptr, false, false, true},
       // Flags 4 and 7 together, flag 7's outline last; flag 4's upper edge dotted under it.
       {__LINE__, {3, 0.3f, -15, 40, 5, 0.4f}, "47", nullptr, true, false, true},
       // Against the ceiling, passing the far wall (the falling wall jet) or not.
-      {__LINE__, {4, 2.0f, 0, 150, 2, 0.2f}, "8", "design/grille/testdata/heating_case8.ref", false, true, false},
+      {__LINE__,
+       {4, 2.0f, 0, 150, 2, 0.2f},
+       "8",
+       "design/grille/testdata/heating_case8.ref",
+       false,
+       true,
+       false},
       {__LINE__, {6, 2.0f, -30, 40, 5, 0.2f}, "8", nullptr, false, false, false},
       {__LINE__, {6, 2.5f, 30, 150, 3, 0.2f}, "9", nullptr, false, false, false},
       {__LINE__, {2, 0.2f, -3, 30, 15, 0.1f}, "", nullptr, false, false, false},
@@ -333,8 +357,14 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
     const char* reference;
     bool dotted;
   } cases[] = {
-      {__LINE__, {20, 0.8f, -30, 250, 10, 0.2f}, "design/grille/testdata/opposite_heating_floor.ref", true},
-      {__LINE__, {4, 2.5f, -30, 150, 1, 0.2f}, "design/grille/testdata/opposite_heating_meeting.ref", false},
+      {__LINE__,
+       {20, 0.8f, -30, 250, 10, 0.2f},
+       "design/grille/testdata/opposite_heating_floor.ref",
+       true},
+      {__LINE__,
+       {4, 2.5f, -30, 150, 1, 0.2f},
+       "design/grille/testdata/opposite_heating_meeting.ref",
+       false},
       {__LINE__, {12, 2.5f, 0, 150, 5, 0.2f}, nullptr, false},
   };
   for (const Case& c : cases) {

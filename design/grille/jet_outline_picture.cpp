@@ -12,7 +12,9 @@ using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 
-double Degrees(float radians) { return std::fabs(static_cast<double>(radians)) * 180 / section::kPi; }
+double Degrees(float radians) {
+  return std::fabs(static_cast<double>(radians)) * 180 / section::kPi;
+}
 
 JetMarch MarchBackFrom(const GrilleJet& jet, Trajectory t, const MarchPoint& p) {
   JetMarch m = jet.March(t);
@@ -23,10 +25,12 @@ JetMarch MarchBackFrom(const GrilleJet& jet, Trajectory t, const MarchPoint& p) 
   return m;
 }
 
-void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until,
-                double backTo, bool up) {
+void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
+                bool up) {
   const float va = pic.j.va;
-  auto height = [&](float t) { return up ? static_cast<double>(K) + t : static_cast<double>(K) - t; };
+  auto height = [&](float t) {
+    return up ? static_cast<double>(K) + t : static_cast<double>(K) - t;
+  };
   float tLast = 0;
   for (section::DistanceWalk w(from, 0.01); w.On() && w.t <= until; w.Next()) {
     const float t = w.t;
@@ -77,7 +81,10 @@ void DyingJet(Picture& pic, bool aboveFloorOnly) {
 
 float EdgeToFloor(Picture& pic, bool upper, double xLimit, const double* alongTo) {
   const GrilleJet& j = pic.j;
-  if (upper) pic.StrokeUp(); else pic.StrokeDown();
+  if (upper)
+    pic.StrokeUp();
+  else
+    pic.StrokeDown();
   float last = 0;
   JetMarch m = j.March();
   bool stopped = false;

@@ -39,7 +39,9 @@ using section::FallVelocity;
 using Meeting = section::MeetingValues;
 
 // Where the pair meets: the last point with v ≥ 0.1 at or before the middle.
-Meeting MeetingPoint(const GrilleJet& jet) { return section::MeetJets(jet.March(), jet.L / 2.0, jet.Hm); }
+Meeting MeetingPoint(const GrilleJet& jet) {
+  return section::MeetJets(jet.March(), jet.L / 2.0, jet.Hm);
+}
 
 // One jet of the pair, on its own wall: the left jet as the frame maps it, the right one
 // mirrored about the middle.
@@ -118,7 +120,8 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   for (int i = 0; i < 100000 && u >= j.va && static_cast<double>(mt.hM) - K > 0; ++i) {
     u = FallVelocity(mt.vM, K);
     if (u >= j.va) {
-      side.To(half - FallHalfWidth(u, mt.sM, K, j.va, section::kSpread), static_cast<double>(mt.hM) - K);
+      side.To(half - FallHalfWidth(u, mt.sM, K, j.va, section::kSpread),
+              static_cast<double>(mt.hM) - K);
       remembered = K;
     }
     K = Add(K, 0.01);

@@ -31,8 +31,7 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   for (const double cx : {x0 + 0.3 * rw, x0 + 0.7 * rw}) {
     const double cy = y0 + 0.2 * rh;
-    canvas.FillRect(
-        platform::Rect{Trunc(cx - gx), Trunc(cy - gy), Trunc(cx + gx), Trunc(cy + gy)});
+    canvas.FillRect(platform::Rect{Trunc(cx - gx), Trunc(cy - gy), Trunc(cx + gx), Trunc(cy + gy)});
     OutlineRect(canvas, cx - gx, cy - gy, cx + gx, cy + gy);
   }
 

@@ -57,8 +57,8 @@ TEST(PlacementSketch, DrawsTheWallTheGrillesAndTheSymbols) {
   EXPECT_EQ(canvas.FindText("H")->points[0], (Point{135, 116}));
   EXPECT_EQ(canvas.FindText("левая стена")->points[0], (Point{12, 185}));
 
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "design/grille/testdata/placement_sketch.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(canvas.Dump(), "design/grille/testdata/placement_sketch.ref"));
 }
 
 }  // namespace

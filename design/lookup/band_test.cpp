@@ -111,7 +111,7 @@ TEST(FindBandTest, AClampedKeyReadsTheNearestEndRow) {
     bool exact;
   } cases[] = {
       {__LINE__, 0.5f, true, 0, true},
-      {__LINE__, 0.9f, true, 0, true},   // 0.9f lies below 0.9: taken as 0.9
+      {__LINE__, 0.9f, true, 0, true},  // 0.9f lies below 0.9: taken as 0.9
       {__LINE__, -3.0f, true, 0, true},
       {__LINE__, 1.5f, true, 0, false},
       {__LINE__, 2.8f, true, 1, false},  // 2.8f lies below 2.8: the last band
@@ -159,9 +159,8 @@ TEST(InterpolationTest, BetweenTheThreeOpenings) {
     float u;
     float value;
   } cases[] = {
-      {__LINE__, 25, 10},   {__LINE__, 40, 16},    {__LINE__, 49.5f, 19.8f},
-      {__LINE__, 50, 20},   {__LINE__, 75, 30},    {__LINE__, 99, 39.6f},
-      {__LINE__, 100, 40},
+      {__LINE__, 25, 10}, {__LINE__, 40, 16},    {__LINE__, 49.5f, 19.8f}, {__LINE__, 50, 20},
+      {__LINE__, 75, 30}, {__LINE__, 99, 39.6f}, {__LINE__, 100, 40},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

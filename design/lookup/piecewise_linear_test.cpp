@@ -15,9 +15,15 @@ TEST(PiecewiseLinearTest, SegmentsAndEnds) {
     float x;
     float y;
   } cases[] = {
-      {__LINE__, -1e30f, 4},  {__LINE__, 9.99f, 4}, {__LINE__, 10, 4},
-      {__LINE__, 15, 5},      {__LINE__, 20, 6},    {__LINE__, 30, 6},  // a flat segment
-      {__LINE__, 45, 3.5f},   {__LINE__, 50, 1},    {__LINE__, 1e30f, 1},
+      {__LINE__, -1e30f, 4},
+      {__LINE__, 9.99f, 4},
+      {__LINE__, 10, 4},
+      {__LINE__, 15, 5},
+      {__LINE__, 20, 6},
+      {__LINE__, 30, 6},  // a flat segment
+      {__LINE__, 45, 3.5f},
+      {__LINE__, 50, 1},
+      {__LINE__, 1e30f, 1},
       {__LINE__, std::numeric_limits<float>::infinity(), 1},
       {__LINE__, std::numeric_limits<float>::quiet_NaN(), 4},
   };

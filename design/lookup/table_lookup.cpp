@@ -63,9 +63,9 @@ bool ReadBand(TableLookup& table, const Band& band, std::span<const int> fields,
   return band.exact || table.Read(band.row + 1, fields, high, empty);
 }
 
-platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double> grid,
-                                      float key, std::span<const int> fields,
-                                      std::span<float> values, EmptyCells empty) {
+platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double> grid, float key,
+                                      std::span<const int> fields, std::span<float> values,
+                                      EmptyCells empty) {
   std::optional<Band> band = FindBand(grid, key);
   if (!band) return KeyLookup::OutOfRange;
   return ReadAtBand(table, *band, key, fields, values, empty);
@@ -80,8 +80,8 @@ platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, flo
   if (auto opened = table.Open(); !opened) return std::unexpected(std::move(opened.error()));
   std::array<float, kMaxFields> low{}, high{};
   size_t n = fields.size();
-  bool read = ReadBand(table, band, fields, std::span(low).first(n), std::span(high).first(n),
-                       empty);
+  bool read =
+      ReadBand(table, band, fields, std::span(low).first(n), std::span(high).first(n), empty);
   table.Close();
   if (!read) return KeyLookup::NoData;
   for (size_t i = 0; i < n; ++i) values[i] = InterpolateRows(low[i], high[i], key, band, form);

@@ -25,10 +25,9 @@ class TableLookupTest : public ::testing::Test {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
     FixtureTable holes{"holes", 3, {{1.0, 2.0, 3.0}, {4.0, std::nullopt, 6.0}}};
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "LOOK",
-        {air_testing::RampTable("ramp", 5, 3, 0, 10, 1),
-         air_testing::RampTable("short", 3, 3, 0, 10, 1), holes});
+    air_testing::WriteProductDatabase(m_dir.Path(), "LOOK",
+                                      {air_testing::RampTable("ramp", 5, 3, 0, 10, 1),
+                                       air_testing::RampTable("short", 3, 3, 0, 10, 1), holes});
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
@@ -116,10 +115,10 @@ TEST_F(TableLookupTest, ReadsAtTwoKeysAlongTheFieldsThenBetweenTheRows) {
     float value;  // when found, else the value left untouched
   } cases[] = {
       {__LINE__, "ramp", 2.5f, 1, KeyLookup::Found, 15.5f},  // rows 1, 2 and fields 0, 1
-      {__LINE__, "ramp", 5, 4, KeyLookup::Found, 42},         // both keys on the last value
-      {__LINE__, "ramp", 1, 3, KeyLookup::Found, 1.5f},       // first row alone
-      {__LINE__, "short", 3.5f, 1, KeyLookup::NoData, -1},    // row 3 is not there
-      {__LINE__, "holes", 1.5f, 3, KeyLookup::NoData, -1},    // empty cell (1, 1)
+      {__LINE__, "ramp", 5, 4, KeyLookup::Found, 42},        // both keys on the last value
+      {__LINE__, "ramp", 1, 3, KeyLookup::Found, 1.5f},      // first row alone
+      {__LINE__, "short", 3.5f, 1, KeyLookup::NoData, -1},   // row 3 is not there
+      {__LINE__, "holes", 1.5f, 3, KeyLookup::NoData, -1},   // empty cell (1, 1)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -149,8 +149,7 @@ std::vector<std::string> MountHeightMessages(const ProjectState& s) {
   std::vector<std::string> messages;
   if (s.Nozzle_MountHeight < kMinHeight)
     messages.emplace_back("Минимальное значение высоты для установки 2.0м !");
-  if (IsWallMode(s.Nozzle_Mode) &&
-      TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
+  if (IsWallMode(s.Nozzle_Mode) && TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     messages.emplace_back("Минимальное расстояние от сопла до потолка - 0,1м !");
   }
   if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts &&
@@ -226,8 +225,7 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   if (auto failed = JetAngleCheck(s)) return failed;
   if (auto failed = PlacementGivenCheck(s)) return failed;
   if (Nozzle_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
-  if (results == NozzleResults::Walls &&
-      TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
+  if (results == NozzleResults::Walls && TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     return Fails("Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113");
   }
   if (results == NozzleResults::Ducts) {

@@ -80,19 +80,22 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
       // Jet angles: the walls cool from −10° to 30° and heat from −30° to 10°; elsewhere ±30°.
       {__LINE__, 0, [](ProjectState& s) { s.Nozzle_JetAngle = -11; },
        "Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !", "Edit106"},
-      {__LINE__, 1, [](ProjectState& s) {
+      {__LINE__, 1,
+       [](ProjectState& s) {
          s.Supply_TemperatureK = 30 + 273.0f;
          s.Nozzle_JetAngle = 20;
        },
        "Угол выпуска струи для отопления должен быть в пределах от 10° дo -30° !", "Edit106"},
-      {__LINE__, 2, [](ProjectState& s) {
+      {__LINE__, 2,
+       [](ProjectState& s) {
          s.Supply_TemperatureK = 30 + 273.0f;
          s.Nozzle_JetAngle = 20;
        },
        "", ""},
       {__LINE__, 3, [](ProjectState& s) { s.Nozzle_JetAngle = -31; },
        "Угол выпуска струи для охлаждения должен быть в пределах от  -30° дo 30° !", "Edit106"},
-      {__LINE__, 4, [](ProjectState& s) {
+      {__LINE__, 4,
+       [](ProjectState& s) {
          s.Supply_TemperatureK = 30 + 273.0f;
          s.Nozzle_JetAngle = 31;
        },
@@ -117,7 +120,8 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
       // The ducts: ZU-4 "160" needs 0.38 m; a 0.315 m duct is refused, RO-5 "250" takes it.
       {__LINE__, 3, [](ProjectState& s) { s.Nozzle_DuctDiameter = 0.315f; },
        "Минимальный диаметр воздуховода 0.380м !", "ComboBox18"},
-      {__LINE__, 4, [](ProjectState& s) {
+      {__LINE__, 4,
+       [](ProjectState& s) {
          s.Nozzle_Type = 1;
          s.Nozzle_SizeIndex = 4;
          StoreNozzleOutlet(s);

@@ -31,7 +31,7 @@ struct NozzleDataValues {
   std::optional<float> dpt;    // Pa
   std::optional<NozzleSoundPower> power;
   std::optional<NozzleRoomSound> room;
-  int dptStatus = 0;    // nozzle_data_status.h
+  int dptStatus = 0;  // nozzle_data_status.h
   int powerStatus = 0;
   bool listenerAtSource = false;  // no room level: the listener stands at a nozzle
 };

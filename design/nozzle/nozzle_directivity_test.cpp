@@ -17,11 +17,11 @@ TEST(NozzleDirectivityTest, LinearBetweenTheDataSheetPoints) {
     float x;
     float q;
   } cases[] = {
-      {__LINE__, 5, 2.0f},     {__LINE__, -1, 2.0f},     {__LINE__, nan, 2.0f},
-      {__LINE__, 10, 2.0f},    {__LINE__, 100, 4.3f},    {__LINE__, 1000, 7.5f},  // points
-      {__LINE__, 12.5f, 2.1f}, {__LINE__, 150, 5.05f},   {__LINE__, 2500, 7.65f}, // between
+      {__LINE__, 5, 2.0f},       {__LINE__, -1, 2.0f},   {__LINE__, nan, 2.0f},
+      {__LINE__, 10, 2.0f},      {__LINE__, 100, 4.3f},  {__LINE__, 1000, 7.5f},   // points
+      {__LINE__, 12.5f, 2.1f},   {__LINE__, 150, 5.05f}, {__LINE__, 2500, 7.65f},  // between
       {__LINE__, 2999, 7.6999f},                                                   // just below
-      {__LINE__, 3000, 7.7f},  {__LINE__, 1e9f, 7.7f},
+      {__LINE__, 3000, 7.7f},    {__LINE__, 1e9f, 7.7f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

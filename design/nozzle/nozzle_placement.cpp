@@ -25,9 +25,7 @@ void StoreNozzleWidthAxis(ProjectState& s, const TerminalAxis& axis) {
   s.Nozzle_db = axis.spacing;
 }
 
-double NozzleMinimumSpacing(float outletDiameter) {
-  return kMinSpacingDiameters * outletDiameter;
-}
+double NozzleMinimumSpacing(float outletDiameter) { return kMinSpacingDiameters * outletDiameter; }
 
 NozzleSpacingSolved SolveNozzleSpacing(float typed, float width, float outletDiameter,
                                        TerminalAxis& axis) {
@@ -60,8 +58,8 @@ SideDistanceSolved SolveSideDistance(ProjectState& s, bool left) {
     return SideDistanceSolved::OtherFollows;
   }
   if (s.Nozzle_Mode == kNozzleTwoDucts) {
-    s.Nozzle_DuctGap = platform::ToStoredFloat(static_cast<double>(s.Room_Length) - s.Nozzle_X1 -
-                                               s.Nozzle_X2);
+    s.Nozzle_DuctGap =
+        platform::ToStoredFloat(static_cast<double>(s.Room_Length) - s.Nozzle_X1 - s.Nozzle_X2);
     return SideDistanceSolved::GapFollows;
   }
   return SideDistanceSolved::Stored;

@@ -52,15 +52,17 @@ void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double sca
 void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
                  const NozzleLayoutStyle& style) {
   const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
-  DrawNozzleDiscs(canvas, s, f.kx, style,
-                  [&](int i) { return std::pair{f.X(RowPosition(s, i)), y}; });
+  DrawNozzleDiscs(canvas, s, f.kx, style, [&](int i) {
+    return std::pair{f.X(RowPosition(s, i)), y};
+  });
 }
 
 void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
                     const NozzleLayoutStyle& style) {
   const double x = f.X(s.Nozzle_X1);
-  DrawNozzleDiscs(canvas, s, f.kx, style,
-                  [&](int i) { return std::pair{x, f.Y(RowPosition(s, i))}; });
+  DrawNozzleDiscs(canvas, s, f.kx, style, [&](int i) {
+    return std::pair{x, f.Y(RowPosition(s, i))};
+  });
 }
 
 // A duct strip or a nozzle box, filled with the current brush and outlined with the pen.
@@ -107,12 +109,9 @@ PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
 }
 
 PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
-  static constexpr section::AxisBands kPrintedBands{{{{5, 0.5, 0.5},
-                                                      {10, 1, 1},
-                                                      {35, 2, 2},
-                                                      {70, 5, 5},
-                                                      {section::GridBands::kBeyond, 10, 10}}},
-                                                    5};
+  static constexpr section::AxisBands kPrintedBands{
+      {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {70, 5, 5}, {section::GridBands::kBeyond, 10, 10}}},
+      5};
   const section::AxisBands& up =
       floorPlan ? kPrintedBands : section::GridBands::CeilingNozzle.height;
   return PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};

@@ -62,10 +62,10 @@ void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& frame, const Pr
 
 // What the view writes beside its layout.
 struct NozzlePlacementTexts {
-  const char* pictureHint;                 // the layout's name
-  const char* heightHint;                  // Label5's hint: the nozzle's or the duct's height
-  std::array<std::string, 5> labels;       // "X3=%1.2fм", "X4=%1.2fм", "nb=%d", "db=%1.2fм",
-                                           // "H=%1.2fм" (Nozzle_MountHeight)
+  const char* pictureHint;            // the layout's name
+  const char* heightHint;             // Label5's hint: the nozzle's or the duct's height
+  std::array<std::string, 5> labels;  // "X3=%1.2fм", "X4=%1.2fм", "nb=%d", "db=%1.2fм",
+                                      // "H=%1.2fм" (Nozzle_MountHeight)
 };
 // Nothing for a mode outside 0 … 4.
 std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s);

@@ -140,7 +140,7 @@ TEST(NozzlePlan, TwoDuctsCarryTheirBoxesOnTheFacingSides) {
   EXPECT_EQ(rects[0].rect.left, 221);   // 36 + 2.75 · 67.5
   EXPECT_EQ(rects[0].rect.right, 255);  // 36 + 3.25 · 67.5
   EXPECT_EQ(rects[0].brush.color, platform::colors::Silver);
-  EXPECT_EQ(rects[1].rect.left, 626);   // 36 + 8.75 · 67.5
+  EXPECT_EQ(rects[1].rect.left, 626);  // 36 + 8.75 · 67.5
   EXPECT_EQ(rects[2].rect.left, 255);
   EXPECT_EQ(rects[2].rect.right, 261);  // + 0.09 · 67.5
   EXPECT_EQ(rects[2].brush.color, platform::colors::White);

@@ -91,13 +91,13 @@ TEST_F(NozzleDropTest, RowOfTheVelocityFieldOfTheDuctClass) {
     int duct;    // class
     float dpt;   // Pa
   } cases[] = {
-      {__LINE__, 7, 0, 100},       // lowest grid value: row 0
-      {__LINE__, 7, 5, 105},       // the class picks the field, never the row
-      {__LINE__, 30, 2, 192},      // highest grid value: row 9, no row after it read
-      {__LINE__, 16, 3, 163},      // a grid hit inside
-      {__LINE__, 11, 1, 136},      // halfway from 10 to 12 m/s: the mean of rows 3 and 4
-      {__LINE__, 17, 4, 166.5f},   // a quarter of the way from 16 to 20 m/s
-      {__LINE__, 22.5f, 3, 178},   // half of the 5 m/s band from 20 to 25 m/s
+      {__LINE__, 7, 0, 100},      // lowest grid value: row 0
+      {__LINE__, 7, 5, 105},      // the class picks the field, never the row
+      {__LINE__, 30, 2, 192},     // highest grid value: row 9, no row after it read
+      {__LINE__, 16, 3, 163},     // a grid hit inside
+      {__LINE__, 11, 1, 136},     // halfway from 10 to 12 m/s: the mean of rows 3 and 4
+      {__LINE__, 17, 4, 166.5f},  // a quarter of the way from 16 to 20 m/s
+      {__LINE__, 22.5f, 3, 178},  // half of the 5 m/s band from 20 to 25 m/s
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -115,9 +115,9 @@ TEST_F(NozzleDropTest, OutsideTheTableGivesStatus1WithoutOpeningIt) {
     float veff;
     int duct;
   } cases[] = {
-      {__LINE__, 6.99f, 0},  // just below the grid
-      {__LINE__, 30.01f, 0}, // just above
-      {__LINE__, 10, -1},    // classes from an edited file
+      {__LINE__, 6.99f, 0},   // just below the grid
+      {__LINE__, 30.01f, 0},  // just above
+      {__LINE__, 10, -1},     // classes from an edited file
       {__LINE__, 10, 6},
   };
   for (const auto& c : cases) {

@@ -84,7 +84,8 @@ void DrawWallLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s)
   page.SetFontHeight(kReportNumberFont);
   ClearLabels labels(page);
   const double y = f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
-  if (s.Nozzle_X3 > 0.1f) labels.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
+  if (s.Nozzle_X3 > 0.1f)
+    labels.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
   if (s.Nozzle_db > 0) {
     labels.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
   }
@@ -100,26 +101,28 @@ NozzleReportLegend NozzleReportLegendOf(NozzleWindow window) {
   NozzleReportLegend legend;
   legend.symbols = {"Vol   [ л/с ] :   Расход  воздуха через сопло"};
   if (duct) {
-    legend.symbols.insert(legend.symbols.end(),
-                          {"H1   [ м ] :   Расстояние между потолком и границей обслуживаемой зоны ",
-                           "H2   [ м ] :   Расстояние от потолка до пола ",
-                           "H   [ м ] :   Высота установки сопла / воздуховода",
-                           "A   [ ° ] :   Угол установки сопла"});
+    legend.symbols.insert(
+        legend.symbols.end(),
+        {"H1   [ м ] :   Расстояние между потолком и границей обслуживаемой зоны ",
+         "H2   [ м ] :   Расстояние от потолка до пола ",
+         "H   [ м ] :   Высота установки сопла / воздуховода",
+         "A   [ ° ] :   Угол установки сопла"});
   } else {
     legend.symbols.insert(legend.symbols.end(),
                           {"H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",
                            "H2   [ м ] :   Расстояние от потолка до пола ( высота помещения )",
                            "H   [ м ] :   Высота установки сопла"});
   }
-  legend.symbols.insert(legend.symbols.end(),
-                        {
-                            "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
-                            "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
-                            "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый соплом",
-                            "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
-                            "Lp   [ дБ ] :   Уровень звукового давления в помещении",
-                            "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
-                        });
+  legend.symbols.insert(
+      legend.symbols.end(),
+      {
+          "vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны",
+          "vH2   [ м/с ] :   Скорость воздуха на уровне пола",
+          "LW   [ дБ ] :   Уровень звуковой мощности, создаваемый соплом",
+          "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+          "Lp   [ дБ ] :   Уровень звукового давления в помещении",
+          "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+      });
   legend.symbols.push_back(duct ? "dpt   [ Пa ] :   Общие потери давления в сопле"
                                 : "dpt   [ Пa ] :   Потери давления в сопле");
   if (window == NozzleWindow::Ceiling) {
@@ -243,8 +246,7 @@ PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
 PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
   const bool wall = IsNozzleWallLayout(s);
   const PlanFrameStyle style = PrintedNozzlePlanStyle(!wall);
-  const PlanFrame f =
-      ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
+  const PlanFrame f = ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
   platform::Canvas& canvas = page.Canvas();
   const platform::Pen outline{platform::colors::Black, style.gridPen.width,
                               platform::PenStyle::Solid};
@@ -259,8 +261,8 @@ PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
 
 void DrawNozzleReportBlocks(ReportPage& page, const ProjectState& s,
                             const NozzleReportBlocks& blocks) {
-  ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49},
-                    blocks.legend.symbols, blocks.legend.placement);
+  ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, blocks.legend.symbols,
+                    blocks.legend.placement);
   ReportRoomBlock(page, Place(0.86, 0.16, 0.18, 1), ReportRoomOf(s));
   ReportPlacementBlock(page, Place(0.86, 0.27, 0.29, 1), blocks.placement);
   ReportCriteriaBlock(page, Place(0.09, 0.73, 0.751, 0.43), ReportCriteriaOf(s));

@@ -35,8 +35,7 @@ std::optional<std::vector<sound::SoundPoint>> NozzleSoundSources(NozzleWindow wi
                                                                  const ProjectState& s) {
   switch (window) {
     case NozzleWindow::Wall:
-      return Rows(s, 0, s.Nozzle_MountHeight, s.Nozzle_Mode == kNozzleOppositeWalls,
-                  s.Room_Length);
+      return Rows(s, 0, s.Nozzle_MountHeight, s.Nozzle_Mode == kNozzleOppositeWalls, s.Room_Length);
     case NozzleWindow::Ceiling:
       return Rows(s, s.Nozzle_X1, s.Room_Height, false, 0);
     case NozzleWindow::Duct:

@@ -33,9 +33,10 @@ std::optional<std::vector<sound::SoundPoint>> NozzleSoundSources(NozzleWindow wi
 // (nozzle_data_status.h). The sound power is axial for the wall and the ceiling with
 // Nozzle_Mounting 0 and perpendicular otherwise (always for the duct); its status is passed on.
 // 4 for a listener at a nozzle (nearer than sound::kNearestListener), 3 when no level can be
-// formed otherwise (a room without volume, levels beyond any rating). No nozzle gives 0 dB in every band, the LpA of that spectrum and NR 8.
-// A missing database or table is the error. The windows and their reports pass
-// y = Room_Width / 2, z = Room_OccupiedZoneHeight and x = 0 (wall) or Nozzle_X1.
+// formed otherwise (a room without volume, levels beyond any rating). No nozzle gives 0 dB in every
+// band, the LpA of that spectrum and NR 8. A missing database or table is the error. The windows
+// and their reports pass y = Room_Width / 2, z = Room_OccupiedZoneHeight and x = 0 (wall) or
+// Nozzle_X1.
 platform::Result<int> LpaSupply(NozzleWindow window, const ProjectState& s, float x, float y,
                                 float z, sound::BandValues& lp, float& lpa, int& nr,
                                 const lookup::TableSource& tables = lookup::KeptTables());

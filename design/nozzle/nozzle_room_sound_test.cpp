@@ -36,8 +36,7 @@ class NozzleRoomSoundTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw",
-                                      {ConstantTable("GY4_lw", 8, 8, 50)});
+    air_testing::WriteProductDatabase(m_dir.Path(), "GY4lw", {ConstantTable("GY4_lw", 8, 8, 50)});
     m_state.Room_Length = 10;
     m_state.Room_Width = 10;
     m_state.Room_Height = 3;
@@ -79,23 +78,65 @@ TEST_F(NozzleRoomSoundTest, DirectAndReverberantSoundOfEveryNozzle) {
     int nr;
   } cases[] = {
       // One wall nozzle 1 m above the listener.
-      {__LINE__, NozzleWindow::Wall, kNozzleOneWall, 1, 0, 1.8f,
-       {46.022f, 46.065f, 46.354f, 46.810f, 47.414f, 47.889f, 48.213f, 48.367f}, 54.814f, 55},
+      {__LINE__,
+       NozzleWindow::Wall,
+       kNozzleOneWall,
+       1,
+       0,
+       1.8f,
+       {46.022f, 46.065f, 46.354f, 46.810f, 47.414f, 47.889f, 48.213f, 48.367f},
+       54.814f,
+       55},
       // Its twin on the opposite wall, √101 m away.
-      {__LINE__, NozzleWindow::Wall, kNozzleOppositeWalls, 1, 0, 1.8f,
-       {46.858f, 46.894f, 47.137f, 47.524f, 48.047f, 48.464f, 48.752f, 48.890f}, 55.396f, 56},
+      {__LINE__,
+       NozzleWindow::Wall,
+       kNozzleOppositeWalls,
+       1,
+       0,
+       1.8f,
+       {46.858f, 46.894f, 47.137f, 47.524f, 48.047f, 48.464f, 48.752f, 48.890f},
+       55.396f,
+       56},
       // No reverberation: the direct sound alone.
-      {__LINE__, NozzleWindow::Wall, kNozzleOneWall, 0, 0, 1.8f,
-       {45.029f, 45.082f, 45.442f, 45.998f, 46.716f, 47.269f, 47.641f, 47.816f}, 54.184f, 55},
+      {__LINE__,
+       NozzleWindow::Wall,
+       kNozzleOneWall,
+       0,
+       0,
+       1.8f,
+       {45.029f, 45.082f, 45.442f, 45.998f, 46.716f, 47.269f, 47.641f, 47.816f},
+       54.184f,
+       55},
       // A ceiling nozzle at the room height (not at the mounting height), 1 m above.
-      {__LINE__, NozzleWindow::Ceiling, kNozzleCeiling, 1, 2, 2,
-       {43.819f, 43.960f, 44.544f, 45.165f, 46.273f, 47.351f, 47.944f, 48.161f}, 54.209f, 55},
+      {__LINE__,
+       NozzleWindow::Ceiling,
+       kNozzleCeiling,
+       1,
+       2,
+       2,
+       {43.819f, 43.960f, 44.544f, 45.165f, 46.273f, 47.351f, 47.944f, 48.161f},
+       54.209f,
+       55},
       // The same nozzle on one duct: the same sound.
-      {__LINE__, NozzleWindow::Duct, kNozzleOneDuct, 1, 2, 1.8f,
-       {43.819f, 43.960f, 44.544f, 45.165f, 46.273f, 47.351f, 47.944f, 48.161f}, 54.209f, 55},
+      {__LINE__,
+       NozzleWindow::Duct,
+       kNozzleOneDuct,
+       1,
+       2,
+       1.8f,
+       {43.819f, 43.960f, 44.544f, 45.165f, 46.273f, 47.351f, 47.944f, 48.161f},
+       54.209f,
+       55},
       // Opposite ducts, 6 m apart: the twin √37 m away.
-      {__LINE__, NozzleWindow::Duct, kNozzleTwoDucts, 1, 2, 1.8f,
-       {45.146f, 45.253f, 45.706f, 46.201f, 47.118f, 48.046f, 48.569f, 48.762f}, 54.920f, 56},
+      {__LINE__,
+       NozzleWindow::Duct,
+       kNozzleTwoDucts,
+       1,
+       2,
+       1.8f,
+       {45.146f, 45.253f, 45.706f, 46.201f, 47.118f, 48.046f, 48.569f, 48.762f},
+       54.920f,
+       56},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -126,17 +167,35 @@ TEST_F(NozzleRoomSoundTest, LevelsToTheLastBit) {
     BandValues lp;
   } cases[] = {
       // Positions: the third nozzle at 0.1 + 2 · 2.1 m (8000 Hz).
-      {__LINE__, NozzleWindow::Wall, kNozzleOppositeWalls, 0.1f, 2.1f, 3, 0,
-       {48.8182449f, 48.8375092f, 48.9700432f, 49.1882362f, 49.4962578f, 49.7528381f,
-        49.9357872f, 50.024456f}},
+      {__LINE__,
+       NozzleWindow::Wall,
+       kNozzleOppositeWalls,
+       0.1f,
+       2.1f,
+       3,
+       0,
+       {48.8182449f, 48.8375092f, 48.9700432f, 49.1882362f, 49.4962578f, 49.7528381f, 49.9357872f,
+        50.024456f}},
       // Distances (2000 Hz).
-      {__LINE__, NozzleWindow::Wall, kNozzleOppositeWalls, 0.3f, 1.1f, 5, 0,
-       {51.1814575f, 51.2018661f, 51.3421021f, 51.5724564f, 51.8965759f, 52.1656837f,
-        52.3571053f, 52.4497414f}},
+      {__LINE__,
+       NozzleWindow::Wall,
+       kNozzleOppositeWalls,
+       0.3f,
+       1.1f,
+       5,
+       0,
+       {51.1814575f, 51.2018661f, 51.3421021f, 51.5724564f, 51.8965759f, 52.1656837f, 52.3571053f,
+        52.4497414f}},
       // The order of the sums: row by row instead (2000 Hz).
-      {__LINE__, NozzleWindow::Duct, kNozzleTwoDucts, 0.1f, 0.1f, 2, 2,
-       {45.3837509f, 45.3952026f, 45.446373f, 45.5081024f, 45.6398163f, 45.7990341f,
-        45.9020233f, 45.9425468f}},
+      {__LINE__,
+       NozzleWindow::Duct,
+       kNozzleTwoDucts,
+       0.1f,
+       0.1f,
+       2,
+       2,
+       {45.3837509f, 45.3952026f, 45.446373f, 45.5081024f, 45.6398163f, 45.7990341f, 45.9020233f,
+        45.9425468f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -191,7 +250,7 @@ TEST_F(NozzleRoomSoundTest, NoLevelLeavesTheResultsAsTheyWere) {
     float z;        // listener height
     int sizeIndex;  // axial sound power with mounting 0
     int mounting;
-    float increase; // dB
+    float increase;  // dB
     int nb;
     int status;
   } cases[] = {

@@ -36,8 +36,8 @@ section::SectionInputs NozzleSectionInputs(const ProjectState& s) {
           s.Nozzle_FlowPerNozzle};
 }
 
-std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s,
-                                                               bool checkLow, int upperLimit) {
+std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s, bool checkLow,
+                                                               int upperLimit) {
   const auto tooFast = [upperLimit] {
     return platform::InputCheckFailed(
         platform::Format("Скорость воздуха в живом сечении сопла превышает %dм/с !", upperLimit),

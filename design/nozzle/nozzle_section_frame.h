@@ -42,8 +42,8 @@ section::SectionInputs NozzleSectionInputs(const ProjectState& s);
 // below 3 m/s "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !" when `checkLow`,
 // above `upperLimit` "Скорость воздуха в живом сечении сопла превышает %dм/с !"; both limits
 // pass. An outlet without area counts as too fast.
-std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s,
-                                                               bool checkLow, int upperLimit);
+std::optional<platform::FailedCheck> NozzleOutletVelocityCheck(const ProjectState& s, bool checkLow,
+                                                               int upperLimit);
 
 // The frame of `drawing` alone, as below but without the outlet-velocity check: the printed
 // report gates its jets itself and shows no message.

@@ -53,10 +53,9 @@ TEST(NozzleSectionFrame, DrawsATwelveMetreRoomWithItsNumbersAndLabels) {
   EXPECT_FLOAT_EQ(f.h, 198.025f);
   EXPECT_EQ(f.gridStepX, 2);
   EXPECT_EQ(f.gridStepY, 0.5);
-  EXPECT_EQ(d.canvas.Texts(),
-            (std::vector<std::string>{"0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "0", "2", "4",
-                                      "6", "8", "10", "12", "occ=1.8", "H=2.5",
-                                      "Vol = 100.0 l/s"}));
+  EXPECT_EQ(d.canvas.Texts(), (std::vector<std::string>{"0", "0.5", "1.0", "1.5", "2.0", "2.5",
+                                                        "3.0", "0", "2", "4", "6", "8", "10", "12",
+                                                        "occ=1.8", "H=2.5", "Vol = 100.0 l/s"}));
   const auto texts = d.canvas.CallsOf(CallKind::Text);
   EXPECT_EQ(texts[7].points[0], (platform::Point{22, 235}));  // "0" 0.005 W before the wall
   EXPECT_EQ(texts[16].points[0], (platform::Point{26, 15}));  // 0.04 Hi above the ceiling
@@ -132,8 +131,8 @@ TEST(NozzleSectionFrame, GridStepsChangeAtTheBandEdges) {
     const std::vector<std::string> texts = d.canvas.Texts();
     EXPECT_EQ(texts[1], c.firstHeight);
     // The length numbers start at the second "0" (the height numbers come first).
-    const size_t lengthZero = static_cast<size_t>(
-        std::find(texts.begin() + 1, texts.end(), "0") - texts.begin());
+    const size_t lengthZero =
+        static_cast<size_t>(std::find(texts.begin() + 1, texts.end(), "0") - texts.begin());
     ASSERT_GT(texts.size(), lengthZero + 1);
     EXPECT_EQ(texts[lengthZero], "0");
     EXPECT_EQ(texts[lengthZero + 1], c.firstLength);
@@ -163,7 +162,7 @@ TEST(NozzleSectionFrame, OutletVelocityCheckAfterTheFrame) {
       {__LINE__, NozzleDrawing::OneWallHeating, 234.375f, ""},     // 30
       {__LINE__, NozzleDrawing::OneWallHeating, 234.453125f, high30},
       {__LINE__, NozzleDrawing::CeilingCooling, 234.453125f, ""},
-      {__LINE__, NozzleDrawing::CeilingCooling, 273.4375f, ""},    // 35
+      {__LINE__, NozzleDrawing::CeilingCooling, 273.4375f, ""},  // 35
       {__LINE__, NozzleDrawing::CeilingHeating, 273.515625f, high35},
       {__LINE__, NozzleDrawing::CeilingHeating, 23.359375f, low},
       {__LINE__, NozzleDrawing::OppositeWallsCooling, 23.359375f, ""},

@@ -12,11 +12,11 @@
 namespace mur5 {
 namespace {
 
+using platform::ToStoredFloat;
 using platform::colors::Black;
 using platform::colors::Maroon;
 using platform::colors::Silver;
 using platform::colors::White;
-using platform::ToStoredFloat;
 
 // The frame and the symbol sizes, each held as the program's float; a point P(a, b) is
 // (x0 + a·w, y0 + b·h), summed in double.
@@ -104,8 +104,7 @@ Sketch CeilingSketch() {
   for (const double b : kDuctRows) k.circles.emplace_back(0.25, b);
   k.axes = {{false, 0.25}};
   AddRowAxes(k);
-  k.dimensions = {{true, 0.62, 0, 0.25, "X1", 0.11, 0.54},
-                  {true, 0.62, 0.25, 1, "X2", 0.57, 0.54}};
+  k.dimensions = {{true, 0.62, 0, 0.25, "X1", 0.11, 0.54}, {true, 0.62, 0.25, 1, "X2", 0.57, 0.54}};
   AddRowDimensions(k, 0.5, 0.52);
   k.caption = "Потолок";
   k.captionA = 0.73;
@@ -118,8 +117,7 @@ Sketch OneDuctSketch() {
   k.ducts = {{0.2, true}};
   k.axes = {{false, 0.2}};
   AddRowAxes(k);
-  k.dimensions = {{true, 0.65, 0, 0.2, "X1", 0.07, 0.57},
-                  {true, 0.65, 0.2, 1, "X2", 0.6, 0.57}};
+  k.dimensions = {{true, 0.65, 0, 0.2, "X1", 0.07, 0.57}, {true, 0.65, 0.2, 1, "X2", 0.6, 0.57}};
   AddRowDimensions(k, 0.35, 0.37);
   k.caption = "один воздуховод";
   k.captionA = 0.5;

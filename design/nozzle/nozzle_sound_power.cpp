@@ -41,12 +41,9 @@ const std::array<std::vector<std::vector<double>>, kNozzleTypeCount>& AxialFlowG
 
 // Outlet velocities at the rows of "GY4_lw", m/s, by duct velocity class (vk = 1 … 10 m/s).
 constexpr double kBranchVelocityGrids[kDuctVelocityClassCount][8] = {
-    {6.3, 8.0, 9.7, 11.0, 13.2, 17.0, 18.2, 23.0},
-    {6.2, 7.8, 9.4, 10.7, 12.7, 16.5, 17.5, 22.5},
-    {6.1, 7.7, 9.3, 10.5, 12.4, 16.0, 17.2, 22.0},
-    {5.9, 7.4, 8.9, 10.1, 12.0, 15.5, 16.7, 21.7},
-    {5.8, 7.3, 8.8, 9.9, 11.8, 15.3, 16.3, 21.2},
-    {5.6, 7.1, 8.6, 9.7, 11.6, 14.9, 16.1, 21.0},
+    {6.3, 8.0, 9.7, 11.0, 13.2, 17.0, 18.2, 23.0}, {6.2, 7.8, 9.4, 10.7, 12.7, 16.5, 17.5, 22.5},
+    {6.1, 7.7, 9.3, 10.5, 12.4, 16.0, 17.2, 22.0}, {5.9, 7.4, 8.9, 10.1, 12.0, 15.5, 16.7, 21.7},
+    {5.8, 7.3, 8.8, 9.9, 11.8, 15.3, 16.3, 21.2},  {5.6, 7.1, 8.6, 9.7, 11.6, 14.9, 16.1, 21.0},
 };
 
 // The spectrum at `key` on `grid`, plus the sound increase, and its LWA.
@@ -78,16 +75,16 @@ std::optional<NozzleKeyRange> NozzleLwKeyRange(const ProjectState& s, bool perpe
     return NozzleKeyRange{grid[0], grid[std::size(grid) - 1]};
   }
   if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return std::nullopt;
-  const std::vector<double>& grid = AxialFlowGrids()[static_cast<size_t>(s.Nozzle_Type)]
-                                                   [static_cast<size_t>(s.Nozzle_SizeIndex)];
+  const std::vector<double>& grid =
+      AxialFlowGrids()[static_cast<size_t>(s.Nozzle_Type)][static_cast<size_t>(s.Nozzle_SizeIndex)];
   return NozzleKeyRange{grid.front(), grid.back()};
 }
 
 platform::Result<int> Nozzle_Axial_Lw(const ProjectState& s, BandValues& lw, float& lwa,
                                       const lookup::TableSource& tables) {
   if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return kNozzleOutOfRange;
-  const std::vector<double>& grid = AxialFlowGrids()[static_cast<size_t>(s.Nozzle_Type)]
-                                                   [static_cast<size_t>(s.Nozzle_SizeIndex)];
+  const std::vector<double>& grid =
+      AxialFlowGrids()[static_cast<size_t>(s.Nozzle_Type)][static_cast<size_t>(s.Nozzle_SizeIndex)];
   return SpectrumAt(s, grid, s.Nozzle_FlowPerNozzle, lw, lwa, tables);
 }
 

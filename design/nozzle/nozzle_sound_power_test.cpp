@@ -81,12 +81,12 @@ TEST_F(NozzleSoundPowerTest, AxialRowFromTheFlowOnTheGridOfTypeAndSize) {
     float flow;  // l/s
     double p;    // row position
   } cases[] = {
-      {__LINE__, 0, 0, 44, 0},       // ZU-4 80: lowest grid value
-      {__LINE__, 0, 0, 139, 6},      // its highest: row 6, the last of ZU-4
-      {__LINE__, 0, 2, 267.5f, 5.5}, // ZU-4 125: halfway from 245 to 290 l/s
-      {__LINE__, 0, 4, 250, 1},      // ZU-4 220: a grid hit inside
-      {__LINE__, 1, 6, 820, 7},      // RO-5 400: row 7
-      {__LINE__, 1, 0, 21.5f, 0.5},  // RO-5 100: halfway from 20 to 23 l/s
+      {__LINE__, 0, 0, 44, 0},        // ZU-4 80: lowest grid value
+      {__LINE__, 0, 0, 139, 6},       // its highest: row 6, the last of ZU-4
+      {__LINE__, 0, 2, 267.5f, 5.5},  // ZU-4 125: halfway from 245 to 290 l/s
+      {__LINE__, 0, 4, 250, 1},       // ZU-4 220: a grid hit inside
+      {__LINE__, 1, 6, 820, 7},       // RO-5 400: row 7
+      {__LINE__, 1, 0, 21.5f, 0.5},   // RO-5 100: halfway from 20 to 23 l/s
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -101,12 +101,10 @@ TEST_F(NozzleSoundPowerTest, BranchRowFromTheOutletVelocityOnTheGridOfTheDuctCla
     float veff;  // m/s
     double p;
   } cases[] = {
-      {__LINE__, 0, 8.0f, 1},
-      {__LINE__, 0, 23.0f, 7},                 // highest of class 0
-      {__LINE__, 3, 12.0f, 4},                 // vk = 5 m/s
-      {__LINE__, 5, 21.0f, 7},
-      {__LINE__, 2, 11.45f, 3.5},              // halfway from 10.5 to 12.4 m/s
-      {__LINE__, 0, 6.3f, 0},                  // 6.3 is no binary value: a hair inside row 0
+      {__LINE__, 0, 8.0f, 1},  {__LINE__, 0, 23.0f, 7},     // highest of class 0
+      {__LINE__, 3, 12.0f, 4},                              // vk = 5 m/s
+      {__LINE__, 5, 21.0f, 7}, {__LINE__, 2, 11.45f, 3.5},  // halfway from 10.5 to 12.4 m/s
+      {__LINE__, 0, 6.3f, 0},  // 6.3 is no binary value: a hair inside row 0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -137,12 +135,12 @@ TEST_F(NozzleSoundPowerTest, OutsideTheGridOrTheTablesGivesStatus1WithoutOpening
       {__LINE__, true, 0, 5, 100},     // ZU-4 has five sizes
       {__LINE__, true, 1, 7, 100},     // RO-5 seven
       {__LINE__, true, 1, -1, 30},
-      {__LINE__, true, 2, 0, 30},      // types from an edited file
+      {__LINE__, true, 2, 0, 30},  // types from an edited file
       {__LINE__, true, -1, 0, 30},
-      {__LINE__, false, 0, 0, 23.01f}, // just above class 0
+      {__LINE__, false, 0, 0, 23.01f},  // just above class 0
       {__LINE__, false, 0, 0, 6.29f},
-      {__LINE__, false, 5, 0, 5.6f},   // the 32-bit 5.6 lies just below the lowest 5.6 m/s
-      {__LINE__, false, 6, 0, 10},     // classes from an edited file
+      {__LINE__, false, 5, 0, 5.6f},  // the 32-bit 5.6 lies just below the lowest 5.6 m/s
+      {__LINE__, false, 6, 0, 10},    // classes from an edited file
       {__LINE__, false, -1, 0, 10},
   };
   for (const auto& c : cases) {
@@ -187,7 +185,7 @@ TEST_F(NozzleSoundPowerTest, EmptyCellReadsAsZeroAndAShortTableAsNoData) {
   EXPECT_EQ(hit.lw[2], 0);
   EXPECT_NEAR(hit.lw[3], 38, 1e-4);
 
-  Write(RampTable("GY4_lw", 7, 8, 40, 4, -2));  // no row 7
+  Write(RampTable("GY4_lw", 7, 8, 40, 4, -2));            // no row 7
   EXPECT_EQ(Axial(0, 0, 139).status, kNozzleValueFound);  // ZU-4 never needs it
   Spectrum last = Axial(1, 6, 820);
   EXPECT_EQ(last.status, kNozzleNoData);

@@ -76,7 +76,9 @@ std::string_view NozzleTypeName(int type) {
 
 std::string NozzleSizeLabel(const ProjectState& s) {
   if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return {};
-  return Types()[static_cast<size_t>(s.Nozzle_Type)].sizes[static_cast<size_t>(s.Nozzle_SizeIndex)].label;
+  return Types()[static_cast<size_t>(s.Nozzle_Type)]
+      .sizes[static_cast<size_t>(s.Nozzle_SizeIndex)]
+      .label;
 }
 
 std::string_view NozzlePictureFile(int type) {

@@ -71,7 +71,8 @@ bool UpNumbers(platform::Canvas& canvas, const NumberPlace& p, double step,
                       (p.style.liftsOfWidth ? p.wI : p.hI);
   for (int k = 1; k <= CountOf(p.e.up, step); ++k) {
     all = row.TextOut(xUp, bottom - k * step * p.f.ky - lift,
-                      section::AxisNumberText(p.style.grid.numbers, step, k)) && all;
+                      section::AxisNumberText(p.style.grid.numbers, step, k)) &&
+          all;
     if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
   return all;
@@ -86,7 +87,8 @@ bool AcrossNumbers(platform::Canvas& canvas, const NumberPlace& p, double step,
   bool all = row.TextOut(p.f.x0 + dx, y, "0");
   for (int k = 1; k <= CountOf(p.e.across, step); ++k) {
     all = row.TextOut(p.f.x0 + k * step * p.f.kx + dx, y,
-                      section::AxisNumberText(p.style.grid.numbers, step, k)) && all;
+                      section::AxisNumberText(p.style.grid.numbers, step, k)) &&
+          all;
     if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
   return all;
@@ -96,12 +98,11 @@ bool AcrossNumbers(platform::Canvas& canvas, const NumberPlace& p, double step,
 Steps StepsOf(platform::Canvas& canvas, const NumberPlace& p, const Bands& bands) {
   using Mode = platform::NumberRow::Mode;
   const double gap = section::MinGridGap(canvas);
-  return {section::EvenAxisSteps(
-              bands.across, p.f.kx, gap,
-              [&](double s) { return AcrossNumbers(canvas, p, s, Mode::Measure); }),
-          section::EvenAxisSteps(bands.up, p.f.ky, gap, [&](double s) {
-            return UpNumbers(canvas, p, s, Mode::Measure);
-          })};
+  return {
+      section::EvenAxisSteps(bands.across, p.f.kx, gap,
+                             [&](double s) { return AcrossNumbers(canvas, p, s, Mode::Measure); }),
+      section::EvenAxisSteps(bands.up, p.f.ky, gap,
+                             [&](double s) { return UpNumbers(canvas, p, s, Mode::Measure); })};
 }
 
 void SetNumberFont(platform::Canvas& canvas, const PlanFrameStyle& style) {
@@ -186,8 +187,8 @@ PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins
     f = placed;
     f.drawn = true;
     canvas.brush.color = style.areaColor;
-    canvas.FillRect(platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW),
-                                   Trunc(f.y0 + f.drawH)});
+    canvas.FillRect(
+        platform::Rect{Trunc(f.x0), Trunc(f.y0), Trunc(f.x0 + f.drawW), Trunc(f.y0 + f.drawH)});
     canvas.pen = style.outlinePen;
     canvas.brush.color = White;
     OutlineRect(canvas, f.x0, f.y0, f.x0 + f.drawW, f.y0 + f.drawH);
@@ -210,8 +211,7 @@ void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
   canvas.pen = pen;
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   for (const PlanTerminal& t : terminals) {
-    canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right),
-                     frame.YDown(t.bottom));
+    canvas.Rectangle(frame.X(t.left), frame.YDown(t.top), frame.X(t.right), frame.YDown(t.bottom));
   }
 }
 

@@ -73,9 +73,10 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
 // The grid and its numbers step by kMetrePlanGrid, thinned evenly where they would crowd
-// (section::EvenAxisSteps). An extent that is not a positive finite number, or whose grid would have more lines than the picture has pixels along it,
-// cannot be drawn: the picture stays white and the frame says so (drawn false).
-// Leaves a black pen and a white brush for what the view draws next.
+// (section::EvenAxisSteps). An extent that is not a positive finite number, or whose grid would
+// have more lines than the picture has pixels along it, cannot be drawn: the picture stays white
+// and the frame says so (drawn false). Leaves a black pen and a white brush for what the view draws
+// next.
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins);
 
 // How a view draws the scaffold; the defaults are the window's. Sizes and offsets are fractions
@@ -91,13 +92,13 @@ struct PlanFrameStyle {
   // The numbers' cell height, of w: the window's 8 pixels in its 900-pixel picture; never
   // below the legible floor (platform/core/picture_text.h).
   double numberFont = 8.0 / 900;
-  double upNumbersDx = -0.035;       // of w, from the left edge
-  double upZeroDy = -0.01;           // of w, from the bottom edge
-  double upNumberLift = 0.01;        // of h, above a 1-m grid line
-  double upWideNumberLift = 0.02;    // of h, above a 2-m or 10-m number's line
-  bool liftsOfWidth = false;         // the two lifts above are fractions of w instead
-  double acrossNumbersDy = 0.01;     // of h, below the bottom edge
-  double acrossNumbersDx = -0.005;   // of w, from the line (and the left edge for "0")
+  double upNumbersDx = -0.035;      // of w, from the left edge
+  double upZeroDy = -0.01;          // of w, from the bottom edge
+  double upNumberLift = 0.01;       // of h, above a 1-m grid line
+  double upWideNumberLift = 0.02;   // of h, above a 2-m or 10-m number's line
+  bool liftsOfWidth = false;        // the two lifts above are fractions of w instead
+  double acrossNumbersDy = 0.01;    // of h, below the bottom edge
+  double acrossNumbersDx = -0.005;  // of w, from the line (and the left edge for "0")
   // A printed page keeps its positions and sizes as 32-bit floats where the window computes
   // in double: the origin rounded to a float; the height compared with the cap once rounded;
   // a capped area's width taken from the cap in double rather than from the rounded height.

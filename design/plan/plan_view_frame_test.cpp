@@ -76,7 +76,7 @@ TEST(PlanViewFrame, DrawsTheAreaAtOneScaleWithItsGridAndNumbers) {
   ASSERT_EQ(lines.size(), 4u + 12u + 3u);
   EXPECT_EQ(lines[0].points[0], (Point{36, 16}));
   EXPECT_EQ(lines[0].points[1], (Point{846, 16}));
-  EXPECT_EQ(lines[4].points[0], (Point{103, 16}));   // 36 + 67.5
+  EXPECT_EQ(lines[4].points[0], (Point{103, 16}));  // 36 + 67.5
   EXPECT_EQ(lines[4].points[1], (Point{103, 218}));
   EXPECT_EQ(lines[15].points[0], (Point{846, 16}));  // the last on the right edge
   EXPECT_EQ(lines[16].points[0], (Point{36, 151}));  // 218.79 − 67.5
@@ -89,7 +89,7 @@ TEST(PlanViewFrame, DrawsTheAreaAtOneScaleWithItsGridAndNumbers) {
   EXPECT_EQ(texts[4].points[0], (Point{31, 224}));  // "0" across: 36 − 4.5
   EXPECT_EQ(texts[1].points[0], (Point{4, 145}));   // "1" up: 218.79 − 67.5 − 5.43
   EXPECT_EQ(texts[5].points[0], (Point{99, 224}));  // "1" across: 36 + 67.5 − 4.5
-  EXPECT_EQ(texts[1].fontHeight, 9);  // 8 px of 900, raised to the legible floor
+  EXPECT_EQ(texts[1].fontHeight, 9);                // 8 px of 900, raised to the legible floor
   EXPECT_EQ(texts[1].font.color, Maroon);
 
   // Left for the view's contents: black pen, white brush.
@@ -178,8 +178,8 @@ TEST(PlanViewFrame, HeightIsBoundedByTheWidth) {
 TEST(PlanViewFrame, ExtentThatCannotBeDrawnLeavesThePictureWhite) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const PlanExtent extents[] = {{0, 0}, {6, 0}, {0, 3}, {-6, 3}, {inf, 3}, {6, nan},
-                                {1e9f, 3}, {12, 1e9f}, {3e38f, 3e38f}};
+  const PlanExtent extents[] = {{0, 0},   {6, 0},    {0, 3},     {-6, 3},       {inf, 3},
+                                {6, nan}, {1e9f, 3}, {12, 1e9f}, {3e38f, 3e38f}};
   for (const PlanExtent& e : extents) {
     SCOPED_TRACE(std::to_string(e.across) + " x " + std::to_string(e.up));
     platform::RecordingCanvas canvas(kW, kH);
@@ -200,7 +200,7 @@ TEST(PlanViewFrame, TerminalsAtTheirPlaces) {
   DrawPlanTerminals(canvas, f, {PlanTerminal{1, 0.2, 1.5, 0.4}, PlanTerminal{11.5, 2, 12.5, 3.5}});
   const auto rects = canvas.CallsOf(CallKind::Rectangle);
   ASSERT_EQ(rects.size(), 2u);
-  EXPECT_EQ(rects[0].rect, (Rect{103, 29, 137, 43}));  // 36 + 67.5, 16.29 + 13.5, ...
+  EXPECT_EQ(rects[0].rect, (Rect{103, 29, 137, 43}));    // 36 + 67.5, 16.29 + 13.5, ...
   EXPECT_EQ(rects[1].rect, (Rect{812, 151, 879, 252}));  // past the area, drawn as it is
   EXPECT_EQ(rects[0].pen.color, Black);
   EXPECT_EQ(rects[0].brush.color, White);

@@ -9,10 +9,10 @@
 namespace mur5 {
 
 struct MurField {
-  int line;                           // file line 6..18
+  int line;  // file line 6..18
   float ProjectState::*real = nullptr;
   int ProjectState::*integer = nullptr;
-  int decimals = 2;                   // floats: "%-1.2f" or "%-1.1f"
+  int decimals = 2;  // floats: "%-1.2f" or "%-1.1f"
   double afterNew = 0;
   bool keptByNew = false;
 };

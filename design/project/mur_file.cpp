@@ -19,33 +19,42 @@ constexpr int kTextLines = 5;
 
 std::string ProjectText(const ProjectState& s, int index) {
   switch (index) {
-    case 0: return s.Project_Name;
-    case 1: return s.Project_User;
-    case 2: return s.Project_Object;
-    case 3: return s.Project_Designer;
-    default: return s.Project_Info;
+    case 0:
+      return s.Project_Name;
+    case 1:
+      return s.Project_User;
+    case 2:
+      return s.Project_Object;
+    case 3:
+      return s.Project_Designer;
+    default:
+      return s.Project_Info;
   }
 }
 
 std::string& ProjectTextRef(ProjectState& s, int index) {
   switch (index) {
-    case 0: return s.Project_Name;
-    case 1: return s.Project_User;
-    case 2: return s.Project_Object;
-    case 3: return s.Project_Designer;
-    default: return s.Project_Info;
+    case 0:
+      return s.Project_Name;
+    case 1:
+      return s.Project_User;
+    case 2:
+      return s.Project_Object;
+    case 3:
+      return s.Project_Designer;
+    default:
+      return s.Project_Info;
   }
 }
 
-size_t Capacity(int index) {
-  return index == 4 ? kProjectInfoCapacity : kProjectTextCapacity;
-}
+size_t Capacity(int index) { return index == 4 ? kProjectInfoCapacity : kProjectTextCapacity; }
 
 std::string FormatNumber(const ProjectState& s, const MurField& field) {
   if (field.integer) return platform::Format("%d", s.*field.integer);
   double value = s.*field.real;
   if (!std::isfinite(value)) value = 0;
-  return field.decimals == 1 ? platform::Format("%-1.1f", value) : platform::Format("%-1.2f", value);
+  return field.decimals == 1 ? platform::Format("%-1.1f", value)
+                             : platform::Format("%-1.2f", value);
 }
 
 bool IsSpace(char c) {
@@ -149,9 +158,9 @@ platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::st
     bool ok = field.integer ? ScanInt(bytes, pos, next.*field.integer)
                             : ScanFloat(bytes, pos, next.*field.real);
     if (!ok) {
-      return platform::Fail(NotProjectFile(
-          fileName, platform::Format("строка %d: нет числа на месте %d", field.line,
-                                     static_cast<int>(k) + 1)));
+      return platform::Fail(
+          NotProjectFile(fileName, platform::Format("строка %d: нет числа на месте %d", field.line,
+                                                    static_cast<int>(k) + 1)));
     }
     bool lastOfLine = k + 1 == fields.size() || fields[k + 1].line != field.line;
     if (lastOfLine) SkipRestOfLine(bytes, pos);
@@ -166,8 +175,8 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
   }
   auto bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    return platform::Fail("Не удается прочитать файл \"" + path + "\": " +
-                          DescribeFileReason(bytes.error()) + ".");
+    return platform::Fail("Не удается прочитать файл \"" + path +
+                          "\": " + DescribeFileReason(bytes.error()) + ".");
   }
   // What a killed save of this project left beside it goes now, not only at the next save.
   platform::RemoveSaveTemporaries(path);
@@ -183,8 +192,8 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
 platform::Result<int> SaveProject(ProjectState& state, const std::string& path) {
   MurText text = FormatMurFile(state);
   if (auto written = platform::ReplaceFile(path, text.bytes); !written) {
-    return platform::Fail("Не удается записать файл \"" + path + "\": " +
-                          DescribeFileReason(written.error()) + ".");
+    return platform::Fail("Не удается записать файл \"" + path +
+                          "\": " + DescribeFileReason(written.error()) + ".");
   }
   state.Project_Modified = 0;
   return text.replacedChars;

@@ -11,8 +11,8 @@
 namespace mur5 {
 
 struct MurText {
-  std::string bytes;        // the whole file, CP1251
-  int replacedChars = 0;    // characters CP1251 cannot hold, written as '?'
+  std::string bytes;      // the whole file, CP1251
+  int replacedChars = 0;  // characters CP1251 cannot hold, written as '?'
 };
 
 // The file's bytes for `state`. Texts are cut to their capacity and line breaks (and NULs)
@@ -30,8 +30,9 @@ MurText FormatMurFile(const ProjectState& state);
 platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::string_view bytes,
                                             const std::string& fileName);
 
-// Open: reads the file (a regular file of at most platform::kLargestTextFile bytes); on success the record takes its values, and the fixed-angle and
-// washer flags and `Project_Modified` become 0. On failure the record is unchanged.
+// Open: reads the file (a regular file of at most platform::kLargestTextFile bytes); on success the
+// record takes its values, and the fixed-angle and washer flags and `Project_Modified` become 0. On
+// failure the record is unchanged.
 platform::Result<void> OpenProject(ProjectState& state, const std::string& path);
 
 // Save: writes a temporary file beside `path` and renames it over the target; on success

@@ -153,7 +153,8 @@ TEST_F(MurFileTest, MalformedFilesAreRefusedAndChangeNothing) {
       {__LINE__, "MZ\x90\0\x03\0\0\0"},
       {__LINE__, "a\r\nb\r\nc\r\nd\r\ne\r\nhello world\r\n"},
       {__LINE__, good.substr(0, good.find("0 0 1 35.00")) + "x 0 1 35.00\r\n"},
-      {__LINE__, [&] {
+      {__LINE__,
+       [&] {
          std::string g = good;
          g.replace(g.find("1 22.00"), 1, "1e99999");
          return g;
@@ -267,8 +268,7 @@ TEST_F(MurFileTest, OpenRefusesWhatIsNoRegularFileOrTooLarge) {
   };
   const Case cases[] = {
       {__LINE__, pipe, "Не удается прочитать файл \"" + pipe + "\": it is not a regular file."},
-      {__LINE__, "/dev/zero",
-       "Не удается прочитать файл \"/dev/zero\": it is not a regular file."},
+      {__LINE__, "/dev/zero", "Не удается прочитать файл \"/dev/zero\": it is not a regular file."},
       {__LINE__, huge, "Не удается прочитать файл \"" + huge + "\": File too large."},
   };
   for (const Case& c : cases) {

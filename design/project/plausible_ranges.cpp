@@ -59,8 +59,8 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
   }
   // In K as stored; 0 K is a supply not given.
   const float supply = s.Supply_TemperatureK;
-  if (!std::isfinite(supply) ||
-      (supply != 0 && !(AtLeast(supply, kColdestAir + 273) && AtMost(supply, kWarmestSupply + 273)))) {
+  if (!std::isfinite(supply) || (supply != 0 && !(AtLeast(supply, kColdestAir + 273) &&
+                                                  AtMost(supply, kWarmestSupply + 273)))) {
     return platform::InputCheckFailed(
         "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", "");
   }

@@ -32,9 +32,9 @@
 
 namespace mur5 {
 
-inline constexpr double kLongestRoom = 1000;        // m
-inline constexpr double kHighestRoom = 35;          // m
-inline constexpr double kLargestAirFlow = 1000000;  // l/s
+inline constexpr double kLongestRoom = 1000;             // m
+inline constexpr double kHighestRoom = 35;               // m
+inline constexpr double kLargestAirFlow = 1000000;       // l/s
 inline constexpr double kSlowestAllowedVelocity = 0.01;  // m/s
 inline constexpr double kFastestAllowedVelocity = 10;    // m/s
 inline constexpr double kLoudestAllowedLevel = 140;      // dB(A)
@@ -52,8 +52,8 @@ bool AtLeast(float value, double limit);
 
 // The room's length, width and height, its air flow, the criteria's sound increase, the room
 // and the supply temperatures, the occupied zone, the allowed sound level and the
-// reverberation time, in this order: the first outside its range, with no control to go back to (each is typed on another
-// tab or form than the one that checks). Nothing when all fit.
+// reverberation time, in this order: the first outside its range, with no control to go back to
+// (each is typed on another tab or form than the one that checks). Nothing when all fit.
 std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s);
 
 // The room tab's least sizes, "Минимальная длина помещения 2м !", "… ширина …", "… высота …",

@@ -91,10 +91,15 @@ TEST(PlausibleRanges, AllowedVelocityAndRows) {
     float size, extent;
     bool fits;
   } rows[] = {
-      {3, 2, 6, true},          {3, 2, 5.9f, false},  // three of 2 m in 6 m, not in 5.9 m
-      {10000, 0, 1000, true},   {10001, 0, 1000, false},  // at least 0.1 m each
-      {65536, 1e-6f, 1000, false}, {2147483647, 0.5f, 1000, false},
-      {-1, 1, 10, false},       {1, NAN, 10, false},  {0, 1, 0, true},
+      {3, 2, 6, true},
+      {3, 2, 5.9f, false},  // three of 2 m in 6 m, not in 5.9 m
+      {10000, 0, 1000, true},
+      {10001, 0, 1000, false},  // at least 0.1 m each
+      {65536, 1e-6f, 1000, false},
+      {2147483647, 0.5f, 1000, false},
+      {-1, 1, 10, false},
+      {1, NAN, 10, false},
+      {0, 1, 0, true},
   };
   for (const Case& c : rows) {
     SCOPED_TRACE(c.count);

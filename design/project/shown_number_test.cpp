@@ -11,9 +11,9 @@ namespace {
 TEST(ShownLine, ShowsWhatADesignGivesAndLeavesOutTheRest) {
   EXPECT_EQ(ShownLine("длина = %1.1fм", 3.25), "длина = 3.2м");
   EXPECT_EQ(ShownLine("Vol = %1.0fл/с", -999999999999.0), "Vol = -999999999999л/с");
-  for (double absurd : {1e12, -1e30, static_cast<double>(FLT_MAX), static_cast<double>(-FLT_MAX),
-                        static_cast<double>(INFINITY), static_cast<double>(-INFINITY),
-                        static_cast<double>(NAN)}) {
+  for (double absurd :
+       {1e12, -1e30, static_cast<double>(FLT_MAX), static_cast<double>(-FLT_MAX),
+        static_cast<double>(INFINITY), static_cast<double>(-INFINITY), static_cast<double>(NAN)}) {
     SCOPED_TRACE(absurd);
     EXPECT_EQ(ShownLine("длина = %1.1fм", absurd), "длина не вычисляется");
     EXPECT_EQ(ShownLine("Требуемый воздухообмен в помещении : %1.0fл/с", absurd),

@@ -59,8 +59,8 @@ std::string DescribeError(const platform::Error& e) {
     case ErrorCode::TableMissing:
       return "Таблица " + Quoted(e.table) + " не найдена в файле данных " + Quoted(e.file);
     case ErrorCode::TableUnreadable:
-      return "Не удается прочитать таблицу " + Quoted(e.table) + " файла данных " +
-             Quoted(e.file) + ": " + e.systemMessage;
+      return "Не удается прочитать таблицу " + Quoted(e.table) + " файла данных " + Quoted(e.file) +
+             ": " + e.systemMessage;
     case ErrorCode::CellNotNumber:
       return "В таблице " + Quoted(e.table) + " файла данных " + Quoted(e.file) +
              " ячейка (строка " + std::to_string(e.row) + ", поле " + std::to_string(e.field) +

@@ -139,8 +139,7 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
 ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
   return {
       Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])),
-      Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]),
-             D(lw[5])),
+      Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]), D(lw[5])),
       Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", D(lw[6]), D(lw[7]), D(lwa)),
   };
 }
@@ -150,10 +149,9 @@ ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues&
   return {
       Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
-      Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]),
-             D(lp[5])),
-      Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]),
-             D(lp[7]), D(lpa), nr),
+      Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]), D(lp[5])),
+      Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]), D(lp[7]),
+             D(lpa), nr),
   };
 }
 
@@ -354,8 +352,7 @@ PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
 
 PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
   PlanFrameStyle s = PrintedPlanStyle(
-      ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false}
-                    : ReportPlanNumbers{});
+      ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false} : ReportPlanNumbers{});
   s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
   s.gridPen = s.outlinePen;
   if (ceiling) {

@@ -51,8 +51,7 @@ struct ReportBlockPlace {
 
 // A block at (x, headingY) with its lines from firstLineY on the running position, its column
 // ending at `right` (fractions of W and H).
-ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY,
-                                    double right = 1);
+ReportBlockPlace ReportRunningPlace(double x, double headingY, double firstLineY, double right = 1);
 
 // One line of a block; `step` is its distance from the line before as a
 // fraction of H, 0 for the block's step (the first line stands at firstLineY

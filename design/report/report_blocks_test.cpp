@@ -258,9 +258,9 @@ TEST_F(ReportBlocksTest, PrintedSlotSectionStepsEachAxisByItsOwnExtent) {
       {__LINE__, 19.9f, 3, 1, 1, {}},
       {__LINE__, 20, 3, 2, 1, {}},
       {__LINE__, 39.9f, 3, 5, 1, {}},
-      {__LINE__, 45, 25, 5, 2, {"0", "0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20",
-                                "22", "24", "26", "28", "30", "32", "34", "36", "38", "40", "42",
-                                "44"}},
+      {__LINE__, 45, 25, 5, 2, {"0",  "0",  "2",  "4",  "6",  "8",  "10", "12",
+                                "14", "16", "18", "20", "22", "24", "26", "28",
+                                "30", "32", "34", "36", "38", "40", "42", "44"}},
       {__LINE__, 49.9f, 3, 5, 1, {}},
       {__LINE__, 60, 41, 5, 5, {"0", "0", "10", "20", "30", "40", "50", "60"}},
   };
@@ -281,7 +281,7 @@ TEST_F(ReportBlocksTest, PrintedSlotSectionStepsEachAxisByItsOwnExtent) {
   m_canvas.Clear();
   const section::SectionFrame f =
       PrintedSectionFrame(m_page, Room(8, 3), PrintedSlotSectionStyle(m_page)).value();
-  EXPECT_EQ(f.w, 3504.0f);  // 0.73 W
+  EXPECT_EQ(f.w, 3504.0f);     // 0.73 W
   EXPECT_FLOAT_EQ(f.h, 1314);  // 0.27375 W
   const std::vector<RecordedCall> texts = m_canvas.CallsOf(CallKind::Text);
   EXPECT_EQ(texts[0].points[0].y, static_cast<int>(f.Floor() - 0.01 * kW));

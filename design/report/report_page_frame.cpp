@@ -46,8 +46,7 @@ platform::Result<platform::Bitmap> LoadLogo() {
 
 // Stretches the logo across its band, keeping the bitmap's proportions.
 void DrawLogo(ReportPage& page, const ReportFrame& frame, const platform::Bitmap& logo) {
-  const double bottom =
-      kTop * page.Height() + kLogoWidth * page.Width() * logo.height / logo.width;
+  const double bottom = kTop * page.Height() + kLogoWidth * page.Width() * logo.height / logo.width;
   page.Canvas().StretchDraw(
       platform::Rect{page.OfWidth(frame.logoLeft), page.OfHeight(kTop),
                      page.OfWidth(frame.logoRight), platform::ToPixel(bottom).value_or(0)},

@@ -49,7 +49,8 @@ inline void ExpectTextsAt(const platform::RecordingCanvas& page,
 
 // The texts after the results heading (ReportResultsHeading, for cooling or heating), in the
 // order they were drawn: the lines of the results block.
-inline std::vector<platform::RecordedCall> ReportResultLines(const platform::RecordingCanvas& page) {
+inline std::vector<platform::RecordedCall> ReportResultLines(
+    const platform::RecordingCanvas& page) {
   std::vector<platform::RecordedCall> lines;
   bool in = false;
   for (const platform::RecordedCall& c : page.CallsOf(platform::CallKind::Text)) {
@@ -94,8 +95,7 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
       const bool apart =
           a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
       EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top
-                         << " overlaps \"" << texts[j]->text << "\" at " << b.left << ","
-                         << b.top;
+                         << " overlaps \"" << texts[j]->text << "\" at " << b.left << "," << b.top;
     }
   }
 }
@@ -137,8 +137,10 @@ inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platfo
       continue;
     }
     const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
   }
   return t0 < t1;
 }

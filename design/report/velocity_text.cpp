@@ -15,7 +15,8 @@ std::string VelocityText(std::string_view head, float v) {
   }
   // Compared quietly: a velocity that is not a number reads "< 0.10м/с" and raises nothing.
   text += std::isgreaterequal(static_cast<double>(v), 0.1)
-              ? platform::Format(" = %1.2fм/с", static_cast<double>(v)) : " < 0.10м/с";
+              ? platform::Format(" = %1.2fм/с", static_cast<double>(v))
+              : " < 0.10м/с";
   return text;
 }
 

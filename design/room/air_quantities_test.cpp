@@ -28,7 +28,12 @@ TEST(LinkedAir, EachQuantityDerivesTheOtherTwo) {
       {__LINE__, kRate, 5, 10, 6, 3, {5, 300, 6}},
       {__LINE__, kRate, 4, 10, 6, 3, {4, 240, static_cast<float>(240 * 3.6 / 180)}},
       {__LINE__, kFlow, 200, 10, 6, 3, {flow200Rate, 200, 4}},
-      {__LINE__, kChange, 4.8f, 10, 6, 3,
+      {__LINE__,
+       kChange,
+       4.8f,
+       10,
+       6,
+       3,
        {static_cast<float>(change48Flow / 60.0), change48Flow, 4.8f}},
       // The rate of 0.5 over 2.5 × 4 m: the flow of 5 l/s over 25 m³.
       {__LINE__, kRate, 0.5f, 2.5f, 4, 2.5f, {0.5f, 5, static_cast<float>(5 * 3.6 / 25)}},
@@ -42,9 +47,15 @@ TEST(LinkedAir, EachQuantityDerivesTheOtherTwo) {
     LinkedAir air{9, 9, 9};
     int status = -1;
     switch (c.from) {
-      case kRate: status = AirFromRate(c.given, c.l, c.w, c.h, air); break;
-      case kFlow: status = AirFromFlow(c.given, c.l, c.w, c.h, air); break;
-      case kChange: status = AirFromChangeRate(c.given, c.l, c.w, c.h, air); break;
+      case kRate:
+        status = AirFromRate(c.given, c.l, c.w, c.h, air);
+        break;
+      case kFlow:
+        status = AirFromFlow(c.given, c.l, c.w, c.h, air);
+        break;
+      case kChange:
+        status = AirFromChangeRate(c.given, c.l, c.w, c.h, air);
+        break;
     }
     EXPECT_EQ(status, kAirDerived);
     EXPECT_EQ(air.ratePerArea, c.expected.ratePerArea);
@@ -68,8 +79,8 @@ TEST(LinkedAir, NoRoomDerivesZeroNeverAQuotientByZero) {
     float l, w, h;
   };
   const Case rooms[] = {
-      {__LINE__, 0, 0, 0},     {__LINE__, 10, 6, 0},    {__LINE__, 10, 0, 3},
-      {__LINE__, 0, 6, 3},     {__LINE__, kInf, 0, 3},  {__LINE__, 10, -kInf, 3},
+      {__LINE__, 0, 0, 0},     {__LINE__, 10, 6, 0},   {__LINE__, 10, 0, 3},
+      {__LINE__, 0, 6, 3},     {__LINE__, kInf, 0, 3}, {__LINE__, 10, -kInf, 3},
       {__LINE__, 10, 6, kInf},
   };
   for (const Case& c : rooms) {
@@ -105,9 +116,14 @@ TEST(CriteriaAirRate, LargestOfTheThree) {
     std::optional<float> rate;
   };
   const Case cases[] = {
-      {__LINE__, 2.5f, 4, 3, 4},     {__LINE__, 2.5f, 0, 0, 2.5f}, {__LINE__, 0, 0, 3, 3},
-      {__LINE__, 5, 4, 3, 5},        {__LINE__, 3, 3, 3, 3},       {__LINE__, -1, 0, 0.5f, 0.5f},
-      {__LINE__, 0, 0, 0, std::nullopt}, {__LINE__, -2, -1, 0, std::nullopt},
+      {__LINE__, 2.5f, 4, 3, 4},
+      {__LINE__, 2.5f, 0, 0, 2.5f},
+      {__LINE__, 0, 0, 3, 3},
+      {__LINE__, 5, 4, 3, 5},
+      {__LINE__, 3, 3, 3, 3},
+      {__LINE__, -1, 0, 0.5f, 0.5f},
+      {__LINE__, 0, 0, 0, std::nullopt},
+      {__LINE__, -2, -1, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -23,6 +23,8 @@ float SupplyTemperatureKelvin(double celsius) {
   return platform::ToStoredFloat(celsius + kKelvinOffset);
 }
 
-double SupplyTemperatureCelsius(float kelvin) { return static_cast<double>(kelvin) - kKelvinOffset; }
+double SupplyTemperatureCelsius(float kelvin) {
+  return static_cast<double>(kelvin) - kKelvinOffset;
+}
 
 }  // namespace mur5

@@ -36,7 +36,8 @@ TEST(RoomAreaVolume, ProductsOfTheStoredFloats) {
   const RoomAreaVolume negative = ComputeRoomAreaVolume(-1e38f, 1e30f, 1e30f);
   EXPECT_EQ(negative.area, -inf);
   EXPECT_EQ(negative.volume, -inf);
-  EXPECT_EQ(ComputeRoomAreaVolume(1e20f, 1e18f, 10).area, static_cast<float>(double{1e20f} * 1e18f));
+  EXPECT_EQ(ComputeRoomAreaVolume(1e20f, 1e18f, 10).area,
+            static_cast<float>(double{1e20f} * 1e18f));
 }
 
 // m³/h to l/s: 3.6 m³/h make 1 l/s; the float nearest to 1000 / 3.6 is 277.77777.
@@ -47,12 +48,8 @@ TEST(AirFlowConversion, CubicMetresPerHourToLitresPerSecond) {
     float litres;
   };
   const Case cases[] = {
-      {__LINE__, 360, 100},
-      {__LINE__, 720, 200},
-      {__LINE__, 1000, 277.77777f},
-      {__LINE__, 3.6, 1},
-      {__LINE__, 0, 0},
-      {__LINE__, -36, -10},
+      {__LINE__, 360, 100}, {__LINE__, 720, 200}, {__LINE__, 1000, 277.77777f},
+      {__LINE__, 3.6, 1},   {__LINE__, 0, 0},     {__LINE__, -36, -10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -17,8 +17,8 @@ std::optional<std::string> DuctMountHeightMessage(float height);
 // room tab's 2 m (RoomSizeCheck), a placement distance, size or height beyond 1000 m
 // (PlacementRangeCheck), a duct below the smallest of every size (0.15 m, with the size's
 // DuctDiameterMessage), a flow per metre
-// beyond 2000 l/s·m either way, more ducts of their diameter along the room length or more diffusers of
-// their length along the width than fit (FitsInRow). Nothing when all fit.
+// beyond 2000 l/s·m either way, more ducts of their diameter along the room length or more
+// diffusers of their length along the width than fit (FitsInRow). Nothing when all fit.
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s);
 
 // The room and criteria ranges first (PlausibleRoomCheck), then the first check that fails:

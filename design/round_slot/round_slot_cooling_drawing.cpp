@@ -15,16 +15,16 @@
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kReached = 0.1;         // m/s: where a jet counts as arrived
-constexpr double kProfile = 0.5;         // the half-width's profile constant
-constexpr float kLayerSpread = 0.068f;   // thickness factor of a wall layer
-constexpr double kStep = 0.01;           // m along the wall and back along the axis
-constexpr double kUpperRule = 40;        // °: steeper arrivals have no upward layer
-constexpr double kLowerRule = 35;        // °: steeper arrivals fit the downward layer
-constexpr double kUpperNear = 1.2;       // m from the wall where the upper edge meets a layer
-constexpr double kLowerNear = 2.0;       // m, the same for the lower edge
-constexpr double kClosing = 1.5;         // a layer faster than 1.5 · vw closes on the edge
-constexpr double kProfilePeak = 0.16;    // η of the profile's first maximum
+constexpr double kReached = 0.1;        // m/s: where a jet counts as arrived
+constexpr double kProfile = 0.5;        // the half-width's profile constant
+constexpr float kLayerSpread = 0.068f;  // thickness factor of a wall layer
+constexpr double kStep = 0.01;          // m along the wall and back along the axis
+constexpr double kUpperRule = 40;       // °: steeper arrivals have no upward layer
+constexpr double kLowerRule = 35;       // °: steeper arrivals fit the downward layer
+constexpr double kUpperNear = 1.2;      // m from the wall where the upper edge meets a layer
+constexpr double kLowerNear = 2.0;      // m, the same for the lower edge
+constexpr double kClosing = 1.5;        // a layer faster than 1.5 · vw closes on the edge
+constexpr double kProfilePeak = 0.16;   // η of the profile's first maximum
 
 // Where the jet is drawn: room positions of a point at p from the axis towards the boundary.
 struct Pen {
@@ -48,8 +48,7 @@ struct Edge {
 bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, Edge& e) {
   double r = 0;
   if (!section::PlaneJetHalfWidth(o.c, q.s, kProfile, q.v, vt, r)) return false;
-  const double theta =
-      std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
+  const double theta = std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
   const double side = upper ? 1 : -1;
   e.x = static_cast<float>(q.x - side * r * std::sin(theta));
   e.y = static_cast<float>(q.y + side * r * std::cos(theta));
@@ -192,16 +191,20 @@ class WallCase {
     float last = 0, u = 0;
     bool drew = false;
     const double ceiling = m_jet.roomHeight - m_at.z;
-    WalkWall(start, kStep, [&](float d) { return d <= ceiling; }, [&](float d) {
-      if (!m_up.Fast(d, u)) return;
-      m_pen.Line(m_pen.Layer(m_up.Outer(d)), m_at.z + d);
-      last = d;
-      drew = true;
-    });
+    WalkWall(
+        start, kStep, [&](float d) { return d <= ceiling; },
+        [&](float d) {
+          if (!m_up.Fast(d, u)) return;
+          m_pen.Line(m_pen.Layer(m_up.Outer(d)), m_at.z + d);
+          last = d;
+          drew = true;
+        });
     if (!drew) return;
-    WalkWall(last, -kStep, [&](float d) { return d > start; }, [&](float d) {
-      if (m_up.Fast(d, u)) m_pen.Line(m_pen.Layer(m_up.Inner(d, u)), m_at.z + d);
-    });
+    WalkWall(
+        last, -kStep, [&](float d) { return d > start; },
+        [&](float d) {
+          if (m_up.Fast(d, u)) m_pen.Line(m_pen.Layer(m_up.Inner(d, u)), m_at.z + d);
+        });
     m_pen.Line(m_pen.Boundary(), m_at.z);
   }
 
@@ -282,21 +285,24 @@ class WallCase {
     const bool inclusive = m_jet.floorReachInclusive;
     float last = 0, u = 0;
     bool drew = false;
-    WalkWall(start, kStep, [&](float d) { return inclusive ? d <= bound : d < bound; },
-             [&](float d) {
-               if (!layer.Fast(d, u)) return;
-               m_pen.Line(m_pen.Layer(layer.Outer(d)), top - d);
-               last = d;
-               drew = true;
-             });
+    WalkWall(
+        start, kStep, [&](float d) { return inclusive ? d <= bound : d < bound; },
+        [&](float d) {
+          if (!layer.Fast(d, u)) return;
+          m_pen.Line(m_pen.Layer(layer.Outer(d)), top - d);
+          last = d;
+          drew = true;
+        });
     if (!drew) return;
     if (m_jet.meetingPlane) {
       m_pen.Line(m_pen.Boundary(), top - last);
       return;
     }
-    WalkWall(last, -kStep, [&](float d) { return d > 0; }, [&](float d) {
-      if (layer.Fast(d, u)) m_pen.Line(m_pen.Layer(layer.Inner(d, u)), top - d);
-    });
+    WalkWall(
+        last, -kStep, [&](float d) { return d > 0; },
+        [&](float d) {
+          if (layer.Fast(d, u)) m_pen.Line(m_pen.Layer(layer.Inner(d, u)), top - d);
+        });
   }
 
   Pen& m_pen;
@@ -463,8 +469,7 @@ std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target, 
   if (s.DuctDiffuser_nl != 1 || DuctOutletOf(s, RoundSlotDischarge::OneSide, o) != kDuctFound)
     return std::nullopt;
   const double x1 = s.DuctDiffuser_X1;
-  DuctCoolingJet jet = WallJetOf(s, o, x1, direction,
-                                 direction < 0 ? x1 : s.Room_Length - x1);
+  DuctCoolingJet jet = WallJetOf(s, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
   jet.floorReachInclusive = direction > 0;
   DrawJet(canvas, f, jet);
   return std::nullopt;
@@ -477,9 +482,8 @@ struct PairRules {
                   // both inner jets stop only beyond the plane
 };
 
-std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target,
-                                                  ProjectState& s, DuctDrawing drawing,
-                                                  const PairRules& rules) {
+std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target, ProjectState& s,
+                                                  DuctDrawing drawing, const PairRules& rules) {
   const auto drawn = DuctSectionFrame(target, s, drawing);
   if (!drawn) return drawn.error();
   platform::Canvas& canvas = target.canvas;
@@ -536,7 +540,8 @@ std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget
 
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
                                                                 ProjectState& s) {
-  return CoolingPairs(target, s, DuctDrawing::CoolingAlternate, {RoundSlotDischarge::Opposite, true});
+  return CoolingPairs(target, s, DuctDrawing::CoolingAlternate,
+                      {RoundSlotDischarge::Opposite, true});
 }
 
 }  // namespace mur5::round_slot

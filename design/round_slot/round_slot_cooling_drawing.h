@@ -16,20 +16,20 @@ namespace mur5::round_slot {
 
 // One cold jet of a duct, m from the left wall and above the floor.
 struct DuctCoolingJet {
-  DuctOutlet outlet;         // slot width, v0, spread c and Ar
-  double axis = 0;           // the duct axis
-  double outletHeight = 0;   // the duct's underside, where the jet starts
-  int direction = -1;        // −1 to the left, +1 to the right
-  double reach = 0;          // from the duct axis to the wall or the meeting plane
-  bool meetingPlane = false; // blows against its neighbour's jet, not a wall
-  double widthFactor = 0.7;  // of the arrival half-width: 0.7 at a wall, 0.5 at the plane
-  double addend = 0.14;      // of the layer thickness: 0.14 at a wall, 0.1 at the plane
-  bool stopsOnPlane = false; // the upper edge stops already on the plane (not only beyond)
+  DuctOutlet outlet;                 // slot width, v0, spread c and Ar
+  double axis = 0;                   // the duct axis
+  double outletHeight = 0;           // the duct's underside, where the jet starts
+  int direction = -1;                // −1 to the left, +1 to the right
+  double reach = 0;                  // from the duct axis to the wall or the meeting plane
+  bool meetingPlane = false;         // blows against its neighbour's jet, not a wall
+  double widthFactor = 0.7;          // of the arrival half-width: 0.7 at a wall, 0.5 at the plane
+  double addend = 0.14;              // of the layer thickness: 0.14 at a wall, 0.1 at the plane
+  bool stopsOnPlane = false;         // the upper edge stops already on the plane (not only beyond)
   bool floorReachInclusive = false;  // the downward layer runs to its floor bound inclusive
   bool floorNeedsLowerInRoom = false;  // the floor case closes only when the lower edge stayed
                                        // short of the boundary
-  double allowed = 0;        // the isovel's velocity, m/s
-  double roomHeight = 0;     // the upward layer ends at the ceiling
+  double allowed = 0;                  // the isovel's velocity, m/s
+  double roomHeight = 0;               // the upward layer ends at the ceiling
 };
 
 // Which pictures the jet takes: the wall case when it reaches the boundary above the floor

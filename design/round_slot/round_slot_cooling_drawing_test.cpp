@@ -102,9 +102,9 @@ TEST(DuctCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
     float x1, q, colder, mount, length;
     Shape shape;
   } cases[] = {
-      {__LINE__, 1.0f, 50, 4, 3.2f, 6, Shape::Wall},   // a shallow arrival with both layers
-      {__LINE__, 0.5f, 200, 10, 3.2f, 6, Shape::Wall}, // a strong jet right at the wall
-      {__LINE__, 0.5f, 20, 10, 3.2f, 6, Shape::Wall},  // a weak one falling steeply
+      {__LINE__, 1.0f, 50, 4, 3.2f, 6, Shape::Wall},    // a shallow arrival with both layers
+      {__LINE__, 0.5f, 200, 10, 3.2f, 6, Shape::Wall},  // a strong jet right at the wall
+      {__LINE__, 0.5f, 20, 10, 3.2f, 6, Shape::Wall},   // a weak one falling steeply
       {__LINE__, 4.0f, 60, 10, 2.2f, 10, Shape::Floor},
       {__LINE__, 3.0f, 20, 4, 3.2f, 6, Shape::Free},
   };
@@ -166,8 +166,8 @@ TEST(DuctCoolingOneSide, JetOnlyForASingleDuctWithAir) {
       {__LINE__, 1, 50, true},
       {__LINE__, 2, 50, false},  // several ducts: the frame and the ducts alone
       {__LINE__, 0, 50, false},
-      {__LINE__, 1, 1, false},   // an outlet slower than the allowed velocity
-      {__LINE__, 1, 0, false},   // no flow
+      {__LINE__, 1, 1, false},  // an outlet slower than the allowed velocity
+      {__LINE__, 1, 0, false},  // no flow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -10,7 +10,7 @@
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kStation = 0.025;                 // m between the stations of a contour
+constexpr double kStation = 0.025;  // m between the stations of a contour
 constexpr double kStationsPerMetre = 40;
 constexpr double kInverse0937 = 1.0672358591248665;
 

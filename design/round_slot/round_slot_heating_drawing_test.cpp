@@ -82,8 +82,8 @@ TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   EXPECT_GT(d.warmLines.front().points[1].x, axis);
   EXPECT_LT(d.warmLines.back().points[1].x, axis);
   EXPECT_NE(s.DuctDiffuser_JetX, 0);
-  EXPECT_TRUE(air_testing::MatchesReference(d.canvas.Dump(),
-                                            "design/round_slot/testdata/round_slot_heating_cap.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      d.canvas.Dump(), "design/round_slot/testdata/round_slot_heating_cap.ref"));
 }
 
 TEST(DuctHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {

@@ -20,9 +20,12 @@ constexpr double kFreeArea = 0.0092;  // m² per metre and slot row
 
 double SpreadOf(RoundSlotDischarge jet) {
   switch (jet) {
-    case RoundSlotDischarge::Opposite: return 0.25;
-    case RoundSlotDischarge::Heating: return 0.15;
-    default: return 0.2;
+    case RoundSlotDischarge::Opposite:
+      return 0.25;
+    case RoundSlotDischarge::Heating:
+      return 0.15;
+    default:
+      return 0.2;
   }
 }
 
@@ -32,13 +35,16 @@ std::optional<float> DuctJetWidth(RoundSlotDischarge jet, int i) {
   if (!IsDuctSize(i)) return std::nullopt;
   const double rows = std::log10(i + 2.0);
   switch (jet) {
-    case RoundSlotDischarge::OneSide: return static_cast<float>(rows * (0.03 + 0.0075 * i));
+    case RoundSlotDischarge::OneSide:
+      return static_cast<float>(rows * (0.03 + 0.0075 * i));
     case RoundSlotDischarge::TwoSides:
       if (i % 2 == 0) return std::nullopt;
       return static_cast<float>(rows * kTwoSided[static_cast<size_t>(i / 2)]);
-    case RoundSlotDischarge::Opposite: return static_cast<float>(rows * (0.01725 + 0.003 * i));
+    case RoundSlotDischarge::Opposite:
+      return static_cast<float>(rows * (0.01725 + 0.003 * i));
     case RoundSlotDischarge::Heating:
-      return static_cast<float>(0.015 * std::pow(i + 1.0, kHeatingExponent[static_cast<size_t>(i)]));
+      return static_cast<float>(0.015 *
+                                std::pow(i + 1.0, kHeatingExponent[static_cast<size_t>(i)]));
   }
   return std::nullopt;
 }
@@ -52,9 +58,8 @@ int DuctOutletOf(const ProjectState& s, RoundSlotDischarge jet, DuctOutlet& outl
   const int i = s.DuctDiffuser_SizeIndex;
   const std::optional<float> b = DuctJetWidth(jet, i);
   if (!b) return kDuctNoData;
-  const auto v0 =
-      static_cast<float>(static_cast<double>(s.DuctDiffuser_FlowPerMetre) / (i + 1) * 0.001 /
-                         kFreeArea);
+  const auto v0 = static_cast<float>(static_cast<double>(s.DuctDiffuser_FlowPerMetre) / (i + 1) *
+                                     0.001 / kFreeArea);
   const auto Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
   if (!(v0 > 0) || !std::isfinite(v0) || !(Tr > 0)) return kDuctNoJet;
   outlet.b = *b;

@@ -22,10 +22,10 @@ void DrawSlotRows(platform::Canvas& canvas, const PlanFrame& f, ProjectState& s,
   const double top = f.YDown(ci - half + kSlotEndGap);
   const double bottom = f.YDown(ci + half - kSlotEndGap);
   for (int j = 0; j <= s.DuctDiffuser_SizeIndex; ++j) {
-    s.DuctDiffuser_JetX = static_cast<float>(
-        static_cast<double>(s.DuctDiffuser_Radius) *
-        std::sin(static_cast<double>(s.DuctDiffuser_SpreadAngle) -
-                 j * static_cast<double>(s.DuctDiffuser_SlotAngle)));
+    s.DuctDiffuser_JetX =
+        static_cast<float>(static_cast<double>(s.DuctDiffuser_Radius) *
+                           std::sin(static_cast<double>(s.DuctDiffuser_SpreadAngle) -
+                                    j * static_cast<double>(s.DuctDiffuser_SlotAngle)));
     const double x = f.X(ca + s.DuctDiffuser_JetX);
     canvas.MoveTo(x, top);
     canvas.LineTo(x, bottom);

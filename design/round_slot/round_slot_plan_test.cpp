@@ -62,7 +62,8 @@ TEST(DuctPlan, WholePlanOfTwoDucts) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   DrawDuctPlan(canvas, s);
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), "design/round_slot/testdata/round_slot_plan.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
+                                            "design/round_slot/testdata/round_slot_plan.ref"));
 }
 
 // The plan is 0.9 of the width across unless that makes it taller than 0.54 of the width.

@@ -11,9 +11,9 @@
 namespace mur5::round_slot {
 
 // The diameters of the table's rows, m.
-inline constexpr double kDuctDiameters[] = {0.15, 0.16, 0.18, 0.2,  0.224, 0.25, 0.28,
-                                            0.3,  0.315, 0.355, 0.4, 0.45, 0.5,  0.56,
-                                            0.6,  0.63, 0.71, 0.8,  0.9};
+inline constexpr double kDuctDiameters[] = {0.15, 0.16,  0.18,  0.2, 0.224, 0.25, 0.28,
+                                            0.3,  0.315, 0.355, 0.4, 0.45,  0.5,  0.56,
+                                            0.6,  0.63,  0.71,  0.8, 0.9};
 
 // dpt, Pa: ζ of the diameter D (between the rows of its class, gk ≤ D < gk+1, the last class
 // closed at 0.9 m) times the dynamic pressure of the mean duct velocity vd = Air_Flow / nl ·

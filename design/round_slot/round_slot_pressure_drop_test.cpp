@@ -47,12 +47,12 @@ TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
     int status;
     double zeta;  // from the ramp
   } cases[] = {
-      {__LINE__, 0.15f, 0, kDuctFound, 1.0},               // row 0
-      {__LINE__, 0.15f, 13, kDuctFound, 1.13},             // its last field
-      {__LINE__, 0.2f, 5, kDuctFound, 1.35},               // row 3
-      {__LINE__, 0.21f, 0, kDuctFound, 1.3 + 0.1 / 2.4},   // 0.01 m into the 0.024 m class
-      {__LINE__, 0.315f, 0, kDuctFound, 1.8},              // on a class boundary: row 8
-      {__LINE__, 0.9f, 0, kDuctFound, 2.8},                // the last class closed: row 18
+      {__LINE__, 0.15f, 0, kDuctFound, 1.0},              // row 0
+      {__LINE__, 0.15f, 13, kDuctFound, 1.13},            // its last field
+      {__LINE__, 0.2f, 5, kDuctFound, 1.35},              // row 3
+      {__LINE__, 0.21f, 0, kDuctFound, 1.3 + 0.1 / 2.4},  // 0.01 m into the 0.024 m class
+      {__LINE__, 0.315f, 0, kDuctFound, 1.8},             // on a class boundary: row 8
+      {__LINE__, 0.9f, 0, kDuctFound, 2.8},               // the last class closed: row 18
       {__LINE__, 0.9001f, 0, kDuctOutside, 0},
       {__LINE__, 0.1499f, 0, kDuctOutside, 0},
       {__LINE__, 0.3f, 14, kDuctNoData, 0},

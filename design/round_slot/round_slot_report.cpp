@@ -70,10 +70,14 @@ ReportBlockPlace Place(double x, double headingY, double firstLineY, ReportLineS
 ReportLines PlacementLines(const ProjectState& s) {
   if (!IsDuctMode(s.DuctDiffuser_Mode)) return {};
   return {
-      Format("X1 = %1.2fм", D(s.DuctDiffuser_X1)), Format("X2 = %1.2fм", D(s.DuctDiffuser_X2)),
-      Format("X3 = %1.2fм", D(s.DuctDiffuser_X3)), Format("X4 = %1.2fм", D(s.DuctDiffuser_X4)),
-      Format("nl = %d", s.DuctDiffuser_nl),         Format("nb = %d", s.DuctDiffuser_nb),
-      Format("dl = %1.2fм", D(s.DuctDiffuser_dl)), Format("db = %1.2fм", D(s.DuctDiffuser_db)),
+      Format("X1 = %1.2fм", D(s.DuctDiffuser_X1)),
+      Format("X2 = %1.2fм", D(s.DuctDiffuser_X2)),
+      Format("X3 = %1.2fм", D(s.DuctDiffuser_X3)),
+      Format("X4 = %1.2fм", D(s.DuctDiffuser_X4)),
+      Format("nl = %d", s.DuctDiffuser_nl),
+      Format("nb = %d", s.DuctDiffuser_nb),
+      Format("dl = %1.2fм", D(s.DuctDiffuser_dl)),
+      Format("db = %1.2fм", D(s.DuctDiffuser_db)),
       Format("H = %1.1fм", D(s.DuctDiffuser_MountHeight)),
   };
 }
@@ -133,8 +137,8 @@ ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heatin
   };
   AddJetLines(lines, r, heating);
   if (r.dpt) {
-    lines.emplace_back(Format("Скорость воздуха в воздуховоде : vd = %1.1fм/с",
-                              D(DuctMeanVelocity(s, kPagePi))));
+    lines.emplace_back(
+        Format("Скорость воздуха в воздуховоде : vd = %1.1fм/с", D(DuctMeanVelocity(s, kPagePi))));
     lines.emplace_back(
         Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
@@ -169,8 +173,7 @@ platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
   DrawPrintedDuctPlan(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
-  ReportRoomBlock(page, Place(0.09, 0.73, 0.751, ReportLineSpacing::Fixed, 0.24),
-                  ReportRoomOf(s));
+  ReportRoomBlock(page, Place(0.09, 0.73, 0.751, ReportLineSpacing::Fixed, 0.24), ReportRoomOf(s));
   ReportPlacementBlock(page, Place(0.09, 0.84, 0.86, ReportLineSpacing::Fixed, 0.24),
                        PlacementLines(s));
   ReportCriteriaBlock(page, Place(0.24, 0.73, 0.751, ReportLineSpacing::Running, 0.56),
@@ -182,11 +185,11 @@ platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
 }
 
 bool PrintDuctReport(ProjectState& s) {
-  return PrintReport(s,
-                     ReportFrame{.title = kResultReportTitle,
-                                 .layout = ReportLayout::Result,
-                                 .logoRequired = true},
-                     [&s](ReportPage& page) { return DrawDuctReport(page, s); });
+  return PrintReport(
+      s,
+      ReportFrame{
+          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
+      [&s](ReportPage& page) { return DrawDuctReport(page, s); });
 }
 
 }  // namespace mur5::round_slot

@@ -41,8 +41,7 @@ void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
   }
   const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                                               PrintedSlotPlanStyle(true));
-  DrawDuctPlanDucts(page.Canvas(), frame, s,
-                    {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
+  DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }
 
 }  // namespace mur5::round_slot

@@ -89,8 +89,8 @@ class DuctReportTest : public ReportTest {
   }
 
   void WriteLossTable(int rows) {
-    air_testing::WriteProductDatabase(m_folder.Path(), "RTB13dpt",
-                                      {air_testing::RampTable("RTB13_dpt", rows, 14, 1, 0.1, 0.01)});
+    air_testing::WriteProductDatabase(
+        m_folder.Path(), "RTB13dpt", {air_testing::RampTable("RTB13_dpt", rows, 14, 1, 0.1, 0.01)});
   }
 
   RecordingPrintJob& Print(int width = kW, int height = kH) {
@@ -107,40 +107,39 @@ TEST_F(DuctReportTest, EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print();
   EXPECT_EQ(job.Title(), kResultReportTitle);
   EXPECT_NE(job.Page().FindText("Информация : " + m_state.Project_Info), nullptr);
-  ExpectTextsAt(job.Page(),
-                {
-                    {"Проект : Цех", 432, 612, 72},
-                    {"Воздухораспределение :", 432, 1088, 96},
-                    {"Размещение диффузоров :", 432, 3196, 96},
-                    {"Обозначения :", 2928, 3196, 96},
-                    {"vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны", 2928,
-                     3740, 57},
-                    // 0.02 H below the last symbol, the placement symbols 0.01 H apart.
-                    {"Размещение :", 2928, 4148, 57},
-                    {"X1   [ м ] :   Расстояние от левой стены", 2928, 4216, 57},
-                    {"Помещение :", 432, 4964, 96},
-                    {"длина = 10.0м", 432, 5106, 67},
-                    {"площадь пола = 60.0м2", 432, 5331, 67},
-                    {"объем = 210.0м3", 432, 5406, 67},
-                    {"Размещение :", 432, 5712, 96},
-                    {"X1 = 5.00м", 432, 5848, 67},
-                    {"X4 = 2.00м", 432, 6072, 67},
-                    {"nl = 1", 432, 6147, 67},
-                    {"H = 3.0м", 432, 6446, 67},
-                    {"Критерии для расчета :", 1152, 4964, 96},
-                    {"Оптимальная температура помещения : 22.0°C", 1152, 5106, 67},
-                    {"Рабочая разность температур : -6.0°C", 1152, 5256, 67},
-                    {"Высота обслуживаемой зоны : 1.8м", 1152, 5929, 67},
-                    {"Диффузор :", 1152, 6120, 96},
-                    {"Приток : Охлаждение - с одной стороны влево", 1152, 6262, 67},
-                    {"диаметр = 0.4м", 1152, 6412, 67},
-                    {"угол поворота = 0°", 1152, 6487, 67},
-                    {"Результаты расчета для охлаждения :", 2688, 4964, 96},
-                    {"Тип воздухораспределителя : RTB-13/5", 2688, 5106, 67},
-                    // Set smaller to end at the page's edge.
-                    {"Расход воздуха через диффузор : Vol = 100.0л/с м   ( 360.0м3/час м )", 2688,
-                     5181, 62},
-                });
+  ExpectTextsAt(
+      job.Page(),
+      {
+          {"Проект : Цех", 432, 612, 72},
+          {"Воздухораспределение :", 432, 1088, 96},
+          {"Размещение диффузоров :", 432, 3196, 96},
+          {"Обозначения :", 2928, 3196, 96},
+          {"vH1   [ м/с ] :   Скорость воздуха на границе обслуживаемой зоны", 2928, 3740, 57},
+          // 0.02 H below the last symbol, the placement symbols 0.01 H apart.
+          {"Размещение :", 2928, 4148, 57},
+          {"X1   [ м ] :   Расстояние от левой стены", 2928, 4216, 57},
+          {"Помещение :", 432, 4964, 96},
+          {"длина = 10.0м", 432, 5106, 67},
+          {"площадь пола = 60.0м2", 432, 5331, 67},
+          {"объем = 210.0м3", 432, 5406, 67},
+          {"Размещение :", 432, 5712, 96},
+          {"X1 = 5.00м", 432, 5848, 67},
+          {"X4 = 2.00м", 432, 6072, 67},
+          {"nl = 1", 432, 6147, 67},
+          {"H = 3.0м", 432, 6446, 67},
+          {"Критерии для расчета :", 1152, 4964, 96},
+          {"Оптимальная температура помещения : 22.0°C", 1152, 5106, 67},
+          {"Рабочая разность температур : -6.0°C", 1152, 5256, 67},
+          {"Высота обслуживаемой зоны : 1.8м", 1152, 5929, 67},
+          {"Диффузор :", 1152, 6120, 96},
+          {"Приток : Охлаждение - с одной стороны влево", 1152, 6262, 67},
+          {"диаметр = 0.4м", 1152, 6412, 67},
+          {"угол поворота = 0°", 1152, 6487, 67},
+          {"Результаты расчета для охлаждения :", 2688, 4964, 96},
+          {"Тип воздухораспределителя : RTB-13/5", 2688, 5106, 67},
+          // Set smaller to end at the page's edge.
+          {"Расход воздуха через диффузор : Vol = 100.0л/с м   ( 360.0м3/час м )", 2688, 5181, 62},
+      });
   // The legend: eleven symbols and eight placement symbols in every mode, the last at 0.69 H.
   const RecordedCall* last =
       job.Page().FindText("db   [ м ] :   Расстояние между решетками по ширине помещения");
@@ -153,14 +152,8 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
   // Each line up to its value ("=" or "<"); the heading decides heating by the temperatures.
   auto label = [](const std::string& t) { return t.substr(0, t.find_first_of("=<")); };
   const std::vector<std::string> sound = {
-      "Уровень звуковой мощности, создаваемый диффузором :",
-      "LW63 ",
-      "LW500 ",
-      "LW4000 ",
-      "Уровень звукового давления в помещении на расстоянии 1.8м :",
-      "Lp63 ",
-      "Lp500 ",
-      "Lp4000 "};
+      "Уровень звуковой мощности, создаваемый диффузором :",         "LW63 ", "LW500 ", "LW4000 ",
+      "Уровень звукового давления в помещении на расстоянии 1.8м :", "Lp63 ", "Lp500 ", "Lp4000 "};
   const std::vector<std::string> plain = {
       "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 ",
       "Скорость воздуха в струе на уровне пола : vH2 "};
@@ -255,8 +248,8 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 1; }, 19, cooling,
        join({head, plain, sound})},
       // A table short of its last row has no data for the last class.
-      {__LINE__,
-       [](ProjectState& s) { s.DuctDiffuser_Diameter = 0.85f; }, 18, cooling, join({head, plain, sound})},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 0.85f; }, 18, cooling,
+       join({head, plain, sound})},
       // 60 l/s per m and slot row is beyond the sound data: the block ends with dpt.
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 300; }, 19, cooling,
        join({head, plain, drop})},
@@ -373,13 +366,13 @@ TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
 }
 
 TEST_F(DuctReportTest, WholePagesOfBothFrameVariants) {
-  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
-                                            "design/round_slot/testdata/round_slot_report_mode1.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      Print().Page().Dump(), "design/round_slot/testdata/round_slot_report_mode1.ref"));
   m_state.DuctDiffuser_Mode = 2;
   m_state.DuctDiffuser_SizeIndex = 5;
   UseThreeDucts(m_state);
-  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
-                                            "design/round_slot/testdata/round_slot_report_mode2.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      Print().Page().Dump(), "design/round_slot/testdata/round_slot_report_mode2.ref"));
 }
 
 TEST_F(DuctReportTest, PlanPlacesTheDiffusersFromTheUpperEdge) {

@@ -33,8 +33,7 @@ std::string CoolingLines(const DuctCoolingJets& jets) {
   constexpr const char* kIndent = "     ";
   const bool between = jets.secondAgainst == DuctSecondJet::ServedSpace;
   return "\nЛевая стена :" + JetLines(kIndent, jets.first, false) +
-         (between ? "\nПространство, обслуживаемое воздухораспределителем :"
-                  : "\nПравая стена :") +
+         (between ? "\nПространство, обслуживаемое воздухораспределителем :" : "\nПравая стена :") +
          JetLines(kIndent, *jets.second, between);
 }
 
@@ -55,14 +54,19 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
 std::string DuctJetMissingText(int status, bool betweenDucts) {
   const char* why = "нет данных изделия";
   switch (status) {
-    case kDuctNoJet: why = "струя не образуется"; break;
-    case kDuctNoCase: why = "струя не достигает стены и пола и не затухает"; break;
+    case kDuctNoJet:
+      why = "струя не образуется";
+      break;
+    case kDuctNoCase:
+      why = "струя не достигает стены и пола и не затухает";
+      break;
     // The wall, or the middle to the next duct, lies before the first point of the march.
     case kDuctNoWallPoint:
       why = betweenDucts ? "воздуховоды стоят слишком близко друг к другу"
                          : "воздуховод стоит слишком близко к стене";
       break;
-    default: break;
+    default:
+      break;
   }
   return std::string("vH1, vH2 не вычисляются : ") + why;
 }
@@ -74,7 +78,9 @@ std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetV
     return {std::string(indent) + DuctJetMissingText(v.status, betweenDucts)};
   }
   return {
-      VelocityText(std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1", v.vH1),
+      VelocityText(
+          std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1",
+          v.vH1),
       VelocityText(std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
 }
 
@@ -100,10 +106,10 @@ std::string DuctResultText(const ProjectState& s, const DuctResults& r) {
                  D(s.DuctDiffuser_FlowPerMetre));
   if (r.cooling) text += CoolingLines(*r.cooling);
   if (r.heating) {
-    text += Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
-                   D(r.heating->h1));
-    text += Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм",
-                   D(r.heating->h1max));
+    text +=
+        Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1));
+    text +=
+        Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max));
   }
   if (r.dpt && r.vd) {
     text += Format("\nСредняя скорость воздуха в воздуховоде : vd = %1.1fм/с", D(*r.vd));

@@ -54,8 +54,8 @@ ProjectState Design() {
 // Values chosen to show each format: two decimals, one, none, and the rounding of each.
 DuctResults Values() {
   DuctResults r;
-  r.cooling = DuctCoolingJets{{0.456f, 0.1f}, DuctJetVelocities{0.099f, 0.25f},
-                              DuctSecondJet::RightWall};
+  r.cooling =
+      DuctCoolingJets{{0.456f, 0.1f}, DuctJetVelocities{0.099f, 0.25f}, DuctSecondJet::RightWall};
   r.vd = 3.18f;
   r.dpt = 12.34f;
   DuctSoundLevels level;
@@ -156,9 +156,7 @@ TEST(DuctResultText, LinesFollowTheValuesThere) {
                           "\nСкорость воздуха в струе на уровне пола : vH2 < 0.10м/с");
        }},
       {__LINE__,
-       [](ProjectState&, DuctResults& r) {
-         r.cooling->secondAgainst = DuctSecondJet::ServedSpace;
-       },
+       [](ProjectState&, DuctResults& r) { r.cooling->secondAgainst = DuctSecondJet::ServedSpace; },
        [](std::string t) {
          return t.replace(t.find("\nПравая стена :"), std::string("\nПравая стена :").size(),
                           "\nПространство, обслуживаемое воздухораспределителем :");
@@ -349,15 +347,17 @@ TEST_F(DuctResultsTest, AMissingLossTableIsTheError) {
 TEST(DuctLegendText, TwentyTwoLinesWithTheirSpelling) {
   const std::string legend = DuctLegendText();
   EXPECT_EQ(std::count(legend.begin(), legend.end(), '\n'), 21);
-  EXPECT_TRUE(legend.starts_with("dtz   [ K ] :   Рабочая разность температур\nVol   [ л/с м ] :   "
-                                 "Расход воздуха на 1 м длины воздухораспределителя\n"));
+  EXPECT_TRUE(
+      legend.starts_with("dtz   [ K ] :   Рабочая разность температур\nVol   [ л/с м ] :   "
+                         "Расход воздуха на 1 м длины воздухораспределителя\n"));
   EXPECT_NE(legend.find("в помещении\ndpt   [ Пa ] :   Потери давления в диффузоре\n\nРазмещение "
                         ":\nX1   [ м ] :"),
             std::string::npos);
-  EXPECT_TRUE(legend.ends_with("\nnl   [  ] :   Количество воздуховодов по длине помещения"
-                               "\nnb   [  ] :   Количество диффузоров по ширине помещения"
-                               "\ndl   [ м ] :   Расстояние между воздуховодами"
-                               "\ndb   [ м ] :   Расстояние между диффузорами"));
+  EXPECT_TRUE(
+      legend.ends_with("\nnl   [  ] :   Количество воздуховодов по длине помещения"
+                       "\nnb   [  ] :   Количество диффузоров по ширине помещения"
+                       "\ndl   [ м ] :   Расстояние между воздуховодами"
+                       "\ndb   [ м ] :   Расстояние между диффузорами"));
 }
 
 // The message gives the rest depth of the results' h1max; supply air at room temperature has

@@ -21,8 +21,8 @@ std::optional<DuctCoolingJets> TwoJets(const ProjectState& s, bool opposite) {
   const bool one = s.DuctDiffuser_nl == 1;
   DuctCoolingJets jets;
   DuctJetVelocities second;
-  const JetPairStatus status = CoolingJetPair(s, opposite, !one, jets.first.vH1, jets.first.vH2,
-                                              second.vH1, second.vH2);
+  const JetPairStatus status =
+      CoolingJetPair(s, opposite, !one, jets.first.vH1, jets.first.vH2, second.vH1, second.vH2);
   jets.first.status = status.first;
   second.status = status.second;
   jets.second = second;
@@ -34,11 +34,16 @@ std::optional<DuctCoolingJets> TwoJets(const ProjectState& s, bool opposite) {
 
 std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s) {
   switch (s.DuctDiffuser_Mode) {
-    case 0: return OneJet(s, Diffuser_CoolingOneLeft_vel);
-    case 1: return OneJet(s, Diffuser_CoolingOneRight_vel);
-    case kDuctTwoSidedMode: return TwoJets(s, false);
-    case 3: return TwoJets(s, true);
-    default: return std::nullopt;
+    case 0:
+      return OneJet(s, Diffuser_CoolingOneLeft_vel);
+    case 1:
+      return OneJet(s, Diffuser_CoolingOneRight_vel);
+    case kDuctTwoSidedMode:
+      return TwoJets(s, false);
+    case 3:
+      return TwoJets(s, true);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -52,8 +57,8 @@ std::optional<DuctHeatingThrow> DuctHeatingThrowOf(const ProjectState& s) {
 float DuctMeanVelocity(const ProjectState& s, float pi) {
   const double d = s.DuctDiffuser_Diameter;
   if (s.DuctDiffuser_nl == 0 || d == 0) return 0;
-  return static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 * 0.001 /
-                            pi / d / d);
+  return static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 * 0.001 / pi /
+                            d / d);
 }
 
 platform::Result<DuctResults> ComputeDuctResults(const ProjectState& s,

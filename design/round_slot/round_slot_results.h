@@ -53,8 +53,8 @@ struct DuctSoundLevels {
 struct DuctResults {
   std::optional<DuctCoolingJets> cooling;   // modes 0 to 3
   std::optional<DuctHeatingThrow> heating;  // mode 4
-  std::optional<float> vd;   // mean velocity in one duct, m/s, given with dpt
-  std::optional<float> dpt;  // Pa
+  std::optional<float> vd;                  // mean velocity in one duct, m/s, given with dpt
+  std::optional<float> dpt;                 // Pa
   std::optional<DuctSoundLevels> sound;
 };
 

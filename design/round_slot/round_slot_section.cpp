@@ -14,25 +14,34 @@ bool IsDuctCoolingCase(const ProjectState& s) {
 std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s) {
   const bool cooling = IsDuctCoolingCase(s);
   switch (s.DuctDiffuser_Mode) {
-    case 0: return cooling ? std::optional(DuctDrawing::CoolingOneLeft) : std::nullopt;
-    case 1: return cooling ? std::optional(DuctDrawing::CoolingOneRight) : std::nullopt;
+    case 0:
+      return cooling ? std::optional(DuctDrawing::CoolingOneLeft) : std::nullopt;
+    case 1:
+      return cooling ? std::optional(DuctDrawing::CoolingOneRight) : std::nullopt;
     case kDuctTwoSidedMode:
       return cooling ? std::optional(DuctDrawing::CoolingTwo) : std::nullopt;
-    case 3: return cooling ? std::optional(DuctDrawing::CoolingAlternate) : std::nullopt;
+    case 3:
+      return cooling ? std::optional(DuctDrawing::CoolingAlternate) : std::nullopt;
     case kDuctHeatingMode:
       return cooling ? std::nullopt : std::optional(DuctDrawing::HeatingVertical);
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
                                                      ProjectState& s, DuctDrawing drawing) {
   switch (drawing) {
-    case DuctDrawing::CoolingOneLeft: return Calculate_CoolingOneLeft(target, s);
-    case DuctDrawing::CoolingOneRight: return Calculate_CoolingOneRight(target, s);
-    case DuctDrawing::CoolingTwo: return Calculate_CoolingTwo(target, s);
-    case DuctDrawing::CoolingAlternate: return Calculate_CoolingAlternate(target, s);
-    case DuctDrawing::HeatingVertical: return Calculate_HeatingVertical(target, s);
+    case DuctDrawing::CoolingOneLeft:
+      return Calculate_CoolingOneLeft(target, s);
+    case DuctDrawing::CoolingOneRight:
+      return Calculate_CoolingOneRight(target, s);
+    case DuctDrawing::CoolingTwo:
+      return Calculate_CoolingTwo(target, s);
+    case DuctDrawing::CoolingAlternate:
+      return Calculate_CoolingAlternate(target, s);
+    case DuctDrawing::HeatingVertical:
+      return Calculate_HeatingVertical(target, s);
   }
   return std::nullopt;
 }

@@ -5,8 +5,8 @@
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kSlotPitch = 0.047;  // m of arc between neighbouring slot rows
-constexpr double kBeyondSecond = 1.0; // m shown beyond the second duct of a partial frame
+constexpr double kSlotPitch = 0.047;   // m of arc between neighbouring slot rows
+constexpr double kBeyondSecond = 1.0;  // m shown beyond the second duct of a partial frame
 
 bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
   const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
@@ -19,9 +19,8 @@ void WriteDuctSlotGeometry(ProjectState& s) {
   const auto R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
   s.DuctDiffuser_Radius = R;
   s.DuctDiffuser_SlotAngle = R > 0 ? static_cast<float>(kSlotPitch / R) : 0.0f;
-  s.DuctDiffuser_SpreadAngle =
-      static_cast<float>(s.DuctDiffuser_SizeIndex * static_cast<double>(s.DuctDiffuser_SlotAngle) *
-                         0.5);
+  s.DuctDiffuser_SpreadAngle = static_cast<float>(
+      s.DuctDiffuser_SizeIndex * static_cast<double>(s.DuctDiffuser_SlotAngle) * 0.5);
 }
 
 section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight) {
@@ -69,8 +68,7 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   }
   if (out.partial) {
     canvas.font.color = platform::colors::Maroon;
-    canvas.TextOut(static_cast<double>(f.left), f.top + target.style.flowLabelDy,
-                   kDuctPartialNote);
+    canvas.TextOut(static_cast<double>(f.left), f.top + target.style.flowLabelDy, kDuctPartialNote);
   }
   return out;
 }

@@ -14,8 +14,13 @@
 namespace mur5::round_slot {
 
 // The five drawings of the results window, by discharge mode 0 … 4; each begins with the frame.
-enum class DuctDrawing { CoolingOneLeft, CoolingOneRight, CoolingTwo, CoolingAlternate,
-                         HeatingVertical };
+enum class DuctDrawing {
+  CoolingOneLeft,
+  CoolingOneRight,
+  CoolingTwo,
+  CoolingAlternate,
+  HeatingVertical
+};
 
 // The window's frame on a W × Hi picture: origin (0.03 W, 0.07 Hi), 0.89 W wide, height capped
 // at 0.5 W, the metre grid (0.5 m up to 5 m) with a number at every metre, the length numbers

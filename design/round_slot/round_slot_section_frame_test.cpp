@@ -55,12 +55,12 @@ TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   EXPECT_EQ(drawn->ducts, 3);
   EXPECT_FLOAT_EQ(drawn->frame.length, 9);
   EXPECT_FLOAT_EQ(s.DuctDiffuser_Radius, 0.2f);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SlotAngle, 0.235f);      // 0.047 m of arc on 0.2 m
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SpreadAngle, 0.47f);     // 4 pitches, halved
+  EXPECT_FLOAT_EQ(s.DuctDiffuser_SlotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
+  EXPECT_FLOAT_EQ(s.DuctDiffuser_SpreadAngle, 0.47f);  // 4 pitches, halved
   EXPECT_EQ(canvas.RefusedCalls(), 0);
   EXPECT_EQ(canvas.FindText(kDuctPartialNote), nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "design/round_slot/testdata/round_slot_frame_full.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      canvas.Dump(), "design/round_slot/testdata/round_slot_frame_full.ref"));
 }
 
 TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
@@ -77,8 +77,8 @@ TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
     EXPECT_EQ(note->font.color, Maroon);
     EXPECT_EQ(note->points[0], (platform::Point{26, 15}));  // (0.03 W, 0.07 Hi − 0.04 Hi)
     if (drawing == DuctDrawing::CoolingTwo) {
-      EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                                "design/round_slot/testdata/round_slot_frame_partial.ref"));
+      EXPECT_TRUE(air_testing::MatchesReference(
+          canvas.Dump(), "design/round_slot/testdata/round_slot_frame_partial.ref"));
     }
   }
   // One and two ducts, and the one-side drawings with any count, show the whole room.
@@ -111,9 +111,9 @@ TEST(DuctSectionFrame, GridStepByTheShownLengthAndZone) {
     int verticalLines;  // grid lines inside the room (the last of a 5 m room lies on the wall)
     int numbers;        // axis numbers drawn
   } cases[] = {
-      {__LINE__, 5, 1.8f, 9, 1 + 3 + 1 + 5},    // 0.5 m grid, numbers every metre
-      {__LINE__, 5.01f, 1.8f, 5, 1 + 3 + 1 + 5}, // 1 m grid
-      {__LINE__, 5.01f, 0, 5, 1 + 3 + 1 + 5},    // no zone: no band, no boundary, no "occ="
+      {__LINE__, 5, 1.8f, 9, 1 + 3 + 1 + 5},      // 0.5 m grid, numbers every metre
+      {__LINE__, 5.01f, 1.8f, 5, 1 + 3 + 1 + 5},  // 1 m grid
+      {__LINE__, 5.01f, 0, 5, 1 + 3 + 1 + 5},     // no zone: no band, no boundary, no "occ="
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -14,12 +14,12 @@ TEST(DuctSection, PictureByTemperatureCaseAndMode) {
     float supply;  // K, the room at 22 °C
     std::optional<DuctDrawing> drawing;
   } cases[] = {
-      {__LINE__, 0, 289, D::CoolingOneLeft},   {__LINE__, 1, 289, D::CoolingOneRight},
-      {__LINE__, 2, 289, D::CoolingTwo},       {__LINE__, 3, 289, D::CoolingAlternate},
-      {__LINE__, 4, 289, std::nullopt},        {__LINE__, 4, 305, D::HeatingVertical},
-      {__LINE__, 0, 305, std::nullopt},        {__LINE__, 3, 305, std::nullopt},
+      {__LINE__, 0, 289, D::CoolingOneLeft}, {__LINE__, 1, 289, D::CoolingOneRight},
+      {__LINE__, 2, 289, D::CoolingTwo},     {__LINE__, 3, 289, D::CoolingAlternate},
+      {__LINE__, 4, 289, std::nullopt},      {__LINE__, 4, 305, D::HeatingVertical},
+      {__LINE__, 0, 305, std::nullopt},      {__LINE__, 3, 305, std::nullopt},
       {__LINE__, 4, 295, std::nullopt},  // equal temperatures cool
-      {__LINE__, 0, 295, D::CoolingOneLeft},   {__LINE__, 5, 289, std::nullopt},
+      {__LINE__, 0, 295, D::CoolingOneLeft}, {__LINE__, 5, 289, std::nullopt},
       {__LINE__, -1, 305, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,7 @@
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kLowestFlow = 5.5;   // l/s per m and slot row
+constexpr double kLowestFlow = 5.5;  // l/s per m and slot row
 constexpr double kHighestFlow = 55;
 constexpr lookup::CurvePoint kBasePower[] = {{5.5, 2},   {11, 11}, {16.5, 20}, {22, 26},
                                              {27.5, 32}, {33, 36}, {38.5, 40}, {44, 43},
@@ -44,12 +44,11 @@ int Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa, sound:
                                        kSizeCorrection[static_cast<size_t>(i)]);
   const sound::BandValues bands =
       sound::SoundPowerBands(base, kBandOffsets, s.Criteria_SoundIncrease);
-  const sound::BandValues q = sound::DirectivityFactors(
-      sound::smerni_faktor_strop, static_cast<float>(rows * kAreaPerRow));
-  const auto sources = sound::GridSources(s.DuctDiffuser_X1, s.DuctDiffuser_X3,
-                                          s.DuctDiffuser_dl, s.DuctDiffuser_db,
-                                          s.DuctDiffuser_nl, s.DuctDiffuser_nb,
-                                          s.DuctDiffuser_MountHeight);
+  const sound::BandValues q =
+      sound::DirectivityFactors(sound::smerni_faktor_strop, static_cast<float>(rows * kAreaPerRow));
+  const auto sources =
+      sound::GridSources(s.DuctDiffuser_X1, s.DuctDiffuser_X3, s.DuctDiffuser_dl, s.DuctDiffuser_db,
+                         s.DuctDiffuser_nl, s.DuctDiffuser_nb, s.DuctDiffuser_MountHeight);
   const auto level = sound::DesignRoomLevel(s, bands, q, sources, {x, y, z});
   if (!level && level.error() == sound::NoRoomLevel::ListenerAtSource) {
     sound::HandOutPower(bands, lw, lwa);

@@ -38,7 +38,7 @@ TEST(DuctSound, BaseLevelBetweenItsKnots) {
     float qr;
     double lwa0;
   } cases[] = {
-      {__LINE__, 5.5f, 2},   {__LINE__, 8.25f, 6.5}, {__LINE__, 11, 11},
+      {__LINE__, 5.5f, 2},    {__LINE__, 8.25f, 6.5},   {__LINE__, 11, 11},
       {__LINE__, 24.75f, 29}, {__LINE__, 52.25f, 47.5}, {__LINE__, 55, 49},
   };
   for (const Case& c : cases) {
@@ -82,7 +82,8 @@ TEST(DuctSound, PowerBySizeAndFlowPerSlotRow) {
     // LWA: every band's A-weighted level, at least 0, summed as energies.
     const double weights[] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};
     double sum = 0;
-    for (size_t b = 0; b < lw.size(); ++b) sum += std::pow(10, 0.1 * std::fmax(0, lw[b] + weights[b]));
+    for (size_t b = 0; b < lw.size(); ++b)
+      sum += std::pow(10, 0.1 * std::fmax(0, lw[b] + weights[b]));
     EXPECT_NEAR(lwa, 10 * std::log10(sum), 1e-3);
   }
 }
@@ -106,8 +107,7 @@ TEST(DuctSound, RoomLevelFromEveryDiffuserOfThePlacement) {
   sound::BandValues lp4{};
   ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp4, lpa, nr, 4, 2, 3 - std::sqrt(4.0f - 1)), kDuctFound);
   const double r2 = 4 + 1 + 3;  // 2² + 1² + (√3)²
-  EXPECT_NEAR(lp4[4], 13 + 10 * std::log10(4 * (2.5 / (4 * M_PI * r2) + 4 / (0.163 * 240))),
-              1e-3);
+  EXPECT_NEAR(lp4[4], 13 + 10 * std::log10(4 * (2.5 / (4 * M_PI * r2) + 4 / (0.163 * 240))), 1e-3);
 }
 
 TEST(DuctSound, QuietBandsAndAListenerAtADiffuser) {

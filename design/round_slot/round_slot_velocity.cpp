@@ -11,10 +11,10 @@
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kStop = 0.1;          // m/s: the cooling marches end below it
-constexpr double kWallWidth = 0.7;     // K of a jet at a wall
-constexpr double kInnerWidth = 0.5;    // K of a jet meeting its neighbour's
-constexpr double kWallProfile = 0.5;   // the half-width's profile constant
+constexpr double kStop = 0.1;         // m/s: the cooling marches end below it
+constexpr double kWallWidth = 0.7;    // K of a jet at a wall
+constexpr double kInnerWidth = 0.5;   // K of a jet meeting its neighbour's
+constexpr double kWallProfile = 0.5;  // the half-width's profile constant
 
 // The surface a jet runs at: the jet's x (from the duct axis) plus `offset` compared with `at`.
 struct JetWall {
@@ -27,16 +27,12 @@ struct JetWall {
 };
 
 JetWall LeftWall(const ProjectState& s) { return {0, s.DuctDiffuser_X1, kWallWidth}; }
-JetWall RightWall(const ProjectState& s) {
-  return {s.DuctDiffuser_X1, s.Room_Length, kWallWidth};
-}
-JetWall MidPlane(const ProjectState& s) {
-  return {0, s.DuctDiffuser_dl * 0.5, kInnerWidth};
-}
+JetWall RightWall(const ProjectState& s) { return {s.DuctDiffuser_X1, s.Room_Length, kWallWidth}; }
+JetWall MidPlane(const ProjectState& s) { return {0, s.DuctDiffuser_dl * 0.5, kInnerWidth}; }
 
 struct Design {
   DuctOutlet outlet;
-  float zb = 0;   // the duct's underside above the floor, m
+  float zb = 0;  // the duct's underside above the floor, m
   float zone = 0;
   float allowed = 0;
 };
@@ -82,8 +78,8 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
     if (q.v >= kStop && !wall.Beyond(q.x)) {
       double w = 0;
       section::PlaneJetHalfWidth(o.c, q.s, kWallProfile, q.v, kStop, w);
-      const double theta = std::atan2(static_cast<double>(q.y) - q.yp,
-                                      static_cast<double>(q.x) - q.xp);
+      const double theta =
+          std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
       p.wallPoint = WallPoint{q.v, z, static_cast<float>(theta), static_cast<float>(wall.k * w)};
     }
     if (z >= d.zone) p.freeZone.Take(q.v);
@@ -164,26 +160,26 @@ int Diffuser_CoolingOneRight_vel(const ProjectState& s, float& vH1, float& vH2) 
 
 int Diffuser_CoolingTwo_vel(const ProjectState& s, float& leftH1, float& leftH2, float& rightH1,
                             float& rightH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s),
-                           leftH1, leftH2, rightH1, rightH2));
+  return OneStatus(
+      TwoJets(s, RoundSlotDischarge::TwoSides, RightWall(s), leftH1, leftH2, rightH1, rightH2));
 }
 
-int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
-                               float& innerH1, float& innerH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s),
-                           leftH1, leftH2, innerH1, innerH2));
+int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2, float& innerH1,
+                               float& innerH2) {
+  return OneStatus(
+      TwoJets(s, RoundSlotDischarge::TwoSides, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
 }
 
 int Diffuser_CoolingAlternate_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                   float& rightH1, float& rightH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s),
-                           leftH1, leftH2, rightH1, rightH2));
+  return OneStatus(
+      TwoJets(s, RoundSlotDischarge::Opposite, RightWall(s), leftH1, leftH2, rightH1, rightH2));
 }
 
 int Diffuser_CoolingAlternateInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                      float& innerH1, float& innerH2) {
-  return OneStatus(TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s),
-                           leftH1, leftH2, innerH1, innerH2));
+  return OneStatus(
+      TwoJets(s, RoundSlotDischarge::Opposite, MidPlane(s), leftH1, leftH2, innerH1, innerH2));
 }
 
 JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalDucts,
@@ -195,7 +191,8 @@ JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalD
 int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max) {
   h1 = h1max = 0;
   DuctOutlet o;
-  if (int status = DuctOutletOf(s, RoundSlotDischarge::Heating, o); status != kDuctFound) return status;
+  if (int status = DuctOutletOf(s, RoundSlotDischarge::Heating, o); status != kDuctFound)
+    return status;
   if (!section::WarmJetDepths(o.b, o.v0, o.Ar, s.Room_AllowedVelocity, h1, h1max)) {
     return kDuctNoJet;
   }

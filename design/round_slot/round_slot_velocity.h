@@ -37,8 +37,8 @@ int Diffuser_CoolingOneRight_vel(const ProjectState& s, float& vH1, float& vH2);
 int Diffuser_CoolingTwo_vel(const ProjectState& s, float& leftH1, float& leftH2, float& rightH1,
                             float& rightH2);
 // Mode 2, several ducts: the jet to the left wall and the inner jet towards the next duct.
-int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2,
-                               float& innerH1, float& innerH2);
+int Diffuser_CoolingTwoInt_vel(const ProjectState& s, float& leftH1, float& leftH2, float& innerH1,
+                               float& innerH2);
 // Mode 3 (to opposite sides), one duct and several ducts, as mode 2 with its own constants.
 int Diffuser_CoolingAlternate_vel(const ProjectState& s, float& leftH1, float& leftH2,
                                   float& rightH1, float& rightH2);

@@ -183,8 +183,7 @@ TEST(DuctVelocity, CasesAndRefusals) {
        [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; }, kDuctNoJet, nullptr},
       // An absurd flow: the march gives up instead of running for ever.
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 1e9f; }, kDuctNoJet,
-       nullptr},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 1e9f; }, kDuctNoJet, nullptr},
       // Allowed 0.01 m/s: slower than 0.1 m/s the jet goes on past the wall at 6 m, so it
       // neither reaches the wall at 0.1 m/s nor dies in the room at 0.01 m/s.
       {__LINE__,
@@ -273,8 +272,8 @@ TEST(DuctVelocity, JetPairTellsEachJetsStatus) {
     EXPECT_GT(l1, 0.1f);
     EXPECT_EQ(i1 + i2, 0);
     float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    EXPECT_EQ((opposite ? Diffuser_CoolingAlternateInt_vel : Diffuser_CoolingTwoInt_vel)(
-                  s, a1, a2, b1, b2),
+    EXPECT_EQ((opposite ? Diffuser_CoolingAlternateInt_vel : Diffuser_CoolingTwoInt_vel)(s, a1, a2,
+                                                                                         b1, b2),
               kDuctNoWallPoint);
     EXPECT_EQ(a1, l1);
     EXPECT_EQ(a2, l2);

@@ -59,9 +59,8 @@ Trajectory BentAxis(const JetMarch& base, const JetApex& apex, float angle, floa
   return Trajectory{std::pow(gap / apex.r, static_cast<double>(n)), plain.ar};
 }
 
-CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle,
-                             float outletY, float surfaceY, double limit,
-                             const ExponentSearch& search) {
+CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle, float outletY,
+                             float surfaceY, double limit, const ExponentSearch& search) {
   CeilingCurve curve;
   curve.trajectory = base.PlainTrajectory();
   const double gap = GapAtApex(apex, outletY, surfaceY, search.surface);
@@ -74,9 +73,8 @@ CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float an
     return TowardsCeiling(search.surface) ? edge > surfaceY : edge < surfaceY;
   };
   // Where lowering n cannot bring the edge back, one pass with the first exponent decides.
-  const bool lowerable = search.onlyWhereItHelps
-                             ? gap / apex.r < 1 && curve.trajectory.ar != 0
-                             : bentWith(0.15f).factor != 1;
+  const bool lowerable = search.onlyWhereItHelps ? gap / apex.r < 1 && curve.trajectory.ar != 0
+                                                 : bentWith(0.15f).factor != 1;
   float n = 0.15f;
   bool settled = true;
   while (beyond(n)) {

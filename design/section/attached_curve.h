@@ -62,8 +62,7 @@ Trajectory BentAxis(const JetMarch& base, const JetApex& apex, float angle, floa
 // The search for the march `base` (a fresh plain march from the outlet at height `outletY` m
 // above the floor) bending onto the surface `surfaceY` m above the floor (the ceiling, or the
 // floor at 0). It always ends.
-CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle,
-                             float outletY, float surfaceY, double limit,
-                             const ExponentSearch& search = {});
+CeilingCurve CeilingExponent(const JetMarch& base, const JetApex& apex, float angle, float outletY,
+                             float surfaceY, double limit, const ExponentSearch& search = {});
 
 }  // namespace mur5::section

@@ -23,8 +23,8 @@ TEST(AttachedCurve, TheApexIsWhereTheColdAxisStopsRising) {
   EXPECT_GT(apex.r, 0);
   // The axis just before the apex lies below it: the apex is the top of the free curve.
   EXPECT_LE(cold.AxisAt(0.5f), apex.y);
-  EXPECT_FALSE(FindApex(cold, 0, 0.2).found);                  // does not start upwards
-  EXPECT_FALSE(FindApex(MarchOf(20, 0), 20, 0.2).found);       // rises until it slows
+  EXPECT_FALSE(FindApex(cold, 0, 0.2).found);             // does not start upwards
+  EXPECT_FALSE(FindApex(MarchOf(20, 0), 20, 0.2).found);  // rises until it slows
 }
 
 // The lower edge at 0.2 m/s of the last point faster than 0.2 m/s, m above the floor.
@@ -49,11 +49,11 @@ TEST(AttachedCurve, TheExponentSearchEndsOnACurveUnderTheCeilingOrTheFreeOne) {
     bool attached;
     bool lowered;  // n below 0.15
   } cases[] = {
-      {__LINE__, 20, -10, 5.6f, {}, true, false},                // under a high ceiling at once
-      {__LINE__, 20, 0, 5.6f, {}, false, false},                 // no buoyancy: no apex
+      {__LINE__, 20, -10, 5.6f, {}, true, false},                    // under a high ceiling at once
+      {__LINE__, 20, 0, 5.6f, {}, false, false},                     // no buoyancy: no apex
       {__LINE__, 60, -0.01f, 2.6f, {true, 0, 0.01f}, false, false},  // g = 10: cannot help
-      {__LINE__, 60, -0.01f, 2.6f, {true, 0, 10}, true, true},   // g = 0.01: n lowered
-      {__LINE__, 0, -10, 5.6f, {true, 0, 1}, false, false},      // does not start upwards
+      {__LINE__, 60, -0.01f, 2.6f, {true, 0, 10}, true, true},       // g = 0.01: n lowered
+      {__LINE__, 0, -10, 5.6f, {true, 0, 1}, false, false},          // does not start upwards
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -70,7 +70,6 @@ TEST(AttachedCurve, TheExponentSearchEndsOnACurveUnderTheCeilingOrTheFreeOne) {
     }
   }
 }
-
 
 // The upper edge at 0.2 m/s of the last point faster than 0.2 m/s, m above the floor, for a
 // march from the outlet at `outletY`.
@@ -101,12 +100,12 @@ TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
     bool attached;
     bool lowered;
   } cases[] = {
-      {__LINE__, -20, 10, 6, {}, true, false},                     // over the floor at once
-      {__LINE__, -60, 0.01f, 0.1f, {true, 0, 10}, true, true},      // g = 0.01: n lowered
+      {__LINE__, -20, 10, 6, {}, true, false},                        // over the floor at once
+      {__LINE__, -60, 0.01f, 0.1f, {true, 0, 10}, true, true},        // g = 0.01: n lowered
       {__LINE__, -60, 0.01f, 0.1f, {true, 0, 0.001f}, false, false},  // g = 100: cannot help
-      {__LINE__, -60, 0, 0.1f, {true, 0, 10}, false, false},        // no buoyancy to lift it
+      {__LINE__, -60, 0, 0.1f, {true, 0, 10}, false, false},          // no buoyancy to lift it
       {__LINE__, -60, 0.01f, 0.1f, {true, -0.2f, 10}, false, false},  // lowest point underground
-      {__LINE__, 20, 10, 2.5f, {true, -1, 1}, false, false},       // does not start downwards
+      {__LINE__, 20, 10, 2.5f, {true, -1, 1}, false, false},          // does not start downwards
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -116,8 +115,8 @@ TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
     const JetQuantities q = ComputeJetQuantities(o);
     const JetMarch m(o, q, NozzleDecay(0.08f, 0.15f, q.veff));
     const JetApex low = c.lowest.found ? c.lowest : FindApex(m, c.angle, 0.2, BendSurface::Floor);
-    const CeilingCurve curve = CeilingExponent(m, low, c.angle, c.outletY, 0, 0.2,
-                                                {BendSurface::Floor});
+    const CeilingCurve curve =
+        CeilingExponent(m, low, c.angle, c.outletY, 0, 0.2, {BendSurface::Floor});
     EXPECT_EQ(curve.attached, c.attached);
     EXPECT_EQ(curve.exponent < 0.15f, c.lowered) << curve.exponent;
     if (curve.attached) {

@@ -8,7 +8,8 @@ JetQuantities ComputeJetQuantities(const JetOutlet& o) {
   q.Tr = static_cast<float>(static_cast<double>(o.roomTemperature) + 273);
   q.Ts = o.supplyTemperatureK;
   q.Ar = static_cast<float>(std::sqrt(static_cast<double>(o.area)) *
-                            (static_cast<double>(q.Ts) - q.Tr) * o.constants.gravity / q.Tr / q.veff / q.veff);
+                            (static_cast<double>(q.Ts) - q.Tr) * o.constants.gravity / q.Tr /
+                            q.veff / q.veff);
   return q;
 }
 
@@ -32,10 +33,10 @@ float DecayLaw::HalfWidth(double path, double velocity, double limit) const {
 DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {
   DecayLaw law;
   law.spread = kSpread;
-  law.velocityScale = std::sqrt(static_cast<double>(outlet.width) / outlet.height) * veff *
-                      factor * outlet.height / kSpread;
-  law.startDistance = static_cast<float>(
-      0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
+  law.velocityScale = std::sqrt(static_cast<double>(outlet.width) / outlet.height) * veff * factor *
+                      outlet.height / kSpread;
+  law.startDistance =
+      static_cast<float>(0.05 * std::ceil(static_cast<double>(outlet.height) / kSpread * 20 / 3));
   law.form = HalfWidthForm::GrilleLimits;
   law.topVelocity = veff;
   return law;
@@ -45,8 +46,7 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
   DecayLaw law;
   law.spread = K;
   law.velocityScale = factor * veff * d / K;
-  law.startDistance =
-      static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
+  law.startDistance = static_cast<float>(0.05 * std::ceil(static_cast<double>(d) / K * 6.6666667));
   law.form = HalfWidthForm::Ratio;
   law.topVelocity = veff;
   return law;
@@ -70,7 +70,8 @@ JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayL
 
 float AxisHeight(double x, double tanA, double cosA, double rootArea, Trajectory t) {
   const double ratio = x / (rootArea * cosA);
-  return static_cast<float>(x * tanA + t.factor * 0.04056 * t.ar * rootArea * ratio * ratio * ratio);
+  return static_cast<float>(x * tanA +
+                            t.factor * 0.04056 * t.ar * rootArea * ratio * ratio * ratio);
 }
 
 float JetMarch::AxisAt(float at) const {
@@ -119,8 +120,10 @@ float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(s, v, lim
 Envelope JetMarch::EdgesAt(double limit) const {
   Envelope e;
   e.r = HalfWidth(limit);
-  e.theta = static_cast<float>(std::atan2(static_cast<double>(y) - yp, static_cast<double>(x) - xp));
-  const double sn = std::sin(static_cast<double>(e.theta)), cs = std::cos(static_cast<double>(e.theta));
+  e.theta =
+      static_cast<float>(std::atan2(static_cast<double>(y) - yp, static_cast<double>(x) - xp));
+  const double sn = std::sin(static_cast<double>(e.theta)),
+               cs = std::cos(static_cast<double>(e.theta));
   e.xLower = static_cast<float>(x + e.r * sn);
   e.yLower = static_cast<float>(y - e.r * cs);
   e.xUpper = static_cast<float>(x - e.r * sn);

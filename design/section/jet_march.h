@@ -36,11 +36,11 @@ inline constexpr JetConstants kNozzleJetConstants{kGravityDecimal, true};
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {
-  float width = 0;       // B
-  float height = 0;      // Hg
-  float area = 0;        // A0, the effective (free) area
-  float angle = 0;       // α, degrees, positive upwards: the direction the jet leaves in
-  float flow = 0;        // V, l/s
+  float width = 0;            // B
+  float height = 0;           // Hg
+  float area = 0;             // A0, the effective (free) area
+  float angle = 0;            // α, degrees, positive upwards: the direction the jet leaves in
+  float flow = 0;             // V, l/s
   float roomTemperature = 0;  // °C
   float supplyTemperatureK = 0;
   // Where the outlet lies in the room (m from the left wall, m above the floor): a nozzle on a

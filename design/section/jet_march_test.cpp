@@ -129,7 +129,7 @@ TEST(JetMarch, AMarchEndsBeyondItsReach) {
   EXPECT_GT(last, o.reach);
   EXPECT_LE(last, o.reach + 0.011);
   EXPECT_FLOAT_EQ(o.reach, 900);  // a hundred rooms of 6 + 3 m
-  EXPECT_LT(steps, 90000);  // 0.01 m steps (a 32-bit sum, a little longer each far out)
+  EXPECT_LT(steps, 90000);        // 0.01 m steps (a 32-bit sum, a little longer each far out)
 }
 
 // A reach past 2^18 m (a room of some 2.6 km) is never passed: there a 0.01 m step no longer

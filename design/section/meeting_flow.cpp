@@ -51,7 +51,8 @@ float FallVelocity(float vM, float depth) {
     const Curve& hi = kCurves[i + 1];
     if (vM >= lo.v && vM < hi.v) {
       const float gLow = CurveAt(lo, depth), gHigh = CurveAt(hi, depth);
-      return static_cast<float>(gLow + (static_cast<double>(gHigh) - gLow) * (vM - lo.v) / (hi.v - lo.v));
+      return static_cast<float>(gLow +
+                                (static_cast<double>(gHigh) - gLow) * (vM - lo.v) / (hi.v - lo.v));
     }
   }
   return 0;

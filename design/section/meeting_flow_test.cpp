@@ -19,7 +19,8 @@ TEST(MeetingFlow, FallVelocityFromTheCurvesOfTheMeetingVelocity) {
       {__LINE__, 0.3f, 0.5f, 0.3 * std::exp(-0.5)},
       // Halfway between the 0.5 and the 0.6 curve.
       {__LINE__, 0.55f, 1,
-       0.5 * (0.45224 * std::exp(-1 / 0.92653) + 0.04763 + 0.55145 * std::exp(-1 / 1.0223) + 0.04816)},
+       0.5 * (0.45224 * std::exp(-1 / 0.92653) + 0.04763 + 0.55145 * std::exp(-1 / 1.0223) +
+              0.04816)},
       {__LINE__, 3, 2, (3 - 0.10896) * std::exp(-2 / 1.67953) + 0.10672},
   };
   for (const Case& c : cases) {
@@ -27,7 +28,8 @@ TEST(MeetingFlow, FallVelocityFromTheCurvesOfTheMeetingVelocity) {
     EXPECT_NEAR(FallVelocity(c.vM, c.K), c.uF, 2e-6);
   }
   EXPECT_EQ(FallHalfWidth(0.1f, 2, 1, 0.2f, kSpread), 0);
-  EXPECT_NEAR(FallHalfWidth(0.4f, 2, 1, 0.2f, kSpread), 0.29 * 3 * std::sqrt(0.5 * std::log(2.0)), 1e-6);
+  EXPECT_NEAR(FallHalfWidth(0.4f, 2, 1, 0.2f, kSpread), 0.29 * 3 * std::sqrt(0.5 * std::log(2.0)),
+              1e-6);
 }
 
 // At depth 0 each curve gives about its own velocity; a meeting velocity below the first curve
@@ -39,9 +41,9 @@ TEST(MeetingFlow, TheCurvesAtTheMeetingHeight) {
     float vM;
     double uF;
   } cases[] = {
-      {__LINE__, 0.5f, 0.49987},  {__LINE__, 1.0f, 0.99913}, {__LINE__, 2.5f, 2.49776},
-      {__LINE__, 0.15f, 0.2},     {__LINE__, 1.2f, 1.1157 + 0.0831},
-      {__LINE__, 0.6f, 0.55145 + 0.04816},
+      {__LINE__, 0.5f, 0.49987},         {__LINE__, 1.0f, 0.99913},
+      {__LINE__, 2.5f, 2.49776},         {__LINE__, 0.15f, 0.2},
+      {__LINE__, 1.2f, 1.1157 + 0.0831}, {__LINE__, 0.6f, 0.55145 + 0.04816},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -76,8 +78,10 @@ TEST(MeetingFlow, TheBuoyancyOfAColdPair) {
     }
     ++terms;
     const double kWall = 3.0 * d * 0.25 / K / sM, kDuct = 0.75 * d / (static_cast<double>(K) * sM);
-    ASSERT_EQ(term, static_cast<float>(3 * std::sqrt((wall + 1) * std::fabs(Ar * kWall) / (2.0 * K))));
-    ASSERT_EQ(term, static_cast<float>(3 * std::sqrt((duct + 1) * std::fabs(Ar * kDuct) / (2.0 * K))));
+    ASSERT_EQ(term,
+              static_cast<float>(3 * std::sqrt((wall + 1) * std::fabs(Ar * kWall) / (2.0 * K))));
+    ASSERT_EQ(term,
+              static_cast<float>(3 * std::sqrt((duct + 1) * std::fabs(Ar * kDuct) / (2.0 * K))));
   }
   EXPECT_GT(terms, 10000);
   const float edge = static_cast<float>(0.05 / (4 * 0.15 * std::exp(1.0)));

@@ -39,8 +39,8 @@ std::vector<Written> WrittenTrace(const Nozzle& n, bool ductForm) {
   const float Tr = static_cast<float>(22.0 + 273);
   const float Ts = static_cast<float>(295.0 + n.dT);
   const double g = ductForm ? static_cast<double>(9.79321f) : 9.79321;
-  const float Ar = static_cast<float>(std::sqrt(static_cast<double>(n.A)) * (Ts - static_cast<double>(Tr)) *
-                                      g / Tr / veff / veff);
+  const float Ar = static_cast<float>(std::sqrt(static_cast<double>(n.A)) *
+                                      (Ts - static_cast<double>(Tr)) * g / Tr / veff / veff);
   const double pi = 3.141593f;
   const double theta =
       ductForm ? n.angle * pi * (1.0 / 180) : static_cast<float>(n.angle * pi / 180);
@@ -55,12 +55,14 @@ std::vector<Written> WrittenTrace(const Nozzle& n, bool ductForm) {
     const float y = static_cast<float>(x * std::tan(theta) + 0.04056 * Ar * rootA * r * r * r);
     s = static_cast<float>(s + std::sqrt((static_cast<double>(x) - xp) * (x - xp) +
                                          (static_cast<double>(y) - yp) * (y - yp)));
-    v = ductForm ? static_cast<float>(static_cast<double>(veff) * n.d / n.K / s)
-                 : static_cast<float>(static_cast<double>(veff) * n.d / (static_cast<double>(n.K) * s));
+    v = ductForm
+            ? static_cast<float>(static_cast<double>(veff) * n.d / n.K / s)
+            : static_cast<float>(static_cast<double>(veff) * n.d / (static_cast<double>(n.K) * s));
     v = std::min(v, veff);  // inside the core the law gives more than the outlet's velocity
     float b = 0;
     if (v >= 0.2) {
-      b = ductForm ? static_cast<float>(static_cast<double>(n.K) * s * std::sqrt(0.5 * std::log(v / 0.2)))
+      b = ductForm ? static_cast<float>(static_cast<double>(n.K) * s *
+                                        std::sqrt(0.5 * std::log(v / 0.2)))
                    : static_cast<float>(std::sqrt(0.5 * std::log(v / 0.2)) * n.K * s);
     }
     out.push_back({x, y, s, v, b});
@@ -190,8 +192,9 @@ TEST(NozzleTrace, TheCeilingLayerOfANozzleUnderTheCeiling) {
     const float veff = static_cast<float>(0.001 * n.flow / n.A);
     const DecayLaw law = NozzleDecay(n.d, n.K, veff, 1.35);
     for (float x = law.startDistance; x < 40; x = static_cast<float>(x + 0.01)) {
-      ASSERT_EQ(law.VelocityAt(x),
-                std::min(veff, static_cast<float>(1.35 * veff * n.d / (static_cast<double>(n.K) * x))));
+      ASSERT_EQ(
+          law.VelocityAt(x),
+          std::min(veff, static_cast<float>(1.35 * veff * n.d / (static_cast<double>(n.K) * x))));
     }
   }
 }

@@ -39,9 +39,7 @@ struct Steps {
 };
 
 // How many lines (or numbers) `step` m apart an extent holds; 0 for no step.
-double CountOf(float extent, double step) {
-  return step > 0 ? std::floor(extent / step) : 0;
-}
+double CountOf(float extent, double step) { return step > 0 ? std::floor(extent / step) : 0; }
 
 void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
   const int across = static_cast<int>(CountOf(f.length, steps.length.grid));
@@ -58,33 +56,34 @@ void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
 
 // The height axis's numbers `n` m apart, bottom up; true when none had to be left out (the
 // row leaves out a number that would overlap the one before it).
-bool HeightNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
-                   double n, platform::NumberRow::Mode mode) {
+bool HeightNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style, double n,
+                   platform::NumberRow::Mode mode) {
   const double floorLine = f.Floor();
   platform::NumberRow row(canvas, mode);
   bool all = row.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
   const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
-    all = row.TextOut(style.heightNumbersX,
-                      floorLine - k * n * static_cast<double>(f.h) / f.height +
-                          style.heightNumbersDy,
-                      AxisNumberText(style.grid.numbers, n, k)) && all;
+    all =
+        row.TextOut(style.heightNumbersX,
+                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
+                    AxisNumberText(style.grid.numbers, n, k)) &&
+        all;
     if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
   return all;
 }
 
 // The length axis's numbers `m` m apart, left to right, as HeightNumbers.
-bool LengthNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
-                   double m, platform::NumberRow::Mode mode) {
+bool LengthNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style, double m,
+                   platform::NumberRow::Mode mode) {
   const double lengthY = f.Floor() + style.lengthNumbersDy;
   platform::NumberRow row(canvas, mode);
   bool all = row.TextOut(f.left + style.lengthZeroDx, lengthY, "0");
   const int across = static_cast<int>(CountOf(f.length, m));
   for (int k = 1; k <= across; ++k) {
-    all = row.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length +
-                          style.lengthNumbersDx,
-                      lengthY, AxisNumberText(style.grid.numbers, m, k)) && all;
+    all = row.TextOut(f.left + k * m * static_cast<double>(f.w) / f.length + style.lengthNumbersDx,
+                      lengthY, AxisNumberText(style.grid.numbers, m, k)) &&
+          all;
     if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
   return all;
@@ -94,10 +93,11 @@ Steps StepsOf(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& st
               const Bands& bands) {
   using Mode = platform::NumberRow::Mode;
   const double gap = MinGridGap(canvas);
-  return {EvenAxisSteps(bands.length, f.w / f.length, gap,
-                        [&](double m) { return LengthNumbers(canvas, f, style, m, Mode::Measure); }),
-          EvenAxisSteps(bands.height, f.h / f.height, gap,
-                        [&](double n) { return HeightNumbers(canvas, f, style, n, Mode::Measure); })};
+  return {
+      EvenAxisSteps(bands.length, f.w / f.length, gap,
+                    [&](double m) { return LengthNumbers(canvas, f, style, m, Mode::Measure); }),
+      EvenAxisSteps(bands.height, f.h / f.height, gap,
+                    [&](double n) { return HeightNumbers(canvas, f, style, n, Mode::Measure); })};
 }
 
 // Every axis number of the frame: the height axis bottom up, then the length axis.

@@ -24,12 +24,12 @@ namespace mur5::section {
 
 // What the frame shows of the design, m and l/s.
 struct SectionInputs {
-  float length = 0;          // L, supply wall to opposite wall (or the length shown)
-  float height = 0;          // floor to ceiling
-  float zoneHeight = 0;      // occupied zone, 0: none
-  float mountHeight = 0;     // terminal axis above the floor
-  float flowPerTerminal = 0; // the flow label's value
-  float flowLabelX = 0;      // where the flow label starts, m from the left wall
+  float length = 0;           // L, supply wall to opposite wall (or the length shown)
+  float height = 0;           // floor to ceiling
+  float zoneHeight = 0;       // occupied zone, 0: none
+  float mountHeight = 0;      // terminal axis above the floor
+  float flowPerTerminal = 0;  // the flow label's value
+  float flowLabelX = 0;       // where the flow label starts, m from the left wall
   // false: the picture shows only a piece of the room from the left wall, so its right edge
   // is no wall: the occupied zone runs to the edge and its boundary does not come down there.
   bool rightIsWall = true;
@@ -136,32 +136,32 @@ struct GridBands {
 // Everything of the frame that depends on its target. Positions are pixels computed from the
 // target's size; see ScreenSectionStyle for the screen values.
 struct SectionFrameStyle {
-  bool fillCanvas = true;                          // white over the whole canvas first
-  double left = 0, top = 0;                        // origin
-  double nominalWidth = 0;                         // w for a room that is not too tall
-  double heightCap = 0;                            // the largest h
-  platform::Color airColor{238, 238, 238};         // the room's air
+  bool fillCanvas = true;                   // white over the whole canvas first
+  double left = 0, top = 0;                 // origin
+  double nominalWidth = 0;                  // w for a room that is not too tall
+  double heightCap = 0;                     // the largest h
+  platform::Color airColor{238, 238, 238};  // the room's air
   std::optional<platform::Color> zoneFill = platform::colors::Silver;
   platform::Pen outlinePen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen zonePen{platform::colors::Red, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
-  double heightNumbersX = 0;                       // x of the height-axis numbers
-  double heightZeroDy = 0;                         // added to the floor line for the height "0"
-  double heightNumbersDy = 0;                      // added to the y of each height number
-  double lengthZeroDx = 0;                         // added to left for the length axis's "0"
-  double lengthNumbersDx = 0;                      // added to the x of each length number
-  double lengthNumbersDy = 0;                      // added to the floor line for their y
-  double labelsDx = 0;                             // right-hand labels: x = left + w + labelsDx
-  double zoneLabelDy = 0;                          // "occ=" at Y(zone) + zoneLabelDy
-  double mountLabelDy = 0;                         // "H=" at Y(mount) + mountLabelDy
-  double mountLabelMargin = 0.5;                   // "H=" only above zone + this margin, m
-  double flowLabelDy = 0;                          // flow label at (X(flowLabelX), top + this)
-  bool mountLabel = true;                          // "H=" at all
-  bool flowLabel = true;                           // the flow label at all (by the frame)
-  bool zoneLabel = true;                           // "occ=" beside the occupied zone at all
-  bool flowPerMetre = false;                       // "Vol = %1.1f l/sm" instead of "… l/s"
-  std::optional<platform::Color> flowLabelColor;   // none: the colour the labels left
+  double heightNumbersX = 0;                      // x of the height-axis numbers
+  double heightZeroDy = 0;                        // added to the floor line for the height "0"
+  double heightNumbersDy = 0;                     // added to the y of each height number
+  double lengthZeroDx = 0;                        // added to left for the length axis's "0"
+  double lengthNumbersDx = 0;                     // added to the x of each length number
+  double lengthNumbersDy = 0;                     // added to the floor line for their y
+  double labelsDx = 0;                            // right-hand labels: x = left + w + labelsDx
+  double zoneLabelDy = 0;                         // "occ=" at Y(zone) + zoneLabelDy
+  double mountLabelDy = 0;                        // "H=" at Y(mount) + mountLabelDy
+  double mountLabelMargin = 0.5;                  // "H=" only above zone + this margin, m
+  double flowLabelDy = 0;                         // flow label at (X(flowLabelX), top + this)
+  bool mountLabel = true;                         // "H=" at all
+  bool flowLabel = true;                          // the flow label at all (by the frame)
+  bool zoneLabel = true;                          // "occ=" beside the occupied zone at all
+  bool flowPerMetre = false;                      // "Vol = %1.1f l/sm" instead of "… l/s"
+  std::optional<platform::Color> flowLabelColor;  // none: the colour the labels left
   GridPolicy grid = GridBands::OneWall;
 };
 
@@ -211,8 +211,9 @@ DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
                               const SectionFrameStyle& style);
 
 // The flow label "Vol = %1.1f l/s" (or "… l/sm") of the flow at (X(flowLabelX), top +
-// flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes it itself unless a family draws
-// its terminal bodies first and then this. Returns where the label ends, device pixels.
+// flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes
+// it itself unless a family draws its terminal bodies first and then this. Returns where the label
+// ends, device pixels.
 double DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
                      const SectionFrameStyle& style);
 

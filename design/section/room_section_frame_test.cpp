@@ -61,8 +61,8 @@ TEST(RoomSectionFrame, DrawsTheRoomWithZoneGridNumbersAndLabels) {
   EXPECT_EQ(canvas.pen.color, Red);
   EXPECT_EQ(canvas.font.color, Red);
   EXPECT_EQ(canvas.brush.color, White);
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "design/section/testdata/frame_6x3.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(canvas.Dump(), "design/section/testdata/frame_6x3.ref"));
 }
 
 // Grid step and numbering by the room length alone, for both directions.
@@ -72,13 +72,13 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
     float length;
     GridPolicy bands;
     int verticalLines;
-    size_t heightNumbers;  // of the 3 m height, "0" not counted
+    size_t heightNumbers;                    // of the 3 m height, "0" not counted
     std::vector<std::string> lengthNumbers;  // after "0"
   } cases[] = {
-      {__LINE__, 5, GridBands::OneWall, 10, 3, Seq(1, 5, 1)},      // 0.5 m grid, 1 m numbers
-      {__LINE__, 5.01f, GridBands::OneWall, 5, 3, Seq(1, 5, 1)},   // 1 m grid
+      {__LINE__, 5, GridBands::OneWall, 10, 3, Seq(1, 5, 1)},     // 0.5 m grid, 1 m numbers
+      {__LINE__, 5.01f, GridBands::OneWall, 5, 3, Seq(1, 5, 1)},  // 1 m grid
       {__LINE__, 19.9f, GridBands::OneWall, 19, 3, Seq(1, 19, 1)},
-      {__LINE__, 20, GridBands::OneWall, 10, 1, Seq(2, 20, 2)},    // 2 m, the last on the wall
+      {__LINE__, 20, GridBands::OneWall, 10, 1, Seq(2, 20, 2)},  // 2 m, the last on the wall
       {__LINE__, 60, GridBands::OneWall, 30, 1, Seq(2, 60, 2)},
       {__LINE__, 49.8f, GridBands::TwoWalls, 24, 1, Seq(2, 48, 2)},
       // The stored 49.9 lies above the decimal limit 49.9.
@@ -94,8 +94,9 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
     // The height numbers come first ("0" and then one per numbering step up to 3 m).
     const size_t heights = c.heightNumbers + 1;
     ASSERT_GT(texts.size(), heights + 1);
-    std::vector<std::string> lengths(texts.begin() + static_cast<long>(heights) + 1,
-                                     texts.begin() + static_cast<long>(heights + 1 + c.lengthNumbers.size()));
+    std::vector<std::string> lengths(
+        texts.begin() + static_cast<long>(heights) + 1,
+        texts.begin() + static_cast<long>(heights + 1 + c.lengthNumbers.size()));
     EXPECT_EQ(texts[heights], "0");
     EXPECT_EQ(lengths, c.lengthNumbers);
   }
@@ -149,14 +150,15 @@ TEST(RoomSectionFrame, AxisNumbersStepEvenlyWhateverTheRoom) {
     EXPECT_EQ(air_testing::OverlappingTexts(canvas, air_testing::IsAxisNumber), "");
     const std::vector<double> numbers = LengthNumbersOf(canvas);
     ASSERT_EQ(numbers.size(), static_cast<size_t>(c.length / c.step) + 1);
-    for (size_t k = 0; k < numbers.size(); ++k) EXPECT_EQ(numbers[k], static_cast<double>(k) * c.step) << k;
+    for (size_t k = 0; k < numbers.size(); ++k)
+      EXPECT_EQ(numbers[k], static_cast<double>(k) * c.step) << k;
     EXPECT_GE(f.gridStepX * f.w / f.length, MinGridGap(canvas));
     EXPECT_GE(f.gridStepY * f.h / f.height, MinGridGap(canvas));
   }
 }
 
 TEST(RoomSectionFrame, EvenStepsFollowOneTwoFive) {
-  const std::pair<double, double> cases[] = {{0.5, 1}, {1, 2}, {2, 5}, {5, 10}, {10, 20},
+  const std::pair<double, double> cases[] = {{0.5, 1},  {1, 2},     {2, 5}, {5, 10},     {10, 20},
                                              {50, 100}, {0.2, 0.5}, {3, 5}, {1e36, 2e36}};
   for (const auto& [step, next] : cases) EXPECT_DOUBLE_EQ(NextEvenStep(step), next) << step;
 }
@@ -175,9 +177,9 @@ TEST(RoomSectionFrame, LabelsOnlyWhereTheirHeightsAreGiven) {
     bool occ, mountLabel;
     platform::Color flowColor;
   } cases[] = {
-      {__LINE__, 0, 0.6f, false, true, Red},     // no zone; the grille above 0.5 m
-      {__LINE__, 0, 0.5f, false, false, Maroon}, // no label at all: the flow label stays maroon
-      {__LINE__, 1.8f, 2.3f, true, false, Red},  // exactly 0.5 m above the zone: no "H="
+      {__LINE__, 0, 0.6f, false, true, Red},      // no zone; the grille above 0.5 m
+      {__LINE__, 0, 0.5f, false, false, Maroon},  // no label at all: the flow label stays maroon
+      {__LINE__, 1.8f, 2.3f, true, false, Red},   // exactly 0.5 m above the zone: no "H="
       {__LINE__, 1.8f, 2.31f, true, true, Red},
   };
   for (const Case& c : cases) {
@@ -196,7 +198,8 @@ TEST(RoomSectionFrame, LabelsOnlyWhereTheirHeightsAreGiven) {
     EXPECT_EQ(flow->font.color, c.flowColor);
     // No zone: neither its silver fill nor its red border.
     int silver = 0;
-    for (const auto& call : canvas.CallsOf(CallKind::FillRect)) silver += call.brush.color == Silver;
+    for (const auto& call : canvas.CallsOf(CallKind::FillRect))
+      silver += call.brush.color == Silver;
     EXPECT_EQ(silver, c.occ ? 1 : 0);
   }
 }
@@ -218,7 +221,8 @@ TEST(RoomSectionFrame, AnyRoomKeepsAThinGridOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
-    const SectionFrame f = Draw(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100}, c.bands);
+    const SectionFrame f =
+        Draw(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100}, c.bands);
     EXPECT_EQ(VerticalGridLines(canvas, f) > 0, c.grid);
     EXPECT_LE(VerticalGridLines(canvas, f), kW / MinGridGap(canvas));
     EXPECT_EQ(canvas.FindText("0") != nullptr, c.grid);
@@ -263,9 +267,9 @@ TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
-    const DrawnSection drawn = RoomSectionFrame(
-        canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
-        ScreenSectionStyle(kW, kH, GridBands::Nozzle));
+    const DrawnSection drawn =
+        RoomSectionFrame(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
+                         ScreenSectionStyle(kW, kH, GridBands::Nozzle));
     ASSERT_FALSE(drawn);
     EXPECT_EQ(drawn.error().text, c.text);
     ASSERT_EQ(canvas.Calls().size(), 1u);

@@ -40,7 +40,8 @@ WallJet::WallJet(float J, float b, float thetaI, double cosPhi, WallBranch branc
 }
 
 WallJet WallJet::FarWall(float J, float b, float thetaI, WallBranch branch, float va) {
-  const float cosPhi = static_cast<float>(std::cos(kPi / 2.0 - std::fabs(static_cast<double>(thetaI))));
+  const float cosPhi =
+      static_cast<float>(std::cos(kPi / 2.0 - std::fabs(static_cast<double>(thetaI))));
   return WallJet(J, b, thetaI, cosPhi, branch, 1, va);
 }
 
@@ -50,8 +51,8 @@ WallJet WallJet::Ceiling(float J, float b, float thetaI, float k, float va) {
 }
 
 WallJet WallJet::NozzleLayer(float vw, float J, float phiW, WallBranch branch, float va) {
-  return WallJet(vw, J, phiW, std::cos(kPi / 2.0 - std::fabs(static_cast<double>(phiW))), branch,
-                 1, va);
+  return WallJet(vw, J, phiW, std::cos(kPi / 2.0 - std::fabs(static_cast<double>(phiW))), branch, 1,
+                 va);
 }
 
 double WallJet::Speed(double t) const {

@@ -97,8 +97,7 @@ class WallJet {
 // The outer depth of a layer at level va, for its velocity u ≥ va after the length `length`
 // (14 P + t of a wall jet, 14 b + s of a slot's ceiling jet): length · 0.068 · (√(inverse0937 ·
 // ln(u / va)) + 0.14), in double throughout; 0.14 · 0.068 · length for u below va.
-float LayerOuterDepth(double length, float u, double va,
-                      double inverse0937 = 1.0672358591248665);
+float LayerOuterDepth(double length, float u, double va, double inverse0937 = 1.0672358591248665);
 
 // The buoyancy term of a cold jet that runs along the ceiling right from its outlet (an outlet
 // right under the ceiling): at the distance t along the surface

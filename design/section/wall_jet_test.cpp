@@ -36,10 +36,10 @@ TEST(WallJet, UndefinedPointsAreNotReached) {
   // u(t) = k J √(R / t) / √(0.22 (b / P)(t / R − 1) + 1) on the ceiling at θi = 0.
   const WallJet ceiling = WallJet::Ceiling(1.0f, 0.2f, 0, 1.5f, 0.2f);
   const double P = 0.2 * 0.73 / 0.8, R = 0.32;
-  EXPECT_NEAR(ceiling.U(1), 1.5 * std::sqrt(R / 1) / std::sqrt(0.22 * (0.2 / P) * (1 / R - 1) + 1), 1e-6);
+  EXPECT_NEAR(ceiling.U(1), 1.5 * std::sqrt(R / 1) / std::sqrt(0.22 * (0.2 / P) * (1 / R - 1) + 1),
+              1e-6);
   EXPECT_NEAR(ceiling.Y0, 0.76 * 0.8 * 0.2, 1e-7);
 }
-
 
 // The nozzle layer written out in 32-bit floats, in the wall nozzles' words (`duct` false:
 // S + T, 0.22 · J / P, 1/0.937 as 1.0672358591248665, 1/0.068 as 14.705882352941176) or the
@@ -58,12 +58,14 @@ WrittenLayer WriteLayer(bool duct, float vw, float J, float phi, bool down, floa
              : static_cast<float>(0.8 * J * (std::cos(static_cast<double>(phi)) + 1));
   const double radicand = 0.22 * J / l.P * (static_cast<double>(t) / l.W - 1) + 1;
   if (!(radicand > 0) || !(l.W > 0)) return l;
-  l.u = duct ? static_cast<float>(std::sqrt(static_cast<double>(l.W) / t) * vw / std::sqrt(radicand))
-             : static_cast<float>(vw * std::sqrt(static_cast<double>(l.W) / t) / std::sqrt(radicand));
+  l.u =
+      duct ? static_cast<float>(std::sqrt(static_cast<double>(l.W) / t) * vw / std::sqrt(radicand))
+           : static_cast<float>(vw * std::sqrt(static_cast<double>(l.W) / t) / std::sqrt(radicand));
   if (!(l.u >= va)) return l;
   const double ln = std::log(static_cast<double>(l.u) / va);
-  l.depth = static_cast<float>((14.0 * l.P + t) * 0.068 *
-                               (std::sqrt(duct ? ln * 1.0672358591 : 1.0672358591248665 * ln) + 0.14));
+  l.depth =
+      static_cast<float>((14.0 * l.P + t) * 0.068 *
+                         (std::sqrt(duct ? ln * 1.0672358591 : 1.0672358591248665 * ln) + 0.14));
   const double inverse = duct ? 14.7058823529 : 14.705882352941176;
   const double e7 = 0.14285715f;
   const double twoOverRootPi = 2 / std::sqrt(pi);
@@ -131,7 +133,8 @@ TEST(WallJet, TheProfileSearchStopsWhereTheProfileReachesItsLimit) {
   for (const Case& c : cases) {
     for (const double u : {0.25, 1.0, 4.0}) {
       for (const double thickness : {0.3, 2.0}) {
-        SCOPED_TRACE(std::to_string(c.line) + " " + std::to_string(u) + " " + std::to_string(thickness));
+        SCOPED_TRACE(std::to_string(c.line) + " " + std::to_string(u) + " " +
+                     std::to_string(thickness));
         const float n = ProfileInnerBoundary(u, thickness, va, c.profile);
         auto velocity = [&](double depth) {
           const double w = depth / thickness;

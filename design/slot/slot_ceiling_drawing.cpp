@@ -52,8 +52,7 @@ class Drawing {
   // The corner jet from the slot at `slot` into `wall`, the free run X.
   platform::Result<void> CornerJetInto(float slot, bool rightWall, float X) {
     if (!(X > 0)) return {};
-    const Corner corner =
-        CornerOf({m_s.Room_Length, rightWall}, m_mode.cornerCd, m_jet.b, X);
+    const Corner corner = CornerOf({m_s.Room_Length, rightWall}, m_mode.cornerCd, m_jet.b, X);
     if (auto read = Ratio(corner.EndPath()); !read) return read;
     CornerJet(m_sketch, m_jet, slot, corner, m_mode.slowEnd, m_tq);
     return {};

@@ -208,8 +208,8 @@ TEST_F(SlotCeilingDrawingTest, WithoutATurnTheHalfClosesAtTheMidpoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Drawn d;
-    ProjectState s = Design(c.type, c.mode, c.type == kSlotSeriesVE15 ? 60 : 40, c.dl + 2, 1, 1,
-                            2, c.dl);
+    ProjectState s =
+        Design(c.type, c.mode, c.type == kSlotSeriesVE15 ? 60 : 40, c.dl + 2, 1, 1, 2, c.dl);
     s.Room_AllowedVelocity = c.va;
     Draw(s, d);
     EXPECT_EQ(d.arcs.size(), c.arcs);
@@ -226,7 +226,7 @@ TEST_F(SlotCeilingDrawingTest, WithoutATurnTheHalfClosesAtTheMidpoint) {
         EXPECT_EQ(last[last.size() - 2].y, last.back().y);  // level with the ceiling edge
       } else {
         EXPECT_EQ(last.front(), d.arcs[half].points[half == 0 ? 0 : 1]);  // from the turn
-        EXPECT_GT(last.back().y, last.front().y);                          // down the curtain
+        EXPECT_GT(last.back().y, last.front().y);                         // down the curtain
       }
     }
     ExpectInsideTheRoom(d);

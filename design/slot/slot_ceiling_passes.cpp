@@ -6,8 +6,8 @@ namespace {
 // Visits the paths s ≤ limit of `steps` with um(s); the point `depthAt` gives is drawn where
 // `drawn` holds for um. A summed path that no longer grows ends the pass.
 template <class Drawn, class DepthAt>
-CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
-                 float limit, const CeilingSteps& steps, Drawn&& drawn, DepthAt&& depthAt) {
+CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction, float limit,
+                 const CeilingSteps& steps, Drawn&& drawn, DepthAt&& depthAt) {
   CeilingPass pass;
   pass.last = sketch.At(slot, 0);
   sketch.MoveTo(pass.last);

@@ -24,9 +24,9 @@ std::optional<platform::FailedCheck> SlotAboveCeiling(const ProjectState& s) {
     return std::nullopt;
   }
   // The highest height as the float a typed height is kept in, as the edit's own test.
-  const float top = platform::ToStoredFloat(
-      static_cast<double>(s.Room_Height) -
-      0.5 * static_cast<double>(SingleSlotWidth(s.SlotDiffuser_Type)));
+  const float top =
+      platform::ToStoredFloat(static_cast<double>(s.Room_Height) -
+                              0.5 * static_cast<double>(SingleSlotWidth(s.SlotDiffuser_Type)));
   if (!(s.SlotDiffuser_MountHeight > top)) return std::nullopt;
   return Fails("Минимальное расстояние от потолка - 0.1м !", "Edit66");
 }

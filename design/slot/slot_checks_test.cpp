@@ -262,8 +262,7 @@ TEST(SlotResultsCheck, ImpossibleDesigns) {
          s.SlotDiffuser_MountHeight = 2.988f;
        },
        kCeiling, "Edit66"},
-      {__LINE__, 3, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 3.5f; }, kCeiling,
-       "Edit66"},
+      {__LINE__, 3, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 3.5f; }, kCeiling, "Edit66"},
       // A ceiling height is not a mounting height.
       {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_MountHeight = 3.5f; }, "", ""},
       // Across the width: the ceiling modes do not add the axis up, the wall modes do.

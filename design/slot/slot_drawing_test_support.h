@@ -1,9 +1,9 @@
 #pragma once
 // Reading a slot diffuser section drawing back from a recording canvas, the results window's
-// picture (890 × 506) or a printed page: the frame it was drawn in, and its jets as chains of lines in
-// the jets' pen colour, each line starting where the one before ended (a move of the pen
-// starts a new chain). Lines the frame itself draws in that colour (the occupied zone is red)
-// are left out.
+// picture (890 × 506) or a printed page: the frame it was drawn in, and its jets as chains of lines
+// in the jets' pen colour, each line starting where the one before ended (a move of the pen starts
+// a new chain). Lines the frame itself draws in that colour (the occupied zone is red) are left
+// out.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 
 namespace mur5 {
 
-using SlotDrawingCall = std::function<platform::Result<void>(
-    section::SectionTarget&, ProjectState&, const SlotDrawingOptions&)>;
+using SlotDrawingCall = std::function<platform::Result<void>(section::SectionTarget&, ProjectState&,
+                                                             const SlotDrawingOptions&)>;
 
 struct DrawnSlotJets {
   static constexpr int kW = 890;

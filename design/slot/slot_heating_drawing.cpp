@@ -17,8 +17,8 @@ using edgepass::EdgeStep;
 using edgepass::JetPlace;
 using edgepass::JetPoint;
 
-constexpr double kVerticalStep = 0.025;      // m of depth
-constexpr double kVerticalWidth = 0.1;       // half-width constant of the vertical jet
+constexpr double kVerticalStep = 0.025;  // m of depth
+constexpr double kVerticalWidth = 0.1;   // half-width constant of the vertical jet
 constexpr double kInverse0937 = 1.0672358591248665;
 
 // The frame of a heating drawing and the start of its jets, or why there are none.
@@ -65,9 +65,8 @@ void Envelope(platform::Canvas& canvas, const edgepass::InclinedJet& jet, const 
 // Modes 5 and 6: the leftward jet of the first diffuser to the left wall, the rightward jets
 // to the midlines, the leftward jets to the midlines, the rightward jet of the last diffuser to
 // the right wall.
-platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s,
-                                    SlotDrawing drawing, double c,
-                                    const SlotDrawingOptions& options) {
+platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s, SlotDrawing drawing,
+                                    double c, const SlotDrawingOptions& options) {
   auto made = FrameOf(t, s, drawing, options);
   if (!made) return std::unexpected(made.error());
   const int count = DiffuserCount(t, s);
@@ -155,7 +154,7 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
   if (!jet.Valid()) return {};
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double mount = s.SlotDiffuser_MountHeight;
-  const JetPlace place{h.frame, right ? h.frame.length : 0.0, right ? -1 : +1, mount,
+  const JetPlace place{h.frame,        right ? h.frame.length : 0.0, right ? -1 : +1, mount,
                        h.frame.length, h.frame.height - mount};
   Envelope(t.canvas, jet, place, [&](int side) {
     t.canvas.MoveTo(place.Px(0), place.Py(0));

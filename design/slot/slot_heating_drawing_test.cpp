@@ -71,9 +71,8 @@ TEST(SlotHeatingDrawingTest, VerticalJetLabelsItsRestHeightAndDrawsTwoHalvesPerD
   s.Supply_TemperatureK = 296;
   Drawn low;
   Draw(Calculate_HeatingVertical, SlotDrawing::HeatingVertical, s, low);
-  EXPECT_TRUE(std::ranges::none_of(low.texts, [](const std::string& t) {
-    return t.starts_with("hmax=");
-  }));
+  EXPECT_TRUE(
+      std::ranges::none_of(low.texts, [](const std::string& t) { return t.starts_with("hmax="); }));
 }
 
 // The inclined jets rise above the ceiling before they slow to va: each envelope ends on the
@@ -90,8 +89,8 @@ TEST(SlotHeatingDrawingTest, CeilingJetsRisingThroughTheCeilingCloseAlongIt) {
     float supplyK;
     double upper, lower;
   } cases[] = {
-      {__LINE__, Calculate_HeatingInclined, SlotDrawing::HeatingInclined, 1, kSlotHeatOpposite,
-       308, 0.76, 0.96},
+      {__LINE__, Calculate_HeatingInclined, SlotDrawing::HeatingInclined, 1, kSlotHeatOpposite, 308,
+       0.76, 0.96},
       {__LINE__, Calculate_Heating2Sided, SlotDrawing::Heating2Sided, 2, kSlotHeatTwoSides, 303,
        0.56, 0.69},
   };

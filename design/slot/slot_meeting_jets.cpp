@@ -9,16 +9,16 @@
 namespace mur5::slotjet {
 namespace {
 
-constexpr double kMeetingRun = 0.52;      // straight-run coefficient of the meeting jets
-constexpr double kCurtainSpread = 0.1;    // of the curtain's half-width
+constexpr double kMeetingRun = 0.52;    // straight-run coefficient of the meeting jets
+constexpr double kCurtainSpread = 0.1;  // of the curtain's half-width
 constexpr double kInverse0937 = 1.0672358591248665;
 
 struct TurnStep {
   double above;  // u0 > above · va
   double factor;
 };
-constexpr TurnStep kTurnSteps[] = {{1.25, 1.0}, {1.2, 0.88}, {1.15, 0.76},
-                                   {1.1, 0.64},  {1.05, 0.52}, {1.0, 0.4}};
+constexpr TurnStep kTurnSteps[] = {{1.25, 1.0}, {1.2, 0.88},  {1.15, 0.76},
+                                   {1.1, 0.64}, {1.05, 0.52}, {1.0, 0.4}};
 
 // The multiple of 0.05 m at or above `m` metres, with its step count.
 long long StepsUp(double m) { return static_cast<long long>(std::ceil(20 * m)); }
@@ -70,8 +70,7 @@ struct Half {
   // The quarter ellipse centred below the end of the ceiling edge (M, X) at the curtain's top
   // depth G, from that end down to the curtain's edge, whose velocity there is u; the pen then
   // stands at the curtain's edge.
-  void Turn(double slot, int direction, double middle, const CeilingPass& outer, float G,
-            float u) {
+  void Turn(double slot, int direction, double middle, const CeilingPass& outer, float G, float u) {
     const double M = outer.s, X = outer.depth;
     const double O = Width(G, u);
     const Pixel edge = sketch.At(middle - direction * O, G);

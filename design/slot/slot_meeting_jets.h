@@ -22,8 +22,8 @@ struct CurtainRule {
 
 // What every pair of a row shares, for the spacing dl > 0.
 struct MeetingTurn {
-  float half = 0;  // dl / 2, m
-  float I = 0;     // um(dl / 2), the velocity where the jets meet
+  float half = 0;    // dl / 2, m
+  float I = 0;       // um(dl / 2), the velocity where the jets meet
   float extent = 0;  // R', the extent of the turn after the ratio table; never below 0
 };
 

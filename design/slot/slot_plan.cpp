@@ -24,8 +24,7 @@ void StoreSlotFaceSizes(ProjectState& s) {
   s.SlotDiffuser_FaceHeight = body.faceHeight;
 }
 
-std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
-                                               int maxRows) {
+std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns, int maxRows) {
   const std::optional<SlotBody> body = BodyOf(s);
   if (!body) return {};
   const int columns = std::clamp(s.SlotDiffuser_nl, 0, maxColumns);
@@ -93,19 +92,22 @@ PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s) {
 
 const char* SlotWallViewHint(int wallSide) {
   switch (wallSide) {
-    case 0: return "Размещение на левой стене ( если смотреть из центра помещения )";
-    case 1: return "Размещение на правой стене, если смотреть из центра помещения";
-    default: return nullptr;
+    case 0:
+      return "Размещение на левой стене ( если смотреть из центра помещения )";
+    case 1:
+      return "Размещение на правой стене, если смотреть из центра помещения";
+    default:
+      return nullptr;
   }
 }
 
 std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s) {
-  return {platform::Format("X3=%1.2fм", static_cast<double>(s.SlotDiffuser_X3)),
-          platform::Format("X4=%1.2fм", static_cast<double>(s.SlotDiffuser_X4)),
-          platform::Format("nb=%d", s.SlotDiffuser_nb),
-          platform::Format("db=%1.2fм", static_cast<double>(s.SlotDiffuser_db)),
-          platform::Format("высота установки=%1.2fм",
-                           static_cast<double>(s.SlotDiffuser_MountHeight))};
+  return {
+      platform::Format("X3=%1.2fм", static_cast<double>(s.SlotDiffuser_X3)),
+      platform::Format("X4=%1.2fм", static_cast<double>(s.SlotDiffuser_X4)),
+      platform::Format("nb=%d", s.SlotDiffuser_nb),
+      platform::Format("db=%1.2fм", static_cast<double>(s.SlotDiffuser_db)),
+      platform::Format("высота установки=%1.2fм", static_cast<double>(s.SlotDiffuser_MountHeight))};
 }
 
 }  // namespace mur5

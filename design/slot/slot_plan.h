@@ -27,8 +27,7 @@ PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s);
 
 // The diffusers of the ceiling plan, at most `maxColumns` × `maxRows` of them; none for a body
 // outside the table.
-std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
-                                               int maxRows);
+std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns, int maxRows);
 
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм",
 // "db=%1.2fм"; their hints are kDiffuserPlanHints.

@@ -29,13 +29,13 @@ TEST(SlotPlan, CeilingPlanLaysEachDiffuserAcrossTheLength) {
   const PlanFrame f = DrawSlotCeilingPlan(canvas, Room());
   ASSERT_TRUE(f.drawn);
   EXPECT_DOUBLE_EQ(f.kx, 81);
-  EXPECT_EQ(Rectangles(canvas), (std::vector<Rect>{{231, 97, 245, 259},
-                                                   {231, 340, 245, 502},
-                                                   {636, 97, 650, 259},
-                                                   {636, 340, 650, 502}}));
+  EXPECT_EQ(
+      Rectangles(canvas),
+      (std::vector<Rect>{
+          {231, 97, 245, 259}, {231, 340, 245, 502}, {636, 97, 650, 259}, {636, 340, 650, 502}}));
   EXPECT_EQ(SlotCeilingPlanLabels(Room()),
-            (std::array<std::string, 8>{"X1=2.50м", "X2=2.50м", "X3=0.50м", "X4=1.00м",
-                                        "nl=2", "nb=2", "dl=5.00м", "db=1.00м"}));
+            (std::array<std::string, 8>{"X1=2.50м", "X2=2.50м", "X3=0.50м", "X4=1.00м", "nl=2",
+                                        "nb=2", "dl=5.00м", "db=1.00м"}));
 }
 
 // The left wall starts the row at X3, the right wall at X4 (its second diffuser reaches past
@@ -48,9 +48,13 @@ TEST(SlotPlan, WallViewStartsTheRowByWallSide) {
     const char* hint;
   };
   const Case cases[] = {
-      {__LINE__, 0, {{103, 71, 373, 96}, {508, 71, 778, 96}},
+      {__LINE__,
+       0,
+       {{103, 71, 373, 96}, {508, 71, 778, 96}},
        "Размещение на левой стене ( если смотреть из центра помещения )"},
-      {__LINE__, 1, {{238, 71, 508, 96}, {643, 71, 913, 96}},
+      {__LINE__,
+       1,
+       {{238, 71, 508, 96}, {643, 71, 913, 96}},
        "Размещение на правой стене, если смотреть из центра помещения"},
       {__LINE__, 2, {}, nullptr},
   };

@@ -64,7 +64,6 @@ const char* const kSupplyTexts[kSlotModeCount] = {
     "Приток : Охлаждение - 2/3 влево + 1/3 вправо",
 };
 
-
 // The room with its height first.
 ReportLines RoomLines(const ProjectState& s) {
   ReportLines lines = ReportRoomLines(ReportRoomOf(s));
@@ -79,10 +78,14 @@ ReportLines PlacementLines(const ProjectState& s) {
             Format("nb = %d", s.SlotDiffuser_nb),
             Format("высота установки = %1.1fм", D(s.SlotDiffuser_MountHeight))};
   }
-  return {Format("dl = %1.2fм", D(s.SlotDiffuser_dl)), Format("db = %1.2fм", db),
-          Format("X1 = %1.2fм", D(s.SlotDiffuser_X1)), Format("X2 = %1.2fм", D(s.SlotDiffuser_X2)),
-          Format("X3 = %1.2fм", x3), Format("X4 = %1.2fм", x4),
-          Format("nl = %d", s.SlotDiffuser_nl), Format("nb = %d", s.SlotDiffuser_nb)};
+  return {Format("dl = %1.2fм", D(s.SlotDiffuser_dl)),
+          Format("db = %1.2fм", db),
+          Format("X1 = %1.2fм", D(s.SlotDiffuser_X1)),
+          Format("X2 = %1.2fм", D(s.SlotDiffuser_X2)),
+          Format("X3 = %1.2fм", x3),
+          Format("X4 = %1.2fм", x4),
+          Format("nl = %d", s.SlotDiffuser_nl),
+          Format("nb = %d", s.SlotDiffuser_nb)};
 }
 
 // The supply (no line for a mode outside the nine), the length, and the angle of a wall jet.
@@ -139,17 +142,20 @@ std::string ReadingLine(const SlotVelocity& v) {
 std::string ReadingLine(const SlotRatio& q) {
   switch (q.path) {
     case SlotRatioPath::HalfSpacing:
-      return Format("Относительный температурный перепад на расстоянии L=dl/2+H1 ( L=%1.1fм ) :   "
-                    "dtL/dtz = %1.3f   dtL = %1.1fK",
-                    D(q.x), D(q.ratio), D(q.dtL));
+      return Format(
+          "Относительный температурный перепад на расстоянии L=dl/2+H1 ( L=%1.1fм ) :   "
+          "dtL/dtz = %1.3f   dtL = %1.1fK",
+          D(q.x), D(q.ratio), D(q.dtL));
     case SlotRatioPath::WallJet:
-      return Format("Относительный температурный перепад на расстоянии L( L=%1.1fм ) :   "
-                    "dtL/dtz = %1.3f   dtL = %1.1fK",
-                    D(q.x), D(q.ratio), D(q.dtL));
+      return Format(
+          "Относительный температурный перепад на расстоянии L( L=%1.1fм ) :   "
+          "dtL/dtz = %1.3f   dtL = %1.1fK",
+          D(q.x), D(q.ratio), D(q.dtL));
     default:
-      return Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
-                    "dtL/dtz = %1.3f   dtL = %1.2fK",
-                    SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
+      return Format(
+          "Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
+          "dtL/dtz = %1.3f   dtL = %1.2fK",
+          SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
   }
 }
 
@@ -164,14 +170,15 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
       lines.emplace_back(std::visit([](const auto& v) { return ReadingLine(v); }, reading));
     }
   } else if (r.heating) {
-    lines.emplace_back(Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
-                              D(r.heating->h1)));
-    lines.emplace_back(Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
-                              D(r.heating->h1max)));
+    lines.emplace_back(
+        Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1)));
+    lines.emplace_back(
+        Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max)));
   }
   if (r.dpt) {
-    lines.emplace_back(Format("Потери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                              D(s.SlotDiffuser_Opening), D(*r.dpt)));
+    lines.emplace_back(
+        Format("Потери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
+               D(s.SlotDiffuser_Opening), D(*r.dpt)));
   }
   if (!r.sound) return lines;
   if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
@@ -247,10 +254,10 @@ platform::Result<void> DrawSlotReportSection(ReportPage& page, ProjectState& s,
 
 PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
-  const PlanExtent extent = wall ? PlanExtent{s.Room_Width, s.Room_Height}
-                                 : PlanExtent{s.Room_Length, s.Room_Width};
-  const PlanFrame f = ReportPlacementView(page, "Размещение диффузоров :", extent,
-                                          PrintedSlotPlanStyle(!wall));
+  const PlanExtent extent =
+      wall ? PlanExtent{s.Room_Width, s.Room_Height} : PlanExtent{s.Room_Length, s.Room_Width};
+  const PlanFrame f =
+      ReportPlacementView(page, "Размещение диффузоров :", extent, PrintedSlotPlanStyle(!wall));
   StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();
@@ -277,27 +284,25 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
   ReportTextBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
   ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
   ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
-  ReportTextBlock(page, ReportRunningPlace(0.09, 0.9, 0.92, 0.43), "Диффузор :",
-                  DiffuserLines(s));
+  ReportTextBlock(page, ReportRunningPlace(0.09, 0.9, 0.92, 0.43), "Диффузор :", DiffuserLines(s));
   // Every value computed again; the routines leave their slot width in the project.
   auto results = ComputeSlotResults(s, tables);
   if (!results) return std::unexpected(results.error());
   const bool heating = results->dtz > 0;
   ReportBlockPlace place = ReportRunningPlace(0.43, 0.73, 0.75);
   if (heating) place.lineFont = 0.015;
-  ReportResultsBlock(page, place, ReportResultsHeading(heating),
-                     ResultLines(s, *results, heating));
+  ReportResultsBlock(page, place, ReportResultsHeading(heating), ResultLines(s, *results, heating));
   return {};
 }
 
 void PrintSlotReport(ProjectState& s) {
   // The sister reports of the slot families print nothing without their logo.
   const lookup::CommandTables tables;
-  PrintReport(s,
-              ReportFrame{.title = kResultReportTitle,
-                          .layout = ReportLayout::Result,
-                          .logoRequired = true},
-              [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
+  PrintReport(
+      s,
+      ReportFrame{
+          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
+      [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
 }
 
 }  // namespace mur5

@@ -44,13 +44,12 @@ size_t LineCount(const DrawnSlotJets& d) {
 void DrawOnPage(const ProjectState& s, SlotDrawing kind, platform::Color color, DrawnSlotJets& d) {
   RecordingCanvas probe(kW, kH, 600);
   ReportPage probePage(probe, kW, kH);
-  DrawSlotJetsIn(
-      PrintedSlotSectionStyle(probePage),
-      [](section::SectionTarget& target, ProjectState& p, const SlotDrawingOptions&) {
-        ReportPage page(target.canvas, kW, kH);
-        return DrawSlotReportSection(page, p);
-      },
-      kind, s, color, d, 3, {});
+  DrawSlotJetsIn(PrintedSlotSectionStyle(probePage),
+                 [](section::SectionTarget& target, ProjectState& p, const SlotDrawingOptions&) {
+                   ReportPage page(target.canvas, kW, kH);
+                   return DrawSlotReportSection(page, p);
+                 },
+                 kind, s, color, d, 3, {});
 }
 
 ProjectState Design(int mode, const std::function<void(ProjectState&)>& edit) {
@@ -91,7 +90,8 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
   const Case cases[] = {
       // One diffuser nearer the left wall blows into the right one.
       {__LINE__, ceiling, SlotDrawing::CoolingCeiling, Blue,
-       Design(kSlotCoolOneSide, [](ProjectState& s) { s.SlotDiffuser_X1 = 4, s.SlotDiffuser_X2 = 6; }),
+       Design(kSlotCoolOneSide,
+              [](ProjectState& s) { s.SlotDiffuser_X1 = 4, s.SlotDiffuser_X2 = 6; }),
        false},
       {__LINE__, ceiling, SlotDrawing::CoolingCeiling, Blue,
        Design(kSlotCoolTwoSides,
@@ -159,8 +159,8 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
     for (size_t i = 0; i < screen.chains.size(); ++i) {
       SCOPED_TRACE(i);
       for (const Point* p : {&screen.chains[i].front(), &screen.chains[i].back()}) {
-        const Point& q = p == &screen.chains[i].front() ? paper.chains[i].front()
-                                                         : paper.chains[i].back();
+        const Point& q =
+            p == &screen.chains[i].front() ? paper.chains[i].front() : paper.chains[i].back();
         EXPECT_NEAR(paper.Mx(q), screen.Mx(*p), 0.06);
         EXPECT_NEAR(paper.Md(q), screen.Md(*p), 0.06);
       }
@@ -180,8 +180,8 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
 // point, and its fall down the far wall has a point every 0.05 m (175 px per metre on this
 // page: 6 m × 3 m is capped at 0.34 W = 1632 px tall).
 TEST_F(SlotReportDrawingsTest, TheAttachedJetOnPaperHasNoStartLinesAndFallsInFiveCentimetreSteps) {
-  const ProjectState s =
-      Design(kSlotCoolWall, [](ProjectState& p) { p.Room_Length = 6, p.SlotDiffuser_MountHeight = 2.8f; });
+  const ProjectState s = Design(
+      kSlotCoolWall, [](ProjectState& p) { p.Room_Length = 6, p.SlotDiffuser_MountHeight = 2.8f; });
   DrawnSlotJets paper(kW, kH);
   DrawOnPage(s, SlotDrawing::CoolingWallCoanda, platform::colors::Blue, paper);
   ASSERT_EQ(paper.chains.size(), 2u);
@@ -231,12 +231,17 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
   };
   const Case cases[] = {
       // 0.3 m of a 20 m room is 52 px on paper.
-      {__LINE__, Design(kSlotCoolOneSide, [](ProjectState& p) {
-         p.Room_Length = 20, p.SlotDiffuser_X1 = 0.3f, p.SlotDiffuser_X2 = 19.7f;
-       }), {"X1=0.3", "dl=2.0"}},
-      {__LINE__, Design(kSlotCoolWall, [](ProjectState& p) { p.SlotDiffuser_MountHeight = 2; }),
+      {__LINE__,
+       Design(kSlotCoolOneSide,
+              [](ProjectState& p) {
+                p.Room_Length = 20, p.SlotDiffuser_X1 = 0.3f, p.SlotDiffuser_X2 = 19.7f;
+              }),
+       {"X1=0.3", "dl=2.0"}},
+      {__LINE__,
+       Design(kSlotCoolWall, [](ProjectState& p) { p.SlotDiffuser_MountHeight = 2; }),
        {"h=2.0"}},
-      {__LINE__, Design(kSlotHeatWall, [](ProjectState& p) { Warm(p), p.SlotDiffuser_MountHeight = 2; }),
+      {__LINE__,
+       Design(kSlotHeatWall, [](ProjectState& p) { Warm(p), p.SlotDiffuser_MountHeight = 2; }),
        {"h=2.0"}},
   };
   for (const Case& c : cases) {

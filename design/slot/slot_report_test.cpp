@@ -72,7 +72,8 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
   };
   auto warm = [](ProjectState& s) { s.Supply_TemperatureK = 303; };
   const Case cases[] = {
-      {__LINE__, kSlotCoolOneSide, [](ProjectState&) {}, "Приток : Охлаждение - В одну сторону", 62},
+      {__LINE__, kSlotCoolOneSide, [](ProjectState&) {}, "Приток : Охлаждение - В одну сторону",
+       62},
       {__LINE__, kSlotCoolTwoSides, [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = 1; },
        "Приток : Охлаждение - В две стороны", 62},
       {__LINE__, kSlotCoolOpposite, [](ProjectState&) {},
@@ -83,9 +84,10 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
       {__LINE__, kSlotHeatTwoSides,
        [&](ProjectState& s) { warm(s), s.SlotDiffuser_SlotCountIndex = 1; },
        "Приток : Отопление - В две стороны ( 60° )", 72},
-      {__LINE__, kSlotHeatOpposite, warm,
-       "Приток : Отопление - В противоположные стороны ( 60° )", 72},
-      {__LINE__, kSlotHeatWall, [&](ProjectState& s) { warm(s), s.SlotDiffuser_MountHeight = 2.5f; },
+      {__LINE__, kSlotHeatOpposite, warm, "Приток : Отопление - В противоположные стороны ( 60° )",
+       72},
+      {__LINE__, kSlotHeatWall,
+       [&](ProjectState& s) { warm(s), s.SlotDiffuser_MountHeight = 2.5f; },
        "Приток : Отопление - Стена", 72},
       {__LINE__, kSlotCoolUnequal, [](ProjectState&) {},
        "Приток : Охлаждение - 2/3 влево + 1/3 вправо", 62},
@@ -97,21 +99,22 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
     c.edit(m_state);
     const RecordingPrintJob& job = Print();
     const platform::RecordingCanvas& page = job.Page();
-    ExpectTextsAt(page, {
-                            {"Воздухораспределение :", 432, 1088, 96},
-                            {"Размещение диффузоров :", 432, 3196, 96},
-                            {"Обозначения :", 2928, 3196, 96},
-                            {"Помещение :", 4128, 1088, 96},
-                            {"высота = 3.0м", 4128, 1224, 62},
-                            {"Размещение :", 4128, 1836, 96},
-                            {"Критерии для расчета :", 432, 4964, 96},
-                            {"Оптимальная температура помещения : 22.0°C", 432, 5100, 62},
-                            {"Диффузор :", 432, 6120, 96},
-                            {"Тип воздухораспределителя : " +
-                                 SlotCountLabels(m_state.SlotDiffuser_Type)
-                                     [m_state.SlotDiffuser_SlotCountIndex],
-                             2064, 5100, c.resultFont},
-                        });
+    ExpectTextsAt(
+        page,
+        {
+            {"Воздухораспределение :", 432, 1088, 96},
+            {"Размещение диффузоров :", 432, 3196, 96},
+            {"Обозначения :", 2928, 3196, 96},
+            {"Помещение :", 4128, 1088, 96},
+            {"высота = 3.0м", 4128, 1224, 62},
+            {"Размещение :", 4128, 1836, 96},
+            {"Критерии для расчета :", 432, 4964, 96},
+            {"Оптимальная температура помещения : 22.0°C", 432, 5100, 62},
+            {"Диффузор :", 432, 6120, 96},
+            {"Тип воздухораспределителя : " +
+                 SlotCountLabels(m_state.SlotDiffuser_Type)[m_state.SlotDiffuser_SlotCountIndex],
+             2064, 5100, c.resultFont},
+        });
     // The longest supply texts are set a little smaller to end before the results.
     const RecordedCall* supply = page.FindText(c.supply);
     ASSERT_NE(supply, nullptr);
@@ -149,11 +152,10 @@ TEST_F(SlotReportTest, LegendLinesStandAtTheirPlaces) {
       page.FindText("Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->points[0], (platform::Point{2928, 3332}));
-  ExpectTextsAt(
-      page,
-      {{"dpt   [ Пa ] :   Потери давления в диффузоре", 2928, 3332 + 11 * 68, 57},
-       {"Размещение :", 2928, 3332 + 13 * 68, 57},
-       {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2928, 3332 + 21 * 68, 57}});
+  ExpectTextsAt(page, {{"dpt   [ Пa ] :   Потери давления в диффузоре", 2928, 3332 + 11 * 68, 57},
+                       {"Размещение :", 2928, 3332 + 13 * 68, 57},
+                       {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2928,
+                        3332 + 21 * 68, 57}});
 }
 
 // The room block puts the height first; the placement block holds the ceiling fields in a
@@ -189,8 +191,8 @@ TEST_F(SlotReportTest, RoomPlacementAndDiffuserBlocks) {
   EXPECT_EQ(std::vector<std::string>(wallBlock + 1, wallBlock + 6),
             (std::vector<std::string>{"db = 1.00м", "X3 = 1.00м", "X4 = 0.00м", "nb = 1",
                                       "высота установки = 2.5м"}));
-  EXPECT_EQ(after("Диффузор :", 3),
-            (std::vector<std::string>{"Приток : Охлаждение - Стена", "длина = 1.0м", "угол = 12°"}));
+  EXPECT_EQ(after("Диффузор :", 3), (std::vector<std::string>{"Приток : Охлаждение - Стена",
+                                                              "длина = 1.0м", "угол = 12°"}));
 }
 
 // The results of each case, line by line after the type and the flow: which readings the mode
@@ -203,9 +205,10 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
   const std::string dpt = "Потери давления в воздухораспределителе ( Рег=100% ) : dpt = ";
   const std::string inc = "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ";
   const std::string power = "Уровень звуковой мощности, создаваемый диффузором :";
-  const std::vector<std::string> sound = {power, "LW63 = ", "LW2000 = ",
-                                          "Уровень звукового давления в помещении на расстоянии 1.8м :",
-                                          "Lp63 = ", "Lp2000 = "};
+  const std::vector<std::string> sound = {
+      power,       "LW63 = ",
+      "LW2000 = ", "Уровень звукового давления в помещении на расстоянии 1.8м :",
+      "Lp63 = ",   "Lp2000 = "};
   auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
@@ -269,7 +272,10 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
       // A cooling mode with warmer supply air: the heating heading and no readings.
       {__LINE__, [](ProjectState& s) { s.Supply_TemperatureK = 303; },
        "Результаты расчета  для отопления :", with({dpt}, sound)},
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_Mode = kSlotHeatVertical, s.Supply_TemperatureK = 303; },
+      {__LINE__,
+       [](ProjectState& s) {
+         s.SlotDiffuser_Mode = kSlotHeatVertical, s.Supply_TemperatureK = 303;
+       },
        "Результаты расчета  для отопления :",
        with({"Вертикальный выброс струи воздухораспределителя : h1 = ",
              "Максимальный выброс воздухораспределителя : h1max = ", dpt},
@@ -292,13 +298,15 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
             sound)},
       // The occupied zone 0.2 m below the ceiling diffusers: their power, and one line for the
       // room level.
-      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.8f, s.SlotDiffuser_nl = 2; },
+      {__LINE__,
+       [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.8f, s.SlotDiffuser_nl = 2; },
        "Результаты расчета для охлаждения :",
        {"Скорость воздуха между диффузорами на расстоянии H1 ( H1=0.2м ) :   vH1",
-        ratio + "L=dl/2+H1 ( L=1.2м ) :   dtL/dtz = ", dpt, power, "LW63 = ", "LW2000 = ",
-        std::string(mur5::sound::kListenerAtSourceLine)}},
+        ratio + "L=dl/2+H1 ( L=1.2м ) :   dtL/dtz = ", dpt, power,
+        "LW63 = ", "LW2000 = ", std::string(mur5::sound::kListenerAtSourceLine)}},
       // 130 l/s through the diffuser lies beyond the pressure-drop and the sound tables.
-      {__LINE__, [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 130, s.SlotDiffuser_nl = 2; },
+      {__LINE__,
+       [](ProjectState& s) { s.SlotDiffuser_FlowPerMetre = 130, s.SlotDiffuser_nl = 2; },
        "Результаты расчета для охлаждения :",
        {"Скорость воздуха между диффузорами на расстоянии H1 ( H1=1.2м ) :   vH1",
         ratio + "L=dl/2+H1 ( L=2.2м ) :   dtL/dtz = "}},
@@ -329,8 +337,8 @@ TEST_F(SlotReportTest, ResultLinesFollowTheRunningPosition) {
     in = in || c.text.starts_with("Результаты расчета");
   }
   // Type, flow, two velocities, two ratios, the pressure drop, then the sound.
-  EXPECT_EQ(ys, (std::vector<int>{5100, 5174, 5249, 5324, 5399, 5473, 5548, 5698, 5773, 5847,
-                                  5997, 6072, 6147}));
+  EXPECT_EQ(ys, (std::vector<int>{5100, 5174, 5249, 5324, 5399, 5473, 5548, 5698, 5773, 5847, 5997,
+                                  6072, 6147}));
 }
 
 TEST_F(SlotReportTest, CancelPrintsNothingAndChangesNothing) {

@@ -25,8 +25,7 @@ class Readings {
       : m_s(s), m_r(r), m_tables(tables) {}
 
   // The velocity after the drop y and the path x; left out unless its routine finds it.
-  platform::Result<void> Velocity(PathVelocity routine, SlotVelocityPlace place, float x,
-                                  float y) {
+  platform::Result<void> Velocity(PathVelocity routine, SlotVelocityPlace place, float x, float y) {
     float v = 0;
     auto status = routine(m_s, v, x, y, m_tables);
     if (!status) return std::unexpected(status.error());
@@ -66,8 +65,8 @@ class Readings {
     }
     const PathVelocity routine = opposite ? &Diffuser_Coolalt_vL : &Diffuser_Cooling_vL;
     if (wall) {
-      if (auto done = WallVelocities(routine, SlotVelocityPlace::WallZone,
-                                     SlotVelocityPlace::WallFloor, X);
+      if (auto done =
+              WallVelocities(routine, SlotVelocityPlace::WallZone, SlotVelocityPlace::WallFloor, X);
           !done) {
         return done;
       }
@@ -91,8 +90,8 @@ class Readings {
       m_r.readings.push_back(SlotMissing{SlotMissingReadings::UnequalWallVelocities});
       return WallRatios(SlotRatioPath::X1Zone, SlotRatioPath::X1Floor, m_s.SlotDiffuser_X1);
     }
-    auto done = WallVelocities(&Diffuser_CoolLeft_vL, LeftWallZone, LeftWallFloor,
-                               m_s.SlotDiffuser_X1);
+    auto done =
+        WallVelocities(&Diffuser_CoolLeft_vL, LeftWallZone, LeftWallFloor, m_s.SlotDiffuser_X1);
     if (done) {
       done = WallVelocities(&Diffuser_CoolRight_vL, RightWallZone, RightWallFloor,
                             m_s.SlotDiffuser_X2);
@@ -158,11 +157,20 @@ std::optional<SlotThrow> HeatingThrow(ProjectState& s) {
   using Routine = int (*)(ProjectState&, float&, float&);
   Routine routine = nullptr;
   switch (s.SlotDiffuser_Mode) {
-    case kSlotHeatVertical: routine = &Diffuser_HeatingVertical_h1; break;
-    case kSlotHeatTwoSides: routine = &Diffuser_Heating2Sided_h1; break;
-    case kSlotHeatOpposite: routine = &Diffuser_HeatingInclined_h1; break;
-    case kSlotHeatWall: routine = &Diffuser_HeatingWallJet_h1; break;
-    default: return std::nullopt;
+    case kSlotHeatVertical:
+      routine = &Diffuser_HeatingVertical_h1;
+      break;
+    case kSlotHeatTwoSides:
+      routine = &Diffuser_Heating2Sided_h1;
+      break;
+    case kSlotHeatOpposite:
+      routine = &Diffuser_HeatingInclined_h1;
+      break;
+    case kSlotHeatWall:
+      routine = &Diffuser_HeatingWallJet_h1;
+      break;
+    default:
+      return std::nullopt;
   }
   SlotThrow t;
   if (routine(s, t.h1, t.h1max) != kSlotFound) return std::nullopt;
@@ -184,10 +192,18 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
   switch (s.SlotDiffuser_Mode) {
     case kSlotCoolOneSide:
     case kSlotCoolTwoSides:
-    case kSlotCoolOpposite: read = readings.Ceiling(); break;
-    case kSlotCoolWall: read = readings.Wall(); break;
-    case kSlotCoolUnequal: read = readings.Unequal(); break;
-    default: r.heating = HeatingThrow(s); break;
+    case kSlotCoolOpposite:
+      read = readings.Ceiling();
+      break;
+    case kSlotCoolWall:
+      read = readings.Wall();
+      break;
+    case kSlotCoolUnequal:
+      read = readings.Unequal();
+      break;
+    default:
+      r.heating = HeatingThrow(s);
+      break;
   }
   if (!read) return std::unexpected(read.error());
 
@@ -197,9 +213,9 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
   if (*drop == kSlotFound) r.dpt = dpt;
 
   SlotSound level;
-  auto heard = slot::Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
-                           s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight,
-                           tables);
+  auto heard =
+      slot::Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
+                        s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight, tables);
   if (!heard) return std::unexpected(heard.error());
   level.listenerAtSource = *heard == kSlotListenerAtSource;
   if (*heard == kSlotFound || level.listenerAtSource) r.sound = level;

@@ -25,7 +25,7 @@ enum class SlotVelocityPlace {
   WallFloor,         // vL at the wall, at the floor
   LeftWallZone,      // mode 8: the left wall takes two thirds of the air …
   LeftWallFloor,
-  RightWallZone,     // … the right wall one third
+  RightWallZone,  // … the right wall one third
   RightWallFloor,
 };
 
@@ -42,7 +42,7 @@ enum class SlotRatioPath {
   X1Floor,      // L = X1 + H
   X2Zone,
   X2Floor,
-  WallJet,      // mode 3: the path of the wall jet
+  WallJet,  // mode 3: the path of the wall jet
 };
 
 struct SlotRatio {

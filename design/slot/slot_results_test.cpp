@@ -225,7 +225,8 @@ TEST_F(SlotResultsTest, ListenerAtTheDiffuserShowsALineForTheRoomLevel) {
   const std::string text = SlotResultText(s, r);
   EXPECT_NE(text.find("LWA = "), std::string::npos) << text;
   EXPECT_NE(text.find(std::string("\n\n") + std::string(sound::kListenerAtSourceLine)),
-            std::string::npos) << text;
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("Lp63"), std::string::npos) << text;
 }
 
@@ -343,10 +344,10 @@ TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
 // A cooling mode in the heating case, and the reverse, leave the picture alone.
 TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
   for (ProjectState s : {Heating(0), Heating(8), [] {
-         ProjectState c = SlotDesign();
-         c.SlotDiffuser_Mode = 4;
-         return c;
-       }()}) {
+                           ProjectState c = SlotDesign();
+                           c.SlotDiffuser_Mode = 4;
+                           return c;
+                         }()}) {
     SCOPED_TRACE(s.SlotDiffuser_Mode);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};

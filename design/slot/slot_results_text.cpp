@@ -82,11 +82,11 @@ void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) 
   text += "\n";
   constexpr const char* kPowerHeading =
       "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :";
-  text += level.listenerAtSource
-              ? sound::SoundPowerAtSourceLines(kPowerHeading, level.lw, level.lwa)
-              : sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa,
-                                       s.Room_OccupiedZoneHeight, level.room.lp, level.room.lpa,
-                                       level.room.nr);
+  text +=
+      level.listenerAtSource
+          ? sound::SoundPowerAtSourceLines(kPowerHeading, level.lw, level.lwa)
+          : sound::SoundLevelLines(kPowerHeading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
+                                   level.room.lp, level.room.lpa, level.room.nr);
 }
 
 }  // namespace
@@ -101,12 +101,18 @@ const char* SlotMissingText(SlotMissingReadings what) {
 
 const char* SlotRatioPathName(SlotRatioPath path) {
   switch (path) {
-    case SlotRatioPath::HalfSpacing: return "L=dl/2+H1";
-    case SlotRatioPath::X1Zone: return "L=X1+H1";
-    case SlotRatioPath::X1Floor: return "L=X1+H";
-    case SlotRatioPath::X2Zone: return "L=X2+H1";
-    case SlotRatioPath::X2Floor: return "L=X2+H";
-    case SlotRatioPath::WallJet: return "L";
+    case SlotRatioPath::HalfSpacing:
+      return "L=dl/2+H1";
+    case SlotRatioPath::X1Zone:
+      return "L=X1+H1";
+    case SlotRatioPath::X1Floor:
+      return "L=X1+H";
+    case SlotRatioPath::X2Zone:
+      return "L=X2+H1";
+    case SlotRatioPath::X2Floor:
+      return "L=X2+H";
+    case SlotRatioPath::WallJet:
+      return "L";
   }
   return "";
 }
@@ -124,8 +130,8 @@ std::string SlotResultText(const ProjectState& s, const SlotResults& r) {
   text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
                  D(s.Room_AllowedVelocity));
   text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
-  text += Format("\nТемпература приточного воздуха : tz = %1.1f°C",
-                 D(s.Supply_TemperatureK) - 273.0);
+  text +=
+      Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273.0);
   text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(r.dtz));
   text += Format("\nРасход воздуха через воздухораспределитель на 1 м : Vol = %1.1fл/с м",
                  D(s.SlotDiffuser_FlowPerMetre));
@@ -134,10 +140,10 @@ std::string SlotResultText(const ProjectState& s, const SlotResults& r) {
     text += std::visit([](const auto& v) { return ReadingText(v); }, reading);
   }
   if (r.heating) {
-    text += Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
-                   D(r.heating->h1));
-    text += Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм",
-                   D(r.heating->h1max));
+    text +=
+        Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1));
+    text +=
+        Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max));
   }
   if (r.dpt) {
     text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
@@ -185,8 +191,9 @@ std::optional<std::string> SlotSeparationMessage(ProjectState& s) {
   double scale = 0;
   // Supply air at room temperature has no buoyancy: the jet never leaves the ceiling.
   if (!section::WarmJetRestDepth(o.b, o.ar, scale)) {
-    return std::string("Струя не отрывается от потолка: приточный воздух имеет температуру "
-                       "помещения !\n") +
+    return std::string(
+               "Струя не отрывается от потолка: приточный воздух имеет температуру "
+               "помещения !\n") +
            kSeparationParagraph;
   }
   const double xs = kSeparationFactor * scale;

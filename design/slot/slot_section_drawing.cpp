@@ -28,12 +28,18 @@ platform::Result<void> DrawSlotModeSection(section::SectionTarget& target, Proje
     case kSlotCoolWall:
       s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
       return Calculate_CoolingWall(target, s, options);
-    case kSlotCoolUnequal: return Calculate_CoolingUnis(target, s, tables, options);
-    case kSlotHeatVertical: return Calculate_HeatingVertical(target, s, options);
-    case kSlotHeatTwoSides: return Calculate_Heating2Sided(target, s, options);
-    case kSlotHeatOpposite: return Calculate_HeatingInclined(target, s, options);
-    case kSlotHeatWall: return Calculate_HeatingWallJet(target, s, options);
-    default: return Calculate_CoolingCeiling(target, s, tables, options);
+    case kSlotCoolUnequal:
+      return Calculate_CoolingUnis(target, s, tables, options);
+    case kSlotHeatVertical:
+      return Calculate_HeatingVertical(target, s, options);
+    case kSlotHeatTwoSides:
+      return Calculate_Heating2Sided(target, s, options);
+    case kSlotHeatOpposite:
+      return Calculate_HeatingInclined(target, s, options);
+    case kSlotHeatWall:
+      return Calculate_HeatingWallJet(target, s, options);
+    default:
+      return Calculate_CoolingCeiling(target, s, tables, options);
   }
 }
 
@@ -50,8 +56,8 @@ bool HasSlotJetAngle(const ProjectState& s) {
 }
 
 int SlotJetAngleTrackPosition(const ProjectState& s) {
-  const float angle = s.SlotDiffuser_Mode == kSlotHeatWall ? -s.SlotDiffuser_JetAngle
-                                                           : s.SlotDiffuser_JetAngle;
+  const float angle =
+      s.SlotDiffuser_Mode == kSlotHeatWall ? -s.SlotDiffuser_JetAngle : s.SlotDiffuser_JetAngle;
   // The track bar holds 0 … 60; a stored angle beyond (a damaged file) stops at its ends.
   if (!(angle > 0)) return 0;
   if (angle >= kSlotJetAngleMaximum) return kSlotJetAngleMaximum;

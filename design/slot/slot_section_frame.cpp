@@ -59,8 +59,7 @@ void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const Projec
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const double depth = body->faceHeight * f.w / f.length;
   const double x1 = right ? f.Right() : f.left - depth;
-  canvas.Rectangle(x1, f.Y(h + body->faceWidth / 2.0), x1 + depth,
-                   f.Y(h - body->faceWidth / 2.0));
+  canvas.Rectangle(x1, f.Y(h + body->faceWidth / 2.0), x1 + depth, f.Y(h - body->faceWidth / 2.0));
 }
 
 // The pixel row `m` metres above the ceiling.
@@ -137,9 +136,8 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
   const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   SlotSection out{*drawn, JetStartOf(s, drawing, n)};
-  const std::optional<SlotBody> body = out.jet || options.bodiesWithoutJet
-                                           ? SlotBodyOf(s.SlotDiffuser_Type, n)
-                                           : std::nullopt;
+  const std::optional<SlotBody> body =
+      out.jet || options.bodiesWithoutJet ? SlotBodyOf(s.SlotDiffuser_Type, n) : std::nullopt;
   if (!body) {
     out.jet.reset();
   } else {
@@ -160,8 +158,8 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
     DrawDistanceLabels(target, out.frame, s, options);
     return out;
   }
-  in.flowLabelX = body ? static_cast<float>(D(s.SlotDiffuser_X1) + body->plenumWidth)
-                       : s.SlotDiffuser_X1;
+  in.flowLabelX =
+      body ? static_cast<float>(D(s.SlotDiffuser_X1) + body->plenumWidth) : s.SlotDiffuser_X1;
   if (target.style.flowLabel) section::DrawFlowLabel(target.canvas, out.frame, in, target.style);
   return out;
 }

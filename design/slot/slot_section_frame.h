@@ -86,7 +86,8 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
 // wall) and the face outside that wall, centred on h; in a ceiling drawing face and plenum of
 // each of the SlotDiffuser_nl diffusers above the ceiling line and then the flow label at
 // X1 + plenum width; the page changes what `options` say. Writes the body sizes (a wall
-// drawing the face sizes only) and SlotDiffuser_SlotWidth. A room without length or height gets no frame and the message why.
+// drawing the face sizes only) and SlotDiffuser_SlotWidth. A room without length or height gets no
+// frame and the message why.
 std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
     section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
     const SlotDrawingOptions& options = {});

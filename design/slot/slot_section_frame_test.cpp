@@ -100,7 +100,8 @@ TEST(SlotSectionFrame, SlotWidthAndOutletVelocityFollowTheDrawing) {
     double b, v0;
   } cases[] = {
       {__LINE__, SlotDrawing::CoolingCeiling, 0, 0.026, 30 / std::sqrt(2.0) * 0.001 * k},
-      {__LINE__, SlotDrawing::CoolingCeiling, 1, 0.026, 30 / std::sqrt(2.0) * 0.001 * k / std::sqrt(2.0)},
+      {__LINE__, SlotDrawing::CoolingCeiling, 1, 0.026,
+       30 / std::sqrt(2.0) * 0.001 * k / std::sqrt(2.0)},
       {__LINE__, SlotDrawing::CoolingUnis, 8, 0.026, 30 / std::sqrt(2.0) * 0.001 * k},
       {__LINE__, SlotDrawing::CoolingWallCoanda, 3, 0.026, 15 * 0.001 * k},
       {__LINE__, SlotDrawing::CoolingWallJet, 3, merged, 15 * 0.001 * k},
@@ -181,9 +182,9 @@ TEST(SlotSectionFrame, WallDrawingLabelsTheMountingHeightAndPutsTheFaceInTheWall
     ASSERT_EQ(boxes.size(), 1u);
     const double depth = 0.053 * f.w / 10;
     const double x1 = c.side == 0 ? f.left - depth : f.Right();
-    EXPECT_EQ(boxes[0].rect, (platform::Rect{static_cast<int>(x1), static_cast<int>(f.Y(2.546)),
-                                             static_cast<int>(x1 + depth),
-                                             static_cast<int>(f.Y(2.454))}));
+    EXPECT_EQ(boxes[0].rect,
+              (platform::Rect{static_cast<int>(x1), static_cast<int>(f.Y(2.546)),
+                              static_cast<int>(x1 + depth), static_cast<int>(f.Y(2.454))}));
     EXPECT_EQ(canvas.FindText("Vol = 30.0 l/sm"), nullptr);
     EXPECT_EQ(s.SlotDiffuser_PlenumWidth, 7);  // a wall drawing writes the face sizes only
     EXPECT_FLOAT_EQ(s.SlotDiffuser_FaceHeight, 0.053f);

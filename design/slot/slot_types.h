@@ -23,7 +23,7 @@ inline constexpr int kSlotHeatVertical = 4;
 inline constexpr int kSlotHeatTwoSides = 5;  // 60° below the ceiling to both sides
 inline constexpr int kSlotHeatOpposite = 6;  // 60° below the ceiling to opposite sides
 inline constexpr int kSlotHeatWall = 7;
-inline constexpr int kSlotCoolUnequal = 8;   // 2/3 of the air to the left, 1/3 to the right
+inline constexpr int kSlotCoolUnequal = 8;  // 2/3 of the air to the left, 1/3 to the right
 inline constexpr int kSlotModeCount = 9;
 
 // "RO-13   ЩЕЛЕВОЙ ДИФФУЗОР", "ZU-14   …", "VE-15   …" (SlotDiffuser_Type 0..2).

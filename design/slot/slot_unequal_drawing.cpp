@@ -9,9 +9,9 @@ namespace {
 
 using namespace slotjet;
 
-constexpr double kAxis = 3.5;             // Ku of the ceiling jets
-constexpr double kStraight = 0.52;        // of the straight run
-constexpr double kLeftShare = 0.66666;    // as the product data were fitted
+constexpr double kAxis = 3.5;           // Ku of the ceiling jets
+constexpr double kStraight = 0.52;      // of the straight run
+constexpr double kLeftShare = 0.66666;  // as the product data were fitted
 constexpr double kRightShare = 0.33333;
 
 }  // namespace
@@ -26,9 +26,9 @@ platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, Pro
   target.canvas.pen = target.pens.cold;
   JetSketch sketch{target.canvas, drawn->frame};
   const CeilingSteps& steps = options.unequalCentimetreSteps ? kCentimetresFromFive : kEveryStep;
-  const double last = static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +
-                                         (s.SlotDiffuser_nl - 1) *
-                                             static_cast<double>(s.SlotDiffuser_dl));
+  const double last =
+      static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +
+                         (s.SlotDiffuser_nl - 1) * static_cast<double>(s.SlotDiffuser_dl));
   struct Side {
     double share;
     float wall;  // the free run to it

@@ -14,11 +14,11 @@
 namespace mur5 {
 namespace {
 
-constexpr double kArcRadius = 2.0;      // m, of both arcs of the attached jet's axis
-constexpr double kArcStep = 0.025;      // m of arc
-constexpr double kAxis = 3.5;           // vx = 3.5 · v0 · √(b / x)
-constexpr double kSeparation = 0.52;    // D = 0.52 · b · (L / b)^1.09
-constexpr double kMaxClearance = 0.3;   // m: up to it the jet attaches to the ceiling
+constexpr double kArcRadius = 2.0;        // m, of both arcs of the attached jet's axis
+constexpr double kArcStep = 0.025;        // m of arc
+constexpr double kAxis = 3.5;             // vx = 3.5 · v0 · √(b / x)
+constexpr double kSeparation = 0.52;      // D = 0.52 · b · (L / b)^1.09
+constexpr double kMaxClearance = 0.3;     // m: up to it the jet attaches to the ceiling
 constexpr double kSlowestAttached = 0.5;  // m/s
 constexpr double kBuoyancy = 0.25;
 constexpr double kFallSpread = 0.2;
@@ -28,8 +28,8 @@ using platform::D;
 
 // The mounting height leaves the slot under the ceiling: c = H − h − b1/2 ≥ 0.
 std::optional<float> Clearance(const ProjectState& s) {
-  const float c = s.Room_Height - s.SlotDiffuser_MountHeight -
-                  SingleSlotWidth(s.SlotDiffuser_Type) / 2.0f;
+  const float c =
+      s.Room_Height - s.SlotDiffuser_MountHeight - SingleSlotWidth(s.SlotDiffuser_Type) / 2.0f;
   if (!(c >= 0)) return std::nullopt;
   return c;
 }
@@ -37,8 +37,8 @@ std::optional<float> Clearance(const ProjectState& s) {
 // The attached jet of a diffuser in the left wall, x from that wall; the right wall mirrors it.
 class Attached {
  public:
-  Attached(platform::Canvas& c, const section::SectionFrame& f, const SlotJetStart& start,
-           float va, const ProjectState& s, const SlotDrawingOptions& options)
+  Attached(platform::Canvas& c, const section::SectionFrame& f, const SlotJetStart& start, float va,
+           const ProjectState& s, const SlotDrawingOptions& options)
       : m_c(c),
         m_startLines(options.attachedStartLines),
         m_fallPoints(options.attachedFallPointsPerMetre),
@@ -262,8 +262,8 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
   if (!jet.Valid()) return {};
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double h = s.SlotDiffuser_MountHeight;
-  const edgepass::JetPlace place{f, right ? D(f.length) : 0.0, right ? -1 : +1, h,
-                                 D(f.length), 1e30, -h};
+  const edgepass::JetPlace place{
+      f, right ? D(f.length) : 0.0, right ? -1 : +1, h, D(f.length), 1e30, -h};
   platform::Canvas& c = t.canvas;
   const double wall = place.Px(place.bound), floor = f.Floor();
   auto pass = [&](int side) {

@@ -30,8 +30,7 @@ bool IsFreeSlotWallJet(const ProjectState& s);
 platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
                                              const SlotDrawingOptions& options = {});
 
-platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& target,
-                                                   ProjectState& s,
+platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& target, ProjectState& s,
                                                    const SlotDrawingOptions& options = {});
 platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& target, ProjectState& s,
                                                 const SlotDrawingOptions& options = {});

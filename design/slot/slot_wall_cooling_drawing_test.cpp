@@ -55,7 +55,8 @@ TEST(SlotWallCoolingDrawingTest, AttachedJetClingsToTheCeilingTurnsAndRunsDownTh
   EXPECT_EQ(lower[1], (Point{d.Px(0), d.Pz(2.785)}));
   // The upper edge runs along the ceiling (inner side within a few cm of it) to D.
   int onCeiling = 0;
-  for (const Point& p : upper) onCeiling += p.x > d.Px(1.3) && p.x <= d.Px(5.36) && p.y <= d.Py(0.05);
+  for (const Point& p : upper)
+    onCeiling += p.x > d.Px(1.3) && p.x <= d.Px(5.36) && p.y <= d.Py(0.05);
   EXPECT_GT(onCeiling, 70);
   // The lower edge's ceiling run starts at 1.25 m, one 0.025 m step past w.
   bool runStart = false;
@@ -136,10 +137,8 @@ TEST(SlotWallCoolingDrawingTest, NoSeparationBeforeTheWallOrNoClearanceEndsAtOnc
     float mount, flow, va;
     bool attachedOnly;  // the 0.5 m/s floor is the attached jet's alone
   } none[] = {
-      {__LINE__, 2.995f, 40, 0.2f, false},
-      {__LINE__, 3.5f, 40, 0.2f, false},
-      {__LINE__, 2.8f, 4, 0.2f, true},
-      {__LINE__, 2.8f, 40, -0.2f, false},
+      {__LINE__, 2.995f, 40, 0.2f, false}, {__LINE__, 3.5f, 40, 0.2f, false},
+      {__LINE__, 2.8f, 4, 0.2f, true},     {__LINE__, 2.8f, 40, -0.2f, false},
       {__LINE__, 2, 40, -0.2f, false},
   };
   for (const Case& c : none) {

@@ -28,10 +28,10 @@ struct SoundPoint {
 enum class SourceDistance { As32Bit, InDouble };
 
 struct RoomAcoustics {
-  float length = 0;            // m
-  float width = 0;             // m
-  float height = 0;            // m
-  float reverberationTime = 0; // s
+  float length = 0;             // m
+  float width = 0;              // m
+  float height = 0;             // m
+  float reverberationTime = 0;  // s
 };
 
 struct RoomSound {

@@ -24,14 +24,26 @@ TEST(RoomSoundTest, DirectAndReverberantSoundOverAllSources) {
     float lpa;
     int nr;
   } cases[] = {
-      {__LINE__, kFifty, {{0, 0, 1}}, {46.070f, 46.070f, 46.070f, 46.070f, 46.070f, 46.070f,
-                                       46.070f, 46.070f}, 53.057f, 53},
+      {__LINE__,
+       kFifty,
+       {{0, 0, 1}},
+       {46.070f, 46.070f, 46.070f, 46.070f, 46.070f, 46.070f, 46.070f, 46.070f},
+       53.057f,
+       53},
       // Two equal sources at equal distance: 3.01 dB more in every band.
-      {__LINE__, kFifty, {{0, 0, 1}, {0, 1, 0}}, {49.080f, 49.080f, 49.080f, 49.080f, 49.080f,
-                                                  49.080f, 49.080f, 49.080f}, 56.067f, 56},
+      {__LINE__,
+       kFifty,
+       {{0, 0, 1}, {0, 1, 0}},
+       {49.080f, 49.080f, 49.080f, 49.080f, 49.080f, 49.080f, 49.080f, 49.080f},
+       56.067f,
+       56},
       // A source level at or below 0 dB adds nothing; one just above 0 is the band's level.
-      {__LINE__, {3.93f, 4.43f, 0, 0, 0, 0, 0, 0}, {{0, 0, 1}}, {0, 0.5f, 0, 0, 0, 0, 0, 0},
-       4.1115f, 8},
+      {__LINE__,
+       {3.93f, 4.43f, 0, 0, 0, 0, 0, 0},
+       {{0, 0, 1}},
+       {0, 0.5f, 0, 0, 0, 0, 0, 0},
+       4.1115f,
+       8},
       // No sources: every band 0, and the 2000 and 4000 Hz corrections still lift LpA.
       {__LINE__, kFifty, {}, {}, 4.1115f, 8},
   };
@@ -65,8 +77,8 @@ TEST(RoomSoundTest, LevelsToTheLastBit) {
     SCOPED_TRACE(c.line);
     const BandValues lw = {c.lw, c.lw, c.lw, c.lw, c.lw, c.lw, c.lw, c.lw};
     RoomSound out;
-    ASSERT_TRUE(RoomSoundLevel(lw, kTwo, std::vector<SoundPoint>{c.source}, kListener, kRoom,
-                               out, c.distance));
+    ASSERT_TRUE(RoomSoundLevel(lw, kTwo, std::vector<SoundPoint>{c.source}, kListener, kRoom, out,
+                               c.distance));
     for (int i = 0; i < kBandCount; ++i) EXPECT_EQ(out.lp[i], c.lp) << i;
   }
 }
@@ -87,19 +99,16 @@ TEST(RoomSoundTest, NoLevelAtASourceOrInARoomWithoutVolume) {
     SoundPoint source;
     RoomAcoustics room;
   } cases[] = {
-      {__LINE__, kListener, kRoom},
-      {__LINE__, {0, 0, 1e-30f}, kRoom},
-      {__LINE__, {0, 0.3f, 0.3f}, kRoom},
-      {__LINE__, {0, 0, 0.4999f}, kRoom},
-      {__LINE__, {0, 0, 1}, {10, 0, 1, 1}},
-      {__LINE__, {0, 0, 1}, {10, 10, 1, -1}},
+      {__LINE__, kListener, kRoom},         {__LINE__, {0, 0, 1e-30f}, kRoom},
+      {__LINE__, {0, 0.3f, 0.3f}, kRoom},   {__LINE__, {0, 0, 0.4999f}, kRoom},
+      {__LINE__, {0, 0, 1}, {10, 0, 1, 1}}, {__LINE__, {0, 0, 1}, {10, 10, 1, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     RoomSound out;
     out.nr = -7;
-    EXPECT_FALSE(RoomSoundLevel(kFifty, kTwo, std::vector<SoundPoint>{c.source}, kListener,
-                                c.room, out));
+    EXPECT_FALSE(
+        RoomSoundLevel(kFifty, kTwo, std::vector<SoundPoint>{c.source}, kListener, c.room, out));
     EXPECT_EQ(out.nr, -7);
   }
   // From 0.5 m on the level is formed; one source too near is enough to refuse the room.

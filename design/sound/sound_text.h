@@ -35,7 +35,6 @@ std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw,
                             float listenerHeight, const BandValues& lp, float lpa, int nr);
 
 // The same for a listener at a terminal: the power, an empty line, then kListenerAtSourceLine.
-std::string SoundPowerAtSourceLines(std::string_view powerHeading, const BandValues& lw,
-                                    float lwa);
+std::string SoundPowerAtSourceLines(std::string_view powerHeading, const BandValues& lw, float lwa);
 
 }  // namespace mur5::sound

@@ -14,10 +14,10 @@ TEST(WallDirectivityTest, LinearBetweenThePointsConstantOutside) {
     float phi;
     float q;
   } cases[] = {
-      {__LINE__, -3, 4.0f},   {__LINE__, 5, 4.0f},     {__LINE__, 10, 4.0f},
-      {__LINE__, 25, 4.4f},   {__LINE__, 150, 6.3f},   {__LINE__, 650, 7.5f},
-      {__LINE__, 850, 7.6f},  {__LINE__, 1000, 7.7f},  {__LINE__, 1500, 7.8f},
-      {__LINE__, 2500, 7.9f}, {__LINE__, 3000, 7.9f},  {__LINE__, 10000, 7.9f},
+      {__LINE__, -3, 4.0f},   {__LINE__, 5, 4.0f},    {__LINE__, 10, 4.0f},
+      {__LINE__, 25, 4.4f},   {__LINE__, 150, 6.3f},  {__LINE__, 650, 7.5f},
+      {__LINE__, 850, 7.6f},  {__LINE__, 1000, 7.7f}, {__LINE__, 1500, 7.8f},
+      {__LINE__, 2500, 7.9f}, {__LINE__, 3000, 7.9f}, {__LINE__, 10000, 7.9f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -142,8 +142,7 @@ std::optional<SwirlSize> FindSwirlSize(SwirlSeries series, int sizeIndex) {
 }
 
 platform::Result<SwirlSize> ResultsWindowSize(const ProjectState& s) {
-  return SizeOfCodes(SeriesOfDiffuserType(s.Diffuser_Type), s.Diffuser_Type,
-                     s.Diffuser_SizeIndex);
+  return SizeOfCodes(SeriesOfDiffuserType(s.Diffuser_Type), s.Diffuser_Type, s.Diffuser_SizeIndex);
 }
 
 platform::Result<SwirlSize> CandidateSize(const AutoSelectCandidate& candidate) {

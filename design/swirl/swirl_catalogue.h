@@ -39,11 +39,11 @@ int SwirlSizeCount(SwirlSeries series);
 // One row of SwirlSizeCatalogue.
 struct SwirlSize {
   SwirlSeries series;
-  int sizeIndex;                    // within the series, as Diffuser_SizeIndex counts
-  std::string_view SizeLabel;       // "RU-4 600D", "ZA-8 500/24", "ZU-9 310K"
-  std::string_view TableStem;       // "UB4600", "UB8500_24", "UB9310K"; shared by some sizes
-  std::span<const double> FlowGrid; // m³/h, ascending
-  double OutletArea;                // SwirlOutletArea, m²: the directivity argument
+  int sizeIndex;                     // within the series, as Diffuser_SizeIndex counts
+  std::string_view SizeLabel;        // "RU-4 600D", "ZA-8 500/24", "ZU-9 310K"
+  std::string_view TableStem;        // "UB4600", "UB8500_24", "UB9310K"; shared by some sizes
+  std::span<const double> FlowGrid;  // m³/h, ascending
+  double OutletArea;                 // SwirlOutletArea, m²: the directivity argument
 };
 
 // All 39 sizes, by series in the order above and by size index within each.

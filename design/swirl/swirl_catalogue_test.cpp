@@ -30,7 +30,12 @@ TEST(SwirlCatalogueTest, SeriesSizesLabelsAndStems) {
       {__LINE__, RU4, 3, "RU-4 625", "UB4400", {100, 200, 300, 400, 500, 600}, 0.018},
       {__LINE__, RU4, 5, "RU-4 625D", "UB4600", {100, 200, 300, 400, 500, 600, 700, 800}, 0.0295},
       {__LINE__, VA7, 0, "VA-7 100", "UB7100", {30, 50, 100, 150, 200}, 0.0033},
-      {__LINE__, VA7, 4, "VA-7 200", "UB7200", {100, 150, 200, 250, 300, 350, 400, 450, 500},
+      {__LINE__,
+       VA7,
+       4,
+       "VA-7 200",
+       "UB7200",
+       {100, 150, 200, 250, 300, 350, 400, 450, 500},
        0.0127},
       {__LINE__, VA7, 8, "VA-7 400", "UB7400", {200, 300, 400, 500, 600, 700, 800}, 0.062},
       {__LINE__, ZA8, 0, "ZA-8 300/8", "UB8300_8", {50, 70, 100, 150, 200}, 0.009464},
@@ -38,8 +43,13 @@ TEST(SwirlCatalogueTest, SeriesSizesLabelsAndStems) {
       {__LINE__, ZA8, 5, "ZA-8 500/24", "UB8500_24", {100, 200, 300, 400, 500, 600}, 0.028392},
       {__LINE__, ZA8, 7, "ZA-8 625/24", "UB8600_24", {200, 300, 400, 500, 600, 700, 800}, 0.044928},
       {__LINE__, ZA8, 9, "ZA-8 625/54", "UB8625_54", {300, 400, 700, 1000, 1400, 1600}, 0.063882},
-      {__LINE__, ZA8, 11, "ZA-8 825/72", "UB8800_72",
-       {600, 700, 800, 900, 1000, 1200, 1400, 1600}, 0.101712},
+      {__LINE__,
+       ZA8,
+       11,
+       "ZA-8 825/72",
+       "UB8800_72",
+       {600, 700, 800, 900, 1000, 1200, 1400, 1600},
+       0.101712},
       {__LINE__, ZU9, 0, "ZU-9 310K", "UB9310K", {100, 200, 300, 400, 500}, 0.016},
       {__LINE__, ZU9, 5, "ZU-9 500R", "UB9500R", {200, 400, 600, 800, 1000}, 0.0307},
       {__LINE__, ZU9, 8, "ZU-9 625K", "UB9600K", {300, 500, 700, 900, 1100, 1300}, 0.0597},
@@ -129,13 +139,15 @@ TEST(SwirlCatalogueTest, AWindowsCodesOutsideTheCatalogueAreAnError) {
   s.Diffuser_SizeIndex = 12;
   auto outside = ResultsWindowSize(s);
   ASSERT_FALSE(outside);
-  EXPECT_EQ(mur5::DescribeError(outside.error()), "Вихревого диффузора типа 4 размера 12 нет в каталоге");
+  EXPECT_EQ(mur5::DescribeError(outside.error()),
+            "Вихревого диффузора типа 4 размера 12 нет в каталоге");
   s.Diffuser_Type = 1;
   s.Diffuser_SizeIndex = 0;
   EXPECT_FALSE(ResultsWindowSize(s));
   auto noSeries = CandidateSize({.AutoSelect_Type = 4, .AutoSelect_SizeIndex = 0});
   ASSERT_FALSE(noSeries);
-  EXPECT_EQ(mur5::DescribeError(noSeries.error()), "Вихревого диффузора типа 4 размера 0 нет в каталоге");
+  EXPECT_EQ(mur5::DescribeError(noSeries.error()),
+            "Вихревого диффузора типа 4 размера 0 нет в каталоге");
   EXPECT_FALSE(CandidateSize({.AutoSelect_Type = 0, .AutoSelect_SizeIndex = 6}));
   EXPECT_FALSE(CandidateSize({.AutoSelect_Type = 1, .AutoSelect_SizeIndex = 9}));
 }

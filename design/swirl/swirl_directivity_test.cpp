@@ -34,7 +34,7 @@ TEST(SwirlDirectivityTest, FactorsPerOctaveOfTheOutletArea) {
     ASSERT_TRUE(size);
     EXPECT_EQ(
         sound::DirectivityFactors(sound::smerni_faktor_strop, static_cast<float>(size->OutletArea)),
-              c.q);
+        c.q);
   }
 }
 

@@ -35,8 +35,8 @@ class SwirlPressureDropTest : public swirl_testing::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    swirl_testing::WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, swirl_testing::RowFlowCount,
-                                  3, 100, 10, 1);
+    swirl_testing::WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, swirl_testing::RowFlowCount, 3,
+                                  100, 10, 1);
   }
 
   // Replaces UBdpt with one table of `rows` rows, cell (row, column) empty where asked.
@@ -78,9 +78,9 @@ void Check(const Case& c, const char* stem) {
 // flow just beyond either end (or none at all) is outside.
 TEST_F(SwirlPressureDropTest, FlowOnAndBetweenTheGridPoints) {
   const Case va7250[] = {
-      {__LINE__, VA7, 5, 100, 0, 2.6},                // 360 m³/h: 60 % from 300 to 400
-      {__LINE__, VA7, 5, FlowFor(100), 0, 0},         // the first grid flow
-      {__LINE__, VA7, 5, FlowFor(700), 0, 6},         // the last grid flow
+      {__LINE__, VA7, 5, 100, 0, 2.6},         // 360 m³/h: 60 % from 300 to 400
+      {__LINE__, VA7, 5, FlowFor(100), 0, 0},  // the first grid flow
+      {__LINE__, VA7, 5, FlowFor(700), 0, 6},  // the last grid flow
       {__LINE__, VA7, 5, FlowFor(99.9), 1, 0},
       {__LINE__, VA7, 5, FlowFor(700.1), 1, 0},
       {__LINE__, VA7, 5, 0, 1, 0},
@@ -114,14 +114,25 @@ TEST_F(SwirlPressureDropTest, AnEmptyCellOrAMissingRowIsNoData) {
     int status;
     Drops dpt;
   } cases[] = {
-      {__LINE__, 4, 9, 8, 0, 125, 0,
+      {__LINE__,
+       4,
+       9,
+       8,
+       0,
+       125,
+       0,
        {float(s7200 + 70), float(s7200 + 71), float(s7200 + 72)}},  // row 8 is not read
-      {__LINE__, 4, 9, 8, 0, FlowFor(475), 2,
-       {kUnwritten, float(s7200 + 76), float(s7200 + 77)}},
+      {__LINE__, 4, 9, 8, 0, FlowFor(475), 2, {kUnwritten, float(s7200 + 76), float(s7200 + 77)}},
       {__LINE__, 5, 7, 3, 2, 100, 2, {float(s7250 + 26), float(s7250 + 27), kUnwritten}},
       {__LINE__, 5, 6, -1, 0, FlowFor(650), 2, kNone},  // row 6 missing
       {__LINE__, 5, 6, -1, 0, FlowFor(700), 2, kNone},
-      {__LINE__, 5, 6, -1, 0, FlowFor(600), 0,
+      {__LINE__,
+       5,
+       6,
+       -1,
+       0,
+       FlowFor(600),
+       0,
        {float(s7250 + 50), float(s7250 + 51), float(s7250 + 52)}},
   };
   for (const auto& c : cases) {
@@ -166,7 +177,8 @@ TEST_F(SwirlPressureDropTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
   other.Diffuser_SizeIndex = 0;
   auto outside = Diffuser_dpt(other, dpt[0], dpt[1], dpt[2]);
   ASSERT_FALSE(outside);
-  EXPECT_EQ(mur5::DescribeError(outside.error()), "Вихревого диффузора типа 7 размера 0 нет в каталоге");
+  EXPECT_EQ(mur5::DescribeError(outside.error()),
+            "Вихревого диффузора типа 7 размера 0 нет в каталоге");
   EXPECT_EQ(dpt, kNone);
 }
 

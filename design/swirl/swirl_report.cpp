@@ -23,8 +23,10 @@ using platform::D;
 
 constexpr std::array kRu4Diameters{0.4, 0.5, 0.6, 0.625, 0.6, 0.625};
 constexpr std::array kVa7Diameters{0.15, 0.2, 0.25, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55};
-constexpr std::array kZa8Diameters{0.3, 0.4, 0.5, 0.6, 0.625, 0.5, 0.6, 0.625, 0.6, 0.625, 0.8, 0.825};
-constexpr std::array kZu9Diameters{0.31, 0.31, 0.4, 0.4, 0.5, 0.5, 0.6, 0.6, 0.625, 0.625, 0.8, 0.8};
+constexpr std::array kZa8Diameters{0.3, 0.4,   0.5, 0.6,   0.625, 0.5,
+                                   0.6, 0.625, 0.6, 0.625, 0.8,   0.825};
+constexpr std::array kZu9Diameters{0.31, 0.31, 0.4,   0.4,   0.5, 0.5,
+                                   0.6,  0.6,  0.625, 0.625, 0.8, 0.8};
 
 constexpr double kLineFont = 0.014;
 constexpr double kSketchFont = 0.018;
@@ -178,9 +180,8 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const PlanFrame f =
-      ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                          {.upNumbersDx = 0.025, .liftByStep = false});
+  const PlanFrame f = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
+                                          {.upNumbersDx = 0.025, .liftByStep = false});
   platform::Canvas& canvas = page.Canvas();
   canvas.pen = {platform::colors::Black, 3, platform::PenStyle::Solid};
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -203,19 +204,19 @@ std::vector<std::string> LegendSymbols(SwirlWording wording) {
                               ? "A   [ ° ] :  Угол открытия регулятора ( A=0° - открыто )"
                               : "A   [ ° ] :   Угол открытия регулятора ( A=0° - открыто )";
   return {
-    "V   [ м3/час ] :  Расход воздуха через диффузор",
-    "dl,db   [ м ] :   Расстояние между диффузорами",
-    "X1,X2,X3,X4   [ м ] :   Расстояние между диффузором и стеной",
-    "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до потолка",
-    "vH1 [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",
-    "L   [ м ] :   Длина траектории струи ( L=X+H1, L=dl/2+H1, L=db/2+H1 )",
-    "vL   [ м/с ] :   Скорость воздуха у стены на расстоянии L",
-    "dtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха",
-    "dtL   [ K ] :   Разность температур воздуха на оси струи и в помещении",
-    "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
-    "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
-    "dpt   [ Пa ] :   Потери давления в диффузоре",
-    regulator,
+      "V   [ м3/час ] :  Расход воздуха через диффузор",
+      "dl,db   [ м ] :   Расстояние между диффузорами",
+      "X1,X2,X3,X4   [ м ] :   Расстояние между диффузором и стеной",
+      "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до потолка",
+      "vH1 [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",
+      "L   [ м ] :   Длина траектории струи ( L=X+H1, L=dl/2+H1, L=db/2+H1 )",
+      "vL   [ м/с ] :   Скорость воздуха у стены на расстоянии L",
+      "dtz   [ K ] :   Разность температур воздуха в помещении и приточного воздуха",
+      "dtL   [ K ] :   Разность температур воздуха на оси струи и в помещении",
+      "LWA   [ дБ(A) ] :   A-взвешенный уровень звуковой мощности",
+      "LpA   [ дБ(A) ] :   A-взвешенный уровень звукового давления в помещении",
+      "dpt   [ Пa ] :   Потери давления в диффузоре",
+      regulator,
   };
 }
 
@@ -251,14 +252,12 @@ ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
   }
   if (!single) {
     const std::string label = "Относительный температурный перепад на расстоянии L=db/2+H1 :";
-    lines.emplace_back(r.dtH1Status == kSwirlFound
-                           ? label + Format("   dtL/dtz = %1.3f", D(r.dtH1))
-                           : label);
+    lines.emplace_back(r.dtH1Status == kSwirlFound ? label + Format("   dtL/dtz = %1.3f", D(r.dtH1))
+                                                   : label);
   }
   const std::string wallLabel = "Относительный температурный перепад на расстоянии L=X+H1 : ";
-  lines.emplace_back(r.dtLStatus == kSwirlFound
-                         ? wallLabel + Format("  dtL/dtz = %1.3f", D(r.dtL))
-                         : wallLabel);
+  lines.emplace_back(r.dtLStatus == kSwirlFound ? wallLabel + Format("  dtL/dtz = %1.3f", D(r.dtL))
+                                                : wallLabel);
   if (r.dptStatus == kSwirlFound) {
     lines.emplace_back(Format("Потери давления в диффузоре :   dpt(A=0°) = %1.0fПa", D(r.dpt)));
   }
@@ -298,10 +297,18 @@ void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, bool atSource, do
 double SwirlPlanDiameter(const SwirlSize& size) {
   std::span<const double> diameters;
   switch (size.series) {
-    case SwirlSeries::RU4: diameters = kRu4Diameters; break;
-    case SwirlSeries::VA7: diameters = kVa7Diameters; break;
-    case SwirlSeries::ZA8: diameters = kZa8Diameters; break;
-    case SwirlSeries::ZU9: diameters = kZu9Diameters; break;
+    case SwirlSeries::RU4:
+      diameters = kRu4Diameters;
+      break;
+    case SwirlSeries::VA7:
+      diameters = kVa7Diameters;
+      break;
+    case SwirlSeries::ZA8:
+      diameters = kZa8Diameters;
+      break;
+    case SwirlSeries::ZU9:
+      diameters = kZu9Diameters;
+      break;
   }
   const auto index = static_cast<size_t>(size.sizeIndex);
   return index < diameters.size() ? diameters[index] : 0;
@@ -321,21 +328,17 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
                     LegendSymbols(wording), {});
   ReportRoomBlock(page, {.x = 0.86, .headingY = 0.16, .firstLineY = 0.18, .lineFont = kLineFont},
                   ReportRoomOf(s));
-  ReportPlacementBlock(
-      page, {.x = 0.86, .headingY = 0.27, .firstLineY = 0.29, .lineFont = kLineFont},
-      PlacementLines(s));
-  ReportCriteriaBlock(page,
-                      {.x = 0.09,
-                       .headingY = 0.73,
-                       .firstLineY = 0.751,
-                       .lineFont = kLineFont,
-                       .right = 0.44},
-                      ReportCriteriaOf(s));
+  ReportPlacementBlock(page,
+                       {.x = 0.86, .headingY = 0.27, .firstLineY = 0.29, .lineFont = kLineFont},
+                       PlacementLines(s));
+  ReportCriteriaBlock(
+      page,
+      {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont, .right = 0.44},
+      ReportCriteriaOf(s));
   const ReportLines results = ResultLines(s, r);
-  ReportResultsBlock(page,
-                     {.x = 0.44, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont},
-                     Format("Результаты расчета для %s :", std::string(size.SizeLabel).c_str()),
-                     results);
+  ReportResultsBlock(
+      page, {.x = 0.44, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont},
+      Format("Результаты расчета для %s :", std::string(size.SizeLabel).c_str()), results);
   const bool atSource = r.soundStatus == kSwirlListenerAtSource;
   if (r.soundStatus != kSwirlFound && !atSource) return;
   // One empty line below the last result line.

@@ -230,8 +230,8 @@ TEST_F(SwirlReportTest, PlanToScale) {
   struct Case {
     int line;
     float length, width;
-    int right;          // of the outline, whose top edge is at 0.5 H
-    size_t across, up;  // grid lines
+    int right;                         // of the outline, whose top edge is at 0.5 H
+    size_t across, up;                 // grid lines
     std::vector<std::string> numbers;  // a few of the axis numbers
   };
   const Case cases[] = {
@@ -250,7 +250,8 @@ TEST_F(SwirlReportTest, PlanToScale) {
     bool outlined = false;
     for (const RecordedCall& call : page.CallsOf(CallKind::Line)) {
       if (call.pen.color != platform::colors::Gray) continue;
-      if (call.pen.width == 4 && call.points[1] == (platform::Point{c.right, 3400})) outlined = true;
+      if (call.pen.width == 4 && call.points[1] == (platform::Point{c.right, 3400}))
+        outlined = true;
       if (call.pen.width != 3) continue;
       if (call.points[0].x == call.points[1].x) ++vertical;
       if (call.points[0].y == call.points[1].y) ++horizontal;

@@ -86,39 +86,57 @@ double SwirlWorkingDifference(const ProjectState& s) {
 
 std::string SwirlThrowMessage(int status) {
   switch (status) {
-    case kSwirlFlowOutside: return kFlowMessage;
-    case kSwirlFirstStageAbove: return "\n     Ошибка : Скорость воздуха vH1 превышает значение 0.50м/с !";
-    case kSwirlThrowNoData: return kNoDataMessage;
-    case kSwirlSpacingBelow: return "\n     Ошибка : Расстояние db превышает допустимые пределы !";
-    case kSwirlH1Outside: return "\n     Ошибка : Расстояние H1 превышает допустимые пределы !";
-    default: return {};
+    case kSwirlFlowOutside:
+      return kFlowMessage;
+    case kSwirlFirstStageAbove:
+      return "\n     Ошибка : Скорость воздуха vH1 превышает значение 0.50м/с !";
+    case kSwirlThrowNoData:
+      return kNoDataMessage;
+    case kSwirlSpacingBelow:
+      return "\n     Ошибка : Расстояние db превышает допустимые пределы !";
+    case kSwirlH1Outside:
+      return "\n     Ошибка : Расстояние H1 превышает допустимые пределы !";
+    default:
+      return {};
   }
 }
 
 std::string SwirlWallMessage(int status) {
   switch (status) {
-    case kSwirlFlowOutside: return kFlowMessage;
-    case kSwirlWallNoData: return kNoDataMessage;
-    case kSwirlWallPathOutside: return kPathMessage;
-    case kSwirlWallVelocityAbove: return "\n     Ошибка : Скорость воздуха vL превышает значение 0.70м/с !";
-    default: return {};
+    case kSwirlFlowOutside:
+      return kFlowMessage;
+    case kSwirlWallNoData:
+      return kNoDataMessage;
+    case kSwirlWallPathOutside:
+      return kPathMessage;
+    case kSwirlWallVelocityAbove:
+      return "\n     Ошибка : Скорость воздуха vL превышает значение 0.70м/с !";
+    default:
+      return {};
   }
 }
 
 std::string SwirlRatioMessage(int status) {
   switch (status) {
-    case kSwirlFlowOutside: return kFlowMessage;
-    case kSwirlRatioNoData: return kNoDataMessage;
-    case kSwirlPathLengthOutside: return kPathMessage;
-    default: return {};
+    case kSwirlFlowOutside:
+      return kFlowMessage;
+    case kSwirlRatioNoData:
+      return kNoDataMessage;
+    case kSwirlPathLengthOutside:
+      return kPathMessage;
+    default:
+      return {};
   }
 }
 
 std::string SwirlDropMessage(int status) {
   switch (status) {
-    case kSwirlFlowOutside: return kFlowMessage;
-    case kSwirlDropNoData: return kNoDataMessage;
-    default: return {};
+    case kSwirlFlowOutside:
+      return kFlowMessage;
+    case kSwirlDropNoData:
+      return kNoDataMessage;
+    default:
+      return {};
   }
 }
 
@@ -164,8 +182,8 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
       std::string(wording == SwirlWording::Selection ? "\n     " : " ");
   if (!single) {
     const std::string header = ratioHeader + "L=db/2+H1 : ";
-    t += header + (r.dtH1Status == kSwirlFound ? ratioValues(r.dtH1)
-                                                : SwirlRatioMessage(r.dtH1Status));
+    t += header +
+         (r.dtH1Status == kSwirlFound ? ratioValues(r.dtH1) : SwirlRatioMessage(r.dtH1Status));
   }
   const std::string wallHeader = ratioHeader + Format("L=X+H1 ( L=%1.1fм ) : ", D(r.L));
   t += wallHeader +

@@ -85,22 +85,31 @@ TEST(SwirlResultText, StatusMessages) {
   };
   const Case cases[] = {
       {__LINE__, [](SwirlResults& r) { r.vH1Status = 1; }, 0, {vH1, flow}},
-      {__LINE__, [](SwirlResults& r) { r.vH1Status = 2; }, 0,
+      {__LINE__,
+       [](SwirlResults& r) { r.vH1Status = 2; },
+       0,
        {vH1, "     Ошибка : Скорость воздуха vH1 превышает значение 0.50м/с !"}},
       {__LINE__, [](SwirlResults& r) { r.vH1Status = 3; }, 0, {vH1, noData}},
-      {__LINE__, [](SwirlResults& r) { r.vH1Status = 4; }, 0,
+      {__LINE__,
+       [](SwirlResults& r) { r.vH1Status = 4; },
+       0,
        {vH1, "     Ошибка : Расстояние db превышает допустимые пределы !"}},
-      {__LINE__, [](SwirlResults& r) { r.vH1Status = 5; }, 0,
+      {__LINE__,
+       [](SwirlResults& r) { r.vH1Status = 5; },
+       0,
        {vH1, "     Ошибка : Расстояние H1 превышает допустимые пределы !"}},
-      {__LINE__, [](SwirlResults& r) { r.vH1 = 0.0999f; }, 0,
-       {vH1 + "  vH1 < 0.10м/с"}},
+      {__LINE__, [](SwirlResults& r) { r.vH1 = 0.0999f; }, 0, {vH1 + "  vH1 < 0.10м/с"}},
       {__LINE__, [](SwirlResults& r) { r.vH1 = 0.1f; }, 0, {vH1 + "  vH1 = 0.10м/с"}},
       {__LINE__, [](SwirlResults& r) { r.vLStatus = 1; }, 1, {vL, flow}},
       {__LINE__, [](SwirlResults& r) { r.vLStatus = 2; }, 1, {vL, noData}},
       {__LINE__, [](SwirlResults& r) { r.vLStatus = 3; }, 1, {vL, path}},
-      {__LINE__, [](SwirlResults& r) { r.vLStatus = 4; }, 1,
+      {__LINE__,
+       [](SwirlResults& r) { r.vLStatus = 4; },
+       1,
        {vL, "     Ошибка : Скорость воздуха vL превышает значение 0.70м/с !"}},
-      {__LINE__, [](SwirlResults& r) { r.vL = 0.05f; }, 1,
+      {__LINE__,
+       [](SwirlResults& r) { r.vL = 0.05f; },
+       1,
        {"Скорость воздуха вдоль стены на расстоянии L ( L=2.7м ) :   vL < 0.10м/с"}},
       {__LINE__, [](SwirlResults& r) { r.dtH1Status = 2; }, 2, {mid, noData}},
       {__LINE__, [](SwirlResults& r) { r.dtH1Status = 3; }, 2, {mid, path}},
@@ -118,8 +127,9 @@ TEST(SwirlResultText, StatusMessages) {
     const Lines got(lines.begin() + 6 + c.at, lines.begin() + 6 + c.at + c.expected.size());
     EXPECT_EQ(got, c.expected);
     // The blocks after a failed one are built as usual.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Уровень звуковой мощности шума,  излучаемого "
-                                                    "воздухораспределителем :"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Уровень звуковой мощности шума,  излучаемого "
+                        "воздухораспределителем :"),
               lines.end());
   }
 }

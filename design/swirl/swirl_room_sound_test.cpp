@@ -86,8 +86,8 @@ class SwirlRoomSoundTest : public swirl_testing::ProgramFolderTest {
 
   void WriteTables(const std::function<void(air_testing::FixtureTable&)>& editVa7100 = {}) {
     std::vector<air_testing::FixtureTable> tables = swirl_testing::EveryStem(
-        kSwirlSoundPower, swirl_testing::RowFlowCount, [](const SwirlSize&) { return 8; }, 1, 40,
-        2, -3);
+        kSwirlSoundPower, swirl_testing::RowFlowCount, [](const SwirlSize&) { return 8; }, 1, 40, 2,
+        -3);
     if (editVa7100) editVa7100(tables[2]);  // UB7100_10, the third stem
     air_testing::WriteProductDatabase(m_dir.Path(), "UBlp", tables);
   }
@@ -150,8 +150,8 @@ TEST_F(SwirlRoomSoundTest, FlowOnTheRowGrid) {
 TEST_F(SwirlRoomSoundTest, OneDiffuserDirectAndReverberant) {
   Outputs out;
   ASSERT_EQ(LpAtTheZone(StateOf(VA7, 0, FlowFor(100)), out), kSwirlFound);
-  ExpectBands(out.lp, {43.0698f, 40.0698f, 37.0698f, 34.0698f, 31.3188f, 28.5543f, 25.8496f,
-                       23.1926f},
+  ExpectBands(out.lp,
+              {43.0698f, 40.0698f, 37.0698f, 34.0698f, 31.3188f, 28.5543f, 25.8496f, 23.1926f},
               1e-4);
   EXPECT_NEAR(out.lpa, 37.1338, 1e-4);
   EXPECT_EQ(out.nr, 32);
@@ -168,8 +168,7 @@ TEST_F(SwirlRoomSoundTest, EveryDiffuserOfTheField) {
   const float x = 2, y = one.Diffuser_X3, z = one.Room_OccupiedZoneHeight;
   ASSERT_EQ(Diffuser_Lp(one, single.lw, single.lwa, single.lp, single.lpa, single.nr, x, y, z),
             kSwirlFound);
-  ASSERT_EQ(Diffuser_Lp(two, pair.lw, pair.lwa, pair.lp, pair.lpa, pair.nr, x, y, z),
-            kSwirlFound);
+  ASSERT_EQ(Diffuser_Lp(two, pair.lw, pair.lwa, pair.lp, pair.lpa, pair.nr, x, y, z), kSwirlFound);
   for (int b = 0; b < sound::kBandCount; ++b) {
     EXPECT_NEAR(pair.lp[b] - single.lp[b], 10 * std::log10(2.0), 1e-4) << b;
   }

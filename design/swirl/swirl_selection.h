@@ -18,8 +18,8 @@
 
 namespace mur5 {
 
-inline constexpr double kSwirlMostPressureDrop = 90;   // Pa
-inline constexpr double kSwirlSoundAllowance = 1.1;    // × Room_AllowedSoundLevel
+inline constexpr double kSwirlMostPressureDrop = 90;  // Pa
+inline constexpr double kSwirlSoundAllowance = 1.1;   // × Room_AllowedSoundLevel
 inline constexpr int kAutoSelectListCapacity = 100;   // more than the 39 sizes
 
 inline constexpr const char* kNoSwirlCandidateText =

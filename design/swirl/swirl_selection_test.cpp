@@ -68,7 +68,7 @@ class SwirlSelectionTest : public ReportTest {
 };
 
 TEST_F(SwirlSelectionTest, AcceptsExactlyTheCandidatesWorkedOutByHandInCatalogueOrder) {
-  const Texts expected = {"RU-4 600D", "RU-4 625D", "VA-7 100",   "VA-7 180",  "VA-7 200",
+  const Texts expected = {"RU-4 600D", "RU-4 625D", "VA-7 100",   "VA-7 180",    "VA-7 200",
                           "VA-7 250",  "VA-7 315",  "ZA-8 300/8", "ZA-8 500/24", "ZU-9 310K",
                           "ZU-9 310R", "ZU-9 400K", "ZU-9 400R"};
   swirl_testing::RecordingTables recording;
@@ -78,11 +78,10 @@ TEST_F(SwirlSelectionTest, AcceptsExactlyTheCandidatesWorkedOutByHandInCatalogue
                            [](const std::string& t) { return t.starts_with("UBdt"); }));
 
   // A single diffuser is not judged by vH1, so the ZA-8 /16 sizes pass too.
-  const Texts single = {"RU-4 600D",   "RU-4 625D",   "VA-7 100",    "VA-7 180",
-                        "VA-7 200",    "VA-7 250",    "VA-7 315",    "ZA-8 300/8",
-                        "ZA-8 400/16", "ZA-8 500/16", "ZA-8 600/16", "ZA-8 625/16",
-                        "ZA-8 500/24", "ZU-9 310K",   "ZU-9 310R",   "ZU-9 400K",
-                        "ZU-9 400R"};
+  const Texts single = {"RU-4 600D",   "RU-4 625D",   "VA-7 100",    "VA-7 180",    "VA-7 200",
+                        "VA-7 250",    "VA-7 315",    "ZA-8 300/8",  "ZA-8 400/16", "ZA-8 500/16",
+                        "ZA-8 600/16", "ZA-8 625/16", "ZA-8 500/24", "ZU-9 310K",   "ZU-9 310R",
+                        "ZU-9 400K",   "ZU-9 400R"};
   EXPECT_EQ(Select(SingleDiffuser()), single);
 }
 
@@ -173,8 +172,7 @@ TEST_F(SwirlSelectionTest, CandidateTextIsTheResultsTextWithTheRatioLinesBroken)
   EXPECT_NE(text->find("Скорость воздуха вдоль стены на расстоянии L : \n     Ошибка : Расход"),
             std::string::npos)
       << *text;
-  EXPECT_NE(text->find("температур\n     L=X+H1 ( L=2.7м ) :   dtL/dtz = 0.050"),
-            std::string::npos)
+  EXPECT_NE(text->find("температур\n     L=X+H1 ( L=2.7м ) :   dtL/dtz = 0.050"), std::string::npos)
       << *text;
 
   EXPECT_FALSE(CandidateResultText(s, {4, 0}));  // no such type
@@ -185,8 +183,8 @@ TEST_F(SwirlSelectionTest, CandidateTextIsTheResultsTextWithTheRatioLinesBroken)
 TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
   const AutoSelectCandidate candidate{3, 2};  // ZU-9 400K
   m_state = SelectionDesign();
-  platform::RecordingPrintJob& selection = m_services->QueuePrintJob(kReportTestWidth,
-                                                                     kReportTestHeight);
+  platform::RecordingPrintJob& selection =
+      m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
   auto printed = PrintCandidateReport(m_state, candidate);
   ASSERT_TRUE(printed);
   EXPECT_TRUE(*printed);
@@ -194,8 +192,8 @@ TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
   ProjectState own = m_state;
   own.Diffuser_Type = 4;  // ZU-9 in the design tab's numbering
   own.Diffuser_SizeIndex = 2;
-  platform::RecordingPrintJob& window = m_services->QueuePrintJob(kReportTestWidth,
-                                                                  kReportTestHeight);
+  platform::RecordingPrintJob& window =
+      m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
   EXPECT_TRUE(PrintSwirlReport(own, *ResultsWindowSize(own)));
 
   ASSERT_TRUE(selection.Ended());

@@ -37,8 +37,7 @@ platform::Result<int> RatioAtPath(const lookup::TableSource& tables, const Swirl
 }  // namespace
 
 platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const SwirlSize& size,
-                                               float& ratio,
-                                               const lookup::TableSource& tables) {
+                                               float& ratio, const lookup::TableSource& tables) {
   float pathLength = static_cast<float>(0.5 * s.Diffuser_db + SwirlH1(s));
   if (pathLength > kLongestPath) pathLength = static_cast<float>(kLongestPath);
   return RatioAtPath(tables, size, pathLength, ratio);
@@ -46,8 +45,7 @@ platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const Swir
 
 platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                            float& ratio, const lookup::TableSource& tables) {
-  float pathLength =
-      static_cast<float>(static_cast<double>(SwirlWallDistance(s)) + SwirlH1(s));
+  float pathLength = static_cast<float>(static_cast<double>(SwirlWallDistance(s)) + SwirlH1(s));
   return RatioAtPath(tables, size, pathLength, ratio);
 }
 

@@ -17,16 +17,14 @@
 namespace mur5 {
 
 // Statuses besides kSwirlFound (swirl_tables.h); no flow is read, so none is outside.
-inline constexpr int kSwirlRatioNoData = 2;       // column 0 is empty (or missing) in a row read
-inline constexpr int kSwirlPathLengthOutside = 3; // L lies outside 1.6 … 6.0 m
+inline constexpr int kSwirlRatioNoData = 2;        // column 0 is empty (or missing) in a row read
+inline constexpr int kSwirlPathLengthOutside = 3;  // L lies outside 1.6 … 6.0 m
 
 // Between two diffusers: L = Diffuser_db / 2 + H1, a longer path taken as 6.0 m.
 platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const SwirlSize& size,
-                                               float& ratio,
-                                               const lookup::TableSource& tables);
+                                               float& ratio, const lookup::TableSource& tables);
 // Along the ceiling to the nearest wall and down it: L = X + H1, not limited.
 platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                            float& ratio, const lookup::TableSource& tables);
-
 
 }  // namespace mur5

@@ -34,7 +34,7 @@ ProjectState StateOf(Room room, float db, float x1, float x2, float x3, float x4
   s.Diffuser_X2 = x2;
   s.Diffuser_X3 = x3;
   s.Diffuser_X4 = x4;
-  s.Diffuser_Type = 2;  // VA-7
+  s.Diffuser_Type = 2;       // VA-7
   s.Diffuser_SizeIndex = 5;  // VA-7 250
   return s;
 }
@@ -59,8 +59,7 @@ class SwirlTemperatureRatioTest : public swirl_testing::ProgramFolderTest {
 
 const float kVa7250 = static_cast<float>(StemNumber("UB7250"));
 
-using Routine = platform::Result<int> (*)(const ProjectState&, float&,
-                                          const lookup::TableSource&);
+using Routine = platform::Result<int> (*)(const ProjectState&, float&, const lookup::TableSource&);
 
 // The routine's status on VA-7 250, and its ratio n + 0.01 p where found (else untouched).
 void ExpectRatio(Routine routine, const ProjectState& s, int status, double place) {
@@ -109,12 +108,12 @@ TEST_F(SwirlTemperatureRatioTest, ToTheNearestWall) {
     int status;
     double place;
   } cases[] = {
-      {__LINE__, {3.0f, 1.8f}, 3, 2, 0.4f, 1.5f, 0, 0},   // X3 nearest: L 1.6
-      {__LINE__, {3.0f, 1.8f}, 3, 1.2f, 2, 1.5f, 0, 4},   // X2: L 2.4f
-      {__LINE__, {3.0f, 1.0f}, 4, 5, 6, 7, 0, 22},        // L 6.0 exactly
+      {__LINE__, {3.0f, 1.8f}, 3, 2, 0.4f, 1.5f, 0, 0},  // X3 nearest: L 1.6
+      {__LINE__, {3.0f, 1.8f}, 3, 1.2f, 2, 1.5f, 0, 4},  // X2: L 2.4f
+      {__LINE__, {3.0f, 1.0f}, 4, 5, 6, 7, 0, 22},       // L 6.0 exactly
       {__LINE__, {3.0f, 1.0f}, 4.0000005f, 5, 6, 7, 3, 0},
-      {__LINE__, {3.0f, 1.8f}, 6.1f, 7, 8, 9, 3, 0},      // L 7.3
-      {__LINE__, {3.0f, 1.8f}, 0, 1, 1, 1, 3, 0},         // L 1.2
+      {__LINE__, {3.0f, 1.8f}, 6.1f, 7, 8, 9, 3, 0},  // L 7.3
+      {__LINE__, {3.0f, 1.8f}, 0, 1, 1, 1, 3, 0},     // L 1.2
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

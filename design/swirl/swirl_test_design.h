@@ -71,8 +71,7 @@ struct ConstantSwirlValues {
   std::map<std::string, double> tables{};
 };
 
-inline void WriteConstantSwirlTables(const std::string& folder,
-                                     const ConstantSwirlValues& v = {}) {
+inline void WriteConstantSwirlTables(const std::string& folder, const ConstantSwirlValues& v = {}) {
   // More rows and columns than any kind is keyed by: the tables are read by position.
   constexpr int kRows = 40, kFields = 16;
   const std::vector<SwirlSize> sizes = SizesWithOwnTables();

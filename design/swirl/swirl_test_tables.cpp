@@ -13,33 +13,32 @@ int StemNumber(std::string_view stem) {
   return 0;
 }
 
-std::vector<air_testing::FixtureTable> EveryStem(
-    int kind, const std::function<int(const SwirlSize&)>& rows,
-    const std::function<int(const SwirlSize&)>& fields, double stemStep, double start,
-    double rowStep, double fieldStep) {
+std::vector<air_testing::FixtureTable> EveryStem(int kind,
+                                                 const std::function<int(const SwirlSize&)>& rows,
+                                                 const std::function<int(const SwirlSize&)>& fields,
+                                                 double stemStep, double start, double rowStep,
+                                                 double fieldStep) {
   std::vector<air_testing::FixtureTable> tables;
   for (const SwirlSize& size : SizesWithOwnTables()) {
     tables.push_back(air_testing::RampTable(SwirlTableName(size, kind), rows(size), fields(size),
-                                            StemNumber(size.TableStem) * stemStep + start,
-                                            rowStep, fieldStep));
+                                            StemNumber(size.TableStem) * stemStep + start, rowStep,
+                                            fieldStep));
   }
   return tables;
 }
 
 void WriteEveryStem(const std::string& folder, int kind,
-                    const std::function<int(const SwirlSize&)>& rows, int fields,
-                    double stemStep, double rowStep, double fieldStep) {
-  air_testing::WriteProductDatabase(
-      folder, std::string(SwirlDatabase(kind)),
-      EveryStem(kind, rows, [fields](const SwirlSize&) { return fields; }, stemStep, 0, rowStep,
-                fieldStep));
+                    const std::function<int(const SwirlSize&)>& rows, int fields, double stemStep,
+                    double rowStep, double fieldStep) {
+  air_testing::WriteProductDatabase(folder, std::string(SwirlDatabase(kind)),
+                                    EveryStem(
+                                        kind, rows, [fields](const SwirlSize&) { return fields; },
+                                        stemStep, 0, rowStep, fieldStep));
 }
 
 float FlowFor(double m3h) { return static_cast<float>(m3h / 3.6); }
 
-int RowFlowCount(const SwirlSize& size) {
-  return static_cast<int>(SwirlRowFlowGrid(size).size());
-}
+int RowFlowCount(const SwirlSize& size) { return static_cast<int>(SwirlRowFlowGrid(size).size()); }
 
 air_testing::FixtureTable& FindTable(std::vector<air_testing::FixtureTable>& tables,
                                      const std::string& name) {

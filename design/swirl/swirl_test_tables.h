@@ -22,16 +22,17 @@ int StemNumber(std::string_view stem);
 // The kind's table of every stem: cell (r, c) = StemNumber · stemStep + start + r · rowStep +
 // c · fieldStep, `rows(size)` rows of `fields(size)` cells (the size is the stem's first in
 // the catalogue).
-std::vector<air_testing::FixtureTable> EveryStem(
-    int kind, const std::function<int(const SwirlSize&)>& rows,
-    const std::function<int(const SwirlSize&)>& fields, double stemStep, double start,
-    double rowStep, double fieldStep);
+std::vector<air_testing::FixtureTable> EveryStem(int kind,
+                                                 const std::function<int(const SwirlSize&)>& rows,
+                                                 const std::function<int(const SwirlSize&)>& fields,
+                                                 double stemStep, double start, double rowStep,
+                                                 double fieldStep);
 
 // Writes `folder` + SwirlDatabase(kind) + ".sqlite" with the kind's table of every stem, each
 // of `fields` cells: cell (r, c) = StemNumber · stemStep + r · rowStep + c · fieldStep.
 void WriteEveryStem(const std::string& folder, int kind,
-                    const std::function<int(const SwirlSize&)>& rows, int fields,
-                    double stemStep, double rowStep, double fieldStep);
+                    const std::function<int(const SwirlSize&)>& rows, int fields, double stemStep,
+                    double rowStep, double fieldStep);
 
 // The flow per diffuser, l/s, whose flow key is `m3h` (or the nearest 32-bit value to it).
 float FlowFor(double m3h);
@@ -49,8 +50,7 @@ TableEdit EveryCell(std::string name, double value);
 // Writes `folder` + `base` + ".sqlite" with the tables of every group in turn, then `edit`
 // applied (if any).
 void WriteEdited(const std::string& folder, const std::string& base,
-                 std::vector<std::vector<air_testing::FixtureTable>> groups,
-                 const TableEdit& edit);
+                 std::vector<std::vector<air_testing::FixtureTable>> groups, const TableEdit& edit);
 
 // A test whose product databases are written into a fresh folder, the program folder while
 // the test runs.

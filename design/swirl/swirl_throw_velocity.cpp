@@ -41,9 +41,9 @@ platform::Result<bool> FirstStage(lookup::TableLookup& table, const lookup::Band
   if (auto opened = table.Open(); !opened) return std::unexpected(opened.error());
   const BandColumns columns = ColumnsOf(flow);
   std::array<float, 2> low{}, high{};
-  bool read = lookup::ReadBand(table, spacing, columns.Fields(),
-                               std::span(low).first(columns.count),
-                               std::span(high).first(columns.count));
+  bool read =
+      lookup::ReadBand(table, spacing, columns.Fields(), std::span(low).first(columns.count),
+                       std::span(high).first(columns.count));
   table.Close();
   if (!read) return false;
   float atRow = lookup::InterpolateRows(low[0], low[1], q, flow);
@@ -53,8 +53,8 @@ platform::Result<bool> FirstStage(lookup::TableLookup& table, const lookup::Band
 }
 
 // The second stage at u (0.1 ≤ u < 0.7) and H1: a status, vH1 written with kSwirlFound.
-platform::Result<int> SecondStage(const lookup::TableSource& tables, const SwirlSize& size,
-                                  float u, float h1, float& vH1) {
+platform::Result<int> SecondStage(const lookup::TableSource& tables, const SwirlSize& size, float u,
+                                  float h1, float& vH1) {
   lookup::TableLookup table(tables, std::string(SwirlDatabase(kSwirlDropStage)),
                             SwirlTableName(size, kSwirlDropStage));
   std::optional<lookup::Band> column = lookup::FindHalfOpenBand(kH1Bands, h1);
@@ -75,8 +75,8 @@ platform::Result<int> SecondStage(const lookup::TableSource& tables, const Swirl
 
 }  // namespace
 
-platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size,
-                                         float& vH1, const lookup::TableSource& tables) {
+platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size, float& vH1,
+                                         const lookup::TableSource& tables) {
   const bool closeField =
       s.Diffuser_dl <= kCloseFieldSpacing && s.Diffuser_nl != 1 && s.Diffuser_nb != 1;
   lookup::TableLookup first(

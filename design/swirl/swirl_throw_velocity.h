@@ -40,8 +40,7 @@ inline constexpr int kSwirlThrowNoData = 3;
 inline constexpr int kSwirlSpacingBelow = 4;
 inline constexpr int kSwirlH1Outside = 5;
 
-platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size,
-                                         float& vH1, const lookup::TableSource& tables);
-
+platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size, float& vH1,
+                                         const lookup::TableSource& tables);
 
 }  // namespace mur5

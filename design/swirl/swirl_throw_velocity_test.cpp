@@ -41,7 +41,7 @@ struct Room {
   float height, zone;
 };
 constexpr Field kCloseField = {3, 3, 3, 2.5f};  // kind 3, spacing key 2.5 m: row place 5
-constexpr Room kRoom = {3.0f, 1.8f};             // H1 1.2 m
+constexpr Room kRoom = {3.0f, 1.8f};            // H1 1.2 m
 
 // VA-7 250 (grid 100 … 700 m³/h) unless changed.
 ProjectState StateOf(Field field, Room room, float flow) {
@@ -80,8 +80,7 @@ class SwirlThrowVelocityTest : public swirl_testing::ProgramFolderTest {
     swirl_testing::WriteEdited(
         m_dir.Path(), "UBvh1",
         {swirl_testing::EveryStem(kSwirlSpacingStage, spacings, flows, 0, kKind1, 0.04, 0.001),
-         swirl_testing::EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3, 0.04,
-                                  0.001),
+         swirl_testing::EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3, 0.04, 0.001),
          swirl_testing::EveryStem(
              kSwirlDropStage, [](const SwirlSize&) { return 31; },
              [](const SwirlSize&) { return 9; }, 100, 0, 1, 0.01)},

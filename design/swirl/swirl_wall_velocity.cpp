@@ -53,8 +53,7 @@ platform::Result<int> SecondStage(const ProjectState& s, const SwirlSize& size, 
   lookup::TableLookup table(tables, std::string(SwirlDatabase(kSwirlWallSecondStage)),
                             SwirlTableName(size, kSwirlWallSecondStage));
   const float spacing = SecondStageSpacing(s);
-  std::optional<lookup::Band> column =
-      lookup::FindHalfOpenBand(SwirlWallSpacingColumns(), spacing);
+  std::optional<lookup::Band> column = lookup::FindHalfOpenBand(SwirlWallSpacingColumns(), spacing);
   std::optional<lookup::Band> row =
       lookup::FindHalfOpenBand(SwirlWallVelocityRows(size.series), vL1);
   if (!column || !row) return kSwirlWallNoData;  // not reached: both keys lie inside

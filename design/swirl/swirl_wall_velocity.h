@@ -39,5 +39,4 @@ inline constexpr int kSwirlWallVelocityAbove = 4;
 platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& size, float& vL,
                                         float& pathLength, const lookup::TableSource& tables);
 
-
 }  // namespace mur5

@@ -141,10 +141,8 @@ TEST_F(SwirlWallVelocityTest, PathLengthAndFlow) {
   };
   for (const Case& c : cases) Check(c, "UB7250");
   // ZA-8 rows run from 0.5 m in steps of 0.5: L 1.0 lies inside; ZA-8 300/8 grid 50 … 200.
-  Check({__LINE__, ZA8, 0, FlowFor(60), at10, 0, 1.0f, FirstStage(ZA8, 1.0, 0.5), 2.5},
-        "UB8300_8");
-  Check({__LINE__, ZA8, 0, FlowFor(60), at60, 0, 6.0f, FirstStage(ZA8, 6.0, 0.5), 2.5},
-        "UB8300_8");
+  Check({__LINE__, ZA8, 0, FlowFor(60), at10, 0, 1.0f, FirstStage(ZA8, 1.0, 0.5), 2.5}, "UB8300_8");
+  Check({__LINE__, ZA8, 0, FlowFor(60), at60, 0, 6.0f, FirstStage(ZA8, 6.0, 0.5), 2.5}, "UB8300_8");
   Check({__LINE__, RU4, 0, 100, at10, kSwirlWallPathOutside, 1.0f, 0, 0}, "UB4400");
   Check({__LINE__, ZU9, 0, 100, at10, kSwirlWallPathOutside, 1.0f, 0, 0}, "UB9310K");
 }
@@ -187,17 +185,16 @@ TEST_F(SwirlWallVelocityTest, FirstStageVelocityLimits) {
     double vL1;
     int status;
   } cases[] = {
-      {__LINE__, VA7, 5, "UB7250", 0.0999, 0}, {__LINE__, VA7, 5, "UB7250", 0.1, 0},
-      {__LINE__, VA7, 5, "UB7250", 0.7, 0},    {__LINE__, VA7, 5, "UB7250", 0.71, 4},
-      {__LINE__, RU4, 1, "UB4400", 0.5, 0},    {__LINE__, RU4, 1, "UB4400", 0.55, 4},
+      {__LINE__, VA7, 5, "UB7250", 0.0999, 0},  {__LINE__, VA7, 5, "UB7250", 0.1, 0},
+      {__LINE__, VA7, 5, "UB7250", 0.7, 0},     {__LINE__, VA7, 5, "UB7250", 0.71, 4},
+      {__LINE__, RU4, 1, "UB4400", 0.5, 0},     {__LINE__, RU4, 1, "UB4400", 0.55, 4},
       {__LINE__, ZA8, 4, "UB8400_16", 0.55, 4}, {__LINE__, ZU9, 9, "UB9600R", 0.55, 4},
       {__LINE__, ZU9, 9, "UB9600R", 0.45, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     WriteTables(EveryCell(std::string(c.stem) + (c.series == ZU9 ? "5" : "_5"), c.vL1));
-    Check({c.line, c.series, c.index, 100, kLayout, c.status, 2.4f, static_cast<float>(c.vL1),
-           2.5},
+    Check({c.line, c.series, c.index, 100, kLayout, c.status, 2.4f, static_cast<float>(c.vL1), 2.5},
           c.stem);
   }
 }

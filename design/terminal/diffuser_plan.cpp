@@ -17,8 +17,8 @@ constexpr platform::Color kPlanGrey{238, 238, 238};
 constexpr std::array<double, 6> kRu4 = {0.4, 0.5, 0.6, 0.625, 0.6, 0.625};
 constexpr std::array<double, 5> kRa5 = {0.3, 0.4, 0.5, 0.6, 0.625};
 constexpr std::array<double, 9> kVa7 = {0.15, 0.2, 0.25, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55};
-constexpr std::array<double, 12> kZa8 = {0.3, 0.4, 0.5,   0.6, 0.625, 0.5,
-                                         0.6, 0.625, 0.6, 0.625, 0.8, 0.825};
+constexpr std::array<double, 12> kZa8 = {0.3, 0.4,   0.5, 0.6,   0.625, 0.5,
+                                         0.6, 0.625, 0.6, 0.625, 0.8,   0.825};
 constexpr std::array<double, 12> kZu9 = {0.31, 0.31, 0.4,   0.4,   0.5, 0.5,
                                          0.6,  0.6,  0.625, 0.625, 0.8, 0.8};
 constexpr std::array<double, 8> kRe1 = {0.224, 0.3, 0.356, 0.412, 0.468, 0.542, 0.598, 0.654};
@@ -26,14 +26,22 @@ constexpr std::array<double, 8> kDa1 = {0.24, 0.298, 0.353, 0.408, 0.464, 0.493,
 
 std::span<const double> OutlineSizes(int type) {
   switch (type) {
-    case 0: return kRu4;
-    case 1: return kRa5;
-    case 2: return kVa7;
-    case 3: return kZa8;
-    case 4: return kZu9;
-    case 5: return kRe1;
-    case 6: return kDa1;
-    default: return {};
+    case 0:
+      return kRu4;
+    case 1:
+      return kRa5;
+    case 2:
+      return kVa7;
+    case 3:
+      return kZa8;
+    case 4:
+      return kZu9;
+    case 5:
+      return kRe1;
+    case 6:
+      return kDa1;
+    default:
+      return {};
   }
 }
 
@@ -81,8 +89,8 @@ void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, cons
   DrawDiffuserOutlines(canvas, frame, layout, pen);
 }
 
-void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
-                          const DiffuserLayout& p, const platform::Pen& pen) {
+void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const DiffuserLayout& p,
+                          const platform::Pen& pen) {
   if (!frame.drawn) return;
   const double D = p.outlineSize;
   if (!(D > 0)) return;
@@ -138,8 +146,8 @@ PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s) {
 }
 
 PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout) {
-  const PlanFrame frame = PlanViewFrame(canvas, PlanExtent{layout.length, layout.width},
-                                        PlanMargins{0.04, 0.015});
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{layout.length, layout.width}, PlanMargins{0.04, 0.015});
   DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Solid});
   DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
   return frame;

@@ -115,8 +115,8 @@ TEST(DiffuserPlan, OutlineSizesAndLabels) {
   struct Case {
     int type, size;
     double d;
-  } cases[] = {{0, 5, 0.625}, {1, 0, 0.3},   {2, 8, 0.55},  {3, 11, 0.825}, {4, 1, 0.31},
-               {5, 3, 0.412}, {6, 0, 0.24},  {2, 9, 0},     {7, 0, 0},      {0, -1, 0}};
+  } cases[] = {{0, 5, 0.625}, {1, 0, 0.3},  {2, 8, 0.55}, {3, 11, 0.825}, {4, 1, 0.31},
+               {5, 3, 0.412}, {6, 0, 0.24}, {2, 9, 0},    {7, 0, 0},      {0, -1, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(DiffuserOutlineSize(c.type, c.size), c.d) << c.type << " " << c.size;
   }

@@ -64,9 +64,11 @@ TEST(DiffuserTypes, RegulationAndResultsPerType) {
       EXPECT_EQ(r.registerOnChange, std::nullopt);
     }
   }
-  EXPECT_EQ(DiffuserRegulationOf(5)->registers, (std::array<bool, 5>{false, true, false, false, true}));
+  EXPECT_EQ(DiffuserRegulationOf(5)->registers,
+            (std::array<bool, 5>{false, true, false, false, true}));
   EXPECT_EQ(DiffuserRegulationOf(5)->registerOnChange, 4);
-  EXPECT_EQ(DiffuserRegulationOf(6)->registers, (std::array<bool, 5>{true, false, true, true, false}));
+  EXPECT_EQ(DiffuserRegulationOf(6)->registers,
+            (std::array<bool, 5>{true, false, true, true, false}));
   EXPECT_EQ(DiffuserRegulationOf(6)->registerOnChange, 3);
 
   // Showing the tab checks a stored register only where the type offers it.
@@ -88,9 +90,10 @@ TEST(DiffuserTypes, TrackPositionOfTheOpening) {
     float openingAfter;
   };
   const Case cases[] = {
-      {__LINE__, 100, 0, 100},  {__LINE__, 25, 75, 25},   {__LINE__, 62.5f, 37, 62.5f},
-      {__LINE__, 0, 0, 100},    {__LINE__, -5, 0, 100},   {__LINE__, 10, 75, 10},
-      {__LINE__, 250, 0, 250},  {__LINE__, std::numeric_limits<float>::quiet_NaN(), 0, 100},
+      {__LINE__, 100, 0, 100},      {__LINE__, 25, 75, 25},
+      {__LINE__, 62.5f, 37, 62.5f}, {__LINE__, 0, 0, 100},
+      {__LINE__, -5, 0, 100},       {__LINE__, 10, 75, 10},
+      {__LINE__, 250, 0, 250},      {__LINE__, std::numeric_limits<float>::quiet_NaN(), 0, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -55,9 +55,8 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit13");
   }
   if (results && s.Room_AllowedVelocity < kMinVelocity) {
-    return Fails(
-        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
-        "Edit13");
+    return Fails("Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !",
+                 "Edit13");
   }
   if (s.Room_AllowedSoundLevel == 0) {
     return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",

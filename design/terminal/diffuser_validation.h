@@ -44,10 +44,9 @@ enum class DiffuserCommand { Results, AutoSelect };
 // db; at least one diffuser on each axis ("Выберите размещение !"), so that no count below 1
 // reaches a results window; and for the results a type of the table and a size of its list
 // ("Выберите тип диффузора !", "Выберите размер диффузора !"), so that no index from a damaged
-// file or typed text reaches the product tables. "Given" means 0 is missing for the criteria; only the
-// edit's text counts for the placement edits. A failed check names the control of the tab
-// that gets the focus (none for the room height and the placement check). Nothing when all
-// pass.
+// file or typed text reaches the product tables. "Given" means 0 is missing for the criteria; only
+// the edit's text counts for the placement edits. A failed check names the control of the tab that
+// gets the focus (none for the room height and the placement check). Nothing when all pass.
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
                                                           DiffuserCommand command);

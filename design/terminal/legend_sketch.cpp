@@ -37,8 +37,8 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   const double left = f.X(0), right = f.X(1), top = f.Y(0), bottom = f.Y(1);
 
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::Rect{0, 0, platform::ToPixel(w).value_or(0),
-                                 platform::ToPixel(h).value_or(0)});
+  canvas.FillRect(
+      platform::Rect{0, 0, platform::ToPixel(w).value_or(0), platform::ToPixel(h).value_or(0)});
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
   OutlineRect(canvas, left, top, right, bottom);
 

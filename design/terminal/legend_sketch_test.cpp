@@ -74,8 +74,8 @@ TEST(LegendSketch, SquaresShowTheSixDimensions) {
   EXPECT_EQ(canvas.FindText("X3")->points[0], (Point{131, 166}));
   EXPECT_EQ(canvas.FindText("X4")->points[0], (Point{131, 28}));
 
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "design/terminal/testdata/legend_squares.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(canvas.Dump(), "design/terminal/testdata/legend_squares.ref"));
 }
 
 // The same sketch drawn twice gives the same calls: it reads nothing but the canvas size.
@@ -99,8 +99,8 @@ TEST(LegendSketch, SlotsAndDucts) {
   EXPECT_EQ(fills[1].rect, (Rect{77, 45, 87, 89}));
   EXPECT_EQ(slots.FindText("X1")->points[0], (Point{39, 87}));
   EXPECT_EQ(slots.FindText("db")->points[0], (Point{131, 108}));
-  EXPECT_TRUE(air_testing::MatchesReference(slots.Dump(),
-                                            "design/terminal/testdata/legend_slots.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(slots.Dump(), "design/terminal/testdata/legend_slots.ref"));
 
   platform::RecordingCanvas ducts(262, 214);
   DrawLegendSketch(ducts, LegendKind::Ducts);
@@ -109,8 +109,8 @@ TEST(LegendSketch, SlotsAndDucts) {
   EXPECT_EQ(strips[1].rect, (Rect{71, 8, 93, 205}));
   EXPECT_EQ(strips[1].brush.color, Silver);
   EXPECT_EQ(strips[3].brush.color, White);
-  EXPECT_TRUE(air_testing::MatchesReference(ducts.Dump(),
-                                            "design/terminal/testdata/legend_ducts.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(ducts.Dump(), "design/terminal/testdata/legend_ducts.ref"));
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ struct SpacingCandidates {
   int ceilCount = 1;
   float ceilSpacing = 0;
 };
-std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed,
-                                                     float unit = 0);
+std::optional<SpacingCandidates> SpacingCandidatesFor(double free, float typed, float unit = 0);
 
 enum class TerminalSpacingSolved {
   OneAtStart,  // one terminal at the start: end = extent − start − unit, spacing 0

@@ -110,12 +110,11 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
              D(platform::ToStoredFloat(D(flow) * 3600 * 0.001)));
   if (za11 && routine == De11Routine::CoolingCeileff) {
     l.emplace_back(StartLine(s.VarDiffuser_InitialAngle));
-    l.emplace_back(
-        Format("Количество металлических шайб : %d", s.VarDiffuser_WasherCount));
+    l.emplace_back(Format("Количество металлических шайб : %d", s.VarDiffuser_WasherCount));
   }
   l.emplace_back(flowLine);
-  l.emplace_back(
-      Format("Площадь живого сечения диффузора : Aeff = %1.3fм2", D(De11Area(s.VarDiffuser_SizeIndex))));
+  l.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.3fм2",
+                        D(De11Area(s.VarDiffuser_SizeIndex))));
   l.emplace_back(
       Format("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(De11OutletVelocity(s))));
   const float height =
@@ -147,7 +146,8 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
     case De11Routine::HeatingAuto:
       if (found) l.emplace_back(AngleLine(t.angle));
       break;
-    case De11Routine::None: break;
+    case De11Routine::None:
+      break;
   }
   if (found) l.emplace_back(De11ThrowLine(t.h1, s.VarDiffuser_MountHeight));
   return r;
@@ -161,10 +161,9 @@ ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
   }
   if (a.soundStatus == kVarFound || a.soundStatus == kVarListenerAtSource) {
     lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", 2 * kReportLineStep);
-    ReportLines level =
-        a.soundStatus == kVarListenerAtSource
-            ? ReportLines{std::string(sound::kListenerAtSourceLine)}
-            : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
+    ReportLines level = a.soundStatus == kVarListenerAtSource
+                            ? ReportLines{std::string(sound::kListenerAtSourceLine)}
+                            : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
     for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa), level}) {
       for (ReportLine& line : more) lines.push_back(std::move(line));
     }
@@ -187,8 +186,7 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
   if (!acoustics) return std::unexpected(acoustics.error());
 
   DrawReportPlan(page, VarDiffuserLayout(s), kPlanPens);
-  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight,
-                   kSketchLabels);
+  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight, kSketchLabels);
   ReportLegendBlock(page, {.x = 0.59, .firstLineY = 0.5, .withHeading = false}, kSymbols,
                     kPlacementSymbols);
   // Each column ends where the next begins.
@@ -197,8 +195,7 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
       {.x = 0.09, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont, .right = 0.24},
       ReportRoomOf(s));
   ReportPlacementBlock(
-      page,
-      {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .lineFont = kLineFont, .right = 0.24},
+      page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .lineFont = kLineFont, .right = 0.24},
       PlacementLines(s));
   ReportTextBlock(
       page,

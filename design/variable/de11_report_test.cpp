@@ -100,7 +100,8 @@ TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
     // Of several texts alike at one x ("0" on both axes), the one at the place.
     const RecordedCall* call = nullptr;
     for (const RecordedCall& c : texts) {
-      if (c.text == at.text && c.points[0].x == at.x && (call == nullptr || c.points[0].y == at.y)) {
+      if (c.text == at.text && c.points[0].x == at.x &&
+          (call == nullptr || c.points[0].y == at.y)) {
         call = &c;
       }
     }
@@ -122,7 +123,8 @@ TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
       TextAt(job, "Потери давления в воздухораспределителе : dpt = 12.3Пa", 2784);
   ASSERT_TRUE(dpt.has_value());
   EXPECT_EQ(dpt->points[0].y, 5766);  // 5242.8 + 7 · 74.8
-  const std::optional<RecordedCall> power = TextAt(job, "Уровень звуковой мощности, создаваемый диффузором :", 2784);
+  const std::optional<RecordedCall> power =
+      TextAt(job, "Уровень звуковой мощности, создаваемый диффузором :", 2784);
   ASSERT_TRUE(power.has_value());
   EXPECT_EQ(power->points[0].y, 5915);  // the float position just under 5916
   EXPECT_TRUE(air_testing::MatchesReference(job.Page().Dump(),
@@ -138,7 +140,9 @@ TEST_F(De11ReportTest, ResultLinesOfEachVariant) {
   const std::string kHr = "Высота установки диффузора : H = 4.0м";
   const std::string kDe = "Тип воздухораспределителя : DE-11 315";
   const std::string kZa = "Тип воздухораспределителя : ZA-11VA 315";
-  const auto angle = [](int a) { return "Угол поворота лопаток : Угол = " + std::to_string(a) + "°"; };
+  const auto angle = [](int a) {
+    return "Угол поворота лопаток : Угол = " + std::to_string(a) + "°";
+  };
   struct Case {
     int line;
     int type;
@@ -150,34 +154,56 @@ TEST_F(De11ReportTest, ResultLinesOfEachVariant) {
   const auto attached = [](ProjectState& s) { s.VarDiffuser_AttachedJet = 1; };
   const auto fixed = [](ProjectState& s) { s.VarDiffuser_FixedAngle = 1; };
   const Case cases[] = {
-      {__LINE__, 0, -6, attached,
+      {__LINE__,
+       0,
+       -6,
+       attached,
        {"Результаты для охлаждения : Эффект настилания", kDe, kVol, kA, kV, kHr, angle(40),
         "Выброс диффузора : h1 = 1.4м"}},
-      {__LINE__, 0, 6, none,
+      {__LINE__,
+       0,
+       6,
+       none,
        {"Результаты расчета  для отопления :", kDe, kVol, kA, kV, kHm, angle(49),
         "Выброс диффузора : h1 = 1.4м"}},
       // No angle down to 45° within H1: the routine's 45° is not printed.
-      {__LINE__, 0, 6, [](ProjectState& s) { s.VarDiffuser_MountHeight = 2.5f; },
+      {__LINE__,
+       0,
+       6,
+       [](ProjectState& s) { s.VarDiffuser_MountHeight = 2.5f; },
        {"Результаты расчета  для отопления :", kDe, kVol, kA, kV,
         "Высота установки диффузора : H = 2.5м"}},
-      {__LINE__, 0, -6, none,
+      {__LINE__,
+       0,
+       -6,
+       none,
        {"Результаты расчета для охлаждения :", kDe, kVol, kA, kV, kHm, angle(38),
         "Выброс диффузора : h1 = 1.4м"}},
-      {__LINE__, 0, 6,
+      {__LINE__,
+       0,
+       6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedAngle = 1;
          s.VarDiffuser_BladeAngle = 60;
        },
        {"Результаты расчета  для отопления :", kDe, kVol, kA, kV, kHm, angle(60),
         "Выброс диффузора : h1 = 2.0м"}},
-      {__LINE__, 0, -6, fixed,
+      {__LINE__,
+       0,
+       -6,
+       fixed,
        {"Результаты расчета для охлаждения :", kDe, kVol, kA, kV, kHm, angle(40),
         "Выброс диффузора : h1 = 1.5м"}},
-      {__LINE__, 1, -6, attached,
+      {__LINE__,
+       1,
+       -6,
+       attached,
        {"Результаты для охлаждения : Эффект настилания", kZa, "Начальный угол : 30°",
         "Количество металлических шайб : 0", kVol, kA, kV, kHr, angle(40),
         "Выброс диффузора : h1 = 1.4м"}},
-      {__LINE__, 1, 6,
+      {__LINE__,
+       1,
+       6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedWashers = 1;
          s.VarDiffuser_WasherCount = 2;
@@ -185,15 +211,23 @@ TEST_F(De11ReportTest, ResultLinesOfEachVariant) {
        },
        {"Результаты расчета для отопления :", kZa, kVol, kA, kV, kHm,
         "Количество металлических шайб : mr = 2", angle(70), "Выброс диффузора : h1 = 2.5м"}},
-      {__LINE__, 1, 6, [](ProjectState& s) { s.VarDiffuser_MountHeight = 4.5f; },
+      {__LINE__,
+       1,
+       6,
+       [](ProjectState& s) { s.VarDiffuser_MountHeight = 4.5f; },
        {"Результаты расчета для отопления :", kZa, kVol, kA, kV,
         "Высота установки диффузора : H = 4.5м", "Количество металлических шайб : mr = 3",
         angle(75), "Выброс диффузора : h1 = 2.6м"}},
       // The washer search fails: the lines up to H and why nothing follows.
-      {__LINE__, 1, 6, none,
+      {__LINE__,
+       1,
+       6,
+       none,
        {"Результаты расчета для отопления :", kZa, kVol, kA, kV, kHm,
         "Не найдено решение для заданных условий."}},
-      {__LINE__, 1, -6,
+      {__LINE__,
+       1,
+       -6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedInitialAngle = 1;
          s.VarDiffuser_InitialAngle = 35;
@@ -201,11 +235,17 @@ TEST_F(De11ReportTest, ResultLinesOfEachVariant) {
        },
        {"Результаты расчета для охлаждения :", kZa, kVol, kA, kV, kHm, "Начальный угол : 35°",
         angle(44), "Выброс диффузора : h1 = 1.7м"}},
-      {__LINE__, 1, -6, none,
+      {__LINE__,
+       1,
+       -6,
+       none,
        {"Результаты расчета для охлаждения :", kZa, kVol, kA, kV, kHm, "Начальный угол : 38°",
         angle(38), "Выброс диффузора : h1 = 1.4м"}},
       // 30° already throws into the occupied zone: no start angle to print.
-      {__LINE__, 1, -6, [](ProjectState& s) { s.VarDiffuser_MountHeight = 2.5f; },
+      {__LINE__,
+       1,
+       -6,
+       [](ProjectState& s) { s.VarDiffuser_MountHeight = 2.5f; },
        {"Результаты расчета для охлаждения :", kZa, kVol, kA, kV,
         "Высота установки диффузора : H = 2.5м"}},
   };
@@ -235,7 +275,8 @@ TEST_F(De11ReportTest, AttachedJetWhileHeatingKeepsTheAcousticsOnThePage) {
   m_state.VarDiffuser_AttachedJet = 1;
   RecordingPrintJob& job = Print();
   ASSERT_TRUE(job.Ended());
-  const std::optional<RecordedCall> note = TextAt(job, "Длина выброса струи при отоплении определяется", 1152);
+  const std::optional<RecordedCall> note =
+      TextAt(job, "Длина выброса струи при отоплении определяется", 1152);
   ASSERT_TRUE(note.has_value());
   EXPECT_EQ(note->points[0].y, 6215);  // 0.892 H + 0.022 H
   EXPECT_TRUE(TextAt(job, "при скорости 0.20м/с на оси струи !", 1152).has_value());

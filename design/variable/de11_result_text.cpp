@@ -50,45 +50,64 @@ const char* StatusMessage(De11Routine routine, int status) {
   switch (routine) {
     case De11Routine::CoolingAuto:
       switch (status) {
-        case kCoolDtzOutside: return kC15;
-        case kCoolRatioLow: return kLG;
-        case kCoolRatioHigh: return kSM;
-        case kCoolNoAngle: return kNoStartAngleMessage;
-        case kCoolStageOneOutside: return kSM;
-        default: return nullptr;
+        case kCoolDtzOutside:
+          return kC15;
+        case kCoolRatioLow:
+          return kLG;
+        case kCoolRatioHigh:
+          return kSM;
+        case kCoolNoAngle:
+          return kNoStartAngleMessage;
+        case kCoolStageOneOutside:
+          return kSM;
+        default:
+          return nullptr;
       }
     case De11Routine::Cooling:
     case De11Routine::StartingAngle:
       switch (status) {
-        case kCoolDtzOutside: return kC15;
-        case kCoolRatioLow: return kLG;
-        case kCoolRatioHigh: return kSM;
-        case kCoolStageOneOutside: return kSM;
-        case kVarNoStartAngle: return routine == De11Routine::StartingAngle
-                                          ? kNoStartAngleMessage
-                                          : nullptr;
-        default: return nullptr;
+        case kCoolDtzOutside:
+          return kC15;
+        case kCoolRatioLow:
+          return kLG;
+        case kCoolRatioHigh:
+          return kSM;
+        case kCoolStageOneOutside:
+          return kSM;
+        case kVarNoStartAngle:
+          return routine == De11Routine::StartingAngle ? kNoStartAngleMessage : nullptr;
+        default:
+          return nullptr;
       }
     case De11Routine::HeatingAuto:
     case De11Routine::Heating:
     case De11Routine::MetalRings:
       switch (status) {
-        case kHeatDtzOutside: return kH15;
-        case kHeatVelocityLow: return kSM;
-        case kHeatVelocityHigh: return kLG;
-        default: break;
+        case kHeatDtzOutside:
+          return kH15;
+        case kHeatVelocityLow:
+          return kSM;
+        case kHeatVelocityHigh:
+          return kLG;
+        default:
+          break;
       }
       if (routine == De11Routine::HeatingAuto && status == kHeatNoAngle) return kA45;
       if (routine == De11Routine::MetalRings && NoWasherCount(status)) return kNoWasherCountMessage;
       return nullptr;
     case De11Routine::CoolingCeileff:
       switch (status) {
-        case kCoolDtzOutside: return kC15;
-        case kCoolRatioLow: return kVL;
-        case kCoolStageOneOutside: return kSM;
-        default: return nullptr;
+        case kCoolDtzOutside:
+          return kC15;
+        case kCoolRatioLow:
+          return kVL;
+        case kCoolStageOneOutside:
+          return kSM;
+        default:
+          return nullptr;
       }
-    case De11Routine::None: return nullptr;
+    case De11Routine::None:
+      return nullptr;
   }
   return nullptr;
 }
@@ -165,7 +184,8 @@ platform::Result<void> AngleByDtzLines(PageBuilder& b, const ProjectState& s,
                 D(s.Room_AllowedVelocity)));
   b.FlowLines();
   b.HeightLine(s.VarDiffuser_MountHeight);
-  auto entries = [&](const char* title, int first, int last, bool heating) -> platform::Result<void> {
+  auto entries = [&](const char* title, int first, int last,
+                     bool heating) -> platform::Result<void> {
     b.Line(title);
     b.Break();
     for (int dtz = first; dtz <= last; ++dtz) {
@@ -205,9 +225,10 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   const sound::BandValues& lw = a->lw;
   const sound::BandValues& lp = a->lp;
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
-  b.Line(Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   "
-                "LW1000 = %1.0fдБ",
-                D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
+  b.Line(
+      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   "
+             "LW1000 = %1.0fдБ",
+             D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
   b.Line(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
                 D(lw[5]), D(lw[6]), D(lw[7]), D(a->lwa)));
   b.Break();
@@ -217,12 +238,14 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   }
   b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                 D(s.Room_OccupiedZoneHeight)));
-  b.Line(Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   "
-                "Lp1000 = %1.0fдБ",
-                D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
-  b.Line(Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   "
-                "NR = %d",
-                D(lp[5]), D(lp[6]), D(lp[7]), D(a->lpa), a->nr));
+  b.Line(
+      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   "
+             "Lp1000 = %1.0fдБ",
+             D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
+  b.Line(
+      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   "
+             "NR = %d",
+             D(lp[5]), D(lp[6]), D(lp[7]), D(a->lpa), a->nr));
   if (a->lpa > s.Room_AllowedSoundLevel) {
     b.Message(kSoundWarning, "Предупреждение", platform::MsgIcon::Warning);
   }
@@ -263,8 +286,7 @@ platform::Result<void> SearchedHeatingAngle(PageBuilder& b, ProjectState& s,
   if (t->status == kVarFound || t->status == kHeatNoAngle) {
     b.AngleLine(t->angle);
     b.ThrowLine(t->h1);
-    if (t->angle == 90 &&
-        D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(t->h1)) {
+    if (t->angle == 90 && D(s.VarDiffuser_MountHeight) - D(s.Room_OccupiedZoneHeight) > D(t->h1)) {
       b.Message(kHalfThrow);
       b.Line(std::string("   ") + kHalfThrow);
     }
@@ -345,14 +367,20 @@ platform::Result<void> RoutineLines(PageBuilder& b, ProjectState& s,
         heating ? "Результаты расчета  для отопления" : "Результаты расчета для охлаждения";
   }
   switch (const De11Routine routine = De11RoutineOf(s)) {
-    case De11Routine::CoolingAuto: return SearchedCoolingAngle(b, s, tables);
-    case De11Routine::HeatingAuto: return SearchedHeatingAngle(b, s, tables);
-    case De11Routine::StartingAngle: return SearchedStartAngle(b, s, tables);
-    case De11Routine::MetalRings: return SearchedWasherCount(b, s, tables);
+    case De11Routine::CoolingAuto:
+      return SearchedCoolingAngle(b, s, tables);
+    case De11Routine::HeatingAuto:
+      return SearchedHeatingAngle(b, s, tables);
+    case De11Routine::StartingAngle:
+      return SearchedStartAngle(b, s, tables);
+    case De11Routine::MetalRings:
+      return SearchedWasherCount(b, s, tables);
     case De11Routine::Cooling:
     case De11Routine::Heating:
-    case De11Routine::CoolingCeileff: return SetValues(b, s, routine, tables);
-    case De11Routine::None: return {};
+    case De11Routine::CoolingCeileff:
+      return SetValues(b, s, routine, tables);
+    case De11Routine::None:
+      return {};
   }
   return {};
 }

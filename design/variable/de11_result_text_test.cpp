@@ -113,52 +113,93 @@ TEST_F(De11ResultTextTest, EachCaseWithItsLinesMessagesAndWriteBack) {
       s.VarDiffuser_BladeAngle = angle;
     };
   };
-  const auto mounted = [](float h) { return [h](ProjectState& s) { s.VarDiffuser_MountHeight = h; }; };
+  const auto mounted = [](float h) {
+    return [h](ProjectState& s) { s.VarDiffuser_MountHeight = h; };
+  };
   const auto attached = [](ProjectState& s) { s.VarDiffuser_AttachedJet = 1; };
   const std::string kCool = "Результаты расчета для охлаждения";
   const std::string kHeat = "Результаты расчета  для отопления";
   const Case cases[] = {
       // Searched angle: the largest from 50° down throwing within H1 = 1.43 m.
-      {__LINE__, 0, -6, none,
+      {__LINE__,
+       0,
+       -6,
+       none,
        Join(CoolingHead(), {"Угол поворота лопаток : Угол = 38°", "Выброс диффузора : h1 = 1.4м"}),
-       {}, 38},
+       {},
+       38},
       {__LINE__, 0, -6, mounted(2.5f), CoolingHead("2.5"), {kA30}},
-      {__LINE__, 0, 6,
+      {__LINE__,
+       0,
+       6,
        [](ProjectState& s) { s.Room_AllowedVelocity = 0.25f; },
        Join(HeatingHead(), {"Угол поворота лопаток : Угол = 49°", "Выброс диффузора : h1 = 1.4м"}),
-       {kVelocity}, 49},
+       {kVelocity},
+       49},
       // 90° accepted with its 3 m below H1 = 3.1 m: the throw should be half as long.
-      {__LINE__, 0, 6, mounted(4.9f),
+      {__LINE__,
+       0,
+       6,
+       mounted(4.9f),
        Join(HeatingHead("4.9"), {"Угол поворота лопаток : Угол = 90°",
                                  "Выброс диффузора : h1 = 3.0м", std::string("   ") + kHalf}),
-       {kHalf}, 90},
+       {kHalf},
+       90},
       // Not even 45° within H1: 45° and its throw are shown and kept.
-      {__LINE__, 0, 6, mounted(2.5f),
-       Join(HeatingHead("2.5"), {"Угол поворота лопаток : Угол = 45°",
-                                 "Выброс диффузора : h1 = 1.0м"}),
-       {kA45}, 45},
+      {__LINE__,
+       0,
+       6,
+       mounted(2.5f),
+       Join(HeatingHead("2.5"),
+            {"Угол поворота лопаток : Угол = 45°", "Выброс диффузора : h1 = 1.0м"}),
+       {kA45},
+       45},
       // Set angle.
-      {__LINE__, 0, -6, fixed(40),
+      {__LINE__,
+       0,
+       -6,
+       fixed(40),
        Join(CoolingHead(), {"Угол поворота лопаток : Угол = 40°", "Выброс диффузора : h1 = 1.5м"}),
        {}},
       // Colder than −15 K says so, as every other cooling case does.
-      {__LINE__, 0, -16, fixed(40),
-       Join(CoolingHead("3.2", "6.0", "-16.0"), {"Угол поворота лопаток : Угол = 40°"}), {kC15}},
-      {__LINE__, 0, 6, fixed(60),
+      {__LINE__,
+       0,
+       -16,
+       fixed(40),
+       Join(CoolingHead("3.2", "6.0", "-16.0"), {"Угол поворота лопаток : Угол = 40°"}),
+       {kC15}},
+      {__LINE__,
+       0,
+       6,
+       fixed(60),
        Join(HeatingHead(), {"Угол поворота лопаток : Угол = 60°", "Выброс диффузора : h1 = 2.0м"}),
-       {}, 60},
+       {},
+       60},
       // Attached jet: the room height, the 30° throw · 1.417; none while heating.
-      {__LINE__, 0, -6, attached,
-       Join(CoolingHead("4.0"), {"Угол поворота лопаток : Угол = 40°", "Выброс диффузора : h1 = 1.4м"}),
+      {__LINE__,
+       0,
+       -6,
+       attached,
+       Join(CoolingHead("4.0"),
+            {"Угол поворота лопаток : Угол = 40°", "Выброс диффузора : h1 = 1.4м"}),
        {}},
       {__LINE__, 0, 6, attached, {}, {}},
       // ZA-11VA, free jet, cooling: the start angle searched and kept, or set.
-      {__LINE__, 1, -6, none,
+      {__LINE__,
+       1,
+       -6,
+       none,
        Join(CoolingHead(), {"Начальный угол поворота лопаток : sta = 38°",
                             "Угол поворота лопаток : Угол = 38°", "Выброс диффузора : h1 = 1.4м"}),
-       {}, 38, 38, 0, kCool},
+       {},
+       38,
+       38,
+       0,
+       kCool},
       {__LINE__, 1, -6, mounted(2.5f), CoolingHead("2.5"), {kA30}, 40, 30, 0, kCool},
-      {__LINE__, 1, -6,
+      {__LINE__,
+       1,
+       -6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedInitialAngle = 1;
          s.VarDiffuser_InitialAngle = 35;
@@ -166,16 +207,38 @@ TEST_F(De11ResultTextTest, EachCaseWithItsLinesMessagesAndWriteBack) {
        },
        Join(CoolingHead(), {"Начальный угол поворота лопаток : sta = 35°",
                             "Угол поворота лопаток : Угол = 44°", "Выброс диффузора : h1 = 1.7м"}),
-       {}, 44, 35, 0, kCool},
+       {},
+       44,
+       35,
+       0,
+       kCool},
       // ZA-11VA, free jet, heating: three washers turn the blades to 75° (2.625 m < 2.7 m).
-      {__LINE__, 1, 6, mounted(4.5f),
-       Join(HeatingHead("4.5"), {"Число металлических шайб : mr = 3",
-                                 "Угол поворота лопаток : Угол = 75°", "Выброс диффузора : h1 = 2.6м"}),
-       {}, 75, 30, 3, kHeat},
+      {__LINE__,
+       1,
+       6,
+       mounted(4.5f),
+       Join(HeatingHead("4.5"),
+            {"Число металлических шайб : mr = 3", "Угол поворота лопаток : Угол = 75°",
+             "Выброс диффузора : h1 = 2.6м"}),
+       {},
+       75,
+       30,
+       3,
+       kHeat},
       // No count fits; the 0.20 m/s message comes after the status message.
-      {__LINE__, 1, 6, [](ProjectState& s) { s.Room_AllowedVelocity = 0.25f; }, HeatingHead(),
-       {kNS, kVelocity}, 40, 30, 0, kHeat},
-      {__LINE__, 1, 6,
+      {__LINE__,
+       1,
+       6,
+       [](ProjectState& s) { s.Room_AllowedVelocity = 0.25f; },
+       HeatingHead(),
+       {kNS, kVelocity},
+       40,
+       30,
+       0,
+       kHeat},
+      {__LINE__,
+       1,
+       6,
        [](ProjectState& s) {
          s.VarDiffuser_FixedWashers = 1;
          s.VarDiffuser_WasherCount = 2;
@@ -183,13 +246,24 @@ TEST_F(De11ResultTextTest, EachCaseWithItsLinesMessagesAndWriteBack) {
        },
        Join(HeatingHead(), {"Число металлических шайб : mr = 2",
                             "Угол поворота лопаток : Угол = 70°", "Выброс диффузора : h1 = 2.5м"}),
-       {}, 70, 30, 2, kHeat},
+       {},
+       70,
+       30,
+       2,
+       kHeat},
       // ZA-11VA, attached jet.
-      {__LINE__, 1, -6, attached,
+      {__LINE__,
+       1,
+       -6,
+       attached,
        Join(Join({"Начальный угол поворота лопаток : 30°", "Число металлических шайб : 0"},
                  CoolingHead("4.0")),
             {"Угол поворота лопаток : Угол = 40°", "Выброс диффузора : h1 = 1.4м"}),
-       {}, 40, 30, 0, kCool},
+       {},
+       40,
+       30,
+       0,
+       kCool},
       {__LINE__, 1, 6, attached, {}, {}},
   };
   for (const Case& c : cases) {
@@ -197,8 +271,8 @@ TEST_F(De11ResultTextTest, EachCaseWithItsLinesMessagesAndWriteBack) {
     ProjectState s = De11Design(c.type, c.dtz);
     c.set(s);
     const De11ResultsPage page = Page(s);
-    EXPECT_EQ(Lines(page.text).front(),
-              std::string("Тип воздухораспределителя : ") + (c.type == 0 ? "DE-11 315" : "ZA-11VA 315"));
+    EXPECT_EQ(Lines(page.text).front(), std::string("Тип воздухораспределителя : ") +
+                                            (c.type == 0 ? "DE-11 315" : "ZA-11VA 315"));
     EXPECT_EQ(CaseLines(page.text), c.lines);
     EXPECT_EQ(MessageTexts(page), c.messages);
     for (const platform::MessageRequest& m : page.messages) {
@@ -320,7 +394,8 @@ TEST_F(De11ResultTextTest, AngleForEveryTemperatureDifference) {
   // A failed entry keeps its dtz with an underscore: no heating angle throws within 0.7 m.
   s.VarDiffuser_MountHeight = 2.5f;
   const Texts low = Lines(Page(s).text);
-  EXPECT_EQ(low[12], "Угол( 1°C ) = _     Угол( 2°C ) = _     Угол( 3°C ) = _     Угол( 4°C ) = _     ");
+  EXPECT_EQ(low[12],
+            "Угол( 1°C ) = _     Угол( 2°C ) = _     Угол( 3°C ) = _     Угол( 4°C ) = _     ");
 }
 
 // Cooling at exactly the room temperature is cooling; a database that cannot be read is the

@@ -32,8 +32,7 @@ De11Routine De11RoutineOf(const ProjectState& s) {
     if (heating) {
       return s.VarDiffuser_FixedWashers != 0 ? De11Routine::Heating : De11Routine::MetalRings;
     }
-    return s.VarDiffuser_FixedInitialAngle != 0 ? De11Routine::Cooling
-                                                : De11Routine::StartingAngle;
+    return s.VarDiffuser_FixedInitialAngle != 0 ? De11Routine::Cooling : De11Routine::StartingAngle;
   }
   return De11Routine::None;
 }
@@ -44,8 +43,11 @@ platform::Result<De11Throw> RunDe11Routine(const ProjectState& s, De11Routine ro
   t.angle = s.VarDiffuser_BladeAngle;
   platform::Result<int> status = -1;
   switch (routine) {
-    case De11Routine::None: return t;
-    case De11Routine::CoolingCeileff: status = Diffuser_Cooling_Ceileff(s, t.h1, tables); break;
+    case De11Routine::None:
+      return t;
+    case De11Routine::CoolingCeileff:
+      status = Diffuser_Cooling_Ceileff(s, t.h1, tables);
+      break;
     case De11Routine::CoolingAuto:
       status = Diffuser_Cooling_Auto(s, t.angle, t.h1, tables);
       break;

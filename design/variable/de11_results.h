@@ -42,8 +42,9 @@ struct De11Throw {
   int washers = 0;
   float h1 = 0;
 };
-platform::Result<De11Throw> RunDe11Routine(const ProjectState& s, De11Routine routine,
-                                           const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<De11Throw> RunDe11Routine(
+    const ProjectState& s, De11Routine routine,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Выброс диффузора : h1 > %1.1fм" with the mounting height when h1 exceeds it, else
 // "Выброс диффузора : h1 < 1.0м" below 1 m, else "Выброс диффузора : h1 = %1.1fм".

@@ -30,7 +30,8 @@ inline void WriteDe11Tables(const std::string& folder) {
   air_testing::WriteProductDatabase(folder, "UB11nx", {RampTable("UB11nx", 21, 5, 90, 0, -5)});
   air_testing::WriteProductDatabase(folder, "UB11dpt", {ConstantTable("UB11315_7", 12, 7, 12.34)});
   air_testing::WriteProductDatabase(
-      folder, "UB11lp", {ConstantTable("UB11315_8", 12, 7, 40), ConstantTable("UB11315_9", 5, 8, 0)});
+      folder, "UB11lp",
+      {ConstantTable("UB11315_8", 12, 7, 40), ConstantTable("UB11315_9", 5, 8, 0)});
 }
 
 // The design, cooling by 6 K unless `dtz` says otherwise.

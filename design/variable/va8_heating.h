@@ -13,10 +13,10 @@
 
 namespace mur5::variable::va8 {
 
-inline constexpr int kHeatingFlowOutside = 1;  // V outside the size's throw flows
-inline constexpr int kHeatingDtOutside = 2;    // dT above 15 K (or below 0 K)
-inline constexpr int kHeatingAngleOutside = 3; // Diffuser_Heating: blade angle outside 45 … 90°
-inline constexpr int kHeatingNoAngle = 3;      // Diffuser_Heating_Auto: no angle down to 45° fits
+inline constexpr int kHeatingFlowOutside = 1;   // V outside the size's throw flows
+inline constexpr int kHeatingDtOutside = 2;     // dT above 15 K (or below 0 K)
+inline constexpr int kHeatingAngleOutside = 3;  // Diffuser_Heating: blade angle outside 45 … 90°
+inline constexpr int kHeatingNoAngle = 3;       // Diffuser_Heating_Auto: no angle down to 45° fits
 // kVarNoData when a table ends before a row or field, kVarUnknownSize (variable_status.h).
 
 // The height a heating throw may take: VarDiffuser_MountHeight − Room_OccupiedZoneHeight, m,

@@ -105,29 +105,30 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
   const bool searched = s.VarDiffuser_AutoHeatAngle != 0;
   const std::string type =
       IsVa8Size(s.VarDiffuser_SizeIndex) ? Va8TypeLabel(s.VarDiffuser_SizeIndex) : std::string();
-  const std::string flow =
-      Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
-             D(s.VarDiffuser_FlowPerDiffuser),
-             static_cast<double>(static_cast<float>(D(s.VarDiffuser_FlowPerDiffuser) * 3600 * 0.001)));
+  const std::string flow = Format(
+      "Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
+      D(s.VarDiffuser_FlowPerDiffuser),
+      static_cast<double>(static_cast<float>(D(s.VarDiffuser_FlowPerDiffuser) * 3600 * 0.001)));
   auto heading = [&](const std::string& text) {
     ReportHeading(page, kResultsX, 0.75, text);
     page.SetFontHeight(kLineFont);
   };
   if (heating) {
     float angle = s.VarDiffuser_BladeAngle, h1 = 0;
-    auto status = searched ? Diffuser_Heating_Auto(s, angle, h1, tables)
-                           : Diffuser_Heating(s, h1, tables);
+    auto status =
+        searched ? Diffuser_Heating_Auto(s, angle, h1, tables) : Diffuser_Heating(s, h1, tables);
     if (!status) return std::unexpected(status.error());
     if (*status != kVarFound) return {};
     heading(ReportResultsHeading(true));
     ResultLine(page, 0.771, Format("Тип воздухораспределителя :   %s", type.c_str()));
     ResultLine(page, 0.782, flow);
     ResultLine(page, 0.793, Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
-    ResultLine(page, 0.804, Format(searched ? "Выброс диффузора : h1 = %1.1fм"
-                                            : "Выброс диффузора : H1 = %1.1fм",
-                                   D(h1)));
-    const double mount = searched ? D(s.VarDiffuser_MountHeight)
-                                  : D(h1) + D(s.Room_OccupiedZoneHeight);
+    ResultLine(
+        page, 0.804,
+        Format(searched ? "Выброс диффузора : h1 = %1.1fм" : "Выброс диффузора : H1 = %1.1fм",
+               D(h1)));
+    const double mount =
+        searched ? D(s.VarDiffuser_MountHeight) : D(h1) + D(s.Room_OccupiedZoneHeight);
     ResultLine(page, 0.815, Format("Высота установки диффузора : H = %1.1fм", mount));
     return {};
   }
@@ -144,14 +145,16 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
   auto status = Diffuser_Cooling_vH1(s, v, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
-    ResultLine(page, 0.815, ReportVelocity("Скорость воздуха между диффузорами : vH1",
-                                           static_cast<float>(v * factor)));
+    ResultLine(
+        page, 0.815,
+        ReportVelocity("Скорость воздуха между диффузорами : vH1", static_cast<float>(v * factor)));
   }
   status = Diffuser_Cooling_vL(s, v, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
-    ResultLine(page, 0.826, ReportVelocity("Скорость воздуха в струе у стены на расстоянии L : vL",
-                                           static_cast<float>(v * factor)));
+    ResultLine(page, 0.826,
+               ReportVelocity("Скорость воздуха в струе у стены на расстоянии L : vL",
+                              static_cast<float>(v * factor)));
   }
   return {};
 }
@@ -174,22 +177,28 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
   const sound::BandValues& lp = level.lp;
   auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };
   ResultLine(page, 0.859, "Уровень звуковой мощности, создаваемый диффузором :");
-  ResultLine(page, 0.870, Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0),
-                                 b(lw, 1), b(lw, 2)));
-  ResultLine(page, 0.881, Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ",
-                                 b(lw, 3), b(lw, 4), b(lw, 5)));
-  ResultLine(page, 0.892, Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                                 b(lw, 6), b(lw, 7), D(level.lwa)));
+  ResultLine(
+      page, 0.870,
+      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0), b(lw, 1), b(lw, 2)));
+  ResultLine(page, 0.881,
+             Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", b(lw, 3), b(lw, 4),
+                    b(lw, 5)));
+  ResultLine(page, 0.892,
+             Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", b(lw, 6), b(lw, 7),
+                    D(level.lwa)));
   if (*status == kVarListenerAtSource) {
     ResultLine(page, 0.914, std::string(sound::kListenerAtSourceLine));
     return {};
   }
-  ResultLine(page, 0.914, Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                                 D(s.Room_OccupiedZoneHeight)));
-  ResultLine(page, 0.925, Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0),
-                                 b(lp, 1), b(lp, 2)));
-  ResultLine(page, 0.936, Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ",
-                                 b(lp, 3), b(lp, 4), b(lp, 5)));
+  ResultLine(page, 0.914,
+             Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                    D(s.Room_OccupiedZoneHeight)));
+  ResultLine(
+      page, 0.925,
+      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0), b(lp, 1), b(lp, 2)));
+  ResultLine(page, 0.936,
+             Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", b(lp, 3), b(lp, 4),
+                    b(lp, 5)));
   ResultLine(page, 0.947,
              Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", b(lp, 6),
                     b(lp, 7), D(level.lpa), level.nr));
@@ -203,23 +212,20 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
   const float dtz = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
   const bool heating = dtz > 0;
   DrawReportPlan(page, PlanLayout(s), kPlanPens);
-  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight,
-                   kSketchLabels);
+  DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight, kSketchLabels);
   SymbolList(page);
   const float length = s.Room_Length, width = s.Room_Width, height = s.Room_Height;
-  ReportTextBlock(page, Place(0.09, 0.75, 0.77, 0.24), "Помещение :",
-                  {Format("высота = %1.1fм", D(height)), Format("длина = %1.1fм", D(length)),
-                   Format("ширина = %1.1fм", D(width)),
-                   Format("площадь пола = %1.1fм2", D(length) * D(width)),
-                   Format("объем = %1.1fм3", D(height) * D(length) * D(width))});
-  ReportPlacementBlock(page, Place(0.09, 0.84, 0.86, 0.24),
-                       {Format("dl = %1.2fм", D(s.VarDiffuser_dl)),
-                        Format("db = %1.2fм", D(s.VarDiffuser_db)),
-                        Format("X1 = %1.2fм", D(s.VarDiffuser_X1)),
-                        Format("X2 = %1.2fм", D(s.VarDiffuser_X2)),
-                        Format("X3 = %1.2fм", D(s.VarDiffuser_X3)),
-                        Format("X4 = %1.2fм", D(s.VarDiffuser_X4)),
-                        Format("nl = %d", s.VarDiffuser_nl), Format("nb = %d", s.VarDiffuser_nb)});
+  ReportTextBlock(
+      page, Place(0.09, 0.75, 0.77, 0.24), "Помещение :",
+      {Format("высота = %1.1fм", D(height)), Format("длина = %1.1fм", D(length)),
+       Format("ширина = %1.1fм", D(width)), Format("площадь пола = %1.1fм2", D(length) * D(width)),
+       Format("объем = %1.1fм3", D(height) * D(length) * D(width))});
+  ReportPlacementBlock(
+      page, Place(0.09, 0.84, 0.86, 0.24),
+      {Format("dl = %1.2fм", D(s.VarDiffuser_dl)), Format("db = %1.2fм", D(s.VarDiffuser_db)),
+       Format("X1 = %1.2fм", D(s.VarDiffuser_X1)), Format("X2 = %1.2fм", D(s.VarDiffuser_X2)),
+       Format("X3 = %1.2fм", D(s.VarDiffuser_X3)), Format("X4 = %1.2fм", D(s.VarDiffuser_X4)),
+       Format("nl = %d", s.VarDiffuser_nl), Format("nb = %d", s.VarDiffuser_nb)});
   ReportLines criteria = ReportCriteriaLines(ReportCriteriaOf(s));
   if (heating) {
     criteria.emplace_back("Длина выброса струи при отоплении определяется");
@@ -231,9 +237,8 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
 }
 
 bool PrintVa8Report(ProjectState& s) {
-  return PrintReport(s, ReportFrame{kResultReportTitle}, [&s](ReportPage& page) {
-    return DrawVa8Report(page, s);
-  });
+  return PrintReport(s, ReportFrame{kResultReportTitle},
+                     [&s](ReportPage& page) { return DrawVa8Report(page, s); });
 }
 
 }  // namespace mur5::variable::va8

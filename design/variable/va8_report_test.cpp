@@ -141,10 +141,9 @@ TEST_F(Va8ReportTest, FailingVelocityLeavesItsRowEmpty) {
 // The 0.1 m/s limit applies to the printed value: 0.08 m/s from the table is "< 0.10м/с" for
 // the free jet and 0.11 m/s for the attached one.
 TEST_F(Va8ReportTest, SlowVelocityAgainstTheLimit) {
-  air_testing::WriteProductDatabase(
-      m_folder.Path(), "HM8vh1",
-      {air_testing::RampTable("HM8425_10", 6, 9, 0.5, 0.5, 0.25),
-       air_testing::ConstantTable("HM8425_11", 5, 9, 0.08)});
+  air_testing::WriteProductDatabase(m_folder.Path(), "HM8vh1",
+                                    {air_testing::RampTable("HM8425_10", 6, 9, 0.5, 0.5, 0.25),
+                                     air_testing::ConstantTable("HM8425_11", 5, 9, 0.08)});
   ExpectAt(Print(), "Скорость воздуха между диффузорами : vH1 < 0.10м/с", 2736, 5542);
   m_state.VarDiffuser_AttachedJet = 1;
   ExpectAt(Print(), "Скорость воздуха между диффузорами : vH1 = 0.11м/с", 2736, 5542);

@@ -61,8 +61,7 @@ float FlowPerHour(const ProjectState& s) {
 void DesignLines(Builder& b, const ProjectState& s, const std::string& velocity, float dtz) {
   b.Line(velocity);
   b.Line(Format("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature)));
-  b.Line(Format("Температура приточного воздуха : tz = %1.1f°C",
-                D(s.Supply_TemperatureK) - 273));
+  b.Line(Format("Температура приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273));
   b.Line(Format("Рабочая разность температур : dtz = %1.1f°C", D(dtz)));
   b.Line(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
                 D(s.VarDiffuser_FlowPerDiffuser), D(FlowPerHour(s))));
@@ -73,8 +72,8 @@ std::string AllowedVelocityText(const ProjectState& s) {
                 D(s.Room_AllowedVelocity));
 }
 
-platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle,
-                               bool attached, const lookup::TableSource& tables) {
+platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle, bool attached,
+                               const lookup::TableSource& tables) {
   DesignLines(b, s, AllowedVelocityText(s), dtz);
   if (setAngle) s.VarDiffuser_MountHeight = s.Room_Height;
   b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
@@ -125,8 +124,7 @@ platform::Result<void> HeatingAtSetAngle(Builder& b, const ProjectState& s, floa
   DesignLines(b, s, "Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.20м/с", dtz);
   b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(s.VarDiffuser_BladeAngle)));
   b.Line(Format("Выброс диффузора : H1 = %1.1fм", D(h1)));
-  b.Line(Format("Высота установки диффузора : H = %1.1fм",
-                D(h1) + D(s.Room_OccupiedZoneHeight)));
+  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(h1) + D(s.Room_OccupiedZoneHeight)));
   if (D(s.Room_Height) - D(s.Room_OccupiedZoneHeight) < D(h1)) {
     b.Line("   Высота установки диффузора превышает высоту помещения !");
     b.Info(kTooHigh);
@@ -189,9 +187,8 @@ platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableS
   Builder b;
   const float dtz = DesignDtz(s);
   const bool heating = dtz > 0;
-  const std::string type = IsVa8Size(s.VarDiffuser_SizeIndex)
-                               ? Va8TypeLabel(s.VarDiffuser_SizeIndex)
-                               : std::string();
+  const std::string type =
+      IsVa8Size(s.VarDiffuser_SizeIndex) ? Va8TypeLabel(s.VarDiffuser_SizeIndex) : std::string();
   b.out.text = Format("Тип воздухораспределителя :   %s / %s", type.c_str(),
                       heating ? "Отопление" : "Охлаждение");
   const bool setAngle = s.VarDiffuser_AutoHeatAngle == 0;

@@ -138,13 +138,12 @@ TEST_F(Va8ResultTextTest, CoolingCases) {
   m_state.VarDiffuser_AttachedJet = 1;
   Texts lines = Lines(Build().text);
   EXPECT_EQ(m_state.VarDiffuser_MountHeight, 3.8f);
-  EXPECT_EQ(Texts(lines.begin(), lines.begin() + 10),
-            [] {
-              Texts t = kCoolingHead;
-              t.push_back("Скорость воздуха между диффузорами на расстоянии H1 : vH1 = 0.26м/с");
-              t.push_back("Скорость воздуха в струе у стены на расстоянии L : vL = 0.36м/с");
-              return t;
-            }());
+  EXPECT_EQ(Texts(lines.begin(), lines.begin() + 10), [] {
+    Texts t = kCoolingHead;
+    t.push_back("Скорость воздуха между диффузорами на расстоянии H1 : vH1 = 0.26м/с");
+    t.push_back("Скорость воздуха в струе у стены на расстоянии L : vL = 0.36м/с");
+    return t;
+  }());
 
   m_state.VarDiffuser_AutoHeatAngle = 1;
   const Va8Results d = Build();
@@ -181,10 +180,9 @@ TEST_F(Va8ResultTextTest, CoolingCases) {
 // The 0.1 m/s limit applies to the shown value: 0.08 m/s from the table is "< 0.10м/с" in case
 // C and 0.11 m/s in case D.
 TEST_F(Va8ResultTextTest, SlowVelocityAgainstTheLimit) {
-  air_testing::WriteProductDatabase(
-      m_dir.Path(), "HM8vh1",
-      {air_testing::RampTable("HM8425_10", 6, 9, 0.5, 0.5, 0.25),
-       air_testing::ConstantTable("HM8425_11", 5, 9, 0.08)});
+  air_testing::WriteProductDatabase(m_dir.Path(), "HM8vh1",
+                                    {air_testing::RampTable("HM8425_10", 6, 9, 0.5, 0.5, 0.25),
+                                     air_testing::ConstantTable("HM8425_11", 5, 9, 0.08)});
   EXPECT_EQ(Lines(Build().text)[8],
             "Скорость воздуха между диффузорами на расстоянии H1 : vH1 < 0.10м/с");
   m_state.VarDiffuser_AttachedJet = 1;
@@ -253,7 +251,8 @@ TEST_F(Va8ResultTextTest, HeatingWithTheSearchedAngle) {
   EXPECT_EQ(From(Lines(r.text), "Высота установки", 3),
             (Texts{"Высота установки диффузора : H = 3.8м", "Угол поворота лопаток : Угол = 60°",
                    "Выброс диффузора : h1 = 2.0м"}));
-  EXPECT_EQ(Lines(r.text)[1], "Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.40м/с");
+  EXPECT_EQ(Lines(r.text)[1],
+            "Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.40м/с");
   EXPECT_EQ(m_state.VarDiffuser_BladeAngle, 60);
 
   // Exactly h1(90°) = 4 m of height: no M10; more: M10, then its line.

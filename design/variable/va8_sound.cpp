@@ -28,7 +28,8 @@ constexpr std::array<float, 4> kOutletArea = {0.0781f, 0.1819f, 0.3405f, 0.6358f
 platform::Result<int> BaseField(const ProjectState& s, int field, const lookup::TableSource& tables,
                                 float& value) {
   const float v = s.VarDiffuser_FlowPerDiffuser;
-  std::optional<lookup::Band> flow = lookup::FindHalfOpenBand(ThrowFlows(s.VarDiffuser_SizeIndex), v);
+  std::optional<lookup::Band> flow =
+      lookup::FindHalfOpenBand(ThrowFlows(s.VarDiffuser_SizeIndex), v);
   if (!flow) return kSoundFlowOutside;
   lookup::TableLookup table(tables, "HM8lp", Va8TableName(s.VarDiffuser_SizeIndex, 8));
   const std::array<int, 1> fields = {field};
@@ -62,8 +63,8 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
       lookup::FindHalfOpenBand(kSpectrumFlows[static_cast<size_t>(s.VarDiffuser_SizeIndex)], v);
   if (!flow) return kSoundFlowOutside;
   return InstallationSound(s, tables, "HM8lp", Va8TableName(s.VarDiffuser_SizeIndex, 9), *flow, v,
-                           base, Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel,
-                           lw, lwa, lp, lpa, nr);
+                           base, Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel, lw,
+                           lwa, lp, lpa, nr);
 }
 
 platform::Result<int> DesignSound(const ProjectState& s, InstallationLevels& out,

@@ -259,7 +259,8 @@ TEST_F(Va8Test, PressureDropAndSound) {
   float lwa = kUnwritten, lpa = kUnwritten;
   int nr = -1;
   ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 3, 1.5f, 1.8f), kVarFound);
-  for (int b = 0; b < sound::kBandCount; ++b) EXPECT_FLOAT_EQ(lw[b], static_cast<float>(46 + b)) << b;
+  for (int b = 0; b < sound::kBandCount; ++b)
+    EXPECT_FLOAT_EQ(lw[b], static_cast<float>(46 + b)) << b;
   EXPECT_GT(lwa, lw[4]);
   EXPECT_GT(lp[4], 0);
   EXPECT_GE(nr, 1);

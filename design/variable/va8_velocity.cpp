@@ -24,9 +24,9 @@ struct Stage {
 platform::Result<int> StageOne(const ProjectState& s, const Stage& stage, const lookup::Band& flow,
                                const lookup::Band& distance, float d,
                                const lookup::TableSource& tables, float& u) {
-  auto read = ReadVa8Cells(tables, stage.base, Va8TableName(s.VarDiffuser_SizeIndex, stage.kind),
-                           flow, s.VarDiffuser_FlowPerDiffuser, distance, d,
-                           lookup::EmptyCells::NoData, u);
+  auto read =
+      ReadVa8Cells(tables, stage.base, Va8TableName(s.VarDiffuser_SizeIndex, stage.kind), flow,
+                   s.VarDiffuser_FlowPerDiffuser, distance, d, lookup::EmptyCells::NoData, u);
   if (!read) return std::unexpected(read.error());
   return *read ? kVarFound : kVelocityNoData;
 }
@@ -54,8 +54,8 @@ platform::Result<int> StageTwo(const ProjectState& s, const Stage& stage,
 platform::Result<int> Diffuser_Cooling_vH1(ProjectState& s, float& vH1,
                                            const lookup::TableSource& tables) {
   if (!IsVa8Size(s.VarDiffuser_SizeIndex)) return kVarUnknownSize;
-  std::optional<lookup::Band> flow =
-      lookup::FindHalfOpenBand(VelocityFlows(s.VarDiffuser_SizeIndex), s.VarDiffuser_FlowPerDiffuser);
+  std::optional<lookup::Band> flow = lookup::FindHalfOpenBand(
+      VelocityFlows(s.VarDiffuser_SizeIndex), s.VarDiffuser_FlowPerDiffuser);
   if (!flow) return kVelocityFlowOutside;
   // One row of diffusers: the spacing across the room is the one along it.
   if (s.VarDiffuser_nb == 1) s.VarDiffuser_db = s.VarDiffuser_dl;
@@ -68,23 +68,24 @@ platform::Result<int> Diffuser_Cooling_vH1(ProjectState& s, float& vH1,
   auto status = StageOne(s, one, *flow, *spacing, d, tables, u);
   if (!status || *status != kVarFound) return status;
   u = std::clamp(u, 0.5f, 4.5f);
-  const float h1 = std::clamp(
-      static_cast<float>(static_cast<double>(s.VarDiffuser_MountHeight) - s.Room_OccupiedZoneHeight),
-      1.0f, 5.0f);
+  const float h1 = std::clamp(static_cast<float>(static_cast<double>(s.VarDiffuser_MountHeight) -
+                                                 s.Room_OccupiedZoneHeight),
+                              1.0f, 5.0f);
   return StageTwo(s, {"HM8vh1", 11}, kVa8HeightGrid, h1, kVa8StageOneGrid, u, tables, vH1);
 }
 
 platform::Result<int> Diffuser_Cooling_vL(const ProjectState& s, float& vL,
                                           const lookup::TableSource& tables) {
   if (!IsVa8Size(s.VarDiffuser_SizeIndex)) return kVarUnknownSize;
-  std::optional<lookup::Band> flow =
-      lookup::FindHalfOpenBand(VelocityFlows(s.VarDiffuser_SizeIndex), s.VarDiffuser_FlowPerDiffuser);
+  std::optional<lookup::Band> flow = lookup::FindHalfOpenBand(
+      VelocityFlows(s.VarDiffuser_SizeIndex), s.VarDiffuser_FlowPerDiffuser);
   if (!flow) return kVelocityFlowOutside;
   // The nearest wall of the outer diffusers, plus the drop from the ceiling to the zone.
   const float nearest =
       std::min({s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_X3, s.VarDiffuser_X4});
-  const auto path = static_cast<float>(static_cast<double>(nearest) +
-                                       (static_cast<double>(s.Room_Height) - s.Room_OccupiedZoneHeight));
+  const auto path =
+      static_cast<float>(static_cast<double>(nearest) +
+                         (static_cast<double>(s.Room_Height) - s.Room_OccupiedZoneHeight));
   std::optional<lookup::Band> distance = lookup::FindHalfOpenBand(kVa8SpacingGrid, path);
   if (!distance) return kVelocityDistanceOutside;
 

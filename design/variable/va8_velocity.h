@@ -27,8 +27,8 @@ inline constexpr int kVelocityNoData = 3;           // an empty or missing cell 
 inline constexpr int kVelocityStageOneOutside = 4;  // vL: u outside 1 … 5
 // kVarUnknownSize (variable_status.h) for a size index outside 0 … 3, nothing written.
 
-platform::Result<int> Diffuser_Cooling_vH1(ProjectState& s, float& vH1,
-                                           const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<int> Diffuser_Cooling_vH1(
+    ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
 
 platform::Result<int> Diffuser_Cooling_vL(const ProjectState& s, float& vL,
                                           const lookup::TableSource& tables = lookup::KeptTables());

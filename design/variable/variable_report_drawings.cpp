@@ -174,8 +174,8 @@ void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const Report
   style.acrossNumbersDy = 0.005;
   platform::Canvas& canvas = page.Canvas();
   // The frame refuses a room it cannot draw, and the diffusers and lines keep to one a pixel.
-  const PlanFrame frame = PlanViewFrame(canvas, PlanExtent{layout.length, layout.width},
-                                        PlanMargins{0.09, 0.2}, style);
+  const PlanFrame frame =
+      PlanViewFrame(canvas, PlanExtent{layout.length, layout.width}, PlanMargins{0.09, 0.2}, style);
   DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 3, platform::PenStyle::Solid});
   DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};

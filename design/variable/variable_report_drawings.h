@@ -31,10 +31,10 @@ void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const Report
 
 // What the reports label differently in the sketch.
 struct ReportSketchLabels {
-  double attachedCaptionX;     // "Эффект настилания", of W
-  double freeLabelFont;        // the labels of the free-jet sketch, of W
+  double attachedCaptionX;      // "Эффект настилания", of W
+  double freeLabelFont;         // the labels of the free-jet sketch, of W
   const char* ceilingDistance;  // the free jet's label of the distance to the ceiling
-  double ceilingDistanceX;     // its place in the sketch box
+  double ceilingDistanceX;      // its place in the sketch box
   double ceilingDistanceY;
   bool measuringPoints;  // the marks vH1 and vL on the top of the occupied zone
 };

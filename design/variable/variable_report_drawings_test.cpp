@@ -21,17 +21,27 @@ const ReportPlanPens kPens{{platform::colors::Maroon, 3, platform::PenStyle::Sol
                            {platform::colors::Maroon, 3, platform::PenStyle::Solid}};
 
 DiffuserLayout Room(float length, float width, int nl, int nb) {
-  return {.length = length, .width = width, .x1 = 1, .x2 = 1, .x3 = 1, .x4 = 1, .nl = nl,
-          .nb = nb, .dl = 2, .db = 2, .outlineSize = 0.431, .square = true};
+  return {.length = length,
+          .width = width,
+          .x1 = 1,
+          .x2 = 1,
+          .x3 = 1,
+          .x4 = 1,
+          .nl = nl,
+          .nb = nb,
+          .dl = 2,
+          .db = 2,
+          .outlineSize = 0.431,
+          .square = true};
 }
 
 // A damaged project: a room the page cannot show gets the heading alone, and counts far past
 // the page are cut to one diffuser a pixel, so that the print ends at once.
 TEST(VariableReportPlan, DamagedRoomsAndCountsDoNotHangThePrint) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const DiffuserLayout& layout : {Room(1e9f, 3, 2, 2), Room(12, 1e9f, 2, 2),
-                                       Room(3e38f, 3e38f, 2, 2), Room(0, 6, 2, 2),
-                                       Room(nan, 6, 2, 2), Room(10, -1, 2, 2)}) {
+  for (const DiffuserLayout& layout :
+       {Room(1e9f, 3, 2, 2), Room(12, 1e9f, 2, 2), Room(3e38f, 3e38f, 2, 2), Room(0, 6, 2, 2),
+        Room(nan, 6, 2, 2), Room(10, -1, 2, 2)}) {
     SCOPED_TRACE(layout.length);
     RecordingCanvas canvas(kW, kH);
     ReportPage page(canvas, kW, kH);
@@ -93,7 +103,8 @@ TEST(VariableReportSketch, MeasuringPointsOnTheOccupiedZone) {
 }
 
 // A dimension is the line the whole way between its two points with an open arrowhead on each
-// end: the attached jet's H at x 496 from the floor (4964) to the ceiling (3400), a = 38.4 (x ± a at 535 and 458).
+// end: the attached jet's H at x 496 from the floor (4964) to the ceiling (3400), a = 38.4 (x ± a
+// at 535 and 458).
 TEST(VariableReportSketch, DimensionLineRunsBetweenItsPoints) {
   const ReportSketchLabels labels{.attachedCaptionX = 0.4,
                                   .freeLabelFont = 0.015,

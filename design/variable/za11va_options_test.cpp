@@ -28,8 +28,7 @@ TEST(Za11vaOptions, EachOccasionSetsWhatTheModeAllows) {
       {__LINE__, true, true, true, Show, false, false, false, true, true, false, Thermostat},
       {__LINE__, true, true, true, KindChange, false, true, false, true, true, true, Thermostat},
       {__LINE__, true, true, false, KindChange, false, true, false, true, false, false, Kept},
-      {__LINE__, true, true, false, SupplyChange, false, false, false, true, false, false,
-       Cleared},
+      {__LINE__, true, true, false, SupplyChange, false, false, false, true, false, false, Cleared},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

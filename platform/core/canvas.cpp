@@ -16,10 +16,10 @@ std::string ColorName(Color c) {
     const char* name;
   };
   static constexpr Named kNames[] = {
-      {colors::Black, "black"}, {colors::Maroon, "maroon"}, {colors::Green, "green"},
-      {colors::Olive, "olive"}, {colors::Navy, "navy"},     {colors::Purple, "purple"},
-      {colors::Teal, "teal"},   {colors::Gray, "gray"},     {colors::Silver, "silver"},
-      {colors::Red, "red"},     {colors::Lime, "lime"},     {colors::Yellow, "yellow"},
+      {colors::Black, "black"}, {colors::Maroon, "maroon"},   {colors::Green, "green"},
+      {colors::Olive, "olive"}, {colors::Navy, "navy"},       {colors::Purple, "purple"},
+      {colors::Teal, "teal"},   {colors::Gray, "gray"},       {colors::Silver, "silver"},
+      {colors::Red, "red"},     {colors::Lime, "lime"},       {colors::Yellow, "yellow"},
       {colors::Blue, "blue"},   {colors::Fuchsia, "fuchsia"}, {colors::Aqua, "aqua"},
       {colors::White, "white"},
   };
@@ -75,8 +75,7 @@ namespace {
 
 // The part of the segment a–b inside the box (edges included), by its parameters t0 ≤ t1 on
 // a + t·(b − a); nullopt when none of it is.
-std::optional<std::pair<double, double>> ClipSegment(Point a, Point b,
-                                                     const Rect& box) {
+std::optional<std::pair<double, double>> ClipSegment(Point a, Point b, const Rect& box) {
   double t0 = 0, t1 = 1;
   const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -173,8 +172,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const double t = from + span * i / chords;
     const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
                   static_cast<int>(std::lround(cy - ry * std::sin(t)))};
-    inside = inside && p.x >= pen.clip->left && p.x <= pen.clip->right &&
-             p.y >= pen.clip->top && p.y <= pen.clip->bottom;
+    inside = inside && p.x >= pen.clip->left && p.x <= pen.clip->right && p.y >= pen.clip->top &&
+             p.y <= pen.clip->bottom;
     points.push_back(p);
   }
   if (inside) {

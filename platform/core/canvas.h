@@ -88,9 +88,9 @@ inline constexpr int kEastEuropeCharset = 238;
 
 struct Font {
   std::string name = "Arial";
-  int height = 0;      // cell height in pixels (ascent + descent); 0: use `size`
-  int size = 8;        // points, used when height is 0
-  int weight = 400;    // 400 normal, 700 bold
+  int height = 0;    // cell height in pixels (ascent + descent); 0: use `size`
+  int size = 8;      // points, used when height is 0
+  int weight = 400;  // 400 normal, 700 bold
   bool italic = false;
   bool underline = false;
   Color color = colors::Black;

@@ -204,8 +204,8 @@ TEST(RecordingCanvas, DumpListsEveryCallInAStableForm) {
 
 TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
   air_testing::TempFolder dir;
-  auto ok = LoadBitmap(
-      dir.WriteFile("tiny.bmp", air_testing::BmpHeader(3, 2) + std::string(24, '\xff')));
+  auto ok =
+      LoadBitmap(dir.WriteFile("tiny.bmp", air_testing::BmpHeader(3, 2) + std::string(24, '\xff')));
   ASSERT_TRUE(ok) << NeutralErrorText(ok.error());
   EXPECT_EQ(ok->width, 3);
   EXPECT_EQ(ok->height, 2);

@@ -9,8 +9,8 @@ namespace platform {
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
 struct Cp1251Text {
-  std::string bytes;       // the text in code page 1251
-  int replaced = 0;        // characters CP1251 cannot hold, written as '?'
+  std::string bytes;  // the text in code page 1251
+  int replaced = 0;   // characters CP1251 cannot hold, written as '?'
 };
 
 // Converts UTF-8 to CP1251; characters outside the code page (and invalid UTF-8) become '?'

@@ -22,7 +22,7 @@ struct FailedCheck {
   std::string text;     // the message
   std::string caption;  // the message box's caption, exact (trailing blanks included)
   MsgIcon icon = MsgIcon::Information;
-  std::string focus;    // object name of the control that gets the focus; empty: none
+  std::string focus;  // object name of the control that gets the focus; empty: none
 };
 
 // A failed check worded as the running program's input message: its caption and icon.

@@ -27,11 +27,15 @@ TEST(NumberRow, LeavesOutANumberThatWouldOverlapTheOneBefore) {
   const Case cases[] = {
       {__LINE__, {{0, 0, "0", true}, {6, 0, "2", true}, {12, 0, "4", true}}},
       {__LINE__, {{0, 0, "10", true}, {9, 0, "12", false}, {10, 0, "14", true}}},
-      {__LINE__, {{0, 0, "10", true}, {5, 0, "12", false}, {9.9, 0, "14", false},
-                  {12, 0, "16", true}}},
+      {__LINE__,
+       {{0, 0, "10", true}, {5, 0, "12", false}, {9.9, 0, "14", false}, {12, 0, "16", true}}},
       // Upwards: each number above the one before; their cells may touch.
-      {__LINE__, {{0, 100, "0", true}, {0, 93, "1", false}, {0, 92, "2", true},
-                  {0, 85, "3", false}, {0, 84, "4", true}}},
+      {__LINE__,
+       {{0, 100, "0", true},
+        {0, 93, "1", false},
+        {0, 92, "2", true},
+        {0, 85, "3", false},
+        {0, 84, "4", true}}},
       {__LINE__, {{0, 0, "0", true}, {std::nan(""), 0, "1", false}, {6, 0, "2", true}}},
   };
   for (const Case& c : cases) {

@@ -18,11 +18,10 @@ TEST(PictureText, ScalesWithThePictureAboveTheLegibleFloor) {
     double legacyPixels, legacyWidth;
     int height;
   } cases[] = {
-      {__LINE__, 210, 96, 7, 262, 9},     // 5.6 px scaled: the floor
-      {__LINE__, 420, 192, 7, 262, 18},   // the floor doubles with the pixel ratio
-      {__LINE__, 262, 120, 7, 262, 12},   // ceil(11.25)
-      {__LINE__, 720, 96, 8, 900, 9},
-      {__LINE__, 1440, 192, 8, 900, 18},
+      {__LINE__, 210, 96, 7, 262, 9},    // 5.6 px scaled: the floor
+      {__LINE__, 420, 192, 7, 262, 18},  // the floor doubles with the pixel ratio
+      {__LINE__, 262, 120, 7, 262, 12},  // ceil(11.25)
+      {__LINE__, 720, 96, 8, 900, 9},    {__LINE__, 1440, 192, 8, 900, 18},
       {__LINE__, 2620, 96, 7, 262, 70},   // a large picture on a plain screen: scaled
       {__LINE__, 4800, 600, 0, 900, 57},  // no height of its own: the floor of a printer
   };

@@ -32,8 +32,7 @@ Result<void> PrintOnePage(PrintJob& job, const std::string& title, Draw&& draw) 
   try {
     using Returned = decltype(draw(job.PageCanvas(), job.PageWidth(), job.PageHeight()));
     if constexpr (std::is_same_v<Returned, Result<void>>) {
-      if (Result<void> drawn = draw(job.PageCanvas(), job.PageWidth(), job.PageHeight());
-          !drawn) {
+      if (Result<void> drawn = draw(job.PageCanvas(), job.PageWidth(), job.PageHeight()); !drawn) {
         job.Abort();
         return drawn;
       }

@@ -129,8 +129,7 @@ Result<ProductTable> ProductTable::Open(const std::string& base, const std::stri
   return OpenTable(base, table, folder, false);
 }
 
-Result<ProductTable> ProductTable::OpenWithTexts(const std::string& base,
-                                                 const std::string& table,
+Result<ProductTable> ProductTable::OpenWithTexts(const std::string& base, const std::string& table,
                                                  const std::string& folder) {
   return OpenTable(base, table, folder, true);
 }

@@ -246,11 +246,13 @@ TEST_F(ProductTableTest, CellsThatAreNoFloatNumberFailTheOpen) {
   }
 }
 
-
 // A table that names its rows in text keeps every cell's text for showing; its text cells
 // read as no number, and its numbers as the numbers they are.
 TEST_F(ProductTableTest, TablesOpenedWithTextsKeepTextCells) {
-  FixtureTable named{"named", 2, {{1.5, 30}, {std::nullopt, 7}, {2}}, 1,
+  FixtureTable named{"named",
+                     2,
+                     {{1.5, 30}, {std::nullopt, 7}, {2}},
+                     1,
                      {{"Сидя"}, {"Стоя, \"лёгкая\" работа"}, {}}};
   air_testing::WriteProductDatabase(m_dir.Path(), "dc", {named});
   auto t = ProductTable::OpenWithTexts("dc", "named", m_dir.Path());

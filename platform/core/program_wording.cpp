@@ -12,28 +12,50 @@ ProgramWording& Current() {
 
 const char* CodeName(ErrorCode code) {
   switch (code) {
-    case ErrorCode::Message: return "Message";
-    case ErrorCode::FileIsFolder: return "FileIsFolder";
-    case ErrorCode::FileNotRegular: return "FileNotRegular";
-    case ErrorCode::FileNameMissing: return "FileNameMissing";
-    case ErrorCode::FileUnreadable: return "FileUnreadable";
-    case ErrorCode::FileNotWritten: return "FileNotWritten";
-    case ErrorCode::PictureNotOpened: return "PictureNotOpened";
-    case ErrorCode::NotABitmap: return "NotABitmap";
-    case ErrorCode::PictureUnreadable: return "PictureUnreadable";
-    case ErrorCode::DatabaseNotFound: return "DatabaseNotFound";
-    case ErrorCode::NotADatabase: return "NotADatabase";
-    case ErrorCode::DatabaseNotOpened: return "DatabaseNotOpened";
-    case ErrorCode::DatabaseUnreadable: return "DatabaseUnreadable";
-    case ErrorCode::TableMissing: return "TableMissing";
-    case ErrorCode::TableUnreadable: return "TableUnreadable";
-    case ErrorCode::CellNotNumber: return "CellNotNumber";
-    case ErrorCode::PrintAlreadyBegun: return "PrintAlreadyBegun";
-    case ErrorCode::PrintNotBegun: return "PrintNotBegun";
-    case ErrorCode::PrinterNotStarted: return "PrinterNotStarted";
-    case ErrorCode::PrintFileNotCreated: return "PrintFileNotCreated";
-    case ErrorCode::PrinterRejectedPage: return "PrinterRejectedPage";
-    case ErrorCode::PrintFileNotWritten: return "PrintFileNotWritten";
+    case ErrorCode::Message:
+      return "Message";
+    case ErrorCode::FileIsFolder:
+      return "FileIsFolder";
+    case ErrorCode::FileNotRegular:
+      return "FileNotRegular";
+    case ErrorCode::FileNameMissing:
+      return "FileNameMissing";
+    case ErrorCode::FileUnreadable:
+      return "FileUnreadable";
+    case ErrorCode::FileNotWritten:
+      return "FileNotWritten";
+    case ErrorCode::PictureNotOpened:
+      return "PictureNotOpened";
+    case ErrorCode::NotABitmap:
+      return "NotABitmap";
+    case ErrorCode::PictureUnreadable:
+      return "PictureUnreadable";
+    case ErrorCode::DatabaseNotFound:
+      return "DatabaseNotFound";
+    case ErrorCode::NotADatabase:
+      return "NotADatabase";
+    case ErrorCode::DatabaseNotOpened:
+      return "DatabaseNotOpened";
+    case ErrorCode::DatabaseUnreadable:
+      return "DatabaseUnreadable";
+    case ErrorCode::TableMissing:
+      return "TableMissing";
+    case ErrorCode::TableUnreadable:
+      return "TableUnreadable";
+    case ErrorCode::CellNotNumber:
+      return "CellNotNumber";
+    case ErrorCode::PrintAlreadyBegun:
+      return "PrintAlreadyBegun";
+    case ErrorCode::PrintNotBegun:
+      return "PrintNotBegun";
+    case ErrorCode::PrinterNotStarted:
+      return "PrinterNotStarted";
+    case ErrorCode::PrintFileNotCreated:
+      return "PrintFileNotCreated";
+    case ErrorCode::PrinterRejectedPage:
+      return "PrinterRejectedPage";
+    case ErrorCode::PrintFileNotWritten:
+      return "PrintFileNotWritten";
   }
   return "?";
 }

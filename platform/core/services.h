@@ -32,9 +32,9 @@ struct FileDialogRequest {
   std::string defaultExt;  // without dot, added when the typed name has no extension
   std::string title;
   std::string initialDir;
-  bool mustExist = false;        // open: the file must exist
-  bool overwritePrompt = false;  // save: ask before replacing
-  bool changeCurrentDir = false; // make the chosen file's folder the working directory
+  bool mustExist = false;         // open: the file must exist
+  bool overwritePrompt = false;   // save: ask before replacing
+  bool changeCurrentDir = false;  // make the chosen file's folder the working directory
 };
 
 using Clock = std::chrono::steady_clock;
@@ -78,7 +78,8 @@ class ScopedServices {
 };
 
 // The answer of the box's default button: `defaultButton` when the box has that button,
-// otherwise its first button (OK, Yes or Save). What a box answers when the user just presses Enter.
+// otherwise its first button (OK, Yes or Save). What a box answers when the user just presses
+// Enter.
 MsgAnswer DefaultAnswer(const MessageRequest& request);
 
 // True when a box with `buttons` has the button that gives `answer`.

@@ -20,11 +20,9 @@ TEST(SplashWait, EndsStrictlyAfterFiveSecondsWithoutSpinning) {
     size_t sleeps;
   };
   const Case cases[] = {
-      {__LINE__, 0s, 1},
-      {__LINE__, 4900ms, 1},
+      {__LINE__, 0s, 1},     {__LINE__, 4900ms, 1},
       {__LINE__, 5s, 1},  // exactly five seconds is not yet more than five
-      {__LINE__, 5001ms, 0},
-      {__LINE__, 60s, 0},
+      {__LINE__, 5001ms, 0}, {__LINE__, 60s, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

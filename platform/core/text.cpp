@@ -30,7 +30,9 @@ class CLocaleScope {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Length of the longest decimal number at the start of `s`; 0 when there is none.
 size_t DecimalPrefix(std::string_view s) {

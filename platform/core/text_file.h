@@ -19,8 +19,7 @@ inline constexpr std::size_t kLargestTextFile = std::size_t{1} << 20;
 // FileUnreadable and the system's error number (EFBIG for a file larger than `maxBytes`, 0 when
 // the read broke off); the error names the file, the caller words the message for the file's
 // kind.
-Result<std::string> ReadWholeFile(const std::string& path,
-                                  std::size_t maxBytes = kLargestTextFile);
+Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kLargestTextFile);
 
 // The first `count` bytes of the regular file at `path`, fewer when the file is shorter; fails
 // as ReadWholeFile does.

@@ -70,7 +70,7 @@ TEST(FormatWithin, ShowsWhatAnEditHoldsAndReadsBack) {
     std::string expected;
   };
   const Case cases[] = {
-      {__LINE__, "%1.2f", 12.5, "12.50"},                      // fits: the format as it is
+      {__LINE__, "%1.2f", 12.5, "12.50"},  // fits: the format as it is
       {__LINE__, "%1.2f", 1e29, "1e+29"},  // "%1.2f" gives 33 characters
       {__LINE__, "%1.2f", 3.4e38f, "3.4e+38"},
       {__LINE__, "%1.1f", kMax, "3.4028235e+38"},

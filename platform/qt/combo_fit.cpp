@@ -49,8 +49,8 @@ class ComboFitter : public QObject {
   explicit ComboFitter(QComboBox* box) : QObject(box), m_box(box) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_box && (event->type() == QEvent::FontChange ||
-                             event->type() == QEvent::Show)) {
+    if (watched == m_box &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::Show)) {
       Fit(m_box);
     }
     return false;

@@ -40,8 +40,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int width, 
   return Placed(edit, name, x, y, width, height);
 }
 
-QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, int x, int y, int width,
-                          int height) {
+QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, int x, int y, int width, int height) {
   return MakeEdit(parent, name, x, y, width, height, kNumberEditLength);
 }
 
@@ -70,8 +69,7 @@ QLabel* MakeFixedLabel(QWidget* parent, const char* name, const QString& text, i
   return Placed(new QLabel(text, parent), name, x, y, width, height);
 }
 
-QLabel* MakePictureLabel(QWidget* parent, const char* name, int x, int y, int width,
-                         int height) {
+QLabel* MakePictureLabel(QWidget* parent, const char* name, int x, int y, int width, int height) {
   auto* label = new QLabel(parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return Placed(label, name, x, y, width, height);
@@ -80,10 +78,9 @@ QLabel* MakePictureLabel(QWidget* parent, const char* name, int x, int y, int wi
 EditRow MakeEditRow(QWidget* parent, const RowLayout& layout, const char* labelName,
                     const QString& caption, const char* editName, int y) {
   EditRow row;
-  row.label = layout.labelWidth == 0
-                  ? MakeLabel(parent, labelName, caption, layout.labelX, y + 4)
-                  : MakeFixedLabel(parent, labelName, caption, layout.labelX, y, layout.labelWidth,
-                                   layout.height);
+  row.label = layout.labelWidth == 0 ? MakeLabel(parent, labelName, caption, layout.labelX, y + 4)
+                                     : MakeFixedLabel(parent, labelName, caption, layout.labelX, y,
+                                                      layout.labelWidth, layout.height);
   row.edit = MakeEdit(parent, editName, layout.editX, y, layout.editWidth, layout.height,
                       layout.maxLength);
   row.label->setBuddy(row.edit);

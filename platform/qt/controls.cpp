@@ -71,19 +71,20 @@ void BindChange(QComboBox* combo, std::function<void()> handler) {
   QObject::connect(combo, &QComboBox::activated, binder, [shared](int) { RunHandler(*shared); });
   if (QLineEdit* edit = combo->lineEdit()) {
     combo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(edit, &QLineEdit::textEdited, binder, [combo, edit, shared](const QString& text) {
-      const int match = combo->findText(text, Qt::MatchFixedString);
-      if (match != combo->currentIndex()) {
-        // Moving the index rewrites the edit's text (setting -1 clears it): put the typed text
-        // and the cursor back, quietly.
-        const int cursor = edit->cursorPosition();
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(match);
-        edit->setText(text);
-        edit->setCursorPosition(cursor);
-      }
-      RunHandler(*shared);
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, binder,
+                     [combo, edit, shared](const QString& text) {
+                       const int match = combo->findText(text, Qt::MatchFixedString);
+                       if (match != combo->currentIndex()) {
+                         // Moving the index rewrites the edit's text (setting -1 clears it): put
+                         // the typed text and the cursor back, quietly.
+                         const int cursor = edit->cursorPosition();
+                         const QSignalBlocker quiet(combo);
+                         combo->setCurrentIndex(match);
+                         edit->setText(text);
+                         edit->setCursorPosition(cursor);
+                       }
+                       RunHandler(*shared);
+                     });
   }
 }
 

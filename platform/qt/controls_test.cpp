@@ -121,7 +121,8 @@ TEST_F(ControlsTest, EditableComboFollowsTheTypedText) {
   combo->addItems({"100", "125", "160"});
   combo->setCompleter(nullptr);
   std::vector<std::pair<int, std::string>> seen;
-  BindChange(combo, [&] { seen.emplace_back(combo->currentIndex(), combo->currentText().toStdString()); });
+  BindChange(combo,
+             [&] { seen.emplace_back(combo->currentIndex(), combo->currentText().toStdString()); });
   Show();
   combo->setEditText("999");  // from code: nothing
   combo->lineEdit()->clear();

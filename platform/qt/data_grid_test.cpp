@@ -22,8 +22,8 @@ std::string Cell(const QTableWidget& grid, int row, int column) {
 TEST(DataGrid, ShowsATableReadOnlyWithTitlesInStoredOrder) {
   air_testing::ScopedScriptedServices services;
   air_testing::TempFolder dir;
-  air_testing::FixtureTable named{"met", 2, {{46, 0.8}, {58, 1.0}, {70}}, 1,
-                                  {{"Лёжа"}, {"Сидя"}, {"Стоя"}}};
+  air_testing::FixtureTable named{
+      "met", 2, {{46, 0.8}, {58, 1.0}, {70}}, 1, {{"Лёжа"}, {"Сидя"}, {"Стоя"}}};
   air_testing::WriteProductDatabase(dir.Path(), "dc", {named});
   auto table = ProductTable::OpenWithTexts("dc", "met", dir.Path());
   ASSERT_TRUE(table);

@@ -97,9 +97,9 @@ struct ExitRun {
 };
 
 enum class Outcome {
-  Go,          // the move goes on
-  Stay,        // the focus stays on (or goes back to) the control left
-  Redirect,    // a handler asked for another control
+  Go,              // the move goes on
+  Stay,            // the focus stays on (or goes back to) the control left
+  Redirect,        // a handler asked for another control
   MovedByHandler,  // a handler moved the focus itself
 };
 
@@ -199,8 +199,7 @@ std::vector<QPointer<QWidget>> FocusRules::EntersCrossed(QWidget* from, QWidget*
   return {chain.rbegin(), chain.rend()};  // outermost first
 }
 
-Outcome FocusRules::RunExits(QWidget* from, QWidget* to, bool late,
-                             QPointer<QWidget>& redirect) {
+Outcome FocusRules::RunExits(QWidget* from, QWidget* to, bool late, QPointer<QWidget>& redirect) {
   const std::vector<QPointer<QWidget>> chain = ExitsCrossed(from, to);
   QPointer<QWidget> fromAlive(from), toAlive(to);
   QWidget* window = from->window();

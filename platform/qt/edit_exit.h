@@ -18,8 +18,8 @@
 // runs, and the target never had the focus, so two edits that both refuse cannot ping-pong
 // messages; a refused value shows its message once per attempt to leave, and the next press is
 // a new attempt. MoveFocus(otherControl) inside an exit handler sends the focus there instead
-// (only that control's enter runs). An exit handler that throws keeps the focus too (after the error
-// box). Plain `control->setFocus()` on the control that already has the focus cannot be seen:
+// (only that control's enter runs). An exit handler that throws keeps the focus too (after the
+// error box). Plain `control->setFocus()` on the control that already has the focus cannot be seen:
 // use MoveFocus.
 //
 // Nothing runs when the focus goes to another window (a message box, a modal form) and comes

@@ -194,8 +194,8 @@ TEST_F(FocusFormTest, MessageBoxTakingTheFocusRunsNothing) {
                  QApplication::focusWidget()->window() == box;
     qobject_cast<QMessageBox*>(box)->accept();
   });
-  qt.MessageBox(MessageRequest{"Проверка", "Информация ", MsgIcon::Information, MsgButtons::Ok,
-                               {}});
+  qt.MessageBox(
+      MessageRequest{"Проверка", "Информация ", MsgIcon::Information, MsgButtons::Ok, {}});
   EXPECT_TRUE(focusInBox);
   // The offscreen platform does not give the activation back by itself, a window manager does.
   window->activateWindow();

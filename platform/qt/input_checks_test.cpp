@@ -202,8 +202,8 @@ TEST(ItemListsTest, ASelectionOutsideTheItemsSelectsNone) {
     int list;
   };
   const Case cases[] = {
-      {__LINE__, 1, 1, 1}, {__LINE__, 2, 2, -1}, {__LINE__, -1, -1, -1}, {__LINE__, 3, -1, -1},
-      {__LINE__, 0, 0, 0},
+      {__LINE__, 1, 1, 1},   {__LINE__, 2, 2, -1}, {__LINE__, -1, -1, -1},
+      {__LINE__, 3, -1, -1}, {__LINE__, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -11,9 +11,7 @@ void FormHooks::BindShow(ShowPolicy policy, std::function<void()> handler) {
 
 void FormHooks::BindClose(std::function<void()> handler) { m_close = std::move(handler); }
 
-void FormHooks::BindCloseQuery(std::function<bool()> handler) {
-  m_closeQuery = std::move(handler);
-}
+void FormHooks::BindCloseQuery(std::function<bool()> handler) { m_closeQuery = std::move(handler); }
 
 bool FormHooks::MayClose() {
   if (!m_closeQuery) return true;

@@ -29,7 +29,8 @@ TEST(LegacyFormTest, ShowAndCloseHooksFollowTheirPolicy) {
   };
   const Case cases[] = {
       {__LINE__, ShowPolicy::Once, {"show hidden", "close", "close", "close"}},
-      {__LINE__, ShowPolicy::EveryShow,
+      {__LINE__,
+       ShowPolicy::EveryShow,
        {"show hidden", "close", "show hidden", "close", "show hidden", "close"}},
   };
   for (const Case& c : cases) {
@@ -37,9 +38,8 @@ TEST(LegacyFormTest, ShowAndCloseHooksFollowTheirPolicy) {
     Log log;
     LegacyDialog dialog;
     auto* edit = new QLineEdit(&dialog);
-    dialog.Hooks().BindShow(c.policy, [&] {
-      log.push_back(edit->isVisible() ? "show visible" : "show hidden");
-    });
+    dialog.Hooks().BindShow(
+        c.policy, [&] { log.push_back(edit->isVisible() ? "show visible" : "show hidden"); });
     dialog.Hooks().BindClose([&] { log.push_back(edit->isVisible() ? "close" : "close late"); });
     dialog.show();
     dialog.close();

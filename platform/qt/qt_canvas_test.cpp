@@ -237,7 +237,8 @@ TEST(QtCanvasTest, FillRectUsesTheBrushOnly) {
 
 TEST(QtCanvasTest, ArcRunsCounterClockwiseBetweenTheRays) {
   // The circle in (0,0)-(21,21) covers pixels 0..20 with its centre at (10, 10); rays to the
-  // east and to the north. From east to north is the upper right quarter; from north to east the other three.
+  // east and to the north. From east to north is the upper right quarter; from north to east the
+  // other three.
   Picture quarter;
   quarter.canvas().Arc(0, 0, 21, 21, 21, 10, 10, 0);
   EXPECT_EQ(quarter.canvas().PenPosition(), (Point{0, 0}));
@@ -292,7 +293,7 @@ TEST(QtCanvasTest, FontSizeInPointsFollowsTheResolution) {
   };
   const Case cases[] = {
       {__LINE__, 96, 12, 16},
-      {__LINE__, 120, 8, 13},  // 13.33
+      {__LINE__, 120, 8, 13},   // 13.33
       {__LINE__, 600, 10, 83},  // 83.33
   };
   for (const Case& c : cases) {

@@ -117,8 +117,8 @@ Result<void> PdfFileJob::Begin(const std::string& title) {
   m_writer = std::make_unique<QPdfWriter>(part);
   m_writer->setTitle(QString::fromStdString(title));
   m_writer->setResolution(m_ppi);
-  m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
+  m_writer->setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   return BeginOn(*m_writer, m_path, part,
                  Error{.code = ErrorCode::PrintFileNotCreated, .file = m_path});
 }

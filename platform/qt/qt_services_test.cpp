@@ -39,20 +39,55 @@ TEST(QtServicesTest, MessageBoxShowsCaptionIconButtonsAndDefault) {
   };
   using B = QMessageBox;
   const Case cases[] = {
-      {__LINE__, MsgIcon::Information, MsgButtons::Ok, {}, B::Information, B::Ok, B::Ok, B::Ok,
+      {__LINE__,
+       MsgIcon::Information,
+       MsgButtons::Ok,
+       {},
+       B::Information,
+       B::Ok,
+       B::Ok,
+       B::Ok,
        MsgAnswer::Ok},
-      {__LINE__, MsgIcon::Question, MsgButtons::OkCancel, {}, B::Question, B::Ok | B::Cancel,
-       B::Ok, B::Cancel, MsgAnswer::Cancel},
+      {__LINE__,
+       MsgIcon::Question,
+       MsgButtons::OkCancel,
+       {},
+       B::Question,
+       B::Ok | B::Cancel,
+       B::Ok,
+       B::Cancel,
+       MsgAnswer::Cancel},
       {__LINE__, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Cancel, B::Question,
        B::Yes | B::No | B::Cancel, B::Cancel, B::No, MsgAnswer::No},
       {__LINE__, MsgIcon::Warning, MsgButtons::YesNo, MsgAnswer::No, B::Warning, B::Yes | B::No,
        B::No, B::Yes, MsgAnswer::Yes},
-      {__LINE__, MsgIcon::Error, MsgButtons::YesNo, {}, B::Critical, B::Yes | B::No, B::Yes,
-       B::No, MsgAnswer::No},
-      {__LINE__, MsgIcon::Warning, MsgButtons::SaveDiscardCancel, {}, B::Warning,
-       B::Save | B::Discard | B::Cancel, B::Save, B::Discard, MsgAnswer::Discard},
-      {__LINE__, MsgIcon::Warning, MsgButtons::SaveDiscardCancel, {}, B::Warning,
-       B::Save | B::Discard | B::Cancel, B::Save, B::Save, MsgAnswer::Save},
+      {__LINE__,
+       MsgIcon::Error,
+       MsgButtons::YesNo,
+       {},
+       B::Critical,
+       B::Yes | B::No,
+       B::Yes,
+       B::No,
+       MsgAnswer::No},
+      {__LINE__,
+       MsgIcon::Warning,
+       MsgButtons::SaveDiscardCancel,
+       {},
+       B::Warning,
+       B::Save | B::Discard | B::Cancel,
+       B::Save,
+       B::Discard,
+       MsgAnswer::Discard},
+      {__LINE__,
+       MsgIcon::Warning,
+       MsgButtons::SaveDiscardCancel,
+       {},
+       B::Warning,
+       B::Save | B::Discard | B::Cancel,
+       B::Save,
+       B::Save,
+       MsgAnswer::Save},
       // A default that is not among the buttons falls back to the first.
       {__LINE__, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Yes, B::NoIcon, B::Ok, B::Ok, B::Ok,
        MsgAnswer::Ok},
@@ -79,9 +114,8 @@ TEST(QtServicesTest, MessageBoxShowsCaptionIconButtonsAndDefault) {
       expectedDefault = box->button(c.qtDefault);
       box->button(c.click)->click();
     });
-    const MsgAnswer answer = services.MessageBox(
-        MessageRequest{"Определите длину <помещения> !", "Информация ", c.icon, c.buttons,
-                       c.defaultButton});
+    const MsgAnswer answer = services.MessageBox(MessageRequest{
+        "Определите длину <помещения> !", "Информация ", c.icon, c.buttons, c.defaultButton});
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(title, "Информация ");  // the trailing blank kept
     EXPECT_EQ(text, "Определите длину <помещения> !");
@@ -95,11 +129,11 @@ TEST(QtServicesTest, MessageBoxShowsCaptionIconButtonsAndDefault) {
 
 TEST(QtServicesTest, EscapeAnswersCancelOrNo) {
   QtServices services;
-  for (auto [buttons, answer] : {std::pair{MsgButtons::OkCancel, MsgAnswer::Cancel},
-                                 std::pair{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
-                                 std::pair{MsgButtons::SaveDiscardCancel, MsgAnswer::Cancel},
-                                 std::pair{MsgButtons::YesNo, MsgAnswer::No},
-                                 std::pair{MsgButtons::Ok, MsgAnswer::Ok}}) {
+  for (auto [buttons, answer] :
+       {std::pair{MsgButtons::OkCancel, MsgAnswer::Cancel},
+        std::pair{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+        std::pair{MsgButtons::SaveDiscardCancel, MsgAnswer::Cancel},
+        std::pair{MsgButtons::YesNo, MsgAnswer::No}, std::pair{MsgButtons::Ok, MsgAnswer::Ok}}) {
     ModalScript script;
     script.Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(services.MessageBox(MessageRequest{"x", "c", MsgIcon::Question, buttons, {}}),
@@ -246,9 +280,8 @@ TEST(HandlerTest, EscapedExceptionsGoToTheErrorBoxAndTheProgramGoesOn) {
     throw std::logic_error("guarded");
   })();
   EXPECT_EQ(after, 1);
-  EXPECT_EQ(services->ErrorBoxes(),
-            (std::vector<std::string>{"Таблица \"UBvh1\" не найдена", "Неизвестная ошибка",
-                                      "guarded"}));
+  EXPECT_EQ(services->ErrorBoxes(), (std::vector<std::string>{"Таблица \"UBvh1\" не найдена",
+                                                              "Неизвестная ошибка", "guarded"}));
   SetProgramWording(previous);
 }
 
@@ -263,8 +296,8 @@ TEST(GeometryTest, LegacyPixelsScaleWithTheScreen) {
       {__LINE__, 120, 262, 262}, {__LINE__, 96, 262, 210},  // 209.6
       {__LINE__, 96, 10, 8},     {__LINE__, 96, -5, -4},
       {__LINE__, 144, 10, 12},   {__LINE__, 96, 5, 4},  // 4.0
-      {__LINE__, 96, 3, 2},  // 2.4
-      {__LINE__, 108, 5, 5},  // 4.5 rounds away from zero
+      {__LINE__, 96, 3, 2},                             // 2.4
+      {__LINE__, 108, 5, 5},                            // 4.5 rounds away from zero
   };
   ScopedScriptedServices services;
   for (const Case& c : cases) {

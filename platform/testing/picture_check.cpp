@@ -27,9 +27,9 @@ void SaveScreenshot(QWidget& shown) {
                        static_cast<int>(std::lround(box.height() * ratio)));
   const QSize picture = box.Snapshot().size();
   if (picture != onScreen) {
-    return ::testing::AssertionFailure() << "a picture of " << picture.width() << " x "
-                                         << picture.height() << " in a box of "
-                                         << onScreen.width() << " x " << onScreen.height();
+    return ::testing::AssertionFailure()
+           << "a picture of " << picture.width() << " x " << picture.height() << " in a box of "
+           << onScreen.width() << " x " << onScreen.height();
   }
   SaveScreenshot(box);
   const QImage shown = OnScreen(box);
@@ -55,9 +55,9 @@ void SaveScreenshot(QWidget& shown) {
     return ::testing::AssertionFailure() << "no frame edge of that colour shows";
   }
   if (right >= w - 1 || bottom >= h - 1 || 2 * right < w || 2 * bottom < h) {
-    return ::testing::AssertionFailure() << "the frame's right edge at x = " << right
-                                         << " and bottom edge at y = " << bottom
-                                         << " in a box of " << w << " x " << h;
+    return ::testing::AssertionFailure()
+           << "the frame's right edge at x = " << right << " and bottom edge at y = " << bottom
+           << " in a box of " << w << " x " << h;
   }
   return ::testing::AssertionSuccess();
 }

@@ -5,22 +5,32 @@ namespace {
 
 const char* IconName(platform::MsgIcon icon) {
   switch (icon) {
-    case platform::MsgIcon::None: return "none";
-    case platform::MsgIcon::Information: return "information";
-    case platform::MsgIcon::Warning: return "warning";
-    case platform::MsgIcon::Question: return "question";
-    case platform::MsgIcon::Error: return "error";
+    case platform::MsgIcon::None:
+      return "none";
+    case platform::MsgIcon::Information:
+      return "information";
+    case platform::MsgIcon::Warning:
+      return "warning";
+    case platform::MsgIcon::Question:
+      return "question";
+    case platform::MsgIcon::Error:
+      return "error";
   }
   return "?";
 }
 
 const char* ButtonsName(platform::MsgButtons buttons) {
   switch (buttons) {
-    case platform::MsgButtons::Ok: return "OK";
-    case platform::MsgButtons::OkCancel: return "OK/Cancel";
-    case platform::MsgButtons::YesNo: return "Yes/No";
-    case platform::MsgButtons::YesNoCancel: return "Yes/No/Cancel";
-    case platform::MsgButtons::SaveDiscardCancel: return "Save/Discard/Cancel";
+    case platform::MsgButtons::Ok:
+      return "OK";
+    case platform::MsgButtons::OkCancel:
+      return "OK/Cancel";
+    case platform::MsgButtons::YesNo:
+      return "Yes/No";
+    case platform::MsgButtons::YesNoCancel:
+      return "Yes/No/Cancel";
+    case platform::MsgButtons::SaveDiscardCancel:
+      return "Save/Discard/Cancel";
   }
   return "?";
 }
@@ -41,13 +51,13 @@ std::vector<std::string> MessageTexts(const platform::ScriptedServices& services
   std::string wrong;
   for (const platform::MessageRequest& m : services.Messages()) {
     if (m.caption == caption && m.icon == icon && m.buttons == buttons) continue;
-    wrong += "\n  \"" + m.text + "\": caption \"" + m.caption + "\", " + IconName(m.icon) +
-             ", " + ButtonsName(m.buttons);
+    wrong += "\n  \"" + m.text + "\": caption \"" + m.caption + "\", " + IconName(m.icon) + ", " +
+             ButtonsName(m.buttons);
   }
   if (wrong.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected every message as \"" << caption << "\", "
-                                       << IconName(icon) << ", " << ButtonsName(buttons)
-                                       << "; these were not:" << wrong;
+  return ::testing::AssertionFailure()
+         << "expected every message as \"" << caption << "\", " << IconName(icon) << ", "
+         << ButtonsName(buttons) << "; these were not:" << wrong;
 }
 
 }  // namespace air_testing

@@ -5,8 +5,8 @@ namespace air_testing {
 namespace {
 
 std::string Where(const TextBox& t) {
-  return "'" + t.text + "' at (" + std::to_string(t.box.left) + ", " +
-         std::to_string(t.box.top) + ")";
+  return "'" + t.text + "' at (" + std::to_string(t.box.left) + ", " + std::to_string(t.box.top) +
+         ")";
 }
 
 }  // namespace
@@ -91,8 +91,8 @@ void TextBoxCanvas::DoArc(const platform::Rect& box, platform::Point start, plat
 void TextBoxCanvas::DoTextOut(int x, int y, const std::string& utf8) {
   platform::Canvas& target = Target();
   const platform::TextSize size = target.TextExtent(utf8);
-  m_boxes.push_back(TextBox{utf8, platform::Rect{x, y, x + size.width, y + size.height},
-                            size.height});
+  m_boxes.push_back(
+      TextBox{utf8, platform::Rect{x, y, x + size.width, y + size.height}, size.height});
   target.TextOut(x, y, utf8);
 }
 

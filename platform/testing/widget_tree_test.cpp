@@ -116,13 +116,15 @@ TEST(DumpWidgetTree, MainWindowWithMenusInLegacyPixels) {
   const auto clientHeight = std::lround(client->height() / 2.0);
   EXPECT_EQ(DumpWidgetTree(&window),
             "Form1 QMainWindow title=\"Main\"\n"
-            "  Panel1 QWidget parent=Form1 size=200," + std::to_string(clientHeight) + "\n"
-            "    Button1 QPushButton parent=Panel1 rect=10,20,80,28 text=\"Go\"\n"
-            "  - QMenuBar parent=Form1\n"
-            "    menu File1 \"&File\"\n"
-            "      action New1 \"&New\"\n"
-            "      separator\n"
-            "      action Exit1 \"E&xit\" shortcut=\"Ctrl+Q\" disabled\n");
+            "  Panel1 QWidget parent=Form1 size=200," +
+                std::to_string(clientHeight) +
+                "\n"
+                "    Button1 QPushButton parent=Panel1 rect=10,20,80,28 text=\"Go\"\n"
+                "  - QMenuBar parent=Form1\n"
+                "    menu File1 \"&File\"\n"
+                "      action New1 \"&New\"\n"
+                "      separator\n"
+                "      action Exit1 \"E&xit\" shortcut=\"Ctrl+Q\" disabled\n");
 }
 
 }  // namespace

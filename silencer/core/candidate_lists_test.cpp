@@ -78,7 +78,7 @@ TEST_F(CandidateInputsTest, MessagesOfTheListCommands) {
     int line;
     bool widthList;
     const char* d;
-    const char* second;  // B for "s", s for "B"
+    const char* second;   // B for "s", s for "B"
     std::string message;  // empty: passes
     std::string focus;
     bool clear;

@@ -9,11 +9,11 @@
 namespace rq {
 namespace {
 
-constexpr double kSteelDensity = 8e-6;   // kg/mm³
-constexpr float kSheetWidthStep = 5;     // mm
-constexpr int kSheetWidths = 101;        // U0, U0 - 5, ..., U0 - 500
-constexpr float kRemainderLimit = 0;     // upper limit of the remainder piece of layout 13
-constexpr float kSectionLength = 250;    // mm, the splitters' sections
+constexpr double kSteelDensity = 8e-6;  // kg/mm³
+constexpr float kSheetWidthStep = 5;    // mm
+constexpr int kSheetWidths = 101;       // U0, U0 - 5, ..., U0 - 500
+constexpr float kRemainderLimit = 0;    // upper limit of the remainder piece of layout 13
+constexpr float kSectionLength = 250;   // mm, the splitters' sections
 
 float F(double value) { return platform::ToStoredFloat(value); }
 
@@ -41,9 +41,9 @@ float StartingSheetWidth(float L) {
 }
 
 using Layout = int (*)(CasingPieces&, int, float, float, float, float, float, float);
-constexpr Layout kLayouts[] = {kanal_limit1,  kanal_limit2,  kanal_limit3,  kanal_limit8,
-                               kanal_limit9,  kanal_limit10, kanal_limit11, kanal_limit12,
-                               kanal_limit13};
+constexpr Layout kLayouts[] = {kanal_limit1,  kanal_limit2,  kanal_limit3,
+                               kanal_limit8,  kanal_limit9,  kanal_limit10,
+                               kanal_limit11, kanal_limit12, kanal_limit13};
 
 void SearchLayout(CasingPieces& pieces, int n, float d, float B, float H, float L, float s) {
   const float start = StartingSheetWidth(L);
@@ -125,8 +125,8 @@ void tm_project(CasingPieces& pieces, float& mass, int n, float d, float B, floa
   double casing = 0;
   for (int i = 0; i < 5; ++i) {
     if (pieces.CasingPiece_Width[i] == 0) continue;
-    casing += double(pieces.CasingPiece_Count[i]) * pieces.CasingPiece_Width[i] * (L - 10.0) *
-              1.0 * kSteelDensity;
+    casing += double(pieces.CasingPiece_Count[i]) * pieces.CasingPiece_Width[i] * (L - 10.0) * 1.0 *
+              kSteelDensity;
   }
   casing += J * (H - 7.0) * 38 * 1.0 * kSteelDensity;
   if (H > 960) casing += 4.0 * n * (L - 7.0) * 48 * 1.0 * kSteelDensity;

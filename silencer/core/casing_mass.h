@@ -40,9 +40,13 @@ int kanal_limit2(CasingPieces& pieces, int n, float U, float d, float B, float H
 int kanal_limit3(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
 int kanal_limit8(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
 int kanal_limit9(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
-int kanal_limit10(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
-int kanal_limit11(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
-int kanal_limit12(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
-int kanal_limit13(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
+int kanal_limit10(CasingPieces& pieces, int n, float U, float d, float B, float H, float L,
+                  float s);
+int kanal_limit11(CasingPieces& pieces, int n, float U, float d, float B, float H, float L,
+                  float s);
+int kanal_limit12(CasingPieces& pieces, int n, float U, float d, float B, float H, float L,
+                  float s);
+int kanal_limit13(CasingPieces& pieces, int n, float U, float d, float B, float H, float L,
+                  float s);
 
 }  // namespace rq

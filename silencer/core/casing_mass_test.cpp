@@ -51,8 +51,8 @@ TEST(CasingMass, WorkedExamples) {
     pieces.CasingPiece_Width.fill(7);  // stale entries of an earlier estimate
     pieces.CasingPiece_Count.fill(7);
     float mass = -1;
-    tm_project(pieces, mass, g.n, g.d, g.B, g.H, g.L, g.s, g.series, g.perforated, g.foil,
-               g.screen, g.rails);
+    tm_project(pieces, mass, g.n, g.d, g.B, g.H, g.L, g.s, g.series, g.perforated, g.foil, g.screen,
+               g.rails);
     EXPECT_EQ(Filled(pieces), c.pieces);
     EXPECT_NEAR(mass, c.mass, 0.05);
   }
@@ -92,8 +92,8 @@ TEST(CasingMass, LayoutByLengthClassAndSheetWidth) {
     const Geometry& g = c.g;
     CasingPieces pieces;
     float mass = 0;
-    tm_project(pieces, mass, g.n, g.d, g.B, g.H, g.L, g.s, g.series, g.perforated, g.foil,
-               g.screen, g.rails);
+    tm_project(pieces, mass, g.n, g.d, g.B, g.H, g.L, g.s, g.series, g.perforated, g.foil, g.screen,
+               g.rails);
     EXPECT_EQ(Filled(pieces), c.pieces);
   }
 }

@@ -64,9 +64,15 @@ class CheckRun {
     Refuse(kL, LengthRefusal(m_in.Silencer_Length));
   }
   // The search's B, H and L: an empty edit sets 0 without a message, a filled one is checked.
-  void OptionalWidth() { OptionalDimension(kB, m_in.Silencer_Width, [this] { Width(); }); }
-  void OptionalHeight() { OptionalDimension(kH, m_in.Silencer_Height, [this] { Height(); }); }
-  void OptionalLength() { OptionalDimension(kL, m_in.Silencer_Length, [this] { Length(); }); }
+  void OptionalWidth() {
+    OptionalDimension(kB, m_in.Silencer_Width, [this] { Width(); });
+  }
+  void OptionalHeight() {
+    OptionalDimension(kH, m_in.Silencer_Height, [this] { Height(); });
+  }
+  void OptionalLength() {
+    OptionalDimension(kL, m_in.Silencer_Length, [this] { Length(); });
+  }
 
   void Distance() {
     if (Stopped()) return;
@@ -130,7 +136,8 @@ class CheckRun {
     const double splitters = m_in.Splitter_Count * (double(d()) + m_in.Splitter_Distance);
     const double fromSplitters = platform::ReadNumber(platform::Format("%1.0f", splitters));
     const double width = platform::ReadNumber(platform::Format("%1.0f", m_in.Silencer_Width));
-    if (fromSplitters != width) m_outcome.failed = platform::InputCheckFailed(DiscordanceMessage(), "");
+    if (fromSplitters != width)
+      m_outcome.failed = platform::InputCheckFailed(DiscordanceMessage(), "");
   }
 
   // Runs after a failed check too; its own failure counts only when nothing failed before.
@@ -148,8 +155,8 @@ class CheckRun {
   void Velocity() {
     if (Stopped()) return;
     m_velocityRan = true;
-    const double passage = double(m_in.Splitter_Count) * m_in.Splitter_Distance *
-                           m_in.Silencer_Height * 3.6;
+    const double passage =
+        double(m_in.Splitter_Count) * m_in.Splitter_Distance * m_in.Silencer_Height * 3.6;
     // Without a passage (no splitters) no finite velocity carries the air: out of range.
     const float v =
         passage != 0 ? platform::ToStoredFloat(m_in.Silencer_AirFlow * 1000.0 / passage) : 0.0f;

@@ -49,7 +49,8 @@ class CheckBlockTest : public ::testing::Test {
   }
   void TearDown() override { platform::SetProgramWording(m_previous); }
 
-  InputCheckOutcome Run(const SilencerControls& controls, CheckVariant variant = CheckVariant::Full) {
+  InputCheckOutcome Run(const SilencerControls& controls,
+                        CheckVariant variant = CheckVariant::Full) {
     return CheckSilencerInputs(m_state, controls, variant, m_folder.Path());
   }
   bool TablesRead() const { return m_state.Tables.AttenuationTable[0][0][0] == 5; }
@@ -126,8 +127,13 @@ TEST_F(CheckBlockTest, FirstFailedCheckStops) {
       {__LINE__, [](SilencerControls& c) { c.edits[6] = ""; },
        "Error: Enter the air flow rate through the silencer !\n400 m3/h <= V <= 12000 m3/h",
        "Edit7", false},
-      {__LINE__, [](SilencerControls& c) { c.edits[0] = "200"; c.edits[1] = "1200";
-                                           c.edits[4] = "4"; c.edits[6] = "800"; },
+      {__LINE__,
+       [](SilencerControls& c) {
+         c.edits[0] = "200";
+         c.edits[1] = "1200";
+         c.edits[4] = "4";
+         c.edits[6] = "800";
+       },
        "Error: Air flow rate through the silencer is out of range !\n"
        "1000 m3/h <= V <= 100000 m3/h",
        "Edit7", true},
@@ -213,7 +219,8 @@ TEST_F(CheckBlockTest, VelocityBandAndPerforatedSheet) {
     EXPECT_EQ(m_state.Input.Option_PerforatedSheet, c.sheet);
     if (!c.passed) {
       ASSERT_TRUE(out.failed);
-      EXPECT_EQ(out.failed->text.substr(0, 50), "Error: Air velocity is out of range [2m/s-20m/s] !");
+      EXPECT_EQ(out.failed->text.substr(0, 50),
+                "Error: Air velocity is out of range [2m/s-20m/s] !");
       EXPECT_EQ(out.failed->focus, "");
     }
   }
@@ -232,8 +239,9 @@ TEST_F(CheckBlockTest, VelocityAboveTheLimitWarnsAndGoesOn) {
   EXPECT_TRUE(out.passed);
   EXPECT_TRUE(out.velocityLimitGiven);
   ASSERT_TRUE(out.warning);
-  EXPECT_EQ(out.warning->text, "Error: Air velocity exceeds input data limit !\n"
-                               "Air velocity through the silencer is 3.9 m/s .");
+  EXPECT_EQ(out.warning->text,
+            "Error: Air velocity exceeds input data limit !\n"
+            "Air velocity through the silencer is 3.9 m/s .");
   EXPECT_EQ(out.warning->caption, "Calculation");
   controls.edits[7] = "3.9";
   EXPECT_FALSE(Run(controls).warning);

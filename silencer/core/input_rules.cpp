@@ -64,15 +64,16 @@ std::string DistanceRangeMessage(float thickness) {
          (IsThin(thickness) ? "30 mm <= s <= 100 mm" : "60 mm <= s <= 200 mm");
 }
 
-std::string CountRangeMessage() { return "Error: Number of splitters is out of range !\n1 <= n <= 8"; }
+std::string CountRangeMessage() {
+  return "Error: Number of splitters is out of range !\n1 <= n <= 8";
+}
 
 namespace {
 std::string AirFlowRangeLine(float thickness) {
   return IsThin(thickness) ? "\n400 m3/h <= V <= 12000 m3/h" : "\n1000 m3/h <= V <= 100000 m3/h";
 }
 std::string VelocityLine(float velocity) {
-  return "\nAir velocity through the silencer is " + platform::Format("%1.1f", velocity) +
-         " m/s .";
+  return "\nAir velocity through the silencer is " + platform::Format("%1.1f", velocity) + " m/s .";
 }
 }  // namespace
 

@@ -37,21 +37,21 @@ float AirFlowMax(float thickness);
 bool OutOfRange(float value, float low, float high);
 
 // The messages, by what they are about; `thickness` picks the range line (100, else 200).
-std::string EnterThicknessMessage();                   // empty d
-std::string ThicknessMessage();                        // d neither 100 nor 200
-std::string WidthRangeMessage(float thickness);        // B out of range
-std::string HeightRangeMessage(float thickness);       // H out of range
-std::string EnterLengthMessage();                      // empty L
-std::string LengthRangeMessage();                      // L out of range
-std::string EnterDistanceMessage(float thickness);     // empty s
-std::string DistanceRangeMessage(float thickness);     // s out of range
-std::string CountRangeMessage();                       // n out of 1..8
-std::string EnterAirFlowMessage(float thickness);      // empty V
-std::string AirFlowRangeMessage(float thickness);      // V out of range
-std::string DiscordanceMessage();                      // n·(d + s) differs from B
-std::string VelocityRangeMessage(float velocity);      // v out of 2..20 m/s
-std::string VelocityLimitMessage(float velocity);      // v above the user's limit
-std::string GeometryDefinedMessage();                  // the search needs an open geometry
+std::string EnterThicknessMessage();                // empty d
+std::string ThicknessMessage();                     // d neither 100 nor 200
+std::string WidthRangeMessage(float thickness);     // B out of range
+std::string HeightRangeMessage(float thickness);    // H out of range
+std::string EnterLengthMessage();                   // empty L
+std::string LengthRangeMessage();                   // L out of range
+std::string EnterDistanceMessage(float thickness);  // empty s
+std::string DistanceRangeMessage(float thickness);  // s out of range
+std::string CountRangeMessage();                    // n out of 1..8
+std::string EnterAirFlowMessage(float thickness);   // empty V
+std::string AirFlowRangeMessage(float thickness);   // V out of range
+std::string DiscordanceMessage();                   // n·(d + s) differs from B
+std::string VelocityRangeMessage(float velocity);   // v out of 2..20 m/s
+std::string VelocityLimitMessage(float velocity);   // v above the user's limit
+std::string GeometryDefinedMessage();               // the search needs an open geometry
 
 // The refusal of a value typed into an edit, nothing when it is accepted. Width, height and
 // gap are checked only while d is 100 or 200.

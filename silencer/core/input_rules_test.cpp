@@ -11,10 +11,12 @@ TEST(InputRules, RefusalsAtTheirBounds) {
       "Error: Width of the silencer is out of the dimension range !\n130 mm <= B <= 1600 mm";
   const std::string widthThick =
       "Error: Width of the silencer is out of the dimension range !\n260 mm <= B <= 3200 mm";
-  const std::string gapThick = "Error: Distance between the splitters is out of the dimension "
-                               "range !\n60 mm <= s <= 200 mm";
-  const std::string flowThick = "Error: Air flow rate through the silencer is out of range !\n"
-                                "1000 m3/h <= V <= 100000 m3/h";
+  const std::string gapThick =
+      "Error: Distance between the splitters is out of the dimension "
+      "range !\n60 mm <= s <= 200 mm";
+  const std::string flowThick =
+      "Error: Air flow rate through the silencer is out of range !\n"
+      "1000 m3/h <= V <= 100000 m3/h";
   struct Case {
     int line;
     std::optional<std::string> refusal;
@@ -44,36 +46,54 @@ TEST(InputRules, RefusalsAtTheirBounds) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(c.refusal, c.expected);
   }
-  EXPECT_EQ(EnterAirFlowMessage(0), "Error: Enter the air flow rate through the silencer !\n"
-                                    "1000 m3/h <= V <= 100000 m3/h");
+  EXPECT_EQ(EnterAirFlowMessage(0),
+            "Error: Enter the air flow rate through the silencer !\n"
+            "1000 m3/h <= V <= 100000 m3/h");
   EXPECT_EQ(EnterDistanceMessage(100),
             "Error: Enter the distance between the splitters !\n30mm <= s <= 100mm");
-  EXPECT_EQ(VelocityRangeMessage(20.04f), "Error: Air velocity is out of range [2m/s-20m/s] !\n"
-                                          "Air velocity through the silencer is 20.0 m/s .");
+  EXPECT_EQ(VelocityRangeMessage(20.04f),
+            "Error: Air velocity is out of range [2m/s-20m/s] !\n"
+            "Air velocity through the silencer is 20.0 m/s .");
 }
 
 // Leaving the count edit: the gap follows from the width, or the count is refused.
 TEST(InputRules, SplitterCountSetsTheGap) {
-  const std::string gapThin = "Error: Distance between the splitters is out of the dimension "
-                              "range !\n30 mm <= s <= 100 mm";
+  const std::string gapThin =
+      "Error: Distance between the splitters is out of the dimension "
+      "range !\n30 mm <= s <= 100 mm";
   struct Case {
     int line;
     float d, B;
     const char* text;
-    int n;                 // stored
-    float s;               // Splitter_Distance after (was 77)
+    int n;    // stored
+    float s;  // Splitter_Distance after (was 77)
     SplitterCountExit exit;
   };
   const Case cases[] = {
       {__LINE__, 100, 1200, "6", 6, 100, {std::nullopt, false, false, "100.00"}},
       {__LINE__, 100, 1000, "7", 7, 42.857143f, {std::nullopt, false, false, "42.86"}},
-      {__LINE__, 100, 1200, "5", 5, 77,
+      {__LINE__,
+       100,
+       1200,
+       "5",
+       5,
+       77,
        {gapThin + "\n\nDistance between the splitters is 140.00 mm .", true, true, std::nullopt}},
       // A gap of 0 or less is refused without naming it.
       {__LINE__, 100, 600, "6", 6, 77, {gapThin, true, true, std::nullopt}},
-      {__LINE__, 100, 1200, "9", 9, 77,
+      {__LINE__,
+       100,
+       1200,
+       "9",
+       9,
+       77,
        {"Error: Number of splitters is out of range !\n1 <= n <= 8", true, false, std::nullopt}},
-      {__LINE__, 100, 1200, "abc", 0, 77,
+      {__LINE__,
+       100,
+       1200,
+       "abc",
+       0,
+       77,
        {"Error: Number of splitters is out of range !\n1 <= n <= 8", true, false, std::nullopt}},
       // Without a width nothing follows; with d not yet 100 or 200 the gap is not checked.
       {__LINE__, 100, 0, "6", 6, 77, {}},

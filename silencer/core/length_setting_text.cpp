@@ -4,6 +4,8 @@
 
 namespace rq {
 
-std::string LengthSettingText(float millimetres) { return platform::ShortestFloatText(millimetres); }
+std::string LengthSettingText(float millimetres) {
+  return platform::ShortestFloatText(millimetres);
+}
 
 }  // namespace rq

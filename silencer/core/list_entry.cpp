@@ -58,9 +58,9 @@ platform::Result<void> AppendListEntry(const std::string& path, const std::strin
     return NotAppended(path, read.error());
   }
   if (LineCount(list) >= kListCapacity) {
-    return platform::Fail(platform::Format(
-        "Error: The list of silencers is full !\n%s holds %d silencers.",
-        path.c_str(), kListCapacity));
+    return platform::Fail(
+        platform::Format("Error: The list of silencers is full !\n%s holds %d silencers.",
+                         path.c_str(), kListCapacity));
   }
   if (!list.empty() && list.back() != '\n') list += '\n';
   list += line;

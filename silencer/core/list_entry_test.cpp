@@ -73,8 +73,9 @@ TEST(ListEntry, AppendsWholeLines) {
   const std::string path = folder.File(kListFileName);
   ASSERT_TRUE(AppendListEntry(path, "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n"));
   ASSERT_TRUE(AppendListEntry(path, "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n"));
-  EXPECT_EQ(air_testing::ReadBytes(path), "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n"
-                                          "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n");
+  EXPECT_EQ(air_testing::ReadBytes(path),
+            "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n"
+            "RQ-2-100-800-600-1500-100-4 5000 17 0.72 144\n");
   // A last line without its line end is not run into.
   folder.WriteFile(kListFileName, "a 1 2 3 4");
   ASSERT_TRUE(AppendListEntry(path, "b 1 2 3 4\n"));

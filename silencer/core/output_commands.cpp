@@ -29,8 +29,9 @@ std::optional<std::string> FlowNoiseQuestion(const SilencerState& state) {
     }
   }
   if (!levelError && !fanError) return std::nullopt;
-  std::string text = "Air flow noise of the silencer :\n\nThe A-weighted sound power level LwA is " +
-                     platform::Format("%1.1f", r.Result_FlowNoiseLwA) + " dB(A) .\n";
+  std::string text =
+      "Air flow noise of the silencer :\n\nThe A-weighted sound power level LwA is " +
+      platform::Format("%1.1f", r.Result_FlowNoiseLwA) + " dB(A) .\n";
   if (levelError) text += "\nError: The A-weighted sound power level exceeds input data limit !";
   if (fanError) text += "\nError: Air flow noise is greater than attenuated fan noise !";
   return text;

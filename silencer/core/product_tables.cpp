@@ -14,12 +14,12 @@ namespace {
 
 // Grid of one splitter thickness.
 struct ThicknessGrid {
-  double s0;        // first gap column, mm
-  double ds;        // column spacing, mm
-  double s1, s2;    // gaps of the air-flow noise rows, mm
-  const char* sg;   // air-flow noise file
-  const char* de;   // attenuation files, without the series digit and extension
-  const char* dp;   // pressure-drop files, likewise
+  double s0;       // first gap column, mm
+  double ds;       // column spacing, mm
+  double s1, s2;   // gaps of the air-flow noise rows, mm
+  const char* sg;  // air-flow noise file
+  const char* de;  // attenuation files, without the series digit and extension
+  const char* dp;  // pressure-drop files, likewise
 };
 
 constexpr ThicknessGrid kGrid100{30, 10, 50, 100, "sg100.dat", "de100", "dp100"};
@@ -44,7 +44,8 @@ std::string SeriesFile(const char* stem, int series) {
 // a number; after a data line's last number the rest of that line is dropped.
 class TableText {
  public:
-  TableText(std::string path, std::string text) : m_path(std::move(path)), m_text(std::move(text)) {}
+  TableText(std::string path, std::string text)
+      : m_path(std::move(path)), m_text(std::move(text)) {}
 
   // The next number, for the data line `layoutLine` of `layoutLines`; `whole` asks for a whole
   // number in the range of int, else a float.
@@ -276,19 +277,23 @@ platform::Result<void> sg200_database(ProductTables& tables, const std::string& 
   return ReadFlowNoise(FilePath(folder, kGrid200.sg), tables.FlowNoiseTable200);
 }
 
-platform::Result<void> de100_database(ProductTables& tables, int series, const std::string& folder) {
+platform::Result<void> de100_database(ProductTables& tables, int series,
+                                      const std::string& folder) {
   return ReadBlocks(FilePath(folder, SeriesFile(kGrid100.de, series)), tables.AttenuationTable);
 }
 
-platform::Result<void> de200_database(ProductTables& tables, int series, const std::string& folder) {
+platform::Result<void> de200_database(ProductTables& tables, int series,
+                                      const std::string& folder) {
   return ReadBlocks(FilePath(folder, SeriesFile(kGrid200.de, series)), tables.AttenuationTable);
 }
 
-platform::Result<void> dp100_database(ProductTables& tables, int series, const std::string& folder) {
+platform::Result<void> dp100_database(ProductTables& tables, int series,
+                                      const std::string& folder) {
   return ReadBlocks(FilePath(folder, SeriesFile(kGrid100.dp, series)), tables.PressureDropTable100);
 }
 
-platform::Result<void> dp200_database(ProductTables& tables, int series, const std::string& folder) {
+platform::Result<void> dp200_database(ProductTables& tables, int series,
+                                      const std::string& folder) {
   return ReadBlocks(FilePath(folder, SeriesFile(kGrid200.dp, series)), tables.PressureDropTable200);
 }
 

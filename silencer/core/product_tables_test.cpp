@@ -27,7 +27,8 @@ std::string BlocksText(int rows, const IntCell& cell, const std::string& separat
   for (int k = 0; k < kLengthBlocks; ++k) {
     if (k > 0) text += separator + lineEnd;
     for (int r = 0; r < rows; ++r) {
-      for (int j = 0; j < kGapColumns; ++j) text += platform::Format(j ? " %d" : "%d", cell(k, r, j));
+      for (int j = 0; j < kGapColumns; ++j)
+        text += platform::Format(j ? " %d" : "%d", cell(k, r, j));
       text += remark + lineEnd;
     }
   }
@@ -37,7 +38,8 @@ std::string BlocksText(int rows, const IntCell& cell, const std::string& separat
 std::string FlowNoiseText(const FloatCell& cell) {
   std::string text;
   for (int r = 0; r < kFlowNoiseRows; ++r) {
-    for (int c = 0; c < kFlowNoiseColumns; ++c) text += platform::Format(c ? " %.2f" : "%.2f", cell(r, c));
+    for (int c = 0; c < kFlowNoiseColumns; ++c)
+      text += platform::Format(c ? " %.2f" : "%.2f", cell(r, c));
     text += "\r\n";
   }
   return text;
@@ -96,19 +98,19 @@ TEST_F(ProductTablesTest, Attenuation) {
     float s, L;
     float expected;
   } cases100[] = {
-      {__LINE__, 250, 40, 500, 2001},        // column 2 exactly, block 1
-      {__LINE__, 250, 30, 500, 2000},        // first column
-      {__LINE__, 250, 100, 500, 2049},       // last column through the closed last interval
-      {__LINE__, 250, 95, 500, 2042.5f},     // mean of the 90 and 100 mm columns
-      {__LINE__, 250, 35, 500, 2000.5f},     // mean of the 30 and 40 mm columns
-      {__LINE__, 63, 30, 750, 50},           // mean of blocks 1 and 2
-      {__LINE__, 63, 30, 1000, 100},         // inner block exactly
-      {__LINE__, 63, 30, 2750, 2050},        // mean of blocks 5 and 6
-      {__LINE__, 8000, 100, 3000, 9549},     // last band, last column, last block
-      {__LINE__, 1000, 95, 750, 4092.5f},    // mean of four cells
-      {__LINE__, 125, 40, 499, 0},           // below the length range: no result
-      {__LINE__, 125, 40, 3001, 0},          // above it
-      {__LINE__, 100, 40, 1000, 0},          // not a band
+      {__LINE__, 250, 40, 500, 2001},      // column 2 exactly, block 1
+      {__LINE__, 250, 30, 500, 2000},      // first column
+      {__LINE__, 250, 100, 500, 2049},     // last column through the closed last interval
+      {__LINE__, 250, 95, 500, 2042.5f},   // mean of the 90 and 100 mm columns
+      {__LINE__, 250, 35, 500, 2000.5f},   // mean of the 30 and 40 mm columns
+      {__LINE__, 63, 30, 750, 50},         // mean of blocks 1 and 2
+      {__LINE__, 63, 30, 1000, 100},       // inner block exactly
+      {__LINE__, 63, 30, 2750, 2050},      // mean of blocks 5 and 6
+      {__LINE__, 8000, 100, 3000, 9549},   // last band, last column, last block
+      {__LINE__, 1000, 95, 750, 4092.5f},  // mean of four cells
+      {__LINE__, 125, 40, 499, 0},         // below the length range: no result
+      {__LINE__, 125, 40, 3001, 0},        // above it
+      {__LINE__, 100, 40, 1000, 0},        // not a band
   };
   for (const auto& c : cases100) {
     SCOPED_TRACE(c.line);
@@ -142,26 +144,28 @@ TEST_F(ProductTablesTest, PressureDrop) {
     float expected;
   } cases[] = {
       {__LINE__, 100, 0, 2, 30, 500, 0},
-      {__LINE__, 100, 0, 4, 30, 500, 100},            // row 2 exactly
-      {__LINE__, 100, 0, 3, 30, 500, 50},             // mean of the 2 and 4 m/s rows
-      {__LINE__, 100, 0, 19, 30, 500, 7250},          // mean of the 18 and 20 m/s rows
-      {__LINE__, 100, 0, 20, 100, 3000, 258149},      // last row, column and block
-      {__LINE__, 100, 0, 2, 95, 500, 42.5f},          // mean of the 90 and 100 mm columns
-      {__LINE__, 100, 0, 2, 30, 750, 5000},           // mean of blocks 1 and 2
-      {__LINE__, 100, 0, 3, 95, 750, 5092.5f},        // mean of eight cells
-      {__LINE__, 100, 1, 3, 95, 750, 5092.5f * 0.8f}, // rails
-      {__LINE__, 100, 7, 20, 100, 3000, 206519.2f},   // any non-zero rails value
-      {__LINE__, 200, 0, 2, 70, 500, 0.5f},           // mean of the 60 and 80 mm columns
-      {__LINE__, 200, 0, 2, 200, 500, 49},            // last column
+      {__LINE__, 100, 0, 4, 30, 500, 100},             // row 2 exactly
+      {__LINE__, 100, 0, 3, 30, 500, 50},              // mean of the 2 and 4 m/s rows
+      {__LINE__, 100, 0, 19, 30, 500, 7250},           // mean of the 18 and 20 m/s rows
+      {__LINE__, 100, 0, 20, 100, 3000, 258149},       // last row, column and block
+      {__LINE__, 100, 0, 2, 95, 500, 42.5f},           // mean of the 90 and 100 mm columns
+      {__LINE__, 100, 0, 2, 30, 750, 5000},            // mean of blocks 1 and 2
+      {__LINE__, 100, 0, 3, 95, 750, 5092.5f},         // mean of eight cells
+      {__LINE__, 100, 1, 3, 95, 750, 5092.5f * 0.8f},  // rails
+      {__LINE__, 100, 7, 20, 100, 3000, 206519.2f},    // any non-zero rails value
+      {__LINE__, 200, 0, 2, 70, 500, 0.5f},            // mean of the 60 and 80 mm columns
+      {__LINE__, 200, 0, 2, 200, 500, 49},             // last column
       {__LINE__, 200, 0, 20, 200, 3000, 258149},
-      {__LINE__, 100, 0, 10, 50, 499, -1},            // outside the lengths: nothing written
+      {__LINE__, 100, 0, 10, 50, 499, -1},  // outside the lengths: nothing written
       {__LINE__, 200, 0, 10, 100, 3000.5f, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     float dp = -1;
-    if (c.d == 100) dp100_value(m_tables, dp, c.rails, c.v, c.s, c.L);
-    else dp200_value(m_tables, dp, c.rails, c.v, c.s, c.L);
+    if (c.d == 100)
+      dp100_value(m_tables, dp, c.rails, c.v, c.s, c.L);
+    else
+      dp200_value(m_tables, dp, c.rails, c.v, c.s, c.L);
     EXPECT_FLOAT_EQ(dp, c.expected);
   }
 }
@@ -178,21 +182,21 @@ TEST_F(ProductTablesTest, FlowNoiseAlongGapAndVelocity) {
     float v, s;
     float expected;
   } cases[] = {
-      {__LINE__, 100, 0, 5, 50, 40},         // LwA column
-      {__LINE__, 100, 63, 10, 100, 62},      // 10 m/s, s2, column 1
-      {__LINE__, 100, 8000, 20, 50, 78},     // 20 m/s, s1, column 8
-      {__LINE__, 100, 0, 10, 75, 58},        // mean of s1 and s2
-      {__LINE__, 100, 0, 5, 30, 37.6f},      // gap line extended below s1
-      {__LINE__, 100, 0, 7.5f, 50, 47.5f},   // between 5 and 10 m/s
-      {__LINE__, 100, 0, 2, 50, 31},         // 5-10 m/s line extended below 5 m/s
+      {__LINE__, 100, 0, 5, 50, 40},        // LwA column
+      {__LINE__, 100, 63, 10, 100, 62},     // 10 m/s, s2, column 1
+      {__LINE__, 100, 8000, 20, 50, 78},    // 20 m/s, s1, column 8
+      {__LINE__, 100, 0, 10, 75, 58},       // mean of s1 and s2
+      {__LINE__, 100, 0, 5, 30, 37.6f},     // gap line extended below s1
+      {__LINE__, 100, 0, 7.5f, 50, 47.5f},  // between 5 and 10 m/s
+      {__LINE__, 100, 0, 2, 50, 31},        // 5-10 m/s line extended below 5 m/s
       {__LINE__, 100, 0, 3, 100, 40},
-      {__LINE__, 100, 0, 10, 50, 55},        // upper segment with weight 0
+      {__LINE__, 100, 0, 10, 50, 55},  // upper segment with weight 0
       {__LINE__, 100, 0, 15, 50, 62.5f},
       {__LINE__, 100, 0, 20, 100, 76},
-      {__LINE__, 100, 1000, 10, 50, 60},     // column 5
-      {__LINE__, 200, 0, 10, 150, 58},       // d = 200: s1 = 100, s2 = 200
+      {__LINE__, 100, 1000, 10, 50, 60},  // column 5
+      {__LINE__, 200, 0, 10, 150, 58},    // d = 200: s1 = 100, s2 = 200
       {__LINE__, 200, 250, 2, 100, 34},
-      {__LINE__, 100, 100, 10, 50, 0},       // not a band
+      {__LINE__, 100, 100, 10, 50, 0},  // not a band
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -212,21 +216,21 @@ TEST_F(ProductTablesTest, FlowNoiseFaceAreaCorrection) {
     float B, H;
     float expected;
   } cases[] = {
-      {__LINE__, 130, 300, 20.1f},     // 0.039 m², the smallest silencer
-      {__LINE__, 333, 300, 20.1f},     // 0.0999 m²
-      {__LINE__, 250, 400, 10},        // 0.1 m²: jump to -10
-      {__LINE__, 400, 400, 11.6f},     // 0.16 m²: -10 + 0.06 · 26.67
-      {__LINE__, 500, 500, 14},        // 0.25 m²: -6
-      {__LINE__, 500, 1000, 17},       // 0.5 m²: -3
-      {__LINE__, 1000, 750, 18.5f},    // 0.75 m²
-      {__LINE__, 1000, 1000, 20},      // 1 m²: 0
-      {__LINE__, 1500, 1000, 21.5f},   // 1.5 m²
-      {__LINE__, 2000, 1000, 23},      // 2 m²: +3
-      {__LINE__, 1999, 2000, 24.998f}, // just below 4 m²: +5
-      {__LINE__, 2000, 2000, 26},      // 4 m²: jump to +6
-      {__LINE__, 3200, 1800, 26},      // 5.76 m², the largest silencer
-      {__LINE__, 3996, 2500, 26},      // 9.99 m²
-      {__LINE__, 4000, 2500, 30},      // 10 m²: jump to +10
+      {__LINE__, 130, 300, 20.1f},      // 0.039 m², the smallest silencer
+      {__LINE__, 333, 300, 20.1f},      // 0.0999 m²
+      {__LINE__, 250, 400, 10},         // 0.1 m²: jump to -10
+      {__LINE__, 400, 400, 11.6f},      // 0.16 m²: -10 + 0.06 · 26.67
+      {__LINE__, 500, 500, 14},         // 0.25 m²: -6
+      {__LINE__, 500, 1000, 17},        // 0.5 m²: -3
+      {__LINE__, 1000, 750, 18.5f},     // 0.75 m²
+      {__LINE__, 1000, 1000, 20},       // 1 m²: 0
+      {__LINE__, 1500, 1000, 21.5f},    // 1.5 m²
+      {__LINE__, 2000, 1000, 23},       // 2 m²: +3
+      {__LINE__, 1999, 2000, 24.998f},  // just below 4 m²: +5
+      {__LINE__, 2000, 2000, 26},       // 4 m²: jump to +6
+      {__LINE__, 3200, 1800, 26},       // 5.76 m², the largest silencer
+      {__LINE__, 3996, 2500, 26},       // 9.99 m²
+      {__LINE__, 4000, 2500, 30},       // 10 m²: jump to +10
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -235,7 +239,7 @@ TEST_F(ProductTablesTest, FlowNoiseFaceAreaCorrection) {
 
   Write("sg100.dat", FlowNoiseText([](int, int) { return 5.0; }));
   ASSERT_TRUE(sg100_database(m_tables, Folder()));
-  EXPECT_EQ(sg100_value(m_tables, 0, 10, 50, 250, 400), 0);    // 5 - 10 dB
+  EXPECT_EQ(sg100_value(m_tables, 0, 10, 50, 250, 400), 0);          // 5 - 10 dB
   EXPECT_NEAR(sg100_value(m_tables, 0, 10, 50, 500, 500), 0, 1e-6);  // 5 - 6 dB
   EXPECT_NEAR(sg100_value(m_tables, 0, 10, 50, 1000, 1000), 5, 1e-6);
 }
@@ -252,9 +256,9 @@ TEST_F(ProductTablesTest, IntermediatesAreHeldAsFloats) {
     float s, L;
     float expected;
   } de[] = {
-      {__LINE__, 63, 33, 700, 40.30000305175781f},     // double throughout: 40.29999923706055
-      {__LINE__, 8000, 33, 1234, 7240.69970703125f},   // 7240.7001953125
-      {__LINE__, 63, 97.3f, 1234, 285.8899841308594f}, // 285.8900146484375
+      {__LINE__, 63, 33, 700, 40.30000305175781f},      // double throughout: 40.29999923706055
+      {__LINE__, 8000, 33, 1234, 7240.69970703125f},    // 7240.7001953125
+      {__LINE__, 63, 97.3f, 1234, 285.8899841308594f},  // 285.8900146484375
   };
   for (const auto& c : de) {
     SCOPED_TRACE(c.line);
@@ -266,9 +270,9 @@ TEST_F(ProductTablesTest, IntermediatesAreHeldAsFloats) {
     float v, s, L;
     float expected;
   } dp[] = {
-      {__LINE__, 0, 3.3f, 33, 700, 4065.2998046875f},     // 4065.300048828125
-      {__LINE__, 0, 19.9f, 97.3f, 700, 12060.490234375f}, // 12060.4892578125
-      {__LINE__, 1, 3.3f, 33, 700, 3252.23974609375f},    // 3252.239990234375
+      {__LINE__, 0, 3.3f, 33, 700, 4065.2998046875f},      // 4065.300048828125
+      {__LINE__, 0, 19.9f, 97.3f, 700, 12060.490234375f},  // 12060.4892578125
+      {__LINE__, 1, 3.3f, 33, 700, 3252.23974609375f},     // 3252.239990234375
   };
   for (const auto& c : dp) {
     SCOPED_TRACE(c.line);
@@ -281,9 +285,9 @@ TEST_F(ProductTablesTest, IntermediatesAreHeldAsFloats) {
     float v, s, B;
     float expected;
   } sg[] = {
-      {__LINE__, 7.7f, 37, 1000, 46.53999710083008f},     // 1 m²; 46.540000915527344
-      {__LINE__, 2.2f, 97.3f, 1000, 37.275997161865234f}, // 37.2760009765625
-      {__LINE__, 3.3f, 61.1f, 1500, 37.73200225830078f},  // 1.5 m², +1.5 dB; 37.731998443603516
+      {__LINE__, 7.7f, 37, 1000, 46.53999710083008f},      // 1 m²; 46.540000915527344
+      {__LINE__, 2.2f, 97.3f, 1000, 37.275997161865234f},  // 37.2760009765625
+      {__LINE__, 3.3f, 61.1f, 1500, 37.73200225830078f},   // 1.5 m², +1.5 dB; 37.731998443603516
   };
   for (const auto& c : sg) {
     SCOPED_TRACE(c.line);
@@ -294,16 +298,21 @@ TEST_F(ProductTablesTest, IntermediatesAreHeldAsFloats) {
 // The series digit picks the file: 0 reads "...2.dat", any other value "...3.dat".
 TEST_F(ProductTablesTest, SeriesSelectsTheFile) {
   for (const char* d : {"100", "200"}) {
-    Write(std::string("de") + d + "2.dat", BlocksText(kBandCount, [](int, int, int) { return 12; }));
-    Write(std::string("de") + d + "3.dat", BlocksText(kBandCount, [](int, int, int) { return 13; }));
-    Write(std::string("dp") + d + "2.dat", BlocksText(kVelocityRows, [](int, int, int) { return 22; }));
-    Write(std::string("dp") + d + "3.dat", BlocksText(kVelocityRows, [](int, int, int) { return 23; }));
+    Write(std::string("de") + d + "2.dat",
+          BlocksText(kBandCount, [](int, int, int) { return 12; }));
+    Write(std::string("de") + d + "3.dat",
+          BlocksText(kBandCount, [](int, int, int) { return 13; }));
+    Write(std::string("dp") + d + "2.dat",
+          BlocksText(kVelocityRows, [](int, int, int) { return 22; }));
+    Write(std::string("dp") + d + "3.dat",
+          BlocksText(kVelocityRows, [](int, int, int) { return 23; }));
   }
   struct Case {
     int line;
     int series;
     float de, dp;
-  } cases[] = {{__LINE__, 0, 12, 22}, {__LINE__, 1, 13, 23}, {__LINE__, 2, 13, 23}, {__LINE__, -1, 13, 23}};
+  } cases[] = {
+      {__LINE__, 0, 12, 22}, {__LINE__, 1, 13, 23}, {__LINE__, 2, 13, 23}, {__LINE__, -1, 13, 23}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     float dp = 0;
@@ -329,8 +338,8 @@ TEST_F(ProductTablesTest, ReadsTheLegacyLayoutLoosely) {
   } cases[] = {
       {__LINE__, BlocksText(kBandCount, Attenuation, "L = next block", "   dB remark")},
       {__LINE__, BlocksText(kBandCount, Attenuation, "", "", "\n")},
-      {__LINE__, BlocksText(kBandCount, Attenuation, "", "", "\n").substr(
-                     0, BlocksText(kBandCount, Attenuation, "", "", "\n").size() - 1)},
+      {__LINE__, BlocksText(kBandCount, Attenuation, "", "", "\n")
+                     .substr(0, BlocksText(kBandCount, Attenuation, "", "", "\n").size() - 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -371,8 +380,10 @@ TEST_F(ProductTablesTest, RefusesMissingShortAndMalformedFiles) {
     std::string text;  // empty: no file at all
     std::string message;
   } cases[] = {
-      {__LINE__, "de1002.dat", "", "Error: Can not open the product table !\n%: No such file or directory"},
-      {__LINE__, "de1002.dat", "\r\n", "Error: The product table is too short !\n%: the file ends before line 1 of 53"},
+      {__LINE__, "de1002.dat", "",
+       "Error: Can not open the product table !\n%: No such file or directory"},
+      {__LINE__, "de1002.dat", "\r\n",
+       "Error: The product table is too short !\n%: the file ends before line 1 of 53"},
       {__LINE__, "de1002.dat", full.substr(0, full.rfind("\r\n", full.size() - 3) + 2),
        "Error: The product table is too short !\n%: the file ends before line 53 of 53"},
       {__LINE__, "de1002.dat", ReplaceLine(full, 12, "2 3 4 n/a 6 7 8 9"),
@@ -394,7 +405,7 @@ TEST_F(ProductTablesTest, RefusesMissingShortAndMalformedFiles) {
     std::filesystem::remove(path);
     if (!c.text.empty()) Write(c.file, c.text);
     std::string name = c.file;
-    auto read = name == "sg100.dat"   ? sg100_database(m_tables, Folder())
+    auto read = name == "sg100.dat"    ? sg100_database(m_tables, Folder())
                 : name == "dp1002.dat" ? dp100_database(m_tables, 0, Folder())
                                        : de100_database(m_tables, 0, Folder());
     ASSERT_FALSE(read);

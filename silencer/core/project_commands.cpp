@@ -58,8 +58,7 @@ bool OpenProjectCommand(SilencerState& state) {
 bool SaveProjectCommand(SilencerState& state) {
   std::string path = state.Header.SilencerProject_FilePath;
   if (SaveNeedsDialog(state.Header)) {
-    std::optional<std::string> chosen =
-        platform::Services::Current().SaveFileDialog(SaveDialog1());
+    std::optional<std::string> chosen = platform::Services::Current().SaveFileDialog(SaveDialog1());
     if (!chosen) return false;
     path = *chosen;
   }
@@ -73,8 +72,7 @@ std::string SaveChangesQuestion(const SilencerHeader& header) {
 bool MayDropProject(SilencerState& state, const TypedValue& typed) {
   if (!typed.pending && !HasUnsavedChanges(state)) return true;
   switch (platform::ShowMessage(SaveChangesQuestion(state.Header), kSaveChangesCaption,
-                                platform::MsgIcon::Warning,
-                                platform::MsgButtons::SaveDiscardCancel,
+                                platform::MsgIcon::Warning, platform::MsgButtons::SaveDiscardCancel,
                                 platform::MsgAnswer::Save)) {
     case platform::MsgAnswer::Save:
       if (typed.pending && typed.take && !typed.take()) return false;

@@ -65,7 +65,7 @@ TEST_F(ProjectCommands, CancelChangesNothing) {
     EXPECT_EQ(m_services->SaveDialogs().size(), c.saveDialogs);
     EXPECT_EQ(Snapshot(m_state), before);
   }
-  EXPECT_TRUE(m_services->OpenDialogs()[0].mustExist);  // OpenDialog1
+  EXPECT_TRUE(m_services->OpenDialogs()[0].mustExist);        // OpenDialog1
   EXPECT_EQ(m_services->SaveDialogs()[0].defaultExt, "pro");  // SaveDialog1
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_folder.Names().empty());
@@ -230,7 +230,7 @@ TEST_F(ProjectCommands, DroppingAChangedProjectAsksToSaveIt) {
   const std::string chosen = m_folder.File("chosen.pro");
   struct Case {
     int line;
-    bool hasPath;       // the project was saved or opened before (plant.pro)
+    bool hasPath;  // the project was saved or opened before (plant.pro)
     bool changed;
     platform::MsgAnswer answer;
     std::optional<std::string> saveDialog;  // the save dialog's answer, when it is asked
@@ -242,8 +242,8 @@ TEST_F(ProjectCommands, DroppingAChangedProjectAsksToSaveIt) {
       {__LINE__, true, true, platform::MsgAnswer::Save, std::nullopt, true, opened, 1},
       {__LINE__, false, true, platform::MsgAnswer::Save, chosen, true, chosen, 1},
       {__LINE__, false, true, platform::MsgAnswer::Save, std::nullopt, false, "", 1},
-      {__LINE__, false, true, platform::MsgAnswer::Save, m_folder.File("no/folder.pro"), false,
-       "", 2},  // the question, then why the file could not be written
+      {__LINE__, false, true, platform::MsgAnswer::Save, m_folder.File("no/folder.pro"), false, "",
+       2},  // the question, then why the file could not be written
       {__LINE__, true, true, platform::MsgAnswer::Discard, std::nullopt, true, "", 1},
       {__LINE__, true, true, platform::MsgAnswer::Cancel, std::nullopt, false, "", 1},
   };
@@ -266,8 +266,8 @@ TEST_F(ProjectCommands, DroppingAChangedProjectAsksToSaveIt) {
     ASSERT_EQ(services->Messages().size(), c.messages);
     if (c.messages > 0) {
       const platform::MessageRequest& question = services->Messages()[0];
-      EXPECT_EQ(question.text, c.hasPath ? "Save changes to plant.pro?"
-                                         : "Save changes to project.pro?");
+      EXPECT_EQ(question.text,
+                c.hasPath ? "Save changes to plant.pro?" : "Save changes to project.pro?");
       EXPECT_EQ(question.caption, "Tarvo RQ");
       EXPECT_EQ(question.icon, platform::MsgIcon::Warning);
       EXPECT_EQ(question.buttons, platform::MsgButtons::SaveDiscardCancel);

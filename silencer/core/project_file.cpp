@@ -147,15 +147,17 @@ platform::Result<void> ParseProject(const std::string& path, std::string_view te
                                     SilencerHeader& header, SilencerInput& input) {
   std::vector<std::string_view> lines = SplitLines(text);
   if (lines.size() < 8) {
-    return platform::Fail(platform::Format("Error: The project file is incomplete !\n%s: line %d is missing",
-                                           path.c_str(), static_cast<int>(lines.size()) + 1));
+    return platform::Fail(
+        platform::Format("Error: The project file is incomplete !\n%s: line %d is missing",
+                         path.c_str(), static_cast<int>(lines.size()) + 1));
   }
   auto texts = Texts(header);
   for (int i = 0; i < kTextLines; ++i) {
     if (lines[i].size() > kProjectTextCapacity) {
-      return platform::Fail(platform::Format(
-          "Error: A text of the project file is too long !\n%s: line %d has more than %d characters",
-          path.c_str(), i + 1, static_cast<int>(kProjectTextCapacity)));
+      return platform::Fail(
+          platform::Format("Error: A text of the project file is too long !\n%s: line %d has more "
+                           "than %d characters",
+                           path.c_str(), i + 1, static_cast<int>(kProjectTextCapacity)));
     }
     // A CR inside the line reads as the blank the writer makes of it (StoreProjectText), so
     // that saving the project again writes the text that was read.
@@ -167,10 +169,13 @@ platform::Result<void> ParseProject(const std::string& path, std::string_view te
   for (const Field& field : Line6Fields(input)) {
     auto value = parser.Next(field.integer != nullptr);
     if (!value) return std::unexpected(value.error());
-    if (field.integer) *field.integer = static_cast<int>(*value);
-    else *field.real = static_cast<float>(*value);
+    if (field.integer)
+      *field.integer = static_cast<int>(*value);
+    else
+      *field.real = static_cast<float>(*value);
   }
-  if (auto done = ReadOctaves(path, 7, lines[6], input.Silencer_RequiredAttenuation); !done) return done;
+  if (auto done = ReadOctaves(path, 7, lines[6], input.Silencer_RequiredAttenuation); !done)
+    return done;
   return ReadOctaves(path, 8, lines[7], input.Silencer_FanSoundPower);
 }
 
@@ -268,12 +273,21 @@ std::string ProjectFileText(const SilencerState& state) {
   const SilencerInput& in = state.Input;
   auto f = [](float v) { return platform::Format("%-1.2f", static_cast<double>(v)); };
   auto d = [](int v) { return platform::Format("%d", v); };
-  const std::string fields[kLine6Fields] = {
-      d(in.Silencer_Series),        f(in.Splitter_Thickness),     f(in.Silencer_Width),
-      f(in.Silencer_Height),        f(in.Silencer_Length),        f(in.Splitter_Distance),
-      d(in.Splitter_Count),         f(in.Silencer_AirFlow),       f(in.Silencer_MaxVelocity),
-      f(in.Silencer_MaxPressureDrop), f(in.Silencer_MaxSoundPower), d(in.Option_PerforatedSheet),
-      d(in.Option_Foil),            d(in.Option_Screen),          d(in.Option_GuideRails)};
+  const std::string fields[kLine6Fields] = {d(in.Silencer_Series),
+                                            f(in.Splitter_Thickness),
+                                            f(in.Silencer_Width),
+                                            f(in.Silencer_Height),
+                                            f(in.Silencer_Length),
+                                            f(in.Splitter_Distance),
+                                            d(in.Splitter_Count),
+                                            f(in.Silencer_AirFlow),
+                                            f(in.Silencer_MaxVelocity),
+                                            f(in.Silencer_MaxPressureDrop),
+                                            f(in.Silencer_MaxSoundPower),
+                                            d(in.Option_PerforatedSheet),
+                                            d(in.Option_Foil),
+                                            d(in.Option_Screen),
+                                            d(in.Option_GuideRails)};
   for (int i = 0; i < kLine6Fields; ++i) {
     if (i > 0) out += ' ';
     out += fields[i];

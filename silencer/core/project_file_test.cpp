@@ -175,8 +175,8 @@ TEST(ProjectFile, RoundTrip) {
 TEST(ProjectFile, ReadsLfAndCrLfFiles) {
   TempFolder folder;
   const std::string numbers[] = {
-      "1 200.00 1400.00 900.00 1750.00 80.00 5 9000.00 0.00 50.00 0.00 0 1 1 0",
-      "0 0 15 0 0 0 0 0", "90 88 86 84 82 80 78 76"};
+      "1 200.00 1400.00 900.00 1750.00 80.00 5 9000.00 0.00 50.00 0.00 0 1 1 0", "0 0 15 0 0 0 0 0",
+      "90 88 86 84 82 80 78 76"};
   struct Case {
     int line;
     std::string bytes;
@@ -210,7 +210,8 @@ TEST(ProjectFile, ReadsLfAndCrLfFiles) {
 TEST(ProjectFile, RefusesMalformedFiles) {
   TempFolder folder;
   const std::string texts = "P\r\nC\r\nR\r\nD\r\nI\r\n";
-  const std::string line6 = "0 100.00 1200.00 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0 0";
+  const std::string line6 =
+      "0 100.00 1200.00 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0 0";
   const std::string octaves = "0 0 15 0 0 0 0 0";
   auto file = [&](const std::string& l6, const std::string& l7, const std::string& l8) {
     return texts + l6 + "\r\n" + l7 + "\r\n" + l8 + "\r\n";
@@ -225,26 +226,32 @@ TEST(ProjectFile, RefusesMalformedFiles) {
        "Error: The project file is incomplete !\n%: line 8 is missing"},
       {__LINE__, std::string(256, 'x') + "\r\n" + file(line6, octaves, octaves).substr(3),
        "Error: A text of the project file is too long !\n%: line 1 has more than 255 characters"},
-      {__LINE__, file("0 100.00 1200.00 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0",
-                      octaves, octaves),
+      {__LINE__,
+       file("0 100.00 1200.00 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0", octaves,
+            octaves),
        "Error: The project file is incomplete !\n%: line 6 holds 14 of its 15 numbers"},
       {__LINE__, file(line6, "0 0 15 0 0 0 0", octaves),
        "Error: The project file is incomplete !\n%: line 7 holds 7 of its 8 numbers"},
       {__LINE__, file(line6, octaves, ""),
        "Error: The project file is incomplete !\n%: line 8 holds 0 of its 8 numbers"},
-      {__LINE__, file("0 100.00 abc 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0 0",
-                      octaves, octaves),
+      {__LINE__,
+       file("0 100.00 abc 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 0 0 0", octaves,
+            octaves),
        "Error: The project file holds text where a number belongs !\n%: line 6, value 3"},
       {__LINE__, file(line6, "0 0 15 0 0,5 0 0 0", octaves),
        "Error: The project file holds text where a number belongs !\n%: line 7, value 6"},
-      {__LINE__, file("0 100.00 1200.00 600.00 1500.00 100.00 6.5 5000.00 0.00 50.00 0.00 0 0 0 0",
-                      octaves, octaves),
-       "Error: The project file holds an invalid number !\n%: line 6, value 7 must be a whole number"},
-      {__LINE__, file("0 100.00 1200.00 600.00 1500.00 100.00 6 5e39 0.00 50.00 0.00 0 0 0 0",
-                      octaves, octaves),
+      {__LINE__,
+       file("0 100.00 1200.00 600.00 1500.00 100.00 6.5 5000.00 0.00 50.00 0.00 0 0 0 0", octaves,
+            octaves),
+       "Error: The project file holds an invalid number !\n%: line 6, value 7 must be a whole "
+       "number"},
+      {__LINE__,
+       file("0 100.00 1200.00 600.00 1500.00 100.00 6 5e39 0.00 50.00 0.00 0 0 0 0", octaves,
+            octaves),
        "Error: The project file holds an invalid number !\n%: line 6, value 8 is out of range"},
-      {__LINE__, file("0 100.00 1200.00 600.00 1500.00 100.00 9999999999 5000 0 50 0 0 0 0 0",
-                      octaves, octaves),
+      {__LINE__,
+       file("0 100.00 1200.00 600.00 1500.00 100.00 9999999999 5000 0 50 0 0 0 0 0", octaves,
+            octaves),
        "Error: The project file holds an invalid number !\n%: line 6, value 7 is out of range"},
   };
   for (const auto& c : cases) {
@@ -276,8 +283,9 @@ TEST(ProjectFile, RefusesAMissingFileOrAFolder) {
     SCOPED_TRACE(path);
     auto opened = OpenProject(state, path);
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().message.rfind("Error: Can not open the project file !\n" + path + ": ", 0),
-              0u)
+    EXPECT_EQ(
+        opened.error().message.rfind("Error: Can not open the project file !\n" + path + ": ", 0),
+        0u)
         << opened.error().message;
     ExpectSameProject(state, before);
   }
@@ -333,7 +341,8 @@ TEST(ProjectFile, SaveReplacesOrFailsCleanly) {
       {__LINE__, folder.File("missing/p.pro"), 9000,
        "Error: Can not write the project file !\n" + folder.File("missing/p.pro") +
            ": No such file or directory"},
-      {__LINE__, self, 9000, "Error: Can not write the project file !\n" + self + ": it is a folder"},
+      {__LINE__, self, 9000,
+       "Error: Can not write the project file !\n" + self + ": it is a folder"},
       {__LINE__, folder.Path(), 9000,
        "Error: Can not write the project file !\n" + folder.Path() + ": no file name"},
       {__LINE__, "", 9000, "Error: Can not write the project file !\nno file name"},

@@ -10,7 +10,7 @@
 namespace rq {
 namespace {
 
-constexpr int k250 = 2;                 // the 250 Hz band
+constexpr int k250 = 2;                   // the 250 Hz band
 constexpr float kLengthStepMin = 0.001f;  // mm; a smaller step no longer moves 3000 mm on
 
 // The 250 Hz attenuation at the state's gap and `length`, without the foil factor.

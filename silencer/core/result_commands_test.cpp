@@ -34,16 +34,16 @@ TEST_F(ResultCommandsTest, MinimalLengthIsTheFirstLengthThatReachesEveryRequest)
     float requested;  // dB
     int foil;
     LengthSearchStatus status;
-    float length;     // found, or the last length tried
+    float length;  // found, or the last length tried
   };
   const Case cases[] = {
       {__LINE__, {500, 3000, 250}, -1, 0, 0, LengthSearchStatus::Found, 500},
-      {__LINE__, {500, 3000, 250}, 4, 20, 0, LengthSearchStatus::Found, 1750},    // 21.5 dB
-      {__LINE__, {500, 3000, 250}, 4, 21.5f, 0, LengthSearchStatus::Found, 1750}, // equal
+      {__LINE__, {500, 3000, 250}, 4, 20, 0, LengthSearchStatus::Found, 1750},     // 21.5 dB
+      {__LINE__, {500, 3000, 250}, 4, 21.5f, 0, LengthSearchStatus::Found, 1750},  // equal
       {__LINE__, {500, 3000, 50}, 4, 20, 0, LengthSearchStatus::Found, 1600},
-      {__LINE__, {500, 3000, 250}, 4, 20, 1, LengthSearchStatus::Found, 2750},    // 0.64 · 31.5
-      {__LINE__, {500, 3000, 250}, 7, 40, 0, LengthSearchStatus::NotFound, 3000}, // at most 37
-      {__LINE__, {1000, 900, 250}, -1, 0, 0, LengthSearchStatus::NotFound, 0},    // max < min
+      {__LINE__, {500, 3000, 250}, 4, 20, 1, LengthSearchStatus::Found, 2750},     // 0.64 · 31.5
+      {__LINE__, {500, 3000, 250}, 7, 40, 0, LengthSearchStatus::NotFound, 3000},  // at most 37
+      {__LINE__, {1000, 900, 250}, -1, 0, 0, LengthSearchStatus::NotFound, 0},     // max < min
       // Settings beyond the tables stay within 500..3000 mm.
       {__LINE__, {0, 3000, 250}, 4, 20, 0, LengthSearchStatus::Found, 1750},
       {__LINE__, {100, 3000, 250}, -1, 0, 0, LengthSearchStatus::Found, 500},
@@ -98,8 +98,9 @@ TEST_F(ResultCommandsTest, MinimalLengthMessages) {
             "\nAttenuation at the frequency of 250Hz is 20 dB ."
             "\nMinimal length of the silencer is 1750 mm .");
   const platform::FailedCheck none = NoLengthFound();
-  EXPECT_EQ(none.text, "Error: Program can not find any solution within the allowed length "
-                       "range !\n500 mm <= L <= 3000 mm");
+  EXPECT_EQ(none.text,
+            "Error: Program can not find any solution within the allowed length "
+            "range !\n500 mm <= L <= 3000 mm");
   EXPECT_EQ(none.caption, "Calculation");
   EXPECT_EQ(none.icon, platform::MsgIcon::Information);
   EXPECT_EQ(LengthStepRefused().icon, platform::MsgIcon::Warning);

@@ -82,7 +82,8 @@ platform::Result<std::string> ReadListFile(const std::string& path, const char* 
     return std::move(*read);
   }
   if (read.error().systemError == ENOENT) return std::string{};
-  return platform::Fail(std::string(failure) + "\n" + path + ": " + DescribeFileReason(read.error()));
+  return platform::Fail(std::string(failure) + "\n" + path + ": " +
+                        DescribeFileReason(read.error()));
 }
 
 constexpr const char* kNotRead = "Error: Can not read the list of silencers !";
@@ -130,20 +131,23 @@ platform::Result<SavedListReading> ReadSavedList(const std::string& path, SavedS
 std::string SavedListNotice(const std::string& path, const SavedListReading& reading) {
   std::string notice;
   if (reading.truncated) {
-    notice = platform::Format("Error: The list holds more than %d silencers !\n%s: only the first %d are shown.",
-                              kSavedListCapacity, path.c_str(), kSavedListCapacity);
+    notice = platform::Format(
+        "Error: The list holds more than %d silencers !\n%s: only the first %d are shown.",
+        kSavedListCapacity, path.c_str(), kSavedListCapacity);
   }
   if (reading.skippedLines > 0) {
     if (!notice.empty()) notice += "\n";
     notice += platform::Format(
-        "Error: %d line(s) of the list can not be read !\n%s: they are not shown and stay in the file.",
+        "Error: %d line(s) of the list can not be read !\n%s: they are not shown and stay in the "
+        "file.",
         reading.skippedLines, path.c_str());
   }
   return notice;
 }
 
 SavedListTexts SavedListRow(const SavedSilencerList& list, int i) {
-  return SavedListTexts{platform::Format("%d", i + 1), list.SavedList_Keys[i],
+  return SavedListTexts{platform::Format("%d", i + 1),
+                        list.SavedList_Keys[i],
                         platform::Format("%1.0f m3/h", list.SavedList_AirFlow[i]),
                         platform::Format("%1.0f dB", list.SavedList_De250[i]),
                         platform::Format("%1.1f m3", list.SavedList_Volume[i]),

@@ -28,32 +28,35 @@ class SavedListTest : public ::testing::Test {
 };
 
 TEST_F(SavedListTest, ReadsTheLinesSaveWritesAsTheGridShowsThem) {
-  Write("RQ-2-100-1200-600-1500-100-6-P-V 845.6 17 1.26 212\n"
-        "RQ-3-200-1600-900-2000-200-4 12000 25 2.88 389 trailing words\n");
+  Write(
+      "RQ-2-100-1200-600-1500-100-6-P-V 845.6 17 1.26 212\n"
+      "RQ-3-200-1600-900-2000-200-4 12000 25 2.88 389 trailing words\n");
   const SavedListReading reading = Read();
   EXPECT_EQ(reading.lines, 2);
   EXPECT_EQ(reading.skippedLines, 0);
   ASSERT_EQ(m_list.SavedList_Count, 2);
-  EXPECT_EQ(SavedListRow(m_list, 0),
-            (SavedListTexts{"1", "RQ-2-100-1200-600-1500-100-6-P-V", "846 m3/h", "17 dB",
-                            "1.3 m3", "212 kg"}));
-  EXPECT_EQ(SavedListRow(m_list, 1),
-            (SavedListTexts{"2", "RQ-3-200-1600-900-2000-200-4", "12000 m3/h", "25 dB",
-                            "2.9 m3", "389 kg"}));
+  EXPECT_EQ(SavedListRow(m_list, 0), (SavedListTexts{"1", "RQ-2-100-1200-600-1500-100-6-P-V",
+                                                     "846 m3/h", "17 dB", "1.3 m3", "212 kg"}));
+  EXPECT_EQ(SavedListRow(m_list, 1), (SavedListTexts{"2", "RQ-3-200-1600-900-2000-200-4",
+                                                     "12000 m3/h", "25 dB", "2.9 m3", "389 kg"}));
   EXPECT_EQ(SavedListNotice(Path(), reading), "");
 }
 
 // A line is taken or skipped whole; the position keeps the number of its own line.
 TEST_F(SavedListTest, BrokenLinesAreSkippedAndPositionsKeepTheirLines) {
   const std::string longKey(50, 'K');
-  Write("A 1 2 3 4\n"
-        "B 1 2 x 4\n"                       // not a number
-        "\n"                                 // empty
-        "C 1 2 3\n"                          // a field short
-        + longKey + " 1 2 3 4\n"             // key beyond its 49 characters
-        "D 1 2 nan 4\n"                      // not a finite number
-        "E\t5 6 7 8" + std::string(200, ' ') + "tail\n"  // longer than 98 characters: one line
-        "F 9 10 11 12");                     // no line break at the end
+  Write(
+      "A 1 2 3 4\n"
+      "B 1 2 x 4\n"  // not a number
+      "\n"           // empty
+      "C 1 2 3\n"    // a field short
+      + longKey +
+      " 1 2 3 4\n"     // key beyond its 49 characters
+      "D 1 2 nan 4\n"  // not a finite number
+      "E\t5 6 7 8" +
+      std::string(200, ' ') +
+      "tail\n"          // longer than 98 characters: one line
+      "F 9 10 11 12");  // no line break at the end
   m_list.SavedList_Keys[1] = "stale";
   const SavedListReading reading = Read();
   EXPECT_EQ(reading.lines, 8);
@@ -64,9 +67,9 @@ TEST_F(SavedListTest, BrokenLinesAreSkippedAndPositionsKeepTheirLines) {
   EXPECT_EQ(m_list.SavedList_Keys[2], "F");
   EXPECT_EQ(m_list.SavedList_FileLine[1], 6);
   EXPECT_FLOAT_EQ(m_list.SavedList_Mass[2], 12);
-  EXPECT_EQ(SavedListNotice(Path(), reading),
-            "Error: 5 line(s) of the list can not be read !\n" + Path() +
-                ": they are not shown and stay in the file.");
+  EXPECT_EQ(SavedListNotice(Path(), reading), "Error: 5 line(s) of the list can not be read !\n" +
+                                                  Path() +
+                                                  ": they are not shown and stay in the file.");
 
   // Deleting "E" takes out its own line, whatever lies before it.
   ASSERT_TRUE(DeleteSavedPosition(Path(), m_list, 1));
@@ -83,9 +86,8 @@ TEST_F(SavedListTest, MoreThanTheListHoldsStopsAtItsCapacity) {
   EXPECT_TRUE(reading.truncated);
   ASSERT_EQ(m_list.SavedList_Count, 127);
   EXPECT_EQ(m_list.SavedList_Keys[126], "K127");
-  EXPECT_EQ(SavedListNotice(Path(), reading),
-            "Error: The list holds more than 127 silencers !\n" + Path() +
-                ": only the first 127 are shown.");
+  EXPECT_EQ(SavedListNotice(Path(), reading), "Error: The list holds more than 127 silencers !\n" +
+                                                  Path() + ": only the first 127 are shown.");
 }
 
 TEST_F(SavedListTest, MissingFileIsAnEmptyListAndAFolderIsRefused) {
@@ -100,7 +102,9 @@ TEST_F(SavedListTest, MissingFileIsAnEmptyListAndAFolderIsRefused) {
   auto reading = ReadSavedList(Path(), m_list);
   ASSERT_FALSE(reading.has_value());
   EXPECT_EQ(m_list.SavedList_Count, 0);
-  EXPECT_EQ(reading.error().message.rfind("Error: Can not read the list of silencers !\n" + Path(), 0), 0u)
+  EXPECT_EQ(
+      reading.error().message.rfind("Error: Can not read the list of silencers !\n" + Path(), 0),
+      0u)
       << reading.error().message;
 }
 
@@ -130,7 +134,8 @@ TEST_F(SavedListTest, FailedWriteKeepsTheList) {
     air_testing::FileSizeLimit limit(1000);
     auto deleted = DeleteSavedPosition(Path(), m_list, 0);
     ASSERT_FALSE(deleted.has_value());
-    EXPECT_EQ(deleted.error().message.rfind("Error: Can not change the list of silencers !\n", 0), 0u);
+    EXPECT_EQ(deleted.error().message.rfind("Error: Can not change the list of silencers !\n", 0),
+              0u);
   }
   EXPECT_EQ(File(), lines);
   EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"project.nal"}));

@@ -48,8 +48,8 @@ void EvaluateSilencer(SilencerState& state, const EvaluationSteps& steps) {
   const float d = in.Splitter_Thickness;
   const float v = r.Result_Velocity;
   if (steps.pressureDrop) {
-    r.Result_PressureDrop = PressureDropOf(t, d, in.Option_GuideRails, v, in.Splitter_Distance,
-                                           in.Silencer_Length);
+    r.Result_PressureDrop =
+        PressureDropOf(t, d, in.Option_GuideRails, v, in.Splitter_Distance, in.Silencer_Length);
   }
   if (steps.mass) {
     tm_project(state.Casing, r.Result_Mass, in.Splitter_Count, d, in.Silencer_Width,
@@ -85,9 +85,9 @@ std::optional<platform::FailedCheck> PressureDropWarning(const SilencerInput& in
       "");
 }
 
-int SilencerCalculate(const ProductTables& tables, const SilencerInput& input,
-                      float& flowNoiseLwA, int n, int rails, float d, float B, float H, float L,
-                      float s, float V, float vsmax, float dpmax, const Octaves& De) {
+int SilencerCalculate(const ProductTables& tables, const SilencerInput& input, float& flowNoiseLwA,
+                      int n, int rails, float d, float B, float H, float L, float s, float V,
+                      float vsmax, float dpmax, const Octaves& De) {
   const double passage = double(n) * s * H * 3.6;
   if (passage == 0) return 1;
   const float v = platform::ToStoredFloat(V * 1000.0 / passage);

@@ -51,9 +51,9 @@ std::optional<platform::FailedCheck> PressureDropWarning(const SilencerInput& in
 // above 20 m/s or above vsmax, a pressure drop above dpmax, an air-flow noise LwA above the
 // limit, or a requested band not reached. Writes the air-flow noise LwA into `flowNoiseLwA`
 // once it gets that far. Returns 0 for an accepted, 1 for a rejected geometry.
-int SilencerCalculate(const ProductTables& tables, const SilencerInput& input,
-                      float& flowNoiseLwA, int n, int rails, float d, float B, float H, float L,
-                      float s, float V, float vsmax, float dpmax, const Octaves& De);
+int SilencerCalculate(const ProductTables& tables, const SilencerInput& input, float& flowNoiseLwA,
+                      int n, int rails, float d, float B, float H, float L, float s, float V,
+                      float vsmax, float dpmax, const Octaves& De);
 
 // "Silencer type is RQ-2 ." or "... RQ-3 ." after a line break, for the result messages.
 std::string SeriesLine(int series);

@@ -28,8 +28,8 @@ int Calculate(const Candidate& c, float* lwa = nullptr) {
   in.Silencer_MaxSoundPower = c.maxSoundPower;
   in.Option_Foil = c.foil;
   float flowNoise = -1;
-  const int result = SilencerCalculate(tables, in, flowNoise, 6, c.rails, 100, 1200, 600, 2600,
-                                       100, c.V, c.vsmax, c.dpmax, c.De);
+  const int result = SilencerCalculate(tables, in, flowNoise, 6, c.rails, 100, 1200, 600, 2600, 100,
+                                       c.V, c.vsmax, c.dpmax, c.De);
   if (lwa) *lwa = flowNoise;
   return result;
 }
@@ -53,17 +53,33 @@ TEST(SilencerCalculate, AcceptsAtTheEdgesOfItsLimits) {
       {__LINE__, with([](Candidate& c) { c.V = 26049.6f; }), 1},  // 20.1 m/s
       {__LINE__, with([](Candidate& c) { c.vsmax = 10; }), 0},
       {__LINE__, with([](Candidate& c) { c.vsmax = 9.9f; }), 1},
-      {__LINE__, with([](Candidate& c) { c.dpmax = 50; }), 0},    // dp = 5 · 10 Pa
+      {__LINE__, with([](Candidate& c) { c.dpmax = 50; }), 0},  // dp = 5 · 10 Pa
       {__LINE__, with([](Candidate& c) { c.dpmax = 49.9f; }), 1},
-      {__LINE__, with([](Candidate& c) { c.dpmax = 40; c.rails = 1; }), 0},  // rails: 0.8 · dp
+      {__LINE__, with([](Candidate& c) {
+         c.dpmax = 40;
+         c.rails = 1;
+       }),
+       0},  // rails: 0.8 · dp
       {__LINE__, with([](Candidate& c) { c.maxSoundPower = 38.4f; }), 0},
       {__LINE__, with([](Candidate& c) { c.maxSoundPower = 38.3f; }), 1},
       // At L = 2600: 1000 Hz reaches 30 dB, with the foil 0.64 · 30 = 19.2 dB.
       {__LINE__, with([](Candidate& c) { c.De[4] = 30; }), 0},
-      {__LINE__, with([](Candidate& c) { c.De[4] = 20; c.foil = 1; }), 1},
-      {__LINE__, with([](Candidate& c) { c.De[4] = 19.2f; c.foil = 1; }), 0},
+      {__LINE__, with([](Candidate& c) {
+         c.De[4] = 20;
+         c.foil = 1;
+       }),
+       1},
+      {__LINE__, with([](Candidate& c) {
+         c.De[4] = 19.2f;
+         c.foil = 1;
+       }),
+       0},
       // 250 Hz: 28 dB, the foil changes nothing there.
-      {__LINE__, with([](Candidate& c) { c.De[2] = 28; c.foil = 1; }), 0},
+      {__LINE__, with([](Candidate& c) {
+         c.De[2] = 28;
+         c.foil = 1;
+       }),
+       0},
       {__LINE__, with([](Candidate& c) { c.De[2] = 28.01f; }), 1},
   };
   for (const Case& c : cases) {
@@ -91,9 +107,12 @@ class EvaluationTest : public ::testing::Test {
 TEST_F(EvaluationTest, StepsWriteTheirResults) {
   m_state.Input.Option_GuideRails = 1;
   m_state.Input.Option_Foil = 1;
-  EvaluateSilencer(m_state, EvaluationSteps{.pressureDrop = true, .mass = true,
-                                            .flowNoiseLwA = true, .flowNoise = true,
-                                            .attenuation = true, .foil = true});
+  EvaluateSilencer(m_state, EvaluationSteps{.pressureDrop = true,
+                                            .mass = true,
+                                            .flowNoiseLwA = true,
+                                            .flowNoise = true,
+                                            .attenuation = true,
+                                            .foil = true});
   const SilencerResult& r = m_state.Result;
   EXPECT_FLOAT_EQ(r.Result_PressureDrop, 40);
   EXPECT_FLOAT_EQ(r.Result_FlowNoiseLwA, kLwA);
@@ -119,8 +138,9 @@ TEST_F(EvaluationTest, PressureDropWarningOnlyAboveAGivenLimit) {
   m_state.Result.Result_PressureDrop = 50.4f;
   const auto warning = PressureDropWarning(m_state.Input, m_state.Result, true);
   ASSERT_TRUE(warning);
-  EXPECT_EQ(warning->text, "Error: Pressure drop exceeds input data limit !\n"
-                           "Pressure drop across the silencer is 50 Pa .");
+  EXPECT_EQ(warning->text,
+            "Error: Pressure drop exceeds input data limit !\n"
+            "Pressure drop across the silencer is 50 Pa .");
   EXPECT_EQ(warning->caption, "Calculation");
   EXPECT_EQ(warning->icon, platform::MsgIcon::Warning);
   EXPECT_FALSE(PressureDropWarning(m_state.Input, m_state.Result, false));

@@ -16,7 +16,7 @@ struct OptionMarks {
   const char* guideRails;
 };
 inline constexpr OptionMarks kSolutionMarks{" /P", " /F", " /V"};  // "...-30-4 /F"
-inline constexpr OptionMarks kListMarks{"-P", "-F", "-V"};          // "...-100-4-P-F-V"
+inline constexpr OptionMarks kListMarks{"-P", "-F", "-V"};         // "...-100-4-P-F-V"
 
 // The key of thickness d and series and options of `input`, with B, H, L, s (mm) and n.
 std::string SilencerKey(const SilencerInput& input, float B, float H, float L, float s, int n,

@@ -12,9 +12,9 @@
 namespace rq {
 namespace {
 
-constexpr float kGapStep = 10;        // mm, the searched gaps
-constexpr float kHeightStart = 300;   // mm
-constexpr float kHeightStep = 100;    // mm
+constexpr float kGapStep = 10;         // mm, the searched gaps
+constexpr float kHeightStart = 300;    // mm
+constexpr float kHeightStep = 100;     // mm
 constexpr float kLengthStepRq2 = 250;  // mm
 constexpr float kLengthStepRq3 = 50;   // mm
 
@@ -27,7 +27,8 @@ class Search {
   platform::Result<SearchSummary> Run() {
     m_state.Search.LengthSearch_Step = m_in.Silencer_Series == 0 ? kLengthStepRq2 : kLengthStepRq3;
     m_state.Solutions.Solution_Count = 0;
-    platform::Result<void> done = given(m_in.Silencer_Width) ? CountsOfGivenWidth() : GapsAndCounts();
+    platform::Result<void> done =
+        given(m_in.Silencer_Width) ? CountsOfGivenWidth() : GapsAndCounts();
     if (!done) {
       m_state.Solutions.Solution_Count = 0;
       return std::unexpected(done.error());

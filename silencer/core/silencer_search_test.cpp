@@ -55,9 +55,9 @@ TEST_F(SearchTest, GivenWidthRankedLowestFirst) {
   m_state.Solutions.Solution_Keys[3] = "stale";
   // Tests: n = 5: 5 lengths; n = 6: 11 at 300 mm, 5 at 400; n = 7: 11, 11 and 5.
   EXPECT_EQ(Search(), 48);
-  EXPECT_EQ(Keys(), (std::vector<std::string>{"RQ-2-100-1000-500-1500-43-7",
-                                              "RQ-2-100-1000-400-1500-67-6",
-                                              "RQ-2-100-1000-300-1500-100-5"}));
+  EXPECT_EQ(Keys(),
+            (std::vector<std::string>{"RQ-2-100-1000-500-1500-43-7", "RQ-2-100-1000-400-1500-67-6",
+                                      "RQ-2-100-1000-300-1500-100-5"}));
   const SolutionList& list = m_state.Solutions;
   EXPECT_EQ(list.Solution_n[1], 6);
   EXPECT_FLOAT_EQ(list.Solution_s[1], 1000.0f / 6 - 100);  // kept unrounded
@@ -112,11 +112,9 @@ TEST_F(SearchTest, EqualRanksKeepTheOrderFound) {
   in.Silencer_AirFlow = 4000;  // v = 1111 / (n·s): n·s from 112 to 277 mm
   EXPECT_EQ(Search(), 64);
   const std::vector<std::string> expected = {
-      "RQ-2-100-520-1000-1500-30-4", "RQ-2-100-650-1000-1500-30-5",
-      "RQ-2-100-780-1000-1500-30-6", "RQ-2-100-910-1000-1500-30-7",
-      "RQ-2-100-1040-1000-1500-30-8", "RQ-2-100-420-1000-1500-40-3",
-      "RQ-2-100-560-1000-1500-40-4", "RQ-2-100-700-1000-1500-40-5",
-      "RQ-2-100-840-1000-1500-40-6"};
+      "RQ-2-100-520-1000-1500-30-4", "RQ-2-100-650-1000-1500-30-5",  "RQ-2-100-780-1000-1500-30-6",
+      "RQ-2-100-910-1000-1500-30-7", "RQ-2-100-1040-1000-1500-30-8", "RQ-2-100-420-1000-1500-40-3",
+      "RQ-2-100-560-1000-1500-40-4", "RQ-2-100-700-1000-1500-40-5",  "RQ-2-100-840-1000-1500-40-6"};
   const std::vector<std::string> keys = Keys();
   ASSERT_GE(keys.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + expected.size()), expected);

@@ -39,21 +39,21 @@ struct SilencerHeader {
 
 // Everything the project file keeps besides the texts.
 struct SilencerInput {
-  int Silencer_Series = 0;               // 0 = RQ-2, any other value RQ-3
-  float Splitter_Thickness = 0;          // d, 100 or 200 mm
-  float Silencer_Width = 0;              // B, mm
-  float Silencer_Height = 0;             // H, mm
-  float Silencer_Length = 0;             // L, mm
-  float Splitter_Distance = 0;           // s, gap between two splitters, mm
-  int Splitter_Count = 0;                // n
-  float Silencer_AirFlow = 0;            // V, m³/h
-  float Silencer_MaxVelocity = 0;        // vsmax, m/s
-  float Silencer_MaxPressureDrop = 0;    // dpmax, Pa
-  float Silencer_MaxSoundPower = 0;      // limit of the air-flow noise LWA, dB(A); 0 = none
-  int Option_PerforatedSheet = 0;        // 0/1
-  int Option_Foil = 0;                   // 0/1
-  int Option_Screen = 0;                 // 0/1
-  int Option_GuideRails = 0;             // 0/1
+  int Silencer_Series = 0;                 // 0 = RQ-2, any other value RQ-3
+  float Splitter_Thickness = 0;            // d, 100 or 200 mm
+  float Silencer_Width = 0;                // B, mm
+  float Silencer_Height = 0;               // H, mm
+  float Silencer_Length = 0;               // L, mm
+  float Splitter_Distance = 0;             // s, gap between two splitters, mm
+  int Splitter_Count = 0;                  // n
+  float Silencer_AirFlow = 0;              // V, m³/h
+  float Silencer_MaxVelocity = 0;          // vsmax, m/s
+  float Silencer_MaxPressureDrop = 0;      // dpmax, Pa
+  float Silencer_MaxSoundPower = 0;        // limit of the air-flow noise LWA, dB(A); 0 = none
+  int Option_PerforatedSheet = 0;          // 0/1
+  int Option_Foil = 0;                     // 0/1
+  int Option_Screen = 0;                   // 0/1
+  int Option_GuideRails = 0;               // 0/1
   Octaves Silencer_RequiredAttenuation{};  // requested De per band, dB; 0 = no requirement
   Octaves Silencer_FanSoundPower{};        // fan sound power Lw per band, dB
 };
@@ -97,11 +97,11 @@ struct PrintSettings {
 
 // Product tables as read from the .dat files (see product_tables.h). Indices count from 0 here;
 // the files count rows and columns from 1.
-inline constexpr int kLengthBlocks = 6;     // L = 500, 1000, ..., 3000 mm
-inline constexpr int kGapColumns = 8;       // s = 30..100 mm (d = 100) or 60..200 mm (d = 200)
-inline constexpr int kVelocityRows = 10;    // v = 2, 4, ..., 20 m/s
-inline constexpr int kFlowNoiseRows = 6;    // (5, s1) (5, s2) (10, s1) (10, s2) (20, s1) (20, s2)
-inline constexpr int kFlowNoiseColumns = 9; // LwA, then the eight bands
+inline constexpr int kLengthBlocks = 6;      // L = 500, 1000, ..., 3000 mm
+inline constexpr int kGapColumns = 8;        // s = 30..100 mm (d = 100) or 60..200 mm (d = 200)
+inline constexpr int kVelocityRows = 10;     // v = 2, 4, ..., 20 m/s
+inline constexpr int kFlowNoiseRows = 6;     // (5, s1) (5, s2) (10, s1) (10, s2) (20, s1) (20, s2)
+inline constexpr int kFlowNoiseColumns = 9;  // LwA, then the eight bands
 
 using AttenuationCells =
     std::array<std::array<std::array<int, kGapColumns>, kBandCount>, kLengthBlocks>;

@@ -55,8 +55,7 @@ platform::Result<void> ReadTable(const std::string& folder, const char* name, Ce
       }
       if (!value || !std::isfinite(static_cast<float>(*value))) {
         return platform::Fail(platform::Format(
-            "Error: The ranking table holds an invalid number !\n%s: line %d", path.c_str(),
-            line));
+            "Error: The ranking table holds an invalid number !\n%s: line %d", path.c_str(), line));
       }
       cell = static_cast<float>(*value);
     }

@@ -22,18 +22,18 @@ TEST(RankingValue, BlockByLengthAndRowsByHeight) {
   };
   const Case cases[] = {
       {__LINE__, 1, 100, 300, 500, 800},
-      {__LINE__, 1, 100, 300, 501, 801},   // the next grid length above: 750
+      {__LINE__, 1, 100, 300, 501, 801},  // the next grid length above: 750
       {__LINE__, 1, 100, 300, 600, 801},
       {__LINE__, 1, 100, 300, 750, 801},
       {__LINE__, 1, 100, 300, 751, 802},
       {__LINE__, 1, 100, 300, 2999, 810},
       {__LINE__, 1, 100, 300, 3000, 810},
-      {__LINE__, 8, 100, 300, 500, 100},   // the eighth number of the line
-      {__LINE__, 1, 100, 450, 500, 810},   // a row's own value, with either table
+      {__LINE__, 8, 100, 300, 500, 100},  // the eighth number of the line
+      {__LINE__, 1, 100, 450, 500, 810},  // a row's own value, with either table
       {__LINE__, 1, 200, 450, 500, 810},
-      {__LINE__, 1, 100, 375, 500, 805},   // mean of the 300 and 450 rows
+      {__LINE__, 1, 100, 375, 500, 805},  // mean of the 300 and 450 rows
       {__LINE__, 1, 100, 500, 500, 813.333333f},
-      {__LINE__, 1, 100, 750, 500, 825},   // mean of the 600 and 900 rows
+      {__LINE__, 1, 100, 750, 500, 825},  // mean of the 600 and 900 rows
       {__LINE__, 1, 100, 1200, 500, 840},
       {__LINE__, 1, 200, 1650, 500, 855},  // mean of the 1500 and 1800 rows
       {__LINE__, 1, 200, 1800, 500, 860},
@@ -64,9 +64,8 @@ TEST(RankingValue, OptionShares) {
     float expected;
   };
   const Case cases[] = {
-      {__LINE__, 0, 0, 0, 0, 0, 800},
-      {__LINE__, 0, 1, 0, 0, 0, 960},   // 0.2 e
-      {__LINE__, 1, 1, 0, 0, 0, 1040},  // 0.3 e
+      {__LINE__, 0, 0, 0, 0, 0, 800},  {__LINE__, 0, 1, 0, 0, 0, 960},  // 0.2 e
+      {__LINE__, 1, 1, 0, 0, 0, 1040},                                  // 0.3 e
       {__LINE__, 0, 0, 1, 1, 0, 960},   // the foil box: foil and screen, 0.2 e
       {__LINE__, 3, 0, 1, 1, 0, 1000},  // 0.25 e for RQ-3 (any series but 0)
       {__LINE__, 1, 0, 0, 0, 1, 816},   // 1.02 e
@@ -76,8 +75,7 @@ TEST(RankingValue, OptionShares) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     float value = 0;
-    cb_project(tables, value, 1, 100, 300, 500, c.series, c.perforated, c.foil, c.screen,
-               c.rails);
+    cb_project(tables, value, 1, 100, 300, 500, c.series, c.perforated, c.foil, c.screen, c.rails);
     EXPECT_FLOAT_EQ(value, c.expected);
   }
 }
@@ -110,8 +108,8 @@ TEST(RankingTables, BadFilesAreReportedAndChangeNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {__LINE__, "", "Error: Can not open the ranking table !\n" + path +
-                         ": No such file or directory"},
+      {__LINE__, "",
+       "Error: Can not open the ranking table !\n" + path + ": No such file or directory"},
       {__LINE__, sound.substr(0, sound.rfind("\r\n", sound.size() - 3) + 2),
        "Error: The ranking table is too short !\n" + path + ": the file ends before line 77 of 77"},
       {__LINE__, "800 790 x" + sound.substr(sound.find('\r')),

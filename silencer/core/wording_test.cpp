@@ -31,11 +31,13 @@ TEST(SilencerWording, DescribesEveryPlatformErrorInEnglish) {
        "Error: Can not open the file !\n/p/fifo: it is not a regular file"},
       {__LINE__, Error{.code = ErrorCode::FileNameMissing, .file = "/p/"},
        "Error: Can not write the file !\n/p/: no file name"},
-      {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.pro", .systemError = EACCES},
+      {__LINE__,
+       Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.pro", .systemError = EACCES},
        "Error: Can not open the file !\n/p/a.pro: Permission denied"},
       {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.pro"},
        "Error: Can not open the file !\n/p/a.pro: read error"},
-      {__LINE__, Error{.code = ErrorCode::FileNotWritten, .file = "/p/a.pro", .systemError = ENOSPC},
+      {__LINE__,
+       Error{.code = ErrorCode::FileNotWritten, .file = "/p/a.pro", .systemError = ENOSPC},
        "Error: Can not write the file !\n/p/a.pro: No space left on device"},
       {__LINE__, Error{.code = ErrorCode::PictureNotOpened, .file = "/p/logo.bmp"},
        "Error: Can not open the picture file !\n/p/logo.bmp"},
@@ -48,25 +50,31 @@ TEST(SilencerWording, DescribesEveryPlatformErrorInEnglish) {
       {__LINE__, Error{.code = ErrorCode::NotADatabase, .file = db, .table = "GY4_dpt"},
        "Error: This is no data file !\n" + db + " (table \"GY4_dpt\")"},
       {__LINE__,
-       Error{.code = ErrorCode::DatabaseNotOpened, .file = db, .table = "GY4_dpt",
+       Error{.code = ErrorCode::DatabaseNotOpened,
+             .file = db,
+             .table = "GY4_dpt",
              .systemMessage = "unable to open database file"},
        "Error: Can not open the data file !\n" + db +
            ": table \"GY4_dpt\": unable to open database file"},
       {__LINE__,
-       Error{.code = ErrorCode::DatabaseUnreadable, .file = db, .table = "GY4_dpt",
+       Error{.code = ErrorCode::DatabaseUnreadable,
+             .file = db,
+             .table = "GY4_dpt",
              .systemMessage = "file is not a database"},
        "Error: Can not read the data file !\n" + db +
            ": table \"GY4_dpt\": file is not a database"},
       {__LINE__, Error{.code = ErrorCode::TableMissing, .file = db, .table = "GY4_dpt"},
        "Error: The table is missing !\n" + db + ": table \"GY4_dpt\""},
       {__LINE__,
-       Error{.code = ErrorCode::TableUnreadable, .file = db, .table = "GY4_dpt",
+       Error{.code = ErrorCode::TableUnreadable,
+             .file = db,
+             .table = "GY4_dpt",
              .systemMessage = "database disk image is malformed"},
        "Error: Can not read the table !\n" + db +
            ": table \"GY4_dpt\": database disk image is malformed"},
       {__LINE__,
-       Error{.code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt",
-             .row = 3, .field = 7},
+       Error{
+           .code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt", .row = 3, .field = 7},
        "Error: The data file holds an invalid number !\n" + db +
            ": table \"GY4_dpt\", row 3, field 7"},
       {__LINE__, Error{.code = ErrorCode::PrintAlreadyBegun},
@@ -119,9 +127,15 @@ TEST(SilencerWording, NoTextItShowsIsRussian) {
   for (int code = 0; code <= static_cast<int>(platform::kLastErrorCode); ++code) {
     for (int system : {0, ENOENT, EACCES, EISDIR, ENOSPC, EXDEV}) {
       SCOPED_TRACE(testing::Message() << "code " << code << ", errno " << system);
-      const Error error{.message = "text", .code = static_cast<ErrorCode>(code), .file = "/p/a",
-                        .table = "t", .row = 1, .field = 2, .printer = "p",
-                        .systemError = system, .systemMessage = "reason"};
+      const Error error{.message = "text",
+                        .code = static_cast<ErrorCode>(code),
+                        .file = "/p/a",
+                        .table = "t",
+                        .row = 1,
+                        .field = 2,
+                        .printer = "p",
+                        .systemError = system,
+                        .systemMessage = "reason"};
       const std::string text = wording.describeError(error);
       EXPECT_FALSE(text.empty());
       EXPECT_FALSE(HasCyrillic(text)) << text;

@@ -10,7 +10,8 @@
 namespace rq {
 
 TForm9::TForm9(QWidget* owner)
-    : platform::LegacyDialog(owner), GraphWindowControls(MakeGraphWindow(this, "TForm9", "De Graph")) {
+    : platform::LegacyDialog(owner),
+      GraphWindowControls(MakeGraphWindow(this, "TForm9", "De Graph")) {
   Hooks().BindShow(platform::ShowPolicy::EveryShow, [this] { FormPaint(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
   platform::BindClick(Button1, [this] { Button1Click(); });

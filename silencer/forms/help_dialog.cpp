@@ -44,9 +44,9 @@ void ShowHelp(QWidget* owner) {
   const std::string path = folder + kHelpFileName;
   auto page = platform::ReadWholeFile(path);
   if (!page) {
-    platform::ShowMessage("Error: Can not open the help file !\n" + path + ": " +
-                              DescribeFileReason(page.error()),
-                          kErrorCaption, platform::MsgIcon::Warning);
+    platform::ShowMessage(
+        "Error: Can not open the help file !\n" + path + ": " + DescribeFileReason(page.error()),
+        kErrorCaption, platform::MsgIcon::Warning);
     return;
   }
   HelpDialog help(owner, platform::ToQt(*page), folder);

@@ -42,10 +42,9 @@ TForm13::TForm13(QWidget* owner) : platform::LegacyDialog(owner) {
     b->setFont(platform::LegacyFont("Arial", 15));
 
   Hooks().BindShow(platform::ShowPolicy::EveryShow, [this] { FormShow(); });
-  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) {
-            if (!m_filling && row >= 0) StringGrid1SelectCell(row);
-          });
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!m_filling && row >= 0) StringGrid1SelectCell(row);
+  });
   // A click on the current cell changes nothing in the grid but still chooses its row.
   connect(StringGrid1, &QTableWidget::cellPressed, this,
           [this](int row, int) { StringGrid1SelectCell(row); });
@@ -86,7 +85,8 @@ void TForm13::ShowList() {
   if (rows.rows.empty()) rows.rows.emplace_back(kSavedListColumns, std::string());
   m_filling = true;
   StringGrid1->ShowRows(rows);
-  for (int c = 0; c < kSavedListColumns; ++c) StringGrid1->setColumnWidth(c, platform::Px(kColumnWidths[c]));
+  for (int c = 0; c < kSavedListColumns; ++c)
+    StringGrid1->setColumnWidth(c, platform::Px(kColumnWidths[c]));
   // A remembered position past the list (after deleting the last one) highlights no row.
   if (!StringGrid1->SelectRow(list.SavedList_Selected)) {
     StringGrid1->setCurrentCell(-1, -1);
@@ -119,8 +119,7 @@ void TForm13::Button3Click() {
   request.filter = kExportFilter;
   request.defaultExt = kExportExtension;
   request.overwritePrompt = true;
-  const std::optional<std::string> path =
-      platform::Services::Current().SaveFileDialog(request);
+  const std::optional<std::string> path = platform::Services::Current().SaveFileDialog(request);
   if (!path) return;
   // The rows as the grid shows them.
   const SavedSilencerList& list = State().Saved;

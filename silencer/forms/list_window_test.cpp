@@ -65,8 +65,8 @@ TEST_F(ListWindowTest, GridShowsTheFileAsTheListReadsIt) {
   std::vector<std::string> headings;
   for (int c = 0; c < w.StringGrid1->columnCount(); ++c)
     headings.push_back(w.StringGrid1->horizontalHeaderItem(c)->text().toStdString());
-  EXPECT_EQ(headings, (std::vector<std::string>{"Pos", "Key", "Air flow rate", "De 250Hz",
-                                                "Volume", "Weight"}));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Pos", "Key", "Air flow rate", "De 250Hz", "Volume",
+                                                "Weight"}));
   ASSERT_EQ(w.StringGrid1->rowCount(), 5);
   EXPECT_EQ(Row(w, 0), (std::vector<std::string>{"1", "RQ-2-100-1200-600-1500-100-6-P-V",
                                                  "846 m3/h", "17 dB", "1.3 m3", "212 kg"}));

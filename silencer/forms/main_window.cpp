@@ -231,8 +231,7 @@ void TForm1::BuildInputs() {
     y += 30;
   }
 
-  GroupBox2 =
-      platform::MakeGroupBox(client, "GroupBox2", "Additional requests", 12, 468, 444, 104);
+  GroupBox2 = platform::MakeGroupBox(client, "GroupBox2", "Additional requests", 12, 468, 444, 104);
   struct Box {
     QCheckBox** box;
     const char* name;
@@ -274,13 +273,20 @@ void TForm1::BuildCommandPanel() {
   // Pairs of related commands side by side: inputs, candidate lists, length and De 250, the
   // search, the output windows, the list, and last the end of the program.
   const Command commands[] = {
-      {&Button1, "Button1", "De Data", 0, 0},     {&Button2, "Button2", "Fan", 1, 0},
-      {&Button3, "Button3", "s", 0, 1},           {&Button4, "Button4", "B", 1, 1},
-      {&Button5, "Button5", "L min", 0, 2},       {&Button7, "Button7", "De 250", 1, 2},
-      {&Button6, "Button6", "Calculate", 0, 3},   {&Button8, "Button8", "De Graph", 0, 4},
-      {&Button9, "Button9", "Nr Graph", 1, 4},    {&Button10, "Button10", "Geometry", 0, 5},
-      {&Button11, "Button11", "Print Preview", 1, 5}, {&Button12, "Button12", "Save", 0, 6},
-      {&Button13, "Button13", "List", 1, 6},      {&Button14, "Button14", "Close", 1, 7},
+      {&Button1, "Button1", "De Data", 0, 0},
+      {&Button2, "Button2", "Fan", 1, 0},
+      {&Button3, "Button3", "s", 0, 1},
+      {&Button4, "Button4", "B", 1, 1},
+      {&Button5, "Button5", "L min", 0, 2},
+      {&Button7, "Button7", "De 250", 1, 2},
+      {&Button6, "Button6", "Calculate", 0, 3},
+      {&Button8, "Button8", "De Graph", 0, 4},
+      {&Button9, "Button9", "Nr Graph", 1, 4},
+      {&Button10, "Button10", "Geometry", 0, 5},
+      {&Button11, "Button11", "Print Preview", 1, 5},
+      {&Button12, "Button12", "Save", 0, 6},
+      {&Button13, "Button13", "List", 1, 6},
+      {&Button14, "Button14", "Close", 1, 7},
   };
   for (const Command& c : commands) {
     *c.button = platform::MakeButton(Panel2, c.name, c.caption, 12 + c.column * 135,
@@ -301,10 +307,10 @@ void TForm1::BuildCommandPanel() {
 }
 
 void TForm1::BindInputExits() {
-  void (TForm1::*const exits[])() = {
-      &TForm1::Edit1Exit, &TForm1::Edit2Exit, &TForm1::Edit3Exit,  &TForm1::Edit4Exit,
-      &TForm1::Edit5Exit, &TForm1::Edit6Exit, &TForm1::Edit7Exit,  &TForm1::Edit8Exit,
-      &TForm1::Edit9Exit, &TForm1::Edit10Exit, &TForm1::Edit11Exit};
+  void (TForm1::*const exits[])() = {&TForm1::Edit1Exit,  &TForm1::Edit2Exit, &TForm1::Edit3Exit,
+                                     &TForm1::Edit4Exit,  &TForm1::Edit5Exit, &TForm1::Edit6Exit,
+                                     &TForm1::Edit7Exit,  &TForm1::Edit8Exit, &TForm1::Edit9Exit,
+                                     &TForm1::Edit10Exit, &TForm1::Edit11Exit};
   const auto edits = Edits();
   for (size_t i = 0; i < edits.size(); ++i) {
     // Once left, an edit's text is taken: only typing after that is pending (TypingPending).
@@ -353,9 +359,8 @@ void TForm1::FormShow() {
 bool TForm1::FormCloseQuery() { return MayReplaceProject(); }
 
 bool TForm1::MayReplaceProject() {
-  const bool may = MayDropProject(State(), TypedValue{TypingPending(), [this] {
-                                                        return TakeTypedInput();
-                                                      }});
+  const bool may =
+      MayDropProject(State(), TypedValue{TypingPending(), [this] { return TakeTypedInput(); }});
   ShowTitle();  // a Save on the way may have named the file
   return may;
 }
@@ -512,7 +517,8 @@ void TForm1::ShowRefusal(const platform::FailedCheck& failed, bool clearEdit) {
 
 void TForm1::ShowPressureDropWarning(const InputCheckOutcome& checked) {
   const SilencerState& state = State();
-  if (auto warning = PressureDropWarning(state.Input, state.Result, checked.pressureDropLimitGiven)) {
+  if (auto warning =
+          PressureDropWarning(state.Input, state.Result, checked.pressureDropLimitGiven)) {
     platform::ShowFailedCheck(this, *warning);
   }
 }
@@ -589,9 +595,8 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
   SilencerState& state = State();
-  const CandidateInputs read =
-      ReadWidthListInputs(state.Input, platform::EditText(Edit1), platform::EditText(Edit6),
-                          platform::EditText(Edit2));
+  const CandidateInputs read = ReadWidthListInputs(
+      state.Input, platform::EditText(Edit1), platform::EditText(Edit6), platform::EditText(Edit2));
   if (read.failed) {
     ShowRefusal(*read.failed, read.clearEdit);
     return;

@@ -70,7 +70,7 @@ TEST_F(CommandsTest, EditExitChecks) {
     int line;
     const char* edit;
     const char* text;
-    float thickness;  // stored d before
+    float thickness;      // stored d before
     std::string message;  // empty: none
     bool cleared;
     std::function<float(const SilencerInput&)> stored;
@@ -91,8 +91,8 @@ TEST_F(CommandsTest, EditExitChecks) {
        150},
       {__LINE__, "Edit1", "200", 0, "", false, d, 200},
       {__LINE__, "Edit2", "1600.5", 100,
-       "Error: Width of the silencer is out of the dimension range !\n130 mm <= B <= 1600 mm",
-       true, B, 1600.5f},
+       "Error: Width of the silencer is out of the dimension range !\n130 mm <= B <= 1600 mm", true,
+       B, 1600.5f},
       {__LINE__, "Edit2", "5", 150, "", false, B, 5},  // no range while d is 150
       {__LINE__, "Edit2", "", 100, "", false, B, 0},
       {__LINE__, "Edit4", "3001", 100,
@@ -255,12 +255,13 @@ TEST_F(CommandsTest, De250ShowsTheResultAndTheSheetTheVelocityNeeds) {
   w.Edit11->setText("17");  // reached exactly
   Click(w.Button7);
   ASSERT_EQ(Messages(), 1u);
-  EXPECT_EQ(Message(0).text, "Attenuation at the frequency of 250 Hz :\n"
-                             "\nSilencer type is RQ-2 ."
-                             "\nAir velocity through the silencer is 15.1 m/s ."
-                             "\nPressure drop across the silencer is 76 Pa ."
-                             "\nThe A-weighted sound power level LwA is 38.3 dB(A) ."
-                             "\nAttenuation at the frequency of 250 Hz is 17 dB .");
+  EXPECT_EQ(Message(0).text,
+            "Attenuation at the frequency of 250 Hz :\n"
+            "\nSilencer type is RQ-2 ."
+            "\nAir velocity through the silencer is 15.1 m/s ."
+            "\nPressure drop across the silencer is 76 Pa ."
+            "\nThe A-weighted sound power level LwA is 38.3 dB(A) ."
+            "\nAttenuation at the frequency of 250 Hz is 17 dB .");
   EXPECT_EQ(Message(0).caption, "De 250Hz");
   EXPECT_EQ(Message(0).icon, MsgIcon::Information);
   EXPECT_TRUE(w.CheckBox1->isChecked());
@@ -284,16 +285,17 @@ TEST_F(CommandsTest, De250ShowsTheResultAndTheSheetTheVelocityNeeds) {
   w.Edit7->setText("13046.4");
   Click(w.Button7);
   ASSERT_EQ(Messages(), 4u);
-  EXPECT_EQ(Message(2).text, "Error: Pressure drop exceeds input data limit !\n"
-                             "Pressure drop across the silencer is 76 Pa .");
+  EXPECT_EQ(Message(2).text,
+            "Error: Pressure drop exceeds input data limit !\n"
+            "Pressure drop across the silencer is 76 Pa .");
   EXPECT_EQ(Message(2).caption, "Calculation");
   EXPECT_EQ(Message(3).caption, "De 250Hz");
 }
 
 TEST_F(CommandsTest, MinimalLengthTakesTheLengthOnOk) {
   TForm1& w = Shown();
-  FillThick(w, "8640");  // 10 m/s
-  w.Edit4->setText("999");  // not read
+  FillThick(w, "8640");                                // 10 m/s
+  w.Edit4->setText("999");                             // not read
   State().Input.Silencer_RequiredAttenuation[4] = 20;  // 4 + L/100 at 1000 Hz
   m_services->QueueAnswer(MsgAnswer::Cancel);
   Click(w.Button5);
@@ -301,13 +303,14 @@ TEST_F(CommandsTest, MinimalLengthTakesTheLengthOnOk) {
   EXPECT_EQ(Message(0).caption, "L MIN");
   EXPECT_EQ(Message(0).icon, MsgIcon::Information);
   EXPECT_EQ(Message(0).buttons, MsgButtons::OkCancel);
-  EXPECT_EQ(Message(0).text, "Results of the minimal length of the silencer:\n"
-                             "\nSilencer type is RQ-2 ."
-                             "\nAir velocity through the silencer is 10.0 m/s ."
-                             "\nPressure drop across the silencer is 50 Pa ."
-                             "\nThe A-weighted sound power level LwA is 38.3 dB(A) ."
-                             "\nAttenuation at the frequency of 250Hz is 20 dB ."
-                             "\nMinimal length of the silencer is 1750 mm .");
+  EXPECT_EQ(Message(0).text,
+            "Results of the minimal length of the silencer:\n"
+            "\nSilencer type is RQ-2 ."
+            "\nAir velocity through the silencer is 10.0 m/s ."
+            "\nPressure drop across the silencer is 50 Pa ."
+            "\nThe A-weighted sound power level LwA is 38.3 dB(A) ."
+            "\nAttenuation at the frequency of 250Hz is 20 dB ."
+            "\nMinimal length of the silencer is 1750 mm .");
   EXPECT_EQ(w.Edit4->text(), "999");
   EXPECT_EQ(w.Edit9->text(), "");  // "L min" sets no default limit
 

@@ -95,14 +95,22 @@ TEST_F(RqFormsTest, MainWindowHasItsControlsWithTheirNamesAndCaptions) {
   }
 
   const Named buttons[] = {
-      {__LINE__, "Button1", "De Data"},   {__LINE__, "Button2", "Fan"},
-      {__LINE__, "Button3", "s"},         {__LINE__, "Button4", "B"},
-      {__LINE__, "Button5", "L min"},     {__LINE__, "Button6", "Calculate"},
-      {__LINE__, "Button7", "De 250"},    {__LINE__, "Button8", "De Graph"},
-      {__LINE__, "Button9", "Nr Graph"},  {__LINE__, "Button10", "Geometry"},
-      {__LINE__, "Button11", "Print Preview"}, {__LINE__, "Button12", "Save"},
-      {__LINE__, "Button13", "List"},     {__LINE__, "Button14", "Close"},
-      {__LINE__, "RadioButton1", "RQ-2"}, {__LINE__, "RadioButton2", "RQ-3"},
+      {__LINE__, "Button1", "De Data"},
+      {__LINE__, "Button2", "Fan"},
+      {__LINE__, "Button3", "s"},
+      {__LINE__, "Button4", "B"},
+      {__LINE__, "Button5", "L min"},
+      {__LINE__, "Button6", "Calculate"},
+      {__LINE__, "Button7", "De 250"},
+      {__LINE__, "Button8", "De Graph"},
+      {__LINE__, "Button9", "Nr Graph"},
+      {__LINE__, "Button10", "Geometry"},
+      {__LINE__, "Button11", "Print Preview"},
+      {__LINE__, "Button12", "Save"},
+      {__LINE__, "Button13", "List"},
+      {__LINE__, "Button14", "Close"},
+      {__LINE__, "RadioButton1", "RQ-2"},
+      {__LINE__, "RadioButton2", "RQ-3"},
       {__LINE__, "CheckBox1", "Installation of perforated galvanised sheet"},
       {__LINE__, "CheckBox2", "Installation of polyethylene foil and protection screen"},
       {__LINE__, "CheckBox3", "Installation of splitter guide rails at inlet and outlet"},
@@ -156,8 +164,8 @@ TEST_F(RqFormsTest, MainWindowLayoutMatchesItsReference) {
 TEST_F(RqFormsTest, ProjectDataLayoutMatchesItsReference) {
   TForm2 dialog(nullptr);
   ASSERT_TRUE(ShowActive(&dialog));
-  EXPECT_TRUE(MatchesReference(DumpWidgetTree(&dialog),
-                               "silencer/forms/testdata/project_data_dialog.ref"));
+  EXPECT_TRUE(
+      MatchesReference(DumpWidgetTree(&dialog), "silencer/forms/testdata/project_data_dialog.ref"));
 }
 
 TEST_F(RqFormsTest, LengthSettingsLayoutMatchesItsReference) {
@@ -251,7 +259,8 @@ TEST_F(RqFormsTest, NewEmptiesTheWindowAndAsksForTheProjectData) {
   EXPECT_EQ(caption, "Project Data");
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(script.Unexpected().isEmpty());
-  for (QLineEdit* edit : w.Edits()) EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+  for (QLineEdit* edit : w.Edits())
+    EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
   EXPECT_FALSE(w.CheckBox1->isChecked() || w.CheckBox2->isChecked() || w.CheckBox3->isChecked());
   EXPECT_TRUE(w.RadioButton1->isChecked());
   const SilencerState& s = State();
@@ -304,8 +313,8 @@ TEST_F(RqFormsTest, OpenFillsTheWindowFromTheFile) {
 
   EXPECT_EQ(Title(), "Tarvo RQ - office.pro");
   EXPECT_TRUE(w.RadioButton2->isChecked());
-  const char* expected[] = {"200",  "1400.0", "900.0",   "1750.0", "7",   "66.7",
-                            "12000.0", "",    "80.0",    "",       "15.0"};
+  const char* expected[] = {"200",     "1400.0", "900.0", "1750.0", "7",   "66.7",
+                            "12000.0", "",       "80.0",  "",       "15.0"};
   const auto edits = w.Edits();
   for (size_t i = 0; i < edits.size(); ++i) {
     EXPECT_EQ(edits[i]->text().toStdString(), expected[i]) << "Edit" << i + 1;
@@ -337,9 +346,10 @@ TEST_F(RqFormsTest, OpenOfABadFileChangesNothingAndSaysWhy) {
   };
   const Case cases[] = {
       {__LINE__, "only\r\nfive\r\ntext\r\nlines\r\nhere\r\n"},
-      {__LINE__, "a\r\nb\r\nc\r\nd\r\ne\r\n0 100.00 wide\r\n0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"},
+      {__LINE__,
+       "a\r\nb\r\nc\r\nd\r\ne\r\n0 100.00 wide\r\n0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"},
       {__LINE__, std::string(300, 'x') + "\r\nb\r\nc\r\nd\r\ne\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
-                 "0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"},
+                                         "0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -487,8 +497,9 @@ TEST_F(RqFormsTest, HelpShowsThePageBesideTheProgramOrSaysItIsMissing) {
     EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
   }
   // Present: the page in the help window, from the menu and from the tool button.
-  m_program.WriteFile("Rq3.html", "<html><body><h1>Using Tarvo RQ</h1><p>Enter d first.</p>"
-                                  "</body></html>");
+  m_program.WriteFile("Rq3.html",
+                      "<html><body><h1>Using Tarvo RQ</h1><p>Enter d first.</p>"
+                      "</body></html>");
   for (auto open : {std::function<void()>([&] { Run(w.Contents1); }),
                     std::function<void()>([&] { w.SpeedButton5->click(); })}) {
     ModalScript script;
@@ -512,8 +523,8 @@ TEST_F(RqFormsTest, HelpShowsThePageBesideTheProgramOrSaysItIsMissing) {
 // folder of the program folder).
 TEST_F(RqFormsTest, TheBuildPutsTheHelpPageBesideTheProgram) {
   auto source = platform::ReadWholeFile(air_testing::SourcePath("silencer/forms/help/Rq3.html"));
-  auto copy = platform::ReadWholeFile(
-      QCoreApplication::applicationDirPath().toStdString() + "/../bin/Rq3.html");
+  auto copy = platform::ReadWholeFile(QCoreApplication::applicationDirPath().toStdString() +
+                                      "/../bin/Rq3.html");
   ASSERT_TRUE(source.has_value());
   ASSERT_TRUE(copy.has_value());
   EXPECT_EQ(*copy, *source);

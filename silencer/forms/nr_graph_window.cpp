@@ -10,7 +10,8 @@
 namespace rq {
 
 TForm10::TForm10(QWidget* owner)
-    : platform::LegacyDialog(owner), GraphWindowControls(MakeGraphWindow(this, "TForm10", "Nr Graph")) {
+    : platform::LegacyDialog(owner),
+      GraphWindowControls(MakeGraphWindow(this, "TForm10", "Nr Graph")) {
   Hooks().BindShow(platform::ShowPolicy::EveryShow, [this] { FormPaint(); });
   PageControl1->BindShow(TabSheet2, [this] { TabSheet2Show(); });
   platform::BindClick(Button1, [this] { Button1Click(); });

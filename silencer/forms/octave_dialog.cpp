@@ -27,8 +27,8 @@ OctaveDialog::OctaveDialog(QWidget* owner, const char* name, const char* caption
     const std::string editName = "Edit" + std::to_string(i + 1);
     const QString text =
         platform::ToQt(platform::Format("%s %dHz [dB]", labelStem, kBandFrequencies[i]));
-    const platform::EditRow row = platform::MakeEditRow(this, layout, labelName.c_str(), text,
-                                                        editName.c_str(), 14 + i * 31);
+    const platform::EditRow row =
+        platform::MakeEditRow(this, layout, labelName.c_str(), text, editName.c_str(), 14 + i * 31);
     *labels[i] = row.label;
     *edits[i] = row.edit;
   }
@@ -52,7 +52,8 @@ void OctaveDialog::FormShow() {
 void OctaveDialog::Button1Click() {
   Octaves& values = Values();
   const auto edits = Edits();
-  for (int i = 0; i < kBandCount; ++i) values[i] = platform::ReadFloat(platform::EditText(edits[i]));
+  for (int i = 0; i < kBandCount; ++i)
+    values[i] = platform::ReadFloat(platform::EditText(edits[i]));
   Stored();
   accept();
 }

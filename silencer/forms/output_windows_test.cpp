@@ -114,8 +114,8 @@ TEST_F(OutputWindowsTest, PicturesShowWholeAt96Ppi) {
   EXPECT_TRUE(air_testing::ShowsWholePicture(*geometry.Image1, QColor(10, 10, 10)));
 }
 
-using GraphDrawing = std::function<void(platform::Canvas&, const platform::Rect&,
-                                       const SilencerState&)>;
+using GraphDrawing =
+    std::function<void(platform::Canvas&, const platform::Rect&, const SilencerState&)>;
 
 // The texts of `draw` on `canvas`, measured with the faces the screen shows.
 std::vector<air_testing::TextBox> MeasuredTexts(platform::Canvas& canvas,

@@ -47,12 +47,12 @@ class TForm12 : public platform::LegacyDialog {
   platform::Result<void> PrintToCanvas(platform::Canvas& canvas);
 
   QFrame* Panel1 = nullptr;
-  platform::ImageBox* Image1 = nullptr;  // 428 × 607
-  QPushButton* Button1 = nullptr;        // "OK"
-  QPushButton* Button2 = nullptr;        // "Print"
-  QGroupBox* GroupBox2 = nullptr;        // "Template"
-  QCheckBox* CheckBox1 = nullptr;        // "Geometry"
-  QGroupBox* GroupBox1 = nullptr;        // "Language"
+  platform::ImageBox* Image1 = nullptr;         // 428 × 607
+  QPushButton* Button1 = nullptr;               // "OK"
+  QPushButton* Button2 = nullptr;               // "Print"
+  QGroupBox* GroupBox2 = nullptr;               // "Template"
+  QCheckBox* CheckBox1 = nullptr;               // "Geometry"
+  QGroupBox* GroupBox1 = nullptr;               // "Language"
   std::array<QRadioButton*, 7> RadioButtons{};  // RadioButton1 .. RadioButton7
 
  private:

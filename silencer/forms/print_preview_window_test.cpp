@@ -100,7 +100,7 @@ TEST_F(PrintPreviewTest, PrintPutsThePreviewedSheetOnOnePage) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->points[0], (platform::Point{576, 120}));
   EXPECT_EQ(title->font.charset, 204);
-  EXPECT_NE(job.Page().FindText("H=600"), nullptr);               // the geometry
+  EXPECT_NE(job.Page().FindText("H=600"), nullptr);                   // the geometry
   EXPECT_EQ(job.Page().FindText("Уровень шума")->points[0].x, 3600);  // the table only
   EXPECT_EQ(job.Page().CallsOf(platform::CallKind::StretchDraw).size(), 1u);
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
@@ -137,11 +137,11 @@ TEST_F(PrintPreviewTest, PdfPageKeepsEveryScript) {
   for (int language = 0; language < kSheetLanguageCount; ++language) {
     const SheetTexts& t = SheetTextsOf(language);
     const SheetUnits& u = SheetUnitsOf(language);
-    std::vector<const char*> texts{t.title, t.attenuationChart, t.flowNoiseChart,
-                                   t.projectHeading, t.inputTitle, t.typeLabel,
-                                   t.attenuationTable, t.flowNoiseTable, t.requestsTitle,
-                                   t.keyTitle, t.resultsTitle, u.levelUnit, u.frequencyUnit,
-                                   u.bandHeading, u.attenuationHeading, u.flowNoiseHeading};
+    std::vector<const char*> texts{
+        t.title,         t.attenuationChart, t.flowNoiseChart,     t.projectHeading,
+        t.inputTitle,    t.typeLabel,        t.attenuationTable,   t.flowNoiseTable,
+        t.requestsTitle, t.keyTitle,         t.resultsTitle,       u.levelUnit,
+        u.frequencyUnit, u.bandHeading,      u.attenuationHeading, u.flowNoiseHeading};
     texts.insert(texts.end(), t.projectLabels.begin(), t.projectLabels.end());
     texts.insert(texts.end(), t.requests.begin(), t.requests.end());
     texts.insert(texts.end(), u.inputRows.begin(), u.inputRows.end());

@@ -86,8 +86,8 @@ TEST_F(SearchCommandsTest, WindowLayoutsMatchTheirReferences) {
   State().Candidates.Candidate_B[0] = 520;
   auto check = [](QWidget* window, const char* reference) {
     ASSERT_TRUE(air_testing::ShowActive(window));
-    EXPECT_TRUE(air_testing::MatchesReference(
-        air_testing::DumpWidgetTree(window), std::string("silencer/forms/testdata/") + reference));
+    EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(window),
+                                              std::string("silencer/forms/testdata/") + reference));
   };
   TForm5 results(nullptr);
   check(&results, "search_results_dialog.ref");
@@ -119,7 +119,8 @@ TEST_F(SearchCommandsTest, CalculateListsTheVariantsAndOkTakesOne) {
     platform::DataGrid* grid = form->StringGrid1;
     ASSERT_EQ(grid->rowCount(), 3);
     std::vector<std::string> row;
-    for (int c = 0; c < grid->columnCount(); ++c) row.push_back(grid->item(1, c)->text().toStdString());
+    for (int c = 0; c < grid->columnCount(); ++c)
+      row.push_back(grid->item(1, c)->text().toStdString());
     EXPECT_EQ(row, (std::vector<std::string>{"RQ-2-100-1000-400-1500-67-6", "100", "1000", "400",
                                              "1500", "67", "6"}));
     EXPECT_EQ(grid->item(0, 0)->text(), "RQ-2-100-1000-500-1500-43-7");
@@ -208,8 +209,7 @@ TEST_F(SearchCommandsTest, GapListTakesCountAndGap) {
   });
   Click(w.Button3);
   EXPECT_EQ(script.Pending(), 0);
-  EXPECT_EQ(Texts({w.Edit2, w.Edit5, w.Edit6}),
-            (std::vector<std::string>{"1000", "6", "66.67"}));
+  EXPECT_EQ(Texts({w.Edit2, w.Edit5, w.Edit6}), (std::vector<std::string>{"1000", "6", "66.67"}));
   EXPECT_EQ(State().Candidates.Candidate_Selected, 1);
 
   // No gap fits: a message and no dialog; a width out of range is refused and emptied.
@@ -291,7 +291,8 @@ TEST_F(SearchCommandsTest, OutputCommandsComputeThenOpenTheirWindow) {
                                               "TForm12 Print Preview", "TForm11 Geometry"}));
   // The later commands check the default 50 Pa the first filled in.
   const std::string warning =
-      "Error: Pressure drop exceeds input data limit !\nPressure drop across the silencer is 70 Pa .";
+      "Error: Pressure drop exceeds input data limit !\nPressure drop across the silencer is 70 Pa "
+      ".";
   EXPECT_EQ(MessageTexts(*m_services), (std::vector<std::string>{warning, warning}));
 
   // A velocity out of range: its message and no window.
@@ -317,7 +318,7 @@ TEST_F(SearchCommandsTest, NrGraphAsksAboutTheAirFlowNoise) {
       window->close();
     });
   }
-  Click(w.Button9);  // no limit, no fan spectrum: the window at once
+  Click(w.Button9);                              // no limit, no fan spectrum: the window at once
   State().Input.Silencer_MaxSoundPower = 38.2f;  // as leaving Edit10 stores it
   m_services->QueueAnswer(MsgAnswer::Cancel);
   Click(w.Button9);

@@ -220,10 +220,9 @@ TEST_F(UnsavedChangesTest, NewAndOpenAskBeforeTheyReplaceAChangedProject) {
   EXPECT_TRUE(w->Edit2->text().isEmpty());
   EXPECT_EQ(w->windowTitle().toStdString(), "Tarvo RQ - project.pro");
   EXPECT_EQ(script.Pending(), 0);
-  EXPECT_EQ(Questions(), (std::vector<std::string>{"Save changes to plant.pro?",
-                                                   "Save changes to plant.pro?",
-                                                   "Save changes to plant.pro?",
-                                                   "Save changes to plant.pro?"}));
+  EXPECT_EQ(Questions(),
+            (std::vector<std::string>{"Save changes to plant.pro?", "Save changes to plant.pro?",
+                                      "Save changes to plant.pro?", "Save changes to plant.pro?"}));
   // New left an unchanged project.
   w->Exit1->trigger();
   EXPECT_FALSE(w->isVisible());

@@ -89,7 +89,9 @@ void Label(Page& p, const Box& b, int row, const std::string& text, int charset)
 struct Plot {
   double x0, y0, pw, ph;
 };
-Plot ChartPlot(const Page& p, double top) { return Plot{0.15 * p.W, top * p.H, 0.53 * p.W, 0.27 * p.H}; }
+Plot ChartPlot(const Page& p, double top) {
+  return Plot{0.15 * p.W, top * p.H, 0.53 * p.W, 0.27 * p.H};
+}
 
 void DrawChart(Page& p, const Plot& c, const std::string& title, const platform::Pen& outline) {
   p.Font("Arial", kBoxTitleFont, p.charset);
@@ -114,7 +116,8 @@ void DrawChart(Page& p, const Plot& c, const std::string& title, const platform:
   for (int i = 0; i <= 9; ++i)
     p.Text(labelX, c.y0 + c.ph - i * 0.03 * p.H - 0.006 * p.W, platform::Format("%d", 10 * i));
   const double bandY = c.y0 + c.ph + 0.01 * p.W;
-  for (int j = 0; j < kBandCount; ++j) p.Text(c.x0 - 0.01 * p.W + j * c.pw / 7, bandY, kBandLabels[j]);
+  for (int j = 0; j < kBandCount; ++j)
+    p.Text(c.x0 - 0.01 * p.W + j * c.pw / 7, bandY, kBandLabels[j]);
   const SheetUnits& units = SheetUnitsOf(p.language);
   p.Font("Arial", kScaleFont, p.unitCharset);
   p.Text(labelX, c.y0 - 0.006 * p.W + 0.015 * p.H, units.levelUnit);
@@ -152,13 +155,15 @@ platform::Result<void> DrawLogo(Page& p, const std::string& logoPath) {
   auto logo = platform::LoadBitmap(logoPath);
   if (!logo) return std::unexpected(logo.error());
   if (logo->width <= 0) {
-    return platform::Fail(platform::Error{.code = platform::ErrorCode::NotABitmap, .file = logo->path});
+    return platform::Fail(
+        platform::Error{.code = platform::ErrorCode::NotABitmap, .file = logo->path});
   }
   const double top = 0.01 * p.H;
   const double bottom = top + 0.18 * p.W * logo->height / logo->width;
   auto left = platform::ToPixel(0.77 * p.W), right = platform::ToPixel(0.95 * p.W);
   auto y1 = platform::ToPixel(top), y2 = platform::ToPixel(bottom);
-  if (left && right && y1 && y2) p.canvas.StretchDraw(platform::Rect{*left, *y1, *right, *y2}, *logo);
+  if (left && right && y1 && y2)
+    p.canvas.StretchDraw(platform::Rect{*left, *y1, *right, *y2}, *logo);
   return {};
 }
 
@@ -178,7 +183,8 @@ void DrawInputBox(Page& p, const SilencerInput& in, int language) {
   Value(p, box, 3, in.Silencer_MaxVelocity, "%1.1f");
   Value(p, box, 4, in.Silencer_MaxPressureDrop, "%1.1f");
   Value(p, box, 5, in.Silencer_MaxSoundPower, "%1.1f");
-  for (int j = 0; j < kBandCount; ++j) Value(p, box, 6 + j, in.Silencer_RequiredAttenuation[j], "%1.1f");
+  for (int j = 0; j < kBandCount; ++j)
+    Value(p, box, 6 + j, in.Silencer_RequiredAttenuation[j], "%1.1f");
 }
 
 // A band table; true when it shows its values (the first band is not 0).
@@ -263,8 +269,8 @@ SheetResults ComputeSheetResults(const SilencerInput& in, const ProductTables& t
   (thin ? dp100_value : dp200_value)(tables, dp, in.Option_GuideRails, v, in.Splitter_Distance,
                                      in.Silencer_Length);
   results.pressureDrop = dp;
-  results.flowNoiseLwA = (thin ? sg100_value : sg200_value)(
-      tables, 0, v, in.Splitter_Distance, in.Silencer_Width, in.Silencer_Height);
+  results.flowNoiseLwA = (thin ? sg100_value : sg200_value)(tables, 0, v, in.Splitter_Distance,
+                                                            in.Silencer_Width, in.Silencer_Height);
   return results;
 }
 
@@ -283,8 +289,8 @@ platform::Result<void> DrawDataSheet(platform::Canvas& canvas, const SilencerSta
                                      const PrintSettings& settings, const std::string& logoPath) {
   const int language = settings.Print_Language;
   const bool geometry = settings.Print_Geometry == 1;
-  Page p{canvas, double(canvas.Width()), double(canvas.Height()), language, SheetCharset(language),
-         SheetUnitCharset(language)};
+  Page p{canvas,   double(canvas.Width()), double(canvas.Height()),
+         language, SheetCharset(language), SheetUnitCharset(language)};
   const SheetTexts& texts = SheetTextsOf(language);
   const SheetUnits& units = SheetUnitsOf(language);
   const SilencerInput& in = state.Input;

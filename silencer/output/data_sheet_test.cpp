@@ -78,11 +78,11 @@ TEST(SheetResults, ComputeVelocityAndAskTheTablesOnlyInsideTheOpenRange) {
     SheetResults expected;
   } cases[] = {
       {__LINE__, 12960, 1500, 0, 6, {10, 50, 38.32f}},
-      {__LINE__, 12960, 1500, 1, 6, {10, 40, 38.32f}},   // guide rails: 0.8 of the drop
-      {__LINE__, 2592, 1500, 0, 6, {2, 0, 0}},           // exactly 2 m/s: no table values
-      {__LINE__, 25920, 1500, 0, 6, {20, 0, 0}},         // exactly 20 m/s
-      {__LINE__, 12960, 3500, 0, 6, {10, 0, 38.32f}},    // no drop for this length: 0
-      {__LINE__, 12960, 1500, 0, 0, {0, 0, 0}},          // no gaps: nothing to divide by
+      {__LINE__, 12960, 1500, 1, 6, {10, 40, 38.32f}},  // guide rails: 0.8 of the drop
+      {__LINE__, 2592, 1500, 0, 6, {2, 0, 0}},          // exactly 2 m/s: no table values
+      {__LINE__, 25920, 1500, 0, 6, {20, 0, 0}},        // exactly 20 m/s
+      {__LINE__, 12960, 3500, 0, 6, {10, 0, 38.32f}},   // no drop for this length: 0
+      {__LINE__, 12960, 1500, 0, 0, {0, 0, 0}},         // no gaps: nothing to divide by
   };
   const ProductTables tables = testing::LinearTables();
   for (const Case& c : cases) {

@@ -105,9 +105,9 @@ std::string AttenuationResultsText(const SilencerState& state) {
 
 std::string FlowNoiseResultsText(const SilencerState& state) {
   const SilencerResult& r = state.Result;
-  std::string text = SeriesLine(state.Input) +
-                     platform::Format("\nA-weighted sound power level : %1.1f dB(A)",
-                                      static_cast<double>(r.Result_FlowNoiseLwA));
+  std::string text =
+      SeriesLine(state.Input) + platform::Format("\nA-weighted sound power level : %1.1f dB(A)",
+                                                 static_cast<double>(r.Result_FlowNoiseLwA));
   if (LwaOverLimit(state)) text += kLimitError;
   text += "\n\nAir flow noise of the silencer :" + BandLines("Lw", r.Result_FlowNoise);
   if (FanNoiseComplete(state.Input))
@@ -122,8 +122,10 @@ std::optional<std::string> FlowNoiseResultsMessage(const SilencerState& state) {
   if (FanNoiseComplete(state.Input)) {
     const bool bandShort = BandShort(state);
     if (!bandShort && !overLimit) return std::nullopt;
-    std::string text = "Results for the air flow noise of the silencer :\n"
-                       "\nThe A-weighted sound power level LwA is " + lwa + " dB(A) .\n";
+    std::string text =
+        "Results for the air flow noise of the silencer :\n"
+        "\nThe A-weighted sound power level LwA is " +
+        lwa + " dB(A) .\n";
     if (overLimit) text += kLimitError;
     if (bandShort) text += "\nError: Air flow noise is greater than attenuated fan noise !";
     return text;

@@ -92,11 +92,11 @@ TEST(GraphResults, MessageCasesFollowTheLimitAndTheFanNoise) {
       "\nA-weighted sound power level is 49.2 dB(A) .\n"
       "\nError: The A-weighted sound power level exceeds input data limit !";
   const Case cases[] = {
-      {__LINE__, 0, 75, true, nullptr},         // no limit, the fan noise left equals Lw at 1000
-      {__LINE__, 49.25f, 80, true, nullptr},    // a limit equal to LwA is kept
-      {__LINE__, 49.2f, 80, true, kFanLimit},   // just below LwA
-      {__LINE__, 49.2f, 80, false, kLimitOnly}, // one fan band not given
-      {__LINE__, 0, 20, false, nullptr},        // without the fan noise no band is short
+      {__LINE__, 0, 75, true, nullptr},          // no limit, the fan noise left equals Lw at 1000
+      {__LINE__, 49.25f, 80, true, nullptr},     // a limit equal to LwA is kept
+      {__LINE__, 49.2f, 80, true, kFanLimit},    // just below LwA
+      {__LINE__, 49.2f, 80, false, kLimitOnly},  // one fan band not given
+      {__LINE__, 0, 20, false, nullptr},         // without the fan noise no band is short
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -44,7 +44,7 @@ std::string WorkbookText(std::string_view text) {
   while (i < text.size()) {
     const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80                   ? 1
+    const std::size_t length = lead < 0x80                    ? 1
                                : lead >= 0xC2 && lead <= 0xDF ? 2
                                : lead >= 0xE0 && lead <= 0xEF ? 3
                                : lead >= 0xF0 && lead <= 0xF4 ? 4
@@ -139,7 +139,8 @@ lxw_error Fill(lxw_workbook* book, lxw_worksheet* sheet, const Formats& f,
   }
   const std::size_t lastRow = kFirstListRow + std::max<std::size_t>(rows.size(), 1);
   const std::string list = std::string("=") + kSheetName + "!$A$8:$F$" + std::to_string(lastRow);
-  keep(workbook_define_name(book, "Header", (std::string("=") + kSheetName + "!$B$1:$B$5").c_str()));
+  keep(
+      workbook_define_name(book, "Header", (std::string("=") + kSheetName + "!$B$1:$B$5").c_str()));
   keep(workbook_define_name(book, "List", list.c_str()));
   return error;
 }

@@ -41,8 +41,8 @@ class ListExportTest : public ::testing::Test {
 };
 
 TEST(ExportRows, TakeTheGridsNumbersUpToTheFirstBlank) {
-  auto row = ExportRowFromTexts({"3", "RQ-2-100-1200-600-1500-100-6-P", "846 m3/h", "17 dB",
-                                 "1.3 m3", "212 kg"});
+  auto row = ExportRowFromTexts(
+      {"3", "RQ-2-100-1200-600-1500-100-6-P", "846 m3/h", "17 dB", "1.3 m3", "212 kg"});
   ASSERT_TRUE(row.has_value());
   EXPECT_EQ(row->position, 3);
   EXPECT_EQ(row->key, "RQ-2-100-1200-600-1500-100-6-P");
@@ -100,8 +100,9 @@ TEST_F(ListExportTest, TextsThatAreNotUtf8KeepTheWorkbookReadable) {
   m_header.SilencerProject_Info = std::string("cut \xD0");
   ASSERT_TRUE(WriteListWorkbook(path, m_header, {{1, "RQ-2-\xFF\xBF-\xEF\xBF\xBF", 1, 2, 3, 4}}));
   const std::string strings = Part(path, "xl/sharedStrings.xml");
-  for (const char* text : {"Du\xEF\xBF\xBDilnik", "cut \xEF\xBF\xBD",
-                           "RQ-2-\xEF\xBF\xBD\xEF\xBF\xBD-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "Łódź &amp; Co"})
+  for (const char* text :
+       {"Du\xEF\xBF\xBDilnik", "cut \xEF\xBF\xBD",
+        "RQ-2-\xEF\xBF\xBD\xEF\xBF\xBD-\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "Łódź &amp; Co"})
     EXPECT_TRUE(Has(strings, text)) << text;
   EXPECT_FALSE(Has(strings, "\x9a"));
 }
@@ -112,7 +113,8 @@ TEST_F(ListExportTest, TextsThatAreNotUtf8KeepTheWorkbookReadable) {
 TEST_F(ListExportTest, SheetPrintsOnePageAcrossWithItsHeadingsOnEveryPage) {
   const std::string path = m_folder.File("list.xlsx");
   std::vector<ExportRow> rows;
-  for (int i = 1; i <= 127; ++i) rows.push_back({i, "RQ-3-200-1600-900-2000-200-4", 12000, 25, 2.9, 389});
+  for (int i = 1; i <= 127; ++i)
+    rows.push_back({i, "RQ-3-200-1600-900-2000-200-4", 12000, 25, 2.9, 389});
   ASSERT_TRUE(WriteListWorkbook(path, m_header, rows));
   const std::string sheet = Part(path, "xl/worksheets/sheet1.xml");
   EXPECT_TRUE(Has(sheet, R"(<pageSetUpPr fitToPage="1"/>)")) << sheet;
@@ -120,7 +122,9 @@ TEST_F(ListExportTest, SheetPrintsOnePageAcrossWithItsHeadingsOnEveryPage) {
   EXPECT_TRUE(Has(sheet, R"(fitToHeight="0")")) << sheet;
   EXPECT_FALSE(Has(sheet, R"(fitToWidth=)")) << sheet;  // absent: one page, the default
   const std::string book = Part(path, "xl/workbook.xml");
-  EXPECT_TRUE(Has(book, R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Silencers!$1:$7</definedName>)"))
+  EXPECT_TRUE(Has(
+      book,
+      R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Silencers!$1:$7</definedName>)"))
       << book;
 }
 
@@ -139,7 +143,9 @@ TEST_F(ListExportTest, FailedWriteLeavesNoHalfFile) {
   const std::string missing = m_folder.File("no/such/folder/list.xlsx");
   auto written = WriteListWorkbook(missing, m_header, {});
   ASSERT_FALSE(written.has_value());
-  EXPECT_EQ(written.error().message.rfind("Error: Can not write the workbook !\n" + missing + ": ", 0), 0u)
+  EXPECT_EQ(
+      written.error().message.rfind("Error: Can not write the workbook !\n" + missing + ": ", 0),
+      0u)
       << written.error().message;
   EXPECT_TRUE(m_folder.Names().empty());
 

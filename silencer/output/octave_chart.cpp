@@ -16,11 +16,11 @@ constexpr const char* kBandLabels[kBandCount] = {"63",   "125",  "250",  "500",
                                                  "1000", "2000", "4000", "8000"};
 
 // The chart was laid out on the graph windows' 733 x 496 picture at 120 pixels per inch, with
-// its text floor(0.019 * 496) = 9 points there: a character height of 15 pixels. A picture of any other size (another screen resolution, another
-// device pixel ratio) scales everything by its height over 496: the text, and the label and
-// legend offsets given in pixels of that layout, so that the chart looks the same whatever
-// the screen. A size in points would be converted again at the device's resolution, which
-// already lies in the picture's size.
+// its text floor(0.019 * 496) = 9 points there: a character height of 15 pixels. A picture of any
+// other size (another screen resolution, another device pixel ratio) scales everything by its
+// height over 496: the text, and the label and legend offsets given in pixels of that layout, so
+// that the chart looks the same whatever the screen. A size in points would be converted again at
+// the device's resolution, which already lies in the picture's size.
 constexpr double kLayoutHeight = 496;
 constexpr double kLayoutTextHeight = 15;
 
@@ -69,7 +69,8 @@ void DrawGridAndLabels(platform::Canvas& canvas, const Origin& o, const ChartPlo
   canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
   const double labelX = p.x0 - 0.04 * p.width;
   for (int i = 0; i <= 9; ++i)
-    Text(canvas, o, labelX, p.y0 + p.height - i * p.height / 9 - px(5), platform::Format("%d", 10 * i));
+    Text(canvas, o, labelX, p.y0 + p.height - i * p.height / 9 - px(5),
+         platform::Format("%d", 10 * i));
   Text(canvas, o, labelX, p.y0 + 0.03 * p.height, "dB");
   // The band labels step by pw / 7.1, so that they drift left of their grid lines.
   const double bandY = p.y0 + p.height + px(5);
@@ -88,8 +89,8 @@ void DrawCurve(platform::Canvas& canvas, const Origin& o, const ChartPlot& p,
   Text(canvas, o, curve.legendX + px(110), px(5), curve.legend);
   std::vector<platform::Point> points;
   for (int k = 0; k < kBandCount; ++k) {
-    auto point = o.At(p.x0 + k * p.width / 7,
-                      p.y0 + p.height - std::floor(p.height * curve.levels[k] / 90));
+    auto point =
+        o.At(p.x0 + k * p.width / 7, p.y0 + p.height - std::floor(p.height * curve.levels[k] / 90));
     if (!point) return;
     points.push_back(*point);
   }

@@ -12,10 +12,10 @@
 namespace rq {
 
 struct ChartCurve {
-  Octaves levels{};          // dB per band; drawn unclipped, also below 0 or above 90 dB
-  platform::Color color;     // pen of the curve and its legend line
-  std::string legend;        // text beside the legend line
-  double legendX = 0;        // x of the legend line, relative to the target's left edge
+  Octaves levels{};       // dB per band; drawn unclipped, also below 0 or above 90 dB
+  platform::Color color;  // pen of the curve and its legend line
+  std::string legend;     // text beside the legend line
+  double legendX = 0;     // x of the legend line, relative to the target's left edge
 };
 
 // Plot placement inside a W × H target, relative to its top-left corner.

@@ -19,7 +19,8 @@ using platform::Rect;
 constexpr Rect kPicture{0, 0, 733, 496};
 
 // Plot at x0 = 43.98, y0 = 24.8, 659.7 × 446.4 pixels: a level L lies at
-// 471.2 − floor(4.96·L) (10 dB: 471.2 − 49 = 422.2), so 90 dB on the top edge and 0 dB on the bottom edge.
+// 471.2 − floor(4.96·L) (10 dB: 471.2 − 49 = 422.2), so 90 dB on the top edge and 0 dB on the
+// bottom edge.
 TEST(OctaveChart, DrawsGridLabelsAndCurveOnThePlotScale) {
   platform::RecordingCanvas canvas(733, 496);
   ChartCurve curve{{0, 10, 45, 90, 95, -5, 20, 30}, platform::colors::Red, "attenuation", 43.98};
@@ -59,15 +60,17 @@ TEST(OctaveChart, DrawsGridLabelsAndCurveOnThePlotScale) {
   EXPECT_EQ(canvas.FindText("63")->points[0], (Point{36, 476}));
   EXPECT_EQ(canvas.FindText("8000")->points[0], (Point{687, 476}));
   EXPECT_EQ(canvas.FindText("Hz")->points[0], (Point{643, 476}));
-  EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
-                                            "silencer/output/testdata/octave_chart.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(canvas.Dump(), "silencer/output/testdata/octave_chart.ref"));
 }
 
 // A level that no pixel holds leaves its curve out; the rest of the chart is drawn.
 TEST(OctaveChart, LeavesOutACurveWithALevelBeyondEveryPixel) {
   platform::RecordingCanvas canvas(733, 496);
   ChartCurve bad{{0, 0, std::numeric_limits<float>::infinity(), 0, 0, 0, 0, 0},
-                 platform::colors::Red, "air flow noise", 43.98};
+                 platform::colors::Red,
+                 "air flow noise",
+                 43.98};
   ChartCurve huge{{0, 0, 1e30f, 0, 0, 0, 0, 0}, platform::colors::Lime, "x", 100};
   OctaveChart(canvas, kPicture, {bad, huge});
   EXPECT_TRUE(canvas.CallsOf(CallKind::Polyline).empty());
@@ -79,10 +82,12 @@ TEST(OctaveChart, LeavesOutACurveWithALevelBeyondEveryPixel) {
 // is the layout's chart scaled the same way, its text too, whatever resolution the canvas
 // converts points at. No two texts come closer than a pixel.
 TEST(OctaveChart, LooksTheSameOnEveryPictureSize) {
-  const ChartCurve curve{{0, 10, 45, 90, 95, -5, 20, 30}, platform::colors::Red, "air flow noise",
-                         43.98};
-  const ChartCurve fan{{5, 15, 30, 40, 30, 20, 10, 5}, platform::colors::Lime,
-                       "attenuated fan noise", 43.98 + 329.85};
+  const ChartCurve curve{
+      {0, 10, 45, 90, 95, -5, 20, 30}, platform::colors::Red, "air flow noise", 43.98};
+  const ChartCurve fan{{5, 15, 30, 40, 30, 20, 10, 5},
+                       platform::colors::Lime,
+                       "attenuated fan noise",
+                       43.98 + 329.85};
   platform::RecordingCanvas layout(733, 496, 120);
   OctaveChart(layout, kPicture, {curve, fan});
   const auto layoutTexts = layout.CallsOf(CallKind::Text);

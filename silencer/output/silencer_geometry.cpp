@@ -100,9 +100,9 @@ void Text(platform::Canvas& canvas, P2 at, const std::string& text) {
 void BackFlange(platform::Canvas& canvas, const Layout& g, double t) {
   const P2 p = g.Shift(t);
   const double x0 = g.x0, y0 = g.y0, b = g.b, h = g.h, f = g.f;
-  Path(canvas, {P2{x0 + b - f, y0 + f} + p, P2{x0 + b + f, y0 + f} + p,
-                P2{x0 + b + f, y0 - h - f} + p, P2{x0 - f, y0 - h - f} + p,
-                P2{x0 - f, y0 - h + f} + p});
+  Path(canvas,
+       {P2{x0 + b - f, y0 + f} + p, P2{x0 + b + f, y0 + f} + p, P2{x0 + b + f, y0 - h - f} + p,
+        P2{x0 - f, y0 - h - f} + p, P2{x0 - f, y0 - h + f} + p});
 }
 
 void DrawCasing(platform::Canvas& canvas, const Layout& g) {
@@ -140,7 +140,8 @@ void HorizontalTick(platform::Canvas& canvas, const Layout& g, double x, double 
 void HorizontalChain(platform::Canvas& canvas, const Layout& g, const std::vector<double>& xs,
                      double yB, double yE) {
   for (double x : xs) Line(canvas, P2{x, yB}, P2{x, yE});
-  for (size_t i = 0; i + 1 < xs.size(); ++i) Line(canvas, P2{xs[i], yE - g.a}, P2{xs[i + 1], yE - g.a});
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    Line(canvas, P2{xs[i], yE - g.a}, P2{xs[i + 1], yE - g.a});
   for (double x : xs) HorizontalTick(canvas, g, x, yE);
 }
 
@@ -155,8 +156,7 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   canvas.font = horizontal;
 
   HorizontalChain(canvas, g, {x0, x0 + g.b}, yB, yB + 0.07 * U);
-  Text(canvas, P2{x0 + 0.4 * g.b, yB + 0.07 * U - fr.LabelLift},
-       platform::Format("B=%1.0f", g.B));
+  Text(canvas, P2{x0 + 0.4 * g.b, yB + 0.07 * U - fr.LabelLift}, platform::Format("B=%1.0f", g.B));
 
   const double yE = yB + 0.04 * U;
   std::vector<double> xs{x0, x0 + g.M(g.s / 2), x0 + g.M(g.s / 2 + g.d)};
@@ -187,7 +187,8 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
 
   if (g.cuts.size() < 3) return;
   const P2 near{0.021 * U, 0.021 * U}, inner{0.014 * U, 0.014 * U};
-  for (size_t i = 1; i + 1 < g.cuts.size(); ++i) Line(canvas, g.A(g.cuts[i]), g.A(g.cuts[i]) + near);
+  for (size_t i = 1; i + 1 < g.cuts.size(); ++i)
+    Line(canvas, g.A(g.cuts[i]), g.A(g.cuts[i]) + near);
   LengthTick(canvas, g, g.A(0) + inner);
   for (size_t i = 1; i < g.cuts.size(); ++i) {
     Line(canvas, g.A(g.cuts[i - 1]) + inner, g.A(g.cuts[i]) + inner);
@@ -259,7 +260,8 @@ void DrawSilencerGeometry(platform::Canvas& canvas, const GeometryFrame& frame,
   canvas.pen = frame.DimensionPen;
   if (frame.LabelsOnWhite)
     canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-  DrawDimensions(canvas, g, frame, LabelFont(frame.FontHeight, 0), LabelFont(frame.FontHeight, 900));
+  DrawDimensions(canvas, g, frame, LabelFont(frame.FontHeight, 0),
+                 LabelFont(frame.FontHeight, 900));
   canvas.pen = bodyPen;
   canvas.brush = platform::Brush{kSplitterColour, platform::BrushStyle::Solid};
   DrawSplitters(canvas, g);

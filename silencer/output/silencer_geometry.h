@@ -11,14 +11,14 @@ namespace rq {
 
 // Where and how large the drawing is, in pixels of the target canvas.
 struct GeometryFrame {
-  double ScaleWidth = 0;        // Ws: the drawn casing width is k·Ws
-  double OffsetUnit = 0;        // U: dimension offsets are fractions of it
-  double LeftMargin = 0;        // x of the front face's left edge
-  double TopMargin = 0;         // y of the back face's top edge
-  int FontHeight = 0;           // cell height of the label fonts
-  double TickHalf = 5;          // half size of a dimension tick
-  double LabelLift = 20;        // from the extension lines' ends up to a horizontal label
-  double VerticalLabelGap = 12; // from the H extension lines' ends left to the rotated label
+  double ScaleWidth = 0;            // Ws: the drawn casing width is k·Ws
+  double OffsetUnit = 0;            // U: dimension offsets are fractions of it
+  double LeftMargin = 0;            // x of the front face's left edge
+  double TopMargin = 0;             // y of the back face's top edge
+  int FontHeight = 0;               // cell height of the label fonts
+  double TickHalf = 5;              // half size of a dimension tick
+  double LabelLift = 20;            // from the extension lines' ends up to a horizontal label
+  double VerticalLabelGap = 12;     // from the H extension lines' ends left to the rotated label
   double HalfGapLabelShift = 0.04;  // the label "s/2" stands this many U left of the casing
   // The casing with its flanges and joints, and the dimension lines; the splitters and air
   // gaps always take the body pen (10, 10, 10).

@@ -86,10 +86,8 @@ TEST(SilencerGeometry, SectionsFollowTheHeightAndTheLength) {
   };
   const Case cases[] = {
       {__LINE__, 500, 2500, 0, 0, 0},  // 500 mm high: one section whatever the length
-      {__LINE__, 600, 1400, 0, 0, 0},
-      {__LINE__, 600, 1401, 2, 0, 1},
-      {__LINE__, 600, 2000, 2, 0, 1},
-      {__LINE__, 600, 2001, 0, 3, 2},
+      {__LINE__, 600, 1400, 0, 0, 0}, {__LINE__, 600, 1401, 2, 0, 1},
+      {__LINE__, 600, 2000, 2, 0, 1}, {__LINE__, 600, 2001, 0, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -59,16 +59,17 @@ void CeilingResultsForm::ShowPlacement1Click() { OpenCeilingPlanView(this); }
 void CeilingResultsForm::Button4Click() { ceiling::PrintCeilingReport(State(), m_series); }
 
 TForm23::TForm23(QWidget* owner)
-    : CeilingResultsForm(owner, {"TForm23", ceiling::CeilingSeries::RA5, 13, 13,
-                                 "SeparationPointforCooling1"}) {}
+    : CeilingResultsForm(
+          owner, {"TForm23", ceiling::CeilingSeries::RA5, 13, 13, "SeparationPointforCooling1"}) {}
 
 TForm24::TForm24(QWidget* owner)
-    : CeilingResultsForm(owner, {"TForm24", ceiling::CeilingSeries::RE1, 14, 15,
-                                 "SeparationPointforCooling1"}) {}
+    : CeilingResultsForm(
+          owner, {"TForm24", ceiling::CeilingSeries::RE1, 14, 15, "SeparationPointforCooling1"}) {}
 
 TForm25::TForm25(QWidget* owner)
-    : CeilingResultsForm(owner, {"TForm25", ceiling::CeilingSeries::DA1, 13, 15,
-                                 "PointofSeparationforCooling1"}) {}
+    : CeilingResultsForm(
+          owner, {"TForm25", ceiling::CeilingSeries::DA1, 13, 15, "PointofSeparationforCooling1"}) {
+}
 
 void OpenRa5Results(QWidget* owner) {
   TForm23 form(owner);

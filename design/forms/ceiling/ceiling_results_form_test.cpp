@@ -249,13 +249,11 @@ TEST_F(CeilingResultsTest, PrintsTheReportOnOnePdfPage) {
 TEST(CeilingWindowsLayout, MatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm24 re1(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&re1),
-      "design/forms/ceiling/testdata/re1_results_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&re1),
+                                            "design/forms/ceiling/testdata/re1_results_form.ref"));
   TForm25 da1(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&da1),
-      "design/forms/ceiling/testdata/da1_results_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&da1),
+                                            "design/forms/ceiling/testdata/da1_results_form.ref"));
 }
 
 }  // namespace

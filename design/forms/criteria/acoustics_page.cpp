@@ -38,23 +38,23 @@ void TForm2::BuildAcousticsPage() {
   for (const RoomTypeNode& node : RoomTypeNodes()) nodes.push_back({node.level, node.text});
   TreeView1->SetNodes(nodes);
 
-  GroupBox5 = platform::MakeGroupBox(TabSheet6, "GroupBox5", "Категория согласно CEN CR 1752",
-                                     452, 12, 436, 64);
+  GroupBox5 = platform::MakeGroupBox(TabSheet6, "GroupBox5", "Категория согласно CEN CR 1752", 452,
+                                     12, 436, 64);
   RadioButton10 = platform::MakeRadio(GroupBox5, "RadioButton10", "Категория A", 16, 28, 130);
   RadioButton11 = platform::MakeRadio(GroupBox5, "RadioButton11", "Категория B", 156, 28, 130);
   RadioButton12 = platform::MakeRadio(GroupBox5, "RadioButton12", "Категория C", 296, 28, 130);
   RadioButton11->setChecked(true);
 
-  Edit5 = MakeAcousticsRow(TabSheet6, "Edit5", "Label3", "Уровень звукового давления   [дБ(A)]",
-                           96);
+  Edit5 =
+      MakeAcousticsRow(TabSheet6, "Edit5", "Label3", "Уровень звукового давления   [дБ(A)]", 96);
   Edit6 = MakeAcousticsRow(TabSheet6, "Edit6", "Label4", "Увеличение шума   [дБ]", 128);
   Edit7 = MakeAcousticsRow(TabSheet6, "Edit7", "Label5", "Время отражения звука   [с]", 160);
   Label2 = platform::MakeLabel(TabSheet6, "Label2", "", 452, 204);
 
   Button14 = platform::MakeButton(TabSheet6, "Button14", "Закрыть", 452, 444, 140);
   Button16 = platform::MakeButton(TabSheet6, "Button16", "Напечатать", 604, 444, 140);
-  Button11 = platform::MakeButton(TabSheet6, "Button11", "Расчет воздухораспределения", 452, 480,
-                                  292);
+  Button11 =
+      platform::MakeButton(TabSheet6, "Button11", "Расчет воздухораспределения", 452, 480, 292);
   platform::SetTabOrder({TreeView1, RadioButton10, RadioButton11, RadioButton12, Edit5, Edit6,
                          Edit7, Button14, Button11, Button16});
 
@@ -74,8 +74,8 @@ void TForm2::LookUpRoomTypeValues() {
   if (s.Criteria_RoomTypeLevel != 1) return;
   float level = 0;
   float time = 0;
-  if (LookUpRoomType(s.Criteria_RoomTypeLevel, s.Criteria_RoomTypeNode,
-                     s.Criteria_AcousticCategory, level, time) == kRoomTypeFound) {
+  if (LookUpRoomType(s.Criteria_RoomTypeLevel, s.Criteria_RoomTypeNode, s.Criteria_AcousticCategory,
+                     level, time) == kRoomTypeFound) {
     s.Room_AllowedSoundLevel = level;
     s.Criteria_ReverberationTime = time;
   }

@@ -37,8 +37,8 @@ class AcousticsPageTest : public ::testing::Test {
     State().Criteria_ReverberationTime = 1;
   }
   void TearDown() override {
-    EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                            platform::MsgIcon::Information));
+    EXPECT_TRUE(
+        air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
     EXPECT_TRUE(services->ErrorBoxes().empty());
     EXPECT_EQ(State().Project_Modified, 0);
   }

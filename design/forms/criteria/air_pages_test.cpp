@@ -39,8 +39,8 @@ class AirPagesTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetToCategoriesB(); }
   void TearDown() override {
-    EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                            platform::MsgIcon::Information));
+    EXPECT_TRUE(
+        air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
     EXPECT_TRUE(services->ErrorBoxes().empty());
     EXPECT_EQ(State().Project_Modified, 0);
   }
@@ -159,8 +159,8 @@ TEST_F(AirPagesTest, QualityBlankEditsStopWithTheirMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     State().Air_RateQuality = 3;
-    for (QLineEdit* e : {form->Edit20, form->Edit21, form->Edit23, form->Edit24, form->Edit25,
-                         form->Edit26}) {
+    for (QLineEdit* e :
+         {form->Edit20, form->Edit21, form->Edit23, form->Edit24, form->Edit25, form->Edit26}) {
       e->setText("1");
     }
     form->Edit24->setText("2");
@@ -248,7 +248,7 @@ TEST_F(AirPagesTest, CO2RateOfEachCategory) {
   // A typed limit is used until the page is shown again.
   form->Edit33->setText("1200");
   ASSERT_TRUE(platform::MoveFocus(form->Edit35));
-  Tab();  // leaving the effectiveness computes
+  Tab();                              // leaving the effectiveness computes
   EXPECT_EQ(T(form->Edit36), "0.6");  // 19 × 0.1 / 3.6 × 1000 / 850
   ShowAgain(&TForm2::TabSheet4);
   EXPECT_EQ(T(form->Edit33), "1540");

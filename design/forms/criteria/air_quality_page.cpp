@@ -38,21 +38,18 @@ void TForm2::BuildAirQualityPage() {
   criteria_page::MakeHeading(Panel3, "Label24",
                              "Воздухообмен из условия теплового комфорта (CEN CR 1752)");
   Edit19 = MakeRow(Panel3, "Edit19", "Label40", "Заполняемость   [чел/м2 пола]", 48, kEditX);
-  Edit20 = MakeRow(Panel3, "Edit20", "Label41", "Биоэфлюэнты от людей   [olf/м2 пола]", 80,
+  Edit20 = MakeRow(Panel3, "Edit20", "Label41", "Биоэфлюэнты от людей   [olf/м2 пола]", 80, kEditX);
+  Edit21 = MakeRow(Panel3, "Edit21", "Label42", "Ощутимые вредности от здания   [olf/м2 пола]", 112,
                    kEditX);
-  Edit21 = MakeRow(Panel3, "Edit21", "Label42", "Ощутимые вредности от здания   [olf/м2 пола]",
-                   112, kEditX);
-  Edit22 = MakeRow(Panel3, "Edit22", "Label43", "Ощутимые вредности   [olf/м2 пола]", 144,
-                   kEditX);
-  Edit23 = MakeRow(Panel3, "Edit23", "Label44", "Удельный расход воздуха   [л/с olf]", 176,
-                   kEditX);
-  Edit24 = MakeRow(Panel3, "Edit24", "Label45", "Желаемое качество воздуха   [decipol]", 208,
-                   kEditX);
-  Edit25 = MakeRow(Panel3, "Edit25", "Label46", "Качество наружного воздуха   [decipol]", 240,
-                   kEditX);
+  Edit22 = MakeRow(Panel3, "Edit22", "Label43", "Ощутимые вредности   [olf/м2 пола]", 144, kEditX);
+  Edit23 = MakeRow(Panel3, "Edit23", "Label44", "Удельный расход воздуха   [л/с olf]", 176, kEditX);
+  Edit24 =
+      MakeRow(Panel3, "Edit24", "Label45", "Желаемое качество воздуха   [decipol]", 208, kEditX);
+  Edit25 =
+      MakeRow(Panel3, "Edit25", "Label46", "Качество наружного воздуха   [decipol]", 240, kEditX);
   Edit26 = MakeRow(Panel3, "Edit26", "Label47", "Эффективность вентиляции   [  ]", 272, kEditX);
-  Edit30 = MakeRow(Panel3, "Edit30", "Label48",
-                   "Норма воздухообмена для комфорта   [л/с м2 пола]", 304, kEditX);
+  Edit30 = MakeRow(Panel3, "Edit30", "Label48", "Норма воздухообмена для комфорта   [л/с м2 пола]",
+                   304, kEditX);
   Button13 = platform::MakeButton(Panel3, "Button13", "Заполняемость", 12, 352, 136);
   Button8 = platform::MakeButton(Panel3, "Button8", "Люди", 156, 352, 136);
   Button10 = platform::MakeButton(Panel3, "Button10", "Здание", 300, 352, 136);
@@ -147,8 +144,8 @@ void TForm2::Edit21Exit() {
   s.Criteria_PeopleOlf = platform::ReadFloat(EditText(Edit20));
   if (IsBlank(EditText(Edit21))) return;
   s.Criteria_BuildingOlf = platform::ReadFloat(EditText(Edit21));
-  if (!Computed(this, QualityRateFailure(
-                          TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf, s.Criteria_TotalOlf)))) {
+  if (!Computed(this, QualityRateFailure(TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf,
+                                                  s.Criteria_TotalOlf)))) {
     return;
   }
   ShowNumber(Edit22, "%1.2f", s.Criteria_TotalOlf);
@@ -224,8 +221,8 @@ void TForm2::Button3Click() {
       !ReadRequired(Edit21, s.Criteria_BuildingOlf, "Определите ощютимые вредности в здании !")) {
     return;
   }
-  if (!Computed(this, QualityRateFailure(
-                          TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf, s.Criteria_TotalOlf)))) {
+  if (!Computed(this, QualityRateFailure(TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf,
+                                                  s.Criteria_TotalOlf)))) {
     return;
   }
   ShowNumber(Edit22, "%1.2f", s.Criteria_TotalOlf);

@@ -36,10 +36,9 @@ void TForm2::BuildCO2Page() {
   criteria_page::MakeHeading(Panel5, "Label25", "Норма воздухообмена (CEN CR 1752)");
   Edit31 = MakeRow(Panel5, "Edit31", "Label50", "Заполняемость   [чел/м2 пола]", 48, kEditX);
   Edit32 = MakeRow(Panel5, "Edit32", "Label51", "Количество CO2   [л/ч чел]", 80, kEditX);
-  Edit33 = MakeRow(Panel5, "Edit33", "Label52", "Предельная концентрация CO2   [ppm]", 112,
+  Edit33 = MakeRow(Panel5, "Edit33", "Label52", "Предельная концентрация CO2   [ppm]", 112, kEditX);
+  Edit34 = MakeRow(Panel5, "Edit34", "Label53", "Концентрация CO2 в наружном воздухе   [ppm]", 144,
                    kEditX);
-  Edit34 = MakeRow(Panel5, "Edit34", "Label53", "Концентрация CO2 в наружном воздухе   [ppm]",
-                   144, kEditX);
   Edit35 = MakeRow(Panel5, "Edit35", "Label54", "Эффективность вентиляции   [  ]", 176, kEditX);
   Edit36 = MakeRow(Panel5, "Edit36", "Label55", "Норма воздухообмена по CO2   [л/с м2 пола]", 208,
                    kEditX);
@@ -68,8 +67,8 @@ void TForm2::BuildCO2Page() {
   Label57 = labels[1];
   Label58 = labels[2];
 
-  platform::SetTabOrder({Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Button12, Button9,
-                         Button2, RadioButton13, RadioButton14, RadioButton15});
+  platform::SetTabOrder({Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Button12, Button9, Button2,
+                         RadioButton13, RadioButton14, RadioButton15});
 
   platform::BindExit(Edit35, [this] {
     if (!m_showingPage) Edit35Exit();
@@ -129,9 +128,9 @@ void TForm2::CO2CategoryClick(int category) {
 void TForm2::ShowCO2Rate(float limit, float outdoor) {
   ProjectState& s = State();
   float rate = s.Air_RateCO2;
-  if (!Computed(this, CO2RateFailure(Air_RateCO2(s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy,
-                                                 limit, outdoor, s.Criteria_CO2Effectiveness,
-                                                 rate)))) {
+  if (!Computed(this,
+                CO2RateFailure(Air_RateCO2(s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy, limit,
+                                           outdoor, s.Criteria_CO2Effectiveness, rate)))) {
     return;
   }
   s.Air_RateCO2 = rate;

@@ -146,8 +146,8 @@ void TForm2::BuildDraughtPanel() {
   Button4 = MakeButton(Panel2, "Button4", "Вычислить", 12, 320, 132);
   Button15 = MakeButton(Panel2, "Button15", "Закрыть", 292, 448, 132);
 
-  platform::SetTabOrder({Button7, Edit16, Edit17, Edit18, RadioButton4, RadioButton5,
-                         RadioButton6, Button4, Button15});
+  platform::SetTabOrder({Button7, Edit16, Edit17, Edit18, RadioButton4, RadioButton5, RadioButton6,
+                         Button4, Button15});
 
   platform::BindExit(Edit17, [this] { Button4Click(); });
   platform::BindClick(Button4, [this] { Button4Click(); });

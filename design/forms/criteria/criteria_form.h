@@ -25,7 +25,7 @@ class QWidget;
 namespace platform {
 class PageControl;
 class TreeView;
-}
+}  // namespace platform
 
 namespace mur5 {
 
@@ -162,15 +162,15 @@ class TForm2 : public platform::LegacyDialog {
 
   // Perceived air quality page "Воздухообмен из условия теплового комфорта (CEN CR 1752)".
   QFrame* Panel3 = nullptr;
-  QLineEdit* Edit19 = nullptr;  // occupancy, persons/m²
-  QLineEdit* Edit20 = nullptr;  // people's load, olf/m²
-  QLineEdit* Edit21 = nullptr;  // building's load, olf/m²
-  QLineEdit* Edit22 = nullptr;  // total load, olf/m²
-  QLineEdit* Edit23 = nullptr;  // air flow per olf, l/s
-  QLineEdit* Edit24 = nullptr;  // desired quality, decipol
-  QLineEdit* Edit25 = nullptr;  // outdoor quality, decipol
-  QLineEdit* Edit26 = nullptr;  // ventilation effectiveness
-  QLineEdit* Edit30 = nullptr;  // rate, l/s per m²
+  QLineEdit* Edit19 = nullptr;      // occupancy, persons/m²
+  QLineEdit* Edit20 = nullptr;      // people's load, olf/m²
+  QLineEdit* Edit21 = nullptr;      // building's load, olf/m²
+  QLineEdit* Edit22 = nullptr;      // total load, olf/m²
+  QLineEdit* Edit23 = nullptr;      // air flow per olf, l/s
+  QLineEdit* Edit24 = nullptr;      // desired quality, decipol
+  QLineEdit* Edit25 = nullptr;      // outdoor quality, decipol
+  QLineEdit* Edit26 = nullptr;      // ventilation effectiveness
+  QLineEdit* Edit30 = nullptr;      // rate, l/s per m²
   QPushButton* Button13 = nullptr;  // "Заполняемость"
   QPushButton* Button8 = nullptr;   // "Люди"
   QPushButton* Button10 = nullptr;  // "Здание"
@@ -186,12 +186,12 @@ class TForm2 : public platform::LegacyDialog {
 
   // CO2 page "Норма воздухообмена (CEN CR 1752)".
   QFrame* Panel5 = nullptr;
-  QLineEdit* Edit31 = nullptr;  // occupancy, persons/m²
-  QLineEdit* Edit32 = nullptr;  // CO2 per person, l/h
-  QLineEdit* Edit33 = nullptr;  // CO2 limit, ppm
-  QLineEdit* Edit34 = nullptr;  // outdoor CO2, ppm
-  QLineEdit* Edit35 = nullptr;  // ventilation effectiveness
-  QLineEdit* Edit36 = nullptr;  // rate, l/s per m²
+  QLineEdit* Edit31 = nullptr;      // occupancy, persons/m²
+  QLineEdit* Edit32 = nullptr;      // CO2 per person, l/h
+  QLineEdit* Edit33 = nullptr;      // CO2 limit, ppm
+  QLineEdit* Edit34 = nullptr;      // outdoor CO2, ppm
+  QLineEdit* Edit35 = nullptr;      // ventilation effectiveness
+  QLineEdit* Edit36 = nullptr;      // rate, l/s per m²
   QPushButton* Button12 = nullptr;  // "Заполняемость"
   QPushButton* Button9 = nullptr;   // "Количество CO2"
   QPushButton* Button2 = nullptr;   // "Вычислить"
@@ -206,10 +206,10 @@ class TForm2 : public platform::LegacyDialog {
 
   // Heat removal page "Воздухообмен по теплоизбыткам (CEN CR 1752)".
   QFrame* Panel7 = nullptr;
-  QLineEdit* Edit8 = nullptr;   // heat gains, W/m²
-  QLineEdit* Edit27 = nullptr;  // supply temperature, °C
-  QLineEdit* Edit28 = nullptr;  // room temperature, °C (shows Room_Temperature)
-  QLineEdit* Edit29 = nullptr;  // rate, l/s per m²
+  QLineEdit* Edit8 = nullptr;      // heat gains, W/m²
+  QLineEdit* Edit27 = nullptr;     // supply temperature, °C
+  QLineEdit* Edit28 = nullptr;     // room temperature, °C (shows Room_Temperature)
+  QLineEdit* Edit29 = nullptr;     // rate, l/s per m²
   QPushButton* Button1 = nullptr;  // "Вычислить"
   QFrame* Panel8 = nullptr;        // the empty right panel
 

@@ -309,8 +309,8 @@ TEST_F(CriteriaFormTest, BlankComfortInputStopsWithItsMessageAndFocus) {
     int blank;  // 0 Edit9 ... 4 Edit13
     const char* message;
   } cases[] = {
-      {__LINE__, 0, kClothing},  {__LINE__, 1, kMetabolism}, {__LINE__, 2, kWork},
-      {__LINE__, 3, kVelocity},  {__LINE__, 4, kHumidity},
+      {__LINE__, 0, kClothing}, {__LINE__, 1, kMetabolism}, {__LINE__, 2, kWork},
+      {__LINE__, 3, kVelocity}, {__LINE__, 4, kHumidity},
   };
   Open();
   QLineEdit* edits[5] = {form->Edit9, form->Edit10, form->Edit11, form->Edit12, form->Edit13};

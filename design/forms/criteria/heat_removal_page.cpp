@@ -25,8 +25,8 @@ void TForm2::BuildHeatRemovalPage() {
   criteria_page::MakeHeading(Panel7, "Label26", "Воздухообмен по теплоизбыткам (CEN CR 1752)");
   Edit8 = MakeRow(Panel7, "Edit8", "Label60", "Теплоизбытки   [Вт/м2 пола]", 48, kEditX);
   Edit27 = MakeRow(Panel7, "Edit27", "Label61", "Температура притока   [°C]", 80, kEditX);
-  Edit28 = MakeRow(Panel7, "Edit28", "Label62", "Оптимальная температура помещения   [°C]", 112,
-                   kEditX);
+  Edit28 =
+      MakeRow(Panel7, "Edit28", "Label62", "Оптимальная температура помещения   [°C]", 112, kEditX);
   Edit29 = MakeRow(Panel7, "Edit29", "Label63",
                    "Воздухообмен по избыточной теплоте   [л/c м2 пола]", 144, kEditX);
   Button1 = platform::MakeButton(Panel7, "Button1", "Вычислить", 12, 192, 136);

@@ -13,16 +13,15 @@ namespace {
 // The criteria database beside the program.
 constexpr const char* kCriteriaDatabase = "dc";
 
-constexpr LookUpLayout kMet{"TForm3", "Метаболизм ", "met", 841, 316, 281, 644, 288, 152, 25,
-                            true};
-constexpr LookUpLayout kClothing{"TForm4", "Тепловая изоляция", "clothing", 926, 366, 329,
-                                 729, 336, 152, 25, false};
-constexpr LookUpLayout kPeople{"TForm5", "Вредности от людей", "polload", 947, 316, 281, 733,
-                               288, 153, 25, false};
-constexpr LookUpLayout kBuilding{"TForm6", "Вредности от здания", "polloadb", 1071, 276, 241,
-                                 841, 249, 153, 24, false};
-constexpr LookUpLayout kOccupancy{"TForm10", "Заполняемость", "occupancy", 705, 430, 393, 506,
-                                  400, 152, 25, false};
+constexpr LookUpLayout kMet{"TForm3", "Метаболизм ", "met", 841, 316, 281, 644, 288, 152, 25, true};
+constexpr LookUpLayout kClothing{
+    "TForm4", "Тепловая изоляция", "clothing", 926, 366, 329, 729, 336, 152, 25, false};
+constexpr LookUpLayout kPeople{
+    "TForm5", "Вредности от людей", "polload", 947, 316, 281, 733, 288, 153, 25, false};
+constexpr LookUpLayout kBuilding{
+    "TForm6", "Вредности от здания", "polloadb", 1071, 276, 241, 841, 249, 153, 24, false};
+constexpr LookUpLayout kOccupancy{
+    "TForm10", "Заполняемость", "occupancy", 705, 430, 393, 506, 400, 152, 25, false};
 
 void ShowTableError(const platform::Error& error) {
   platform::Services::Current().ErrorBox(platform::DescribeError(error));
@@ -73,8 +72,8 @@ std::optional<std::vector<float>> CriteriaLookUp::SelectedValues(
   std::vector<float> values;
   for (int position : positions) {
     const bool noColumn = position >= m_table->FieldCount();
-    if (noColumn || (m_table->RowCount() > 0 && !m_table->IsNull(position) &&
-                     !m_table->IsNumber(position))) {
+    if (noColumn ||
+        (m_table->RowCount() > 0 && !m_table->IsNull(position) && !m_table->IsNumber(position))) {
       ShowTableError(platform::Error{.code = platform::ErrorCode::CellNotNumber,
                                      .file = m_table->FileName(),
                                      .table = m_table->TableName(),

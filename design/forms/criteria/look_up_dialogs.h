@@ -34,13 +34,13 @@ namespace mur5 {
 
 // Where a dialog's controls stand and what it reads (legacy pixels).
 struct LookUpLayout {
-  const char* name;     // the class name, also the objectName
+  const char* name;  // the class name, also the objectName
   const char* caption;
-  const char* table;    // table of dc.sqlite
-  int width, height;    // client size
-  int gridHeight;       // the grid spans the client width from the top
+  const char* table;  // table of dc.sqlite
+  int width, height;  // client size
+  int gridHeight;     // the grid spans the client width from the top
   int okX, okY, okWidth, okHeight;
-  bool okFirst;         // "OK" first in the tab order (and focused when the dialog opens)
+  bool okFirst;  // "OK" first in the tab order (and focused when the dialog opens)
 };
 
 class CriteriaLookUp : public platform::LegacyDialog {
@@ -75,6 +75,7 @@ class TForm3 : public CriteriaLookUp {  // "Метаболизм "
   Q_OBJECT
  public:
   explicit TForm3(QWidget* owner);
+
  private:
   void CopyRow() override;
 };
@@ -83,6 +84,7 @@ class TForm4 : public CriteriaLookUp {  // "Тепловая изоляция"
   Q_OBJECT
  public:
   explicit TForm4(QWidget* owner);
+
  private:
   void CopyRow() override;
 };
@@ -91,6 +93,7 @@ class TForm5 : public CriteriaLookUp {  // "Вредности от людей"
   Q_OBJECT
  public:
   explicit TForm5(QWidget* owner);
+
  private:
   void CopyRow() override;
 };
@@ -99,6 +102,7 @@ class TForm6 : public CriteriaLookUp {  // "Вредности от здания
   Q_OBJECT
  public:
   explicit TForm6(QWidget* owner);
+
  private:
   void CopyRow() override;
 };
@@ -107,6 +111,7 @@ class TForm10 : public CriteriaLookUp {  // "Заполняемость"
   Q_OBJECT
  public:
   explicit TForm10(QWidget* owner);
+
  private:
   void CopyRow() override;
 };

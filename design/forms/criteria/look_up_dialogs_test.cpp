@@ -45,10 +45,10 @@ void WriteCriteriaFixture(const std::string& folder) {
     }
     return t;
   };
-  air_testing::WriteProductDatabase(folder, "dc",
-                                    {named("met", 2, 4), named("clothing", 2, 3),
-                                     named("polload", 2, 3), named("polloadb", 3, 3),
-                                     named("occupancy", 1, 5)});
+  air_testing::WriteProductDatabase(
+      folder, "dc",
+      {named("met", 2, 4), named("clothing", 2, 3), named("polload", 2, 3), named("polloadb", 3, 3),
+       named("occupancy", 1, 5)});
 }
 
 class LookUpDialogTest : public ::testing::Test {
@@ -113,20 +113,59 @@ TEST_F(LookUpDialogTest, OkCopiesTheColumnOfTheChosenRow) {
     std::vector<float ProjectState::*> fields;
     std::vector<float> values;
   } cases[] = {
-      {__LINE__, &TForm2::TabSheet2, &TForm2::Button6, 2, "Метаболизм ", &TForm2::Edit10, "32.2",
-       {&ProjectState::Criteria_Metabolism}, {32.25f}},
-      {__LINE__, &TForm2::TabSheet2, &TForm2::Button7, 1, "Тепловая изоляция", &TForm2::Edit9,
-       "21.25", {&ProjectState::Criteria_Clothing}, {21.25f}},
-      {__LINE__, &TForm2::TabSheet3, &TForm2::Button10, 2, "Вредности от здания",
-       &TForm2::Edit21, "31.25", {&ProjectState::Criteria_BuildingOlf}, {31.25f}},
-      {__LINE__, &TForm2::TabSheet3, &TForm2::Button13, 4, "Заполняемость", &TForm2::Edit19,
-       "51.25", {&ProjectState::Criteria_Occupancy, &ProjectState::Criteria_CO2Occupancy},
+      {__LINE__,
+       &TForm2::TabSheet2,
+       &TForm2::Button6,
+       2,
+       "Метаболизм ",
+       &TForm2::Edit10,
+       "32.2",
+       {&ProjectState::Criteria_Metabolism},
+       {32.25f}},
+      {__LINE__,
+       &TForm2::TabSheet2,
+       &TForm2::Button7,
+       1,
+       "Тепловая изоляция",
+       &TForm2::Edit9,
+       "21.25",
+       {&ProjectState::Criteria_Clothing},
+       {21.25f}},
+      {__LINE__,
+       &TForm2::TabSheet3,
+       &TForm2::Button10,
+       2,
+       "Вредности от здания",
+       &TForm2::Edit21,
+       "31.25",
+       {&ProjectState::Criteria_BuildingOlf},
+       {31.25f}},
+      {__LINE__,
+       &TForm2::TabSheet3,
+       &TForm2::Button13,
+       4,
+       "Заполняемость",
+       &TForm2::Edit19,
+       "51.25",
+       {&ProjectState::Criteria_Occupancy, &ProjectState::Criteria_CO2Occupancy},
        {51.25f, 51.25f}},
-      {__LINE__, &TForm2::TabSheet4, &TForm2::Button12, 0, "Заполняемость", &TForm2::Edit31,
-       "11.25", {&ProjectState::Criteria_Occupancy, &ProjectState::Criteria_CO2Occupancy},
+      {__LINE__,
+       &TForm2::TabSheet4,
+       &TForm2::Button12,
+       0,
+       "Заполняемость",
+       &TForm2::Edit31,
+       "11.25",
+       {&ProjectState::Criteria_Occupancy, &ProjectState::Criteria_CO2Occupancy},
        {11.25f, 11.25f}},
-      {__LINE__, &TForm2::TabSheet4, &TForm2::Button9, 1, "Вредности от людей", &TForm2::Edit32,
-       "22", {&ProjectState::Criteria_OlfPerPerson, &ProjectState::Criteria_CO2PerPerson},
+      {__LINE__,
+       &TForm2::TabSheet4,
+       &TForm2::Button9,
+       1,
+       "Вредности от людей",
+       &TForm2::Edit32,
+       "22",
+       {&ProjectState::Criteria_OlfPerPerson, &ProjectState::Criteria_CO2PerPerson},
        {21.25f, 22.25f}},
   };
   for (const Case& c : cases) {
@@ -226,7 +265,8 @@ TEST_F(LookUpDialogTest, BadTablesStoreNothing) {
     EXPECT_EQ(State().Criteria_Metabolism, c.stored);
     if (*c.error) {
       ASSERT_EQ(services->ErrorBoxes().size(), errors + 1);
-      EXPECT_EQ(services->ErrorBoxes().back().rfind(c.error, 0), 0u) << services->ErrorBoxes().back();
+      EXPECT_EQ(services->ErrorBoxes().back().rfind(c.error, 0), 0u)
+          << services->ErrorBoxes().back();
     } else {
       EXPECT_EQ(services->ErrorBoxes().size(), errors);
     }

@@ -38,13 +38,13 @@ class TForm7 : public platform::LegacyDialog {
   explicit TForm7(QWidget* owner);
 
   platform::PageControl* PageControl1 = nullptr;
-  RoomTab* TabSheet1 = nullptr;    // "Помещение"
-  GrilleTab* TabSheet2 = nullptr;  // "Решетки"
-  DiffuserTab* TabSheet3 = nullptr;  // "Диффузоры"
+  RoomTab* TabSheet1 = nullptr;         // "Помещение"
+  GrilleTab* TabSheet2 = nullptr;       // "Решетки"
+  DiffuserTab* TabSheet3 = nullptr;     // "Диффузоры"
   VarDiffuserTab* TabSheet6 = nullptr;  // "Переменные диффузоры"
-  SlotTab* TabSheet7 = nullptr;    // "Щелевые диффузоры"
-  RoundSlotTab* TabSheet10 = nullptr;  // "Круглые щелевые диффузоры"
-  NozzleTab* TabSheet14 = nullptr;  // "Сопла"
+  SlotTab* TabSheet7 = nullptr;         // "Щелевые диффузоры"
+  RoundSlotTab* TabSheet10 = nullptr;   // "Круглые щелевые диффузоры"
+  NozzleTab* TabSheet14 = nullptr;      // "Сопла"
 };
 
 }  // namespace mur5

@@ -44,8 +44,8 @@ class DesignFormTest : public ::testing::Test {
     form = OpenForm<TForm7>(nullptr);
   }
   void TearDown() override {
-    EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                            platform::MsgIcon::Information));
+    EXPECT_TRUE(
+        air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
     form.reset();
     State() = ProjectState{};
   }
@@ -58,9 +58,14 @@ class DesignFormTest : public ::testing::Test {
 
 TEST_F(DesignFormTest, SevenPagesInOrderWithTheRoomTabActive) {
   EXPECT_EQ(form->windowTitle(), "Расчет воздухораспределения");
-  const Texts captions = {"Помещение", "Решетки", "Диффузоры", "Переменные диффузоры",
-                          "Щелевые диффузоры", "Круглые щелевые диффузоры", "Сопла"};
-  const Texts names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet6",
+  const Texts captions = {"Помещение",
+                          "Решетки",
+                          "Диффузоры",
+                          "Переменные диффузоры",
+                          "Щелевые диффузоры",
+                          "Круглые щелевые диффузоры",
+                          "Сопла"};
+  const Texts names = {"TabSheet1", "TabSheet2",  "TabSheet3", "TabSheet6",
                        "TabSheet7", "TabSheet10", "TabSheet14"};
   ASSERT_EQ(form->PageControl1->count(), 7);
   for (int i = 0; i < 7; ++i) {
@@ -69,8 +74,8 @@ TEST_F(DesignFormTest, SevenPagesInOrderWithTheRoomTabActive) {
   }
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   // At program start every room value is 0: six empty edits, the focus in the length.
-  for (QLineEdit* e : {form->TabSheet1->Edit1, form->TabSheet1->Edit2, form->TabSheet1->Edit3, form->TabSheet1->Edit4, form->TabSheet1->Edit5,
-                       form->TabSheet1->Edit6}) {
+  for (QLineEdit* e : {form->TabSheet1->Edit1, form->TabSheet1->Edit2, form->TabSheet1->Edit3,
+                       form->TabSheet1->Edit4, form->TabSheet1->Edit5, form->TabSheet1->Edit6}) {
     EXPECT_EQ(Text(e), "");
   }
   EXPECT_EQ(FocusName(), "Edit1");
@@ -185,7 +190,8 @@ TEST_F(DesignFormTest, RefusedEditKeepsTheFocusWithoutPingPong) {
   EXPECT_EQ(MessageTexts(*services), Texts{"Определите длину помещения !"});
   EXPECT_EQ(FocusName(), "Edit1");
   Click(form->TabSheet1->Button6);
-  EXPECT_EQ(MessageTexts(*services), (Texts{"Определите длину помещения !", "Определите длину помещения !"}));
+  EXPECT_EQ(MessageTexts(*services),
+            (Texts{"Определите длину помещения !", "Определите длину помещения !"}));
   EXPECT_EQ(FocusName(), "Edit1");
   EXPECT_EQ(State().Criteria_StartPage, 0);
 }
@@ -204,11 +210,31 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
   };
   const Case cases[] = {
       {__LINE__, "10", "6", "3", {}, "60.0", "180.0", 60, 180, 3, 1, "Edit4"},
-      {__LINE__, "10", "6", "1.5", {"Минимальная высота помещения 2м !"}, "60.0", "90.0", 60, 90,
-       1.5f, 1, "Edit3"},
+      {__LINE__,
+       "10",
+       "6",
+       "1.5",
+       {"Минимальная высота помещения 2м !"},
+       "60.0",
+       "90.0",
+       60,
+       90,
+       1.5f,
+       1,
+       "Edit3"},
       {__LINE__, "10", "6", "2", {}, "60.0", "120.0", 60, 120, 2, 1, "Edit4"},
       {__LINE__, "10", "6", "35", {}, "60.0", "2100.0", 60, 2100, 35, 1, "Edit4"},
-      {__LINE__, "10", "6", "40", {"Максимальная высота помещения 35м !"}, "", "", 1, 2, 40, 0,
+      {__LINE__,
+       "10",
+       "6",
+       "40",
+       {"Максимальная высота помещения 35м !"},
+       "",
+       "",
+       1,
+       2,
+       40,
+       0,
        "Edit3"},
       {__LINE__, "", "6", "3", {"Определите длину помещения !"}, "", "", 1, 2, 0, 0, "Edit1"},
       {__LINE__, "", "6", "", {"Определите длину помещения !"}, "", "", 1, 2, 0, 0, "Edit1"},
@@ -354,9 +380,9 @@ class AirFlowDialogTest : public ::testing::Test {
 };
 
 TEST_F(AirFlowDialogTest, LayoutMatchesItsReference) {
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(dialog.get()),
-      "design/forms/design_form/testdata/air_flow_dialog.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(dialog.get()),
+                                    "design/forms/design_form/testdata/air_flow_dialog.ref"));
 }
 
 TEST_F(AirFlowDialogTest, OkConvertsTheFlowAndCloses) {

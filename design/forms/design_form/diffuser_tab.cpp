@@ -62,9 +62,8 @@ DiffuserTab::DiffuserTab(QWidget* form) : QWidget(form) {
   TabSheet17 = platform::AddPage(PageControl6, "TabSheet17", "Регулирование");
   BuildPlacementPage();
   BuildRegulationPage();
-  platform::SetTabOrder({Edit12, Edit90, Edit13, Edit14, Edit15, Edit16, Edit26, Button23,
-                         Button32, ComboBox3, ComboBox4, Button4, Button3, Button5,
-                         PageControl6});
+  platform::SetTabOrder({Edit12, Edit90, Edit13, Edit14, Edit15, Edit16, Edit26, Button23, Button32,
+                         ComboBox3, ComboBox4, Button4, Button3, Button5, PageControl6});
   BindHandlers();
 }
 
@@ -74,8 +73,8 @@ void DiffuserTab::BuildChoice() {
   platform::FillItems(ComboBox3, DiffuserTypeItems());
   platform::SelectItem(ComboBox3, 0);
 
-  Image2 = platform::MakeImageBox(Panel3, "Image2", 8, 276, kDiffuserImageWidth,
-                                  kDiffuserImageHeight);
+  Image2 =
+      platform::MakeImageBox(Panel3, "Image2", 8, 276, kDiffuserImageWidth, kDiffuserImageHeight);
   // Drawn at the layout's size and scaled with the window on other screens.
   Image2->SetStretch(true);
 
@@ -94,8 +93,9 @@ void DiffuserTab::BuildPlacementPage() {
   const platform::RowLayout right{.labelX = 208, .editX = 280, .editWidth = 90};
   const platform::RowLayout wide{.labelX = 16, .editX = 160, .editWidth = 90};
   auto heading = [this](const char* text, int y) { platform::MakeLabel(TabSheet13, text, 8, y); };
-  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label,
-                    int y) { return platform::MakeEditRow(TabSheet13, layout, "", label, name, y).edit; };
+  auto row = [this](const platform::RowLayout& layout, const char* name, const char* label, int y) {
+    return platform::MakeEditRow(TabSheet13, layout, "", label, name, y).edit;
+  };
   heading("Расстояние от стены :", 8);
   Edit17 = row(left, "Edit17", "X1   [м]", 28);
   Edit18 = row(right, "Edit18", "X2   [м]", 28);
@@ -112,23 +112,23 @@ void DiffuserTab::BuildPlacementPage() {
   Edit29 = row(wide, "Edit29", "Vol   [л/с]", 308);
   Edit29->setReadOnly(true);
   Button12 = platform::MakeButton(TabSheet13, "Button12", "Вид размещения", 16, 348, 234);
-  platform::SetTabOrder({Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit29,
-                         Button12});
+  platform::SetTabOrder(
+      {Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit29, Button12});
 }
 
 // A new form starts with V and E1 checked and the track bar at 0; the tab's show sets the
 // range and the position from the stored opening.
 void DiffuserTab::BuildRegulationPage() {
-  GroupBox3 = platform::MakeGroupBox(TabSheet17, "GroupBox3", "Соединительная коробка", 8, 8, 396,
-                                     92);
+  GroupBox3 =
+      platform::MakeGroupBox(TabSheet17, "GroupBox3", "Соединительная коробка", 8, 8, 396, 92);
   RadioButton22 =
       platform::MakeRadio(GroupBox3, "RadioButton22", "V - Oтверстие сверху", 16, 28, 360);
   RadioButton23 =
       platform::MakeRadio(GroupBox3, "RadioButton23", "S - Входное отверстие сбоку", 16, 56, 360);
   GroupBox4 = platform::MakeGroupBox(TabSheet17, "GroupBox4", "Регистр", 8, 112, 396, 188);
   const char* const captions[] = {"E1", "E2", "F1", "J1", "J2"};
-  QRadioButton** const radios[] = {&RadioButton17, &RadioButton18, &RadioButton19,
-                                   &RadioButton20, &RadioButton21};
+  QRadioButton** const radios[] = {&RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20,
+                                   &RadioButton21};
   for (int i = 0; i < kRegisterCount; ++i) {
     const std::string name = "RadioButton" + std::to_string(17 + i);
     *radios[i] = platform::MakeRadio(GroupBox4, name.c_str(), captions[i], 16, 28 + 32 * i, 160);
@@ -303,8 +303,7 @@ void DiffuserTab::Button4Click() {
 }
 
 void DiffuserTab::Button3Click() {
-  if (auto failed =
-          DiffuserResultsCheck(State(), PlacementEdits(), DiffuserCommand::AutoSelect)) {
+  if (auto failed = DiffuserResultsCheck(State(), PlacementEdits(), DiffuserCommand::AutoSelect)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }

@@ -87,13 +87,13 @@ class DiffuserTab : public QWidget {
   void ShowDiffuserTypePicture();
 
   QFrame* Panel3 = nullptr;
-  QLineEdit* Edit12 = nullptr;  // optimal room temperature, °C
-  QLineEdit* Edit90 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit13 = nullptr;  // allowed air velocity, m/s
-  QLineEdit* Edit14 = nullptr;  // air rate, l/s per m² of floor
-  QLineEdit* Edit15 = nullptr;  // air flow, l/s
-  QLineEdit* Edit16 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit26 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit12 = nullptr;      // optimal room temperature, °C
+  QLineEdit* Edit90 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit13 = nullptr;      // allowed air velocity, m/s
+  QLineEdit* Edit14 = nullptr;      // air rate, l/s per m² of floor
+  QLineEdit* Edit15 = nullptr;      // air flow, l/s
+  QLineEdit* Edit16 = nullptr;      // air change rate, 1/h
+  QLineEdit* Edit26 = nullptr;      // allowed sound level, dB(A)
   QPushButton* Button23 = nullptr;  // "Акустические требования"
   QPushButton* Button32 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox3 = nullptr;   // diffuser type
@@ -104,16 +104,16 @@ class DiffuserTab : public QWidget {
   QPushButton* Button5 = nullptr;  // "Закрыть"
   platform::PageControl* PageControl6 = nullptr;
 
-  QWidget* TabSheet13 = nullptr;  // "Разместить"
-  QLineEdit* Edit17 = nullptr;    // X1, m
-  QLineEdit* Edit18 = nullptr;    // X2, m
-  QLineEdit* Edit19 = nullptr;    // X3, m
-  QLineEdit* Edit20 = nullptr;    // X4, m
-  QLineEdit* Edit21 = nullptr;    // nl
-  QLineEdit* Edit22 = nullptr;    // nb
-  QLineEdit* Edit23 = nullptr;    // dl, m
-  QLineEdit* Edit24 = nullptr;    // db, m
-  QLineEdit* Edit29 = nullptr;    // flow per diffuser, l/s (shown only)
+  QWidget* TabSheet13 = nullptr;    // "Разместить"
+  QLineEdit* Edit17 = nullptr;      // X1, m
+  QLineEdit* Edit18 = nullptr;      // X2, m
+  QLineEdit* Edit19 = nullptr;      // X3, m
+  QLineEdit* Edit20 = nullptr;      // X4, m
+  QLineEdit* Edit21 = nullptr;      // nl
+  QLineEdit* Edit22 = nullptr;      // nb
+  QLineEdit* Edit23 = nullptr;      // dl, m
+  QLineEdit* Edit24 = nullptr;      // db, m
+  QLineEdit* Edit29 = nullptr;      // flow per diffuser, l/s (shown only)
   QPushButton* Button12 = nullptr;  // "Вид размещения"
 
   QWidget* TabSheet17 = nullptr;   // "Регулирование"

@@ -71,9 +71,8 @@ class DiffuserTabTest : public TerminalTabTest {
   // The placement edits, X1 to X4, nl, nb, dl, db and the flow per diffuser.
   Texts Placement() const {
     Texts t;
-    for (QLineEdit* e : {Tab()->Edit17, Tab()->Edit18, Tab()->Edit19, Tab()->Edit20,
-                         Tab()->Edit21, Tab()->Edit22, Tab()->Edit23, Tab()->Edit24,
-                         Tab()->Edit29}) {
+    for (QLineEdit* e : {Tab()->Edit17, Tab()->Edit18, Tab()->Edit19, Tab()->Edit20, Tab()->Edit21,
+                         Tab()->Edit22, Tab()->Edit23, Tab()->Edit24, Tab()->Edit29}) {
       t.push_back(Text(e));
     }
     return t;
@@ -112,16 +111,46 @@ TEST_F(DiffuserTabTest, TypeChangeSetsSizesPictureRegulationAndRegister) {
     const char* checked;        // the register radio checked afterwards
   };
   const Case cases[] = {
-      {__LINE__, 5, 8, "1", "Graphic14.bmp", {false, true, false, false, true, false, false}, 4,
+      {__LINE__,
+       5,
+       8,
+       "1",
+       "Graphic14.bmp",
+       {false, true, false, false, true, false, false},
+       4,
        "RadioButton21"},
-      {__LINE__, 6, 8, "1", "Graphic15.bmp", {true, false, true, true, false, false, false}, 3,
+      {__LINE__,
+       6,
+       8,
+       "1",
+       "Graphic15.bmp",
+       {true, false, true, true, false, false, false},
+       3,
        "RadioButton20"},
-      {__LINE__, 1, 5, "300", "Graphic33.bmp", {false, false, false, false, false, true, true}, 3,
+      {__LINE__,
+       1,
+       5,
+       "300",
+       "Graphic33.bmp",
+       {false, false, false, false, false, true, true},
+       3,
        "RadioButton20"},
-      {__LINE__, 3, 12, "300/8", "Graphic12.bmp",
-       {false, false, false, false, false, false, false}, 3, "RadioButton20"},
-      {__LINE__, 0, 6, "400", "Graphic10.bmp",
-       {false, false, false, false, false, false, false}, 3, "RadioButton20"},
+      {__LINE__,
+       3,
+       12,
+       "300/8",
+       "Graphic12.bmp",
+       {false, false, false, false, false, false, false},
+       3,
+       "RadioButton20"},
+      {__LINE__,
+       0,
+       6,
+       "400",
+       "Graphic10.bmp",
+       {false, false, false, false, false, false, false},
+       3,
+       "RadioButton20"},
   };
   ShowTab();
   ProjectState& s = State();
@@ -134,10 +163,9 @@ TEST_F(DiffuserTabTest, TypeChangeSetsSizesPictureRegulationAndRegister) {
     EXPECT_EQ(static_cast<size_t>(Tab()->ComboBox4->count()), c.sizes);
     EXPECT_EQ(Tab()->ComboBox4->currentText().toStdString(), c.first);
     EXPECT_EQ(Centre(), ColorOf(c.picture));
-    const QRadioButton* radios[] = {Tab()->RadioButton17, Tab()->RadioButton18,
-                                    Tab()->RadioButton19, Tab()->RadioButton20,
-                                    Tab()->RadioButton21, Tab()->RadioButton22,
-                                    Tab()->RadioButton23};
+    const QRadioButton* radios[] = {
+        Tab()->RadioButton17, Tab()->RadioButton18, Tab()->RadioButton19, Tab()->RadioButton20,
+        Tab()->RadioButton21, Tab()->RadioButton22, Tab()->RadioButton23};
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(radios[i]->isEnabled(), c.enabled[i]) << i;
     EXPECT_EQ(s.Diffuser_Register, c.reg);
     EXPECT_TRUE(Tab()->findChild<QRadioButton*>(c.checked)->isChecked());
@@ -191,8 +219,7 @@ TEST_F(DiffuserTabTest, ShowRestoresTheTab) {
   EXPECT_EQ(Tab()->TrackBar2->maximum(), 75);
   EXPECT_EQ(Tab()->StaticText3->text(), "63 %");
   EXPECT_EQ(Centre(), ColorOf("Graphic14.bmp"));
-  EXPECT_EQ(Placement(),
-            (Texts{"5.00", "5.00", "1.50", "", "1", "2", "0.00", "3.00", "12.3"}));
+  EXPECT_EQ(Placement(), (Texts{"5.00", "5.00", "1.50", "", "1", "2", "0.00", "3.00", "12.3"}));
   EXPECT_EQ(FocusName(), "Edit12");
 
   // DA-1 does not offer E2: the radios keep their checks and the register is not changed; an
@@ -427,8 +454,8 @@ TEST_F(DiffuserTabTest, AutoSelectionHasItsOwnBounds) {
   air_testing::Click(Tab()->Button4);
   EXPECT_EQ(MessageTexts(*services).back(),
             "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !");
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                          platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
   const size_t seen = services->Messages().size();
 
   s.Room_Height = 4;
@@ -485,21 +512,17 @@ TEST_F(DiffuserTabTest, LegendInThePanelAndTheRegulator) {
 TEST(DiffuserWindowsLayout, ResultWindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm12 swirl(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&swirl),
-      "design/forms/swirl/testdata/swirl_results_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&swirl),
+                                            "design/forms/swirl/testdata/swirl_results_form.ref"));
   TForm13 selection(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&selection),
-      "design/forms/swirl/testdata/auto_selection_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&selection),
+                                            "design/forms/swirl/testdata/auto_selection_form.ref"));
   TForm23 ra5(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&ra5),
-      "design/forms/ceiling/testdata/ceiling_results_form.ref"));
+      air_testing::DumpWidgetTree(&ra5), "design/forms/ceiling/testdata/ceiling_results_form.ref"));
   TForm28 plan(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan),
-      "design/forms/ceiling/testdata/ceiling_plan_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
+                                            "design/forms/ceiling/testdata/ceiling_plan_form.ref"));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class GrillePlacementPageTest : public GrilleTabTest {
   }
   Texts Placement() const {
     Texts t;
-    for (QLineEdit* e : {Tab()->Edit92, Tab()->Edit93, Tab()->Edit94, Tab()->Edit95,
-                         Tab()->Edit96, Tab()->Edit97}) {
+    for (QLineEdit* e : {Tab()->Edit92, Tab()->Edit93, Tab()->Edit94, Tab()->Edit95, Tab()->Edit96,
+                         Tab()->Edit97}) {
       t.push_back(Text(e));
     }
     return t;
@@ -132,7 +132,8 @@ TEST_F(GrillePlacementPageTest, CountSolverSetsTheSpacingAndTheFlow) {
   Enter(Tab()->Edit94, "");
   EXPECT_EQ(MessageTexts(*services, 2), Texts{"Задайте количество решеток по ширине помещения !"});
   EXPECT_EQ(FocusName(), "Edit94");
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
 
   // A typed 2.7 counts as 2; the edit keeps the text.
   Enter(Tab()->Edit94, "2.7");
@@ -247,7 +248,8 @@ TEST_F(GrillePlacementPageTest, WallDistancesAndHeightHoldTheirLimits) {
       EXPECT_NE(FocusName(), c.edit->objectName().toStdString());
     }
   }
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
   EXPECT_EQ(s.Grille_nb, 0);  // none of them recomputes the row
 }
 
@@ -317,8 +319,8 @@ TEST_F(GrillePlacementPageTest, PlacementViewOpensOnlyForARowThatFits) {
       labels.push_back(l->text().toStdString());
     }
     const QImage picture = view->Image1->Snapshot();
-    area = picture.pixelColor(100, 100);    // 0.47 m across, 0.62 m down: the grey area
-    grille = picture.pixelColor(170, 45);   // inside the first grille
+    area = picture.pixelColor(100, 100);   // 0.47 m across, 0.62 m down: the grey area
+    grille = picture.pixelColor(170, 45);  // inside the first grille
     hint = view->Image1->toolTip().toStdString();
     Click(view->Button1);
   });
@@ -357,7 +359,8 @@ TEST_F(GrillePlacementPageTest, CalculateShowsTheFirstFailedCheckOrOpensTheResul
   s.Grille_A0 = 0.05f;
   Click(Tab()->Button26);  // no flow given: one grille in the middle of the wall
   EXPECT_EQ(services->Messages().size(), 2u);
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
 
   std::string page, caption;
   script.Then([&](QWidget* w) {

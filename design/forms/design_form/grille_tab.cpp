@@ -89,8 +89,7 @@ void GrilleTab::BuildGrilleChoice() {
   platform::FillItems(ComboBox1, GrilleTypeItems());
   platform::SelectItem(ComboBox1, 0);
 
-  Image1 = platform::MakeImageBox(Panel1, "Image1", 8, 276, kGrilleImageWidth,
-                                  kGrilleImageHeight);
+  Image1 = platform::MakeImageBox(Panel1, "Image1", 8, 276, kGrilleImageWidth, kGrilleImageHeight);
   // The picture is drawn at the layout's 262 × 214 pixels; on a screen of another resolution
   // the box is scaled with the window, so the picture is shown scaled with it.
   Image1->SetStretch(true);
@@ -142,8 +141,8 @@ void GrilleTab::BuildRegulationPage() {
   RadioButton1 = platform::MakeRadio(GroupBox1, "RadioButton1", "T", 16, 28, 140);
   RadioButton2 = platform::MakeRadio(GroupBox1, "RadioButton2", "F", 16, 60, 140);
   RadioButton3 = platform::MakeRadio(GroupBox1, "RadioButton3", "E", 16, 92, 140);
-  GroupBox2 = platform::MakeGroupBox(TabSheet5, "GroupBox2", "Скорость в воздуховоде ( * )", 200,
-                                     8, 204, 124);
+  GroupBox2 = platform::MakeGroupBox(TabSheet5, "GroupBox2", "Скорость в воздуховоде ( * )", 200, 8,
+                                     204, 124);
   RadioButton4 = platform::MakeRadio(GroupBox2, "RadioButton4", "vk = 4м/с", 16, 28, 160);
   RadioButton5 = platform::MakeRadio(GroupBox2, "RadioButton5", "vk = 6м/с", 16, 60, 160);
   RadioButton6 = platform::MakeRadio(GroupBox2, "RadioButton6", "vk = 8м/с", 16, 92, 160);
@@ -159,9 +158,8 @@ void GrilleTab::BuildRegulationPage() {
   TrackBar1->setValue(0);
   StaticText1 = platform::MakeFixedLabel(TabSheet5, "StaticText1", "", 320, 174, 80, 20);
   Label38 = platform::MakeLabel(TabSheet5, "Label38", "100 % - открыто", 8, 208);
-  StaticText2 = platform::MakeFixedLabel(TabSheet5, "StaticText2",
-                                         "* Скорость в воздуховоде ( регулятор Е )", 8, 476,
-                                         396, 20);
+  StaticText2 = platform::MakeFixedLabel(
+      TabSheet5, "StaticText2", "* Скорость в воздуховоде ( регулятор Е )", 8, 476, 396, 20);
   platform::SetTabOrder({RadioButton1, RadioButton4, TrackBar1});
 }
 

@@ -86,13 +86,13 @@ class GrilleTab : public QWidget {
   bool ShowGrilleTypePicture();
 
   QFrame* Panel1 = nullptr;
-  QLineEdit* Edit7 = nullptr;   // optimal room temperature, °C
-  QLineEdit* Edit91 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit8 = nullptr;   // allowed air velocity, m/s
-  QLineEdit* Edit9 = nullptr;   // air rate, l/s per m² of floor
-  QLineEdit* Edit10 = nullptr;  // air flow, l/s
-  QLineEdit* Edit11 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit25 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit7 = nullptr;       // optimal room temperature, °C
+  QLineEdit* Edit91 = nullptr;      // supply air temperature, °C
+  QLineEdit* Edit8 = nullptr;       // allowed air velocity, m/s
+  QLineEdit* Edit9 = nullptr;       // air rate, l/s per m² of floor
+  QLineEdit* Edit10 = nullptr;      // air flow, l/s
+  QLineEdit* Edit11 = nullptr;      // air change rate, 1/h
+  QLineEdit* Edit25 = nullptr;      // allowed sound level, dB(A)
   QPushButton* Button24 = nullptr;  // "Акустические требования"
   QPushButton* Button30 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox1 = nullptr;   // grille type
@@ -104,17 +104,17 @@ class GrilleTab : public QWidget {
   QPushButton* Button2 = nullptr;  // "Закрыть"
   platform::PageControl* PageControl2 = nullptr;
 
-  QWidget* TabSheet4 = nullptr;  // "Разместить"
-  QLineEdit* Edit92 = nullptr;   // X3, m
-  QLineEdit* Edit93 = nullptr;   // X4, m
-  QLineEdit* Edit94 = nullptr;   // number of grilles
-  QLineEdit* Edit95 = nullptr;   // clear distance between grilles, m
-  QLineEdit* Edit96 = nullptr;   // mounting height, m
-  QLineEdit* Edit97 = nullptr;   // flow per grille, l/s (shown only)
+  QWidget* TabSheet4 = nullptr;     // "Разместить"
+  QLineEdit* Edit92 = nullptr;      // X3, m
+  QLineEdit* Edit93 = nullptr;      // X4, m
+  QLineEdit* Edit94 = nullptr;      // number of grilles
+  QLineEdit* Edit95 = nullptr;      // clear distance between grilles, m
+  QLineEdit* Edit96 = nullptr;      // mounting height, m
+  QLineEdit* Edit97 = nullptr;      // flow per grille, l/s (shown only)
   QPushButton* Button26 = nullptr;  // "Разместить"
   QPushButton* Button20 = nullptr;  // "Вид размещения"
 
-  QWidget* TabSheet5 = nullptr;  // "Регулирование"
+  QWidget* TabSheet5 = nullptr;    // "Регулирование"
   QGroupBox* GroupBox1 = nullptr;  // "Регуляторы"
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;

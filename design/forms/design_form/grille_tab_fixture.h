@@ -32,10 +32,14 @@ struct FixturePicture {
   int width, height;
 };
 inline const FixturePicture kPictures[] = {
-    {"Graphic1.bmp", QColor(0, 0, 200), 262, 214},   {"Graphic2.bmp", QColor(0, 200, 0), 262, 214},
-    {"Graphic5.bmp", QColor(200, 0, 200), 262, 214}, {"Graphic6.bmp", QColor(0, 200, 200), 100, 50},
-    {"Graphic28.bmp", QColor(200, 200, 0), 262, 214}, {"Graphic31.bmp", QColor(90, 90, 90), 262, 214},
-    {"Graphic32.bmp", QColor(250, 120, 0), 262, 214}, {"Graphic34.bmp", QColor(120, 0, 250), 262, 214},
+    {"Graphic1.bmp", QColor(0, 0, 200), 262, 214},
+    {"Graphic2.bmp", QColor(0, 200, 0), 262, 214},
+    {"Graphic5.bmp", QColor(200, 0, 200), 262, 214},
+    {"Graphic6.bmp", QColor(0, 200, 200), 100, 50},
+    {"Graphic28.bmp", QColor(200, 200, 0), 262, 214},
+    {"Graphic31.bmp", QColor(90, 90, 90), 262, 214},
+    {"Graphic32.bmp", QColor(250, 120, 0), 262, 214},
+    {"Graphic34.bmp", QColor(120, 0, 250), 262, 214},
 };
 
 inline QColor ColorOf(const char* file) {

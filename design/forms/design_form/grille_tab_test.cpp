@@ -181,13 +181,13 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
     int line;
     int type, sizeIndex;
     float supplyK, angle;
-    int typeItem;          // ComboBox1 afterwards
-    size_t sizes;          // items in ComboBox12
-    int sizeItem;          // ComboBox12 afterwards
-    float B, H, A0;        // preset 9, 9, 9; 0 when the size cannot be looked up
+    int typeItem;    // ComboBox1 afterwards
+    size_t sizes;    // items in ComboBox12
+    int sizeItem;    // ComboBox12 afterwards
+    float B, H, A0;  // preset 9, 9, 9; 0 when the size cannot be looked up
     const char* angleText;
     bool readOnly;
-    const char* picture;   // nullptr: the box stays white
+    const char* picture;  // nullptr: the box stays white
   };
   const Case cases[] = {
       {__LINE__, 9, 26, 0, 0, 9, 27, 26, 1.225f, 0.525f, 0.447f, "0", false, "Graphic6.bmp"},
@@ -246,7 +246,8 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   platform::MoveFocus(form->TabSheet2->Edit91);
   form->TabSheet2->Edit91->clear();
   air_testing::Tab();
-  EXPECT_EQ(air_testing::MessageTexts(*services), Texts{"Определите температуру приточного воздуха !"});
+  EXPECT_EQ(air_testing::MessageTexts(*services),
+            Texts{"Определите температуру приточного воздуха !"});
   EXPECT_EQ(QApplication::focusWidget(), form->TabSheet2->Edit91);
   EXPECT_EQ(s.Supply_TemperatureK, 298.0f);
 
@@ -318,7 +319,12 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
       {__LINE__, kGrillePn6, "5", {"Возможный угол выпуска струи 0° !"}, 5, true},
       {__LINE__, kGrillePn7, "15", {}, 15, false},
       {__LINE__, kGrillePn7, "-15", {}, -15, false},
-      {__LINE__, kGrillePn7, "14.9", {"Возможный угол выпуска струи от +15° до -15° !"}, 14.9f, true},
+      {__LINE__,
+       kGrillePn7,
+       "14.9",
+       {"Возможный угол выпуска струи от +15° до -15° !"},
+       14.9f,
+       true},
       {__LINE__, kGrillePn7, "0", {"Возможный угол выпуска струи от +15° до -15° !"}, 0, true},
       {__LINE__, 0, "45", {}, 45, false},
       {__LINE__, 0, "", {"Определите угол выпуска струи !"}, 33, true},
@@ -382,8 +388,8 @@ TEST_F(GrilleTabTest, ShowTakesTheLargestCriteriaRateOrShowsTheStoredQuantities)
   struct Case {
     int line;
     float quality, co2, heat;
-    float length;                      // room length × 6 × 3 m
-    float rate, flow, change;          // stored before
+    float length;              // room length × 6 × 3 m
+    float rate, flow, change;  // stored before
     const char *rateText, *flowText, *changeText;
     float storedRate, storedFlow, storedChange;
   };
@@ -781,8 +787,7 @@ TEST_F(GrilleTabTest, ShowFillsThePlacementEdits) {
     Texts texts;  // Edit92 to Edit97, each preset "old"
   };
   const Case cases[] = {
-      {__LINE__, 0.75f, 0.75f, 3, 1.5f, 2.79f, 50,
-       {"0.75", "0.75", "3", "1.50", "2.79", "50.0"}},
+      {__LINE__, 0.75f, 0.75f, 3, 1.5f, 2.79f, 50, {"0.75", "0.75", "3", "1.50", "2.79", "50.0"}},
       {__LINE__, 4.7f, 4.7f, 1, 0, 0, 0, {"4.70", "4.70", "1", "0.00", "old", "old"}},
       {__LINE__, 0, -1, 0, 0, 0, 0, {"old", "old", "old", "old", "old", "old"}},
       {__LINE__, 0, 0, 2, -0.5f, 0, 0, {"old", "old", "2", "old", "old", "old"}},

@@ -79,8 +79,7 @@ void NozzleTab::BuildChoice() {
   platform::FillItems(ComboBox13, NozzleTypeItems());
   platform::SelectItem(ComboBox13, 0);
 
-  Image6 = platform::MakeImageBox(Panel7, "Image6", 8, 276, kNozzleImageWidth,
-                                  kNozzleImageHeight);
+  Image6 = platform::MakeImageBox(Panel7, "Image6", 8, 276, kNozzleImageWidth, kNozzleImageHeight);
   // Drawn at the layout's size and scaled with the window on other screens.
   Image6->SetStretch(true);
 
@@ -126,8 +125,8 @@ void NozzleTab::BuildPlacementPage() {
   Edit115 = row(wide, "", "Edit115", "Vol   [л/с]", 280).edit;
   Edit115->setReadOnly(true);
   Button31 = platform::MakeButton(TabSheet15, "Button31", "Вид размещения", 16, 320, 234);
-  platform::SetTabOrder({Edit107, Edit108, Edit109, Edit110, Edit111, Edit112, Edit113, Edit115,
-                         Button31});
+  platform::SetTabOrder(
+      {Edit107, Edit108, Edit109, Edit110, Edit111, Edit112, Edit113, Edit115, Button31});
 }
 
 // A new form starts axial with the 1 m/s class checked; the tab's show checks the stored ones.
@@ -136,8 +135,8 @@ void NozzleTab::BuildMountingPage() {
   RadioButton7 = platform::MakeRadio(mounting, "RadioButton7", "Осевая установка", 16, 28, 360);
   RadioButton8 =
       platform::MakeRadio(mounting, "RadioButton8", "Перпендикулярнaя установка", 16, 56, 360);
-  GroupBox4 = platform::MakeGroupBox(TabSheet16, "GroupBox4", "Скорость в воздуховоде", 8, 112,
-                                     396, 124);
+  GroupBox4 =
+      platform::MakeGroupBox(TabSheet16, "GroupBox4", "Скорость в воздуховоде", 8, 112, 396, 124);
   const char* const captions[] = {"vk = 1м/с", "vk = 2м/с", "vk = 3м/с",
                                   "vk = 5м/с", "vk = 7м/с", "vk = 10м/с"};
   const char* const names[] = {"RadioButton9",  "RadioButton10", "RadioButton11",
@@ -341,13 +340,14 @@ void NozzleTab::ComboBox15Change() {
 
 void NozzleTab::Edit28Enter() {
   if (!NozzleModeControlsOf(State().Nozzle_Mode).installAngle) return;
-  auto sketch = platform::LoadBitmap(platform::ProgramFolder() +
-                                     std::string(InstallationSketchFile()));
+  auto sketch =
+      platform::LoadBitmap(platform::ProgramFolder() + std::string(InstallationSketchFile()));
   if (!sketch) {
     platform::Services::Current().ErrorBox(platform::DescribeError(sketch.error()));
     return;
   }
-  Image6->SetDrawing([sketch = *sketch](platform::Canvas& c) { DrawInstallationSketch(c, sketch); });
+  Image6->SetDrawing(
+      [sketch = *sketch](platform::Canvas& c) { DrawInstallationSketch(c, sketch); });
 }
 
 // The angle is stored also when it is out of range; the type's picture comes back whatever
@@ -455,9 +455,8 @@ void NozzleTab::Edit111Exit() {
       ShowLength(Edit112, axis.spacing);
       break;
     case TerminalCountSolved::AskOne:
-      if (platform::ShowMessage(kOneNozzleQuestion, kOneNozzleCaption,
-                                platform::MsgIcon::Question, platform::MsgButtons::OkCancel) !=
-          platform::MsgAnswer::Ok) {
+      if (platform::ShowMessage(kOneNozzleQuestion, kOneNozzleCaption, platform::MsgIcon::Question,
+                                platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
         platform::MoveFocus(Edit111);
         break;
       }
@@ -488,8 +487,8 @@ void NozzleTab::Edit112Exit() {
   if (!typed) return;
   ProjectState& s = State();
   TerminalAxis axis = NozzleWidthAxis(s);
-  switch (SolveNozzleSpacing(platform::ToStoredFloat(*typed), s.Room_Width,
-                             s.Nozzle_OutletDiameter, axis)) {
+  switch (SolveNozzleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Nozzle_OutletDiameter,
+                             axis)) {
     case NozzleSpacingSolved::One:
       StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit110, axis.end);
@@ -529,7 +528,8 @@ void NozzleTab::Button31Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void NozzleTab::PageControl7Enter() {
-  Image6->SetDrawing([mode = State().Nozzle_Mode](platform::Canvas& c) { DrawNozzleSketch(c, mode); });
+  Image6->SetDrawing(
+      [mode = State().Nozzle_Mode](platform::Canvas& c) { DrawNozzleSketch(c, mode); });
 }
 
 void NozzleTab::PageControl7Exit() { ShowNozzleTypePicture(); }

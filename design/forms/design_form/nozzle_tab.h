@@ -90,13 +90,13 @@ class NozzleTab : public QWidget {
   void ShowNozzleTypePicture();
 
   QFrame* Panel7 = nullptr;
-  QLineEdit* Edit99 = nullptr;   // optimal room temperature, °C
-  QLineEdit* Edit100 = nullptr;  // supply air temperature, °C
-  QLineEdit* Edit101 = nullptr;  // allowed air velocity, m/s
-  QLineEdit* Edit102 = nullptr;  // air rate, l/s per m² of floor
-  QLineEdit* Edit103 = nullptr;  // air flow, l/s
-  QLineEdit* Edit104 = nullptr;  // air change rate, 1/h
-  QLineEdit* Edit105 = nullptr;  // allowed sound level, dB(A)
+  QLineEdit* Edit99 = nullptr;      // optimal room temperature, °C
+  QLineEdit* Edit100 = nullptr;     // supply air temperature, °C
+  QLineEdit* Edit101 = nullptr;     // allowed air velocity, m/s
+  QLineEdit* Edit102 = nullptr;     // air rate, l/s per m² of floor
+  QLineEdit* Edit103 = nullptr;     // air flow, l/s
+  QLineEdit* Edit104 = nullptr;     // air change rate, 1/h
+  QLineEdit* Edit105 = nullptr;     // allowed sound level, dB(A)
   QPushButton* Button29 = nullptr;  // "Акустические требования"
   QPushButton* Button36 = nullptr;  // "Расход воздуха в м3/час"
   QComboBox* ComboBox13 = nullptr;  // nozzle type
@@ -114,13 +114,13 @@ class NozzleTab : public QWidget {
   QLabel* Label170 = nullptr;
   QLineEdit* Edit107 = nullptr;  // X1, m
   QLabel* Label171 = nullptr;
-  QLineEdit* Edit108 = nullptr;  // X2, m
-  QLineEdit* Edit109 = nullptr;  // X3, m
-  QLineEdit* Edit110 = nullptr;  // X4, m
-  QLineEdit* Edit111 = nullptr;  // nb
-  QLineEdit* Edit112 = nullptr;  // db, m
-  QLineEdit* Edit113 = nullptr;  // H, m
-  QLineEdit* Edit115 = nullptr;  // flow per nozzle, l/s (shown only)
+  QLineEdit* Edit108 = nullptr;     // X2, m
+  QLineEdit* Edit109 = nullptr;     // X3, m
+  QLineEdit* Edit110 = nullptr;     // X4, m
+  QLineEdit* Edit111 = nullptr;     // nb
+  QLineEdit* Edit112 = nullptr;     // db, m
+  QLineEdit* Edit113 = nullptr;     // H, m
+  QLineEdit* Edit115 = nullptr;     // flow per nozzle, l/s (shown only)
   QPushButton* Button31 = nullptr;  // "Вид размещения"
 
   QWidget* TabSheet16 = nullptr;  // "Установка"

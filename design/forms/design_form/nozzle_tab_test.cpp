@@ -374,8 +374,10 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
     int mode;
     const char* window;
   };
-  const Case cases[] = {{__LINE__, 0, "TForm37"}, {__LINE__, 1, "TForm37"},
-                        {__LINE__, 2, "TForm39"}, {__LINE__, 3, "TForm40"},
+  const Case cases[] = {{__LINE__, 0, "TForm37"},
+                        {__LINE__, 1, "TForm37"},
+                        {__LINE__, 2, "TForm39"},
+                        {__LINE__, 3, "TForm40"},
                         {__LINE__, 4, "TForm40"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -436,7 +438,7 @@ TEST_F(NozzleTabTest, SketchesInThePicture) {
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit109));
   const QImage sketch = Tab()->Image6->Snapshot();
   EXPECT_EQ(sketch.pixelColor(2, 2), QColor(Qt::white));
-  EXPECT_EQ(sketch.pixelColor(100, 8), QColor(128, 0, 0));   // the frame's top edge
+  EXPECT_EQ(sketch.pixelColor(100, 8), QColor(128, 0, 0));      // the frame's top edge
   EXPECT_EQ(sketch.pixelColor(52, 30), QColor(192, 192, 192));  // the duct
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit106));
   EXPECT_EQ(Centre(), QColor(0, 0, 200));
@@ -458,9 +460,9 @@ TEST_F(NozzleTabTest, SketchesInThePicture) {
 TEST(NozzleWindowsLayout, ResultWindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm37 walls(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&walls),
-      "design/forms/nozzle/testdata/wall_nozzle_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&walls),
+                                    "design/forms/nozzle/testdata/wall_nozzle_results_form.ref"));
   TForm38 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
                                             "design/forms/nozzle/testdata/nozzle_plan_form.ref"));

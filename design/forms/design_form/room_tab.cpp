@@ -37,12 +37,9 @@ RoomTab::RoomTab(QWidget* form) : QWidget(form) {
     const char* label;
   };
   const Row rows[] = {
-      {&Edit1, "Edit1", "Длина   [м]"},
-      {&Edit2, "Edit2", "Ширина   [м]"},
-      {&Edit3, "Edit3", "Высота   [м]"},
-      {&Edit4, "Edit4", "Площадь   [м2]"},
-      {&Edit5, "Edit5", "Объем   [м3]"},
-      {&Edit6, "Edit6", "Высота обслуживаемой зоны   [м]"},
+      {&Edit1, "Edit1", "Длина   [м]"},  {&Edit2, "Edit2", "Ширина   [м]"},
+      {&Edit3, "Edit3", "Высота   [м]"}, {&Edit4, "Edit4", "Площадь   [м2]"},
+      {&Edit5, "Edit5", "Объем   [м3]"}, {&Edit6, "Edit6", "Высота обслуживаемой зоны   [м]"},
   };
   const platform::RowLayout layout{.labelX = 16, .editX = 300, .editWidth = 121};
   int y = 24;

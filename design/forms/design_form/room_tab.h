@@ -30,12 +30,12 @@ class RoomTab : public QWidget {
 
   QFrame* Panel2 = nullptr;
   QFrame* Panel6 = nullptr;
-  QLineEdit* Edit1 = nullptr;  // length, m
-  QLineEdit* Edit2 = nullptr;  // width, m
-  QLineEdit* Edit3 = nullptr;  // height, m
-  QLineEdit* Edit4 = nullptr;  // floor area, m² (shown only)
-  QLineEdit* Edit5 = nullptr;  // volume, m³ (shown only)
-  QLineEdit* Edit6 = nullptr;  // occupied-zone height, m
+  QLineEdit* Edit1 = nullptr;      // length, m
+  QLineEdit* Edit2 = nullptr;      // width, m
+  QLineEdit* Edit3 = nullptr;      // height, m
+  QLineEdit* Edit4 = nullptr;      // floor area, m² (shown only)
+  QLineEdit* Edit5 = nullptr;      // volume, m³ (shown only)
+  QLineEdit* Edit6 = nullptr;      // occupied-zone height, m
   QPushButton* Button7 = nullptr;  // "Закрыть"
   QPushButton* Button6 = nullptr;  // "Критерии для расчета"
 

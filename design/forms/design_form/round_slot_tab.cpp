@@ -319,8 +319,8 @@ void RoundSlotTab::Edit83Exit() {
 }
 
 void RoundSlotTab::Edit84Exit() {
-  SpacingExit(DiffuserAxis(), DuctDiffuserMinimumSpacingMessage(
-                                  DuctDiffuserMinimumSpacing(State()), "Edit84"));
+  SpacingExit(DiffuserAxis(),
+              DuctDiffuserMinimumSpacingMessage(DuctDiffuserMinimumSpacing(State()), "Edit84"));
 }
 
 void RoundSlotTab::Edit85Exit() {

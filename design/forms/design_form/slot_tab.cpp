@@ -398,33 +398,31 @@ void SlotTab::Edit63Exit() {
 }
 
 PlacementAxisEdits SlotTab::LengthAxis() const {
-  return PlacementAxisEdits{
-      .start = Edit53,
-      .end = Edit54,
-      .count = Edit57,
-      .spacing = Edit59,
-      .countBlank = kRowsBlank,
-      .spacingBlank = "Определите расстояние по длине помещения !",
-      .countRefused = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "").text,
-      .read = SlotLengthAxis,
-      .store = StoreSlotLengthAxis,
-      .extent = &ProjectState::Room_Length,
-      .choice = SlotLengthChoice()};
+  return PlacementAxisEdits{.start = Edit53,
+                            .end = Edit54,
+                            .count = Edit57,
+                            .spacing = Edit59,
+                            .countBlank = kRowsBlank,
+                            .spacingBlank = "Определите расстояние по длине помещения !",
+                            .countRefused = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "").text,
+                            .read = SlotLengthAxis,
+                            .store = StoreSlotLengthAxis,
+                            .extent = &ProjectState::Room_Length,
+                            .choice = SlotLengthChoice()};
 }
 
 PlacementAxisEdits SlotTab::CeilingWidthAxis() const {
-  return PlacementAxisEdits{
-      .start = Edit55,
-      .end = Edit56,
-      .count = Edit58,
-      .spacing = Edit60,
-      .countBlank = kAcrossBlank,
-      .spacingBlank = "Определите расстояние по ширине помещения !",
-      .countRefused = SlotMinimumSpacingMessage(kMinSlotGap, "").text,
-      .read = SlotWidthAxis,
-      .store = StoreSlotWidthAxis,
-      .extent = &ProjectState::Room_Width,
-      .choice = SlotCeilingWidthChoice(State())};
+  return PlacementAxisEdits{.start = Edit55,
+                            .end = Edit56,
+                            .count = Edit58,
+                            .spacing = Edit60,
+                            .countBlank = kAcrossBlank,
+                            .spacingBlank = "Определите расстояние по ширине помещения !",
+                            .countRefused = SlotMinimumSpacingMessage(kMinSlotGap, "").text,
+                            .read = SlotWidthAxis,
+                            .store = StoreSlotWidthAxis,
+                            .extent = &ProjectState::Room_Width,
+                            .choice = SlotCeilingWidthChoice(State())};
 }
 
 PlacementAxisEdits SlotTab::WallWidthAxis() const {

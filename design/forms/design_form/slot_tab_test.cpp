@@ -328,7 +328,7 @@ TEST_F(SlotTabTest, CalculateChecksThenOpensTheResults) {
 struct Unbuildable {
   const char* name;
   std::function<void(ProjectState&)> design;  // on the ceiling layout of PlaceCeiling
-  int series;                                  // picked after the tab is shown; −1: none
+  int series;                                 // picked after the tab is shown; −1: none
   const char* message;
   const char* focus;
   friend void PrintTo(const Unbuildable& u, std::ostream* os) { *os << u.name; }
@@ -412,16 +412,14 @@ TEST_F(SlotTabTest, LegendAndRegulator) {
 TEST(SlotWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm30 results(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
-                                    "design/forms/slot/testdata/slot_results_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
+                                            "design/forms/slot/testdata/slot_results_form.ref"));
   TForm31 ceiling(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&ceiling),
-                                    "design/forms/slot/testdata/slot_ceiling_view.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&ceiling),
+                                            "design/forms/slot/testdata/slot_ceiling_view.ref"));
   TForm32 wall(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&wall), "design/forms/slot/testdata/slot_wall_view.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&wall),
+                                            "design/forms/slot/testdata/slot_wall_view.ref"));
 }
 
 }  // namespace

@@ -11,9 +11,7 @@ void ShowPositive(QLineEdit* edit, const char* format, float value) {
   if (value > 0) platform::ShowNumber(edit, format, value);
 }
 
-void ShowCount(QLineEdit* edit, int count) {
-  platform::ShowNumber(edit, "%1.0f", count);
-}
+void ShowCount(QLineEdit* edit, int count) { platform::ShowNumber(edit, "%1.0f", count); }
 
 std::optional<float> ReadGivenFloat(const QLineEdit* edit) {
   const std::optional<double> number = platform::ReadGiven(edit);

@@ -97,8 +97,7 @@ void TerminalAirBlock::Show() {
   if (const std::optional<float> criteriaRate =
           CriteriaAirRate(s.Air_RateQuality, s.Air_RateCO2, s.Air_RateHeat)) {
     LinkedAir air;
-    const int status =
-        AirFromRate(*criteriaRate, s.Room_Length, s.Room_Width, s.Room_Height, air);
+    const int status = AirFromRate(*criteriaRate, s.Room_Length, s.Room_Width, s.Room_Height, air);
     StoreLinkedAir(s, air);
     platform::ShowNumber(rate, m_rules.rateShownFormat, s.Air_RatePerArea);
     ShowDerived(flow, "%1.1f", s.Air_Flow, status);

@@ -62,7 +62,7 @@ class TerminalAirBlock {
   void FlowExit();
   void ChangeRateExit();
   void SoundLevelExit();  // an empty edit is reported by AcousticsExit
-  void AcousticsClick();   // the criteria form on its acoustics page
+  void AcousticsClick();  // the criteria form on its acoustics page
   void AcousticsExit();
   void FlowButtonClick();  // the air-flow dialog, only while the rate edit is empty
 

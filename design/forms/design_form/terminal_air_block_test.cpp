@@ -90,8 +90,8 @@ TEST_F(TerminalAirBlockTest, ATypedFlowIsRefusedWhileTheRateIsSet) {
     EXPECT_EQ(Shown({rate, change}), (Texts{"0.7", "0.8"}));
     EXPECT_EQ(s.Air_Flow, 40);
     EXPECT_EQ(Messages().size(), before + 2);
-    EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ",
-                                            platform::MsgIcon::Information));
+    EXPECT_TRUE(
+        air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
   }
 }
 

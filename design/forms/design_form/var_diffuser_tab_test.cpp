@@ -279,7 +279,6 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
   EXPECT_EQ(services->Messages().size(), 1u);
 }
 
-
 // At 96 ppi the ZA-11VA thermostat curves and the legend are drawn at the 210 × 171 of their
 // box, not squeezed from 262 × 214.
 TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
@@ -470,8 +469,9 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   Pick(Tab()->ComboBox2, kVarVa8);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm29");
   EXPECT_EQ(MessageTexts(*services, seen),
-            Texts(2, "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха "
-                     "превышает допустимое значение."));
+            Texts(2,
+                  "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха "
+                  "превышает допустимое значение."));
 
   // "Вид размещения" opens the plan only when the length adds up.
   EXPECT_EQ(Opens(Tab()->Button9), "TForm27");
@@ -499,16 +499,13 @@ TEST(VarDiffuserWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm26 de11(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&de11),
-      "design/forms/variable/testdata/de11_results_form.ref"));
+      air_testing::DumpWidgetTree(&de11), "design/forms/variable/testdata/de11_results_form.ref"));
   TForm29 va8(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&va8),
-                                    "design/forms/variable/testdata/va8_results_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&va8),
+                                            "design/forms/variable/testdata/va8_results_form.ref"));
   TForm27 plan(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
-                                    "design/forms/variable/testdata/variable_plan_form.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      air_testing::DumpWidgetTree(&plan), "design/forms/variable/testdata/variable_plan_form.ref"));
 }
 
 }  // namespace

@@ -38,9 +38,8 @@ void TForm8::TabSheet1Show() {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  const bool coanda = Image1->SetDrawing([](platform::Canvas& canvas) {
-    return DrawGrilleJetPicture(canvas, State(), JetCases());
-  });
+  const bool coanda = Image1->SetDrawing(
+      [](platform::Canvas& canvas) { return DrawGrilleJetPicture(canvas, State(), JetCases()); });
   if (coanda) platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
 }
 
@@ -64,7 +63,8 @@ void TForm8::TabSheet2Show() {
 void TForm8::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(GrilleLegendText())); }
 
 void TForm8::Button4Click() {
-  if (auto failed = PrintGrilleReport(State(), JetCases())) platform::ShowFailedCheck(this, *failed);
+  if (auto failed = PrintGrilleReport(State(), JetCases()))
+    platform::ShowFailedCheck(this, *failed);
 }
 
 void TForm8::SeparationPointforCooling1Click() {

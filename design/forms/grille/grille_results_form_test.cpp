@@ -155,7 +155,7 @@ TEST_F(GrilleResultsTest, SeparationPointShowsTheDistanceOfAnAttachedJet) {
 }
 
 TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow) {
-  State() .Room_Length = 10;
+  State().Room_Length = 10;
   State().Grille_SupplyMode = 1;
   State().Supply_TemperatureK = 293;
   State().Grille_FlowPerGrille = 200;
@@ -168,8 +168,9 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
   EXPECT_NE(text.find(kCeilingJetsLine), std::string::npos) << text;
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
-  EXPECT_EQ(MessageTexts(*services), (Texts{"Не достигается настилание струй ( эффект Коанда ) на потолок !",
-                                            "Не достигается настилание струй ( эффект Коанда ) на потолок !"}));
+  EXPECT_EQ(MessageTexts(*services),
+            (Texts{"Не достигается настилание струй ( эффект Коанда ) на потолок !",
+                   "Не достигается настилание струй ( эффект Коанда ) на потолок !"}));
   EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Предупреждение", platform::MsgIcon::Warning));
 }
 
@@ -196,7 +197,9 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   float vH1 = 0, vH2 = 0;
   ASSERT_EQ(Calculate_Heating_vel(State(), vH1, vH2), kJetVelocitiesFound);
   const std::string text = form->Label1->text().toStdString();
-  EXPECT_NE(text.find(platform::Format("vH1 = %1.2fм/с", static_cast<double>(vH1))), std::string::npos) << text;
+  EXPECT_NE(text.find(platform::Format("vH1 = %1.2fм/с", static_cast<double>(vH1))),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("vH2 "), std::string::npos) << text;
 }
 
@@ -228,7 +231,8 @@ TEST_F(GrilleResultsTest, ADesignWithoutFlowIsRefusedBeforeItIsTraced) {
   State().Grille_FlowPerGrille = 0;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   EXPECT_EQ(MessageTexts(*services), Texts{"Определите расход воздуха через решетку !"});
-  EXPECT_TRUE(air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
+  EXPECT_TRUE(
+      air_testing::EveryMessageIs(*services, "Информация ", platform::MsgIcon::Information));
   EXPECT_EQ(BluePixels(*form), 0);
 }
 
@@ -236,8 +240,9 @@ TEST_F(GrilleResultsTest, ResultsPageShowsTheComputedText) {
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
-  EXPECT_TRUE(text.starts_with("Типоразмер приточной решетки : PN-1     Ширина : 0.500м     Высота : 0.200м\n"
-                               "Приток воздуха : Одна стена\n"))
+  EXPECT_TRUE(text.starts_with(
+      "Типоразмер приточной решетки : PN-1     Ширина : 0.500м     Высота : 0.200м\n"
+      "Приток воздуха : Одна стена\n"))
       << text;
   EXPECT_NE(text.find("\nСкорость воздуха в живом сечении : veff = 2.00м/с\n"
                       "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = 0.40м/с\n"
@@ -246,7 +251,8 @@ TEST_F(GrilleResultsTest, ResultsPageShowsTheComputedText) {
                       "Потери давления : dpt = 12.0Пa\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\nУровень звуковой мощности шума, излучаемого решеткой :\nLW63 = "), std::string::npos);
+  EXPECT_NE(text.find("\nУровень звуковой мощности шума, излучаемого решеткой :\nLW63 = "),
+            std::string::npos);
   EXPECT_NE(text.find("\nУровень звукового давления в помещении на расстоянии 1.8м :\nLp63 = "),
             std::string::npos);
   EXPECT_TRUE(services->Messages().empty());
@@ -275,8 +281,10 @@ TEST_F(GrilleResultsTest, AMissingDatabaseIsReportedAndTheTextKept) {
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   ASSERT_EQ(services->ErrorBoxes().size(), 1u);
-  EXPECT_NE(services->ErrorBoxes()[0].find("PNlw.sqlite"), std::string::npos) << services->ErrorBoxes()[0];
-  EXPECT_NE(services->ErrorBoxes()[0].find("pn_100%_supply"), std::string::npos) << services->ErrorBoxes()[0];
+  EXPECT_NE(services->ErrorBoxes()[0].find("PNlw.sqlite"), std::string::npos)
+      << services->ErrorBoxes()[0];
+  EXPECT_NE(services->ErrorBoxes()[0].find("pn_100%_supply"), std::string::npos)
+      << services->ErrorBoxes()[0];
   EXPECT_EQ(form->Label1->text(), before);
 }
 
@@ -397,9 +405,9 @@ TEST_F(GrilleResultsTest, DISABLED_DrawsTheReportIntoAPicture) {
 TEST(GrilleResultsLayout, MatchesItsReference) {
   air_testing::ScopedScriptedServices services;
   TForm8 results(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&results),
-      "design/forms/grille/testdata/grille_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
+                                    "design/forms/grille/testdata/grille_results_form.ref"));
 }
 
 }  // namespace

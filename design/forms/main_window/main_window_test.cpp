@@ -125,8 +125,8 @@ TEST_F(MainWindowTest, MissingProductDatabaseIsReportedAndTheWindowIsBuilt) {
   std::filesystem::remove(m_data.File("GY4dpt.sqlite"));
   TForm1 form;
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
-  EXPECT_EQ(m_services->ErrorBoxes()[0], "Файл данных \"" + m_data.File("GY4dpt.sqlite") +
-                                            "\" не найден (таблица \"GY4_dpt\")");
+  EXPECT_EQ(m_services->ErrorBoxes()[0],
+            "Файл данных \"" + m_data.File("GY4dpt.sqlite") + "\" не найден (таблица \"GY4_dpt\")");
 }
 
 TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {

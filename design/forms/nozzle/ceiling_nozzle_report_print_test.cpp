@@ -1,6 +1,7 @@
 // The ceiling nozzle report through the results window's "Напечатать" into a PDF file, as
 // "print to file" does, for the cold jet of the report tests' design, which lands, and a warm
-// one of 20 l/s at 20°, which turns back: one page each. AIR_REPORT_PDF names a file prefix to keep them for a look ("<prefix>_cold.pdf",
+// one of 20 l/s at 20°, which turns back: one page each. AIR_REPORT_PDF names a file prefix to keep
+// them for a look ("<prefix>_cold.pdf",
 // "<prefix>_warm.pdf").
 #include <QPushButton>
 #include <gtest/gtest.h>

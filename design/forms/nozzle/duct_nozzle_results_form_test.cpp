@@ -157,8 +157,15 @@ TEST_F(DuctNozzleWindowTest, LinesOfAFailedStatusAreLeftOut) {
   } cases[] = {
       {__LINE__, 297, 1, 0, -30, 60, {"Скорость воздуха в струе"}, {"dpt = 20.0Па", "LWA ="}, 2},
       {__LINE__, 289, 3, -30, 20, 49.03f, {"dpt ="}, {"vH1 ", "LWA =", "LpA ="}, 0},
-      {__LINE__, 289, 3, -30, 20, 188.6f, {"LWA =", "LpA =", "NR ="},
-       {"vH1 ", "dpt = 20.0Па", "rt = 1.0с"}, 0},
+      {__LINE__,
+       289,
+       3,
+       -30,
+       20,
+       188.6f,
+       {"LWA =", "LpA =", "NR ="},
+       {"vH1 ", "dpt = 20.0Па", "rt = 1.0с"},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -224,9 +231,9 @@ TEST_F(DuctNozzleWindowTest, ThePictureMenuOpensThePlacementView) {
 TEST(DuctNozzleWindowLayout, MatchesItsReference) {
   air_testing::ScopedScriptedServices services;
   TForm40 ducts(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&ducts),
-      "design/forms/nozzle/testdata/duct_nozzle_results_form.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&ducts),
+                                    "design/forms/nozzle/testdata/duct_nozzle_results_form.ref"));
 }
 
 }  // namespace

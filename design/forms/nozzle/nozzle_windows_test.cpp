@@ -218,8 +218,7 @@ TEST_F(NozzleWindowsTest, LongPlacementValuesKeepABlankBetweenTheLabels) {
     SCOPED_TRACE(ppi);
     services->SetPixelsPerInch(ppi);
     auto plan = air_testing::OpenForm<TForm38>(nullptr);
-    const QLabel* labels[] = {plan->Label1, plan->Label2, plan->Label3, plan->Label4,
-                              plan->Label5};
+    const QLabel* labels[] = {plan->Label1, plan->Label2, plan->Label3, plan->Label4, plan->Label5};
     EXPECT_EQ(labels[0]->text().toStdString(), "X3=500.00м");
     for (size_t i = 1; i < std::size(labels); ++i) {
       const int blank = labels[i - 1]->fontMetrics().horizontalAdvance(' ');

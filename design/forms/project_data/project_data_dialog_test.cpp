@@ -27,9 +27,9 @@ class ProjectDataDialogTest : public ::testing::Test {
 TEST_F(ProjectDataDialogTest, LayoutMatchesItsReference) {
   TForm14 dialog(nullptr);
   ASSERT_TRUE(air_testing::ShowActive(&dialog));
-  EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&dialog),
-      "design/forms/project_data/testdata/project_data_dialog.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&dialog),
+                                    "design/forms/project_data/testdata/project_data_dialog.ref"));
 }
 
 TEST_F(ProjectDataDialogTest, ShowsTheTextsAndLimitsTheFields) {

@@ -25,8 +25,8 @@ constexpr PlacementValueLabel kLabels[] = {
 TForm35::TForm35(QWidget* owner) : PlacementViewForm(owner, "TForm35", kPanels) {
   Image1->setToolTip("Размещение круглых щелевых диффузоров ( вид сверху )");
   AddValueLabels(kLabels);
-  ShowValues(std::array<std::string, 8>{"Label1", "Label2", "Label3", "Label4", "Label5",
-                                        "Label6", "Label7", "Label8"});
+  ShowValues(std::array<std::string, 8>{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
+                                        "Label7", "Label8"});
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
 }
 

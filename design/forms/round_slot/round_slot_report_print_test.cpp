@@ -21,8 +21,8 @@ class DuctReportPdfTest : public ReportPdfTest {
  protected:
   void SetUp() override {
     ReportPdfTest::SetUp();
-    air_testing::WriteProductDatabase(
-        m_dir.Path(), "RTB13dpt", {air_testing::RampTable("RTB13_dpt", 19, 14, 1, 0.1, 0.01)});
+    air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
+                                      {air_testing::RampTable("RTB13_dpt", 19, 14, 1, 0.1, 0.01)});
   }
 };
 

@@ -87,7 +87,7 @@ void TForm34::TrackBar5Change() {
   s.DuctDiffuser_Angle = static_cast<float>(TrackBar5->value());
   ShowAngle();
   DrawSection(s.DuctDiffuser_Mode == 0 ? round_slot::DuctDrawing::CoolingOneLeft
-                                        : round_slot::DuctDrawing::CoolingOneRight);
+                                       : round_slot::DuctDrawing::CoolingOneRight);
 }
 
 // The picture is drawn again from the project whenever the box's size on screen changes.
@@ -108,7 +108,8 @@ void TForm34::TabSheet2Show() {
   }
   platform::SetLabelText(Label1, platform::ToQt(page->text));
   if (page->tooLoud) {
-    platform::ShowMessage(round_slot::kDuctLoudnessWarning, kWarningCaption, platform::MsgIcon::Warning);
+    platform::ShowMessage(round_slot::kDuctLoudnessWarning, kWarningCaption,
+                          platform::MsgIcon::Warning);
   }
 }
 

@@ -44,9 +44,9 @@ class TForm34 : public ResultsPagesForm {
   // "Напечатать" on either page: the print dialog, then the report.
   void Button4Click();
 
-  QLabel* Label3 = nullptr;        // "Угол поворота"
-  QSlider* TrackBar5 = nullptr;    // 0 … 45°
-  QLabel* StaticText1 = nullptr;   // the angle, "%1.0f °"
+  QLabel* Label3 = nullptr;       // "Угол поворота"
+  QSlider* TrackBar5 = nullptr;   // 0 … 45°
+  QLabel* StaticText1 = nullptr;  // the angle, "%1.0f °"
   QAction* PenetrationDistance1 = nullptr;
   QAction* Placement1 = nullptr;
   QAction* TypeofAirDischarge1 = nullptr;

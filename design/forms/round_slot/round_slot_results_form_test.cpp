@@ -274,8 +274,8 @@ TEST_F(DuctResultsTest, PagesAndPlanShowWholeAt96Ppi) {
   State().Criteria_SoundIncrease = 3;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
   EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kMaroon));
-  for (auto [page, label] : {std::pair{form->TabSheet2, form->Label1},
-                             std::pair{form->TabSheet3, form->Label2}}) {
+  for (auto [page, label] :
+       {std::pair{form->TabSheet2, form->Label1}, std::pair{form->TabSheet3, form->Label2}}) {
     ASSERT_TRUE(form->PageControl1->SetActivePage(page));
     air_testing::SaveScreenshot(*label);
     const QRect text = label->geometry();
@@ -305,9 +305,11 @@ TEST_F(DuctResultsTest, PlanShowsThePlacementValues) {
 // Plain-colour fixture pictures, smaller than the window, so that its centre tells which one
 // it shows.
 TEST_F(DuctResultsTest, JetTypeShowsThePictureOfTheMode) {
-  const std::pair<const char*, QRgb> pictures[] = {
-      {"Dis3.bmp", 0x0000c8}, {"Dis2.bmp", 0x00c800}, {"Dis9.bmp", 0xc800c8},
-      {"Dis1.bmp", 0xc8c800}, {"Dis4.bmp", 0x00c8c8}};
+  const std::pair<const char*, QRgb> pictures[] = {{"Dis3.bmp", 0x0000c8},
+                                                   {"Dis2.bmp", 0x00c800},
+                                                   {"Dis9.bmp", 0xc800c8},
+                                                   {"Dis1.bmp", 0xc8c800},
+                                                   {"Dis4.bmp", 0x00c8c8}};
   for (const auto& [file, colour] : pictures) {
     QImage image(100, 60, QImage::Format_RGB32);
     image.fill(colour);
@@ -339,15 +341,17 @@ TEST_F(DuctResultsTest, JetTypeShowsThePictureOfTheMode) {
 TEST(DuctWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm34 results(nullptr);
-  EXPECT_TRUE(
-      air_testing::MatchesReference(air_testing::DumpWidgetTree(&results),
-                                    "design/forms/round_slot/testdata/round_slot_results_form.ref"));
-  TForm35 plan(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
-      air_testing::DumpWidgetTree(&plan), "design/forms/round_slot/testdata/round_slot_plan_form.ref"));
+      air_testing::DumpWidgetTree(&results),
+      "design/forms/round_slot/testdata/round_slot_results_form.ref"));
+  TForm35 plan(nullptr);
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&plan),
+                                    "design/forms/round_slot/testdata/round_slot_plan_form.ref"));
   TForm36 jetType(nullptr);
-  EXPECT_TRUE(air_testing::MatchesReference(air_testing::DumpWidgetTree(&jetType),
-                                            "design/forms/round_slot/testdata/round_slot_jet_type.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(air_testing::DumpWidgetTree(&jetType),
+                                    "design/forms/round_slot/testdata/round_slot_jet_type.ref"));
 }
 
 }  // namespace

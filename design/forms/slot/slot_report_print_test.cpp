@@ -39,9 +39,8 @@ TEST_F(SlotReportPdfTest, EachModePrintsOnOnePage) {
     int mode;
     float supplyK;
     bool onResultsPage;  // "Напечатать" of "Результаты" (Button5) rather than of the section
-  } cases[] = {{kSlotCoolOneSide, 289, false},
-               {kSlotCoolWall, 289, true},
-               {kSlotHeatVertical, 303, false}};
+  } cases[] = {
+      {kSlotCoolOneSide, 289, false}, {kSlotCoolWall, 289, true}, {kSlotHeatVertical, 303, false}};
   const char* kept = std::getenv("AIR_REPORT_PDF");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);

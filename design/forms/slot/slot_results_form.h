@@ -34,10 +34,10 @@ class TForm30 : public ResultsPagesForm {
   void TabSheet2Show();
   // The legend.
   void TabSheet3Show();
-  void SeparationPoint1Click();     // "Точка отрыва при охлаждении"
+  void SeparationPoint1Click();  // "Точка отрыва при охлаждении"
   void PenetrationDistance1Click();  // "Расстояние проникания для отопления"
-  void Placement1Click();           // "Размещение диффузоров": TForm32 in the wall modes
-  void TypeAirDischarge1Click();    // "Тип струи": TForm33
+  void Placement1Click();  // "Размещение диффузоров": TForm32 in the wall modes
+  void TypeAirDischarge1Click();  // "Тип струи": TForm33
   // "Напечатать" of both pages: the print dialog, then the report of the design.
   void Button4Click();
 

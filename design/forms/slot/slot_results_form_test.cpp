@@ -70,8 +70,7 @@ class SlotResultsFormTest : public SlotTablesTest {
     State() = ProjectState{};
   }
   static bool AngleShown(const TForm30& form) {
-    return form.Label3->isVisible() && form.TrackBar5->isVisible() &&
-           form.StaticText1->isVisible();
+    return form.Label3->isVisible() && form.TrackBar5->isVisible() && form.StaticText1->isVisible();
   }
   air_testing::ScopedScriptedServices services;
 };
@@ -88,9 +87,9 @@ TEST_F(SlotResultsFormTest, OpensOnTheSectionOfTheModeWithItsAngleControls) {
   ProjectState coanda = Cold(3);
   coanda.SlotDiffuser_MountHeight = 2.6925f;  // c = 3 − 2.6925 − 0.0075 = 0.3 m
   const Case cases[] = {
-      {"mode 0", Cold(0), false, kBlue},     {"mode 3 free", Cold(3), true, kBlue},
+      {"mode 0", Cold(0), false, kBlue},         {"mode 3 free", Cold(3), true, kBlue},
       {"mode 3 attached", coanda, false, kBlue}, {"mode 4", Warm(4), false, kRed},
-      {"mode 7", Warm(7), true, kRed},       {"mode 8", Cold(8), false, kBlue},
+      {"mode 7", Warm(7), true, kRed},           {"mode 8", Cold(8), false, kBlue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,10 +218,10 @@ TEST_F(SlotResultsFormTest, ThePictureMenuExplainsAndOpensTheViews) {
     QAction* item;
     const char* window;
   };
-  for (const Opening& o : {Opening{0, form->Placement1, "TForm31"},
-                           Opening{3, form->Placement1, "TForm32"},
-                           Opening{7, form->Placement1, "TForm32"},
-                           Opening{8, form->Typeofairdischarge1, "TForm33"}}) {
+  for (const Opening& o :
+       {Opening{0, form->Placement1, "TForm31"}, Opening{3, form->Placement1, "TForm32"},
+        Opening{7, form->Placement1, "TForm32"},
+        Opening{8, form->Typeofairdischarge1, "TForm33"}}) {
     SCOPED_TRACE(o.window);
     State().SlotDiffuser_Mode = o.mode;
     air_testing::ModalScript script;

@@ -25,12 +25,12 @@ class TForm12 : public TwoPageResultsForm {
   void Button2Click();
 
   platform::PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "Результаты"
-  QLabel* Label1 = nullptr;      // the results text
+  QWidget* TabSheet1 = nullptr;    // "Результаты"
+  QLabel* Label1 = nullptr;        // the results text
   QPushButton* Button2 = nullptr;  // "Напечатать"
   QPushButton* Button1 = nullptr;  // "Закрыть"
-  QWidget* TabSheet3 = nullptr;  // "Спецификация"
-  QLabel* Label2 = nullptr;      // the legend
+  QWidget* TabSheet3 = nullptr;    // "Спецификация"
+  QLabel* Label2 = nullptr;        // the legend
   QPushButton* Button3 = nullptr;  // "Закрыть"
 };
 

@@ -57,8 +57,7 @@ TEST_F(SwirlResultsTest, AMissingDatabaseIsShownAndLeavesTheText) {
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(Text(form->Label1), before);
   ASSERT_EQ(services->ErrorBoxes().size(), 1u);
-  EXPECT_NE(services->ErrorBoxes()[0].find("UBdt"), std::string::npos)
-      << services->ErrorBoxes()[0];
+  EXPECT_NE(services->ErrorBoxes()[0].find("UBdt"), std::string::npos) << services->ErrorBoxes()[0];
 }
 
 TEST_F(SwirlResultsTest, PrintsAndStaysOpenCancelPrintsNothing) {

@@ -7,8 +7,7 @@
 
 namespace mur5 {
 
-PlacementViewForm::PlacementViewForm(QWidget* owner, const char* name,
-                                     PlacementPanelNames panels)
+PlacementViewForm::PlacementViewForm(QWidget* owner, const char* name, PlacementPanelNames panels)
     : platform::LegacyDialog(owner) {
   setObjectName(name);
   platform::SetupFixedDialog(this, 902, 586, "Разместить");
@@ -55,7 +54,8 @@ void PlacementViewForm::ShowValues(std::span<const std::string> texts) {
     // Long values ("X3=500.00м") would run into the next label at its legacy place: each label
     // starts at least a blank after the one before it.
     if (before != nullptr) {
-      const int start = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(' ');
+      const int start =
+          before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(' ');
       if ((*label)->x() < start) (*label)->move(start, (*label)->y());
     }
     before = *label;

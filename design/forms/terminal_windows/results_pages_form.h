@@ -42,10 +42,10 @@ class ResultsPagesForm : public platform::LegacyDialog {
   QWidget* TabSheet3 = nullptr;  // "Спецификация"
   QLabel* Label2 = nullptr;      // the legend
   QPushButton* Button3 = nullptr;
-  QPushButton* Button4 = nullptr;  // "Напечатать" on the first page, when added
-  QPushButton* Button5 = nullptr;  // "Напечатать" on the second page, when added
-  QMenu* PopupMenu1 = nullptr;     // the picture's menu, when added
-  QAction* Separation = nullptr;   // its separation item
+  QPushButton* Button4 = nullptr;     // "Напечатать" on the first page, when added
+  QPushButton* Button5 = nullptr;     // "Напечатать" on the second page, when added
+  QMenu* PopupMenu1 = nullptr;        // the picture's menu, when added
+  QAction* Separation = nullptr;      // its separation item
   QAction* ShowPlacement1 = nullptr;  // "Вид размещения"
 
  protected:

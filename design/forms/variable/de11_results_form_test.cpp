@@ -105,8 +105,8 @@ TEST_F(De11ResultsFormTest, ThermostatCaptionAndMessageOrder) {
             (Texts{"Не найдено решение для заданных условий.",
                    "Длина выброса струи при отоплении определяется при скорости 0.20м/с на оси "
                    "струи !"}));
-  EXPECT_TRUE(form->Label1->text().toStdString().starts_with(
-      "Тип воздухораспределителя : ZA-11VA 315\n"));
+  EXPECT_TRUE(
+      form->Label1->text().toStdString().starts_with("Тип воздухораспределителя : ZA-11VA 315\n"));
 }
 
 TEST_F(De11ResultsFormTest, AMissingDatabaseIsReportedAndTheTextKept) {

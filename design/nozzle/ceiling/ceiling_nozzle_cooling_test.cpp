@@ -100,9 +100,20 @@ TEST(CeilingNozzleCooling, LandingTestSetsTheFlag) {
       // left wall, 2.0708 m from the nozzle, with the jet's angle in radians held as a 32-bit
       // value (kept in double it would lie 0.02 mm inside the room and the jet would land).
       {__LINE__,
-       {.L = 17.04f, .H = 10.97f, .X1 = 2.0708f, .alpha = -0.22623f, .flow = 63.05f,
-        .Ts = 294.94f, .va = 0.191f, .d = 0.064f, .area = 0.003217f, .tr = 23.91f, .type = 1},
-       true, true, false},
+       {.L = 17.04f,
+        .H = 10.97f,
+        .X1 = 2.0708f,
+        .alpha = -0.22623f,
+        .flow = 63.05f,
+        .Ts = 294.94f,
+        .va = 0.191f,
+        .d = 0.064f,
+        .area = 0.003217f,
+        .tr = 23.91f,
+        .type = 1},
+       true,
+       true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -190,9 +201,8 @@ TEST(CeilingNozzleCooling, TheWorkedJetLandsWithItsFloorLayer) {
       side.push_back(InRoom(d.frame, d.jet[i].points[1]));
     }
     // The outline comes down to the layer: its last point above 0.25 m.
-    const auto layerStart = std::find_if(side.begin(), side.end(), [](const RoomPoint& p) {
-      return p.z < 0.245;
-    });
+    const auto layerStart =
+        std::find_if(side.begin(), side.end(), [](const RoomPoint& p) { return p.z < 0.245; });
     ASSERT_NE(layerStart, side.begin());
     ASSERT_NE(layerStart, side.end());
     const RoomPoint last = *(layerStart - 1);
@@ -200,9 +210,8 @@ TEST(CeilingNozzleCooling, TheWorkedJetLandsWithItsFloorLayer) {
     EXPECT_NEAR(last.z, 0.25, 2 * px);
     EXPECT_NEAR(layerStart->z, 0.23, 2 * px);
     // Out to the wall and back along the floor to the point of impact.
-    const auto wall = std::max_element(side.begin(), side.end(), [sign](auto& a, auto& b) {
-      return sign * a.x < sign * b.x;
-    });
+    const auto wall = std::max_element(
+        side.begin(), side.end(), [sign](auto& a, auto& b) { return sign * a.x < sign * b.x; });
     EXPECT_NEAR(wall->x, sign > 0 ? 8 : 0, 2 * px);
     for (auto p = wall + 1; p != side.end(); ++p) EXPECT_NEAR(p->z, 0, px);
     EXPECT_NEAR(side.back().x, 4, 2 * px);
@@ -263,7 +272,8 @@ TEST(CeilingNozzleCooling, AJetWithoutImpactDrawsNoFloorPieces) {
   EXPECT_FALSE(FloorImpactOf(CeilingNozzleJetOf(s, Supply::Cooling)).has_value());
   platform::RecordingCanvas canvas(testing::kW, testing::kH);
   section::SectionTarget target{
-      canvas, ScreenNozzleSectionStyle(testing::kW, testing::kH, NozzleDrawing::CeilingCooling),
+      canvas,
+      ScreenNozzleSectionStyle(testing::kW, testing::kH, NozzleDrawing::CeilingCooling),
       {}};
   NozzleJetCases flags;
   EXPECT_FALSE(Calculate_Cooling(target, s, flags).has_value());

@@ -39,12 +39,21 @@ TEST(CeilingNozzleHeating, ThrowAndVelocitiesOfTheWorkedDesign) {
     float h1, h1max, vH1, vH2;
   } cases[] = {
       {__LINE__, kWorked, 0, 3.79f, 3.89f, 0, 0},
-      {__LINE__, {.H = 8, .alpha = 20, .Ts = 305, .d = 0.08f, .area = 0.00478f}, 0, 3.61f,
-       3.73f, 0, 0},
-      {__LINE__, {.H = 8, .alpha = -20, .Ts = 305, .d = 0.08f, .area = 0.00478f}, 0, 3.61f,
-       3.73f, 0, 0},
-      {__LINE__, {.H = 8, .Ts = 297, .d = 0.08f, .area = 0.00478f}, 0, 8.15f, 8.54f, 0.38f,
-       0.23f},
+      {__LINE__,
+       {.H = 8, .alpha = 20, .Ts = 305, .d = 0.08f, .area = 0.00478f},
+       0,
+       3.61f,
+       3.73f,
+       0,
+       0},
+      {__LINE__,
+       {.H = 8, .alpha = -20, .Ts = 305, .d = 0.08f, .area = 0.00478f},
+       0,
+       3.61f,
+       3.73f,
+       0,
+       0},
+      {__LINE__, {.H = 8, .Ts = 297, .d = 0.08f, .area = 0.00478f}, 0, 8.15f, 8.54f, 0.38f, 0.23f},
       {__LINE__, {.H = 3, .Ts = 305, .d = 0.08f, .area = 0.00478f}, 1, -1, -1, 0, 0.8f},
   };
   for (const Case& c : cases) {
@@ -177,15 +186,9 @@ TEST(CeilingNozzleHeating, TurningOutlinesByAngle) {
     int lean;  // which way the picture reaches farther: 1 right, −1 left, 0 as far both ways
     bool dotted;
   } cases[] = {
-      {__LINE__, 0, 2, 0, true},
-      {__LINE__, 1, 2, 0, true},
-      {__LINE__, 1.01f, 1, 1, true},
-      {__LINE__, -1.01f, 1, -1, true},
-      {__LINE__, 3, 1, 1, true},
-      {__LINE__, 3.01f, 2, 1, true},
-      {__LINE__, 19.9f, 2, 1, true},
-      {__LINE__, 20, 2, 1, false},
-      {__LINE__, -30, 2, -1, false},
+      {__LINE__, 0, 2, 0, true},       {__LINE__, 1, 2, 0, true},   {__LINE__, 1.01f, 1, 1, true},
+      {__LINE__, -1.01f, 1, -1, true}, {__LINE__, 3, 1, 1, true},   {__LINE__, 3.01f, 2, 1, true},
+      {__LINE__, 19.9f, 2, 1, true},   {__LINE__, 20, 2, 1, false}, {__LINE__, -30, 2, -1, false},
   };
   CeilingJet j = kWorked;
   j.L = 20;
@@ -246,9 +249,9 @@ TEST(CeilingNozzleHeating, TheInnerOutlineLeavesOutTheMergeZone) {
     EXPECT_NEAR(lean * merge->xA, 0.49, 0.01);
     EXPECT_NEAR(lean * merge->xB, 1.24, 0.01);
   }
-  EXPECT_FALSE(FindInnerMerge(CeilingNozzleJetOf(CeilingDesign(kWorked), Supply::Heating),
-                              std::nullopt)
-                   .has_value());
+  EXPECT_FALSE(
+      FindInnerMerge(CeilingNozzleJetOf(CeilingDesign(kWorked), Supply::Heating), std::nullopt)
+          .has_value());
 }
 
 // The outline tests the wall it draws on the lean side, L − X1 to the right, whatever X2 says

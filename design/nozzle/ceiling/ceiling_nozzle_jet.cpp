@@ -123,9 +123,7 @@ EnvelopePoints CeilingJetMarch::EnvelopeAt(double limit) const {
   return {F(x - w * sn), F(y + w * cs), F(x + w * sn), F(y - w * cs)};
 }
 
-float CeilingJetMarch::StepDirection() const {
-  return F(std::atan2(D(y) - yp, D(x) - xp));
-}
+float CeilingJetMarch::StepDirection() const { return F(std::atan2(D(y) - yp, D(x) - xp)); }
 
 float CeilingJetMarch::AngleFromVertical() const {
   if (m_start.vertical) return 0;

@@ -27,7 +27,7 @@ struct CeilingNozzleJet {
   float K = 0;                          // nozzle constant: 0.15 ZU-4, 0.14 RO-5
   float alpha = 0;                      // jet angle from the vertical, degrees
   Supply supply = Supply::Cooling;
-  float C = 1;  // the trajectory's angle factor: 1 cold, 1 + 1.5 cos|α| warm
+  float C = 1;               // the trajectory's angle factor: 1 cold, 1 + 1.5 cos|α| warm
   section::JetQuantities q;  // veff, Tr, Ts, Ar; all 0 but Tr and Ts without flow or area
   section::DecayLaw law;     // vA and the half-width K · s · √(0.5 ln(v / limit))
   float reach = 0;           // the farthest path length a march runs, m

@@ -53,7 +53,8 @@ void DrawSide(JetPen& pen, const CeilingNozzleJet& j, const std::optional<FloorI
   pen.To(D(j.X1) + sign * j.d / 2.0, j.H);
   std::optional<section::WallJet> layer;
   if (f) layer = FloorLayerOf(j, *f, side);
-  const bool layerFromHere = f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / section::kPi < 57);
+  const bool layerFromHere =
+      f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / section::kPi < 57);
   const double band = D(j.H) - LayerBand(j);
   float P = 0;
   std::optional<float> X, X0;
@@ -106,10 +107,9 @@ section::WallJet FloorLayerOf(const CeilingNozzleJet& j, const FloorImpact& f, S
   const bool leanSide = (side == Side::Right) == (j.alpha > 0);
   const double cosPhi =
       j.Inclined() ? D(F(std::cos(section::kPi / 2.0 - std::fabs(D(f.betaF))))) : 0;
-  return section::WallJet(f.vF, f.bF, f.betaF, cosPhi,
-                          leanSide && j.Inclined() ? section::WallBranch::Onward
-                                                   : section::WallBranch::Back,
-                          1, j.va);
+  return section::WallJet(
+      f.vF, f.bF, f.betaF, cosPhi,
+      leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1, j.va);
 }
 
 float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, float u, float vX) {

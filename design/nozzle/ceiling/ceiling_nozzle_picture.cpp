@@ -11,8 +11,7 @@ namespace mur5 {
 
 std::optional<NozzleDrawing> CeilingNozzleDrawingOf(const ProjectState& s) {
   if (s.Nozzle_Mode != kNozzleCeiling) return std::nullopt;
-  return nozzle::IsHeatingSupply(s) ? NozzleDrawing::CeilingHeating
-                                      : NozzleDrawing::CeilingCooling;
+  return nozzle::IsHeatingSupply(s) ? NozzleDrawing::CeilingHeating : NozzleDrawing::CeilingCooling;
 }
 
 std::optional<platform::FailedCheck> DrawCeilingNozzleSection(section::SectionTarget& target,

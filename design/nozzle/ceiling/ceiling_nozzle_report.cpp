@@ -35,9 +35,9 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
                                      const NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return;
-  section::SectionTarget target{
-      page.Canvas(), PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
-      PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  section::SectionTarget target{page.Canvas(),
+                                PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
+                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   page.SetFontHeight(kReportNumberFont);
   const section::DrawnSection frame = DrawNozzleFrame(target, s, *drawing);
   if (!frame) return;

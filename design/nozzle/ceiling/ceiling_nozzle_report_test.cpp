@@ -126,20 +126,18 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
           {"Площадь живого сечения сопла : Aeff = 0.005м2", 2064, 5249, 67},
           {"Скорость воздуха в живом сечении сопла : veff = 11.94м/с", 2064, 5324, 67},
           {"Потери давления ( осевая установка ) : dpt = 85Пa", 2064, 5548, 67},
-          {"Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ", 2064, 5623,
-           67},
+          {"Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ", 2064, 5623, 67},
           // Two steps below the line before, the bands one step apart.
-          {"Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :", 2064, 5773,
+          {"Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :", 2064, 5773, 67},
+          {"LW63 = 53дБ   LW125 = 53дБ   LW250 = 53дБ   LW500 = 53дБ   LW1000 = 53дБ", 2064, 5847,
            67},
-          {"LW63 = 53дБ   LW125 = 53дБ   LW250 = 53дБ   LW500 = 53дБ   LW1000 = 53дБ", 2064,
-           5847, 67},
           {"Уровень звукового давления в помещении на расстоянии 1.8м :", 2064, 6072, 67},
       });
   // The velocities of the landing jet, on their own lines after veff.
   const std::vector<RecordedCall> results = ReportResultLines(page);
   ASSERT_GE(results.size(), 7u);
-  EXPECT_TRUE(results[4].text.starts_with(
-      "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 "));
+  EXPECT_TRUE(
+      results[4].text.starts_with("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 "));
   EXPECT_TRUE(results[5].text.starts_with("Скорость воздуха в струе на уровне пола : vH2 "));
   EXPECT_EQ(results[5].points[0].y, 5473);
   EXPECT_TRUE(results.back().text.starts_with("Lp2000 = "));
@@ -147,20 +145,19 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
   ExpectTextsInsideAndApart(page);
 }
 
-
 // The whole page of the cold jet that lands and of a warm one that turns back, as the window
 // leaves their cases.
 TEST_F(CeilingNozzleReportTest, WholePagesOfTheColdAndTheWarmJet) {
   DrawWindowSection();
-  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
-                                            "design/nozzle/ceiling/testdata/ceiling_nozzle_report_cold.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      Print().Page().Dump(), "design/nozzle/ceiling/testdata/ceiling_nozzle_report_cold.ref"));
   m_state.Supply_TemperatureK = 305;
   m_state.Nozzle_FlowPerNozzle = 20;
   m_state.Nozzle_JetAngle = 20;
   DrawWindowSection();
   ASSERT_EQ(m_cases.Nozzle_CeilingJetCase1, 1);
-  EXPECT_TRUE(air_testing::MatchesReference(Print().Page().Dump(),
-                                            "design/nozzle/ceiling/testdata/ceiling_nozzle_report_warm.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      Print().Page().Dump(), "design/nozzle/ceiling/testdata/ceiling_nozzle_report_warm.ref"));
 }
 
 // Which lines the results print, and where, by the temperatures, the case the window left and
@@ -177,11 +174,14 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
   struct Case {
     const char* name;
     std::function<void(ProjectState&)> change;
-    int landed;                        // Nozzle_CeilingJetCase2 as the window leaves it
+    int landed;  // Nozzle_CeilingJetCase2 as the window leaves it
     std::string heading;
     std::vector<std::string> after;  // the line prefixes after veff, in order
   } cases[] = {
-      {"cold jet that lands", [](ProjectState&) {}, 1, ReportResultsHeading(false),
+      {"cold jet that lands",
+       [](ProjectState&) {},
+       1,
+       ReportResultsHeading(false),
        {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       // Its velocities only where the drawing found it landing.
       {"cold jet that does not land",
@@ -189,11 +189,14 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Nozzle_X1 = 6.5f;
          s.Nozzle_JetAngle = 30;
        },
-       0, ReportResultsHeading(false),
+       0,
+       ReportResultsHeading(false),
        {dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
-      {"as warm as the room", [](ProjectState& s) { s.Supply_TemperatureK = 295; }, 1,
-       ReportResultsHeading(false), {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63",
-                                     "Lp2000"}},
+      {"as warm as the room",
+       [](ProjectState& s) { s.Supply_TemperatureK = 295; },
+       1,
+       ReportResultsHeading(false),
+       {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       // A weak warm jet turns back above the floor: its throw follows the velocities (and its
       // 20 l/s lie below the sound table, which one line says in place of the sound).
       {"warm jet that turns back",
@@ -201,7 +204,8 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Supply_TemperatureK = 305;
          s.Nozzle_FlowPerNozzle = 20;
        },
-       0, ReportResultsHeading(true),
+       0,
+       ReportResultsHeading(true),
        {vH1, vH2, h1, h1max, dpt, inc,
         "Уровни звука не вычисляются : Vol = 20.0л/с вне данных изделия ( 44 - 139л/с )"}},
       // A strong one reaches the floor: no throw.
@@ -210,10 +214,14 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Supply_TemperatureK = 297;
          s.Nozzle_FlowPerNozzle = 130;
        },
-       1, ReportResultsHeading(true),
+       1,
+       ReportResultsHeading(true),
        {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
-      {"no sound increase", [](ProjectState& s) { s.Criteria_SoundIncrease = 0; }, 1,
-       ReportResultsHeading(false), {vH1, vH2, dpt, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
+      {"no sound increase",
+       [](ProjectState& s) { s.Criteria_SoundIncrease = 0; },
+       1,
+       ReportResultsHeading(false),
+       {vH1, vH2, dpt, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,15 +250,14 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
 // that sound power), and one line says why.
 TEST_F(CeilingNozzleReportTest, PressureDropFormatsAndMissingSound) {
   m_state.Nozzle_Mounting = 1;
-  EXPECT_NE(Print().Page().FindText(
-                "Потери давления ( перпендикулярнaя установка ) : dpt = 25.0Пa"),
-            nullptr);
+  EXPECT_NE(
+      Print().Page().FindText("Потери давления ( перпендикулярнaя установка ) : dpt = 25.0Пa"),
+      nullptr);
   EXPECT_NE(Print().Page().FindText("Уровень звуковой мощности, создаваемый соплом (  "
                                     "перпендикулярнaя установка ) :"),
             nullptr);
   WriteTables(25);
-  EXPECT_NE(Print().Page().FindText(
-                "Потери давления ( перпендикулярнaя установка ) : dpt = 25Пa"),
+  EXPECT_NE(Print().Page().FindText("Потери давления ( перпендикулярнaя установка ) : dpt = 25Пa"),
             nullptr);
 
   m_state.Nozzle_Mounting = 0;
@@ -354,8 +361,8 @@ TEST_F(CeilingNozzleReportTest, PlanOfTheNozzleRow) {
     int cy;
     double r;
     platform::Color fill;
-  } expected[] = {{4372, 22.46, White}, {3724, 22.46, White}, {4372, 11.23, Black},
-                  {3724, 11.23, Black}};
+  } expected[] = {
+      {4372, 22.46, White}, {3724, 22.46, White}, {4372, 11.23, Black}, {3724, 11.23, Black}};
   for (size_t i = 0; i < discs.size(); ++i) {
     const platform::Rect& r = discs[i].rect;
     EXPECT_NEAR((r.left + r.right) / 2.0, 1296, 1);

@@ -65,7 +65,8 @@ TEST_F(CeilingNozzleTextTest, TextsMatchTheirReference) {
   const std::string all = "--- cooling, landed\n" + Text(m_state, Landed(1)) +
                           "\n--- heating, reaching the floor\n" + Text(warm, Landed(1)) +
                           "\n--- heating, turning back\n" + Text(turning, NozzleJetCases{}) + "\n";
-  EXPECT_TRUE(air_testing::MatchesReference(all, "design/nozzle/ceiling/testdata/ceiling_nozzle_texts.ref"));
+  EXPECT_TRUE(air_testing::MatchesReference(
+      all, "design/nozzle/ceiling/testdata/ceiling_nozzle_texts.ref"));
 }
 
 // The elements that depend on the jet case and the throw.
@@ -87,17 +88,28 @@ TEST_F(CeilingNozzleTextTest, ConditionalElements) {
     s.Nozzle_SizeIndex = 0;
   };
   const Case cases[] = {
-      {__LINE__, "a cold jet that landed shows its velocities", [](ProjectState&) {}, 1,
+      {__LINE__,
+       "a cold jet that landed shows its velocities",
+       [](ProjectState&) {},
+       1,
        {"\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 = ",
         "\nСкорость воздуха в струе на уровне пола : vH2 = "},
        {"выброс"}},
-      {__LINE__, "one that did not land shows none, though its routine gives them",
-       [](ProjectState&) {}, 0, {"\nПотери давления"}, {"vH1", "vH2", "выброс"}},
-      {__LINE__, "the warm jet's throw within the room, whatever the flag", turning, 0,
+      {__LINE__,
+       "one that did not land shows none, though its routine gives them",
+       [](ProjectState&) {},
+       0,
+       {"\nПотери давления"},
+       {"vH1", "vH2", "выброс"}},
+      {__LINE__,
+       "the warm jet's throw within the room, whatever the flag",
+       turning,
+       0,
        {"vH1 < 0.10м/с", "vH2 < 0.10м/с", "\nВертикальный выброс сопла : h1 = 3.8м",
         "\nМаксимальный выброс сопла : h1max = 3.9м"},
        {}},
-      {__LINE__, "a throw beyond the floor prints the room height",
+      {__LINE__,
+       "a throw beyond the floor prints the room height",
        [&turning](ProjectState& s) {
          turning(s);
          s.Supply_TemperatureK = 297;
@@ -105,10 +117,16 @@ TEST_F(CeilingNozzleTextTest, ConditionalElements) {
        0,
        {"\nВертикальный выброс сопла : h1 > 8.0м", "\nМаксимальный выброс сопла : h1max > 8.0м"},
        {"h1 = ", "h1max = "}},
-      {__LINE__, "a warm jet that reaches the floor has velocities but no throw",
-       [](ProjectState& s) { s.Supply_TemperatureK = 303; }, 0, {"vH1", "vH2"}, {"выброс"}},
-      {__LINE__, "a type from an edited file: one line for the size, none with empty names",
-       [](ProjectState& s) { s.Nozzle_Type = 2; }, 1,
+      {__LINE__,
+       "a warm jet that reaches the floor has velocities but no throw",
+       [](ProjectState& s) { s.Supply_TemperatureK = 303; },
+       0,
+       {"vH1", "vH2"},
+       {"выброс"}},
+      {__LINE__,
+       "a type from an edited file: one line for the size, none with empty names",
+       [](ProjectState& s) { s.Nozzle_Type = 2; },
+       1,
        {std::string(nozzle::kNozzleSizeUnknownLine) + "\nПриток воздуха : Потолок"},
        {"Типоразмер сопла :", "Размер : "}},
   };
@@ -136,9 +154,8 @@ TEST_F(CeilingNozzleTextTest, TheListenerStandsUnderTheNozzleRow) {
     sound::BandValues lp{};
     float lpa = 0;
     int nr = 0;
-    EXPECT_EQ(*nozzle::LpaSupply(nozzle::NozzleWindow::Ceiling, m_state, x,
-                                 m_state.Room_Width / 2, m_state.Room_OccupiedZoneHeight, lp, lpa,
-                                 nr),
+    EXPECT_EQ(*nozzle::LpaSupply(nozzle::NozzleWindow::Ceiling, m_state, x, m_state.Room_Width / 2,
+                                 m_state.Room_OccupiedZoneHeight, lp, lpa, nr),
               0);
     return platform::Format("LpA = %1.1fдБ(A)", static_cast<double>(lpa));
   };

@@ -36,8 +36,7 @@ inline ProjectState CeilingDesign(const CeilingJet& j) {
   s.Nozzle_JetAngle = j.alpha;
   s.Nozzle_FlowPerNozzle = j.flow;
   s.Nozzle_OutletDiameter = j.d;
-  s.Nozzle_OutletArea =
-      j.area > 0 ? j.area : static_cast<float>(3.141593 * j.d * j.d / 4);
+  s.Nozzle_OutletArea = j.area > 0 ? j.area : static_cast<float>(3.141593 * j.d * j.d / 4);
   return s;
 }
 
@@ -45,12 +44,12 @@ inline ProjectState CeilingDesign(const CeilingJet& j) {
 // target of `drawing`, both ceiling flags 1 before it (and every wall flag, as ever).
 template <class Routine>
 DrawnSection DrawCeilingSection(const ProjectState& s, NozzleDrawing drawing, Routine routine) {
-  return DrawWallSection(s, drawing,
-                         [&routine](section::SectionTarget& t, const ProjectState& st,
-                                    NozzleJetCases& flags) {
-                           flags.Nozzle_CeilingJetCase1 = flags.Nozzle_CeilingJetCase2 = 1;
-                           return routine(t, st, flags);
-                         });
+  return DrawWallSection(
+      s, drawing,
+      [&routine](section::SectionTarget& t, const ProjectState& st, NozzleJetCases& flags) {
+        flags.Nozzle_CeilingJetCase1 = flags.Nozzle_CeilingJetCase2 = 1;
+        return routine(t, st, flags);
+      });
 }
 
 }  // namespace mur5::testing

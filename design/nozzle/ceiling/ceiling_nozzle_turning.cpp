@@ -29,8 +29,8 @@ Point EdgePoint(const EnvelopePoints& e, float lean, Edge edge) {
 struct TurningSide {
   float lean = 1;  // +1 leaning right, −1 left
   Edge edge = Edge::Outer;
-  float angle = 0;  // the trace's angle, degrees
-  float x0 = 0;     // its first point, m
+  float angle = 0;                  // the trace's angle, degrees
+  float x0 = 0;                     // its first point, m
   std::optional<float> dottedFrom;  // the centre x beyond which the outline is dotted
   bool steep = false;
   std::optional<InnerMerge> merge;  // the inner outline of a steep jet
@@ -65,9 +65,7 @@ class TurningPen {
  private:
   double WallX(float lean) const { return lean > 0 ? D(m_jet.L) : 0.0; }
   // The wall the lean-side tests stop at: the wall drawn on the lean side.
-  double WallDistance(float lean) const {
-    return lean > 0 ? D(m_jet.L) - m_jet.X1 : D(m_jet.X1);
-  }
+  double WallDistance(float lean) const { return lean > 0 ? D(m_jet.L) - m_jet.X1 : D(m_jet.X1); }
 
   section::SectionTarget& m_target;
   JetPen m_pen;
@@ -95,8 +93,9 @@ SideEnd TurningPen::Draw(const TurningSide& side) {
     bool inRoom = xE < Dw && yE < 0;
     if (side.edge == Edge::Outer) inRoom = inRoom && std::fabs(yE) < j.H;
     if (inRoom) {
-      const bool merged = side.merge && (side.lean > 0 ? m.x >= side.merge->xA && m.x <= side.merge->xB
-                                                       : m.x <= side.merge->xA && m.x >= side.merge->xB);
+      const bool merged =
+          side.merge && (side.lean > 0 ? m.x >= side.merge->xA && m.x <= side.merge->xB
+                                       : m.x <= side.merge->xA && m.x >= side.merge->xB);
       if (!merged) m_pen.To(D(j.X1) + e.x, D(j.H) + yE);
       continue;
     }
@@ -125,13 +124,15 @@ void DrawSingle(TurningPen& pen, float lean, float angle, float x0,
 
 // The steep jet: both outlines joined along the wall and the ceiling. Leaning right the inner
 // outline comes first, leaning left the outer one.
-void DrawSteep(TurningPen& pen, const CeilingNozzleJet& j, const std::optional<LowestPoint>& lowest) {
+void DrawSteep(TurningPen& pen, const CeilingNozzleJet& j,
+               const std::optional<LowestPoint>& lowest) {
   const float lean = j.Lean();
   const std::optional<InnerMerge> merge = FindInnerMerge(j, lowest);
   std::optional<float> lowestX;
   if (lowest) lowestX = lowest->x;
-  const TurningSide inner{lean, Edge::Inner, j.alpha, lean * 0.1f,
-                          merge ? std::optional<float>(merge->xB) : lowestX, true, merge};
+  const TurningSide inner{
+      lean, Edge::Inner, j.alpha, lean * 0.1f, merge ? std::optional<float>(merge->xB) : lowestX,
+      true, merge};
   const TurningSide outer{lean, Edge::Outer, j.alpha, lean * 0.1f, lowestX, true, std::nullopt};
   if (lean > 0) {
     const SideEnd in = pen.Draw(inner);

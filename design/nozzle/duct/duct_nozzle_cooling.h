@@ -57,9 +57,9 @@ struct DuctJetImpact {
 // points with v ≥ 0.1 that meet `rule`, the velocity, half of the 0.1 m/s half-width, the axis
 // height, the direction and the axis position.
 enum class ImpactRule {
-  BeforeWall,  // points at or before the far wall; AxisReachesWall where v ≥ va beyond it
-  PastWall,    // the same points; AxisPassesWall at any point beyond the wall
-  AboveFloor,  // axis points above the floor, with xFloor (the height K is not stored)
+  BeforeWall,    // points at or before the far wall; AxisReachesWall where v ≥ va beyond it
+  PastWall,      // the same points; AxisPassesWall at any point beyond the wall
+  AboveFloor,    // axis points above the floor, with xFloor (the height K is not stored)
   PastWallFast,  // as PastWall, AxisPassesWall only at points beyond the wall with v ≥ 0.1
 };
 DuctJetImpact ImpactPass(const DuctJet& jet, section::Trajectory t, bool strict, ImpactRule rule);

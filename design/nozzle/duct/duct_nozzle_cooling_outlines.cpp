@@ -50,8 +50,10 @@ double AttachedUpperEdge(DuctOutline& o) {
       continue;
     }
     const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
-    if (e.xu < o.L && e.yu < o.H) o.ToEdge(e.xu, e.yu);
-    else stopped = true;
+    if (e.xu < o.L && e.yu < o.H)
+      o.ToEdge(e.xu, e.yu);
+    else
+      stopped = true;
     if (e.yu < o.H) xCeil = e.xu;
   }
   return xCeil;
@@ -106,7 +108,8 @@ AttachedLower AttachedLowerEdge(DuctOutline& o, Trajectory attached, const DuctJ
 
 // Flag 2, where the upper edge of the attached jet meets the far wall: below its top 0.5 m the
 // outline comes back under the ceiling, in it along the ceiling.
-void AttachedUpperAtWall(DuctOutline& o, Trajectory attached, const DuctJetImpact& im, double xCeil) {
+void AttachedUpperAtWall(DuctOutline& o, Trajectory attached, const DuctJetImpact& im,
+                         double xCeil) {
   bool markA = false, markB = false;
   double yuWall = 0;
   std::optional<TracePoint> axis;
@@ -121,8 +124,10 @@ void AttachedUpperAtWall(DuctOutline& o, Trajectory attached, const DuctJetImpac
   });
   if (markA) {
     o.ToWall(yuWall);
-    if (axis) BackUnderCeiling(o, attached, *axis, xCeil, false, true);
-    else o.ToCeiling(xCeil);
+    if (axis)
+      BackUnderCeiling(o, attached, *axis, xCeil, false, true);
+    else
+      o.ToCeiling(xCeil);
   } else if (markB) {
     if (im.K > 0) o.ToWall(o.H);
     o.ToCeiling(xCeil);
@@ -140,13 +145,17 @@ void AttachedJet(DuctOutline& o) {
   if (!im.AxisReachesWall) {
     // Down to the floor where the lower edge landed, back along the upper side.
     if (lower.onFloor) o.ToFloor(lower.xl);
-    if (lower.axis) BackUnderCeiling(o, attached, *lower.axis, xCeil, lower.onFloor, false);
-    else o.ToCeiling(xCeil);
+    if (lower.axis)
+      BackUnderCeiling(o, attached, *lower.axis, xCeil, lower.onFloor, false);
+    else
+      o.ToCeiling(xCeil);
     return;
   }
   if (!lower.onFloor) {
-    if (lower.Q > 0) o.FarWallJet(down, im.K, lower.wStart, im.K, lower.wStart, false);
-    else o.ToWall(lower.yl);
+    if (lower.Q > 0)
+      o.FarWallJet(down, im.K, lower.wStart, im.K, lower.wStart, false);
+    else
+      o.ToWall(lower.yl);
   } else {
     o.ToFloor(lower.xl);
     o.ToFloor(o.L);
@@ -178,8 +187,8 @@ void Approach(DuctOutline& o, const WallJet& wall, const DuctJetImpact& im, doub
 // (lower edge: above the floor); at the first in it, or on the wall when the layer there is
 // too slow, to the wall and down (or up) to the impact height. The upper edge approaches the
 // wall within 45° of the horizontal, the lower within 57°.
-WallApproach FreeEdgeToWall(DuctOutline& o, const DuctJetImpact& im, const WallJet& wall, bool upper,
-                            float& wStart) {
+WallApproach FreeEdgeToWall(DuctOutline& o, const DuctJetImpact& im, const WallJet& wall,
+                            bool upper, float& wStart) {
   const double maxDegrees = upper ? 45 : 57;
   WallApproach a;
   o.FromOutletTo(upper ? 1 : 0);

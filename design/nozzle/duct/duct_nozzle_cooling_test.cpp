@@ -27,13 +27,13 @@ using testing_designs::WindowTarget;
 
 // Designs of a 4 m high room with a 0.4 m duct 1 m from the left wall, a ZU-4 of 80 mm
 // (V0 = 0.128 · flow), an allowed velocity of 0.25 m/s; each reaches the case of its name.
-constexpr Duct kRisingToCeiling{6, 2.5f, 30, 20, 30, -2};       // flag 1
-constexpr Duct kAttachedToWall{6, 2.5f, 30, -20, 100, -10};     // flag 2, down the far wall
-constexpr Duct kAttachedInRoom{12, 2.5f, 30, 0, 30, -10};       // flag 2, slows under the ceiling
-constexpr Duct kFreeToWall{6, 1, 0, 0, 100, -2};                // flag 3
-constexpr Duct kDyingOut{12, 2.5f, 0, 0, 30, -2};               // flag 5
-constexpr Duct kLowerEdgeOnFloor{6, 1, 0, 0, 30, -10};          // flag 7
-constexpr Duct kBothEdgesOnFloor{6, 1, 0, -20, 30, -2};         // flag 8
+constexpr Duct kRisingToCeiling{6, 2.5f, 30, 20, 30, -2};    // flag 1
+constexpr Duct kAttachedToWall{6, 2.5f, 30, -20, 100, -10};  // flag 2, down the far wall
+constexpr Duct kAttachedInRoom{12, 2.5f, 30, 0, 30, -10};    // flag 2, slows under the ceiling
+constexpr Duct kFreeToWall{6, 1, 0, 0, 100, -2};             // flag 3
+constexpr Duct kDyingOut{12, 2.5f, 0, 0, 30, -2};            // flag 5
+constexpr Duct kLowerEdgeOnFloor{6, 1, 0, 0, 30, -10};       // flag 7
+constexpr Duct kBothEdgesOnFloor{6, 1, 0, -20, 30, -2};      // flag 8
 
 TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
   struct Case {
@@ -69,7 +69,8 @@ TEST(DuctCoolingCase, TheAxisAtTheCeilingGivesTheMessageAndNoJet) {
   NozzleJetCases flags;
   const DuctJetPicture picture = Calculate_Cooling(target, s, flags);
   ASSERT_TRUE(picture.message);
-  EXPECT_EQ(picture.message->text, "Не достигается настилание струй ( эффект Коанда ) на потолок !");
+  EXPECT_EQ(picture.message->text,
+            "Не достигается настилание струй ( эффект Коанда ) на потолок !");
   EXPECT_EQ(picture.message->caption, "Информация ");
   EXPECT_EQ(JetLines(canvas), 0);
   float vH1 = -1, vH2 = -1;
@@ -174,7 +175,8 @@ TEST(DuctCoolingVelocities, FollowTheCaseOfTheAxis) {
     EXPECT_LT(vH2, 0.128f * c.d.flow);
   }
   const DuctJet jet = MakeDuctJet(StateOf(kAttachedToWall), false);
-  const DuctJetImpact im = ImpactPass(jet, DuctCeilingCurve(jet).trajectory, true, ImpactRule::BeforeWall);
+  const DuctJetImpact im =
+      ImpactPass(jet, DuctCeilingCurve(jet).trajectory, true, ImpactRule::BeforeWall);
   float vH1 = 0, vH2 = 0;
   Calculate_Cooling_vel(StateOf(kAttachedToWall), vH1, vH2);
   EXPECT_LE(vH2, im.vw);
@@ -227,15 +229,15 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     Duct d;
     float va;
   } cases[] = {
-      {__LINE__, {6, 2.5f, 30, 0, 100, 0}, 0.25f},     // no buoyancy: the exponent search
-      {__LINE__, {6, 3.9f, 90, 30, 100, -15}, 0.25f},  // straight up under the ceiling
-      {__LINE__, {0.5f, 0.3f, 0, 0, 200, -15}, 0.25f}, // a room smaller than the jet's start
-      {__LINE__, {6, 2.5f, 0, 0, 1e6f, -15}, 0.25f},   // a jet that never slows in the room
-      {__LINE__, {6, 2.5f, 0, -30, 1e6f, -15}, 0.01f}, // … and a tiny allowed velocity
-      {__LINE__, {1e4f, 1e3f, 0, 0, 200, -15}, 0.25f}, // a huge room
-      {__LINE__, {6, 2.5f, 0, 0, 100, -15}, 0},        // no allowed velocity
-      {__LINE__, {6, 2.5f, 0, 0, inf, -15}, 0.25f},    // a flow that is no number
-      {__LINE__, {6, -1, 0, 0, 100, -15}, 0.25f},      // mounted below the floor
+      {__LINE__, {6, 2.5f, 30, 0, 100, 0}, 0.25f},      // no buoyancy: the exponent search
+      {__LINE__, {6, 3.9f, 90, 30, 100, -15}, 0.25f},   // straight up under the ceiling
+      {__LINE__, {0.5f, 0.3f, 0, 0, 200, -15}, 0.25f},  // a room smaller than the jet's start
+      {__LINE__, {6, 2.5f, 0, 0, 1e6f, -15}, 0.25f},    // a jet that never slows in the room
+      {__LINE__, {6, 2.5f, 0, -30, 1e6f, -15}, 0.01f},  // … and a tiny allowed velocity
+      {__LINE__, {1e4f, 1e3f, 0, 0, 200, -15}, 0.25f},  // a huge room
+      {__LINE__, {6, 2.5f, 0, 0, 100, -15}, 0},         // no allowed velocity
+      {__LINE__, {6, 2.5f, 0, 0, inf, -15}, 0.25f},     // a flow that is no number
+      {__LINE__, {6, -1, 0, 0, 100, -15}, 0.25f},       // mounted below the floor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -255,8 +257,14 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     if (const auto frame = section::RoomSectionFrame(any, NozzleSectionInputs(s), target.style)) {
       for (int flag : {2, 3, 5, 7, 8}) {
         NozzleJetCases one;
-        int* fields[] = {nullptr, nullptr, &one.Nozzle_DuctJetCase2, &one.Nozzle_DuctJetCase3,
-                         nullptr, &one.Nozzle_DuctJetCase5, nullptr, &one.Nozzle_DuctJetCase7,
+        int* fields[] = {nullptr,
+                         nullptr,
+                         &one.Nozzle_DuctJetCase2,
+                         &one.Nozzle_DuctJetCase3,
+                         nullptr,
+                         &one.Nozzle_DuctJetCase5,
+                         nullptr,
+                         &one.Nozzle_DuctJetCase7,
                          &one.Nozzle_DuctJetCase8};
         *fields[flag] = 1;
         DrawDuctCoolingJet(anyTarget, *frame, MakeDuctJet(s, false), one);

@@ -28,7 +28,8 @@ void SetDuctHeatingCase(const DuctJetEdges& e, NozzleJetCases& c) {
 
 section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
   const JetMarch base = jet.March();
-  const section::JetApex lowest = section::FindApex(base, jet.beta(), 0.2, section::BendSurface::Floor);
+  const section::JetApex lowest =
+      section::FindApex(base, jet.beta(), 0.2, section::BendSurface::Floor);
   return section::CeilingExponent(base, lowest, jet.beta(), jet.yo(), 0, 0.2,
                                   {section::BendSurface::Floor});
 }
@@ -65,8 +66,8 @@ void AttachedVelocities(const DuctJet& jet, float& vH1, float& vH2) {
 // The free jet striking the far wall: its layer down the wall at the zone's edge and at the
 // floor. False when the layer has no length (P ≤ 0), where the formula gives no velocity.
 bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
-  const DuctJetImpact im = ImpactPass(jet, jet.March().PlainTrajectory(), false,
-                                      ImpactRule::BeforeWall);
+  const DuctJetImpact im =
+      ImpactPass(jet, jet.March().PlainTrajectory(), false, ImpactRule::BeforeWall);
   const section::WallJet down = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Back);
   if (!(down.P > 0)) return false;
   if (im.K > jet.Hocc) vH1 = down.U(F(D(im.K) - jet.Hocc));
@@ -108,7 +109,8 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   }
   float v1 = 0, v2 = 0;
   switch (FirstDuctAxisEvent(jet)) {
-    case DuctAxisEvent::Floor: return kDuctJetVelocitiesFloor;
+    case DuctAxisEvent::Floor:
+      return kDuctJetVelocitiesFloor;
     case DuctAxisEvent::Wall:
       if (EdgeAtSurface(jet, true)) {
         AttachedVelocities(jet, v1, v2);
@@ -116,8 +118,11 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
         return kDuctJetVelocitiesFloor;
       }
       break;
-    case DuctAxisEvent::Ceiling: CeilingVelocities(jet, v1, v2); break;
-    case DuctAxisEvent::None: break;
+    case DuctAxisEvent::Ceiling:
+      CeilingVelocities(jet, v1, v2);
+      break;
+    case DuctAxisEvent::None:
+      break;
   }
   vH1 = v1;
   vH2 = v2;

@@ -30,15 +30,17 @@ constexpr WallBranch kDown = WallBranch::Back;
 // drawn, the first of them reached along the floor with `pendingFloor`, and a point below the
 // floor sends the outline to the floor under the axis; at the far wall every point not drawn
 // goes to the floor. Ends on the floor at xFloor.
-void BackToFloor(DuctOutline& o, Trajectory t, const std::optional<TracePoint>& from,
-                 double xFloor, bool pendingFloor, bool atWall) {
+void BackToFloor(DuctOutline& o, Trajectory t, const std::optional<TracePoint>& from, double xFloor,
+                 bool pendingFloor, bool atWall) {
   if (from) {
     const auto beyondFloorX = [&](const JetMarch& m) { return m.RoomX() > xFloor; };
     o.WalkBack(t, *from, beyondFloorX, [&](const JetMarch& m, const DuctOutline::Edges& e) {
       const double px = e.xu, py = e.yu;
       if (atWall) {
-        if (py > 0 && px > xFloor) o.ToEdge(px, py);
-        else o.ToFloor(m.RoomX());
+        if (py > 0 && px > xFloor)
+          o.ToEdge(px, py);
+        else
+          o.ToFloor(m.RoomX());
         return;
       }
       if (py > 0 && py < o.H && px > xFloor) {
@@ -66,8 +68,10 @@ double FloorLowerEdge(DuctOutline& o) {
       continue;
     }
     const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
-    if (e.xl < o.L && e.yl > 0) o.ToEdge(e.xl, e.yl);
-    else stopped = true;
+    if (e.xl < o.L && e.yl > 0)
+      o.ToEdge(e.xl, e.yl);
+    else
+      stopped = true;
     if (e.yl > 0) xFloor = e.xl;
   }
   return xFloor;
@@ -76,10 +80,10 @@ double FloorLowerEdge(DuctOutline& o) {
 // What the upper edge of the floor-attached jet left.
 struct FloorUpper {
   bool onCeiling = false;
-  std::optional<double> lastX;          // the last upper edge drawn
-  std::optional<TracePoint> turn;       // the return point (jets that stay in the room)
-  float z0 = 0;                         // where the wall jet up the wall starts
-  double xw = 0;                        // the wall offset of the last point
+  std::optional<double> lastX;     // the last upper edge drawn
+  std::optional<TracePoint> turn;  // the return point (jets that stay in the room)
+  float z0 = 0;                    // where the wall jet up the wall starts
+  double xw = 0;                   // the wall offset of the last point
 };
 
 FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImpact& im,

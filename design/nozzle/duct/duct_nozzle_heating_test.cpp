@@ -87,9 +87,9 @@ TEST(DuctHeatingCase, EachDesignSetsExactlyItsFlag) {
                    .AxisReachesWall);
   for (const auto& [d, passes] : {std::pair{kCeilingToWall, true}, {kCeilingInRoom, false}}) {
     const DuctJet j = MakeDuctJet(StateOf(d), false);
-    EXPECT_EQ(ImpactPass(j, j.March().PlainTrajectory(), true, ImpactRule::PastWallFast)
-                  .AxisPassesWall,
-              passes);
+    EXPECT_EQ(
+        ImpactPass(j, j.March().PlainTrajectory(), true, ImpactRule::PastWallFast).AxisPassesWall,
+        passes);
   }
 }
 
@@ -277,7 +277,8 @@ TEST(DuctHeatingCase, PathologicalDesignsEndInTime) {
     platform::RecordingCanvas any(890, 506);
     section::SectionTarget anyTarget{
         any, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating), {}};
-    if (const auto frame = section::RoomSectionFrame(any, NozzleSectionInputs(s), anyTarget.style)) {
+    if (const auto frame =
+            section::RoomSectionFrame(any, NozzleSectionInputs(s), anyTarget.style)) {
       NozzleJetCases all;
       all.Nozzle_DuctJetCase2 = all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = 1;
       all.Nozzle_DuctJetCase7 = all.Nozzle_DuctJetCase8 = 1;

@@ -7,11 +7,13 @@
 namespace mur5 {
 
 platform::FailedCheck DuctCoandaMessage() {
-  return platform::FailedCheck{kDuctCoandaMessage, "Информация ", platform::MsgIcon::Information, ""};
+  return platform::FailedCheck{kDuctCoandaMessage, "Информация ", platform::MsgIcon::Information,
+                               ""};
 }
 
 platform::FailedCheck DuctFloorMessage() {
-  return platform::FailedCheck{kFloorStrikeMessage, "Информация ", platform::MsgIcon::Information, ""};
+  return platform::FailedCheck{kFloorStrikeMessage, "Информация ", platform::MsgIcon::Information,
+                               ""};
 }
 
 DuctJet MakeDuctJet(const ProjectState& s, bool opposite) {

@@ -182,11 +182,11 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     Duct d;
     float gap;  // Nozzle_DuctGap, m
   } cases[] = {
-      {__LINE__, {6, 2, 0, 0, 1e6f, -15}, 4},      // never slows in the room
-      {__LINE__, {6, 2, 0, 0, 100, 0}, 4},         // no buoyancy
+      {__LINE__, {6, 2, 0, 0, 1e6f, -15}, 4},  // never slows in the room
+      {__LINE__, {6, 2, 0, 0, 100, 0}, 4},     // no buoyancy
       {__LINE__, {1e4f, 2, 0, -30, 200, -15}, 9998},
-      {__LINE__, {6, 2, 0, 0, 100, -15}, 0.55f},   // just far enough apart
-      {__LINE__, {6, 2, 90, 30, 100, -15}, 4},     // straight up
+      {__LINE__, {6, 2, 0, 0, 100, -15}, 0.55f},  // just far enough apart
+      {__LINE__, {6, 2, 90, 30, 100, -15}, 4},    // straight up
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -196,7 +196,8 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     platform::RecordingCanvas canvas(890, 506);
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
-    if (const auto frame = section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
+    if (const auto frame =
+            section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
       NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = all.Nozzle_DuctJetCase8 = 1;
       DrawOppositeCoolingJets(target, *frame, MakeDuctJet(s, true), all);

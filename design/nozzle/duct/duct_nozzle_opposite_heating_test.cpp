@@ -27,11 +27,11 @@ using testing_designs::WindowTarget;
 constexpr platform::Color kRed = platform::colors::Red;
 
 // The ducts 1 m from each end wall, both jets alike (see duct_nozzle_test_designs.h).
-constexpr Duct kSinking{6, 1, 0, -30, 30, 2};             // flag 1
-constexpr Duct kMeeting{6, 1, 0, 0, 30, 2};               // flag 3
-constexpr Duct kRising{6, 2.5f, 30, 20, 30, 2};           // flag 4
+constexpr Duct kSinking{6, 1, 0, -30, 30, 2};                 // flag 1
+constexpr Duct kMeeting{6, 1, 0, 0, 30, 2};                   // flag 3
+constexpr Duct kRising{6, 2.5f, 30, 20, 30, 2};               // flag 4
 constexpr Duct kSinkingThenRising{20, 0.3f, -30, 0, 30, 10};  // flags 1 and 4
-constexpr Duct kMeetingHigh{8, 3, 0, 0, 60, 3};           // flag 3, meeting above the zone
+constexpr Duct kMeetingHigh{8, 3, 0, 0, 60, 3};               // flag 3, meeting above the zone
 
 struct Drawn {
   DuctJetPicture picture;
@@ -49,8 +49,8 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget openingTarget = WindowTarget(opening, DuctNozzleDrawing::HeatingOppJets);
   NozzleJetCases scratch;
-  if (const auto o = OpenDuctNozzleSection(openingTarget, s, DuctNozzleDrawing::HeatingOppJets,
-                                           scratch)) {
+  if (const auto o =
+          OpenDuctNozzleSection(openingTarget, s, DuctNozzleDrawing::HeatingOppJets, scratch)) {
     d.frame = o->frame;
   }
   d.jetLines = JetLines(canvas, 1, kRed) - JetLines(opening, 1, kRed);
@@ -69,8 +69,7 @@ TEST(OppositeDuctHeatingCase, EachDesignSetsItsFlags) {
       {__LINE__, kSinking, {1}, DuctJetOutcome::Floor, kDuctJetVelocitiesFloor, false},
       {__LINE__, kMeeting, {3}, DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
       {__LINE__, kRising, {4}, DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
-      {__LINE__, kSinkingThenRising, {1, 4}, DuctJetOutcome::Floor, kDuctJetVelocitiesFloor,
-       true},
+      {__LINE__, kSinkingThenRising, {1, 4}, DuctJetOutcome::Floor, kDuctJetVelocitiesFloor, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -189,7 +188,8 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
     platform::RecordingCanvas canvas(890, 506);
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::HeatingOppJets);
-    if (const auto frame = section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
+    if (const auto frame =
+            section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
       NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase4 = 1;
       DrawOppositeHeatingJets(target, *frame, MakeDuctJet(s, true), all);

@@ -21,7 +21,10 @@ void Descend(DuctSide& sd, const section::MeetingValues& mt, float yL, PairBuoya
   const double hM = mt.hM;
   const float top = static_cast<float>(hM - sd.Z(yL));
   float S = mt.vM, Ud = 0;
-  const int cap = static_cast<int>(std::fmin((std::fabs(hM) + std::fabs(static_cast<double>(top)) + j.Hroom) / 0.01, 1e7)) + 2;
+  const int cap =
+      static_cast<int>(
+          std::fmin((std::fabs(hM) + std::fabs(static_cast<double>(top)) + j.Hroom) / 0.01, 1e7)) +
+      2;
   for (section::DistanceWalk fall(top, 0.01, cap); fall.On() && S >= j.va && hM - fall.t > 0;
        fall.Next()) {
     const float U = fall.t;
@@ -32,8 +35,10 @@ void Descend(DuctSide& sd, const section::MeetingValues& mt, float yL, PairBuoya
       Ud = U;
     }
   }
-  if (Ud > 0) sd.To(j.middleX, hM - Ud);
-  else sd.To(j.middleX, sd.Z(yL));
+  if (Ud > 0)
+    sd.To(j.middleX, hM - Ud);
+  else
+    sd.To(j.middleX, sd.Z(yL));
 }
 
 }  // namespace
@@ -49,8 +54,11 @@ section::MeetingValues OppositeMeeting(const DuctJet& jet) {
 }
 
 DuctSide::DuctSide(JetPen& pen, const DuctJet& jet, bool second)
-    : m_pen(pen), j(jet), origin(second ? jet.start.Jet_OutletX2 : jet.start.Jet_OutletX),
-      side(second ? -1 : 1), m_second(second) {}
+    : m_pen(pen),
+      j(jet),
+      origin(second ? jet.start.Jet_OutletX2 : jet.start.Jet_OutletX),
+      side(second ? -1 : 1),
+      m_second(second) {}
 
 double DuctSide::X(float x) const {
   return static_cast<float>(side > 0 ? Add(origin, x) : static_cast<double>(origin) - x);

@@ -20,7 +20,7 @@ class DuctOutline {
  public:
   // `pen`: the target's cold or warm pen.
   DuctOutline(section::SectionTarget& t, const section::SectionFrame& f, const DuctJet& jet,
-          const platform::Pen& jetPen)
+              const platform::Pen& jetPen)
       : pen(t, f, jetPen), j(jet), L(jet.L), H(jet.Hroom) {}
 
   JetPen pen;
@@ -72,8 +72,8 @@ class DuctOutline {
   // The wall jet along the far wall from the arrival height K: outward along its outer boundary
   // for w from `from` while w ≤ `until`, then back along its inner boundary while w > `backTo`;
   // `up` runs it up the wall (heights K + w), otherwise down (K − w).
-  void FarWallJet(const section::WallJet& wall, float K, float from, double until,
-                  double backTo, bool up);
+  void FarWallJet(const section::WallJet& wall, float K, float from, double until, double backTo,
+                  bool up);
 };
 
 // The jet dying out in the room, a closed outline through its tip: the upper edge forward while

@@ -61,11 +61,11 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
 }
 
 bool PrintDuctNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
-  return PrintReport(s,
-                     ReportFrame{.title = kResultReportTitle,
-                                 .layout = ReportLayout::Result,
-                                 .logoRequired = true},
-                     [&](ReportPage& page) { return DrawDuctNozzleReport(page, s, cases); });
+  return PrintReport(
+      s,
+      ReportFrame{
+          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
+      [&](ReportPage& page) { return DrawDuctNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::duct_nozzle

@@ -66,7 +66,8 @@ TEST_F(DuctNozzleTextTest, TextsMatchTheirReference) {
     s.Supply_TemperatureK = c.supplyK;
     all += std::string("--- ") + c.name + "\n" + Text(s) + "\n";
   }
-  EXPECT_TRUE(air_testing::MatchesReference(all, "design/nozzle/duct/testdata/duct_nozzle_texts.ref"));
+  EXPECT_TRUE(
+      air_testing::MatchesReference(all, "design/nozzle/duct/testdata/duct_nozzle_texts.ref"));
 }
 
 // The lines that depend on a value or a status; a type, size index or duct velocity class that
@@ -85,38 +86,59 @@ TEST_F(DuctNozzleTextTest, ConditionalLines) {
     std::vector<std::string> absent;
   };
   const Case cases[] = {
-      {__LINE__, "the design as it is", [](ProjectState&) {},
+      {__LINE__,
+       "the design as it is",
+       [](ProjectState&) {},
        {head, "\nПриток воздуха : Один воздуховод", "\nУгол установки : -30°", velocities, dpt,
         power, room},
        {}},
-      {__LINE__, "a type outside the table", [](ProjectState& s) { s.Nozzle_Type = 2; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt}, {"Тип сопла"}},
-      {__LINE__, "a size outside the type's list", [](ProjectState& s) { s.Nozzle_SizeIndex = 5; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt}, {"Тип сопла"}},
-      {__LINE__, "a negative size index", [](ProjectState& s) { s.Nozzle_SizeIndex = -1; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха"}, {"Тип сопла"}},
-      {__LINE__, "a duct velocity class outside the tables",
+      {__LINE__,
+       "a type outside the table",
+       [](ProjectState& s) { s.Nozzle_Type = 2; },
+       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
+       {"Тип сопла"}},
+      {__LINE__,
+       "a size outside the type's list",
+       [](ProjectState& s) { s.Nozzle_SizeIndex = 5; },
+       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
+       {"Тип сопла"}},
+      {__LINE__,
+       "a negative size index",
+       [](ProjectState& s) { s.Nozzle_SizeIndex = -1; },
+       {kNozzleSizeUnknownLine, "\nПриток воздуха"},
+       {"Тип сопла"}},
+      {__LINE__,
+       "a duct velocity class outside the tables",
        [](ProjectState& s) { s.Nozzle_DuctVelocityClass = 6; },
        {head, velocities, "rt = 1.0с",
         "\nПотери давления не вычисляются : нет данных изделия для этого сопла",
         "\n\nУровни звука не вычисляются : нет данных изделия для этого сопла"},
        {"dpt =", power, room}},
-      {__LINE__, "a negative class", [](ProjectState& s) { s.Nozzle_DuctVelocityClass = -1; },
+      {__LINE__,
+       "a negative class",
+       [](ProjectState& s) { s.Nozzle_DuctVelocityClass = -1; },
        {head, "Потери давления не вычисляются", "Уровни звука не вычисляются"},
        {"dpt =", power, room}},
-      {__LINE__, "a warm jet blown onto the floor: no velocities",
+      {__LINE__,
+       "a warm jet blown onto the floor: no velocities",
        [](ProjectState& s) {
          s.Supply_TemperatureK = 297;
          s.Nozzle_MountHeight = 1;
          s.Nozzle_InstallAngle = 0;
          s.Nozzle_JetAngle = -30;
        },
-       {head, dpt}, {velocities}},
-      {__LINE__, "a mode without ducts: no supply line, no velocities",
-       [](ProjectState& s) { s.Nozzle_Mode = 2; }, {head, dpt}, {"Приток воздуха", velocities}},
-      {__LINE__, "supply as warm as the room: cooling, a difference of 0.0",
+       {head, dpt},
+       {velocities}},
+      {__LINE__,
+       "a mode without ducts: no supply line, no velocities",
+       [](ProjectState& s) { s.Nozzle_Mode = 2; },
+       {head, dpt},
+       {"Приток воздуха", velocities}},
+      {__LINE__,
+       "supply as warm as the room: cooling, a difference of 0.0",
        [](ProjectState& s) { s.Supply_TemperatureK = 295; },
-       {"\nРабочая разность температур : 0.0°C", velocities}, {}},
+       {"\nРабочая разность температур : 0.0°C", velocities},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -151,8 +173,9 @@ TEST_F(DuctNozzleTextTest, OutletVelocityOutsideTheTablesIsToldInPlaceOfItsLines
                       "( 7 - 30м/с )\n\nУровень шума"),
             std::string::npos)
       << text;
-  EXPECT_TRUE(text.ends_with("\n\nУровни звука не вычисляются : veff = 5.95м/с вне данных "
-                             "изделия ( 6.3 - 23.0м/с )"))
+  EXPECT_TRUE(
+      text.ends_with("\n\nУровни звука не вычисляются : veff = 5.95м/с вне данных "
+                     "изделия ( 6.3 - 23.0м/с )"))
       << text;
 }
 

@@ -35,19 +35,19 @@ struct JetPoint {
 
 // What every jet trace of the drawings starts from (32-bit values; angles in degrees).
 struct DuctJetStart {
-  float Jet_OutletVelocity = 0;    // V0, m/s
+  float Jet_OutletVelocity = 0;  // V0, m/s
   float Jet_RoomTemperatureK = 0;
   float Jet_Gravity = 9.79321f;
-  float Jet_Archimedes = 0;        // negative for cooling; 0 without outlet velocity
-  float Jet_NozzleConstant = 0;    // m: 0.15 ZU-4, 0.14 RO-5
-  float Jet_OutletX = 0;           // the outlet on the duct at the installation angle
-  float Jet_OutletX2 = 0;          // the same on the opposite duct (opposite drawings only)
+  float Jet_Archimedes = 0;      // negative for cooling; 0 without outlet velocity
+  float Jet_NozzleConstant = 0;  // m: 0.15 ZU-4, 0.14 RO-5
+  float Jet_OutletX = 0;         // the outlet on the duct at the installation angle
+  float Jet_OutletX2 = 0;        // the same on the opposite duct (opposite drawings only)
   float Jet_OutletY = 0;
-  float Jet_StartAngle = 0;        // installation angle + jet angle, above the horizontal
+  float Jet_StartAngle = 0;  // installation angle + jet angle, above the horizontal
   // The outlet's lips, across the radial direction: first and second lip on the first duct,
   // then their mirror images on the opposite duct (opposite drawings only).
   std::array<JetPoint, 4> Jet_LipPoints{};
-  float Jet_StartDistance = 0;     // m, the first abscissa of every trace
+  float Jet_StartDistance = 0;  // m, the first abscissa of every trace
 };
 
 // The start values of the design in `s`; `opposite` adds the opposite duct's outlet and lips.

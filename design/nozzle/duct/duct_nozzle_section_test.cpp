@@ -87,8 +87,9 @@ TEST(DuctNozzleSection, OpeningOfEachDrawing) {
     // The ducts: white circles with a black outline on their axes.
     const auto circles = canvas.CallsOf(CallKind::Ellipse);
     ASSERT_EQ(circles.size(), c.ducts);
-    EXPECT_EQ(circles[0].rect, (platform::Rect{static_cast<int>(f.X(1.8)), static_cast<int>(f.Y(3.2)),
-                                               static_cast<int>(f.X(2.2)), static_cast<int>(f.Y(2.8))}));
+    EXPECT_EQ(circles[0].rect,
+              (platform::Rect{static_cast<int>(f.X(1.8)), static_cast<int>(f.Y(3.2)),
+                              static_cast<int>(f.X(2.2)), static_cast<int>(f.Y(2.8))}));
     EXPECT_EQ(circles[0].pen.color, Black);
     EXPECT_EQ(circles[0].brush.color, White);
     if (c.ducts == 2) {
@@ -190,7 +191,8 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
   const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   ASSERT_TRUE(a && b);
-  const auto onScreen = screen.CallsOf(CallKind::Ellipse), onPaper = paper.CallsOf(CallKind::Ellipse);
+  const auto onScreen = screen.CallsOf(CallKind::Ellipse),
+             onPaper = paper.CallsOf(CallKind::Ellipse);
   ASSERT_EQ(onScreen.size(), 2u);
   ASSERT_EQ(onPaper.size(), 2u);
   auto metres = [](const section::SectionFrame& f, int x) {

@@ -72,9 +72,15 @@ inline section::SectionTarget WindowTarget(platform::RecordingCanvas& canvas,
 
 // The duct flags 1 … 8 at their own index (index 0 unused).
 inline std::vector<int> OneDuctFlags(const NozzleJetCases& c) {
-  return {0, c.Nozzle_DuctJetCase1, c.Nozzle_DuctJetCase2, c.Nozzle_DuctJetCase3,
-          c.Nozzle_DuctJetCase4, c.Nozzle_DuctJetCase5, c.Nozzle_DuctJetCase6,
-          c.Nozzle_DuctJetCase7, c.Nozzle_DuctJetCase8};
+  return {0,
+          c.Nozzle_DuctJetCase1,
+          c.Nozzle_DuctJetCase2,
+          c.Nozzle_DuctJetCase3,
+          c.Nozzle_DuctJetCase4,
+          c.Nozzle_DuctJetCase5,
+          c.Nozzle_DuctJetCase6,
+          c.Nozzle_DuctJetCase7,
+          c.Nozzle_DuctJetCase8};
 }
 
 // The lines in jet blue (or `color`) of `width` pixels on the canvas.

@@ -90,7 +90,12 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
   const char* kNoise = "Уровень шума, излучаемого вентилятором и воздуховодами : inc = 3.0дБ";
   const Case cases[] = {
       // Every line: the results at 0.75 … 0.827 H, the groups at 0.849 and 0.893 H.
-      {__LINE__, NozzleReportKind::Wall, 0, 1, 1, 3,
+      {__LINE__,
+       NozzleReportKind::Wall,
+       0,
+       1,
+       1,
+       3,
        {{"Типоразмер сопла : ZU-4 100", 0.75},
         {"Расход воздуха через сопло : Vol = 100.0л/с   ( 360.0м3/час )", 0.761},
         {"Скорость воздуха в струе на границе обслуживаемой зоны : vH1 ", 0.794},
@@ -104,15 +109,30 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
       // No fan noise: the sound power heading moves up to 0.838 H.
       {__LINE__, NozzleReportKind::Wall, 0, 1, 1, 0, {{kNoise, 0}, {kPower, 0.838}}},
       // Axial mounting: the axial pressure drop and heading.
-      {__LINE__, NozzleReportKind::Wall, 1, 0, 1, 3,
+      {__LINE__,
+       NozzleReportKind::Wall,
+       1,
+       0,
+       1,
+       3,
        {{"Потери давления ( осевая установка ) : dpt = ", 0.816},
         {"Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :", 0.849}}},
       // No velocities (a mode of the other window): the pressure drop moves up to 0.794 H.
-      {__LINE__, NozzleReportKind::Wall, 2, 1, 1, 3,
+      {__LINE__,
+       NozzleReportKind::Wall,
+       2,
+       1,
+       1,
+       3,
        {{"Скорость воздуха в струе", 0}, {"Потери давления", 0.794}}},
       // A size outside the tables: one line for the size, and the missing sound power, which
       // takes the room level with it, told in one line below the fan noise.
-      {__LINE__, NozzleReportKind::Wall, 0, 0, 9, 3,
+      {__LINE__,
+       NozzleReportKind::Wall,
+       0,
+       0,
+       9,
+       3,
        {{nozzle::kNozzleSizeUnknownLine, 0.75},
         {"Типоразмер сопла : ", 0},
         {kNoise, 0.827},
@@ -121,7 +141,12 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
         {kLevel, 0}}},
       {__LINE__, NozzleReportKind::Duct, 3, 1, 9, 3, {{nozzle::kNozzleSizeUnknownLine, 0.75}}},
       // The duct page is perpendicular whatever the mounting.
-      {__LINE__, NozzleReportKind::Duct, 3, 0, 1, 3,
+      {__LINE__,
+       NozzleReportKind::Duct,
+       3,
+       0,
+       1,
+       3,
        {{"Потери давления ( перпендикулярнaя установка ) : dpt = 20.0Пa", 0.816},
         {"Уровень звуковой мощности, создаваемый соплом (  перпендикулярнaя установка ) :",
          0.849}}},

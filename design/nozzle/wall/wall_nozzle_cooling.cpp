@@ -51,8 +51,8 @@ JetArrival CeilingArrival(const WallNozzleJet& j) {
   return a;
 }
 
-float CeilingLayerSpeed(const WallNozzleJet& j, const section::WallJet& layer,
-                        const JetArrival& a, double t) {
+float CeilingLayerSpeed(const WallNozzleJet& j, const section::WallJet& layer, const JetArrival& a,
+                        double t) {
   section::CeilingBuoyancy b;
   b.J = a.vw;
   b.Ar = j.q.Ar;
@@ -106,21 +106,28 @@ void FallsModel(const WallNozzleJet& j, CoolingModel& model) {
 CoolingModel CoolingModelOf(const WallNozzleJet& j, WallCoolingCase c) {
   CoolingModel model;
   switch (c) {
-    case WallCoolingCase::Attached: AttachedModel(j, model); break;
+    case WallCoolingCase::Attached:
+      AttachedModel(j, model);
+      break;
     case WallCoolingCase::FarWall:
       model.arrival = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
       break;
-    case WallCoolingCase::Ceiling: CeilingModel(j, model); break;
+    case WallCoolingCase::Ceiling:
+      CeilingModel(j, model);
+      break;
     case WallCoolingCase::LowerPart: {
       const RoomArrival r = ArrivalInRoom(j, {1, j.q.Ar}, true, 0.1f);
       model.arrival = r.arrival;
       model.reachesWall = r.passesWall;
       break;
     }
-    case WallCoolingCase::Falls: FallsModel(j, model); break;
+    case WallCoolingCase::Falls:
+      FallsModel(j, model);
+      break;
     case WallCoolingCase::None:
     case WallCoolingCase::Strikes:
-    case WallCoolingCase::DiesOut: break;
+    case WallCoolingCase::DiesOut:
+      break;
   }
   return model;
 }

@@ -258,8 +258,8 @@ void DrawSeparationText(section::SectionTarget& t, const section::SectionFrame& 
   if (!(dT < 0) || !(j.A > 0)) return;
   const float distance = section::SeparationDistance(4.1L, j.q.veff, j.A, dT);
   if (distance < j.L) {
-    const double x = place == SeparationPlace::AfterFlowLabel ? section::AfterFlowLabel(t.canvas, f)
-                                                              : D(f.left);
+    const double x =
+        place == SeparationPlace::AfterFlowLabel ? section::AfterFlowLabel(t.canvas, f) : D(f.left);
     t.canvas.TextOut(x, D(f.top) + t.style.flowLabelDy, section::SeparationText(distance));
   }
 }
@@ -315,9 +315,7 @@ void DrawCeiling(Drawing& g) {
   // The layer reaches the opposite wall and turns down it.
   const JetArrival a = nozzle::CeilingArrival(j);
   const WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, va);
-  const nozzle::LayerSpeedAt u = [&](float t) {
-    return nozzle::CeilingLayerSpeed(j, layer, a, t);
-  };
+  const nozzle::LayerSpeedAt u = [&](float t) { return nozzle::CeilingLayerSpeed(j, layer, a, t); };
   float Q = 0, X = 0, Xj = 0;
   float last = va;
   for (section::DistanceWalk w(xe, 0.01); w.On() && last >= va && w.t <= reach; w.Next()) {
@@ -451,17 +449,28 @@ void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFr
   target.canvas.pen = target.pens.cold;
   Drawing g{jet, model, WallOutline(target.canvas, frame, jet)};
   switch (c) {
-    case WallCoolingCase::Attached: DrawAttached(g); break;
-    case WallCoolingCase::FarWall: DrawFarWall(g); break;
-    case WallCoolingCase::DiesOut: g.o.DiesOut(); break;
+    case WallCoolingCase::Attached:
+      DrawAttached(g);
+      break;
+    case WallCoolingCase::FarWall:
+      DrawFarWall(g);
+      break;
+    case WallCoolingCase::DiesOut:
+      g.o.DiesOut();
+      break;
     case WallCoolingCase::Ceiling:
       DrawCeiling(g);
       DrawSeparationText(target, frame, jet, place);
       break;
-    case WallCoolingCase::LowerPart: DrawLowerPart(g); break;
-    case WallCoolingCase::Falls: DrawFalls(g); break;
+    case WallCoolingCase::LowerPart:
+      DrawLowerPart(g);
+      break;
+    case WallCoolingCase::Falls:
+      DrawFalls(g);
+      break;
     case WallCoolingCase::None:
-    case WallCoolingCase::Strikes: break;
+    case WallCoolingCase::Strikes:
+      break;
   }
 }
 

@@ -167,9 +167,8 @@ TEST(WallNozzleCooling, SeparationTextOverTheFlowLabel) {
     }
     EXPECT_EQ(last.text, c.text);
     EXPECT_EQ(last.font.color, platform::colors::Maroon);
-    const auto label = std::find_if(d.texts.begin(), d.texts.end(), [](const auto& t) {
-      return t.text.rfind("Vol = ", 0) == 0;
-    });
+    const auto label = std::find_if(d.texts.begin(), d.texts.end(),
+                                    [](const auto& t) { return t.text.rfind("Vol = ", 0) == 0; });
     ASSERT_NE(label, d.texts.end());
     EXPECT_EQ(last.points[0], label->points[0]);
   }
@@ -228,11 +227,11 @@ TEST(WallNozzleCooling, VelocitiesByEvent) {
     int result;
     double vH1, vH2;  // < 0: positive, at most the outlet velocity
   } cases[] = {
-      {__LINE__, kStrikes, 1.8f, 1, 0, 0},            // the axis meets the ceiling
-      {__LINE__, kAttachedLevel, 1.8f, 0, -1, -1},     // the wall, touching the ceiling
-      {__LINE__, kFarWall, 1.8f, 0, -1, -1},           // the wall, a free jet
-      {__LINE__, kFalls, 1.8f, 0, 0, -1},              // the floor, the nozzle below the zone
-      {__LINE__, {25, 2.5f, 0, 20, 0}, 1.8f, 0, 0, 0}, // nothing: the jet dies out
+      {__LINE__, kStrikes, 1.8f, 1, 0, 0},              // the axis meets the ceiling
+      {__LINE__, kAttachedLevel, 1.8f, 0, -1, -1},      // the wall, touching the ceiling
+      {__LINE__, kFarWall, 1.8f, 0, -1, -1},            // the wall, a free jet
+      {__LINE__, kFalls, 1.8f, 0, 0, -1},               // the floor, the nozzle below the zone
+      {__LINE__, {25, 2.5f, 0, 20, 0}, 1.8f, 0, 0, 0},  // nothing: the jet dies out
       {__LINE__, kUnderCeiling, 1.8f, 0, UnderCeilingLayer(2.2), UnderCeilingLayer(4)},
       // A zone up to the ceiling or above it: the layer has no value there.
       {__LINE__, kUnderCeiling, 4, 0, 0, UnderCeilingLayer(4)},

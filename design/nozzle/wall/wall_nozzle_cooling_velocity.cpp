@@ -82,7 +82,8 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
     return 0;
   }
   switch (nozzle::FirstAxisEvent(j)) {
-    case nozzle::AxisEvent::Ceiling: return 1;
+    case nozzle::AxisEvent::Ceiling:
+      return 1;
     case nozzle::AxisEvent::Wall:
       if (nozzle::EdgeTouches(j, nozzle::BendSurface::Ceiling)) {
         AttachedVelocities(j, vH1, vH2);
@@ -90,8 +91,11 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
         FreeJetVelocities(j, vH1, vH2);
       }
       break;
-    case nozzle::AxisEvent::Floor: FloorVelocities(j, vH1, vH2); break;
-    case nozzle::AxisEvent::None: break;
+    case nozzle::AxisEvent::Floor:
+      FloorVelocities(j, vH1, vH2);
+      break;
+    case nozzle::AxisEvent::None:
+      break;
   }
   return 0;
 }

@@ -57,7 +57,9 @@ void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
 HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
   HeatingModel model;
   switch (c) {
-    case WallHeatingCase::AttachedFloor: AttachedFloorModel(j, model); break;
+    case WallHeatingCase::AttachedFloor:
+      AttachedFloorModel(j, model);
+      break;
     case WallHeatingCase::FarWall:
       model.impingement = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
       break;
@@ -67,10 +69,13 @@ HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
       model.reachesWall = r.passesWall;
       break;
     }
-    case WallHeatingCase::StrikesCeiling: StrikesCeilingModel(j, model); break;
+    case WallHeatingCase::StrikesCeiling:
+      StrikesCeilingModel(j, model);
+      break;
     case WallHeatingCase::None:
     case WallHeatingCase::StrikesFloor:
-    case WallHeatingCase::DiesOut: break;
+    case WallHeatingCase::DiesOut:
+      break;
   }
   return model;
 }

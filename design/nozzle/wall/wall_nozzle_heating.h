@@ -37,8 +37,8 @@ WallHeatingCase DecideHeating(const WallNozzleJet& jet);
 // (ImpingementPoint) is an arrival record: vI, hI, φI and zI (cases 2, 3, 7) as its I, or xI
 // (case 8).
 struct HeatingModel {
-  Apex lowest;               // AttachedFloor: the lowest point and
-  float c = 0.15f;           // the exponent of the corrected axis
+  Apex lowest;      // AttachedFloor: the lowest point and
+  float c = 0.15f;  // the exponent of the corrected axis
   JetArrival impingement;
   float xI = 0;              // StrikesCeiling: where the axis meets the ceiling, m
   bool reachesWall = false;  // AttachedFloor, AlongCeiling

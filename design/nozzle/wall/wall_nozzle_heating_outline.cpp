@@ -417,13 +417,24 @@ void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFr
   target.canvas.pen = target.pens.warm;
   Drawing g{jet, model, WallOutline(target.canvas, frame, jet)};
   switch (c) {
-    case WallHeatingCase::AttachedFloor: DrawAttachedFloor(g); break;
-    case WallHeatingCase::FarWall: DrawFarWall(g); break;
-    case WallHeatingCase::DiesOut: g.o.DiesOut(); break;
-    case WallHeatingCase::AlongCeiling: DrawAlongCeiling(g); break;
-    case WallHeatingCase::StrikesCeiling: DrawStrikesCeiling(g); break;
+    case WallHeatingCase::AttachedFloor:
+      DrawAttachedFloor(g);
+      break;
+    case WallHeatingCase::FarWall:
+      DrawFarWall(g);
+      break;
+    case WallHeatingCase::DiesOut:
+      g.o.DiesOut();
+      break;
+    case WallHeatingCase::AlongCeiling:
+      DrawAlongCeiling(g);
+      break;
+    case WallHeatingCase::StrikesCeiling:
+      DrawStrikesCeiling(g);
+      break;
     case WallHeatingCase::None:
-    case WallHeatingCase::StrikesFloor: break;
+    case WallHeatingCase::StrikesFloor:
+      break;
   }
 }
 

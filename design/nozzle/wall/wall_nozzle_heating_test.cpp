@@ -123,7 +123,7 @@ TEST(WallNozzleHeating, TheLayerDownTheWallHasNoValueWhereItsFormulasFail) {
       {__LINE__, 0.6f, 2.0f, true},
       {__LINE__, 1.2f, 0.05f, false},  // 69°: P < 0
       {__LINE__, 1.2f, 2.0f, false},
-      {__LINE__, 0.2f, 0, false},      // t ≤ 0
+      {__LINE__, 0.2f, 0, false},  // t ≤ 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -146,8 +146,7 @@ TEST(WallNozzleHeating, ExponentSearchEnds) {
   const nozzle::WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
   EXPECT_FALSE(nozzle::FindApex(steep, nozzle::BendSurface::Floor).found);
   EXPECT_FLOAT_EQ(nozzle::AttachedExponent(steep, {}, nozzle::BendSurface::Floor), 0.15f);
-  const float c =
-      nozzle::AttachedExponent(steep, {true, -0.1f, 0.05f}, nozzle::BendSurface::Floor);
+  const float c = nozzle::AttachedExponent(steep, {true, -0.1f, 0.05f}, nozzle::BendSurface::Floor);
   EXPECT_GE(c, nozzle::kLowestExponent);
   EXPECT_LT(c, nozzle::kLowestExponent + 0.011f);
 }
@@ -161,14 +160,14 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     int result;
     Want vH1, vH2;
   } cases[] = {
-      {__LINE__, kStrikesFloor, 1, Zero, Zero},           // the axis reaches the floor
-      {__LINE__, kFloorToWall, 0, Zero, Positive},        // A, the nozzle below the zone
-      {__LINE__, {6, 3.5f, -30, 60, 15}, 0, Positive, Positive},  // A from above the zone
-      {__LINE__, kFarWall, 0, Zero, Positive},            // B, striking the wall below occ
-      {__LINE__, {6, 1, 10, 60, 2}, 0, Positive, Positive},  // B, striking it above occ
+      {__LINE__, kStrikesFloor, 1, Zero, Zero},                    // the axis reaches the floor
+      {__LINE__, kFloorToWall, 0, Zero, Positive},                 // A, the nozzle below the zone
+      {__LINE__, {6, 3.5f, -30, 60, 15}, 0, Positive, Positive},   // A from above the zone
+      {__LINE__, kFarWall, 0, Zero, Positive},                     // B, striking the wall below occ
+      {__LINE__, {6, 1, 10, 60, 2}, 0, Positive, Positive},        // B, striking it above occ
       {__LINE__, kShallowOnCeiling, 0, AtMostTenth, AtMostTenth},  // C, blown upward
-      {__LINE__, kAlongCeiling, 0, Positive, AtMostTenth},  // C, from its lowest point
-      {__LINE__, {40, 2, 0, 16, 0.2f}, 0, Zero, Zero},    // nothing: the jet dies out
+      {__LINE__, kAlongCeiling, 0, Positive, AtMostTenth},         // C, from its lowest point
+      {__LINE__, {40, 2, 0, 16, 0.2f}, 0, Zero, Zero},             // nothing: the jet dies out
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -178,7 +177,9 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     EXPECT_EQ(wall_nozzle::Calculate_Heating_vel(s, vH1, vH2), c.result);
     for (const auto& [got, want] : {std::pair{vH1, c.vH1}, std::pair{vH2, c.vH2}}) {
       switch (want) {
-        case Zero: EXPECT_EQ(got, 0); break;
+        case Zero:
+          EXPECT_EQ(got, 0);
+          break;
         case Positive:
           EXPECT_GT(got, 0);
           EXPECT_LE(got, veff);

@@ -75,7 +75,8 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
   switch (nozzle::FirstAxisEvent(j)) {
-    case nozzle::AxisEvent::Floor: return 1;
+    case nozzle::AxisEvent::Floor:
+      return 1;
     case nozzle::AxisEvent::Wall:
       if (nozzle::EdgeTouches(j, nozzle::BendSurface::Floor)) {
         AttachedVelocities(j, vH1, vH2);
@@ -87,7 +88,8 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
       vH1 = 0;
       CeilingVelocities(j, vH1, vH2);
       break;
-    case nozzle::AxisEvent::None: break;
+    case nozzle::AxisEvent::None:
+      break;
   }
   return 0;
 }

@@ -136,9 +136,7 @@ CeilingLayer::CeilingLayer(const JetArrival& a, float va)
 
 float CeilingLayer::Speed(double t) const { return LayerSpeed(m_layer, t); }
 
-float CeilingLayer::Depth(float t, float um) const {
-  return m_layer.OuterDepth(t, um, 1 / 0.937);
-}
+float CeilingLayer::Depth(float t, float um) const { return m_layer.OuterDepth(t, um, 1 / 0.937); }
 
 float CeilingLayer::InnerDepth(float t, float um) const {
   section::WallProfile profile{0.14285715f};
@@ -186,8 +184,8 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface s
                                        .lowest = kLowestExponent,
                                        .onlyWhereItHelps = false,
                                        .freeCurveAtEnd = false};
-  return section::CeilingExponent(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface),
-                                  0.2, search)
+  return section::CeilingExponent(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), 0.2,
+                                  search)
       .exponent;
 }
 

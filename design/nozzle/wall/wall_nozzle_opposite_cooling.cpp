@@ -94,11 +94,11 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
 
 }  // namespace wall_nozzle
 
-void DrawOppositeCoolingOutlines(section::SectionTarget& target,
-                                 const section::SectionFrame& frame, const WallNozzleJet& jet,
-                                 const NozzleJetCases& cases) {
+void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
+                                 const WallNozzleJet& jet, const NozzleJetCases& cases) {
   target.canvas.pen = target.pens.cold;
-  if (cases.Nozzle_WallJetCase3) nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Cold);
+  if (cases.Nozzle_WallJetCase3)
+    nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Cold);
   if (!cases.Nozzle_WallJetCase5 && !cases.Nozzle_WallJetCase8) return;
   for (const bool mirrored : {false, true}) {
     WallOutline o(target.canvas, frame, jet, mirrored);

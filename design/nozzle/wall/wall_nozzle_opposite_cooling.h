@@ -33,8 +33,7 @@ void SetOppositeCoolingCase(NozzleJetCases& cases, int c);
 // The outlines of the case the flags hold, in the target's cold pen: both jets of the meeting
 // pair (flag 3), dying out (5) or falling to the floor (8); nothing for flag 4, whose case only
 // has a message. The window's drawing and the printed wall section both run it.
-void DrawOppositeCoolingOutlines(section::SectionTarget& target,
-                                 const section::SectionFrame& frame,
+void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
 
 // The window's drawing and velocity routines keep their legacy names, which the grille's

@@ -60,11 +60,11 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
 
 }  // namespace wall_nozzle
 
-void DrawOppositeHeatingOutlines(section::SectionTarget& target,
-                                 const section::SectionFrame& frame, const WallNozzleJet& jet,
-                                 const NozzleJetCases& cases) {
+void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
+                                 const WallNozzleJet& jet, const NozzleJetCases& cases) {
   target.canvas.pen = target.pens.warm;
-  if (cases.Nozzle_WallJetCase3) nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Warm);
+  if (cases.Nozzle_WallJetCase3)
+    nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Warm);
   if (cases.Nozzle_WallJetCase4) {
     for (const bool mirrored : {false, true}) DrawCeilingStrike(target, frame, jet, mirrored);
   }

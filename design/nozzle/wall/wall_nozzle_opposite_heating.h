@@ -23,8 +23,7 @@ void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touche
 // The outlines of the case the flags hold, in the target's warm pen: the meeting pair (flag 3)
 // and the jets striking the ceiling (4); flag 1 has no outline of its own. The window's drawing
 // and the printed wall section both run it.
-void DrawOppositeHeatingOutlines(section::SectionTarget& target,
-                                 const section::SectionFrame& frame,
+void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
 
 // The window's drawing and velocity routines keep their legacy names, which the grille's

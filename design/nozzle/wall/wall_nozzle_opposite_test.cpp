@@ -45,7 +45,8 @@ DrawnSection DrawWarm(const ProjectState& s) {
                                   wall_nozzle::Calculate_Heating_OppJets);
 }
 
-constexpr const char* kCeilingText = "Не достигается настилание струй ( эффект Коанда ) на потолок !";
+constexpr const char* kCeilingText =
+    "Не достигается настилание струй ( эффект Коанда ) на потолок !";
 constexpr const char* kFloorText = "Не достигается настилание струй ( эффект Коанда ) на пол !";
 
 // The outline in pixels: the right-hand jet's lines mirror the left-hand jet's about mid-room
@@ -157,7 +158,9 @@ TEST(OppositeNozzleHeating, EachPairSetsItsFlagsAndDrawsItsOutline) {
     const DrawnSection d = DrawWarm(s);
     EXPECT_EQ(WallFlags(d.flags), c.flags);
     EXPECT_EQ(d.message.has_value(), c.message);
-    if (d.message) { EXPECT_EQ(d.message->text, kFloorText); }
+    if (d.message) {
+      EXPECT_EQ(d.message->text, kFloorText);
+    }
     EXPECT_EQ(!d.jet.empty(), c.drawn);
     if (!c.drawn) continue;
     ExpectMirroredPair(d);
@@ -212,10 +215,14 @@ TEST(OppositeNozzleJets, VelocityStatuses) {
     Jet jet;
     int status;
   } cases[] = {
-      {__LINE__, kMeet, 0},           {__LINE__, kColdCeiling, 1},
-      {__LINE__, kSeparate, 0},       {__LINE__, kFalls, 0},
-      {__LINE__, kFallsPastCeiling, 0}, {__LINE__, kWarmFloor, 1},
-      {__LINE__, kWarmFloorCeiling, 1}, {__LINE__, kWarmMeet, 0},
+      {__LINE__, kMeet, 0},
+      {__LINE__, kColdCeiling, 1},
+      {__LINE__, kSeparate, 0},
+      {__LINE__, kFalls, 0},
+      {__LINE__, kFallsPastCeiling, 0},
+      {__LINE__, kWarmFloor, 1},
+      {__LINE__, kWarmFloorCeiling, 1},
+      {__LINE__, kWarmMeet, 0},
       {__LINE__, kWarmCeiling, 1},
   };
   for (const Case& c : cases) {

@@ -78,9 +78,8 @@ bool HasCeilingStrikeMessage(const ProjectState& s, const NozzleJetCases& cases)
 }
 
 bool PrintWallNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
-  ReportFrame frame{.title = kResultReportTitle,
-                    .layout = ReportLayout::Result,
-                    .logoRequired = true};
+  ReportFrame frame{
+      .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true};
   if (HasCeilingStrikeMessage(s, cases)) {
     frame.beforeJob = [] {
       const platform::FailedCheck m = platform::InputCheckFailed(kCeilingStrikeMessage, "");

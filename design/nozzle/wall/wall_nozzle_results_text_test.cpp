@@ -89,25 +89,37 @@ TEST_F(WallNozzleTextTest, ConditionalElements) {
     std::vector<std::string> absent;
   };
   const Case cases[] = {
-      {__LINE__, "24.96 Pa is below 25: one decimal",
-       [](ProjectState& s) { s.Nozzle_Mounting = 1; }, 24.96,
-       {"\nПотери давления ( перпендикулярнaя установка ) : dpt = 25.0Па"}, {}},
-      {__LINE__, "25 Pa and more: no decimals",
-       [](ProjectState& s) { s.Nozzle_Mounting = 1; }, 25,
-       {"\nПотери давления ( перпендикулярнaя установка ) : dpt = 25Па"}, {}},
-      {__LINE__, "no fan noise and no reverberation: their lines go, the blank line stays",
+      {__LINE__,
+       "24.96 Pa is below 25: one decimal",
+       [](ProjectState& s) { s.Nozzle_Mounting = 1; },
+       24.96,
+       {"\nПотери давления ( перпендикулярнaя установка ) : dpt = 25.0Па"},
+       {}},
+      {__LINE__,
+       "25 Pa and more: no decimals",
+       [](ProjectState& s) { s.Nozzle_Mounting = 1; },
+       25,
+       {"\nПотери давления ( перпендикулярнaя установка ) : dpt = 25Па"},
+       {}},
+      {__LINE__,
+       "no fan noise and no reverberation: their lines go, the blank line stays",
        [](ProjectState& s) {
          s.Criteria_SoundIncrease = 0;
          s.Criteria_ReverberationTime = 0;
        },
-       24.96, {"dpt = 105Па\n\n\nУровень звуковой мощности"}, {"inc =", "rt ="}},
-      {__LINE__, "a flow outside the sound grid (axial 64 … 208 l/s): one line for the sound",
-       [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 220; }, 24.96,
+       24.96,
+       {"dpt = 105Па\n\n\nУровень звуковой мощности"},
+       {"inc =", "rt ="}},
+      {__LINE__,
+       "a flow outside the sound grid (axial 64 … 208 l/s): one line for the sound",
+       [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 220; },
+       24.96,
        {"veff = 29.17м/с", "vH2 ", "dpt = 510Па",
         "rt = 1.0с\n\nУровни звука не вычисляются : Vol = 220.0л/с вне данных изделия "
         "( 64 - 208л/с )"},
        {"Уровень звуковой мощности", "LW63", "Уровень звукового давления", "NR ="}},
-      {__LINE__, "perpendicular above 30 m/s: one line for the pressure drop",
+      {__LINE__,
+       "perpendicular above 30 m/s: one line for the pressure drop",
        [](ProjectState& s) {
          s.Nozzle_Mounting = 1;
          s.Nozzle_FlowPerNozzle = 240;
@@ -115,23 +127,33 @@ TEST_F(WallNozzleTextTest, ConditionalElements) {
        24.96,
        {"\nПотери давления не вычисляются : veff = 31.82м/с вне данных изделия ( 7 - 30м/с )\n"},
        {"dpt ="}},
-      {__LINE__, "a size from an edited file: one line for the size, none with empty names",
-       [](ProjectState& s) { s.Nozzle_SizeIndex = 9; }, 24.96,
+      {__LINE__,
+       "a size from an edited file: one line for the size, none with empty names",
+       [](ProjectState& s) { s.Nozzle_SizeIndex = 9; },
+       24.96,
        {std::string(kNozzleSizeUnknownLine) + "\nПриток воздуха : Одна стена"},
        {"Типоразмер сопла :", "Размер : "}},
-      {__LINE__, "nozzles at the height of the occupied zone: their power, and a line for the level",
+      {__LINE__,
+       "nozzles at the height of the occupied zone: their power, and a line for the level",
        [](ProjectState& s) { s.Nozzle_MountHeight = s.Room_OccupiedZoneHeight, s.Nozzle_X3 = 3; },
        24.96,
        {"LWA = ", "\n\n" + std::string(sound::kListenerAtSourceLine)},
        {"Уровень звукового давления в помещении", "NR ="}},
-      {__LINE__, "opposite walls in heating", [](ProjectState& s) {
+      {__LINE__,
+       "opposite walls in heating",
+       [](ProjectState& s) {
          s.Nozzle_Mode = 1;
          s.Supply_TemperatureK = 303;
        },
-       24.96, {"\nПриток воздуха : Противоположные стены"}, {"Одна стена"}},
-      {__LINE__, "supply as warm as the room: cooling, a difference of 0.0",
-       [](ProjectState& s) { s.Supply_TemperatureK = 295; }, 24.96,
-       {"\nРабочая разность температур : 0.0°C"}, {}},
+       24.96,
+       {"\nПриток воздуха : Противоположные стены"},
+       {"Одна стена"}},
+      {__LINE__,
+       "supply as warm as the room: cooling, a difference of 0.0",
+       [](ProjectState& s) { s.Supply_TemperatureK = 295; },
+       24.96,
+       {"\nРабочая разность температур : 0.0°C"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

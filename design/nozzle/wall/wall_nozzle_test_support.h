@@ -60,7 +60,7 @@ struct DrawnSection {
   std::optional<platform::FailedCheck> message;
   NozzleJetCases flags;  // all set before the drawing
   section::SectionFrame frame;
-  std::vector<platform::RecordedCall> jet;  // the lines after the frame's, polylines split
+  std::vector<platform::RecordedCall> jet;   // the lines after the frame's, polylines split
   std::vector<platform::RecordedCall> runs;  // the polylines among them, whole
   std::vector<platform::RecordedCall> texts;
 };
