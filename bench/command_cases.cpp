@@ -88,8 +88,8 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Grille_Type = 0;
   s->Grille_SizeIndex = 12;
-  mur5::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
-                        s->Grille_A0);
+  mur5::grille::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
+                                s->Grille_A0);
   s->Grille_JetAngle = heating ? -30 : 30;
   s->Grille_SupplyMode = supplyMode;
   s->Grille_nb = 25;
@@ -100,13 +100,13 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_Opening = 100;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::GrilleResultsCheck(*s)) return failed->text;
-            if (auto failed = mur5::JetInputCheck(*s)) return failed->text;
-            return ErrorText(mur5::GrilleResultText(*s));
+            if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
+            return ErrorText(mur5::grille::GrilleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
-            mur5::GrilleJetCases cases;
-            mur5::DrawGrilleJetPicture(canvas, *s, cases);
+            mur5::grille::GrilleJetCases cases;
+            mur5::grille::DrawGrilleJetPicture(canvas, *s, cases);
           }};
 }
 
@@ -192,11 +192,11 @@ CommandCase Swirl() {
           0,
           0,
           [s] {
-            auto size = mur5::ResultsWindowSize(*s);
+            auto size = mur5::swirl::ResultsWindowSize(*s);
             if (!size) return ErrorText(size);
-            auto results = mur5::ComputeSwirlResults(*s, *size);
+            auto results = mur5::swirl::ComputeSwirlResults(*s, *size);
             if (!results) return ErrorText(results);
-            Keep(mur5::SwirlResultText(*s, *size, *results));
+            Keep(mur5::swirl::SwirlResultText(*s, *size, *results));
             return std::string();
           },
           {}};
@@ -209,11 +209,11 @@ CommandCase AutoSelection() {
           0,
           0,
           [s] {
-            auto accepted = mur5::SelectSwirlDiffusers(*s);
+            auto accepted = mur5::swirl::SelectSwirlDiffusers(*s);
             if (!accepted) return ErrorText(accepted);
-            const mur5::AutoSelectList list = mur5::MakeAutoSelectList(*accepted);
+            const mur5::swirl::AutoSelectList list = mur5::swirl::MakeAutoSelectList(*accepted);
             if (!list.OnShow) return std::string();
-            return ErrorText(mur5::CandidateResultText(*s, *list.OnShow));
+            return ErrorText(mur5::swirl::CandidateResultText(*s, *list.OnShow));
           },
           {}};
 }

@@ -16,7 +16,7 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
     Check check;
   };
   const Page pages[] = {
-      {"Решетки", GrilleChoiceCheck},
+      {"Решетки", grille::GrilleChoiceCheck},
       {"Диффузоры", DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
