@@ -476,15 +476,15 @@ void RunDuctNozzles(ProjectState& s) {
   bool passed = false;
   RunNozzleChecks(s, passed);
   if (!passed || mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
-  mur5::nozzle::RefreshDuctVelocityClass(s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(s);
   mur5::NozzleJetCases cases;
   Timed("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    CheckMessage(mur5::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
+    CheckMessage(mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
     CheckCanvas(canvas, "duct nozzle picture");
   });
   Timed("duct nozzle results", [&] {
-    auto text = mur5::nozzle::DuctNozzleResultText(s);
+    auto text = mur5::duct_nozzle::DuctNozzleResultText(s);
     CheckResult(text, "duct nozzle results");
     if (text) CheckText(*text, "duct nozzle results");
   });
