@@ -88,8 +88,8 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Grille_Type = 0;
   s->Grille_SizeIndex = 12;
-  mur5::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
-                        s->Grille_A0);
+  mur5::grille::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
+                                s->Grille_A0);
   s->Grille_JetAngle = heating ? -30 : 30;
   s->Grille_SupplyMode = supplyMode;
   s->Grille_nb = 25;
@@ -100,13 +100,13 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_Opening = 100;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::GrilleResultsCheck(*s)) return failed->text;
-            if (auto failed = mur5::JetInputCheck(*s)) return failed->text;
-            return ErrorText(mur5::GrilleResultText(*s));
+            if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
+            return ErrorText(mur5::grille::GrilleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
-            mur5::GrilleJetCases cases;
-            mur5::DrawGrilleJetPicture(canvas, *s, cases);
+            mur5::grille::GrilleJetCases cases;
+            mur5::grille::DrawGrilleJetPicture(canvas, *s, cases);
           }};
 }
 

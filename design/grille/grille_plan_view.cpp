@@ -5,7 +5,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 const char* const kGrillePlanHint =
     "Размещение на левой стене ( если смотреть из центра помещения )";
@@ -36,4 +36,4 @@ std::array<std::string, 5> GrillePlanLabels(const ProjectState& s) {
           platform::Format("H=%1.2fм", static_cast<double>(s.Grille_MountHeight))};
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

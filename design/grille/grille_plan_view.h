@@ -10,7 +10,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's hint: "Размещение на левой стене ( если смотреть из центра помещения )".
 extern const char* const kGrillePlanHint;
@@ -27,4 +27,4 @@ PlanFrame DrawGrillePlanView(platform::Canvas& canvas, const ProjectState& s);
 // "H=%1.2fм".
 std::array<std::string, 5> GrillePlanLabels(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

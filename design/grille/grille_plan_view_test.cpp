@@ -6,7 +6,7 @@
 
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::CallKind;
@@ -76,4 +76,4 @@ TEST(GrillePlanView, DrawsWhateverTheProjectHolds) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

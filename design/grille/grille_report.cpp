@@ -19,7 +19,7 @@
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::Format;
@@ -209,4 +209,4 @@ std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::colors::Black;
@@ -62,4 +62,4 @@ void DrawPlacementSketch(platform::Canvas& canvas) {
   canvas.TextOut(x0 + 0.01 * rw, y0 + 0.9 * rh, "левая стена");
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -271,7 +271,7 @@ void SlotTab::ShowWallPlacement() {
 }
 
 void SlotTab::ShowOpening() {
-  StaticText4->setText(platform::ToQt(OpeningText(State().SlotDiffuser_Opening)));
+  StaticText4->setText(platform::ToQt(grille::OpeningText(State().SlotDiffuser_Opening)));
 }
 
 void SlotTab::ShowSeriesPicture() {
@@ -500,7 +500,7 @@ void SlotTab::Edit67Exit() {
 void SlotTab::Button17Click() { OpenSlotWallView(window()); }
 
 void SlotTab::TrackBar3Change() {
-  State().SlotDiffuser_Opening = OpeningAtTrackPosition(TrackBar3->value());
+  State().SlotDiffuser_Opening = grille::OpeningAtTrackPosition(TrackBar3->value());
   ShowOpening();
 }
 
