@@ -3,12 +3,11 @@
 // that the family's windows produce for the design, through the entry points the design sweep
 // runs. A refactor that changes nothing a user can see prints the same lines before and after.
 //
-// The designs are those of the design sweep: the working design of a random mode with up to
-// four stored values (one at least) moved by a factor between 0.7 and 1.4 (ints by one up or down),
-// drawn until one passes the tab's check so that the real paths run; the share that passes goes to
-// stderr. The
-// designs follow from the seed alone (default 1) and nothing depends on the clock, so two runs
-// print the same.
+// The designs are those of the design sweep: the working design of a random mode with one to
+// four stored values moved by a factor between 0.7 and 1.4 (ints by one up or down), drawn until
+// one passes the tab's check so that the real paths run; the share that passes goes to stderr.
+// The designs follow from the seed alone (default 1) and nothing depends on the clock, so two
+// runs print the same.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
