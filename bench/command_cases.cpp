@@ -192,11 +192,11 @@ CommandCase Swirl() {
           0,
           0,
           [s] {
-            auto size = mur5::ResultsWindowSize(*s);
+            auto size = mur5::swirl::ResultsWindowSize(*s);
             if (!size) return ErrorText(size);
-            auto results = mur5::ComputeSwirlResults(*s, *size);
+            auto results = mur5::swirl::ComputeSwirlResults(*s, *size);
             if (!results) return ErrorText(results);
-            Keep(mur5::SwirlResultText(*s, *size, *results));
+            Keep(mur5::swirl::SwirlResultText(*s, *size, *results));
             return std::string();
           },
           {}};
@@ -209,11 +209,11 @@ CommandCase AutoSelection() {
           0,
           0,
           [s] {
-            auto accepted = mur5::SelectSwirlDiffusers(*s);
+            auto accepted = mur5::swirl::SelectSwirlDiffusers(*s);
             if (!accepted) return ErrorText(accepted);
-            const mur5::AutoSelectList list = mur5::MakeAutoSelectList(*accepted);
+            const mur5::swirl::AutoSelectList list = mur5::swirl::MakeAutoSelectList(*accepted);
             if (!list.OnShow) return std::string();
-            return ErrorText(mur5::CandidateResultText(*s, *list.OnShow));
+            return ErrorText(mur5::swirl::CandidateResultText(*s, *list.OnShow));
           },
           {}};
 }

@@ -14,7 +14,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using platform::Format;
@@ -358,4 +358,4 @@ bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size, SwirlWording
                      });
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl
