@@ -60,7 +60,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
-  const PlanFrame f =
+  const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение решеток :", {s.Room_Width, s.Room_Height});
   canvas.pen.color = platform::colors::Black;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};

@@ -37,7 +37,7 @@ platform::Result<void> DrawSlotReportSection(
 // and 7 the wall (width across, height up) with the row of nb diffusers from X3 at the left
 // edge, "h=" of the mounting height right of the plan and "X3=", "db=", "X4=" below the row.
 // A distance of 0.1 m or less (X3, X4) or of 0 (db) gets no label. Writes the face sizes.
-PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s);
+plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s);
 
 // Draws the body on `page` after the frame. A product table that cannot be read is the error.
 platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
