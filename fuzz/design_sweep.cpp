@@ -94,7 +94,7 @@ ProjectState Room() {
 // ZU-14/4 slot diffusers 2 m long, 4 × 3 of them, 60 l/s per metre.
 ProjectState SlotDesign(int mode) {
   ProjectState s = Room();
-  s.Supply_TemperatureK = mur5::IsSlotHeatingMode(mode) ? 30 + 273.0f : 16 + 273.0f;
+  s.Supply_TemperatureK = mur5::slot::IsSlotHeatingMode(mode) ? 30 + 273.0f : 16 + 273.0f;
   s.SlotDiffuser_Type = 1;
   s.SlotDiffuser_SlotCountIndex = 3;
   s.SlotDiffuser_Mode = mode;
@@ -131,7 +131,7 @@ std::vector<Field> SlotFields() {
 }
 
 std::optional<platform::FailedCheck> CheckSlot(ProjectState& s) {
-  return mur5::SlotResultsCheck(s);
+  return mur5::slot::SlotResultsCheck(s);
 }
 
 void RunSlot(ProjectState& s, SweepProbe& probe) {
@@ -140,29 +140,30 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
-        canvas, mur5::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+        canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
         mur5::section::PensOfWidth(1)};
-    ShowError(probe, mur5::DrawSlotSection(target, drawn), "slot section");
+    ShowError(probe, mur5::slot::DrawSlotSection(target, drawn), "slot section");
     probe.Drawing(canvas, "slot section");
   });
   probe.Call("slot results", [&] {
     ProjectState shown = s;
-    auto results = mur5::ComputeSlotResults(shown);
+    auto results = mur5::slot::ComputeSlotResults(shown);
     ShowError(probe, results, "slot results");
-    if (results) probe.Text(mur5::SlotResultText(shown, *results), "slot results");
-    ShowMessage(probe, mur5::SlotSeparationMessage(shown), "slot separation");
-    ShowMessage(probe, mur5::SlotPenetrationMessage(shown), "slot penetration");
+    if (results) probe.Text(mur5::slot::SlotResultText(shown, *results), "slot results");
+    ShowMessage(probe, mur5::slot::SlotSeparationMessage(shown), "slot separation");
+    ShowMessage(probe, mur5::slot::SlotPenetrationMessage(shown), "slot penetration");
   });
   probe.Call("slot view", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
     ProjectState shown = s;
-    mur5::StoreSlotFaceSizes(shown);
-    if (mur5::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
-      (void)mur5::DrawSlotWallView(canvas, shown);
-      for (const std::string& t : mur5::SlotWallViewLabels(shown)) probe.Text(t, "slot view");
+    mur5::slot::StoreSlotFaceSizes(shown);
+    if (mur5::slot::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
+      (void)mur5::slot::DrawSlotWallView(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotWallViewLabels(shown)) probe.Text(t, "slot view");
     } else {
-      (void)mur5::DrawSlotCeilingPlan(canvas, shown);
-      for (const std::string& t : mur5::SlotCeilingPlanLabels(shown)) probe.Text(t, "slot plan");
+      (void)mur5::slot::DrawSlotCeilingPlan(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotCeilingPlanLabels(shown))
+        probe.Text(t, "slot plan");
     }
     probe.Drawing(canvas, "slot view");
   });
@@ -170,7 +171,7 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
-    ShowError(probe, mur5::DrawSlotReport(page, printed), "slot report");
+    ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
     probe.Drawing(canvas, "slot report");
   });
 }
@@ -216,7 +217,7 @@ std::vector<Field> RoundSlotFields() {
 }
 
 std::optional<platform::FailedCheck> CheckRoundSlot(ProjectState& s) {
-  return mur5::DuctResultsCheck(s);
+  return mur5::round_slot::DuctResultsCheck(s);
 }
 
 void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
