@@ -373,7 +373,8 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   mur5::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
+    ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
+                "duct nozzle picture");
     probe.Drawing(canvas, "duct nozzle picture");
   });
   probe.Call("duct nozzle results", [&] {
