@@ -66,7 +66,7 @@ void DrawJetSection(ReportPage& page, const ProjectState& s, const GrilleJetCase
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
-  const PlanFrame f =
+  const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение решеток :", {s.Room_Width, s.Room_Height});
   canvas.pen.color = platform::colors::Black;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
