@@ -18,9 +18,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -31,7 +33,7 @@ constexpr Duct kFading{30, 1, 0, 20, 30, -2};     // flag 5
 constexpr Duct kSinking{12, 1, 0, -20, 30, -2};   // flag 8
 
 struct Drawn {
-  DuctJetPicture picture;
+  DrawnPicture picture;
   NozzleJetCases flags;
   section::SectionFrame frame;
 };
@@ -40,7 +42,7 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
   Drawn d;
   d.flags.Nozzle_DuctJetCase1 = d.flags.Nozzle_DuctJetCase7 = 1;  // not this drawing's
-  d.picture = Calculate_Cooling_OppJets(target, s, d.flags);
+  d.picture = PictureOf(Calculate_Cooling_OppJets(target, s, d.flags), d.flags);
   platform::RecordingCanvas scratch(890, 506);
   if (const auto f = section::RoomSectionFrame(scratch, NozzleSectionInputs(s), target.style)) {
     d.frame = *f;

@@ -18,9 +18,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -34,7 +36,7 @@ constexpr Duct kSinkingThenRising{20, 0.3f, -30, 0, 30, 10};  // flags 1 and 4
 constexpr Duct kMeetingHigh{8, 3, 0, 0, 60, 3};               // flag 3, meeting above the zone
 
 struct Drawn {
-  DuctJetPicture picture;
+  DrawnPicture picture;
   NozzleJetCases flags;
   section::SectionFrame frame;
   int jetLines = 0;  // red lines beyond those of the opening
@@ -45,7 +47,7 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   Drawn d;
   // Not this drawing's: they stay as they are.
   d.flags.Nozzle_DuctJetCase2 = d.flags.Nozzle_DuctJetCase5 = d.flags.Nozzle_DuctJetCase8 = 1;
-  d.picture = Calculate_Heating_OppJets(target, s, d.flags);
+  d.picture = PictureOf(Calculate_Heating_OppJets(target, s, d.flags), d.flags);
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget openingTarget = WindowTarget(opening, DuctNozzleDrawing::HeatingOppJets);
   NozzleJetCases scratch;
