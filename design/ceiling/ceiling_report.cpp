@@ -61,9 +61,9 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
       ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
   typed.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;
-  DrawDiffuserOutlines(page.Canvas(), plan, typed,
-                       {platform::colors::Black, 3, platform::PenStyle::Solid},
-                       CeilingFaceWidth(series, s.Diffuser_SizeIndex));
+  terminal::DrawDiffuserOutlines(page.Canvas(), plan, typed,
+                                 {platform::colors::Black, 3, platform::PenStyle::Solid},
+                                 CeilingFaceWidth(series, s.Diffuser_SizeIndex));
 }
 
 std::vector<std::string> LegendSymbols(CeilingSeries series) {
@@ -95,7 +95,7 @@ const std::vector<std::string> kLegendPlacementSymbols = {
 };
 
 ReportLines PlacementLines(const ProjectState& s) {
-  const auto values = DiffuserPlanLabels(CeilingDiffuserLayout(s), " = ");
+  const auto values = terminal::DiffuserPlanLabels(terminal::CeilingDiffuserLayout(s), " = ");
   return ReportLines(values.begin(), values.end());
 }
 

@@ -221,7 +221,7 @@ void SlotTab::TabSheet7Show() {
   ShowPositive(Edit68, "%1.1f", s.SlotDiffuser_Length);
   TrackBar3->setRange(0, 75);
   // Setting the position raises the bar's change when it moves, which stores 100 − position.
-  TrackBar3->setValue(DiffuserTrackPosition(State().SlotDiffuser_Opening));
+  TrackBar3->setValue(terminal::DiffuserTrackPosition(State().SlotDiffuser_Opening));
   ShowOpening();
   ShowPlacementPage();
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
@@ -291,7 +291,7 @@ void SlotTab::UpdateFlowPerMetre() {
 
 void SlotTab::UpdateCeilingFlow() {
   ProjectState& s = State();
-  if (SlotCeilingFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (SlotCeilingFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit61, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -306,7 +306,7 @@ void SlotTab::UpdateFlow(bool wall) {
 
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
-  if (SlotWallFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (SlotWallFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit67, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -442,9 +442,9 @@ void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const cha
   const std::optional<CountExitDone> done =
       CountEditExit(edits, least, [this, wall] { UpdateFlow(wall); });
   if (!done) return;
-  if (done->solved == TerminalCountSolved::Spaced) {
+  if (done->solved == terminal::TerminalCountSolved::Spaced) {
     platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
-  } else if (done->solved == TerminalCountSolved::TooClose) {
+  } else if (done->solved == terminal::TerminalCountSolved::TooClose) {
     platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, countName));
   }
 }
@@ -454,9 +454,9 @@ void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const cha
 // the typed gap gives none, and say nothing.
 void SlotTab::SpacingExit(const PlacementAxisEdits& edits, double least, const char* spacingName,
                           bool wall) {
-  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  const std::optional<terminal::TerminalSpacingSolved> solved = SpacingEditExit(edits);
   if (!solved) return;
-  if (*solved == TerminalSpacingSolved::Refused) {
+  if (*solved == terminal::TerminalSpacingSolved::Refused) {
     if (edits.choice.leastSpacing <= 0) {
       platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, spacingName));
     }
@@ -474,7 +474,7 @@ void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), kMinSlotGap, "Edit65",
 
 void SlotTab::Button16Click() {
   if (SlotDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenSlotCeilingView(window());
@@ -506,7 +506,8 @@ void SlotTab::TrackBar3Change() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the series' picture was.
 void SlotTab::PageControl3Enter() {
-  Image4->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Slots); });
+  Image4->SetDrawing(
+      [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Slots); });
 }
 
 void SlotTab::PageControl3Exit() { ShowSeriesPicture(); }
