@@ -7,7 +7,7 @@
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 
 terminal::TerminalAxis DuctLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
 terminal::TerminalAxis DuctWidthAxis(
@@ -39,4 +39,4 @@ int DuctDiffuser_PlacementCheck(const ProjectState& s);
 // FlowPerMetre (terminal_flow.h): kFlowPerTerminalCurrent when stored, else nothing changes.
 int DuctFlowPerMetre(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

@@ -8,7 +8,7 @@
 #include "design/terminal/diffuser_plan.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s) {
       platform::Format("высота установки=%1.2fм", static_cast<double>(s.SlotDiffuser_MountHeight))};
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

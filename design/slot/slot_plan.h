@@ -13,7 +13,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Writes SlotDiffuser_FaceWidth and SlotDiffuser_FaceHeight from the body table by type and
 // slot count; both 0 for a type or count outside the table.
@@ -52,4 +52,4 @@ const char* SlotWallViewHint(int wallSide);
 // both walls.
 std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -7,7 +7,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -117,4 +117,4 @@ TEST(SlotPlan, FaceSizesComeFromTheBodyTable) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

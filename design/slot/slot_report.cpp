@@ -18,7 +18,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Format;
@@ -305,4 +305,4 @@ void PrintSlotReport(ProjectState& s) {
       [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -13,7 +13,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // What the page's slot drawings draw otherwise than the window's: the ceiling bodies with
 // their connection boxes and the red distance labels (longer than 0.07 W on paper, 0.015 W
@@ -48,4 +48,4 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
 // no job and is shown; an error after the job began aborts it and is shown).
 void PrintSlotReport(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

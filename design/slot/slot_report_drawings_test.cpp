@@ -21,7 +21,7 @@
 #include "design/slot/slot_unequal_drawing.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -368,4 +368,4 @@ TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -19,8 +19,8 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
       {"Решетки", grille::GrilleChoiceCheck},
       {"Диффузоры", terminal::DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
-      {"Щелевые диффузоры", SlotChoiceCheck},
-      {"Круглые щелевые диффузоры", DuctChoiceCheck},
+      {"Щелевые диффузоры", slot::SlotChoiceCheck},
+      {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
       {"Сопла", NozzleChoiceCheck},
   };
   std::string lines;
