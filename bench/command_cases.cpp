@@ -314,7 +314,7 @@ CommandCase Va8() {
 // diffusers and at the walls, the whole sound block).
 CommandCase Slot(const char* name, int mode) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
-  s->Supply_TemperatureK = mur5::IsSlotHeatingMode(mode) ? 30 + 273.0f : 14 + 273.0f;
+  s->Supply_TemperatureK = mur5::slot::IsSlotHeatingMode(mode) ? 30 + 273.0f : 14 + 273.0f;
   s->Air_RatePerArea = 1;
   s->SlotDiffuser_Type = 1;
   s->SlotDiffuser_SlotCountIndex = 3;
@@ -332,19 +332,19 @@ CommandCase Slot(const char* name, int mode) {
   s->SlotDiffuser_MountHeight = 9.5f;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::SlotResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::slot::SlotResultsCheck(*s)) return failed->text;
             ProjectState shown = *s;  // the routines write the slot width back
-            auto results = mur5::ComputeSlotResults(shown);
+            auto results = mur5::slot::ComputeSlotResults(shown);
             if (!results) return ErrorText(results);
-            Keep(mur5::SlotResultText(shown, *results));
+            Keep(mur5::slot::SlotResultText(shown, *results));
             return std::string();
           },
           [s](platform::Canvas& canvas) {
             ProjectState drawn = *s;
             mur5::section::SectionTarget target{
-                canvas, mur5::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+                canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
                 mur5::section::PensOfWidth(1)};
-            (void)mur5::DrawSlotSection(target, drawn);
+            (void)mur5::slot::DrawSlotSection(target, drawn);
           }};
 }
 
@@ -371,7 +371,7 @@ CommandCase RoundSlot(const char* name, int mode) {
   return {
       name, kSectionWidth, kSectionHeight,
       [s] {
-        if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
+        if (auto failed = mur5::round_slot::DuctResultsCheck(*s)) return failed->text;
         auto page = mur5::round_slot::DuctResultsPageOf(*s);
         if (!page) return ErrorText(page);
         Keep(page->text);

@@ -16,9 +16,12 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
     Check check;
   };
   const Page pages[] = {
-      {"Решетки", grille::GrilleChoiceCheck},           {"Диффузоры", DiffuserChoiceCheck},
-      {"Переменные диффузоры", VarDiffuserChoiceCheck}, {"Щелевые диффузоры", SlotChoiceCheck},
-      {"Круглые щелевые диффузоры", DuctChoiceCheck},   {"Сопла", NozzleChoiceCheck},
+      {"Решетки", grille::GrilleChoiceCheck},
+      {"Диффузоры", DiffuserChoiceCheck},
+      {"Переменные диффузоры", VarDiffuserChoiceCheck},
+      {"Щелевые диффузоры", slot::SlotChoiceCheck},
+      {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
+      {"Сопла", NozzleChoiceCheck},
   };
   std::string lines;
   for (const Page& page : pages) {
