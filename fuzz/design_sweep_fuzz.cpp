@@ -368,17 +368,19 @@ ProjectState NozzleDesign(int mode) {
   s.Nozzle_SizeIndex = 2;
   s.Nozzle_Mode = mode;
   s.Nozzle_Mounting = mode >= 3 ? 1 : 0;
-  s.Nozzle_JetAngle = mode == mur5::kNozzleCeiling ? 20.0f : 0.0f;
+  s.Nozzle_JetAngle = mode == mur5::nozzle::kNozzleCeiling ? 20.0f : 0.0f;
   s.Nozzle_nb = 6;
   s.Nozzle_db = 1.5f;
   s.Nozzle_X3 = s.Nozzle_X4 = 2.25f;  // 4.5 + 5 · 1.5 = 12 m
   s.Nozzle_MountHeight = 3;
   s.Nozzle_FlowPerNozzle = 150;
   s.Nozzle_DuctDiameterIndex = 13;
-  s.Nozzle_X1 = mode == mur5::kNozzleCeiling ? 15.0f : 5.0f;
-  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5.0f : mode == mur5::kNozzleCeiling ? 15.0f : 25.0f;
-  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 20.0f : 0.0f;
-  s.Air_Flow = 150.0f * 6 * (mode == mur5::kNozzleTwoDucts || mode == 1 ? 2 : 1);
+  s.Nozzle_X1 = mode == mur5::nozzle::kNozzleCeiling ? 15.0f : 5.0f;
+  s.Nozzle_X2 = mode == mur5::nozzle::kNozzleTwoDucts  ? 5.0f
+                : mode == mur5::nozzle::kNozzleCeiling ? 15.0f
+                                                       : 25.0f;
+  s.Nozzle_DuctGap = mode == mur5::nozzle::kNozzleTwoDucts ? 20.0f : 0.0f;
+  s.Air_Flow = 150.0f * 6 * (mode == mur5::nozzle::kNozzleTwoDucts || mode == 1 ? 2 : 1);
   return s;
 }
 
@@ -401,15 +403,15 @@ std::vector<Field> NozzleFields() {
 
 // What the nozzle tab sets when it shows, from the stored type, size and duct.
 void ShowNozzleTab(ProjectState& s) {
-  mur5::StoreNozzleOutlet(s);
-  s.Nozzle_DuctDiameter = mur5::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  mur5::nozzle::StoreNozzleOutlet(s);
+  s.Nozzle_DuctDiameter = mur5::nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
 }
 
 void RunNozzlePlan(ProjectState& s) {
   Timed("nozzle plan", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
-    (void)mur5::DrawNozzlePlacement(canvas, s);
-    if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
+    (void)mur5::nozzle::DrawNozzlePlacement(canvas, s);
+    if (auto texts = mur5::nozzle::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) CheckText(t, "nozzle plan");
     }
     CheckCanvas(canvas, "nozzle plan");
@@ -418,22 +420,23 @@ void RunNozzlePlan(ProjectState& s) {
 
 void RunNozzleChecks(ProjectState& s, bool& passed) {
   ShowNozzleTab(s);
-  passed = !Refused(mur5::NozzleResultsCheck(s));
-  if (passed) CheckMessage(mur5::ParallelJetsNotice(s), "nozzle notice");
+  passed = !Refused(mur5::nozzle::NozzleResultsCheck(s));
+  if (passed) CheckMessage(mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
 }
 
 void RunWallNozzles(ProjectState& s) {
   bool passed = false;
   RunNozzleChecks(s, passed);
-  if (!passed || mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
-  mur5::NozzleJetCases cases;
+  if (!passed || mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Walls)
+    return;
+  mur5::nozzle::NozzleJetCases cases;
   Timed("wall nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    CheckMessage(mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
+    CheckMessage(mur5::wall_nozzle::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
     CheckCanvas(canvas, "wall nozzle picture");
   });
   Timed("wall nozzle results", [&] {
-    auto text = mur5::nozzle::WallNozzleResultText(s);
+    auto text = mur5::wall_nozzle::WallNozzleResultText(s);
     CheckResult(text, "wall nozzle results");
     if (text) CheckText(*text, "wall nozzle results");
   });
@@ -449,11 +452,14 @@ void RunWallNozzles(ProjectState& s) {
 void RunCeilingNozzles(ProjectState& s) {
   bool passed = false;
   RunNozzleChecks(s, passed);
-  if (!passed || mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
-  mur5::NozzleJetCases cases;
+  if (!passed ||
+      mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ceiling)
+    return;
+  mur5::nozzle::NozzleJetCases cases;
   Timed("ceiling nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    CheckMessage(mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
+    CheckMessage(mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, s, cases),
+                 "ceiling nozzle picture");
     CheckCanvas(canvas, "ceiling nozzle picture");
   });
   Timed("ceiling nozzle results", [&] {
@@ -474,9 +480,10 @@ void RunCeilingNozzles(ProjectState& s) {
 void RunDuctNozzles(ProjectState& s) {
   bool passed = false;
   RunNozzleChecks(s, passed);
-  if (!passed || mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
+  if (!passed || mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts)
+    return;
   mur5::nozzle::RefreshDuctVelocityClass(s);
-  mur5::NozzleJetCases cases;
+  mur5::nozzle::NozzleJetCases cases;
   Timed("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     CheckMessage(mur5::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
@@ -497,7 +504,7 @@ void RunDuctNozzles(ProjectState& s) {
 }
 
 ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
-ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
+ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::nozzle::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
 const std::vector<Family>& Families() {

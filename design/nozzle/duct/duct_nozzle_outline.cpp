@@ -48,7 +48,7 @@ void DuctOutline::FarWallJet(const section::WallJet& wall, float K, float from, 
   for (section::DistanceWalk back(wEnd, -0.01, cap); back.On() && back.t > backTo; back.Next()) {
     const float w = back.t;
     const float u = wall.U(w);
-    if (u >= j.va) pen.To(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
+    if (u >= j.va) pen.To(L - wall_nozzle::InnerEdgeAt(wall, w, u), height(w));
   }
 }
 
