@@ -204,7 +204,7 @@ struct Family {
 // ZU-14/4 slot diffusers 2 m long, 4 × 3 of them, 60 l/s per metre.
 ProjectState SlotDesign(int mode) {
   ProjectState s = Room();
-  s.Supply_TemperatureK = mur5::IsSlotHeatingMode(mode) ? 30 + 273.0f : 16 + 273.0f;
+  s.Supply_TemperatureK = mur5::slot::IsSlotHeatingMode(mode) ? 30 + 273.0f : 16 + 273.0f;
   s.SlotDiffuser_Type = 1;
   s.SlotDiffuser_SlotCountIndex = 3;
   s.SlotDiffuser_Mode = mode;
@@ -241,35 +241,36 @@ std::vector<Field> SlotFields() {
 }
 
 void RunSlot(ProjectState& s) {
-  if (Refused(mur5::SlotResultsCheck(s))) return;
+  if (Refused(mur5::slot::SlotResultsCheck(s))) return;
   s.SlotDiffuser_JetAngle = 0;  // as "Вычислить" opens the window
   Timed("slot section", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
-        canvas, mur5::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+        canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
         mur5::section::PensOfWidth(1)};
-    CheckResult(mur5::DrawSlotSection(target, drawn), "slot section");
+    CheckResult(mur5::slot::DrawSlotSection(target, drawn), "slot section");
     CheckCanvas(canvas, "slot section");
   });
   Timed("slot results", [&] {
     ProjectState shown = s;
-    auto results = mur5::ComputeSlotResults(shown);
+    auto results = mur5::slot::ComputeSlotResults(shown);
     CheckResult(results, "slot results");
-    if (results) CheckText(mur5::SlotResultText(shown, *results), "slot results");
-    CheckMessage(mur5::SlotSeparationMessage(shown), "slot separation");
-    CheckMessage(mur5::SlotPenetrationMessage(shown), "slot penetration");
+    if (results) CheckText(mur5::slot::SlotResultText(shown, *results), "slot results");
+    CheckMessage(mur5::slot::SlotSeparationMessage(shown), "slot separation");
+    CheckMessage(mur5::slot::SlotPenetrationMessage(shown), "slot penetration");
   });
   Timed("slot view", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
     ProjectState shown = s;
-    mur5::StoreSlotFaceSizes(shown);
-    if (mur5::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
-      (void)mur5::DrawSlotWallView(canvas, shown);
-      for (const std::string& t : mur5::SlotWallViewLabels(shown)) CheckText(t, "slot view");
+    mur5::slot::StoreSlotFaceSizes(shown);
+    if (mur5::slot::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
+      (void)mur5::slot::DrawSlotWallView(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotWallViewLabels(shown)) CheckText(t, "slot view");
     } else {
-      (void)mur5::DrawSlotCeilingPlan(canvas, shown);
-      for (const std::string& t : mur5::SlotCeilingPlanLabels(shown)) CheckText(t, "slot plan");
+      (void)mur5::slot::DrawSlotCeilingPlan(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotCeilingPlanLabels(shown))
+        CheckText(t, "slot plan");
     }
     CheckCanvas(canvas, "slot view");
   });
@@ -277,7 +278,7 @@ void RunSlot(ProjectState& s) {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
-    CheckResult(mur5::DrawSlotReport(page, printed), "slot report");
+    CheckResult(mur5::slot::DrawSlotReport(page, printed), "slot report");
     CheckCanvas(canvas, "slot report");
   });
 }
@@ -323,7 +324,7 @@ std::vector<Field> RoundSlotFields() {
 }
 
 void RunRoundSlot(ProjectState& s) {
-  if (Refused(mur5::DuctResultsCheck(s))) return;
+  if (Refused(mur5::round_slot::DuctResultsCheck(s))) return;
   s.DuctDiffuser_Angle = 0;  // as "Вычислить" opens the window
   Timed("round slot section", [&] {
     const auto drawing = mur5::round_slot::DuctSectionOf(s);

@@ -57,7 +57,7 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const PlanFrame plan =
+  const plan::PlanFrame plan =
       ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
   typed.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;

@@ -10,7 +10,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Where the separation distance is written (top-left corner of the text), for case 1 (the jet
 // rises to the ceiling) and case 6 (the grille close under the ceiling).
@@ -25,4 +25,4 @@ void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -17,7 +17,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -52,7 +52,7 @@ class GrilleBoundsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    jet_testing::WriteConstantGrilleTables(m_dir.Path());
+    WriteConstantGrilleTables(m_dir.Path());
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
@@ -97,4 +97,4 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

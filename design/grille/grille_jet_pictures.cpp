@@ -8,7 +8,7 @@
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/section/separation_point.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 bool IsHeatingDesign(const ProjectState& s) {
   const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
@@ -60,8 +60,8 @@ std::optional<std::string> SeparationMessage(const ProjectState& s, const Grille
   const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
   const float dT = static_cast<float>(static_cast<double>(s.Supply_TemperatureK) - Tr);
   if (dT >= 0) return std::nullopt;
-  const float xs = cooling::SeparationDistance(veff, s.Grille_A0, dT);
+  const float xs = SeparationDistance(veff, s.Grille_A0, dT);
   return section::SeparationMessageText(xs);
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

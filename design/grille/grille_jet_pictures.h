@@ -12,7 +12,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Is the design a heating case (supply warmer than the room)? Equal temperatures count as
 // cooling.
@@ -43,4 +43,4 @@ bool DrawGrilleJetPicture(platform::Canvas& canvas, const ProjectState& s, Grill
 // and the supply is colder than the room; nothing otherwise. Needs A0 > 0.
 std::optional<std::string> SeparationMessage(const ProjectState& s, const GrilleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::grille

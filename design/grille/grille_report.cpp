@@ -19,7 +19,7 @@
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::Format;
@@ -60,7 +60,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
-  const PlanFrame f =
+  const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение решеток :", {s.Room_Width, s.Room_Height});
   canvas.pen.color = platform::colors::Black;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -209,4 +209,4 @@ std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

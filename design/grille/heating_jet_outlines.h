@@ -10,7 +10,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Draws the outline of every flag of 1, 4, 2, 3, 5, 7, 8 and 9 that `cases` holds, in that
 // order, in red, mapped with `frame`. Each outline starts with a solid pen; the upper outline
@@ -24,4 +24,4 @@ void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
 // the outlines. A design that JetInputCheck refuses is not drawn.
 void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::grille

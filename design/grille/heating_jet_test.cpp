@@ -15,12 +15,8 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
-
-using jet_testing::Design;
-using jet_testing::Flags;
-using jet_testing::StateOf;
 
 TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
   struct Case {
@@ -127,13 +123,13 @@ TEST(HeatingJetFromOneWall, RefusedDesignWritesZeroVelocities) {
 // upper 0.2 m/s edge ends below the floor whatever the exponent: the search must not run on.
 TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   const GrilleJet level = MakeGrilleJet(StateOf({6, 2.0f, 0, 100, 2, 0.2f}));
-  const heating::LowestPoint none = heating::PlainLowestPoint(level);
+  const LowestPoint none = PlainLowestPoint(level);
   EXPECT_FALSE(none.found);
-  EXPECT_EQ(heating::Lifted(level, none, 0.15f).factor, 1);
-  EXPECT_EQ(heating::LiftExponent(level, none), 0.15f);
+  EXPECT_EQ(Lifted(level, none, 0.15f).factor, 1);
+  EXPECT_EQ(LiftExponent(level, none), 0.15f);
 
   const GrilleJet dive = MakeGrilleJet(StateOf({6, 0.5f, -60, 250, 0.2f, 0.1f}));
-  const heating::LowestPoint low = heating::PlainLowestPoint(dive);
+  const LowestPoint low = PlainLowestPoint(dive);
   EXPECT_FALSE(low.found);
   float E = 0;
   section::JetMarch m = dive.March();
@@ -146,13 +142,13 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
     m.Advance();
   }
   ASSERT_LT(dive.Hm + E, 0);
-  EXPECT_EQ(heating::LiftExponent(dive, low), 0.15f);
+  EXPECT_EQ(LiftExponent(dive, low), 0.15f);
 
   // Each step takes 0.01 off the exponent and keeps the 32-bit result.
   const GrilleJet lifted = MakeGrilleJet(StateOf({6, 1.2f, -20, 60, 1, 0.2f}));
   float p = 0.15f;
   for (int i = 0; i < 11; ++i) p = static_cast<float>(p - 0.01);
-  EXPECT_EQ(heating::LiftExponent(lifted, heating::PlainLowestPoint(lifted)), p);
+  EXPECT_EQ(LiftExponent(lifted, PlainLowestPoint(lifted)), p);
 }
 
 // The pictures of the warm jet from one wall, one design per outline: the flags of the picture,
@@ -397,4 +393,4 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 
 #include "design/section/meeting_flow.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using section::Envelope;
@@ -299,4 +299,4 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   return kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

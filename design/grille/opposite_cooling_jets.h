@@ -10,7 +10,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's classification: clears flags 3, 4, 5 and 9 and sets exactly one of them. It
 // also clears flags 1 and 6, which the separation message of the picture reads, so that a
@@ -39,4 +39,4 @@ inline constexpr const char* kWarningCaption = "Предупреждение";
 // refuses, otherwise kJetVelocitiesFound.
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -9,7 +9,7 @@
 #include "design/section/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 using section::FallVelocity;
 using section::JetMarch;
@@ -72,11 +72,11 @@ Meeting MeetingOf(const GrilleJet& jet) {
 void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
   const double half = j.L / 2.0;
-  outline::Picture pic(c, f, j, mirrored);
+  Picture pic(c, f, j, mirrored);
   c.pen.color = platform::colors::Red;
   c.pen.style = platform::PenStyle::Solid;
-  outline::EdgeToFloor(pic, false, half, &half);
-  outline::DottedUpperEdge(pic, half);
+  EdgeToFloor(pic, false, half, &half);
+  DottedUpperEdge(pic, half);
 }
 
 }  // namespace
@@ -116,22 +116,22 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const GrilleJet jet = MakeGrilleJet(s);
   const Reach r = ReachBeforeMiddle(jet);
   if (r.floor) {
-    heating::LandingVelocities(jet, 0, vH1, vH2);
+    LandingVelocities(jet, 0, vH1, vH2);
   } else if (!r.ceiling) {
-    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     const Meeting mt = MeetingOf(jet);
     const float half = jet.L / 2;
     const float zT = jet.Hm + d.y;
     float a = 0, b = 0, c = 0;
-    if (d.x < half && zT > jet.Hoz) a = heating::ProfileBelow(jet, d, jet.Hoz);
+    if (d.x < half && zT > jet.Hoz) a = ProfileBelow(jet, d, jet.Hoz);
     if (zT < jet.Hoz) b = EntryVelocity(jet);
     if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
     vH1 = std::max({a, b, c});
-    const float floorProfile = d.x < half ? heating::ProfileBelow(jet, d, 0) : 0.0f;
+    const float floorProfile = d.x < half ? ProfileBelow(jet, d, 0) : 0.0f;
     const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;
     vH2 = std::max(floorProfile, fall);
   }
   return r.ceiling ? kJetVelocitiesCeiling : kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

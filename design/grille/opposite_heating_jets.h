@@ -9,7 +9,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's classification: clears flags 1, 3 and 4 of `cases`; sets 1 when the axis drops
 // below the floor before the middle, 4 when it reaches the ceiling there (both may be set), 3
@@ -33,4 +33,4 @@ void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
 // with both 0.
 int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace mur5
+}  // namespace mur5::grille
