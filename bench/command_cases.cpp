@@ -256,15 +256,15 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   s->Nozzle_X1 = 5;
   s->Nozzle_X2 = two ? 5 : 95;
   s->Nozzle_DuctGap = two ? 90 : 0;
-  mur5::nozzle::RefreshDuctVelocityClass(*s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
           [s] {
             if (auto failed = mur5::nozzle::NozzleResultsCheck(*s)) return failed->text;
-            return ErrorText(mur5::nozzle::DuctNozzleResultText(*s));
+            return ErrorText(mur5::duct_nozzle::DuctNozzleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
             mur5::nozzle::NozzleJetCases cases;
-            (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
+            (void)mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, *s, cases);
           }};
 }
 

@@ -373,15 +373,16 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
   if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts) return;
-  mur5::nozzle::RefreshDuctVelocityClass(s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(s);
   mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
+    ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
+                "duct nozzle picture");
     probe.Drawing(canvas, "duct nozzle picture");
   });
   probe.Call("duct nozzle results", [&] {
-    auto text = mur5::nozzle::DuctNozzleResultText(s);
+    auto text = mur5::duct_nozzle::DuctNozzleResultText(s);
     ShowError(probe, text, "duct nozzle results");
     if (text) probe.Text(*text, "duct nozzle results");
   });

@@ -9,7 +9,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/text.h"
 
-namespace mur5::nozzle {
+namespace mur5::duct_nozzle {
 
 int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = nozzle::IsHeatingSupply(s);
@@ -47,8 +47,9 @@ platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
   std::string text = nozzle::kNozzleSizeUnknownLine;
   DuctNozzleSizeLine(s, text);
-  if (s.Nozzle_Mode == kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
-  if (s.Nozzle_Mode == kNozzleTwoDucts) text += "\nПриток воздуха : Противоположные воздуховоды";
+  if (s.Nozzle_Mode == nozzle::kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
+  if (s.Nozzle_Mode == nozzle::kNozzleTwoDucts)
+    text += "\nПриток воздуха : Противоположные воздуховоды";
   text += platform::Format("\nУгол установки : %1.0f°", static_cast<double>(s.Nozzle_InstallAngle));
   text += nozzle::JetAngleLine(s);
   text += nozzle::SupplyCriteriaLines(s);
@@ -60,4 +61,4 @@ platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
   return text + *data;
 }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::duct_nozzle
