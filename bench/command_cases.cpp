@@ -223,9 +223,9 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
   return {name, kSectionWidth, kSectionHeight,
           [s, series] { return ErrorText(mur5::ceiling::CeilingResultText(*s, series)); },
           [s, series](platform::Canvas& canvas) {
-            if (mur5::ceiling::IsCeilingCoolingDesign(*s)) {
-              mur5::ceiling::Calculate_CoolingCeiling(canvas, *s, series);
-            }
+            mur5::section::SectionTarget target = mur5::ceiling::ScreenCeilingTarget(canvas);
+            mur5::ceiling::CeilingCases cases{series};
+            (void)mur5::ceiling::Calculate_CoolingCeiling(target, *s, cases);
           }};
 }
 
