@@ -16,7 +16,7 @@
 #include "design/swirl/swirl_test_tables.h"
 #include "design/terminal/diffuser_validation.h"
 
-namespace mur5::swirl_testing {
+namespace mur5::swirl {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -45,11 +45,11 @@ class SwirlBoundsTest : public ProgramFolderTest {};
 TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   WriteConstantSwirlTables(m_dir.Path());
   Designs designs;
-  const DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
   int legal = 0, levels = 0;
   for (int n = 0; n < 2000; ++n) {
     const ProjectState s = designs.Next();
-    if (DiffuserResultsCheck(s, edits, DiffuserCommand::Results)) continue;
+    if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) continue;
     ++legal;
     const auto size = ResultsWindowSize(s);
     ASSERT_TRUE(size) << mur5::DescribeError(size.error());
@@ -85,4 +85,4 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
-}  // namespace mur5::swirl_testing
+}  // namespace mur5::swirl

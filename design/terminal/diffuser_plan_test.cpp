@@ -6,7 +6,7 @@
 
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::CallKind;
@@ -41,7 +41,7 @@ std::vector<RecordedCall> CentreLines(const RecordingCanvas& canvas) {
 
 TEST(DiffuserPlan, CirclesOrSquaresAtTheirPlacesThenTheCentreLines) {
   RecordingCanvas round(900, 543);
-  const PlanFrame frame = DrawDiffuserPlan(round, Placement(1, 3));  // RA-5 600
+  const plan::PlanFrame frame = DrawDiffuserPlan(round, Placement(1, 3));  // RA-5 600
   ASSERT_TRUE(frame.drawn);
   EXPECT_EQ(static_cast<int>(frame.y0), 8);
   const auto circles = round.CallsOf(CallKind::Ellipse);
@@ -126,4 +126,4 @@ TEST(DiffuserPlan, OutlineSizesAndLabels) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -16,12 +16,12 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
     Check check;
   };
   const Page pages[] = {
-      {"Решетки", GrilleChoiceCheck},
-      {"Диффузоры", DiffuserChoiceCheck},
+      {"Решетки", grille::GrilleChoiceCheck},
+      {"Диффузоры", terminal::DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
-      {"Щелевые диффузоры", SlotChoiceCheck},
-      {"Круглые щелевые диффузоры", DuctChoiceCheck},
-      {"Сопла", NozzleChoiceCheck},
+      {"Щелевые диффузоры", slot::SlotChoiceCheck},
+      {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
+      {"Сопла", nozzle::NozzleChoiceCheck},
   };
   std::string lines;
   for (const Page& page : pages) {

@@ -29,7 +29,7 @@ using air_testing::kMaroon;
 
 // The placement room of the slot tests, on the right wall for the wall view.
 void SetSlotViewsDesign(ProjectState& s) {
-  s = SlotPlacementRoom();
+  s = slot::SlotPlacementRoom();
   s.SlotDiffuser_WallSide = 1;
 }
 
