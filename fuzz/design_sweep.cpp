@@ -4,6 +4,12 @@
 
 #include <cstdlib>
 
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_plan_view.h"
+#include "design/grille/grille_report.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
@@ -395,6 +401,81 @@ ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
 ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
+// Four grilles of the catalogue's first type, size 7, on the 12 m wall 3 m up, 150 l/s each,
+// blowing 15° up when cooling (16 °C) and 15° down when heating (30 °C); mode bit 0 the supply
+// from opposite walls, bit 1 heating.
+ProjectState GrilleDesign(int mode) {
+  ProjectState s = Room();
+  const bool heating = (mode & 2) != 0;
+  s.Supply_TemperatureK = heating ? 30 + 273.0f : 16 + 273.0f;
+  s.Grille_Type = 0;
+  s.Grille_SizeIndex = 6;
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  s.Grille_SupplyMode = mode & 1;
+  s.Grille_JetAngle = heating ? -15.0f : 15.0f;
+  s.Grille_nb = 4;
+  s.Grille_db = 2;
+  s.Grille_X3 = s.Grille_X4 = static_cast<float>((12 - 4 * double{s.Grille_B} - 3 * 2.0) / 2);
+  s.Grille_MountHeight = 3;
+  s.Grille_FlowPerGrille = 150;
+  s.Grille_Regulator = 1;
+  s.Grille_Opening = 100;
+  s.Air_Flow = static_cast<float>(s.Grille_nb * (s.Grille_SupplyMode + 1) * 150);
+  return s;
+}
+
+std::vector<Field> GrilleFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Grille_JetAngle, &ProjectState::Grille_X3, &ProjectState::Grille_X4,
+        &ProjectState::Grille_db, &ProjectState::Grille_MountHeight,
+        &ProjectState::Grille_FlowPerGrille, &ProjectState::Grille_Opening}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m : {&ProjectState::Grille_Type, &ProjectState::Grille_SizeIndex,
+                               &ProjectState::Grille_nb, &ProjectState::Grille_Regulator}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// The tab sets the size's dimensions from the stored type and size when it shows.
+std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  return mur5::grille::GrilleResultsCheck(s);
+}
+
+void RunGrille(ProjectState& s, SweepProbe& probe) {
+  mur5::grille::GrilleJetCases cases;
+  probe.Call("grille section", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ShowMessage(probe, mur5::grille::DrawGrilleJetPicture(canvas, s, cases), "grille section");
+    probe.Drawing(canvas, "grille section");
+    ShowMessage(probe, mur5::grille::SeparationMessage(s, cases), "grille separation");
+  });
+  probe.Call("grille results", [&] {
+    auto text = mur5::grille::GrilleResultText(s);
+    ShowError(probe, text, "grille results");
+    if (text) probe.Text(*text, "grille results");
+    if (mur5::grille::LowOutletVelocity(s)) probe.Text("low velocity", "grille results");
+  });
+  probe.Call("grille view", [&] {
+    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    (void)mur5::grille::DrawGrillePlanView(canvas, s);
+    for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille view");
+    probe.Drawing(canvas, "grille view");
+  });
+  probe.Call("grille report", [&] {
+    if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
+    probe.Drawing(canvas, "grille report");
+  });
+}
+
 }  // namespace
 
 const std::vector<SweepFamily>& SweepFamilies() {
@@ -404,6 +485,7 @@ const std::vector<SweepFamily>& SweepFamilies() {
       {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
       {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
       {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
+      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrille, RunGrille},
   };
   return families;
 }
