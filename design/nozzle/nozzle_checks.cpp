@@ -9,7 +9,7 @@
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::Fails;
@@ -270,4 +270,4 @@ NozzleResults NozzleResultsOf(int mode) {
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

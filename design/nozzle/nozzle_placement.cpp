@@ -5,7 +5,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 constexpr double kMinSpacingDiameters = 2.5;
@@ -78,4 +78,4 @@ int Nozzle_PlacementCheck(const ProjectState& s) {
   return 1;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -7,7 +7,7 @@
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The width axis: Nozzle_X3, Nozzle_X4, Nozzle_nb, Nozzle_db.
 TerminalAxis NozzleWidthAxis(const ProjectState& s);
@@ -54,4 +54,4 @@ SideDistanceSolved SolveSideDistance(ProjectState& s, bool left);
 // against Room_Length (not tested for the walls and the ceiling). Else 0. Shows nothing.
 int Nozzle_PlacementCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -4,7 +4,7 @@
 
 #include "design/nozzle/nozzle_types.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // A 10 × 6 m room with the nozzle row 0.5 m from both plan boundaries (span 5 m).
@@ -143,4 +143,4 @@ TEST(NozzlePlacement, CheckOfEachMode) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

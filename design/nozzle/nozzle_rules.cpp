@@ -6,7 +6,7 @@
 #include "design/terminal/terminal_flow.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // The program takes π as a single-precision constant.
@@ -58,4 +58,4 @@ NozzleModeControls NozzleModeControlsOf(int mode) {
   return c;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

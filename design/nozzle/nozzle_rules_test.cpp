@@ -8,7 +8,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "design/terminal/terminal_flow.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // The outlet data follow the type and size; a type or size outside the table has none.
@@ -132,4 +132,4 @@ TEST(NozzleRules, ControlsOfTheModes) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -21,7 +21,7 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
       {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
-      {"Сопла", NozzleChoiceCheck},
+      {"Сопла", nozzle::NozzleChoiceCheck},
   };
   std::string lines;
   for (const Page& page : pages) {
