@@ -272,17 +272,19 @@ ProjectState NozzleDesign(int mode) {
   s.Nozzle_SizeIndex = 2;
   s.Nozzle_Mode = mode;
   s.Nozzle_Mounting = mode >= 3 ? 1 : 0;
-  s.Nozzle_JetAngle = mode == mur5::kNozzleCeiling ? 20.0f : 0.0f;
+  s.Nozzle_JetAngle = mode == mur5::nozzle::kNozzleCeiling ? 20.0f : 0.0f;
   s.Nozzle_nb = 6;
   s.Nozzle_db = 1.5f;
   s.Nozzle_X3 = s.Nozzle_X4 = 2.25f;  // 4.5 + 5 · 1.5 = 12 m
   s.Nozzle_MountHeight = 3;
   s.Nozzle_FlowPerNozzle = 150;
   s.Nozzle_DuctDiameterIndex = 13;
-  s.Nozzle_X1 = mode == mur5::kNozzleCeiling ? 15.0f : 5.0f;
-  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5.0f : mode == mur5::kNozzleCeiling ? 15.0f : 25.0f;
-  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 20.0f : 0.0f;
-  s.Air_Flow = 150.0f * 6 * (mode == mur5::kNozzleTwoDucts || mode == 1 ? 2 : 1);
+  s.Nozzle_X1 = mode == mur5::nozzle::kNozzleCeiling ? 15.0f : 5.0f;
+  s.Nozzle_X2 = mode == mur5::nozzle::kNozzleTwoDucts  ? 5.0f
+                : mode == mur5::nozzle::kNozzleCeiling ? 15.0f
+                                                       : 25.0f;
+  s.Nozzle_DuctGap = mode == mur5::nozzle::kNozzleTwoDucts ? 20.0f : 0.0f;
+  s.Air_Flow = 150.0f * 6 * (mode == mur5::nozzle::kNozzleTwoDucts || mode == 1 ? 2 : 1);
   return s;
 }
 
@@ -305,15 +307,15 @@ std::vector<Field> NozzleFields() {
 
 // What the nozzle tab sets when it shows, from the stored type, size and duct.
 void ShowNozzleTab(ProjectState& s) {
-  mur5::StoreNozzleOutlet(s);
-  s.Nozzle_DuctDiameter = mur5::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  mur5::nozzle::StoreNozzleOutlet(s);
+  s.Nozzle_DuctDiameter = mur5::nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
 }
 
 void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("nozzle plan", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
-    (void)mur5::DrawNozzlePlacement(canvas, s);
-    if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
+    (void)mur5::nozzle::DrawNozzlePlacement(canvas, s);
+    if (auto texts = mur5::nozzle::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
     }
     probe.Drawing(canvas, "nozzle plan");
@@ -322,20 +324,21 @@ void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
 
 std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
   ShowNozzleTab(s);
-  return mur5::NozzleResultsCheck(s);
+  return mur5::nozzle::NozzleResultsCheck(s);
 }
 
 void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Walls) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("wall nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
+    ShowMessage(probe, mur5::wall_nozzle::DrawWallNozzlePicture(canvas, s, cases),
+                "wall nozzle picture");
     probe.Drawing(canvas, "wall nozzle picture");
   });
   probe.Call("wall nozzle results", [&] {
-    auto text = mur5::nozzle::WallNozzleResultText(s);
+    auto text = mur5::wall_nozzle::WallNozzleResultText(s);
     ShowError(probe, text, "wall nozzle results");
     if (text) probe.Text(*text, "wall nozzle results");
   });
@@ -349,12 +352,13 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ceiling) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("ceiling nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
+    ShowMessage(probe, mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, s, cases),
+                "ceiling nozzle picture");
     probe.Drawing(canvas, "ceiling nozzle picture");
   });
   probe.Call("ceiling nozzle results", [&] {
@@ -373,10 +377,10 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts) return;
   mur5::duct_nozzle::RefreshDuctVelocityClass(s);
-  mur5::NozzleJetCases cases;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
@@ -398,7 +402,7 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
-ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
+ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::nozzle::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
 // Four grilles of the catalogue's first type, size 7, on the 12 m wall 3 m up, 150 l/s each,
