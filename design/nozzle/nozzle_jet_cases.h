@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // What the duct nozzles' section drawing did with the design (their Calculate_Cooling and the
 // others of design/nozzle/duct), kept beside their flags.
@@ -57,4 +57,4 @@ int WallJetCaseSet(NozzleJetCases cases, std::initializer_list<int> numbers);
 // parameter, as the grille's do (design/grille/grille_jet_cases.h).
 NozzleJetCases& NozzleCases();
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -15,7 +15,8 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 }  // namespace
 
-std::optional<platform::FailedCheck> DrawingEnds(NozzleJetCases& cases, DuctJetOutcome outcome,
+std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
+                                                 nozzle::DuctJetOutcome outcome,
                                                  std::optional<platform::FailedCheck> message) {
   cases.ductOutcome = outcome;
   return message;
@@ -42,7 +43,7 @@ DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   return e;
 }
 
-void SetDuctCoolingCase(const DuctJetEdges& e, NozzleJetCases& c) {
+void SetDuctCoolingCase(const DuctJetEdges& e, nozzle::NozzleJetCases& c) {
   const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
                        e.UpperEdgeBelowFloor;
   c.Nozzle_DuctJetCase1 = e.UpperEdgeAtCeiling && e.AxisAboveCeiling;
@@ -93,17 +94,17 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
 
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, cases);
-  if (!opened) return DrawingEnds(cases, DuctJetOutcome::Refused, opened.error());
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, false);
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None)
-    return DrawingEnds(cases, DuctJetOutcome::NoJet);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetDuctCoolingCase(TraceDuctJetEdges(jet), cases);
   if (cases.Nozzle_DuctJetCase1)
-    return DrawingEnds(cases, DuctJetOutcome::Ceiling, DuctCoandaMessage());
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Ceiling, DuctCoandaMessage());
   DrawDuctCoolingJet(target, opened->frame, jet, cases);
-  return DrawingEnds(cases, DuctJetOutcome::Drawn);
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet) {

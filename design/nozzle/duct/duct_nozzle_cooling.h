@@ -36,7 +36,7 @@ DuctJetEdges TraceDuctJetEdges(const DuctJet& jet);
 
 // Sets flags 1, 2, 3, 5, 7 and 8 from `edges` (at most one; none for a combination the cases
 // do not name). The caller has cleared them.
-void SetDuctCoolingCase(const DuctJetEdges& edges, NozzleJetCases& cases);
+void SetDuctCoolingCase(const DuctJetEdges& edges, nozzle::NozzleJetCases& cases);
 
 // The attached curve of the jet (Jet_Apex, then Jet_CeilingExponent from 0.15 at 0.2 m/s).
 section::CeilingCurve DuctCeilingCurve(const DuctJet& jet);
@@ -65,7 +65,8 @@ enum class ImpactRule {
 DuctJetImpact ImpactPass(const DuctJet& jet, section::Trajectory t, bool strict, ImpactRule rule);
 
 // A drawing's end: `outcome` into `cases`, and the message it shows (none by default).
-std::optional<platform::FailedCheck> DrawingEnds(NozzleJetCases& cases, DuctJetOutcome outcome,
+std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
+                                                 nozzle::DuctJetOutcome outcome,
                                                  std::optional<platform::FailedCheck> message = {});
 
 // The drawing (Calculate_Cooling): the opening of the section on `target`, the case
@@ -73,13 +74,13 @@ std::optional<platform::FailedCheck> DrawingEnds(NozzleJetCases& cases, DuctJetO
 // case in the target's cold pen; the outcome goes into `cases`, the message to show is returned.
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases);
+                                                       nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 2, 3, 5, 7, 8): the preparation of
 // that case and its outline, on a frame already drawn. The window's drawing and the printed
 // section both run it.
 void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const DuctJet& jet, const NozzleJetCases& cases);
+                        const DuctJet& jet, const nozzle::NozzleJetCases& cases);
 
 // What the jet axis reaches first while the previous point had at least 0.1 m/s: the ceiling
 // (before the far wall), the floor (before the far wall), the far wall between floor and

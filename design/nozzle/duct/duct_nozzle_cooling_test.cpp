@@ -52,14 +52,15 @@ TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // 4 untouched, 6 cleared
     const DrawnPicture picture = PictureOf(Calculate_Cooling(target, StateOf(c.d), flags), flags);
     std::vector<int> expected(9, 0);
     expected[c.flag] = 1;
     expected[4] = 1;
     EXPECT_EQ(OneDuctFlags(flags), expected);
-    EXPECT_EQ(picture.outcome, c.flag == 1 ? DuctJetOutcome::Ceiling : DuctJetOutcome::Drawn);
+    EXPECT_EQ(picture.outcome,
+              c.flag == 1 ? nozzle::DuctJetOutcome::Ceiling : nozzle::DuctJetOutcome::Drawn);
   }
 }
 
@@ -68,7 +69,7 @@ TEST(DuctCoolingCase, TheAxisAtTheCeilingGivesTheMessageAndNoJet) {
   const ProjectState s = StateOf(kRisingToCeiling);
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   const DrawnPicture picture = PictureOf(Calculate_Cooling(target, s, flags), flags);
   ASSERT_TRUE(picture.message);
   EXPECT_EQ(picture.message->text,
@@ -102,8 +103,9 @@ TEST(DuctCoolingOutlines, EachCaseDrawsItsOutline) {
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
-    EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome, DuctJetOutcome::Drawn);
+    nozzle::NozzleJetCases flags;
+    EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome,
+              nozzle::DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = JetLines(canvas);
     EXPECT_GT(lines, 20);
@@ -137,7 +139,7 @@ TEST(DuctCoolingOutlines, WallJetsRunAlongTheFarWall) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     const ProjectState s = StateOf(c.d);
     const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, flags);
     ASSERT_TRUE(opened);
@@ -211,9 +213,10 @@ TEST(DuctCoolingCase, NoFlowGivesNoJet) {
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase5 = 1;
-  EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome, DuctJetOutcome::NoJet);
+  EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome,
+            nozzle::DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), std::vector<int>(9, 0));
   EXPECT_EQ(JetLines(canvas), 0);
   float vH1 = -1, vH2 = -1;
@@ -248,7 +251,7 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     const auto begin = std::chrono::steady_clock::now();
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     Calculate_Cooling(target, s, flags);
     float vH1 = 0, vH2 = 0;
     Calculate_Cooling_vel(s, vH1, vH2);
@@ -256,9 +259,10 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     // Every outline on whatever frame the room allows, as a printout by stale flags would.
     platform::RecordingCanvas any(890, 506);
     section::SectionTarget anyTarget{any, target.style, {}};
-    if (const auto frame = section::RoomSectionFrame(any, NozzleSectionInputs(s), target.style)) {
+    if (const auto frame =
+            section::RoomSectionFrame(any, nozzle::NozzleSectionInputs(s), target.style)) {
       for (int flag : {2, 3, 5, 7, 8}) {
-        NozzleJetCases one;
+        nozzle::NozzleJetCases one;
         int* fields[] = {nullptr,
                          nullptr,
                          &one.Nozzle_DuctJetCase2,

@@ -14,7 +14,7 @@ using platform::F;
 
 }  // namespace
 
-void SetDuctHeatingCase(const DuctJetEdges& e, NozzleJetCases& c) {
+void SetDuctHeatingCase(const DuctJetEdges& e, nozzle::NozzleJetCases& c) {
   const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
                        e.UpperEdgeBelowFloor;
   c.Nozzle_DuctJetCase1 = e.LowerEdgeBelowFloor && e.AxisBelowFloor;
@@ -36,17 +36,17 @@ section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
 
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, cases);
-  if (!opened) return DrawingEnds(cases, DuctJetOutcome::Refused, opened.error());
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, false);
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None)
-    return DrawingEnds(cases, DuctJetOutcome::NoJet);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetDuctHeatingCase(TraceDuctJetEdges(jet), cases);
   if (cases.Nozzle_DuctJetCase1)
-    return DrawingEnds(cases, DuctJetOutcome::Floor, DuctFloorMessage());
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Floor, DuctFloorMessage());
   DrawDuctHeatingJet(target, opened->frame, jet, cases);
-  return DrawingEnds(cases, DuctJetOutcome::Drawn);
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 namespace {

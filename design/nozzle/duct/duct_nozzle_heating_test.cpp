@@ -40,10 +40,10 @@ constexpr Duct kCeilingToWall{6, 2.5f, 0, 0, 30, 10};   // flag 7, the axis pass
 constexpr Duct kCeilingInRoom{30, 3, 10, 0, 15, 1};     // flag 7, it slows under the ceiling
 constexpr Duct kCeilingStrike{6, 2.5f, 30, 20, 30, 2};  // flag 8
 
-NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState& s,
-                           DrawnPicture* picture = nullptr) {
+nozzle::NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState& s,
+                                   DrawnPicture* picture = nullptr) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Heating);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // not this drawing's
   const DrawnPicture p = PictureOf(Calculate_Heating(target, s, flags), flags);
   if (picture) *picture = p;
@@ -55,7 +55,7 @@ NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState
 int WarmJetLines(const platform::RecordingCanvas& canvas, const ProjectState& s) {
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget target = WindowTarget(opening, DuctNozzleDrawing::Heating);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   (void)OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, flags);
   return JetLines(canvas, 1, kRed) - JetLines(opening, 1, kRed);
 }
@@ -74,11 +74,12 @@ TEST(DuctHeatingCase, EachDesignSetsExactlyItsFlag) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     DrawnPicture picture;
-    const NozzleJetCases flags = DrawHeating(canvas, StateOf(c.d), &picture);
+    const nozzle::NozzleJetCases flags = DrawHeating(canvas, StateOf(c.d), &picture);
     std::vector<int> expected(9, 0);
     expected[c.flag] = expected[4] = expected[6] = 1;
     EXPECT_EQ(OneDuctFlags(flags), expected);
-    EXPECT_EQ(picture.outcome, c.flag == 1 ? DuctJetOutcome::Floor : DuctJetOutcome::Drawn);
+    EXPECT_EQ(picture.outcome,
+              c.flag == 1 ? nozzle::DuctJetOutcome::Floor : nozzle::DuctJetOutcome::Drawn);
   }
   // The two kinds of each attached case: the axis reaches (passes) the far wall or not.
   const DuctJet toWall = MakeDuctJet(StateOf(kFloorToWall), false);
@@ -132,7 +133,7 @@ TEST(DuctHeatingOutlines, EachCaseDrawsItsOutline) {
     SCOPED_TRACE(c.line);
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
-    const NozzleJetCases flags = DrawHeating(canvas, s);
+    const nozzle::NozzleJetCases flags = DrawHeating(canvas, s);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = WarmJetLines(canvas, s);
     EXPECT_GT(lines, 20);
@@ -160,7 +161,7 @@ TEST(DuctHeatingOutlines, WallJetsRunAlongTheFarWall) {
     DrawHeating(canvas, s);
     platform::RecordingCanvas scratch(890, 506);
     const auto frame = section::RoomSectionFrame(
-        scratch, NozzleSectionInputs(s),
+        scratch, nozzle::NozzleSectionInputs(s),
         ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating));
     ASSERT_TRUE(frame);
     const double wall = frame->Right(), near = 0.3 * frame->w / s.Room_Length;
@@ -236,8 +237,8 @@ TEST(DuctHeatingCase, NoFlowGivesNoJet) {
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
   DrawnPicture picture;
-  const NozzleJetCases flags = DrawHeating(canvas, s, &picture);
-  EXPECT_EQ(picture.outcome, DuctJetOutcome::NoJet);
+  const nozzle::NozzleJetCases flags = DrawHeating(canvas, s, &picture);
+  EXPECT_EQ(picture.outcome, nozzle::DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), (std::vector<int>{0, 0, 0, 0, 1, 0, 1, 0, 0}));
   EXPECT_EQ(WarmJetLines(canvas, s), 0);
   float vH1 = -1, vH2 = -1;
@@ -280,8 +281,8 @@ TEST(DuctHeatingCase, PathologicalDesignsEndInTime) {
     section::SectionTarget anyTarget{
         any, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating), {}};
     if (const auto frame =
-            section::RoomSectionFrame(any, NozzleSectionInputs(s), anyTarget.style)) {
-      NozzleJetCases all;
+            section::RoomSectionFrame(any, nozzle::NozzleSectionInputs(s), anyTarget.style)) {
+      nozzle::NozzleJetCases all;
       all.Nozzle_DuctJetCase2 = all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = 1;
       all.Nozzle_DuctJetCase7 = all.Nozzle_DuctJetCase8 = 1;
       DrawDuctHeatingJet(anyTarget, *frame, MakeDuctJet(s, false), all);

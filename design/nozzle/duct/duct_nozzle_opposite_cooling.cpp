@@ -86,7 +86,7 @@ bool OppositeJetsFade(const DuctJet& jet) {
   return fading;
 }
 
-void SetOppositeCoolingCase(const OppositeReach& r, bool fading, NozzleJetCases& c) {
+void SetOppositeCoolingCase(const OppositeReach& r, bool fading, nozzle::NozzleJetCases& c) {
   c.Nozzle_DuctJetCase5 = fading;
   c.Nozzle_DuctJetCase3 = !fading && r.middle && !r.ceiling;
   c.Nozzle_DuctJetCase4 = !fading && r.middle && r.ceiling;
@@ -95,21 +95,21 @@ void SetOppositeCoolingCase(const OppositeReach& r, bool fading, NozzleJetCases&
 
 std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases) {
+                                                               nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::CoolingOppJets, cases);
-  if (!opened) return DrawingEnds(cases, DuctJetOutcome::Refused, opened.error());
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, true);
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None)
-    return DrawingEnds(cases, DuctJetOutcome::NoJet);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetOppositeCoolingCase(TraceOppositeReach(jet), OppositeJetsFade(jet), cases);
   DrawOppositeCoolingJets(target, opened->frame, jet, cases);
   if (cases.Nozzle_DuctJetCase4)
-    return DrawingEnds(cases, DuctJetOutcome::Ceiling, DuctCoandaMessage());
-  return DrawingEnds(cases, DuctJetOutcome::Drawn);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Ceiling, DuctCoandaMessage());
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases) {
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
   section::OutlinePen pen(target, frame, target.pens.cold);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Cold);

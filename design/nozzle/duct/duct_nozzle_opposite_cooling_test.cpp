@@ -34,7 +34,7 @@ constexpr Duct kSinking{12, 1, 0, -20, 30, -2};   // flag 8
 
 struct Drawn {
   DrawnPicture picture;
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   section::SectionFrame frame;
 };
 
@@ -44,7 +44,8 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   d.flags.Nozzle_DuctJetCase1 = d.flags.Nozzle_DuctJetCase7 = 1;  // not this drawing's
   d.picture = PictureOf(Calculate_Cooling_OppJets(target, s, d.flags), d.flags);
   platform::RecordingCanvas scratch(890, 506);
-  if (const auto f = section::RoomSectionFrame(scratch, NozzleSectionInputs(s), target.style)) {
+  if (const auto f =
+          section::RoomSectionFrame(scratch, nozzle::NozzleSectionInputs(s), target.style)) {
     d.frame = *f;
   }
   return d;
@@ -69,7 +70,8 @@ TEST(OppositeDuctCoolingCase, EachDesignSetsExactlyItsFlag) {
     std::vector<int> expected(9, 0);
     expected[c.flag] = expected[1] = expected[7] = 1;
     EXPECT_EQ(OneDuctFlags(d.flags), expected);
-    EXPECT_EQ(d.picture.outcome, c.flag == 4 ? DuctJetOutcome::Ceiling : DuctJetOutcome::Drawn);
+    EXPECT_EQ(d.picture.outcome,
+              c.flag == 4 ? nozzle::DuctJetOutcome::Ceiling : nozzle::DuctJetOutcome::Drawn);
     float vH1 = -1, vH2 = -1;
     EXPECT_EQ(Calculate_Cooling_OppJets_vel(StateOf(c.d), vH1, vH2), c.status);
     if (c.status == kDuctJetVelocitiesCeiling) {
@@ -101,7 +103,7 @@ TEST(OppositeDuctCoolingOutlines, EachCaseDrawsBothJetsMirrored) {
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
     const Drawn d = Draw(canvas, s);
-    ASSERT_EQ(d.picture.outcome, DuctJetOutcome::Drawn);
+    ASSERT_EQ(d.picture.outcome, nozzle::DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
     const testing_designs::MirrorPairs pairs = testing_designs::MirrorPairsAbout(
@@ -146,7 +148,7 @@ TEST(OppositeDuctCoolingCase, NoFlowAndDuctsTooCloseGiveNoJet) {
   for (const ProjectState& s : {StateOf(noFlow), close}) {
     platform::RecordingCanvas canvas(890, 506);
     const Drawn d = Draw(canvas, s);
-    EXPECT_EQ(d.picture.outcome, DuctJetOutcome::NoJet);
+    EXPECT_EQ(d.picture.outcome, nozzle::DuctJetOutcome::NoJet);
     EXPECT_FALSE(d.flags.Nozzle_DuctJetCase3 || d.flags.Nozzle_DuctJetCase4 ||
                  d.flags.Nozzle_DuctJetCase5 || d.flags.Nozzle_DuctJetCase8);
     EXPECT_EQ(JetLines(canvas), 0);
@@ -199,8 +201,8 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
     if (const auto frame =
-            section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
-      NozzleJetCases all;
+            section::RoomSectionFrame(canvas, nozzle::NozzleSectionInputs(s), target.style)) {
+      nozzle::NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = all.Nozzle_DuctJetCase8 = 1;
       DrawOppositeCoolingJets(target, *frame, MakeDuctJet(s, true), all);
     }

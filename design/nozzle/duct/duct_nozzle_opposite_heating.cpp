@@ -51,7 +51,7 @@ OppositeHeatingReach TraceOppositeHeatingReach(const DuctJet& jet) {
   return r;
 }
 
-void SetOppositeHeatingCase(const OppositeHeatingReach& r, NozzleJetCases& c) {
+void SetOppositeHeatingCase(const OppositeHeatingReach& r, nozzle::NozzleJetCases& c) {
   c.Nozzle_DuctJetCase1 = r.floor;
   c.Nozzle_DuctJetCase3 = !r.floor && !r.ceiling;
   c.Nozzle_DuctJetCase4 = r.ceiling;
@@ -59,21 +59,21 @@ void SetOppositeHeatingCase(const OppositeHeatingReach& r, NozzleJetCases& c) {
 
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases) {
+                                                               nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::HeatingOppJets, cases);
-  if (!opened) return DrawingEnds(cases, DuctJetOutcome::Refused, opened.error());
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, true);
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None)
-    return DrawingEnds(cases, DuctJetOutcome::NoJet);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetOppositeHeatingCase(TraceOppositeHeatingReach(jet), cases);
   DrawOppositeHeatingJets(target, opened->frame, jet, cases);
   if (cases.Nozzle_DuctJetCase1)
-    return DrawingEnds(cases, DuctJetOutcome::Floor, DuctFloorMessage());
-  return DrawingEnds(cases, DuctJetOutcome::Drawn);
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Floor, DuctFloorMessage());
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases) {
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
   section::OutlinePen pen(target, frame, target.pens.warm);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Warm);

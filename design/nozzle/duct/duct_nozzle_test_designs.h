@@ -22,11 +22,11 @@ namespace mur5::duct_nozzle::testing_designs {
 
 // What a drawing gave: the outcome it left in its cases and the message it returned.
 struct DrawnPicture {
-  DuctJetOutcome outcome = DuctJetOutcome::Drawn;
+  nozzle::DuctJetOutcome outcome = nozzle::DuctJetOutcome::Drawn;
   std::optional<platform::FailedCheck> message;
 };
 inline DrawnPicture PictureOf(std::optional<platform::FailedCheck> message,
-                              const NozzleJetCases& cases) {
+                              const nozzle::NozzleJetCases& cases) {
   return {cases.ductOutcome, std::move(message)};
 }
 
@@ -83,7 +83,7 @@ inline section::SectionTarget WindowTarget(platform::RecordingCanvas& canvas,
 }
 
 // The duct flags 1 … 8 at their own index (index 0 unused).
-inline std::vector<int> OneDuctFlags(const NozzleJetCases& c) {
+inline std::vector<int> OneDuctFlags(const nozzle::NozzleJetCases& c) {
   return {0,
           c.Nozzle_DuctJetCase1,
           c.Nozzle_DuctJetCase2,
@@ -125,7 +125,8 @@ int PrintedJetLines(const ProjectState& s, DuctNozzleDrawing drawing, platform::
   platform::RecordingCanvas page(4000, 5600);
   section::SectionTarget printed{page, ScreenDuctNozzleSectionStyle(4000, 5600, drawing),
                                  section::PensOfWidth(3)};
-  const auto opened = section::RoomSectionFrame(page, NozzleSectionInputs(s), printed.style);
+  const auto opened =
+      section::RoomSectionFrame(page, nozzle::NozzleSectionInputs(s), printed.style);
   if (!opened) return -1;
   page.Clear();
   draw(printed, *opened);
