@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,36 +48,86 @@ class Hash {
 
 void HashColor(Hash& h, platform::Color c) { h.Int(c.r << 16 | c.g << 8 | c.b); }
 
-void HashCall(Hash& h, const platform::RecordedCall& c) {
-  h.Int(static_cast<int>(c.kind));
-  h.Int(static_cast<int64_t>(c.points.size()));
-  for (const platform::Point& p : c.points) {
-    h.Int(p.x);
-    h.Int(p.y);
+void HashRect(Hash& h, const platform::Rect& r) {
+  for (int v : {r.left, r.top, r.right, r.bottom}) h.Int(v);
+}
+
+// A recording canvas that keeps no calls: each is hashed as it is made, with what a recorded
+// call holds (the kind, the points, the box, and the pen, brush and font in force). A report
+// page draws tens of thousands of short lines; recording them all would take most of the time.
+class HashingCanvas : public platform::RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+
+  uint64_t Value() const { return m_hash.Value(); }
+  int64_t Count() const { return m_count; }
+
+ protected:
+  void DoLine(platform::Point from, platform::Point to) override {
+    const platform::Point ends[] = {from, to};
+    Call(platform::CallKind::Line, ends);
   }
-  for (int v : {c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}) h.Int(v);
-  HashColor(h, c.pen.color);
-  h.Int(c.pen.width);
-  h.Int(static_cast<int>(c.pen.style));
-  h.Int(c.pen.clip.has_value());
-  if (c.pen.clip) {
-    for (int v : {c.pen.clip->left, c.pen.clip->top, c.pen.clip->right, c.pen.clip->bottom}) {
+  void DoPolyline(const std::vector<platform::Point>& points) override {
+    Call(platform::CallKind::Polyline, points);
+  }
+  void DoRectangle(const platform::Rect& r) override { Call(platform::CallKind::Rectangle, {}, r); }
+  void DoEllipse(const platform::Rect& r) override { Call(platform::CallKind::Ellipse, {}, r); }
+  void DoFillRect(const platform::Rect& r) override { Call(platform::CallKind::FillRect, {}, r); }
+  void DoArc(const platform::Rect& box, platform::Point start, platform::Point end) override {
+    const platform::Point rays[] = {start, end};
+    Call(platform::CallKind::Arc, rays, box);
+  }
+  void DoTextOut(int x, int y, const std::string& utf8) override {
+    const platform::Point corner[] = {{x, y}};
+    Call(platform::CallKind::Text, corner, {}, utf8);
+  }
+  void DoStretchDraw(const platform::Rect& r, const platform::Bitmap& bitmap) override {
+    Call(platform::CallKind::StretchDraw, {}, r, {}, &bitmap);
+  }
+
+ private:
+  void Call(platform::CallKind kind, std::span<const platform::Point> points,
+            const platform::Rect& rect = {}, std::string_view text = {},
+            const platform::Bitmap* bitmap = nullptr) {
+    Hash& h = m_hash;
+    ++m_count;
+    h.Int(static_cast<int>(kind));
+    h.Int(static_cast<int64_t>(points.size()));
+    for (const platform::Point& p : points) {
+      h.Int(p.x);
+      h.Int(p.y);
+    }
+    HashRect(h, rect);
+    HashColor(h, pen.color);
+    h.Int(pen.width);
+    h.Int(static_cast<int>(pen.style));
+    h.Int(pen.clip.has_value());
+    if (pen.clip) HashRect(h, *pen.clip);
+    HashColor(h, brush.color);
+    h.Int(static_cast<int>(brush.style));
+    h.Text(font.name);
+    for (int v : {font.height, font.size, font.weight, int{font.italic}, int{font.underline},
+                  font.charset, font.escapement, FontCellHeight(font)}) {
       h.Int(v);
     }
+    HashColor(h, font.color);
+    h.Text(text);
+    if (bitmap != nullptr) {
+      const std::string& path = bitmap->path;
+      h.Text(std::string_view(path).substr(path.find_last_of('/') + 1));  // not where it runs
+      h.Int(bitmap->width);
+      h.Int(bitmap->height);
+    }
   }
-  HashColor(h, c.brush.color);
-  h.Int(static_cast<int>(c.brush.style));
-  const platform::Font& f = c.font;
-  h.Text(f.name);
-  for (int v : {f.height, f.size, f.weight, int{f.italic}, int{f.underline}, f.charset,
-                f.escapement, c.fontHeight}) {
-    h.Int(v);
-  }
-  HashColor(h, f.color);
-  h.Text(c.text);
-  h.Text(c.bitmap.path.substr(c.bitmap.path.find_last_of('/') + 1));  // not where it runs
-  h.Int(c.bitmap.width);
-  h.Int(c.bitmap.height);
+
+  Hash m_hash;
+  int64_t m_count = 0;
+};
+
+// With AIR_DIGEST_SHOW set, every text goes to stderr as well, to find what differs.
+bool Shown() {
+  static const bool shown = std::getenv("AIR_DIGEST_SHOW") != nullptr;
+  return shown;
 }
 
 // Hashes everything a design's entry points produce, in order.
@@ -87,18 +139,26 @@ class HashingProbe : public air_fuzz::SweepProbe {
     call();
   }
   void Text(const std::string& text, const char* where) override {
+    if (Shown()) std::fprintf(stderr, "%s: %s\n", where, text.c_str());
     m_hash.Int('T');
     m_hash.Text(where);
     m_hash.Text(text);
   }
+  std::unique_ptr<platform::RecordingCanvas> NewCanvas(int width, int height,
+                                                       int pixelsPerInch) override {
+    return std::make_unique<HashingCanvas>(width, height, pixelsPerInch);
+  }
   void Drawing(const platform::RecordingCanvas& canvas, const char* where) override {
+    const auto& hashed = static_cast<const HashingCanvas&>(canvas);  // made by NewCanvas
+    if (Shown()) std::fprintf(stderr, "%s: %lld calls\n", where, (long long)hashed.Count());
     m_hash.Int('D');
     m_hash.Text(where);
     m_hash.Int(canvas.RefusedCalls());
-    m_hash.Int(static_cast<int64_t>(canvas.Calls().size()));
-    for (const platform::RecordedCall& c : canvas.Calls()) HashCall(m_hash, c);
+    m_hash.Int(hashed.Count());
+    m_hash.Int(static_cast<int64_t>(hashed.Value()));
   }
   void Refused(const std::string& message) override {
+    if (Shown()) std::fprintf(stderr, "refused: %s\n", message.c_str());
     m_hash.Int('R');
     m_hash.Text(message);
     m_refused = true;

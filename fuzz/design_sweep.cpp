@@ -4,6 +4,16 @@
 
 #include <cstdlib>
 
+#include "design/ceiling/ceiling_report.h"
+#include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_section.h"
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_plan_view.h"
+#include "design/grille/grille_report.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
@@ -32,6 +42,20 @@
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_types.h"
+#include "design/swirl/swirl_catalogue.h"
+#include "design/swirl/swirl_report.h"
+#include "design/swirl/swirl_results.h"
+#include "design/swirl/swirl_selection.h"
+#include "design/terminal/diffuser_plan.h"
+#include "design/terminal/diffuser_types.h"
+#include "design/terminal/diffuser_validation.h"
+#include "design/variable/de11_report.h"
+#include "design/variable/de11_result_text.h"
+#include "design/variable/va8_report.h"
+#include "design/variable/va8_result_text.h"
+#include "design/variable/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_kinds.h"
+#include "design/variable/variable_plan.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/core/program_folder.h"
 
@@ -137,7 +161,8 @@ std::optional<platform::FailedCheck> CheckSlot(ProjectState& s) {
 void RunSlot(ProjectState& s, SweepProbe& probe) {
   s.SlotDiffuser_JetAngle = 0;  // as "Вычислить" opens the window
   probe.Call("slot section", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
@@ -154,7 +179,8 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     ShowMessage(probe, mur5::slot::SlotPenetrationMessage(shown), "slot penetration");
   });
   probe.Call("slot view", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState shown = s;
     mur5::slot::StoreSlotFaceSizes(shown);
     if (mur5::slot::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
@@ -168,7 +194,8 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     probe.Drawing(canvas, "slot view");
   });
   probe.Call("slot report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
@@ -225,7 +252,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("round slot section", [&] {
     const auto drawing = mur5::round_slot::DuctSectionOf(s);
     if (!drawing) return;
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
@@ -240,7 +268,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     ShowMessage(probe, mur5::round_slot::DuctHeatingThrowMessage(s), "round slot throw");
   });
   probe.Call("round slot plan", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState shown = s;
     (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
     for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
@@ -248,7 +277,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     probe.Drawing(canvas, "round slot plan");
   });
   probe.Call("round slot report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
@@ -305,7 +335,8 @@ void ShowNozzleTab(ProjectState& s) {
 
 void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("nozzle plan", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     (void)mur5::DrawNozzlePlacement(canvas, s);
     if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
@@ -324,7 +355,8 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
   if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
   mur5::NozzleJetCases cases;
   probe.Call("wall nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
     probe.Drawing(canvas, "wall nozzle picture");
   });
@@ -334,7 +366,8 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "wall nozzle results");
   });
   probe.Call("wall nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::wall_nozzle::DrawWallNozzleReport(page, s, cases), "wall nozzle report");
     probe.Drawing(canvas, "wall nozzle report");
@@ -347,7 +380,8 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
   if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
   mur5::NozzleJetCases cases;
   probe.Call("ceiling nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
     probe.Drawing(canvas, "ceiling nozzle picture");
   });
@@ -357,7 +391,8 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "ceiling nozzle results");
   });
   probe.Call("ceiling nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::ceiling_nozzle::DrawCeilingNozzleReport(page, s, cases),
               "ceiling nozzle report");
@@ -372,7 +407,8 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   mur5::nozzle::RefreshDuctVelocityClass(s);
   mur5::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
     probe.Drawing(canvas, "duct nozzle picture");
   });
@@ -382,7 +418,8 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "duct nozzle results");
   });
   probe.Call("duct nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::duct_nozzle::DrawDuctNozzleReport(page, s, cases), "duct nozzle report");
     probe.Drawing(canvas, "duct nozzle report");
@@ -394,6 +431,310 @@ ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
 ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
+// ---- grilles ---------------------------------------------------------------------------------
+
+// Six PN-1 625 × 125 grilles along the 12 m wall, 1.25 m apart, 3.5 m up, 300 l/s each;
+// modes 0, 1 cooling from one or opposite walls (blown 30° up), 2, 3 heating (30° down).
+ProjectState GrilleDesign(int mode) {
+  ProjectState s = Room();
+  const bool heating = mode >= 2;
+  s.Supply_TemperatureK = heating ? 30 + 273.0f : 16 + 273.0f;
+  s.Grille_Type = 0;
+  s.Grille_SizeIndex = 12;
+  s.Grille_SupplyMode = mode % 2;
+  s.Grille_JetAngle = heating ? -30.0f : 30.0f;
+  s.Grille_nb = 6;
+  s.Grille_X3 = s.Grille_X4 = 1;
+  s.Grille_db = 1.25f;  // 2 + 6 · 0.625 + 5 · 1.25 = 12 m
+  s.Grille_MountHeight = 3.5f;
+  s.Grille_FlowPerGrille = 300;
+  s.Grille_Opening = 100;
+  return s;
+}
+
+std::vector<Field> GrilleFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Grille_JetAngle, &ProjectState::Grille_X3, &ProjectState::Grille_X4,
+        &ProjectState::Grille_db, &ProjectState::Grille_MountHeight,
+        &ProjectState::Grille_FlowPerGrille, &ProjectState::Grille_Opening}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::Grille_Type, &ProjectState::Grille_SizeIndex, &ProjectState::Grille_nb,
+        &ProjectState::Grille_SupplyMode, &ProjectState::Grille_Regulator}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// The tab sets the size's dimensions from the stored type and size when it shows.
+std::optional<platform::FailedCheck> CheckGrilles(ProjectState& s) {
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  return mur5::grille::GrilleResultsCheck(s);
+}
+
+void RunGrilles(ProjectState& s, SweepProbe& probe) {
+  if (const auto refused = mur5::grille::JetInputCheck(s)) {
+    probe.Text(refused->text, "grille jet input");  // every page of the window refuses then
+    return;
+  }
+  mur5::grille::GrilleJetCases cases;
+  probe.Call("grille picture", [&] {
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::grille::DrawGrilleJetPicture(canvas, s, cases);
+    probe.Drawing(canvas, "grille picture");
+    ShowMessage(probe, mur5::grille::SeparationMessage(s, cases), "grille separation");
+  });
+  probe.Call("grille results", [&] {
+    auto text = mur5::grille::GrilleResultText(s);
+    ShowError(probe, text, "grille results");
+    if (text) probe.Text(*text, "grille results");
+  });
+  probe.Call("grille report", [&] {
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
+    probe.Drawing(canvas, "grille report");
+  });
+  probe.Call("grille plan", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::grille::DrawGrillePlanView(canvas, s);
+    for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille plan");
+    probe.Drawing(canvas, "grille plan");
+  });
+}
+
+// ---- ceiling and swirl diffusers -------------------------------------------------------------
+
+// 5 × 2 diffusers 6 m apart, 3 m from every wall, 100 l/s each, the supply at 14 °C.
+ProjectState DiffuserDesign(int type, int sizeIndex) {
+  ProjectState s = Room();
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.Diffuser_Type = type;
+  s.Diffuser_SizeIndex = sizeIndex;
+  s.Diffuser_FlowPerDiffuser = 100;
+  s.Diffuser_nl = 5;
+  s.Diffuser_nb = 2;
+  s.Diffuser_dl = s.Diffuser_db = 6;  // 2 · 3 + 4 · 6 = 30 m, 2 · 3 + 6 = 12 m
+  s.Diffuser_X1 = s.Diffuser_X2 = s.Diffuser_X3 = s.Diffuser_X4 = 3;
+  s.Diffuser_Opening = 100;
+  s.Air_Flow = 1000;
+  return s;
+}
+
+std::vector<Field> DiffuserFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Diffuser_dl,
+        &ProjectState::Diffuser_db, &ProjectState::Diffuser_X1, &ProjectState::Diffuser_X2,
+        &ProjectState::Diffuser_X3, &ProjectState::Diffuser_X4, &ProjectState::Diffuser_Opening}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::Diffuser_Type, &ProjectState::Diffuser_SizeIndex, &ProjectState::Diffuser_nl,
+        &ProjectState::Diffuser_nb, &ProjectState::Diffuser_Register,
+        &ProjectState::Diffuser_ConnectionBox}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// Every placement edit of the tab holds text: the stored values are what is judged.
+constexpr mur5::DiffuserPlacementEdits kAllGiven{true, true, true, true, true, true, true, true};
+
+std::optional<platform::FailedCheck> CheckDiffusers(ProjectState& s) {
+  return mur5::DiffuserResultsCheck(s, kAllGiven, mur5::DiffuserCommand::Results);
+}
+
+void RunDiffuserPlan(ProjectState& s, SweepProbe& probe) {
+  probe.Call("diffuser plan", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::DrawDiffuserPlan(canvas, s);
+    for (const std::string& t : mur5::DiffuserPlanLabels(s)) probe.Text(t, "diffuser plan");
+    probe.Drawing(canvas, "diffuser plan");
+  });
+}
+
+// RA-5, RE-1 and DA-1 of their first size.
+ProjectState CeilingDesign(int mode) {
+  const int types[] = {mur5::kDiffuserRA5, mur5::kDiffuserRE1, mur5::kDiffuserDA1};
+  return DiffuserDesign(types[mode], 0);
+}
+
+void RunCeiling(ProjectState& s, SweepProbe& probe) {
+  using mur5::ceiling::CeilingSeries;
+  CeilingSeries series = CeilingSeries::RA5;
+  switch (mur5::DiffuserResultsOf(s.Diffuser_Type)) {
+    case mur5::DiffuserResults::RA5:
+      break;
+    case mur5::DiffuserResults::RE1:
+      series = CeilingSeries::RE1;
+      break;
+    case mur5::DiffuserResults::DA1:
+      series = CeilingSeries::DA1;
+      break;
+    default:
+      return;  // the swirl window opens: another family
+  }
+  probe.Call("ceiling picture", [&] {
+    if (!mur5::ceiling::IsCeilingCoolingDesign(s)) return;
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ceiling::Calculate_CoolingCeiling(canvas, s, series);
+    probe.Drawing(canvas, "ceiling picture");
+  });
+  probe.Call("ceiling results", [&] {
+    auto text = mur5::ceiling::CeilingResultText(s, series);
+    ShowError(probe, text, "ceiling results");
+    if (text) probe.Text(*text, "ceiling results");
+    ShowMessage(probe, mur5::ceiling::CeilingSeparationMessage(s, series), "ceiling separation");
+  });
+  probe.Call("ceiling report", [&] {
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::ceiling::DrawCeilingReport(page, s, series), "ceiling report");
+    probe.Drawing(canvas, "ceiling report");
+  });
+  RunDiffuserPlan(s, probe);
+}
+
+// RU-4, VA-7, ZA-8 and ZU-9 of their sixth size.
+ProjectState SwirlDesign(int mode) {
+  const int types[] = {0, 2, 3, 4};
+  return DiffuserDesign(types[mode], 5);
+}
+
+void RunSwirl(ProjectState& s, SweepProbe& probe) {
+  if (mur5::DiffuserResultsOf(s.Diffuser_Type) != mur5::DiffuserResults::Swirl) return;
+  probe.Call("swirl results", [&] {
+    auto size = mur5::swirl::ResultsWindowSize(s);
+    ShowError(probe, size, "swirl size");
+    if (!size) return;
+    auto results = mur5::swirl::ComputeSwirlResults(s, *size);
+    ShowError(probe, results, "swirl results");
+    if (!results) return;
+    probe.Text(mur5::swirl::SwirlResultText(s, *size, *results), "swirl results");
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::swirl::DrawSwirlReport(page, s, *size, *results);
+    probe.Drawing(canvas, "swirl report");
+  });
+  RunDiffuserPlan(s, probe);
+  // "Авто" of the same tab, with its own check.
+  if (mur5::DiffuserResultsCheck(s, kAllGiven, mur5::DiffuserCommand::AutoSelect)) return;
+  probe.Call("swirl selection", [&] {
+    auto accepted = mur5::swirl::SelectSwirlDiffusers(s);
+    ShowError(probe, accepted, "swirl selection");
+    if (!accepted) return;
+    const mur5::swirl::AutoSelectList list = mur5::swirl::MakeAutoSelectList(*accepted);
+    for (const std::string& t : mur5::swirl::CandidateEntryTexts(list)) {
+      probe.Text(t, "swirl selection");
+    }
+    if (!list.OnShow) return;
+    auto text = mur5::swirl::CandidateResultText(s, *list.OnShow);
+    ShowError(probe, text, "swirl candidate");
+    if (text) probe.Text(*text, "swirl candidate");
+  });
+}
+
+// ---- variable diffusers ----------------------------------------------------------------------
+
+// 5 × 2 DE-11 or ZA-11VA 315, or VA-8 425, 6 m apart, 3.8 m up, 150 l/s each, the
+// supply at 14 °C.
+ProjectState VariableDesign(int mode) {
+  const int types[] = {mur5::kVarDe11, mur5::kVarZa11va, mur5::kVarVa8};
+  ProjectState s = Room();
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.VarDiffuser_Type = types[mode];
+  s.VarDiffuser_SizeIndex = s.VarDiffuser_Type == mur5::kVarVa8 ? 0 : 4;
+  s.VarDiffuser_FlowPerDiffuser = 150;
+  s.VarDiffuser_MountHeight = 3.8f;
+  s.VarDiffuser_InitialAngle = 30;
+  s.VarDiffuser_nl = 5;
+  s.VarDiffuser_nb = 2;
+  s.VarDiffuser_dl = s.VarDiffuser_db = 6;
+  s.VarDiffuser_X1 = s.VarDiffuser_X2 = s.VarDiffuser_X3 = s.VarDiffuser_X4 = 3;
+  s.Air_Flow = 1500;
+  return s;
+}
+
+std::vector<Field> VariableFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::VarDiffuser_FlowPerDiffuser, &ProjectState::VarDiffuser_MountHeight,
+        &ProjectState::VarDiffuser_InitialAngle, &ProjectState::VarDiffuser_BladeAngle,
+        &ProjectState::VarDiffuser_dl, &ProjectState::VarDiffuser_db, &ProjectState::VarDiffuser_X1,
+        &ProjectState::VarDiffuser_X2, &ProjectState::VarDiffuser_X3,
+        &ProjectState::VarDiffuser_X4}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::VarDiffuser_Type, &ProjectState::VarDiffuser_SizeIndex,
+        &ProjectState::VarDiffuser_WasherCount, &ProjectState::VarDiffuser_nl,
+        &ProjectState::VarDiffuser_nb, &ProjectState::VarDiffuser_AutoHeatAngle,
+        &ProjectState::VarDiffuser_FixedAngle, &ProjectState::VarDiffuser_AttachedJet}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+std::optional<platform::FailedCheck> CheckVariable(ProjectState& s) {
+  return mur5::VarDiffuserResultsCheck(s).failed;
+}
+
+void RunVariable(ProjectState& s, SweepProbe& probe) {
+  const mur5::VarDiffuserResults window = mur5::VarDiffuserResultsOf(s.VarDiffuser_Type);
+  if (window == mur5::VarDiffuserResults::None) return;
+  // The results and the report write their limits back: each works on its own copy, as each
+  // window opening reads the project again.
+  probe.Call("variable results", [&] {
+    ProjectState shown = s;
+    if (window == mur5::VarDiffuserResults::De11) {
+      auto page = mur5::variable::De11ResultsPageOf(shown);
+      ShowError(probe, page, "variable results");
+      if (!page) return;
+      probe.Text(page->text, "variable results");
+      for (const platform::MessageRequest& m : page->messages)
+        probe.Text(m.text, "variable message");
+    } else {
+      auto results = mur5::variable::va8::Va8ResultText(shown);
+      ShowError(probe, results, "variable results");
+      if (!results) return;
+      probe.Text(results->text, "variable results");
+      for (const auto& m : results->messages) probe.Text(m.text, "variable message");
+    }
+  });
+  probe.Call("variable report", [&] {
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ProjectState printed = s;
+    ShowError(probe,
+              window == mur5::VarDiffuserResults::De11
+                  ? mur5::variable::DrawDe11Report(page, printed)
+                  : mur5::variable::va8::DrawVa8Report(page, printed),
+              "variable report");
+    probe.Drawing(canvas, "variable report");
+  });
+  probe.Call("variable plan", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::variable::DrawVariablePlan(canvas, s);
+    for (const std::string& t : mur5::variable::VariablePlanLabels(s)) {
+      probe.Text(t, "variable plan");
+    }
+    probe.Drawing(canvas, "variable plan");
+  });
+}
+
 }  // namespace
 
 const std::vector<SweepFamily>& SweepFamilies() {
@@ -403,6 +744,10 @@ const std::vector<SweepFamily>& SweepFamilies() {
       {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
       {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
       {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
+      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrilles, RunGrilles},
+      {"ceiling", 3, CeilingDesign, DiffuserFields(), CheckDiffusers, RunCeiling},
+      {"swirl", 4, SwirlDesign, DiffuserFields(), CheckDiffusers, RunSwirl},
+      {"variable", 3, VariableDesign, VariableFields(), CheckVariable, RunVariable},
   };
   return families;
 }
