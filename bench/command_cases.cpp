@@ -223,9 +223,9 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
   return {name, kSectionWidth, kSectionHeight,
           [s, series] { return ErrorText(mur5::ceiling::CeilingResultText(*s, series)); },
           [s, series](platform::Canvas& canvas) {
-            if (mur5::ceiling::IsCeilingCoolingDesign(*s)) {
-              mur5::ceiling::Calculate_CoolingCeiling(canvas, *s, series);
-            }
+            mur5::section::SectionTarget target = mur5::ceiling::ScreenCeilingTarget(canvas);
+            mur5::ceiling::CeilingCases cases{series};
+            (void)mur5::ceiling::Calculate_CoolingCeiling(target, *s, cases);
           }};
 }
 
@@ -256,15 +256,15 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   s->Nozzle_X1 = 5;
   s->Nozzle_X2 = two ? 5 : 95;
   s->Nozzle_DuctGap = two ? 90 : 0;
-  mur5::nozzle::RefreshDuctVelocityClass(*s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
           [s] {
             if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
-            return ErrorText(mur5::nozzle::DuctNozzleResultText(*s));
+            return ErrorText(mur5::duct_nozzle::DuctNozzleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
             mur5::NozzleJetCases cases;
-            (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
+            (void)mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, *s, cases);
           }};
 }
 

@@ -46,21 +46,84 @@ class Hash {
   uint64_t m_value = 0xcbf29ce484222325ULL;
 };
 
-void HashColor(Hash& h, platform::Color c) { h.Int(c.r << 16 | c.g << 8 | c.b); }
-
-void HashRect(Hash& h, const platform::Rect& r) {
-  for (int v : {r.left, r.top, r.right, r.bottom}) h.Int(v);
+// The words of one drawing call, in this order, into `sink` (a Hash, or a Tape to be hashed
+// later): kind, points, box, pen (colour, width, style, clip box), brush, font, the text and
+// the bitmap (its file name, not where it runs, and its size); an absent part hashes as its
+// default.
+template <typename Sink>
+void HashCall(Sink& h, platform::CallKind kind, std::span<const platform::Point> points,
+              const platform::Rect& rect, const platform::Pen& pen, const platform::Brush& brush,
+              const platform::Font& font, int fontHeight, std::string_view text,
+              const platform::Bitmap* bitmap) {
+  const auto color = [&h](platform::Color c) { h.Int(c.r << 16 | c.g << 8 | c.b); };
+  const auto box = [&h](const platform::Rect& r) {
+    for (int v : {r.left, r.top, r.right, r.bottom}) h.Int(v);
+  };
+  h.Int(static_cast<int>(kind));
+  h.Int(static_cast<int64_t>(points.size()));
+  for (const platform::Point& p : points) {
+    h.Int(p.x);
+    h.Int(p.y);
+  }
+  box(rect);
+  color(pen.color);
+  h.Int(pen.width);
+  h.Int(static_cast<int>(pen.style));
+  h.Int(pen.clip.has_value());
+  if (pen.clip) box(*pen.clip);
+  color(brush.color);
+  h.Int(static_cast<int>(brush.style));
+  h.Text(font.name);
+  for (int v : {font.height, font.size, font.weight, int{font.italic}, int{font.underline},
+                font.charset, font.escapement, fontHeight}) {
+    h.Int(v);
+  }
+  color(font.color);
+  h.Text(text);
+  const std::string_view path = bitmap != nullptr ? bitmap->path : std::string_view();
+  h.Text(path.substr(path.find_last_of('/') + 1));
+  h.Int(bitmap != nullptr ? bitmap->width : 0);
+  h.Int(bitmap != nullptr ? bitmap->height : 0);
 }
 
-// A recording canvas that keeps no calls: each is hashed as it is made, with what a recorded
-// call holds (the kind, the points, the box, and the pen, brush and font in force). A report
-// page draws tens of thousands of short lines; recording them all would take most of the time.
+// What a Hash would be fed, kept to be fed later: a drawing's hash starts with its count of
+// calls, known only at its end.
+class Tape {
+ public:
+  void Int(int64_t v) { m_words.push_back({v, -1}); }
+  void Text(std::string_view s) {
+    m_words.push_back({static_cast<int64_t>(m_texts.size()), static_cast<int64_t>(s.size())});
+    m_texts.append(s);
+  }
+  void Into(Hash& h) const {
+    const std::string_view texts = m_texts;
+    for (const Word& w : m_words) {
+      if (w.length < 0) {
+        h.Int(w.value);
+      } else {
+        h.Text(texts.substr(static_cast<size_t>(w.value), static_cast<size_t>(w.length)));
+      }
+    }
+  }
+
+ private:
+  struct Word {
+    int64_t value;   // the number, or where the text starts
+    int64_t length;  // the text's length; -1 for a number
+  };
+  std::vector<Word> m_words;
+  std::string m_texts;
+};
+
+// A recording canvas that keeps no calls, only their words on a tape: recording a report's
+// tens of thousands of short lines as calls (each with its points, pen and font) takes most of
+// the time, and the digest needs only their hash, the same as over the recorded calls.
 class HashingCanvas : public platform::RecordingCanvas {
  public:
   using RecordingCanvas::RecordingCanvas;
 
-  uint64_t Value() const { return m_hash.Value(); }
   int64_t Count() const { return m_count; }
+  void Into(Hash& h) const { m_tape.Into(h); }
 
  protected:
   void DoLine(platform::Point from, platform::Point to) override {
@@ -89,38 +152,11 @@ class HashingCanvas : public platform::RecordingCanvas {
   void Call(platform::CallKind kind, std::span<const platform::Point> points,
             const platform::Rect& rect = {}, std::string_view text = {},
             const platform::Bitmap* bitmap = nullptr) {
-    Hash& h = m_hash;
     ++m_count;
-    h.Int(static_cast<int>(kind));
-    h.Int(static_cast<int64_t>(points.size()));
-    for (const platform::Point& p : points) {
-      h.Int(p.x);
-      h.Int(p.y);
-    }
-    HashRect(h, rect);
-    HashColor(h, pen.color);
-    h.Int(pen.width);
-    h.Int(static_cast<int>(pen.style));
-    h.Int(pen.clip.has_value());
-    if (pen.clip) HashRect(h, *pen.clip);
-    HashColor(h, brush.color);
-    h.Int(static_cast<int>(brush.style));
-    h.Text(font.name);
-    for (int v : {font.height, font.size, font.weight, int{font.italic}, int{font.underline},
-                  font.charset, font.escapement, FontCellHeight(font)}) {
-      h.Int(v);
-    }
-    HashColor(h, font.color);
-    h.Text(text);
-    if (bitmap != nullptr) {
-      const std::string& path = bitmap->path;
-      h.Text(std::string_view(path).substr(path.find_last_of('/') + 1));  // not where it runs
-      h.Int(bitmap->width);
-      h.Int(bitmap->height);
-    }
+    HashCall(m_tape, kind, points, rect, pen, brush, font, FontCellHeight(font), text, bitmap);
   }
 
-  Hash m_hash;
+  Tape m_tape;
   int64_t m_count = 0;
 };
 
@@ -155,7 +191,7 @@ class HashingProbe : public air_fuzz::SweepProbe {
     m_hash.Text(where);
     m_hash.Int(canvas.RefusedCalls());
     m_hash.Int(hashed.Count());
-    m_hash.Int(static_cast<int64_t>(hashed.Value()));
+    hashed.Into(m_hash);
   }
   void Refused(const std::string& message) override {
     if (Shown()) std::fprintf(stderr, "refused: %s\n", message.c_str());

@@ -8,7 +8,6 @@
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_section.h"
 #include "design/grille/grille_catalogue.h"
-#include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_plan_view.h"
 #include "design/grille/grille_report.h"
@@ -404,16 +403,17 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
   if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
-  mur5::nozzle::RefreshDuctVelocityClass(s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(s);
   mur5::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    ShowMessage(probe, mur5::DrawDuctNozzlePicture(canvas, s, cases), "duct nozzle picture");
+    ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
+                "duct nozzle picture");
     probe.Drawing(canvas, "duct nozzle picture");
   });
   probe.Call("duct nozzle results", [&] {
-    auto text = mur5::nozzle::DuctNozzleResultText(s);
+    auto text = mur5::duct_nozzle::DuctNozzleResultText(s);
     ShowError(probe, text, "duct nozzle results");
     if (text) probe.Text(*text, "duct nozzle results");
   });
@@ -431,24 +431,27 @@ ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
 ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
-// ---- grilles ---------------------------------------------------------------------------------
-
-// Six PN-1 625 × 125 grilles along the 12 m wall, 1.25 m apart, 3.5 m up, 300 l/s each;
-// modes 0, 1 cooling from one or opposite walls (blown 30° up), 2, 3 heating (30° down).
+// Four grilles of the catalogue's first type, size 7, on the 12 m wall 3 m up, 150 l/s each,
+// blowing 15° up when cooling (16 °C) and 15° down when heating (30 °C); mode bit 0 the supply
+// from opposite walls, bit 1 heating.
 ProjectState GrilleDesign(int mode) {
   ProjectState s = Room();
-  const bool heating = mode >= 2;
+  const bool heating = (mode & 2) != 0;
   s.Supply_TemperatureK = heating ? 30 + 273.0f : 16 + 273.0f;
   s.Grille_Type = 0;
-  s.Grille_SizeIndex = 12;
-  s.Grille_SupplyMode = mode % 2;
-  s.Grille_JetAngle = heating ? -30.0f : 30.0f;
-  s.Grille_nb = 6;
-  s.Grille_X3 = s.Grille_X4 = 1;
-  s.Grille_db = 1.25f;  // 2 + 6 · 0.625 + 5 · 1.25 = 12 m
-  s.Grille_MountHeight = 3.5f;
-  s.Grille_FlowPerGrille = 300;
+  s.Grille_SizeIndex = 6;
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  s.Grille_SupplyMode = mode & 1;
+  s.Grille_JetAngle = heating ? -15.0f : 15.0f;
+  s.Grille_nb = 4;
+  s.Grille_db = 2;
+  s.Grille_X3 = s.Grille_X4 = static_cast<float>((12 - 4 * double{s.Grille_B} - 3 * 2.0) / 2);
+  s.Grille_MountHeight = 3;
+  s.Grille_FlowPerGrille = 150;
+  s.Grille_Regulator = 1;
   s.Grille_Opening = 100;
+  s.Air_Flow = static_cast<float>(s.Grille_nb * (s.Grille_SupplyMode + 1) * 150);
   return s;
 }
 
@@ -460,52 +463,49 @@ std::vector<Field> GrilleFields() {
         &ProjectState::Grille_FlowPerGrille, &ProjectState::Grille_Opening}) {
     f.push_back({m, nullptr});
   }
-  for (int ProjectState::*m :
-       {&ProjectState::Grille_Type, &ProjectState::Grille_SizeIndex, &ProjectState::Grille_nb,
-        &ProjectState::Grille_SupplyMode, &ProjectState::Grille_Regulator}) {
+  for (int ProjectState::*m : {&ProjectState::Grille_Type, &ProjectState::Grille_SizeIndex,
+                               &ProjectState::Grille_nb, &ProjectState::Grille_Regulator}) {
     f.push_back({nullptr, m});
   }
   return f;
 }
 
 // The tab sets the size's dimensions from the stored type and size when it shows.
-std::optional<platform::FailedCheck> CheckGrilles(ProjectState& s) {
+std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
   mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
                                 s.Grille_A0);
   return mur5::grille::GrilleResultsCheck(s);
 }
 
-void RunGrilles(ProjectState& s, SweepProbe& probe) {
-  if (const auto refused = mur5::grille::JetInputCheck(s)) {
-    probe.Text(refused->text, "grille jet input");  // every page of the window refuses then
-    return;
-  }
+void RunGrille(ProjectState& s, SweepProbe& probe) {
   mur5::grille::GrilleJetCases cases;
-  probe.Call("grille picture", [&] {
+  probe.Call("grille section", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    (void)mur5::grille::DrawGrilleJetPicture(canvas, s, cases);
-    probe.Drawing(canvas, "grille picture");
+    ShowMessage(probe, mur5::grille::DrawGrilleJetPicture(canvas, s, cases), "grille section");
+    probe.Drawing(canvas, "grille section");
     ShowMessage(probe, mur5::grille::SeparationMessage(s, cases), "grille separation");
   });
   probe.Call("grille results", [&] {
     auto text = mur5::grille::GrilleResultText(s);
     ShowError(probe, text, "grille results");
     if (text) probe.Text(*text, "grille results");
+    if (mur5::grille::LowOutletVelocity(s)) probe.Text("low velocity", "grille results");
+  });
+  probe.Call("grille view", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::grille::DrawGrillePlanView(canvas, s);
+    for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille view");
+    probe.Drawing(canvas, "grille view");
   });
   probe.Call("grille report", [&] {
+    if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
     probe.Drawing(canvas, "grille report");
-  });
-  probe.Call("grille plan", [&] {
-    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
-    platform::RecordingCanvas& canvas = *made;
-    (void)mur5::grille::DrawGrillePlanView(canvas, s);
-    for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille plan");
-    probe.Drawing(canvas, "grille plan");
   });
 }
 
@@ -586,7 +586,10 @@ void RunCeiling(ProjectState& s, SweepProbe& probe) {
     if (!mur5::ceiling::IsCeilingCoolingDesign(s)) return;
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ceiling::Calculate_CoolingCeiling(canvas, s, series);
+    mur5::section::SectionTarget target = mur5::ceiling::ScreenCeilingTarget(canvas);
+    mur5::ceiling::CeilingCases cases{series};
+    ShowMessage(probe, mur5::ceiling::Calculate_CoolingCeiling(target, s, cases),
+                "ceiling picture");
     probe.Drawing(canvas, "ceiling picture");
   });
   probe.Call("ceiling results", [&] {
@@ -744,7 +747,7 @@ const std::vector<SweepFamily>& SweepFamilies() {
       {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
       {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
       {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
-      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrilles, RunGrilles},
+      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrille, RunGrille},
       {"ceiling", 3, CeilingDesign, DiffuserFields(), CheckDiffusers, RunCeiling},
       {"swirl", 4, SwirlDesign, DiffuserFields(), CheckDiffusers, RunSwirl},
       {"variable", 3, VariableDesign, VariableFields(), CheckVariable, RunVariable},

@@ -19,8 +19,6 @@ using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 
-inline constexpr platform::Color kJetBlue{0, 0, 255};
-
 // The upper outline of cases 1, 2 and 4 (plain): to the upper edge while it lies in the room
 // below the ceiling; returns x_M, the distance of the last upper edge below the ceiling.
 float UpperToCeiling(Picture& pic) {
@@ -738,11 +736,12 @@ void Case9(Picture& pic) {
 
 }  // namespace
 
-void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places) {
+  platform::Canvas& canvas = target.canvas;
   Picture pic(canvas, frame, jet);
-  auto blue = [&] { canvas.pen.color = kJetBlue; };
+  auto blue = [&] { canvas.pen = target.pens.cold; };
   if (cases.Grille_JetCase1 == 1) {
     blue();
     Case1(pic, places);
@@ -775,6 +774,7 @@ void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
     blue();
     Case9(pic);
   }
+  canvas.pen.clip.reset();
 }
 
 }  // namespace mur5::grille

@@ -370,14 +370,12 @@ void Flag9(Picture& pic) {
 
 }  // namespace
 
-void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   Picture pic(canvas, frame, jet);
   canvas.brush.color = platform::colors::Silver;
-  auto red = [&] {
-    canvas.pen.color = platform::colors::Red;
-    canvas.pen.style = platform::PenStyle::Solid;
-  };
+  auto red = [&] { canvas.pen = target.pens.warm; };
   if (cases.Grille_JetCase1 == 1) {
     red();
     Flag1(pic);
@@ -410,14 +408,7 @@ void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
     red();
     Flag9(pic);
   }
-}
-
-void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyHeatingJet(jet, cases);
-  DrawHeatingJetCases(canvas, frame, jet, cases);
+  canvas.pen.clip.reset();
 }
 
 }  // namespace mur5::grille

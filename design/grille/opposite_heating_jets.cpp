@@ -69,38 +69,29 @@ Meeting MeetingOf(const GrilleJet& jet) {
 
 // The floor case of one jet: the lower edge down to the floor and along it to the middle, the
 // upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
-void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
+void FloorJet(section::SectionTarget& target, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
   const double half = j.L / 2.0;
-  Picture pic(c, f, j, mirrored);
-  c.pen.color = platform::colors::Red;
-  c.pen.style = platform::PenStyle::Solid;
+  Picture pic(target.canvas, f, j, mirrored);
+  target.canvas.pen = target.pens.warm;
   EdgeToFloor(pic, false, half, &half);
   DottedUpperEdge(pic, half);
 }
 
 }  // namespace
 
-void DrawOppositeHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawOppositeHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   canvas.brush.color = platform::colors::Silver;
   if (cases.Grille_JetCase1 == 1) {
-    FloorJet(canvas, frame, jet, false);
-    FloorJet(canvas, frame, jet, true);
+    FloorJet(target, frame, jet, false);
+    FloorJet(target, frame, jet, true);
   } else if (cases.Grille_JetCase3 == 1) {
-    canvas.pen.color = platform::colors::Red;
-    canvas.pen.style = platform::PenStyle::Solid;
+    canvas.pen = target.pens.warm;
     DrawMeetingJets(canvas, frame, jet);
   }
-}
-
-void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
-                               GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyOppositeHeatingJets(jet, cases);
-  DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+  canvas.pen.clip.reset();
 }
 
 void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {

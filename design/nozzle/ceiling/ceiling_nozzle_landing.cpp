@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/outline_pen.h"
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/outline_pen.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {

@@ -4,7 +4,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 platform::FailedCheck DuctCoandaMessage() {
   return platform::FailedCheck{kDuctCoandaMessage, "Информация ", platform::MsgIcon::Information,
@@ -51,4 +51,4 @@ float CeilingX(const DuctJet& jet) {
   return x;
 }
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

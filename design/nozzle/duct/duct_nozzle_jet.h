@@ -20,7 +20,7 @@
 #include "design/section/section_target.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 // The duct nozzles' 1/0.937 in their wall jet's outer boundary, as ten decimals.
 inline constexpr double kDuctInverse0937 = 1.0672358591;
@@ -83,4 +83,4 @@ void WalkEdges(const DuctJet& jet, section::Trajectory t, Edge edge) {
 // v > 0.1, at points with v ≥ 0.1 (the outlet's x while there is none).
 float CeilingX(const DuctJet& jet);
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

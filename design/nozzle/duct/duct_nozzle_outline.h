@@ -45,7 +45,7 @@ class DuctOutline {
   // v ≥ va and its edges at va in room metres, and returns false to stop the pass.
   template <class Edge>
   void WalkEdges(section::Trajectory t, Edge edge) const {
-    mur5::WalkEdges(j, t, [&](const section::JetMarch& m, const section::Envelope& e) {
+    duct_nozzle::WalkEdges(j, t, [&](const section::JetMarch& m, const section::Envelope& e) {
       return edge(m, RoomEdges(e));
     });
   }
