@@ -4,9 +4,6 @@
 
 #include <cstdlib>
 
-#include "design/ceiling/ceiling_report.h"
-#include "design/ceiling/ceiling_result_text.h"
-#include "design/ceiling/ceiling_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_plan_view.h"
@@ -41,6 +38,9 @@
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_types.h"
+#include "design/ceiling/ceiling_report.h"
+#include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_section.h"
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_report.h"
 #include "design/swirl/swirl_results.h"
@@ -295,17 +295,19 @@ ProjectState NozzleDesign(int mode) {
   s.Nozzle_SizeIndex = 2;
   s.Nozzle_Mode = mode;
   s.Nozzle_Mounting = mode >= 3 ? 1 : 0;
-  s.Nozzle_JetAngle = mode == mur5::kNozzleCeiling ? 20.0f : 0.0f;
+  s.Nozzle_JetAngle = mode == mur5::nozzle::kNozzleCeiling ? 20.0f : 0.0f;
   s.Nozzle_nb = 6;
   s.Nozzle_db = 1.5f;
   s.Nozzle_X3 = s.Nozzle_X4 = 2.25f;  // 4.5 + 5 · 1.5 = 12 m
   s.Nozzle_MountHeight = 3;
   s.Nozzle_FlowPerNozzle = 150;
   s.Nozzle_DuctDiameterIndex = 13;
-  s.Nozzle_X1 = mode == mur5::kNozzleCeiling ? 15.0f : 5.0f;
-  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5.0f : mode == mur5::kNozzleCeiling ? 15.0f : 25.0f;
-  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 20.0f : 0.0f;
-  s.Air_Flow = 150.0f * 6 * (mode == mur5::kNozzleTwoDucts || mode == 1 ? 2 : 1);
+  s.Nozzle_X1 = mode == mur5::nozzle::kNozzleCeiling ? 15.0f : 5.0f;
+  s.Nozzle_X2 = mode == mur5::nozzle::kNozzleTwoDucts  ? 5.0f
+                : mode == mur5::nozzle::kNozzleCeiling ? 15.0f
+                                                       : 25.0f;
+  s.Nozzle_DuctGap = mode == mur5::nozzle::kNozzleTwoDucts ? 20.0f : 0.0f;
+  s.Air_Flow = 150.0f * 6 * (mode == mur5::nozzle::kNozzleTwoDucts || mode == 1 ? 2 : 1);
   return s;
 }
 
@@ -328,16 +330,16 @@ std::vector<Field> NozzleFields() {
 
 // What the nozzle tab sets when it shows, from the stored type, size and duct.
 void ShowNozzleTab(ProjectState& s) {
-  mur5::StoreNozzleOutlet(s);
-  s.Nozzle_DuctDiameter = mur5::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  mur5::nozzle::StoreNozzleOutlet(s);
+  s.Nozzle_DuctDiameter = mur5::nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
 }
 
 void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("nozzle plan", [&] {
     const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
     platform::RecordingCanvas& canvas = *made;
-    (void)mur5::DrawNozzlePlacement(canvas, s);
-    if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
+    (void)mur5::nozzle::DrawNozzlePlacement(canvas, s);
+    if (auto texts = mur5::nozzle::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
     }
     probe.Drawing(canvas, "nozzle plan");
@@ -346,21 +348,22 @@ void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
 
 std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
   ShowNozzleTab(s);
-  return mur5::NozzleResultsCheck(s);
+  return mur5::nozzle::NozzleResultsCheck(s);
 }
 
 void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Walls) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("wall nozzle picture", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    ShowMessage(probe, mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
+    ShowMessage(probe, mur5::wall_nozzle::DrawWallNozzlePicture(canvas, s, cases),
+                "wall nozzle picture");
     probe.Drawing(canvas, "wall nozzle picture");
   });
   probe.Call("wall nozzle results", [&] {
-    auto text = mur5::nozzle::WallNozzleResultText(s);
+    auto text = mur5::wall_nozzle::WallNozzleResultText(s);
     ShowError(probe, text, "wall nozzle results");
     if (text) probe.Text(*text, "wall nozzle results");
   });
@@ -375,13 +378,14 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ceiling) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("ceiling nozzle picture", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    ShowMessage(probe, mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
+    ShowMessage(probe, mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, s, cases),
+                "ceiling nozzle picture");
     probe.Drawing(canvas, "ceiling nozzle picture");
   });
   probe.Call("ceiling nozzle results", [&] {
@@ -401,10 +405,10 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts) return;
   mur5::duct_nozzle::RefreshDuctVelocityClass(s);
-  mur5::NozzleJetCases cases;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
@@ -428,7 +432,7 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
-ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
+ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::nozzle::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
 
 // Four grilles of the catalogue's first type, size 7, on the 12 m wall 3 m up, 150 l/s each,
@@ -545,38 +549,42 @@ std::vector<Field> DiffuserFields() {
 }
 
 // Every placement edit of the tab holds text: the stored values are what is judged.
-constexpr mur5::DiffuserPlacementEdits kAllGiven{true, true, true, true, true, true, true, true};
+constexpr mur5::terminal::DiffuserPlacementEdits kAllGiven{true, true, true, true,
+                                                           true, true, true, true};
 
 std::optional<platform::FailedCheck> CheckDiffusers(ProjectState& s) {
-  return mur5::DiffuserResultsCheck(s, kAllGiven, mur5::DiffuserCommand::Results);
+  return mur5::terminal::DiffuserResultsCheck(s, kAllGiven,
+                                              mur5::terminal::DiffuserCommand::Results);
 }
 
 void RunDiffuserPlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("diffuser plan", [&] {
     const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
     platform::RecordingCanvas& canvas = *made;
-    (void)mur5::DrawDiffuserPlan(canvas, s);
-    for (const std::string& t : mur5::DiffuserPlanLabels(s)) probe.Text(t, "diffuser plan");
+    (void)mur5::terminal::DrawDiffuserPlan(canvas, s);
+    for (const std::string& t : mur5::terminal::DiffuserPlanLabels(s))
+      probe.Text(t, "diffuser plan");
     probe.Drawing(canvas, "diffuser plan");
   });
 }
 
 // RA-5, RE-1 and DA-1 of their first size.
 ProjectState CeilingDesign(int mode) {
-  const int types[] = {mur5::kDiffuserRA5, mur5::kDiffuserRE1, mur5::kDiffuserDA1};
+  const int types[] = {mur5::terminal::kDiffuserRA5, mur5::terminal::kDiffuserRE1,
+                       mur5::terminal::kDiffuserDA1};
   return DiffuserDesign(types[mode], 0);
 }
 
 void RunCeiling(ProjectState& s, SweepProbe& probe) {
   using mur5::ceiling::CeilingSeries;
   CeilingSeries series = CeilingSeries::RA5;
-  switch (mur5::DiffuserResultsOf(s.Diffuser_Type)) {
-    case mur5::DiffuserResults::RA5:
+  switch (mur5::terminal::DiffuserResultsOf(s.Diffuser_Type)) {
+    case mur5::terminal::DiffuserResults::RA5:
       break;
-    case mur5::DiffuserResults::RE1:
+    case mur5::terminal::DiffuserResults::RE1:
       series = CeilingSeries::RE1;
       break;
-    case mur5::DiffuserResults::DA1:
+    case mur5::terminal::DiffuserResults::DA1:
       series = CeilingSeries::DA1;
       break;
     default:
@@ -615,7 +623,8 @@ ProjectState SwirlDesign(int mode) {
 }
 
 void RunSwirl(ProjectState& s, SweepProbe& probe) {
-  if (mur5::DiffuserResultsOf(s.Diffuser_Type) != mur5::DiffuserResults::Swirl) return;
+  if (mur5::terminal::DiffuserResultsOf(s.Diffuser_Type) != mur5::terminal::DiffuserResults::Swirl)
+    return;
   probe.Call("swirl results", [&] {
     auto size = mur5::swirl::ResultsWindowSize(s);
     ShowError(probe, size, "swirl size");
@@ -632,7 +641,9 @@ void RunSwirl(ProjectState& s, SweepProbe& probe) {
   });
   RunDiffuserPlan(s, probe);
   // "Авто" of the same tab, with its own check.
-  if (mur5::DiffuserResultsCheck(s, kAllGiven, mur5::DiffuserCommand::AutoSelect)) return;
+  if (mur5::terminal::DiffuserResultsCheck(s, kAllGiven,
+                                           mur5::terminal::DiffuserCommand::AutoSelect))
+    return;
   probe.Call("swirl selection", [&] {
     auto accepted = mur5::swirl::SelectSwirlDiffusers(s);
     ShowError(probe, accepted, "swirl selection");
