@@ -175,7 +175,7 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
   });
   probe.Call("slot report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
     probe.Drawing(canvas, "slot report");
@@ -255,7 +255,7 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   });
   probe.Call("round slot report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
     probe.Drawing(canvas, "round slot report");
@@ -344,7 +344,7 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
   });
   probe.Call("wall nozzle report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::wall_nozzle::DrawWallNozzleReport(page, s, cases), "wall nozzle report");
     probe.Drawing(canvas, "wall nozzle report");
   });
@@ -368,7 +368,7 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
   });
   probe.Call("ceiling nozzle report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::ceiling_nozzle::DrawCeilingNozzleReport(page, s, cases),
               "ceiling nozzle report");
     probe.Drawing(canvas, "ceiling nozzle report");
@@ -394,7 +394,7 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   });
   probe.Call("duct nozzle report", [&] {
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::duct_nozzle::DrawDuctNozzleReport(page, s, cases), "duct nozzle report");
     probe.Drawing(canvas, "duct nozzle report");
   });
@@ -474,7 +474,7 @@ void RunGrille(ProjectState& s, SweepProbe& probe) {
   probe.Call("grille report", [&] {
     if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
     platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
     probe.Drawing(canvas, "grille report");
   });
