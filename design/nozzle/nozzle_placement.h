@@ -10,8 +10,8 @@
 namespace mur5::nozzle {
 
 // The width axis: Nozzle_X3, Nozzle_X4, Nozzle_nb, Nozzle_db.
-TerminalAxis NozzleWidthAxis(const ProjectState& s);
-void StoreNozzleWidthAxis(ProjectState& s, const TerminalAxis& axis);
+terminal::TerminalAxis NozzleWidthAxis(const ProjectState& s);
+void StoreNozzleWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // The least spacing of neighbouring nozzles that the count solver accepts without a message:
 // 2.5 outlet diameters, m.
@@ -32,7 +32,7 @@ enum class NozzleSpacingSolved {
 // 0.1 m; else, or when no candidate follows, the stored count stays and the spacing is fitted
 // to it. Writes the axis but for NoNozzles.
 NozzleSpacingSolved SolveNozzleSpacing(float typed, float width, float outletDiameter,
-                                       TerminalAxis& axis);
+                                       terminal::TerminalAxis& axis);
 
 // --- the side distances X1 and X2 ---
 

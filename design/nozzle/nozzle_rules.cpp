@@ -25,9 +25,9 @@ int NozzleRowCount(int mode) {
 }
 
 int FlowPerNozzle(float airFlow, int mode, int nb, float& flowPerNozzle) {
-  if (nb < 1) return kNoTerminalGrid;
-  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return kFlowPerTerminalCurrent;
-  return FlowPerTerminal(airFlow, NozzleRowCount(mode), nb, flowPerNozzle);
+  if (nb < 1) return terminal::kNoTerminalGrid;
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return terminal::kFlowPerTerminalCurrent;
+  return terminal::FlowPerTerminal(airFlow, NozzleRowCount(mode), nb, flowPerNozzle);
 }
 
 int DuctVelocity(float airFlow, int mode, float ductDiameter, float& vk) {

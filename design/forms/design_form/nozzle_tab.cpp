@@ -291,7 +291,7 @@ void NozzleTab::ShowNozzleTypePicture() {
 void NozzleTab::UpdateFlowPerNozzle() {
   ProjectState& s = State();
   if (nozzle::FlowPerNozzle(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_nb, s.Nozzle_FlowPerNozzle) ==
-      kFlowPerTerminalCurrent) {
+      terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit115, "%1.1f", s.Nozzle_FlowPerNozzle);
   }
 }
@@ -441,42 +441,42 @@ void NozzleTab::Edit111Exit() {
       platform::ReadRequired(Edit111, "Задайте количество сопел по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  const std::optional<int> count = TypedTerminalCount(*typed);
+  const std::optional<int> count = terminal::TypedTerminalCount(*typed);
   if (!count) {
     platform::ShowFailedCheck(this, nozzle::NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
     return;
   }
-  TerminalAxis axis = nozzle::NozzleWidthAxis(s);
+  terminal::TerminalAxis axis = nozzle::NozzleWidthAxis(s);
   axis.count = *count;
   nozzle::StoreNozzleWidthAxis(s, axis);
-  switch (SolveTerminalCount(s.Room_Width, nozzle::NozzleMinimumSpacing(s.Nozzle_OutletDiameter),
-                             axis)) {
-    case TerminalCountSolved::NoTerminals:
+  switch (terminal::SolveTerminalCount(
+      s.Room_Width, nozzle::NozzleMinimumSpacing(s.Nozzle_OutletDiameter), axis)) {
+    case terminal::TerminalCountSolved::NoTerminals:
       break;
-    case TerminalCountSolved::OneAtStart:
+    case terminal::TerminalCountSolved::OneAtStart:
       nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit110, axis.end);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::AskOne:
+    case terminal::TerminalCountSolved::AskOne:
       if (platform::ShowMessage(nozzle::kOneNozzleQuestion, nozzle::kOneNozzleCaption,
                                 platform::MsgIcon::Question,
                                 platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
         platform::MoveFocus(Edit111);
         break;
       }
-      CentreOneTerminal(s.Room_Width, axis);
+      terminal::CentreOneTerminal(s.Room_Width, axis);
       nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit109, axis.start);
       ShowLength(Edit110, axis.end);
       ShowCount(Edit111, axis.count);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::Spaced:
+    case terminal::TerminalCountSolved::Spaced:
       nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::TooClose:
+    case terminal::TerminalCountSolved::TooClose:
       nozzle::StoreNozzleWidthAxis(s, axis);
       platform::ShowFailedCheck(this, nozzle::NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
       break;
@@ -491,7 +491,7 @@ void NozzleTab::Edit112Exit() {
       platform::ReadRequired(Edit112, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  TerminalAxis axis = nozzle::NozzleWidthAxis(s);
+  terminal::TerminalAxis axis = nozzle::NozzleWidthAxis(s);
   switch (nozzle::SolveNozzleSpacing(platform::ToStoredFloat(*typed), s.Room_Width,
                                      s.Nozzle_OutletDiameter, axis)) {
     case nozzle::NozzleSpacingSolved::One:
@@ -525,7 +525,7 @@ void NozzleTab::Edit113Exit() {
 
 void NozzleTab::Button31Click() {
   if (nozzle::Nozzle_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenNozzlePlanView(window());

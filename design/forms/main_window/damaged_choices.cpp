@@ -17,7 +17,7 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
   };
   const Page pages[] = {
       {"Решетки", grille::GrilleChoiceCheck},
-      {"Диффузоры", DiffuserChoiceCheck},
+      {"Диффузоры", terminal::DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
       {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
