@@ -48,14 +48,7 @@ const QColor kCold(0, 0, 255);
 const QColor kWarm(255, 0, 0);
 const QColor kFrame(128, 0, 0);
 
-int PixelsOf(const platform::ImageBox& box, QColor color) {
-  const QImage image = box.Snapshot();
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == color;
-  }
-  return n;
-}
+using air_testing::PixelsOf;
 
 class NozzleWindowsTest : public ::testing::Test {
  protected:
