@@ -33,7 +33,8 @@ float WorkingDifference(const ProjectState& s) {
 // (report/velocity_text.h).
 std::string VelocityPiece(const char* lead, const char* length, float path, const char* symbol,
                           float v) {
-  return VelocityText(std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
+  return report::VelocityText(
+      std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
 }
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
@@ -156,7 +157,7 @@ std::string CeilingLegendText(CeilingSeries series) {
   }
   lines.push_back("nl   [  ] :   Количество диффузоров вдоль длинной стены");
   lines.push_back("nb   [  ] :   Количество диффузоров вдоль короткой стены");
-  return LegendText(lines);
+  return report::LegendText(lines);
 }
 
 std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSeries series) {

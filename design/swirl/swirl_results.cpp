@@ -164,15 +164,15 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
   if (!single) {
     constexpr const char* kHeader = "\nСкорость воздуха между диффузорами на расстоянии H1 : ";
     t += r.vH1Status != kSwirlFound ? kHeader + SwirlThrowMessage(r.vH1Status)
-                                    : VelocityText(std::string(kHeader) + "  vH1", r.vH1);
+                                    : report::VelocityText(std::string(kHeader) + "  vH1", r.vH1);
   }
 
   if (r.vLStatus != kSwirlFound) {
     t += "\nСкорость воздуха вдоль стены на расстоянии L : " + SwirlWallMessage(r.vLStatus);
   } else {
-    t += VelocityText("\nСкорость воздуха вдоль стены на расстоянии L ( " +
-                          ShownLine("L=%1.1fм", D(r.L)) + " ) :   vL",
-                      r.vL);
+    t += report::VelocityText("\nСкорость воздуха вдоль стены на расстоянии L ( " +
+                                  ShownLine("L=%1.1fм", D(r.L)) + " ) :   vL",
+                              r.vL);
   }
 
   // dtL = dtz · ratio, held as a 32-bit float.
@@ -216,7 +216,7 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
 }
 
 std::string SwirlLegendText() {
-  return LegendText({
+  return report::LegendText({
       "V   [ м3/час ] :  Расход воздуха через диффузор",
       "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до потолка",
       "vH1   [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",
