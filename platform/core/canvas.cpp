@@ -130,12 +130,15 @@ void Canvas::ClippedPolyline(const std::vector<Point>& points) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (pen.clip) {
-    ClippedPolyline({m_position, Point{x, y}});
-  } else {
-    DoLine(m_position, Point{x, y});
+  const Point to{x, y};
+  if (!pen.clip) {
+    DoLine(m_position, to);
+  } else if (const auto inside = ClipSegment(m_position, to, *pen.clip)) {
+    // The one piece ClippedPolyline would draw, without building its point lists: a jet
+    // outline is thousands of such lines.
+    DoLine(Along(m_position, to, inside->first), Along(m_position, to, inside->second));
   }
-  m_position = {x, y};
+  m_position = to;
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {
