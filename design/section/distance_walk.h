@@ -29,7 +29,7 @@ namespace mur5::section {
 // kCoarseWalkPoints equal steps, finer than the window's pixels for a walk along the room, and
 // doubles its step beyond the reach, where nothing of it is drawn. A drawing so stays short
 // however large the room, the flow, or the number of terminals.
-inline constexpr long long kMostDrawingPoints = 1000000;
+inline constexpr long long kMostDrawingPoints = 100000;
 inline constexpr double kCoarseWalkPoints = 2000;
 
 class WalkBudget {
@@ -61,6 +61,10 @@ class DistanceWalk {
   // False once a step has left the distance where it was, or the walk has visited its most.
   bool On() const { return m_on; }
   void Next();
+  // The step the last Next() took (signed, m): the walk's own step until a budget is spent.
+  double LastStep() const {
+    return m_budget && m_last > 0 ? (m_step < 0 ? -m_last : m_last) : m_step;
+  }
 
   float t;
 
