@@ -43,7 +43,8 @@ void PictureOfAColdJet(benchmark::State& state) {
   for (auto _ : state) {
     platform::RecordingCanvas canvas(890, 506);
     mur5::grille::GrilleJetCases cases{};
-    mur5::grille::Calculate_Cooling(canvas, s, cases);
+    mur5::section::SectionTarget target = mur5::grille::ScreenGrilleTarget(canvas, s);
+    mur5::grille::Calculate_Cooling(target, s, cases);
     benchmark::DoNotOptimize(canvas.Calls().size());
   }
 }

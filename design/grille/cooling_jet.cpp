@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
+#include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5::grille {
@@ -19,15 +20,13 @@ namespace {
 // Has the plain axis flattened below 10° before it reaches the ceiling?
 bool Flattened(const GrilleJet& jet) {
   bool flattened = false;
-  JetMarch m = jet.March();
-  while (m.v >= jet.va) {
-    m.Step();
-    if (m.v >= jet.va) {
-      if (jet.Hm + m.y >= jet.Hroom) break;
-      if (m.EdgesAt(jet.va).theta * 180.0 / section::kPi < 10) flattened = true;
-    }
-    m.Advance();
-  }
+  const double va = jet.allowedVelocity;
+  section::ForEachEnvelope(jet.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (jet.Hm + m.y >= jet.height) return false;
+                             if (e.theta * 180.0 / section::kPi < 10) flattened = true;
+                             return true;
+                           });
   return flattened;
 }
 
@@ -36,30 +35,23 @@ bool Flattened(const GrilleJet& jet) {
 void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase1 = c.Grille_JetCase2 = c.Grille_JetCase3 = c.Grille_JetCase4 = 0;
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
-  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
 
   bool axisC = false, upperC = false, lowerC = false, upperF = false, lowerF = false;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= jet.va) {
-      const Envelope e = m.EdgesAt(jet.va);
-      if (Hm + m.y > H) axisC = true;
-      if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
-      if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
-      if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
-      if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), jet.allowedVelocity, section::AtLeast(0.1),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (Hm + m.y > H) axisC = true;
+                             if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
+                             if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
+                             if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
+                             if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
+                           });
   const bool flattened = axisC && Flattened(jet);
   bool stays = true;
-  JetMarch st = jet.March();
-  while (st.v >= jet.va) {
-    st.Step();
-    if (Hm + st.y < 0 || st.x > L) stays = false;
-    st.Advance();
-  }
+  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity),
+                        [&](const JetMarch& st) {
+                          if (Hm + st.y < 0 || st.x > L) stays = false;
+                        });
   const bool near = NearCeiling(jet);
 
   const bool noEdge = !upperC && !lowerC && !upperF && !lowerF;
@@ -92,11 +84,9 @@ namespace {
 enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
-  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
   bool ceiling = false, floor = false, wall = false;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1 && !ceiling && !floor && !wall) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const double z = static_cast<double>(Hm) + m.y;
     if (m.x < L && z > H)
       ceiling = true;
@@ -104,21 +94,16 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
       floor = true;
     else if (m.x > L && z > 0 && z < H)
       wall = true;
-    m.Advance();
-  }
+    return !ceiling && !floor && !wall;
+  });
   bool graze = false;
-  JetMarch g = jet.March();
-  while (g.v >= 0.2) {
-    g.Step();
-    if (g.v >= 0.2) {
-      const Envelope e = g.EdgesAt(0.2);
-      if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
-          Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
-        graze = true;
-      }
-    }
-    g.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
+                           [&](const JetMarch& g, const Envelope& e) {
+                             if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
+                                 Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
+                               graze = true;
+                             }
+                           });
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {
     if (L >= 3) return VelocityCase::C6;
@@ -139,24 +124,23 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
 float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool strictly,
                             bool strict) {
   float found = 0;
-  JetMarch m = jet.March(t);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
+  const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
+  section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const double height = static_cast<double>(jet.Hm) + m.y;
     if (strictly ? height > z : height >= z) found = m.v;
-    m.Advance();
-  }
+  });
   return found;
 }
 
 // Cases C2 and C3: the jet meets the far wall at height K and runs down it.
 void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& vH1, float& vH2) {
   const SurfaceState st = FarWallMeeting(jet, t, damped);
-  const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.va);
-  if (st.K > jet.Hoz) {
-    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.Hoz)));
+  const WallJet wall =
+      WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.allowedVelocity);
+  if (st.K > jet.occupiedHeight) {
+    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.occupiedHeight)));
   } else {
-    vH1 = LastAxisVelocityAbove(jet, t, jet.Hoz, false, damped);
+    vH1 = LastAxisVelocityAbove(jet, t, jet.occupiedHeight, false, damped);
   }
   if (st.K > 0) {
     vH2 = std::min(st.J, wall.U(st.K));
@@ -168,16 +152,19 @@ void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& v
 // Case C6: the grille close under the ceiling, the attached jet at the far wall.
 void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const double B = jet.outlet.width, Hg = jet.outlet.height, m = section::kSpread;
-  const float J6 = static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.L));
+  const float J6 =
+      static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.length));
   if (!(J6 > 0.1)) return;
-  const float b = static_cast<float>(0.145 * jet.L * std::sqrt(0.5 * std::log(10.0 * J6)));
+  const float b = static_cast<float>(0.145 * jet.length * std::sqrt(0.5 * std::log(10.0 * J6)));
   // The layer along the ceiling (θi = 0) with cos(π/2) in double, and its buoyancy term.
-  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1, jet.va);
-  const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.L));
+  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1,
+                      jet.allowedVelocity);
+  const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.length));
   const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
                                           std::sqrt(static_cast<double>(jet.outlet.area))};
-  vH1 = section::BuoyantSpeed(layer, static_cast<double>(jet.Hroom) - jet.Hoz, buoyancy);
-  vH2 = section::BuoyantSpeed(layer, jet.Hroom, buoyancy);
+  vH1 =
+      section::BuoyantSpeed(layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy);
+  vH2 = section::BuoyantSpeed(layer, jet.height, buoyancy);
 }
 
 }  // namespace
@@ -186,11 +173,11 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (JetInputCheck(s)) return kJetVelocitiesRefused;
   const GrilleJet jet = MakeGrilleJet(s);
-  const float L = jet.L, H = jet.Hroom, Hoz = jet.Hoz;
+  const float L = jet.length, H = jet.height, Hoz = jet.occupiedHeight;
   switch (ClassifyVelocityCase(jet)) {
     case VelocityCase::C1: {
       const SurfaceState st = CeilingMeeting(jet);
-      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.va);
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
       vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
       vH2 = ceiling.U(static_cast<float>(static_cast<double>(E) + H));
@@ -209,16 +196,11 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       const SurfaceState st = CeilingMeeting(jet);
       const float p = DampingExponent(jet, Damping::Fixed, {});
       float xr = 0;
-      JetMarch m = jet.March(FixedDamped(jet, p, false));
-      while (m.v > 0.1) {
-        m.Step();
-        if (m.v >= jet.va) {
-          const Envelope e = m.EdgesAt(jet.va);
-          if (e.xLower < L && e.theta >= 0) xr = m.x;
-        }
-        m.Advance();
-      }
-      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.va);
+      section::ForEachEnvelope(jet.March(FixedDamped(jet, p, false)), jet.allowedVelocity,
+                               section::Above(0.1), [&](const JetMarch& m, const Envelope& e) {
+                                 if (e.xLower < L && e.theta >= 0) xr = m.x;
+                               });
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
       vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));
       vH2 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H)));

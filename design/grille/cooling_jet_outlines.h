@@ -8,6 +8,7 @@
 
 #include "design/grille/grille_jet_cases.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "platform/core/canvas.h"
 
 namespace mur5::grille {
@@ -20,8 +21,8 @@ struct SeparationTextPlaces {
 };
 
 // Draws the outline of every flag of 1, 2, 3, 4, 5, 6, 8 and 9 that `cases` holds, in that
-// order, in jet blue, mapped with `frame`.
-void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+// order, with the target's cold pen, mapped with `frame`; the pen's clip is dropped after them.
+void DrawCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places);
 

@@ -160,7 +160,10 @@ TEST(CoolingJetFromOneWall, DesignsWithoutSizeFlowOrAreaAreRefused) {
     }
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
-    Calculate_Cooling(canvas, s, flags);
+    section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+    const auto shown = Calculate_Cooling(target, s, flags);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, c.message);
     EXPECT_TRUE(canvas.Calls().empty());
   }
   EXPECT_FALSE(JetInputCheck(StateOf(kGrazing)));
@@ -200,10 +203,16 @@ TEST(CoolingJetsFromOppositeWalls, CasesAndVelocities) {
 TEST(CoolingJetsFromOppositeWalls, TheCeilingCaseDrawsNoJetAndAsksForTheWarning) {
   const ProjectState s = StateOf({10, 2.5f, 10, 200, -2, 0.2f, 1});
   platform::RecordingCanvas frameOnly(890, 506);
-  GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+  section::SectionTarget frameOnlyTarget = ScreenGrilleTarget(frameOnly, s);
+  GrilleSectionFrame(frameOnlyTarget, s);
   platform::RecordingCanvas canvas(890, 506);
   GrilleJetCases flags{};
-  EXPECT_TRUE(Calculate_Cooling_OppJets(canvas, s, flags));
+  section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+  const auto shown = Calculate_Cooling_OppJets(target, s, flags);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->text, kCoandaWarning);
+  EXPECT_EQ(shown->caption, kWarningCaption);
+  EXPECT_EQ(shown->icon, platform::MsgIcon::Warning);
   EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
 }
 
@@ -256,9 +265,11 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
     if (c.d.mode == 0) {
-      Calculate_Cooling(canvas, s, flags);
+      section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+      Calculate_Cooling(target, s, flags);
     } else {
-      EXPECT_FALSE(Calculate_Cooling_OppJets(canvas, s, flags));
+      section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+      EXPECT_FALSE(Calculate_Cooling_OppJets(target, s, flags));
     }
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     int blue = 0;

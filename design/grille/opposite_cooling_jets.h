@@ -8,6 +8,7 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "platform/core/canvas.h"
 
 namespace mur5::grille {
@@ -17,16 +18,16 @@ namespace mur5::grille {
 // case left by an earlier one-wall picture never shows that message for this one.
 void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& cases);
 
-// Draws the case that `cases` holds (flags 3, 4, 5, 9) in jet blue, mapped with `frame`.
-// Returns true in the ceiling case (flag 4), which draws no jet: the caller then shows
-// CoandaWarning, on the screen and again while printing.
-bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+// Draws the case that `cases` holds (flags 3, 4, 5, 9) with the target's cold pen, mapped with
+// `frame`; the pen's clip is dropped after it. Returns true in the ceiling case (flag 4), which
+// draws no jet: the caller then shows CoandaWarning, on the screen and again while printing.
+bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases);
 
-// The meeting case of the pair with the canvas's current pen: the left jet, then the right one.
-// An edge pass that draws no point closes at the lip it started from.
-void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& frame,
-                     const GrilleJet& jet);
+// The meeting case of the pair with `pen` (the target's cold or warm pen): the left jet, then
+// the right one. An edge pass that draws no point closes at the lip it started from.
+void DrawMeetingJets(section::SectionTarget& target, const section::SectionFrame& frame,
+                     const platform::Pen& pen, const GrilleJet& jet);
 
 // The warning of the ceiling case, shown with the caption "Предупреждение", the warning icon
 // and OK.

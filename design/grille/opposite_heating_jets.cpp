@@ -6,6 +6,7 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_outline_picture.h"
 #include "design/grille/grille_jet_pictures.h"
+#include "design/section/march_pass.h"
 #include "design/section/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 
@@ -25,16 +26,13 @@ struct Reach {
 // below the floor or up to the ceiling before the middle?
 Reach ReachBeforeMiddle(const GrilleJet& jet) {
   Reach r;
-  const float half = jet.L / 2;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  const float half = jet.length / 2;
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     if (m.x < half) {
       if (jet.Hm + m.y < 0) r.floor = true;
-      if (jet.Hm + m.y >= jet.Hroom) r.ceiling = true;
+      if (jet.Hm + m.y >= jet.height) r.ceiling = true;
     }
-    m.Advance();
-  }
+  });
   return r;
 }
 
@@ -42,13 +40,11 @@ Reach ReachBeforeMiddle(const GrilleJet& jet) {
 // before the first below it.
 float EntryVelocity(const GrilleJet& jet) {
   float v = 0;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
-    if (jet.Hm + m.y < jet.Hoz) break;
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (jet.Hm + m.y < jet.occupiedHeight) return false;
     v = m.v;
-    m.Advance();
-  }
+    return true;
+  });
   return v;
 }
 
@@ -58,49 +54,36 @@ struct Meeting {
 };
 Meeting MeetingOf(const GrilleJet& jet) {
   Meeting mt;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.x < jet.L / 2) mt = {m.v, jet.Hm + m.y};
-    m.Advance();
-  }
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (m.x < jet.length / 2) mt = {m.v, jet.Hm + m.y};
+  });
   return mt;
 }
 
 // The floor case of one jet: the lower edge down to the floor and along it to the middle, the
 // upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
-void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
+void FloorJet(section::SectionTarget& target, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
-  const double half = j.L / 2.0;
-  Picture pic(c, f, j, mirrored);
-  c.pen.color = platform::colors::Red;
-  c.pen.style = platform::PenStyle::Solid;
+  const double half = j.length / 2.0;
+  Picture pic(target.canvas, f, j, mirrored);
+  target.canvas.pen = target.pens.warm;
   EdgeToFloor(pic, false, half, &half);
   DottedUpperEdge(pic, half);
 }
 
 }  // namespace
 
-void DrawOppositeHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawOppositeHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   canvas.brush.color = platform::colors::Silver;
   if (cases.Grille_JetCase1 == 1) {
-    FloorJet(canvas, frame, jet, false);
-    FloorJet(canvas, frame, jet, true);
+    FloorJet(target, frame, jet, false);
+    FloorJet(target, frame, jet, true);
   } else if (cases.Grille_JetCase3 == 1) {
-    canvas.pen.color = platform::colors::Red;
-    canvas.pen.style = platform::PenStyle::Solid;
-    DrawMeetingJets(canvas, frame, jet);
+    DrawMeetingJets(target, frame, target.pens.warm, jet);
   }
-}
-
-void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
-                               GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyOppositeHeatingJets(jet, cases);
-  DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+  canvas.pen.clip.reset();
 }
 
 void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {
@@ -120,12 +103,12 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   } else if (!r.ceiling) {
     const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     const Meeting mt = MeetingOf(jet);
-    const float half = jet.L / 2;
+    const float half = jet.length / 2;
     const float zT = jet.Hm + d.y;
     float a = 0, b = 0, c = 0;
-    if (d.x < half && zT > jet.Hoz) a = ProfileBelow(jet, d, jet.Hoz);
-    if (zT < jet.Hoz) b = EntryVelocity(jet);
-    if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
+    if (d.x < half && zT > jet.occupiedHeight) a = ProfileBelow(jet, d, jet.occupiedHeight);
+    if (zT < jet.occupiedHeight) b = EntryVelocity(jet);
+    if (mt.hM > jet.occupiedHeight) c = FallVelocity(mt.vM, mt.hM - jet.occupiedHeight);
     vH1 = std::max({a, b, c});
     const float floorProfile = d.x < half ? ProfileBelow(jet, d, 0) : 0.0f;
     const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;

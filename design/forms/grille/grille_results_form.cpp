@@ -38,12 +38,10 @@ void TForm8::TabSheet1Show() {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  const bool coanda = Image1->SetDrawing([](platform::Canvas& canvas) {
+  const auto message = Image1->SetDrawing([](platform::Canvas& canvas) {
     return grille::DrawGrilleJetPicture(canvas, State(), grille::JetCases());
   });
-  if (coanda)
-    platform::ShowMessage(grille::kCoandaWarning, grille::kWarningCaption,
-                          platform::MsgIcon::Warning);
+  if (message) platform::ShowFailedCheck(this, *message);
 }
 
 void TForm8::TabSheet2Show() {

@@ -37,18 +37,11 @@
 namespace mur5 {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
+using air_testing::kBlue;
+using air_testing::kMaroon;
+using air_testing::kRed;
 
-int PixelsOf(const platform::ImageBox& box, const QColor& color) {
-  const QImage image = box.Snapshot();
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == color;
-  }
-  return n;
-}
+using air_testing::PixelsOf;
 
 ProjectState Cold(int mode) {
   ProjectState s = slot::SlotDesign();
@@ -272,7 +265,7 @@ TEST_F(SlotResultsFormTest, LongestTextAndLegendFitTheirPagesAt96Ppi) {
 
 // Both "Напечатать" buttons print the same one-page report of the design; Cancel prints nothing.
 TEST_F(SlotResultsFormTest, BothPrintButtonsPrintTheReport) {
-  m_dir.WriteFile(kReportLogoFile, air_testing::BmpHeader(166, 60));
+  m_dir.WriteFile(report::kReportLogoFile, air_testing::BmpHeader(166, 60));
   State() = Cold(0);
   auto form = air_testing::OpenForm<TForm30>(nullptr);
   platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);

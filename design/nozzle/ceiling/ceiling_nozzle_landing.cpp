@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/outline_pen.h"
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
@@ -23,46 +23,46 @@ constexpr float kOutlineStart = 0.5f;
 
 // The floor layer of one side: forward along its top from X0 while u ≤ D, back along its
 // bottom to X0 and to the point of impact.
-void DrawFloorLayer(JetPen& pen, const CeilingNozzleJet& j, const FloorImpact& f, Side side,
-                    const section::WallJet& layer, float X0) {
+void DrawFloorLayer(section::OutlinePen& pen, const CeilingNozzleJet& j, const FloorImpact& f,
+                    Side side, const section::WallJet& layer, float X0) {
   const double sign = SignOf(side);
   const double base = D(j.X1) + f.xF;
-  const double toWall = side == Side::Right ? D(j.L) - j.X1 - f.xF : D(j.X1) + f.xF;
+  const double toWall = side == Side::Right ? D(j.length) - j.X1 - f.xF : D(j.X1) + f.xF;
   std::optional<float> uEnd;
   for (section::DistanceWalk w(X0, 0.01); w.On() && w.t <= toWall; w.Next()) {
     const float vX = layer.U(w.t);
-    if (!(vX >= j.va)) continue;
-    pen.To(base + sign * w.t, layer.OuterDepth(w.t, vX));
+    if (!(vX >= j.allowedVelocity)) continue;
+    pen.LineTo(base + sign * w.t, layer.OuterDepth(w.t, vX));
     uEnd = w.t;
   }
   if (uEnd) {
     section::DistanceWalk w(*uEnd, -0.01);
     for (w.Next(); w.On() && w.t > X0; w.Next()) {
       const float vX = layer.U(w.t);
-      if (vX >= j.va) pen.To(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
+      if (vX >= j.allowedVelocity) pen.LineTo(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
     }
   }
-  pen.To(base, 0);
+  pen.LineTo(base, 0);
 }
 
 // One side's outline and then its floor layer where one forms.
-void DrawSide(JetPen& pen, const CeilingNozzleJet& j, const std::optional<FloorImpact>& f,
-              Side side) {
+void DrawSide(section::OutlinePen& pen, const CeilingNozzleJet& j,
+              const std::optional<FloorImpact>& f, Side side) {
   const double sign = SignOf(side);
-  pen.Start(j.X1, j.H);
-  pen.To(D(j.X1) + sign * j.d / 2.0, j.H);
+  pen.MoveTo(j.X1, j.height);
+  pen.LineTo(D(j.X1) + sign * j.d / 2.0, j.height);
   std::optional<section::WallJet> layer;
   if (f) layer = FloorLayerOf(j, *f, side);
   const bool layerFromHere =
       f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / section::kPi < 57);
-  const double band = D(j.H) - LayerBand(j);
+  const double band = D(j.height) - LayerBand(j);
   float P = 0;
   std::optional<float> X, X0;
   CeilingJetMarch m(j, AlongTheJet(j, kOutlineStart));
-  while (m.v >= j.va) {
+  while (m.v >= j.allowedVelocity) {
     m.Next();
-    if (!(m.v >= j.va)) break;
-    const EnvelopePoints e = m.EnvelopeAt(j.va);
+    if (!(m.v >= j.allowedVelocity)) break;
+    const EnvelopePoints e = m.EnvelopeAt(j.allowedVelocity);
     const float xE = side == Side::Right ? e.xR : e.xL;
     const float yE = side == Side::Right ? e.yR : e.yL;
     P = 0;
@@ -71,17 +71,17 @@ void DrawSide(JetPen& pen, const CeilingNozzleJet& j, const std::optional<FloorI
       X = F(side == Side::Right ? D(xE) - f->xF : D(f->xF) - xE);
       if (*X > 0) {
         const float vX = layer->U(*X);
-        if (vX >= j.va && D(vX) < 1.5 * f->vF) P = layer->OuterDepth(*X, vX);
+        if (vX >= j.allowedVelocity && D(vX) < 1.5 * f->vF) P = layer->OuterDepth(*X, vX);
       }
     }
-    if (std::fabs(D(yE)) < D(j.H) - P) {
-      pen.To(D(j.X1) + xE, D(j.H) + yE);
+    if (std::fabs(D(yE)) < D(j.height) - P) {
+      pen.LineTo(D(j.X1) + xE, D(j.height) + yE);
       if (X) X0 = X;
       continue;
     }
     if (j.Inclined() && P == 0) {
-      pen.To(D(j.X1) + xE, 0);
-      if (f) pen.To(D(j.X1) + f->xF, 0);
+      pen.LineTo(D(j.X1) + xE, 0);
+      if (f) pen.LineTo(D(j.X1) + f->xF, 0);
     }
     break;
   }
@@ -96,7 +96,7 @@ std::optional<FloorImpact> FloorImpactOf(const CeilingNozzleJet& j) {
   while (m.v > 0.1) {
     m.Next();
     if (!(m.v > 0.1)) break;
-    if (!(D(j.H) + m.y > 0)) break;
+    if (!(D(j.height) + m.y > 0)) break;
     const float b = m.HalfWidth(0.1);
     impact = FloorImpact{m.v, F(0.5 * b), m.x, m.AngleFromVertical()};
   }
@@ -109,7 +109,8 @@ section::WallJet FloorLayerOf(const CeilingNozzleJet& j, const FloorImpact& f, S
       j.Inclined() ? D(F(std::cos(section::kPi / 2.0 - std::fabs(D(f.betaF))))) : 0;
   return section::WallJet(
       f.vF, f.bF, f.betaF, cosPhi,
-      leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1, j.va);
+      leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1,
+      j.allowedVelocity);
 }
 
 float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, float u, float vX) {
@@ -120,13 +121,14 @@ float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, floa
     p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
     return p;
   }();
-  return section::ProfileInnerBoundary(vX, 0.068 * (14.0 * layer.P + u), j.va, profile);
+  return section::ProfileInnerBoundary(vX, 0.068 * (14.0 * layer.P + u), j.allowedVelocity,
+                                       profile);
 }
 
 void DrawLandingJet(section::SectionTarget& target, const section::SectionFrame& frame,
                     const CeilingNozzleJet& j) {
   const std::optional<FloorImpact> impact = FloorImpactOf(j);
-  JetPen pen(target, frame, j.Heating() ? target.pens.warm : target.pens.cold);
+  section::OutlinePen pen(target, frame, j.Heating() ? target.pens.warm : target.pens.cold);
   DrawSide(pen, j, impact, Side::Right);
   DrawSide(pen, j, impact, Side::Left);
 }

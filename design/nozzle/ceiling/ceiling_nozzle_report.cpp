@@ -14,15 +14,17 @@ namespace mur5::ceiling_nozzle {
 namespace {
 
 // The velocities where the routine gives them, then the warm jet's throw where it gives one.
-ReportLines JetLines(const ProjectState& s, const NozzleJetCases& cases, bool heating) {
-  ReportLines lines;
+report::ReportLines JetLines(const ProjectState& s, const nozzle::NozzleJetCases& cases,
+                             bool heating) {
+  report::ReportLines lines;
   float vH1 = 0, vH2 = 0;
   if (CeilingJetVelocities(s, cases, vH1, vH2) == 0) {
     lines = nozzle::NozzleReportVelocityLines(vH1, vH2);
   }
   float h1 = 0, h1max = 0;
   if (heating && Calculate_Heating_maxthrow(s, h1, h1max) == 0) {
-    for (ReportLine& line : ReportLinesOfText(ThrowLines(h1, h1max, s.Room_Height))) {
+    for (report::ReportLine& line :
+         report::ReportLinesOfText(ThrowLines(h1, h1max, s.Room_Height))) {
       lines.push_back(std::move(line));
     }
   }
@@ -31,15 +33,15 @@ ReportLines JetLines(const ProjectState& s, const NozzleJetCases& cases, bool he
 
 }  // namespace
 
-void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
-                                     const NozzleJetCases& cases) {
+void DrawPrintedCeilingNozzleSection(report::ReportPage& page, const ProjectState& s,
+                                     const nozzle::NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return;
   section::SectionTarget target{page.Canvas(),
                                 PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
-                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
-  page.SetFontHeight(kReportNumberFont);
-  const section::DrawnSection frame = DrawNozzleFrame(target, s, *drawing);
+                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  page.SetFontHeight(report::kReportNumberFont);
+  const section::DrawnSection frame = nozzle::DrawNozzleFrame(target, s, *drawing);
   if (!frame) return;
   // Narrower than the window's check, which passes both limits.
   const std::optional<float> veff = nozzle::OutletVelocity(s);
@@ -47,15 +49,15 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
   DrawCeilingNozzleCase(target, *frame, s, cases);
 }
 
-platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectState& s,
-                                               const NozzleJetCases& cases,
+platform::Result<void> DrawCeilingNozzleReport(report::ReportPage& page, const ProjectState& s,
+                                               const nozzle::NozzleJetCases& cases,
                                                const lookup::TableSource& tables) {
   // The data first: a table that cannot be read leaves the page undrawn.
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Ceiling, s, s.Nozzle_X1, tables);
   if (!data) return std::unexpected(data.error());
   const bool heating = nozzle::IsHeatingSupply(s);
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedCeilingNozzleSection(page, s, cases);
   nozzle::DrawPrintedNozzlePlacement(page, s);
   nozzle::DrawNozzleReportBlocks(
@@ -69,14 +71,15 @@ platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectSt
   return {};
 }
 
-bool PrintCeilingNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
-  return PrintReport(s,
-                     ReportFrame{.title = kResultReportTitle,
-                                 .layout = ReportLayout::Result,
-                                 .logoLeft = 0.77,
-                                 .logoRight = 0.97,
-                                 .logoRequired = true},
-                     [&](ReportPage& page) { return DrawCeilingNozzleReport(page, s, cases); });
+bool PrintCeilingNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
+  return report::PrintReport(
+      s,
+      report::ReportFrame{.title = report::kResultReportTitle,
+                          .layout = report::ReportLayout::Result,
+                          .logoLeft = 0.77,
+                          .logoRight = 0.97,
+                          .logoRequired = true},
+      [&](report::ReportPage& page) { return DrawCeilingNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::ceiling_nozzle

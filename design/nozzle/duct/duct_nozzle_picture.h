@@ -12,7 +12,7 @@
 #include "platform/core/canvas.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 // The drawing of the design: cooling for dT ≤ 0, heating above; nothing for a mode other than
 // one duct (3) and opposite ducts (4).
@@ -22,11 +22,11 @@ std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s);
 // show (the outlet velocity, a jet that cannot attach). Another mode draws nothing.
 std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarget& target,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
 // The same on the window's picture: the screen frame of the drawing over the whole canvas.
 std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& canvas,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

@@ -12,7 +12,7 @@
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 namespace {
 
 using platform::CallKind;
@@ -41,8 +41,8 @@ ProjectState Design() {
   return s;
 }
 
-NozzleJetCases AllSet() {
-  NozzleJetCases c;
+nozzle::NozzleJetCases AllSet() {
+  nozzle::NozzleJetCases c;
   for (int* f : {&c.Nozzle_DuctJetCase1, &c.Nozzle_DuctJetCase2, &c.Nozzle_DuctJetCase3,
                  &c.Nozzle_DuctJetCase4, &c.Nozzle_DuctJetCase5, &c.Nozzle_DuctJetCase6,
                  &c.Nozzle_DuctJetCase7, &c.Nozzle_DuctJetCase8, &c.Nozzle_WallJetCase1}) {
@@ -51,7 +51,7 @@ NozzleJetCases AllSet() {
   return c;
 }
 
-std::vector<int> DuctFlags(const NozzleJetCases& c) {
+std::vector<int> DuctFlags(const nozzle::NozzleJetCases& c) {
   return {c.Nozzle_DuctJetCase1, c.Nozzle_DuctJetCase2, c.Nozzle_DuctJetCase3,
           c.Nozzle_DuctJetCase4, c.Nozzle_DuctJetCase5, c.Nozzle_DuctJetCase6,
           c.Nozzle_DuctJetCase7, c.Nozzle_DuctJetCase8};
@@ -75,7 +75,7 @@ TEST(DuctNozzleSection, OpeningOfEachDrawing) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
     section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(kW, kH, c.drawing), {}};
-    NozzleJetCases flags = AllSet();
+    nozzle::NozzleJetCases flags = AllSet();
     const auto opened = OpenDuctNozzleSection(target, Design(), c.drawing, flags);
     ASSERT_TRUE(opened);
     const section::SectionFrame& f = opened->frame;
@@ -131,7 +131,7 @@ TEST(DuctNozzleSection, OneDuctDrawingsRefuseAnOutletAbove30MetresASecond) {
     section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(kW, kH, c.drawing), {}};
     ProjectState s = Design();
     s.Nozzle_FlowPerNozzle = c.flow;
-    NozzleJetCases flags = AllSet();
+    nozzle::NozzleJetCases flags = AllSet();
     const auto opened = OpenDuctNozzleSection(target, s, c.drawing, flags);
     EXPECT_EQ(!opened, c.refused);
     if (!opened) {
@@ -182,12 +182,12 @@ TEST(DuctNozzleSection, StartValues) {
 // room without the side labels.
 TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
   platform::RecordingCanvas screen(kW, kH), paper(4800, 6800, 600);
-  ReportPage sheet(paper, 4800, 6800);
+  report::ReportPage sheet(paper, 4800, 6800);
   section::SectionTarget window{
       screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::CoolingOppJets), {}};
-  section::SectionTarget page{paper, PrintedNozzleSectionStyle(sheet),
-                              PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
-  NozzleJetCases flags;
+  section::SectionTarget page{paper, report::PrintedNozzleSectionStyle(sheet),
+                              report::PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
+  nozzle::NozzleJetCases flags;
   const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   ASSERT_TRUE(a && b);
@@ -215,4 +215,4 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

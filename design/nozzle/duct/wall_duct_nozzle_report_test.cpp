@@ -25,7 +25,7 @@
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/text_boxes.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 namespace {
 
 using platform::CallKind;
@@ -36,26 +36,26 @@ using namespace platform::colors;
 
 enum class NozzleReportKind { Wall, Duct };
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
-class NozzleReportTest : public ReportTest {
+class NozzleReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     testing::WriteNozzleTables(m_folder.Path(), 20);
     m_state = testing::NozzleRowDesign();
     m_state.Criteria_SoundIncrease = 3;
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
   void TearDown() override {
-    NozzleCases() = NozzleJetCases{};
-    ReportTest::TearDown();
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
+    report::ReportTest::TearDown();
   }
 
-  RecordingCanvas Page(NozzleReportKind kind, const NozzleJetCases& cases = {}) {
+  RecordingCanvas Page(NozzleReportKind kind, const nozzle::NozzleJetCases& cases = {}) {
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     EXPECT_TRUE((kind == NozzleReportKind::Wall
                      ? wall_nozzle::DrawWallNozzleReport(page, m_state, cases)
                      : duct_nozzle::DrawDuctNozzleReport(page, m_state, cases))
@@ -158,7 +158,7 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
     m_state.Nozzle_SizeIndex = c.sizeIndex;
     m_state.Criteria_SoundIncrease = c.increase;
     const RecordingCanvas page = Page(c.kind);
-    const std::vector<RecordedCall> lines = ReportResultLines(page);
+    const std::vector<RecordedCall> lines = report::ReportResultLines(page);
     for (const Expect& e : c.lines) {
       SCOPED_TRACE(e.head);
       const RecordedCall* found = LineStarting(lines, e.head);
@@ -179,10 +179,10 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
 TEST_F(NozzleReportTest, OutletVelocityOutsideTheTablesIsToldOnTheDuctPage) {
   m_state.Nozzle_Mode = 3;
   m_state.Nozzle_SizeIndex = 4;
-  StoreNozzleOutlet(m_state);
+  nozzle::StoreNozzleOutlet(m_state);
   m_state.Nozzle_FlowPerNozzle = 222;
   m_state.Nozzle_DuctVelocityClass = 0;
-  const std::vector<RecordedCall> lines = ReportResultLines(Page(NozzleReportKind::Duct));
+  const std::vector<RecordedCall> lines = report::ReportResultLines(Page(NozzleReportKind::Duct));
   ASSERT_GE(lines.size(), 3u);
   const size_t n = lines.size();
   EXPECT_EQ(lines[n - 3].text,
@@ -199,40 +199,41 @@ TEST_F(NozzleReportTest, EveryBlockAtItsPlaceOnBothPages) {
   m_state.Nozzle_Mode = 0;
   m_state.Nozzle_db = 2.5f;  // "db=" at the second nozzle clear of "X4=" near the right edge
   const RecordingCanvas wall = Page(NozzleReportKind::Wall);
-  ExpectTextsAt(wall, {{"Воздухораспределение :", 432, 1088, 96},
-                       {"Vol = 100.0 l/s", 432, 1258, 81},
-                       {"Размещение сопел :", 432, 3196, 96},
-                       {"Обозначения :", 2928, 3196, 96},
-                       {"Vol   [ л/с ] :   Расход  воздуха через сопло", 2928, 3332, 57},
-                       {"Размещение :", 2928, 4148, 57},
-                       {"X3   [ м ] :   Расстояние от нижней границы плана", 2928, 4216, 57},
-                       {"Помещение :", 4128, 1088, 96},
-                       {"длина = 10.0м", 4128, 1224, 67},
-                       {"Размещение :", 4128, 1836, 96},
-                       {"X3 = 1.50м", 4128, 1972, 67},
-                       {"H = 3.0м", 4128, 2271, 67},
-                       {"Критерии для расчета :", 432, 4964, 96},
-                       {"Высота обслуживаемой зоны : 1.8м", 432, 5929, 67},
-                       {"Сопла :", 432, 6120, 96},
-                       {"Приток : из одной стены", 432, 6262, 67},
-                       {"Угол выпуска струи = 0°", 432, 6337, 67},
-                       {"Результаты расчета для охлаждения :", 2064, 4964, 96}});
-  ExpectTextsInsideAndApart(wall);
+  report::ExpectTextsAt(wall,
+                        {{"Воздухораспределение :", 432, 1088, 96},
+                         {"Vol = 100.0 l/s", 432, 1258, 81},
+                         {"Размещение сопел :", 432, 3196, 96},
+                         {"Обозначения :", 2928, 3196, 96},
+                         {"Vol   [ л/с ] :   Расход  воздуха через сопло", 2928, 3332, 57},
+                         {"Размещение :", 2928, 4148, 57},
+                         {"X3   [ м ] :   Расстояние от нижней границы плана", 2928, 4216, 57},
+                         {"Помещение :", 4128, 1088, 96},
+                         {"длина = 10.0м", 4128, 1224, 67},
+                         {"Размещение :", 4128, 1836, 96},
+                         {"X3 = 1.50м", 4128, 1972, 67},
+                         {"H = 3.0м", 4128, 2271, 67},
+                         {"Критерии для расчета :", 432, 4964, 96},
+                         {"Высота обслуживаемой зоны : 1.8м", 432, 5929, 67},
+                         {"Сопла :", 432, 6120, 96},
+                         {"Приток : из одной стены", 432, 6262, 67},
+                         {"Угол выпуска струи = 0°", 432, 6337, 67},
+                         {"Результаты расчета для охлаждения :", 2064, 4964, 96}});
+  report::ExpectTextsInsideAndApart(wall);
 
   m_state.Nozzle_Mode = 4;
   m_state.Nozzle_InstallAngle = 45;
   m_state.Supply_TemperatureK = 303;
   const RecordingCanvas duct = Page(NozzleReportKind::Duct);
-  ExpectTextsAt(duct, {{"A   [ ° ] :   Угол установки сопла", 2928, 3604, 57},
-                       {"Размещение :", 2928, 4216, 57},
-                       {"X1   [ м ] :   Растояние от левой стены", 2928, 4284, 57},
-                       {"X1 = 3.00м", 4128, 1972, 67},
-                       {"X3 = 1.50м", 4128, 2121, 67},
-                       {"Приток : Противоположные воздуховоды", 432, 6262, 67},
-                       {"Угол установки : 45°", 432, 6337, 67},
-                       {"Угол выпуска струи : 0°", 432, 6412, 67},
-                       {"Результаты расчета  для отопления :", 2064, 4964, 96}});
-  ExpectTextsInsideAndApart(duct);
+  report::ExpectTextsAt(duct, {{"A   [ ° ] :   Угол установки сопла", 2928, 3604, 57},
+                               {"Размещение :", 2928, 4216, 57},
+                               {"X1   [ м ] :   Растояние от левой стены", 2928, 4284, 57},
+                               {"X1 = 3.00м", 4128, 1972, 67},
+                               {"X3 = 1.50м", 4128, 2121, 67},
+                               {"Приток : Противоположные воздуховоды", 432, 6262, 67},
+                               {"Угол установки : 45°", 432, 6337, 67},
+                               {"Угол выпуска струи : 0°", 432, 6412, 67},
+                               {"Результаты расчета  для отопления :", 2064, 4964, 96}});
+  report::ExpectTextsInsideAndApart(duct);
 }
 
 // Lines in the pen of the jets (cold or warm) that a page holds.
@@ -271,10 +272,12 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
     const bool duct = c.mode >= 3;
     const platform::Color pen = c.supplyK > 295 ? Red : Blue;
     RecordingCanvas window(kW, kH, 600), printed(kW, kH, 600), unset(kW, kH, 600);
-    ReportPage windowPage(window, kW, kH), printedPage(printed, kW, kH), unsetPage(unset, kW, kH);
-    NozzleJetCases flags;
-    section::SectionTarget target{window, PrintedNozzleSectionStyle(windowPage),
-                                  PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
+    report::ReportPage windowPage(window, kW, kH), printedPage(printed, kW, kH),
+        unsetPage(unset, kW, kH);
+    nozzle::NozzleJetCases flags;
+    section::SectionTarget target{
+        window, report::PrintedNozzleSectionStyle(windowPage),
+        report::PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
     if (duct) {
       const bool heating = c.supplyK > 295, two = c.mode == 4;
       if (heating) {
@@ -287,7 +290,7 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
       duct_nozzle::DrawPrintedDuctNozzleSection(printedPage, m_state, flags);
       duct_nozzle::DrawPrintedDuctNozzleSection(unsetPage, m_state, {});
     } else {
-      DrawWallNozzleSection(target, m_state, flags);
+      wall_nozzle::DrawWallNozzleSection(target, m_state, flags);
       wall_nozzle::DrawPrintedWallNozzleSection(printedPage, m_state, flags);
       wall_nozzle::DrawPrintedWallNozzleSection(unsetPage, m_state, {});
     }
@@ -303,8 +306,8 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
 // its row, under the section's heading: no other text of the page runs into another.
 TEST_F(NozzleReportTest, SeparationTextStandsClearOfTheHeadingAndTheFlowLabel) {
   m_state.Room_Length = 30;
-  NozzleJetCases flags;
-  SetWallCoolingCase(flags, WallCoolingCase::Ceiling);
+  nozzle::NozzleJetCases flags;
+  wall_nozzle::SetWallCoolingCase(flags, wall_nozzle::WallCoolingCase::Ceiling);
   const RecordingCanvas page = Page(NozzleReportKind::Wall, flags);
   const auto texts = page.CallsOf(CallKind::Text);
   const RecordedCall* heading = LineStarting(texts, "Воздухораспределение :");
@@ -331,7 +334,7 @@ TEST_F(NozzleReportTest, PlacementViewsByModeAndExtent) {
   auto draw = [this](int mode) {
     m_state.Nozzle_Mode = mode;
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     nozzle::DrawPrintedNozzlePlacement(page, m_state);
     return canvas;
   };
@@ -411,7 +414,7 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
     m_state.Nozzle_db = c.db;
     m_state.Nozzle_X4 = c.x4;
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     nozzle::DrawPrintedNozzlePlacement(page, m_state);
     std::vector<RecordedCall> labels;
     for (const RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
@@ -436,20 +439,20 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
 // job and only then is told; a missing logo begins nothing.
 TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   m_state.Nozzle_Mode = 1;
-  NozzleCases().Nozzle_WallJetCase4 = 1;
+  nozzle::NozzleCases().Nozzle_WallJetCase4 = 1;
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(m_services->Messages().empty());
 
   RecordingPrintJob& refused = m_services->QueuePrintJob(kW, kH);
   refused.FailNextBegin({.code = platform::ErrorCode::PrinterNotStarted, .printer = "Laser"});
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   ASSERT_EQ(m_services->Messages().size(), 1u);
-  EXPECT_EQ(m_services->Messages()[0].text, kCeilingStrikeMessage);
+  EXPECT_EQ(m_services->Messages()[0].text, wall_nozzle::kCeilingStrikeMessage);
   EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
 
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(job.Ended());
   EXPECT_EQ(m_services->Messages().size(), 2u);
   EXPECT_TRUE(JetLines(job.Page(), Blue).empty());
@@ -458,17 +461,17 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   std::filesystem::remove(m_folder.File("GY4dpt.sqlite"));
   const size_t errors = m_services->ErrorBoxes().size();
   RecordingPrintJob& aborted = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(aborted.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), errors + 1);
   EXPECT_NE(m_services->ErrorBoxes().back().find("GY4dpt"), std::string::npos);
 
-  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   RecordingPrintJob& none = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_FALSE(none.Begun());
-  EXPECT_NE(m_services->ErrorBoxes().back().find(kReportLogoFile), std::string::npos);
+  EXPECT_NE(m_services->ErrorBoxes().back().find(report::kReportLogoFile), std::string::npos);
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

@@ -8,8 +8,7 @@
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
-namespace nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -39,15 +38,15 @@ float CeilingLayerVelocity(const WallNozzleJet& j, double h) {
 
 float CeilingLayerHalfWidth(const WallNozzleJet& j, double h) {
   const double vc = CeilingLayerVelocity(j, h);
-  if (!(vc > j.va)) return 0;
-  return F(D(j.K) * h * std::sqrt(0.5 * std::log(vc / j.va)));
+  if (!(vc > j.allowedVelocity)) return 0;
+  return F(D(j.K) * h * std::sqrt(0.5 * std::log(vc / j.allowedVelocity)));
 }
 
 JetArrival CeilingArrival(const WallNozzleJet& j) {
   JetArrival a;
-  a.vw = CeilingLayerVelocity(j, j.L);
-  a.I = j.RH;
-  if (a.vw > 0.1f) a.J = F(0.5 * j.K * j.L * std::sqrt(0.5 * std::log(10.0 * a.vw)));
+  a.vw = CeilingLayerVelocity(j, j.length);
+  a.I = j.height;
+  if (a.vw > 0.1f) a.J = F(0.5 * j.K * j.length * std::sqrt(0.5 * std::log(10.0 * a.vw)));
   return a;
 }
 
@@ -56,7 +55,7 @@ float CeilingLayerSpeed(const WallNozzleJet& j, const section::WallJet& layer, c
   section::CeilingBuoyancy b;
   b.J = a.vw;
   b.Ar = j.q.Ar;
-  b.D = j.L > 0 ? F(0.75 * j.d / (D(j.K) * j.L)) : 0;
+  b.D = j.length > 0 ? F(0.75 * j.d / (D(j.K) * j.length)) : 0;
   b.spread = j.K;
   b.rootArea = std::sqrt(D(j.A));
   if (!(b.rootArea > 0)) return 0;
@@ -69,19 +68,20 @@ namespace {
 void AttachedModel(const WallNozzleJet& j, CoolingModel& model) {
   model.apex = FindApex(j);
   model.c = AttachedExponent(j, model.apex);
-  const RoomArrival r = ArrivalInRoom(j, AttachedAxis(j, model.apex, model.c), true, j.va);
+  const RoomArrival r =
+      ArrivalInRoom(j, AttachedAxis(j, model.apex, model.c), true, j.allowedVelocity);
   model.arrival = r.arrival;
   model.reachesWall = r.passesWall;
 }
 
 void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
-  const double P = D(j.RH) - j.Hn;
+  const double P = D(j.height) - j.Hn;
   model.psiE = F(std::acos(std::clamp((3 - 0.5 * P) / 3, -1.0, 1.0)));
   model.xe = F(2 * 3 * std::sin(D(model.psiE)));
   const float reach = j.outlet.reach;
   for (section::DistanceWalk w(j.Xs(), 0.01);
-       w.On() && CeilingLayerVelocity(j, w.t) >= j.va && w.t <= reach; w.Next()) {
-    if (w.t > j.L) {
+       w.On() && CeilingLayerVelocity(j, w.t) >= j.allowedVelocity && w.t <= reach; w.Next()) {
+    if (w.t > j.length) {
       model.reachesWall = true;
       break;
     }
@@ -89,7 +89,7 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
 }
 
 void FallsModel(const WallNozzleJet& j, CoolingModel& model) {
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   while (m.v > 0.1) {
     m.Step();
     if (m.v >= 0.1 && D(j.Hn) + m.y > 0) {
@@ -132,30 +132,26 @@ CoolingModel CoolingModelOf(const WallNozzleJet& j, WallCoolingCase c) {
   return model;
 }
 
-}  // namespace nozzle
-
 namespace {
 constexpr std::initializer_list<int> kCoolingFlags = {1, 2, 3, 5, 6, 7, 8};
 }  // namespace
 
-void SetWallCoolingCase(NozzleJetCases& k, WallCoolingCase c) {
-  SetWallJetCase(k, kCoolingFlags, static_cast<int>(c));
+void SetWallCoolingCase(nozzle::NozzleJetCases& k, WallCoolingCase c) {
+  nozzle::SetWallJetCase(k, kCoolingFlags, static_cast<int>(c));
 }
 
-WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& k) {
-  return static_cast<WallCoolingCase>(WallJetCaseSet(k, kCoolingFlags));
+WallCoolingCase WallCoolingCaseOf(const nozzle::NozzleJetCases& k) {
+  return static_cast<WallCoolingCase>(nozzle::WallJetCaseSet(k, kCoolingFlags));
 }
-
-namespace wall_nozzle {
 
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   SetWallCoolingCase(cases, WallCoolingCase::None);
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OneWallCooling);
+  const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OneWallCooling);
   if (!frame) return frame.error();
-  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
-  const WallCoolingCase c = nozzle::DecideCooling(jet);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallCoolingCase c = DecideCooling(jet);
   SetWallCoolingCase(cases, c);
   if (c == WallCoolingCase::Strikes) {
     return platform::InputCheckFailed(kCeilingStrikeMessage, "");
@@ -164,6 +160,4 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
   return std::nullopt;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

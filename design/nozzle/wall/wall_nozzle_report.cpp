@@ -17,27 +17,27 @@
 
 namespace mur5::wall_nozzle {
 
-void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
-                                  const NozzleJetCases& cases) {
+void DrawPrintedWallNozzleSection(report::ReportPage& page, const ProjectState& s,
+                                  const nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
   section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
-                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
-  page.SetFontHeight(kReportNumberFont);
+                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame =
-      DrawNozzleFrame(target, s, drawing.value_or(NozzleDrawing::OneWallCooling));
+      nozzle::DrawNozzleFrame(target, s, drawing.value_or(nozzle::NozzleDrawing::OneWallCooling));
   if (!frame || !drawing) return;
-  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
   switch (*drawing) {
-    case NozzleDrawing::OneWallCooling:
+    case nozzle::NozzleDrawing::OneWallCooling:
       // The page's own flow label is already drawn: the separation text follows it in its row,
       // between the heading and the room.
       DrawCoolingOutline(target, *frame, jet, WallCoolingCaseOf(cases),
                          SeparationPlace::AfterFlowLabel);
       break;
-    case NozzleDrawing::OneWallHeating:
+    case nozzle::NozzleDrawing::OneWallHeating:
       DrawHeatingOutline(target, *frame, jet, WallHeatingCaseOf(cases));
       break;
-    case NozzleDrawing::OppositeWallsCooling:
+    case nozzle::NozzleDrawing::OppositeWallsCooling:
       DrawOppositeCoolingOutlines(target, *frame, jet, cases);
       break;
     default:
@@ -45,20 +45,20 @@ void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
   }
 }
 
-platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState& s,
-                                            const NozzleJetCases& cases,
+platform::Result<void> DrawWallNozzleReport(report::ReportPage& page, const ProjectState& s,
+                                            const nozzle::NozzleJetCases& cases,
                                             const lookup::TableSource& tables) {
   // The results first, in the routines' order: a table that cannot be read leaves the page
   // undrawn.
-  ReportLines jetLines;
+  report::ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
-  if (nozzle::WallJetVelocities(s, vH1, vH2) == 0) {
+  if (WallJetVelocities(s, vH1, vH2) == 0) {
     jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
   }
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Wall, s, 0, tables);
   if (!data) return std::unexpected(data.error());
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedWallNozzleSection(page, s, cases);
   nozzle::DrawPrintedNozzlePlacement(page, s);
   nozzle::DrawNozzleReportBlocks(
@@ -72,22 +72,23 @@ platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState
   return {};
 }
 
-bool HasCeilingStrikeMessage(const ProjectState& s, const NozzleJetCases& cases) {
-  return WallNozzleDrawingOf(s) == NozzleDrawing::OppositeWallsCooling &&
+bool HasCeilingStrikeMessage(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
+  return WallNozzleDrawingOf(s) == nozzle::NozzleDrawing::OppositeWallsCooling &&
          cases.Nozzle_WallJetCase4 != 0;
 }
 
-bool PrintWallNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
-  ReportFrame frame{
-      .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true};
+bool PrintWallNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
+  report::ReportFrame frame{.title = report::kResultReportTitle,
+                            .layout = report::ReportLayout::Result,
+                            .logoRequired = true};
   if (HasCeilingStrikeMessage(s, cases)) {
     frame.beforeJob = [] {
       const platform::FailedCheck m = platform::InputCheckFailed(kCeilingStrikeMessage, "");
       platform::ShowMessage(m.text, m.caption, m.icon);
     };
   }
-  return PrintReport(s, frame,
-                     [&](ReportPage& page) { return DrawWallNozzleReport(page, s, cases); });
+  return report::PrintReport(
+      s, frame, [&](report::ReportPage& page) { return DrawWallNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::wall_nozzle
