@@ -88,8 +88,8 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Grille_Type = 0;
   s->Grille_SizeIndex = 12;
-  mur5::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
-                        s->Grille_A0);
+  mur5::grille::Grille_SizeData(s->Grille_Type, s->Grille_SizeIndex, s->Grille_B, s->Grille_H,
+                                s->Grille_A0);
   s->Grille_JetAngle = heating ? -30 : 30;
   s->Grille_SupplyMode = supplyMode;
   s->Grille_nb = 25;
@@ -100,13 +100,13 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_Opening = 100;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::GrilleResultsCheck(*s)) return failed->text;
-            if (auto failed = mur5::JetInputCheck(*s)) return failed->text;
-            return ErrorText(mur5::GrilleResultText(*s));
+            if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
+            return ErrorText(mur5::grille::GrilleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
-            mur5::GrilleJetCases cases;
-            mur5::DrawGrilleJetPicture(canvas, *s, cases);
+            mur5::grille::GrilleJetCases cases;
+            mur5::grille::DrawGrilleJetPicture(canvas, *s, cases);
           }};
 }
 
@@ -192,11 +192,11 @@ CommandCase Swirl() {
           0,
           0,
           [s] {
-            auto size = mur5::ResultsWindowSize(*s);
+            auto size = mur5::swirl::ResultsWindowSize(*s);
             if (!size) return ErrorText(size);
-            auto results = mur5::ComputeSwirlResults(*s, *size);
+            auto results = mur5::swirl::ComputeSwirlResults(*s, *size);
             if (!results) return ErrorText(results);
-            Keep(mur5::SwirlResultText(*s, *size, *results));
+            Keep(mur5::swirl::SwirlResultText(*s, *size, *results));
             return std::string();
           },
           {}};
@@ -209,11 +209,11 @@ CommandCase AutoSelection() {
           0,
           0,
           [s] {
-            auto accepted = mur5::SelectSwirlDiffusers(*s);
+            auto accepted = mur5::swirl::SelectSwirlDiffusers(*s);
             if (!accepted) return ErrorText(accepted);
-            const mur5::AutoSelectList list = mur5::MakeAutoSelectList(*accepted);
+            const mur5::swirl::AutoSelectList list = mur5::swirl::MakeAutoSelectList(*accepted);
             if (!list.OnShow) return std::string();
-            return ErrorText(mur5::CandidateResultText(*s, *list.OnShow));
+            return ErrorText(mur5::swirl::CandidateResultText(*s, *list.OnShow));
           },
           {}};
 }
@@ -223,9 +223,9 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
   return {name, kSectionWidth, kSectionHeight,
           [s, series] { return ErrorText(mur5::ceiling::CeilingResultText(*s, series)); },
           [s, series](platform::Canvas& canvas) {
-            if (mur5::ceiling::IsCeilingCoolingDesign(*s)) {
-              mur5::ceiling::Calculate_CoolingCeiling(canvas, *s, series);
-            }
+            mur5::section::SectionTarget target = mur5::ceiling::ScreenCeilingTarget(canvas);
+            mur5::ceiling::CeilingCases cases{series};
+            (void)mur5::ceiling::Calculate_CoolingCeiling(target, *s, cases);
           }};
 }
 
@@ -256,15 +256,15 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   s->Nozzle_X1 = 5;
   s->Nozzle_X2 = two ? 5 : 95;
   s->Nozzle_DuctGap = two ? 90 : 0;
-  mur5::nozzle::RefreshDuctVelocityClass(*s);
+  mur5::duct_nozzle::RefreshDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
           [s] {
             if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
-            return ErrorText(mur5::nozzle::DuctNozzleResultText(*s));
+            return ErrorText(mur5::duct_nozzle::DuctNozzleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
             mur5::NozzleJetCases cases;
-            (void)mur5::DrawDuctNozzlePicture(canvas, *s, cases);
+            (void)mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -314,7 +314,7 @@ CommandCase Va8() {
 // diffusers and at the walls, the whole sound block).
 CommandCase Slot(const char* name, int mode) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
-  s->Supply_TemperatureK = mur5::IsSlotHeatingMode(mode) ? 30 + 273.0f : 14 + 273.0f;
+  s->Supply_TemperatureK = mur5::slot::IsSlotHeatingMode(mode) ? 30 + 273.0f : 14 + 273.0f;
   s->Air_RatePerArea = 1;
   s->SlotDiffuser_Type = 1;
   s->SlotDiffuser_SlotCountIndex = 3;
@@ -332,19 +332,19 @@ CommandCase Slot(const char* name, int mode) {
   s->SlotDiffuser_MountHeight = 9.5f;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::SlotResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::slot::SlotResultsCheck(*s)) return failed->text;
             ProjectState shown = *s;  // the routines write the slot width back
-            auto results = mur5::ComputeSlotResults(shown);
+            auto results = mur5::slot::ComputeSlotResults(shown);
             if (!results) return ErrorText(results);
-            Keep(mur5::SlotResultText(shown, *results));
+            Keep(mur5::slot::SlotResultText(shown, *results));
             return std::string();
           },
           [s](platform::Canvas& canvas) {
             ProjectState drawn = *s;
             mur5::section::SectionTarget target{
-                canvas, mur5::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+                canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
                 mur5::section::PensOfWidth(1)};
-            (void)mur5::DrawSlotSection(target, drawn);
+            (void)mur5::slot::DrawSlotSection(target, drawn);
           }};
 }
 
@@ -371,7 +371,7 @@ CommandCase RoundSlot(const char* name, int mode) {
   return {
       name, kSectionWidth, kSectionHeight,
       [s] {
-        if (auto failed = mur5::DuctResultsCheck(*s)) return failed->text;
+        if (auto failed = mur5::round_slot::DuctResultsCheck(*s)) return failed->text;
         auto page = mur5::round_slot::DuctResultsPageOf(*s);
         if (!page) return ErrorText(page);
         Keep(page->text);

@@ -32,7 +32,7 @@ void VelocitiesOfAColdJet(benchmark::State& state) {
   const mur5::ProjectState s = Design(150);
   for (auto _ : state) {
     float vH1 = 0, vH2 = 0;
-    benchmark::DoNotOptimize(mur5::Calculate_Cooling_vel(s, vH1, vH2));
+    benchmark::DoNotOptimize(mur5::grille::Calculate_Cooling_vel(s, vH1, vH2));
     benchmark::DoNotOptimize(vH1 + vH2);
   }
 }
@@ -42,8 +42,9 @@ void PictureOfAColdJet(benchmark::State& state) {
   const mur5::ProjectState s = Design(150);
   for (auto _ : state) {
     platform::RecordingCanvas canvas(890, 506);
-    mur5::GrilleJetCases cases{};
-    mur5::Calculate_Cooling(canvas, s, cases);
+    mur5::grille::GrilleJetCases cases{};
+    mur5::section::SectionTarget target = mur5::grille::ScreenGrilleTarget(canvas, s);
+    mur5::grille::Calculate_Cooling(target, s, cases);
     benchmark::DoNotOptimize(canvas.Calls().size());
   }
 }
@@ -53,7 +54,7 @@ void VelocitiesOfAnAbsurdFlow(benchmark::State& state) {
   const mur5::ProjectState s = Design(3000000);
   for (auto _ : state) {
     float vH1 = 0, vH2 = 0;
-    benchmark::DoNotOptimize(mur5::Calculate_Cooling_vel(s, vH1, vH2));
+    benchmark::DoNotOptimize(mur5::grille::Calculate_Cooling_vel(s, vH1, vH2));
   }
 }
 BENCHMARK(VelocitiesOfAnAbsurdFlow)->Unit(benchmark::kMillisecond);

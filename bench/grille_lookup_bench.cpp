@@ -50,10 +50,11 @@ bool Evaluate(const mur5::ProjectState& s, const TableSource& tables) {
   float dpt = 0, lwa = 0, lpa = 0;
   int nr = 0;
   mur5::sound::BandValues lw{}, lp{};
-  auto drop = mur5::SupplyGrilleF_dpt(s.Grille_Opening, veff, dpt, tables);
-  auto power = mur5::SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
-  auto room = mur5::LpaSupply(s, 0, s.Room_Width * 0.5f, s.Room_OccupiedZoneHeight, s.Grille_A0, lp,
-                              lpa, nr, tables);
+  auto drop = mur5::grille::SupplyGrilleF_dpt(s.Grille_Opening, veff, dpt, tables);
+  auto power =
+      mur5::grille::SupplyGrilleF_Lw(s, s.Grille_Opening, s.Grille_A0, veff, lw, lwa, tables);
+  auto room = mur5::grille::LpaSupply(s, 0, s.Room_Width * 0.5f, s.Room_OccupiedZoneHeight,
+                                      s.Grille_A0, lp, lpa, nr, tables);
   benchmark::DoNotOptimize(dpt);
   benchmark::DoNotOptimize(lp);
   return drop == 0 && power == 0 && room == 0;

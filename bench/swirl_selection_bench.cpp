@@ -64,11 +64,13 @@ bench_support::InMemoryTables& Memory() {
 
 // The selection through `tables`.
 auto Through(const TableSource& tables) {
-  return [&tables](const mur5::ProjectState& s) { return mur5::SelectSwirlDiffusers(s, tables); };
+  return [&tables](const mur5::ProjectState& s) {
+    return mur5::swirl::SelectSwirlDiffusers(s, tables);
+  };
 }
 
 void Kept(benchmark::State& state) {
-  Run(state, [](const mur5::ProjectState& s) { return mur5::SelectSwirlDiffusers(s); });
+  Run(state, [](const mur5::ProjectState& s) { return mur5::swirl::SelectSwirlDiffusers(s); });
 }
 void PerLookUp(benchmark::State& state) { Run(state, Through(mur5::lookup::KeptTables())); }
 void Fresh(benchmark::State& state) { Run(state, Through(mur5::lookup::FreshTables())); }
@@ -87,8 +89,9 @@ int main(int argc, char** argv) {
       "swirl_selection_bench",
       {"UBvh1.sqlite", "UBvl.sqlite", "UBdt.sqlite", "UBdpt.sqlite", "UBlp.sqlite"});
   platform::SetProgramFolder(data.Folder());
-  Memory().LoadWhatRuns(
-      [](const TableSource& loading) { (void)mur5::SelectSwirlDiffusers(Design(), loading); });
+  Memory().LoadWhatRuns([](const TableSource& loading) {
+    (void)mur5::swirl::SelectSwirlDiffusers(Design(), loading);
+  });
   std::printf("tables in memory: %zu\n", Memory().Count());
   bench_support::TimingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -137,7 +137,8 @@ platform::Result<void> WriteSilencerSample(const std::string& folder) {
 mur5::ProjectState SampleDesignProject() {
   mur5::ProjectState s = SampleOffice();
   // What the grille tab derives from the size when it shows the project (not in the file).
-  mur5::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
   return s;
 }
 

@@ -24,14 +24,14 @@ TEST(SampleProjects, OpenAndComputeInTheirPrograms) {
 
   mur5::ProjectState design;
   ASSERT_TRUE(mur5::OpenProject(design, folder.File("sample_office.mur")));
-  ASSERT_EQ(mur5::Grille_SizeData(design.Grille_Type, design.Grille_SizeIndex, design.Grille_B,
-                                  design.Grille_H, design.Grille_A0),
-            mur5::kGrilleSizeFound);
-  const auto failed = mur5::GrilleResultsCheck(design);
+  ASSERT_EQ(mur5::grille::Grille_SizeData(design.Grille_Type, design.Grille_SizeIndex,
+                                          design.Grille_B, design.Grille_H, design.Grille_A0),
+            mur5::grille::kGrilleSizeFound);
+  const auto failed = mur5::grille::GrilleResultsCheck(design);
   EXPECT_FALSE(failed) << failed->text;
   const std::string saved = platform::ProgramFolder();
   platform::SetProgramFolder(folder.Path());
-  auto text = mur5::GrilleResultText(design);
+  auto text = mur5::grille::GrilleResultText(design);
   platform::SetProgramFolder(saved);
   ASSERT_TRUE(text) << mur5::DescribeError(text.error());
   EXPECT_NE(text->find("vH1"), std::string::npos) << *text;

@@ -64,21 +64,21 @@ struct Stem {
 
 std::vector<Stem> Stems() {
   std::vector<Stem> stems;
-  for (int type = 0; mur5::IsSlotSeries(type); ++type) {
-    for (int index = 0; index < mur5::SlotCountOf(type); ++index) {
-      stems.push_back(
-          {type, index, mur5::SingleSlotWidth(type), mur5::SlotArea(type), index + 1.0});
+  for (int type = 0; mur5::slot::IsSlotSeries(type); ++type) {
+    for (int index = 0; index < mur5::slot::SlotCountOf(type); ++index) {
+      stems.push_back({type, index, mur5::slot::SingleSlotWidth(type), mur5::slot::SlotArea(type),
+                       index + 1.0});
     }
   }
   return stems;
 }
 
-std::string NameOf(const Stem& stem, int kind, int mode = mur5::kSlotCoolOneSide) {
+std::string NameOf(const Stem& stem, int kind, int mode = mur5::slot::kSlotCoolOneSide) {
   mur5::ProjectState s;
   s.SlotDiffuser_Type = stem.type;
   s.SlotDiffuser_SlotCountIndex = stem.slotIndex;
   s.SlotDiffuser_Mode = mode;
-  return *mur5::SlotTableName(s, kind);
+  return *mur5::slot::SlotTableName(s, kind);
 }
 
 TableData RatioTable(const Stem& stem) {
@@ -104,7 +104,7 @@ double SlotVelocity(const Stem& stem, double flow, double length) {
 template <class Cell>
 TableData FlowTable(const std::string& name, const Stem& stem, int kind, Cell cell) {
   TableData table{name, kLengthColumns, {}};
-  const auto range = mur5::SlotFlowRangeOf(stem.type, stem.slotIndex, kind);
+  const auto range = mur5::slot::SlotFlowRangeOf(stem.type, stem.slotIndex, kind);
   for (double q = range->lowest; q <= range->highest + 1e-9; q += 10) {
     Row row;
     for (double length : kLengths) row.push_back(cell(q, length));
@@ -162,8 +162,8 @@ platform::Result<void> WriteSlotTables(const std::string& folder) {
   std::vector<TableData> ratios, drops, sound;
   for (const Stem& stem : Stems()) {
     ratios.push_back(RatioTable(stem));
-    if (stem.type == mur5::kSlotSeriesVE15) {
-      drops.push_back(DropTable(NameOf(stem, 7, mur5::kSlotCoolWall), stem, kLoss));
+    if (stem.type == mur5::slot::kSlotSeriesVE15) {
+      drops.push_back(DropTable(NameOf(stem, 7, mur5::slot::kSlotCoolWall), stem, kLoss));
       drops.push_back(DropTable(NameOf(stem, 7), stem, kSidewaysLoss));
     } else {
       drops.push_back(DropTable(NameOf(stem, 7), stem, kLoss));

@@ -26,7 +26,7 @@
 namespace sample_data {
 namespace {
 
-using mur5::SwirlSize;
+using mur5::swirl::SwirlSize;
 
 constexpr double kAirDensity = 1.2;  // kg/m³
 constexpr double kSpacingCoefficient = 0.6;
@@ -51,7 +51,7 @@ std::vector<std::string> Columns(const char* prefix, size_t count) {
 template <typename Value>
 TableData Matrix(const SwirlSize& size, int kind, std::span<const double> rows,
                  std::span<const double> columns, int decimals, Value value) {
-  TableData table{mur5::SwirlTableName(size, kind), Columns("c", columns.size()), {}};
+  TableData table{mur5::swirl::SwirlTableName(size, kind), Columns("c", columns.size()), {}};
   for (double r : rows) {
     Row row;
     for (double c : columns) row.push_back(RoundTo(value(r, c), decimals));
@@ -75,39 +75,45 @@ double Sound(const SwirlSize& size, double q, double band) {
 platform::Result<void> WriteSwirlTables(const std::string& folder) {
   std::vector<TableData> vh1, vl, dt, dpt, lp;
   constexpr double kOneColumn[] = {0};
-  for (const SwirlSize& size : mur5::SizesWithOwnTables()) {
+  for (const SwirlSize& size : mur5::swirl::SizesWithOwnTables()) {
     const double rootArea = std::sqrt(size.OutletArea);
-    vh1.push_back(Matrix(size, mur5::kSwirlSpacingStage, mur5::SwirlSpacingRows(), size.FlowGrid, 2,
+    vh1.push_back(Matrix(size, mur5::swirl::kSwirlSpacingStage, mur5::swirl::SwirlSpacingRows(),
+                         size.FlowGrid, 2,
                          [&](double x, double q) { return SpacingVelocity(size, x, q); }));
+    vh1.push_back(
+        Matrix(size, mur5::swirl::kSwirlDropStage, mur5::swirl::SwirlFirstStageVelocityRows(),
+               mur5::swirl::SwirlH1Columns(), 2,
+               [](double u, double h1) { return u / (1 + kFallCoefficient * (h1 - 0.8)); }));
     vh1.push_back(Matrix(
-        size, mur5::kSwirlDropStage, mur5::SwirlFirstStageVelocityRows(), mur5::SwirlH1Columns(), 2,
-        [](double u, double h1) { return u / (1 + kFallCoefficient * (h1 - 0.8)); }));
-    vh1.push_back(Matrix(
-        size, mur5::kSwirlFieldSpacingStage, mur5::SwirlSpacingRows(), size.FlowGrid, 2,
-        [&](double x, double q) { return kCloseFieldFactor * SpacingVelocity(size, x, q); }));
-    vl.push_back(Matrix(size, mur5::kSwirlWallFirstStage, mur5::SwirlWallDistanceRows(size.series),
-                        size.FlowGrid, 2, [&](double path, double q) {
+        size, mur5::swirl::kSwirlFieldSpacingStage, mur5::swirl::SwirlSpacingRows(), size.FlowGrid,
+        2, [&](double x, double q) { return kCloseFieldFactor * SpacingVelocity(size, x, q); }));
+    vl.push_back(Matrix(size, mur5::swirl::kSwirlWallFirstStage,
+                        mur5::swirl::SwirlWallDistanceRows(size.series), size.FlowGrid, 2,
+                        [&](double path, double q) {
                           return kWallCoefficient * OutletVelocity(size, q) * rootArea / path;
                         }));
-    vl.push_back(Matrix(size, mur5::kSwirlWallSecondStage, mur5::SwirlWallVelocityRows(size.series),
-                        mur5::SwirlWallSpacingColumns(), 2,
+    vl.push_back(Matrix(size, mur5::swirl::kSwirlWallSecondStage,
+                        mur5::swirl::SwirlWallVelocityRows(size.series),
+                        mur5::swirl::SwirlWallSpacingColumns(), 2,
                         [](double v, double s) { return v * (1 + kNeighbourSpacing / s); }));
-    dt.push_back(
-        Matrix(size, mur5::kSwirlTemperatureRatio, mur5::SwirlPathLengthRows(), kOneColumn, 3,
-               [&](double path, double) { return 1 / (1 + path / (kMixingLength * rootArea)); }));
-    dpt.push_back(Matrix(size, mur5::kSwirlPressureDrop, mur5::SwirlRowFlowGrid(size), kLosses, 1,
-                         [&](double q, double loss) {
+    dt.push_back(Matrix(
+        size, mur5::swirl::kSwirlTemperatureRatio, mur5::swirl::SwirlPathLengthRows(), kOneColumn,
+        3, [&](double path, double) { return 1 / (1 + path / (kMixingLength * rootArea)); }));
+    dpt.push_back(Matrix(size, mur5::swirl::kSwirlPressureDrop, mur5::swirl::SwirlRowFlowGrid(size),
+                         kLosses, 1, [&](double q, double loss) {
                            double v0 = OutletVelocity(size, q);
                            return loss * kAirDensity / 2 * v0 * v0;
                          }));
-    lp.push_back(Matrix(size, mur5::kSwirlSoundPower, mur5::SwirlRowFlowGrid(size), kSpectrum, 0,
-                        [&](double q, double band) { return Sound(size, q, band); }));
+    lp.push_back(Matrix(size, mur5::swirl::kSwirlSoundPower, mur5::swirl::SwirlRowFlowGrid(size),
+                        kSpectrum, 0, [&](double q, double band) { return Sound(size, q, band); }));
   }
-  for (const auto& [kind, tables] :
-       {std::pair{mur5::kSwirlSpacingStage, &vh1}, std::pair{mur5::kSwirlWallFirstStage, &vl},
-        std::pair{mur5::kSwirlTemperatureRatio, &dt}, std::pair{mur5::kSwirlPressureDrop, &dpt},
-        std::pair{mur5::kSwirlSoundPower, &lp}}) {
-    if (auto done = WriteDatabase(folder, std::string(mur5::SwirlDatabase(kind)), *tables); !done) {
+  for (const auto& [kind, tables] : {std::pair{mur5::swirl::kSwirlSpacingStage, &vh1},
+                                     std::pair{mur5::swirl::kSwirlWallFirstStage, &vl},
+                                     std::pair{mur5::swirl::kSwirlTemperatureRatio, &dt},
+                                     std::pair{mur5::swirl::kSwirlPressureDrop, &dpt},
+                                     std::pair{mur5::swirl::kSwirlSoundPower, &lp}}) {
+    if (auto done = WriteDatabase(folder, std::string(mur5::swirl::SwirlDatabase(kind)), *tables);
+        !done) {
       return done;
     }
   }

@@ -37,14 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!read) return 0;
   // The grille tab sets the size's dimensions from the stored type and size when it shows.
   mur5::ProjectState& s = *read;
-  mur5::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H, s.Grille_A0);
-  if (mur5::GrilleResultsCheck(s)) return 0;
-  if (mur5::JetInputCheck(s)) return 0;
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  if (mur5::grille::GrilleResultsCheck(s)) return 0;
+  if (mur5::grille::JetInputCheck(s)) return 0;
   platform::RecordingCanvas image(890, 506);
-  mur5::GrilleJetCases cases;
-  mur5::DrawGrilleJetPicture(image, s, cases);
-  (void)mur5::SeparationMessage(s, cases);
-  auto text = mur5::GrilleResultText(s, NoTables());
+  mur5::grille::GrilleJetCases cases;
+  mur5::grille::DrawGrilleJetPicture(image, s, cases);
+  (void)mur5::grille::SeparationMessage(s, cases);
+  auto text = mur5::grille::GrilleResultText(s, NoTables());
   if (!text) Check(!text.error().table.empty(), "a missing table is not named");
   return 0;
 }

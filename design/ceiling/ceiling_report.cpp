@@ -31,20 +31,18 @@ constexpr double kSoundStep = 0.022;
 // with pens of width 3, and the flow label in red above the first diffuser.
 void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) {
   const double W = page.Width(), H = page.Height();
-  CeilingSectionStyle style;
-  style.frame = PrintedSectionStyle(page);
-  style.frame.nominalWidth = 0.73 * W;
-  style.frame.heightCap = PrintedSectionHeightCap(page, style.frame, 0.34);
-  style.frame.mountLabel = false;
-  style.frame.flowLabel = false;
-  style.frame.zoneLabel = false;
-  style.diffuserPen = {platform::colors::Black, 3, platform::PenStyle::Solid};
-  style.jetPen = {platform::colors::Blue, 3, platform::PenStyle::Solid};
+  section::SectionTarget target{page.Canvas(), PrintedSectionStyle(page), section::PensOfWidth(3)};
+  section::SectionFrameStyle& style = target.style;
+  style.nominalWidth = 0.73 * W;
+  style.heightCap = PrintedSectionHeightCap(page, style, 0.34);
+  style.mountLabel = false;
+  style.flowLabel = false;
+  style.zoneLabel = false;
   style.flowLabelDy = -0.015 * H;
-  style.printedFlowLabel = platform::colors::Red;
+  style.flowLabelColor = platform::colors::Red;
   page.Canvas().font.color = platform::colors::Black;
   page.SetFontHeight(kReportNumberFont);
-  DrawCeilingSection(page.Canvas(), s, series, style);
+  DrawCeilingSection(target, s, series);
 }
 
 // The ceiling from above with the diffusers of their face width, circles (DA-1: squares). The
@@ -57,7 +55,7 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const PlanFrame plan =
+  const plan::PlanFrame plan =
       ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
   typed.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;

@@ -21,14 +21,19 @@ double CeilingFaceWidth(CeilingSeries series, int sizeIndex) {
   return CeilingSeriesDataOf(series).faces[static_cast<size_t>(sizeIndex)];
 }
 
-CeilingSectionStyle ScreenCeilingSectionStyle(int canvasWidth, int canvasHeight) {
-  CeilingSectionStyle style;
-  style.frame = section::ScreenSectionStyle(canvasWidth, canvasHeight, section::GridBands::Ceiling);
-  style.frame.lengthNumbersDy = 0.01 * canvasHeight;
-  style.frame.mountLabel = false;
-  style.frame.flowLabel = false;
+section::SectionFrameStyle ScreenCeilingSectionStyle(int canvasWidth, int canvasHeight) {
+  section::SectionFrameStyle style =
+      section::ScreenSectionStyle(canvasWidth, canvasHeight, section::GridBands::Ceiling);
+  style.lengthNumbersDy = 0.01 * canvasHeight;
+  style.mountLabel = false;
+  style.flowLabel = false;
   style.flowLabelDy = -0.04 * canvasHeight;
   return style;
+}
+
+section::SectionTarget ScreenCeilingTarget(platform::Canvas& canvas) {
+  return {canvas, ScreenCeilingSectionStyle(canvas.Width(), canvas.Height()),
+          section::PensOfWidth(1)};
 }
 
 bool IsCeilingCoolingDesign(const ProjectState& s) {
@@ -36,10 +41,12 @@ bool IsCeilingCoolingDesign(const ProjectState& s) {
   return room >= s.Supply_TemperatureK;
 }
 
-void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, CeilingSeries series,
-                        const CeilingSectionStyle& style) {
+void DrawCeilingSection(section::SectionTarget& target, const ProjectState& s,
+                        CeilingSeries series) {
+  platform::Canvas& canvas = target.canvas;
+  const section::SectionFrameStyle& style = target.style;
   if (!Positive(s.Room_Length) || !Positive(s.Room_Height)) {
-    if (style.frame.fillCanvas) {
+    if (style.fillCanvas) {
       canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
       canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
     }
@@ -47,12 +54,12 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
   }
   const section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight, 0,
                                   s.Diffuser_FlowPerDiffuser};
-  const section::DrawnSection drawn = section::RoomSectionFrame(canvas, in, style.frame);
+  const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return;
   const section::SectionFrame& frame = *drawn;
   if (!IsSizeOf(series, s.Diffuser_SizeIndex)) return;
 
-  detail::SectionJets m{canvas,
+  detail::SectionJets m{target,
                         s,
                         series,
                         frame,
@@ -62,9 +69,9 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
                         frame.top + style.flowLabelDy,
                         {},
                         0,
-                        !style.printedFlowLabel};
+                        !style.flowLabelColor};
   // Diffusers: boxes 0.1 m tall standing on the ceiling line, at most one per pixel across.
-  canvas.pen = style.diffuserPen;
+  canvas.pen = target.pens.body;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const int count = std::clamp(s.Diffuser_nl, 0, canvas.Width());
   for (int i = 0; i < count; ++i) {
@@ -74,27 +81,28 @@ void DrawCeilingSection(platform::Canvas& canvas, const ProjectState& s, Ceiling
   }
   const std::string label =
       platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser));
-  if (style.printedFlowLabel) {
-    canvas.font.color = *style.printedFlowLabel;
+  if (style.flowLabelColor) {
+    canvas.font.color = *style.flowLabelColor;
     canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY, label);
   }
   const bool jets = MakeCeilingJet(s, series, JetUse::ToWall, m.jet) == kCeilingValueFound &&
                     Positive(s.Room_AllowedVelocity) && count > 0;
   if (series == CeilingSeries::RA5) {
-    canvas.pen = style.jetPen;
+    canvas.pen = target.pens.cold;
     detail::DrawRa5Jets(m, jets);
   } else {
     if (m.writeLabel) canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY, label);
     if (!jets) return;
-    canvas.pen = style.jetPen;
+    canvas.pen = target.pens.cold;
     detail::DrawRegisterJets(m);
   }
 }
 
-void Calculate_CoolingCeiling(platform::Canvas& canvas, const ProjectState& s,
-                              CeilingSeries series) {
-  if (!IsCeilingCoolingDesign(s)) return;
-  DrawCeilingSection(canvas, s, series, ScreenCeilingSectionStyle(canvas.Width(), canvas.Height()));
+std::optional<platform::FailedCheck> Calculate_CoolingCeiling(section::SectionTarget& target,
+                                                              const ProjectState& s,
+                                                              CeilingCases& cases) {
+  if (IsCeilingCoolingDesign(s)) DrawCeilingSection(target, s, cases.series);
+  return std::nullopt;
 }
 
 }  // namespace mur5::ceiling

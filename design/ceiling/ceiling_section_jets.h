@@ -25,7 +25,7 @@ struct TraceRules {
 };
 
 struct SectionJets {
-  platform::Canvas& c;
+  section::SectionTarget& target;  // the jets in its cold pen, set on its canvas
   const ProjectState& s;
   CeilingSeries series;
   section::SectionFrame f;
@@ -38,6 +38,7 @@ struct SectionJets {
   // to the next.
   float zc = 0;
   bool writeLabel = true;  // the RA-5's flow label (or its flow range) among its jets
+  platform::Canvas& c = target.canvas;
 
   double Px(double m) const { return f.X(m); }
   double Py(double d) const { return f.Depth(d); }

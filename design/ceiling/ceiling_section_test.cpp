@@ -50,12 +50,19 @@ ProjectState Ra5Design() {
   return s;
 }
 
+// The window's picture on its screen target.
+void WindowPicture(platform::Canvas& canvas, const ProjectState& s, CeilingSeries series) {
+  section::SectionTarget target = ScreenCeilingTarget(canvas);
+  CeilingCases cases{series};
+  EXPECT_FALSE(Calculate_CoolingCeiling(target, s, cases));
+}
+
 struct Drawing {
   RecordingCanvas canvas{890, 506};
   std::vector<RecordedCall> blue;  // the jet lines
 
   Drawing(const ProjectState& s, CeilingSeries series) {
-    Calculate_CoolingCeiling(canvas, s, series);
+    WindowPicture(canvas, s, series);
     for (const RecordedCall& c : canvas.CallsOf(CallKind::Line)) {
       if (c.pen.color == platform::colors::Blue) blue.push_back(c);
     }
@@ -182,7 +189,7 @@ TEST(CeilingSection, DrawnOnlyInCooling) {
   ProjectState s = WorkedExample();
   s.Supply_TemperatureK = 295.01f;
   RecordingCanvas warm(890, 506);
-  Calculate_CoolingCeiling(warm, s, CeilingSeries::RE1);
+  WindowPicture(warm, s, CeilingSeries::RE1);
   EXPECT_TRUE(warm.Calls().empty());
   // As warm as the room: drawn, nothing gains speed as it falls.
   s.Supply_TemperatureK = 295;
@@ -197,7 +204,7 @@ TEST(CeilingSection, ZeroRoomDimensionLeavesTheWhitePicture) {
       ProjectState s = WorkedExample();
       (dimension == 0 ? s.Room_Length : s.Room_Height) = 0;
       RecordingCanvas canvas(890, 506);
-      Calculate_CoolingCeiling(canvas, s, series);
+      WindowPicture(canvas, s, series);
       ASSERT_EQ(canvas.Calls().size(), 1u);
       EXPECT_EQ(canvas.Calls()[0].kind, CallKind::FillRect);
       EXPECT_EQ(canvas.Calls()[0].brush.color, platform::colors::White);
@@ -215,8 +222,51 @@ TEST(CeilingSection, AHugeWallDistanceEndsItsTraces) {
     s.Diffuser_X1 = 1e7f;
     s.Diffuser_X2 = 3e38f;
     RecordingCanvas canvas(890, 506);
-    Calculate_CoolingCeiling(canvas, s, series);
+    WindowPicture(canvas, s, series);
     EXPECT_FALSE(canvas.Calls().empty());
+  }
+}
+
+// The jets keep inside the room's outline (a pen's width around it): a row of diffusers from an
+// edited file that runs past the far wall has its jets end at the walls instead of running on
+// beside the room; the diffusers themselves stay drawn where they stand.
+TEST(CeilingSection, JetOutlinesStayInsideTheRoom) {
+  struct Case {
+    int line;
+    CeilingSeries series;
+    float x1, x2;
+  } cases[] = {
+      {__LINE__, CeilingSeries::RE1, 4.5f, -1.5f},  // the second diffuser 1.5 m past the wall
+      {__LINE__, CeilingSeries::DA1, 4.5f, -1.5f},
+      {__LINE__, CeilingSeries::RA5, 8.5f, -1.5f},
+      {__LINE__, CeilingSeries::RE1, 1.5f, 1.5f},  // the worked example, nothing to clip
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = c.series == CeilingSeries::RA5 ? Ra5Design() : WorkedExample();
+    s.Diffuser_X1 = c.x1;
+    s.Diffuser_X2 = c.x2;
+    const Drawing d(s, c.series);
+    ASSERT_FALSE(d.blue.empty());
+    RecordingCanvas scratch(890, 506);
+    const section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight, 0,
+                                    s.Diffuser_FlowPerDiffuser};
+    const section::DrawnSection frame =
+        section::RoomSectionFrame(scratch, in, ScreenCeilingSectionStyle(890, 506));
+    ASSERT_TRUE(frame);
+    const int left = static_cast<int>(frame->left) - 1, top = static_cast<int>(frame->top) - 1;
+    const int right = static_cast<int>(frame->Right()) + 1;
+    const int bottom = static_cast<int>(frame->Floor()) + 1;
+    int outside = 0;
+    for (const RecordedCall& line : d.canvas.Calls()) {
+      // An arc that leaves the room comes as its chords; texts may stand outside.
+      const bool lines = line.kind == CallKind::Line || line.kind == CallKind::Polyline;
+      if (line.pen.color != platform::colors::Blue || !lines) continue;
+      for (const Point& p : line.points) {
+        outside += !(p.x >= left && p.x <= right && p.y >= top && p.y <= bottom);
+      }
+    }
+    EXPECT_EQ(outside, 0);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 struct CurvePoint {
@@ -113,4 +113,4 @@ void Grille_CharacteristicCurve(platform::Canvas& canvas, float supplyTemperatur
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

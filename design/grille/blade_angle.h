@@ -5,7 +5,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Writes the blade angle in degrees (−10 down to −53) for the supply air temperature in K
 // (°C + 273, as the project keeps it) into `angle`, and returns 0; it cannot fail. Below
@@ -21,4 +21,4 @@ int Grille_AngleBlades(float supplyTemperatureK, float& angle);
 // and font colour maroon; a value that maps outside the int range draws nothing for its line.
 void Grille_CharacteristicCurve(platform::Canvas& canvas, float supplyTemperatureK, float jetAngle);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -12,7 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The supply temperature as the grille tab stores it: the entered °C + 273, as a float.
@@ -231,4 +231,4 @@ TEST(GrilleCharacteristicCurve, MarksTheAngleAndTheSupplyTemperature) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -6,9 +6,8 @@
 #include "design/grille/cooling_jet_model.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
-using cooling::kDegree;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
@@ -61,7 +60,7 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
     if (Hm + st.y < 0 || st.x > L) stays = false;
     st.Advance();
   }
-  const bool near = cooling::NearCeiling(jet);
+  const bool near = NearCeiling(jet);
 
   const bool noEdge = !upperC && !lowerC && !upperF && !lowerF;
   const bool case2 = upperC && !lowerC && !axisC;
@@ -121,7 +120,7 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
     g.Advance();
   }
   const bool flattened = ceiling && Flattened(jet);
-  if (cooling::NearCeiling(jet)) {
+  if (NearCeiling(jet)) {
     if (L >= 3) return VelocityCase::C6;
     if (wall) return graze ? VelocityCase::C2 : VelocityCase::C3;
     return VelocityCase::None;
@@ -152,7 +151,7 @@ float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool s
 
 // Cases C2 and C3: the jet meets the far wall at height K and runs down it.
 void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& vH1, float& vH2) {
-  const cooling::SurfaceState st = cooling::FarWallMeeting(jet, t, damped);
+  const SurfaceState st = FarWallMeeting(jet, t, damped);
   const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.va);
   if (st.K > jet.Hoz) {
     vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.Hoz)));
@@ -190,7 +189,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   const float L = jet.L, H = jet.Hroom, Hoz = jet.Hoz;
   switch (ClassifyVelocityCase(jet)) {
     case VelocityCase::C1: {
-      const cooling::SurfaceState st = cooling::CeilingMeeting(jet);
+      const SurfaceState st = CeilingMeeting(jet);
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.va);
       const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
       vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
@@ -198,19 +197,19 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       break;
     }
     case VelocityCase::C2: {
-      const cooling::Peak peak = cooling::PlainPeak(jet);
-      const float p = cooling::DampingExponent(jet, cooling::Damping::Ceiling, peak);
-      FarWallVelocities(jet, cooling::CeilingDamped(jet, peak, p), true, vH1, vH2);
+      const Peak peak = PlainPeak(jet);
+      const float p = DampingExponent(jet, Damping::Ceiling, peak);
+      FarWallVelocities(jet, CeilingDamped(jet, peak, p), true, vH1, vH2);
       break;
     }
     case VelocityCase::C3:
       FarWallVelocities(jet, Trajectory{1, jet.q.Ar}, false, vH1, vH2);
       break;
     case VelocityCase::C4: {
-      const cooling::SurfaceState st = cooling::CeilingMeeting(jet);
-      const float p = cooling::DampingExponent(jet, cooling::Damping::Fixed, {});
+      const SurfaceState st = CeilingMeeting(jet);
+      const float p = DampingExponent(jet, Damping::Fixed, {});
       float xr = 0;
-      JetMarch m = jet.March(cooling::FixedDamped(jet, p, false));
+      JetMarch m = jet.March(FixedDamped(jet, p, false));
       while (m.v > 0.1) {
         m.Step();
         if (m.v >= jet.va) {
@@ -238,4 +237,4 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   return kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -8,7 +8,7 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/project/project_state.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's classification: clears flags 1, 2, 3, 4, 5, 6, 8 and 9 of `cases` and sets at
 // most one of them; flag 7 is left as it is.
@@ -20,4 +20,4 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& cases);
 // kJetVelocitiesRefused with both 0.
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -5,7 +5,7 @@
 
 #include "design/section/separation_point.h"
 
-namespace mur5::cooling {
+namespace mur5::grille {
 
 using section::JetMarch;
 using section::Trajectory;
@@ -132,4 +132,4 @@ float SeparationDistance(float veff, float a0, float dT) {
 
 std::string SeparationText(float xs) { return section::SeparationText(xs); }
 
-}  // namespace mur5::cooling
+}  // namespace mur5::grille

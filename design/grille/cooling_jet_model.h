@@ -7,7 +7,7 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/section/jet_march.h"
 
-namespace mur5::cooling {
+namespace mur5::grille {
 
 inline constexpr double kDegree = section::kPi / 180.0;
 
@@ -67,4 +67,4 @@ float SeparationDistance(float veff, float a0, float dT);
 // The separation text "Расстояние отрыва струи от потолка по расчету составляет %1.1fм !".
 std::string SeparationText(float xs);
 
-}  // namespace mur5::cooling
+}  // namespace mur5::grille

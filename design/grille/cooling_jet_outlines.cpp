@@ -8,7 +8,7 @@
 #include "design/section/distance_walk.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 using section::WallBranch;
 using section::WallJet;
@@ -18,17 +18,6 @@ namespace {
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
-
-inline constexpr platform::Color kJetBlue{0, 0, 255};
-
-using outline::Add;
-using outline::Degrees;
-using outline::FarWallJet;
-using outline::kSeventh;
-using outline::kWallC;
-using outline::MarchBackFrom;
-using outline::MarchPoint;
-using outline::Picture;
 
 // The upper outline of cases 1, 2 and 4 (plain): to the upper edge while it lies in the room
 // below the ceiling; returns x_M, the distance of the last upper edge below the ceiling.
@@ -87,19 +76,19 @@ float CeilingJetEnd(const WallJet& wall, float origin, float va) {
   return static_cast<float>(static_cast<double>(origin) - wall.Y0 + t);
 }
 
-void SeparationText(Picture& pic, double x, double y) {
+void SeparationLabel(Picture& pic, double x, double y) {
   const GrilleJet& j = pic.j;
   pic.c.font.color = platform::colors::Maroon;
   const float dT = static_cast<float>(static_cast<double>(j.q.Ts) - j.q.Tr);
   if (!(dT < 0)) return;
-  const float xs = cooling::SeparationDistance(j.q.veff, j.outlet.area, dT);
-  if (xs < j.L) pic.c.TextOut(x, y, cooling::SeparationText(xs));
+  const float xs = SeparationDistance(j.q.veff, j.outlet.area, dT);
+  if (xs < j.L) pic.c.TextOut(x, y, SeparationText(xs));
 }
 
 void Case1(Picture& pic, const SeparationTextPlaces& places) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom;
-  const cooling::SurfaceState st = cooling::CeilingMeeting(j);
+  const SurfaceState st = CeilingMeeting(j);
   const float xM = UpperToCeiling(pic);
 
   float ze = 0;
@@ -156,17 +145,17 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
   }
   pic.ToCeiling(xM);
-  SeparationText(pic, places.x1, places.y1);
+  SeparationLabel(pic, places.x1, places.y1);
 }
 
 // Case 2, the fast region grazes the ceiling.
 void Case2(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom;
-  const cooling::Peak peak = cooling::PlainPeak(j);
-  const float p = cooling::DampingExponent(j, cooling::Damping::Ceiling, peak);
-  const Trajectory td = cooling::CeilingDamped(j, peak, p);
-  const cooling::SurfaceState st = cooling::FarWallMeeting(j, td, true);
+  const Peak peak = PlainPeak(j);
+  const float p = DampingExponent(j, Damping::Ceiling, peak);
+  const Trajectory td = CeilingDamped(j, peak, p);
+  const SurfaceState st = FarWallMeeting(j, td, true);
   const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.va);
   const float xM = UpperToCeiling(pic);
 
@@ -290,7 +279,7 @@ void Case2(Picture& pic) {
 // meeting height K. Case 8 tests the rising jet only when the fast region passes the wall, with
 // |θi| < 40°, draws only above the floor and ends on the floor when it does not stop; returns
 // the distance of that end (x_f), 0 when the outline stopped.
-float UpperToFarWall(Picture& pic, const cooling::SurfaceState& st, bool case8) {
+float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom;
   const WallJet up = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Back, j.va);
@@ -352,7 +341,7 @@ float UpperToFarWall(Picture& pic, const cooling::SurfaceState& st, bool case8) 
 void Case3(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.L;
-  const cooling::SurfaceState st = cooling::FarWallMeeting(j, Trajectory{1, j.q.Ar}, false);
+  const SurfaceState st = FarWallMeeting(j, Trajectory{1, j.q.Ar}, false);
   UpperToFarWall(pic, st, false);
 
   const WallJet down = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.va);
@@ -414,9 +403,9 @@ void Case4CeilingLayer(Picture& pic, const WallJet& wall, float xr, float zc, fl
 void Case4(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom;
-  const cooling::SurfaceState st = cooling::CeilingMeeting(j);
-  const float p = cooling::DampingExponent(j, cooling::Damping::Fixed, {});
-  const Trajectory tf = cooling::FixedDamped(j, p, false);
+  const SurfaceState st = CeilingMeeting(j);
+  const float p = DampingExponent(j, Damping::Fixed, {});
+  const Trajectory tf = FixedDamped(j, p, false);
   bool reach = false;
   float xc = 0, zc = 0;
   MarchPoint r;
@@ -521,7 +510,7 @@ void Case4(Picture& pic) {
   pic.ToCeiling(xM);
 }
 
-void Case5(Picture& pic) { outline::DyingJet(pic, false); }
+void Case5(Picture& pic) { DyingJet(pic, false); }
 
 // Case 6: the attachment arcs of radius 3 m to the ceiling, then the attached jet.
 void Case6(Picture& pic, const SeparationTextPlaces& places) {
@@ -660,12 +649,12 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
     pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
     pic.ToCeiling(xM);
   }
-  SeparationText(pic, places.x6, places.y6);
+  SeparationLabel(pic, places.x6, places.y6);
 }
 
 void Case8(Picture& pic) {
   const GrilleJet& j = pic.j;
-  cooling::SurfaceState st;
+  SurfaceState st;
   {
     JetMarch m = j.March();
     while (m.v > 0.1) {
@@ -747,11 +736,12 @@ void Case9(Picture& pic) {
 
 }  // namespace
 
-void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places) {
+  platform::Canvas& canvas = target.canvas;
   Picture pic(canvas, frame, jet);
-  auto blue = [&] { canvas.pen.color = kJetBlue; };
+  auto blue = [&] { canvas.pen = target.pens.cold; };
   if (cases.Grille_JetCase1 == 1) {
     blue();
     Case1(pic, places);
@@ -784,6 +774,7 @@ void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
     blue();
     Case9(pic);
   }
+  canvas.pen.clip.reset();
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

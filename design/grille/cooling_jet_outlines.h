@@ -8,9 +8,10 @@
 
 #include "design/grille/grille_jet_cases.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Where the separation distance is written (top-left corner of the text), for case 1 (the jet
 // rises to the ceiling) and case 6 (the grille close under the ceiling).
@@ -20,9 +21,9 @@ struct SeparationTextPlaces {
 };
 
 // Draws the outline of every flag of 1, 2, 3, 4, 5, 6, 8 and 9 that `cases` holds, in that
-// order, in jet blue, mapped with `frame`.
-void DrawCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+// order, with the target's cold pen, mapped with `frame`; the pen's clip is dropped after them.
+void DrawCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places);
 
-}  // namespace mur5
+}  // namespace mur5::grille

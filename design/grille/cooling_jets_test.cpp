@@ -18,12 +18,8 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
-
-using jet_testing::Design;
-using jet_testing::Flags;
-using jet_testing::StateOf;
 
 // Canonical designs of the one-wall picture.
 const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};   // case 1
@@ -113,21 +109,20 @@ TEST(CoolingJetFromOneWall, NearCeilingIsAGapBelowTheRootOfTheFace) {
   const double root = std::sqrt(0.5 * 0.2);
   d.mount = static_cast<float>(3 - 0.1 - root);
   const GrilleJet at = MakeGrilleJet(StateOf(d));
-  EXPECT_EQ(cooling::NearCeiling(at), 3 - static_cast<double>(at.Hm) - 0.1 < root);
+  EXPECT_EQ(NearCeiling(at), 3 - static_cast<double>(at.Hm) - 0.1 < root);
   d.mount = static_cast<float>(3 - 0.1 - root + 0.01);
-  EXPECT_TRUE(cooling::NearCeiling(MakeGrilleJet(StateOf(d))));
+  EXPECT_TRUE(NearCeiling(MakeGrilleJet(StateOf(d))));
 }
 
 // When the damping no longer depends on the exponent (no peak of the plain trajectory), the
 // search ends at once with the first exponent instead of lowering it for ever.
 TEST(CoolingJetFromOneWall, TheDampingSearchEndsWhenItCannotImprove) {
   const GrilleJet jet = MakeGrilleJet(StateOf({10, 2.5f, 30, 300, -1, 0.6f}));
-  EXPECT_FLOAT_EQ(cooling::DampingExponent(jet, cooling::Damping::Ceiling, cooling::Peak{}), 0.15f);
+  EXPECT_FLOAT_EQ(DampingExponent(jet, Damping::Ceiling, Peak{}), 0.15f);
   // With a peak the exponent goes down until the lower edge stays below the ceiling.
-  const cooling::Peak peak = cooling::PlainPeak(MakeGrilleJet(StateOf(kGrazing)));
+  const Peak peak = PlainPeak(MakeGrilleJet(StateOf(kGrazing)));
   ASSERT_TRUE(peak.found);
-  const float p =
-      cooling::DampingExponent(MakeGrilleJet(StateOf(kGrazing)), cooling::Damping::Ceiling, peak);
+  const float p = DampingExponent(MakeGrilleJet(StateOf(kGrazing)), Damping::Ceiling, peak);
   EXPECT_LE(p, 0.15f);
   EXPECT_GT(p, 0.15f - 5.01f);
 }
@@ -165,7 +160,10 @@ TEST(CoolingJetFromOneWall, DesignsWithoutSizeFlowOrAreaAreRefused) {
     }
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
-    Calculate_Cooling(canvas, s, flags);
+    section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+    const auto shown = Calculate_Cooling(target, s, flags);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, c.message);
     EXPECT_TRUE(canvas.Calls().empty());
   }
   EXPECT_FALSE(JetInputCheck(StateOf(kGrazing)));
@@ -205,10 +203,16 @@ TEST(CoolingJetsFromOppositeWalls, CasesAndVelocities) {
 TEST(CoolingJetsFromOppositeWalls, TheCeilingCaseDrawsNoJetAndAsksForTheWarning) {
   const ProjectState s = StateOf({10, 2.5f, 10, 200, -2, 0.2f, 1});
   platform::RecordingCanvas frameOnly(890, 506);
-  GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+  section::SectionTarget frameOnlyTarget = ScreenGrilleTarget(frameOnly, s);
+  GrilleSectionFrame(frameOnlyTarget, s);
   platform::RecordingCanvas canvas(890, 506);
   GrilleJetCases flags{};
-  EXPECT_TRUE(Calculate_Cooling_OppJets(canvas, s, flags));
+  section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+  const auto shown = Calculate_Cooling_OppJets(target, s, flags);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->text, kCoandaWarning);
+  EXPECT_EQ(shown->caption, kWarningCaption);
+  EXPECT_EQ(shown->icon, platform::MsgIcon::Warning);
   EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
 }
 
@@ -224,7 +228,7 @@ TEST(SeparationMessage, GivesTheDistanceOfAJetAttachedToTheCeiling) {
   EXPECT_TRUE(
       message->starts_with("Расстояние отрыва струи от потолка по расчету составляет 3.5м !\nа) "))
       << *message;
-  EXPECT_NEAR(cooling::SeparationDistance(2, 0.05f, -8), 3.505, 5e-4);
+  EXPECT_NEAR(SeparationDistance(2, 0.05f, -8), 3.505, 5e-4);
   s.Supply_TemperatureK = 295;  // no cooling: nothing, whatever the flags
   EXPECT_FALSE(SeparationMessage(s, flags));
   s.Supply_TemperatureK = 300;
@@ -261,17 +265,19 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
     if (c.d.mode == 0) {
-      Calculate_Cooling(canvas, s, flags);
+      section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+      Calculate_Cooling(target, s, flags);
     } else {
-      EXPECT_FALSE(Calculate_Cooling_OppJets(canvas, s, flags));
+      section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+      EXPECT_FALSE(Calculate_Cooling_OppJets(target, s, flags));
     }
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     int blue = 0;
     for (const auto& call : canvas.CallsOf(platform::CallKind::Line))
       blue += call.pen.color == platform::Color{0, 0, 255};
     EXPECT_GT(blue, 50);
-    const float xs = cooling::SeparationDistance(2 * c.d.flow / 100, 0.05f, c.d.dT);
-    const platform::RecordedCall* text = canvas.FindText(cooling::SeparationText(xs));
+    const float xs = SeparationDistance(2 * c.d.flow / 100, 0.05f, c.d.dT);
+    const platform::RecordedCall* text = canvas.FindText(SeparationText(xs));
     ASSERT_EQ(text != nullptr, c.separationText);
     if (text) {
       // At top − 0.04 · 506, in the flow label's row after the label ("Vol = 150.0 l/s", 15
@@ -286,4 +292,4 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

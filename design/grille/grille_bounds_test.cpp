@@ -1,7 +1,8 @@
 // Plain physical bounds over random ordinary grille designs that the tab's own check lets
 // through (rooms 2 to 60 m, supply within 10 K of the room, one wall or opposite walls), with
 // constant product tables: no jet in the room is faster than the air leaves the grille, no
-// pressure drop is negative, and the room level is no louder than the grilles radiate.
+// pressure drop is negative, the room level is no louder than the grilles radiate, and no jet
+// outline leaves the room's outline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,17 @@
 #include <random>
 #include <string>
 
+#include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/recording_canvas.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -52,7 +55,7 @@ class GrilleBoundsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    jet_testing::WriteConstantGrilleTables(m_dir.Path());
+    WriteConstantGrilleTables(m_dir.Path());
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
@@ -96,5 +99,40 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 300);
 }
 
+// A jet that rises through the ceiling, runs past the far wall or dips below the floor is cut at
+// the room's outline (a pixel's width around it, where a jet along a surface lies by rounding):
+// every line after the frame keeps inside, whichever of the four pictures the design selects.
+TEST(GrilleJetPictures, JetOutlinesStayInsideTheRoom) {
+  Designs designs;
+  int drawn = 0;
+  for (int n = 0; n < 600; ++n) {
+    const ProjectState s = designs.Next();
+    if (GrilleResultsCheck(s) || JetInputCheck(s)) continue;
+    SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.Grille_SupplyMode
+                                    << ", heating " << IsHeatingDesign(s));
+    platform::RecordingCanvas frameOnly(890, 506);
+    section::SectionTarget frameTarget = ScreenGrilleTarget(frameOnly, s);
+    const section::SectionFrame f = GrilleSectionFrame(frameTarget, s).value();
+    platform::RecordingCanvas canvas(890, 506);
+    GrilleJetCases cases{};
+    DrawGrilleJetPicture(canvas, s, cases);
+    const auto& calls = canvas.Calls();
+    ASSERT_GE(calls.size(), frameOnly.Calls().size());
+    drawn += calls.size() > frameOnly.Calls().size();
+    const int left = *platform::ToPixel(f.left) - 1, right = *platform::ToPixel(f.Right()) + 1;
+    const int top = *platform::ToPixel(f.top) - 1, floor = *platform::ToPixel(f.Floor()) + 1;
+    int outside = 0;
+    for (size_t i = frameOnly.Calls().size(); i < calls.size(); ++i) {
+      if (calls[i].kind != platform::CallKind::Line &&
+          calls[i].kind != platform::CallKind::Polyline)
+        continue;
+      for (const platform::Point& p : calls[i].points)
+        outside += p.x < left || p.x > right || p.y < top || p.y > floor;
+    }
+    EXPECT_EQ(outside, 0);
+  }
+  EXPECT_GT(drawn, 300);
+}
+
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

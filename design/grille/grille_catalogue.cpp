@@ -8,7 +8,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // A nominal face size in mm.
@@ -641,4 +641,4 @@ int Grille_SizeData(int type, int sizeIndex, float& B, float& H, float& A0) {
   return kGrilleSizeFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::grille {
 
 inline constexpr int kGrilleTypeCount = 22;
 
@@ -73,4 +73,4 @@ std::vector<std::string> GrilleSizeLabels(int type);
 // kGrilleIndexOutside and writes nothing, so the values of the last size set stay.
 int Grille_SizeData(int type, int sizeIndex, float& B, float& H, float& A0);
 
-}  // namespace mur5
+}  // namespace mur5::grille

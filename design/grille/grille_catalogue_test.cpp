@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The 32-bit float nearest to a decimal text, as the catalogue promises for B, H and A0.
@@ -323,4 +323,4 @@ TEST(GrilleCatalogue, OutsideTheCatalogueWritesNothing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -2,7 +2,7 @@
 
 #include "design/grille/grille_catalogue.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
   if (s.Grille_Type == kGrillePn6 && s.Grille_JetAngle != 0) {
@@ -14,4 +14,4 @@ std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s) {
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -8,10 +8,10 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The stored jet angle Grille_JetAngle against what the type can blow: PN-6 only 0°, PN-7 only
 // +15° or −15°; every other type takes any angle. Focus: the angle edit Edit98.
 std::optional<platform::FailedCheck> JetAngleCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

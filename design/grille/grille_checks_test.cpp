@@ -4,7 +4,7 @@
 
 #include "design/project/wording.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The angles each type takes, from the grille tab's rule: PN-6 (type 2) blows straight only,
@@ -45,4 +45,4 @@ TEST(JetAngleCheckTest, RefusesTheAnglesATypeCannotBlow) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -1,6 +1,6 @@
 #include "design/grille/grille_jet_cases.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 GrilleJetCases& JetCases() {
   static GrilleJetCases cases;
@@ -46,4 +46,4 @@ std::optional<platform::FailedCheck> JetInputCheck(const ProjectState& s) {
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -13,7 +13,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 struct GrilleJetCases {
   int Grille_JetCase1 = 0;
@@ -66,4 +66,4 @@ section::SectionInputs GrilleSectionInputs(const ProjectState& s);
 // as the program's input message.
 std::optional<platform::FailedCheck> JetInputCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

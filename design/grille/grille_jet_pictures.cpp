@@ -3,54 +3,101 @@
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/cooling_jet_outlines.h"
+#include "design/grille/heating_jet.h"
 #include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/section/separation_point.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 bool IsHeatingDesign(const ProjectState& s) {
   const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
   return static_cast<double>(s.Supply_TemperatureK) - Tr > 0;
 }
 
-section::SectionFrame GrilleSectionFrame(platform::Canvas& canvas, const ProjectState& s,
-                                         const section::GridPolicy& grid) {
-  return section::RoomSectionFrame(
-             canvas, GrilleSectionInputs(s),
-             section::ScreenSectionStyle(canvas.Width(), canvas.Height(), grid))
-      .value();
+section::SectionTarget ScreenGrilleTarget(platform::Canvas& canvas, const ProjectState& s) {
+  const section::GridPolicy& grid =
+      s.Grille_SupplyMode == 0 ? section::GridBands::OneWall : section::GridBands::TwoWalls;
+  return {canvas, section::ScreenSectionStyle(canvas.Width(), canvas.Height(), grid), {}};
 }
 
-void Calculate_Cooling(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
+section::DrawnSection GrilleSectionFrame(section::SectionTarget& target, const ProjectState& s) {
+  if (auto refused = JetInputCheck(s)) return std::unexpected(*refused);
+  return section::RoomSectionFrame(target, GrilleSectionInputs(s), target.style);
+}
+
+std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       GrilleJetCases& cases) {
+  const section::DrawnSection frame = GrilleSectionFrame(target, s);
+  if (!frame) return frame.error();
   const GrilleJet jet = MakeGrilleJet(s);
   ClassifyCoolingJet(jet, cases);
   // The separation text stands in the flow label's row, after the label.
-  const double textX = section::AfterFlowLabel(canvas, frame);
-  const double textY = frame.top - 0.04 * canvas.Height();
-  DrawCoolingJetCases(canvas, frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
+  const double textX = section::AfterFlowLabel(target.canvas, *frame);
+  const double textY = frame->top - 0.04 * target.canvas.Height();
+  DrawCoolingJetCases(target, *frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
+  return std::nullopt;
 }
 
-bool Calculate_Cooling_OppJets(platform::Canvas& canvas, const ProjectState& s,
-                               GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return false;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
+std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               GrilleJetCases& cases) {
+  const section::DrawnSection frame = GrilleSectionFrame(target, s);
+  if (!frame) return frame.error();
   const GrilleJet jet = MakeGrilleJet(s);
   ClassifyOppositeCoolingJets(jet, cases);
-  return DrawOppositeCoolingJetCases(canvas, frame, jet, cases);
+  if (DrawOppositeCoolingJetCases(target, *frame, jet, cases)) return CoandaWarning();
+  return std::nullopt;
 }
 
-bool DrawGrilleJetPicture(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
-  if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) Calculate_Heating(canvas, s, cases);
-    if (s.Grille_SupplyMode == 1) Calculate_Heating_OppJets(canvas, s, cases);
-    return false;
+std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       GrilleJetCases& cases) {
+  const section::DrawnSection frame = GrilleSectionFrame(target, s);
+  if (!frame) return frame.error();
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyHeatingJet(jet, cases);
+  DrawHeatingJetCases(target, *frame, jet, cases);
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               GrilleJetCases& cases) {
+  const section::DrawnSection frame = GrilleSectionFrame(target, s);
+  if (!frame) return frame.error();
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyOppositeHeatingJets(jet, cases);
+  DrawOppositeHeatingJetCases(target, *frame, jet, cases);
+  return std::nullopt;
+}
+
+platform::FailedCheck CoandaWarning() {
+  return {kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning, ""};
+}
+
+std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget& target,
+                                                          const ProjectState& s,
+                                                          GrilleJetCases& cases) {
+  const bool heating = IsHeatingDesign(s);
+  switch (s.Grille_SupplyMode) {
+    case 0:
+      return heating ? Calculate_Heating(target, s, cases) : Calculate_Cooling(target, s, cases);
+    case 1:
+      return heating ? Calculate_Heating_OppJets(target, s, cases)
+                     : Calculate_Cooling_OppJets(target, s, cases);
+    default:
+      return std::nullopt;
   }
-  if (s.Grille_SupplyMode == 0) Calculate_Cooling(canvas, s, cases);
-  return s.Grille_SupplyMode == 1 && Calculate_Cooling_OppJets(canvas, s, cases);
+}
+
+std::optional<platform::FailedCheck> DrawGrilleJetPicture(platform::Canvas& canvas,
+                                                          const ProjectState& s,
+                                                          GrilleJetCases& cases) {
+  section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+  return DrawGrilleJetSection(target, s, cases);
 }
 
 std::optional<std::string> SeparationMessage(const ProjectState& s, const GrilleJetCases& cases) {
@@ -60,8 +107,8 @@ std::optional<std::string> SeparationMessage(const ProjectState& s, const Grille
   const float Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
   const float dT = static_cast<float>(static_cast<double>(s.Supply_TemperatureK) - Tr);
   if (dT >= 0) return std::nullopt;
-  const float xs = cooling::SeparationDistance(veff, s.Grille_A0, dT);
+  const float xs = SeparationDistance(veff, s.Grille_A0, dT);
   return section::SeparationMessageText(xs);
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

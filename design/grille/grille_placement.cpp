@@ -7,7 +7,7 @@
 #include "design/grille/grille_supply.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::ToStoredFloat;
@@ -179,4 +179,4 @@ int Grille_PlacementCheck(const ProjectState& s) {
              : 0;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

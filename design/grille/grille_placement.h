@@ -14,7 +14,7 @@
 #include "design/terminal/terminal_placement.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The placement along the wall, as Grille_X3, Grille_X4, Grille_nb and Grille_db hold it: an
 // axis of terminals whose own length is the grille width B (start X3, end X4, count nb, clear
@@ -111,4 +111,4 @@ std::optional<platform::FailedCheck> MountHeightCheck(const ProjectState& s);
 // two or more). Shows nothing.
 int Grille_PlacementCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -10,7 +10,7 @@
 #include "design/grille/grille_supply.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 std::string Shown(float v) { return platform::Format("%1.2f", static_cast<double>(v)); }
@@ -310,4 +310,4 @@ TEST(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

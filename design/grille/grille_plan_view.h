@@ -10,7 +10,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's hint: "Размещение на левой стене ( если смотреть из центра помещения )".
 extern const char* const kGrillePlanHint;
@@ -21,10 +21,10 @@ extern const char* const kGrillePlanHint;
 // fitting or not; a room not given (or absurd) leaves the picture white. Returns the frame.
 // A row longer than the picture is wide in pixels is drawn up to that many grilles: more could
 // not be told apart.
-PlanFrame DrawGrillePlanView(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawGrillePlanView(platform::Canvas& canvas, const ProjectState& s);
 
 // The texts of the five labels under the view: "X3=%1.2fм", "X4=%1.2fм", "nb=%d", "db=%1.2fм",
 // "H=%1.2fм".
 std::array<std::string, 5> GrillePlanLabels(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -6,7 +6,7 @@
 
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::CallKind;
@@ -32,7 +32,7 @@ ProjectState SixMetreWall() {
 
 TEST(GrillePlanView, DrawsEachGrilleAtItsPlace) {
   platform::RecordingCanvas canvas(900, 543);
-  const PlanFrame f = DrawGrillePlanView(canvas, SixMetreWall());
+  const plan::PlanFrame f = DrawGrillePlanView(canvas, SixMetreWall());
   ASSERT_TRUE(f.drawn);
   EXPECT_DOUBLE_EQ(f.kx, 135);
   const auto rects = canvas.CallsOf(CallKind::Rectangle);
@@ -76,4 +76,4 @@ TEST(GrillePlanView, DrawsWhateverTheProjectHolds) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -6,7 +6,7 @@
 #include "design/grille/grille_product_status.h"
 #include "design/lookup/table_lookup.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using lookup::Band;
@@ -94,4 +94,4 @@ platform::Result<int> SupplyGrilleE_dpt(const ProjectState& s, float u, float ve
   return GrilleDrop(tables, "dpt_supply_E", u, veff, kLimitsE, columns, dpt);
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -12,7 +12,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Regulators T (Grille_Regulator 0) and F (1).
 platform::Result<int> SupplyGrilleF_dpt(float u, float veff, float& dpt,
@@ -23,4 +23,4 @@ platform::Result<int> SupplyGrilleF_dpt(float u, float veff, float& dpt,
 platform::Result<int> SupplyGrilleE_dpt(const ProjectState& s, float u, float veff, float& dpt,
                                         const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 // A missing database or table is no status: it is the error the routine returns, naming the
 // file and the table, and it ends the command.
 
-namespace mur5 {
+namespace mur5::grille {
 
 inline constexpr int kGrilleValueFound = 0;
 // A key outside the tables: the free-area velocity, the pressure drop, the regulator opening or
@@ -17,4 +17,4 @@ inline constexpr int kGrilleNoSoundLevel = 3;
 // The listener stands at a grille (nearer than sound::kNearestListener): no room level.
 inline constexpr int kGrilleListenerAtSource = 4;
 
-}  // namespace mur5
+}  // namespace mur5::grille

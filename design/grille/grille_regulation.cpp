@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // Positions 0..75 give the openings 100..25 %.
@@ -31,4 +31,4 @@ std::string OpeningText(float opening) {
   return platform::Format("%1.0f", static_cast<double>(opening)) + " %";
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

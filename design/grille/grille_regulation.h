@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace mur5 {
+namespace mur5::grille {
 
 inline constexpr int kRegulatorT = 0;
 inline constexpr int kRegulatorF = 1;
@@ -32,4 +32,4 @@ float OpeningAtTrackPosition(int position);
 // The opening as the page shows it: a whole number, a blank and "%" ("50 %").
 std::string OpeningText(float opening);
 
-}  // namespace mur5
+}  // namespace mur5::grille

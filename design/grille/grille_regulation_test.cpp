@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The track bar runs 0..75 for 100..25 %; each kind's own position gives its own opening, so
@@ -41,4 +41,4 @@ TEST(GrilleRegulation, KindsTrackPositionsAndOpenings) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -19,35 +19,41 @@
 #include "platform/core/services.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::Format;
 
 using platform::D;
 
-// The jet picture of the recorded case in the printed section, with the pen of width 3.
-void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const ProjectState& s,
-                    const GrilleJetCases& cases) {
+// The section with the jet picture of the recorded case, with the pens of width 3; the jets
+// keep inside the room.
+void DrawJetSection(ReportPage& page, const ProjectState& s, const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
-  canvas.pen.width = 3;
+  section::SectionTarget target{canvas, PrintedSectionStyle(page), section::PensOfWidth(3)};
+  canvas.font.color = platform::colors::Black;
+  page.SetFontHeight(kReportNumberFont);
+  const section::DrawnSection frame =
+      section::RoomSectionFrame(target, GrilleSectionInputs(s), target.style);
+  if (!frame) return;
   // The warm pictures paint their dotted gaps silver; the texts after them stand on white.
   const platform::Brush brush = canvas.brush;
   const GrilleJet jet = MakeGrilleJet(s);
   if (IsHeatingDesign(s)) {
-    if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(canvas, frame, jet, cases);
-    if (s.Grille_SupplyMode == 1) DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+    if (s.Grille_SupplyMode == 0) DrawHeatingJetCases(target, *frame, jet, cases);
+    if (s.Grille_SupplyMode == 1) DrawOppositeHeatingJetCases(target, *frame, jet, cases);
   } else if (s.Grille_SupplyMode == 0) {
     // Case 1's separation text goes below the picture, case 6's above it, in the flow label's
     // row after the label.
-    DrawCoolingJetCases(canvas, frame, jet, cases,
-                        {.x1 = frame.left,
-                         .y1 = D(frame.top) + frame.h + 0.02 * page.Height(),
-                         .x6 = section::AfterFlowLabel(canvas, frame),
-                         .y6 = frame.top - 0.02 * page.Height()});
+    DrawCoolingJetCases(target, *frame, jet, cases,
+                        {.x1 = frame->left,
+                         .y1 = D(frame->top) + frame->h + 0.02 * page.Height(),
+                         .x6 = section::AfterFlowLabel(canvas, *frame),
+                         .y6 = frame->top - 0.02 * page.Height()});
   } else if (s.Grille_SupplyMode == 1) {
-    if (DrawOppositeCoolingJetCases(canvas, frame, jet, cases)) {
-      platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
+    if (DrawOppositeCoolingJetCases(target, *frame, jet, cases)) {
+      const platform::FailedCheck warning = CoandaWarning();
+      platform::ShowMessage(warning.text, warning.caption, warning.icon);
     }
   }
   // Wide pens draw solid whatever their style; the rest of the page starts solid all the same.
@@ -60,7 +66,7 @@ void DrawJetPicture(ReportPage& page, const section::SectionFrame& frame, const 
 void DrawPlacementView(ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
-  const PlanFrame f =
+  const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение решеток :", {s.Room_Width, s.Room_Height});
   canvas.pen.color = platform::colors::Black;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -175,9 +181,7 @@ platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
-  if (const auto frame = PrintedSectionFrame(page, GrilleSectionInputs(s))) {
-    DrawJetPicture(page, *frame, s, cases);
-  }
+  DrawJetSection(page, s, cases);
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
@@ -209,4 +213,4 @@ std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

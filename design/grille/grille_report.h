@@ -14,7 +14,7 @@
 #include "platform/core/error.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Draws the body on `page` after the frame. The jet picture is redrawn from `cases` (read,
 // never written) with the page's pens of width 3; the opposite-wall cold picture in its
@@ -31,4 +31,4 @@ platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
 std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
                                                        const GrilleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -24,11 +24,9 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
-using jet_testing::Design;
-using jet_testing::StateOf;
 using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
@@ -46,7 +44,7 @@ class GrilleReportTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    jet_testing::WriteConstantGrilleTables(m_folder.Path());
+    WriteConstantGrilleTables(m_folder.Path());
     Use(kGrazing);
   }
 
@@ -406,4 +404,4 @@ TEST_F(GrilleReportTest, ADesignThatCannotBeTracedOpensNoDialog) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -15,7 +15,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::Format;
@@ -167,4 +167,4 @@ std::string GrilleLegendText() {
   });
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -12,7 +12,7 @@
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // What the result text and the printed report show of the grille's routines, each value with
 // the status of its routine (0: found). Both make the same calls with the same arguments: the
@@ -66,4 +66,4 @@ inline constexpr const char* kLowVelocityWarning =
 // The legend of the symbols.
 std::string GrilleLegendText();
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -22,7 +22,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/cpu_clock.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using air_testing::ConstantTable;  // the unreadable-table case
@@ -38,7 +38,7 @@ class GrilleResultTextTest : public ::testing::Test {
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
   void ResetDesign() {
-    m_s = jet_testing::StateOf({6, 2.5f, 10, 100, -8, 0.2f});
+    m_s = StateOf({6, 2.5f, 10, 100, -8, 0.2f});
     m_s.Room_AllowedSoundLevel = 35;
     m_s.Criteria_SoundIncrease = 3;
     m_s.Criteria_ReverberationTime = 1;
@@ -51,9 +51,7 @@ class GrilleResultTextTest : public ::testing::Test {
 
   // Pressure-drop tables of constant `f` (T and F) and `e` (E) Pa; sound power 40 dB, the
   // 50 % table ending at its fifth row (6 m/s).
-  void WriteTables(double f, double e) {
-    jet_testing::WriteConstantGrilleTables(m_dir.Path(), f, e);
-  }
+  void WriteTables(double f, double e) { WriteConstantGrilleTables(m_dir.Path(), f, e); }
 
   std::string Text() {
     auto text = GrilleResultText(m_s, lookup::FreshTables());
@@ -332,4 +330,4 @@ TEST_F(GrilleResultTextTest, LegendText) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

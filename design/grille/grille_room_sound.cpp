@@ -5,7 +5,7 @@
 #include "design/sound/design_room_sound.h"
 #include "design/sound/wall_directivity.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 std::optional<std::vector<sound::SoundPoint>> GrilleSoundSources(const ProjectState& s) {
   if (s.Grille_nb > sound::kMaxGridSources) return std::nullopt;
@@ -50,4 +50,4 @@ platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z
   return kGrilleValueFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -12,7 +12,7 @@
 #include "design/sound/room_sound.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The grille centres, in grille order, each grille's twin on the opposite wall (supply mode 1)
 // right after it: (0, X3 + B / 2 + n · (B + db), Hm) and (L, the same y, Hm); nothing for more
@@ -30,4 +30,4 @@ platform::Result<int> LpaSupply(const ProjectState& s, float x, float y, float z
                                 sound::BandValues& lp, float& lpa, int& nr,
                                 const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::grille

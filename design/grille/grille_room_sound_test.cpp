@@ -12,7 +12,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using air_testing::ConstantTable;
@@ -186,4 +186,4 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 #include "design/grille/grille_catalogue.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 std::optional<GrilleTypeShown> ChangeGrilleType(int itemIndex, float supplyTemperatureK,
                                                 const GrilleChoiceFields& fields) {
@@ -42,4 +42,4 @@ int LookUpGrilleSize(const GrilleChoiceFields& fields) {
   return status;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The grille fields of the project state that the two choices write; the form binds them to
 // its ProjectState members.
@@ -51,4 +51,4 @@ int ChangeGrilleSize(int itemIndex, const GrilleChoiceFields& fields);
 // the checks before the results ask for a size.
 int LookUpGrilleSize(const GrilleChoiceFields& fields);
 
-}  // namespace mur5
+}  // namespace mur5::grille

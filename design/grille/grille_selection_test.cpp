@@ -7,7 +7,7 @@
 
 #include "design/grille/grille_catalogue.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The grille fields of a project, with the earlier values the choices must keep or replace.
@@ -129,4 +129,4 @@ TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

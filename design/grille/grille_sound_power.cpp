@@ -9,7 +9,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/sound/sound_rating.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using sound::BandValues;
@@ -115,4 +115,4 @@ platform::Result<int> SupplyGrilleE_Lw(const ProjectState& s, float u, float a0,
   return Deliver(s, a0, spectrum, lw, lwa);
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

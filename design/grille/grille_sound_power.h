@@ -14,7 +14,7 @@
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Regulators T and F: "pn_100%_supply" (1 … 10 m/s), "pn_50%_supply" (1 … 6 m/s) and
 // "pn_25%_supply" (1 … 4 m/s), interpolated between the openings.
@@ -31,4 +31,4 @@ platform::Result<int> SupplyGrilleE_Lw(const ProjectState& s, float u, float a0,
 // through the data-sheet points, constant outside them.
 float FreeAreaCorrection(float a0);
 
-}  // namespace mur5
+}  // namespace mur5::grille

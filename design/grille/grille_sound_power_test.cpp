@@ -13,7 +13,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using air_testing::RampTable;
@@ -192,4 +192,4 @@ TEST_F(GrilleSoundPowerTest, AShortTableIsNoDataAndAMissingOneAnError) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 std::vector<std::string> GrilleSupplyModeItems() { return {"Одна стена", "Противоположные стены"}; }
 
@@ -14,4 +14,4 @@ int FlowPerGrille(float airFlow, int nb, int supplyMode, float& flowPerGrille) {
   return kFlowPerGrilleCurrent;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

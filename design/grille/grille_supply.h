@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::grille {
 
 inline constexpr int kSupplyOneWall = 0;        // all grilles on one wall
 inline constexpr int kSupplyOppositeWalls = 1;  // Grille_nb grilles on each of two facing walls
@@ -23,4 +23,4 @@ inline constexpr int kNoGrilles = 1;
 // (the value is to be shown), or kNoGrilles for nb below 1, when nothing changes.
 int FlowPerGrille(float airFlow, int nb, int supplyMode, float& flowPerGrille);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // 300 l/s through 3 grilles: 100 l/s each from one wall, 50 l/s from opposite walls (each wall
@@ -47,4 +47,4 @@ TEST(GrilleSupplyModeItems, InModeOrder) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -7,7 +7,7 @@
 #include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // The fastest outlet velocity (m/s, flow per grille over its effective area) that the results
@@ -80,4 +80,4 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -7,7 +7,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The first check that the grille design in `s` fails, in this order: the room and criteria
 // ranges (PlausibleRoomCheck); room temperature and
@@ -25,4 +25,4 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s);
 // ("Выберите способ раздачи воздуха !"), the first outside its list; nothing when all are in.
 std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 // A complete design that passes: room 22 °C, cooling with supply 16 °C, a PN-1 grille
@@ -183,4 +183,4 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

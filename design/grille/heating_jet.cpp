@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mur5::heating {
+namespace mur5::grille {
 
 using section::Envelope;
 using section::JetMarch;
@@ -138,9 +138,9 @@ void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2
   }
 }
 
-}  // namespace mur5::heating
+}  // namespace mur5::grille
 
-namespace mur5 {
+namespace mur5::grille {
 
 using section::Envelope;
 using section::JetMarch;
@@ -253,24 +253,23 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   const bool C = c.LF && !c.UF && !c.AC && !c.AL;
   const bool D = (!c.LC && !c.UC && !c.LF && !c.UF) || (!c.LC && c.UC && !c.AL && !C);
   const bool E = c.AC && !c.AL;
-  if (A) heating::LandingVelocities(jet, 0, vH1, vH2);
-  if (B) heating::LandingVelocities(jet, 0.35f, vH1, vH2);
+  if (A) LandingVelocities(jet, 0, vH1, vH2);
+  if (B) LandingVelocities(jet, 0.35f, vH1, vH2);
   if (C) {
-    using heating::Dip;
-    const heating::LowestPoint low = heating::PlainLowestPoint(jet);
-    const float p = heating::LiftExponent(jet, low);
-    const Dip d = heating::MarchToDip(jet, heating::Lifted(jet, low, p), true);
+    const LowestPoint low = PlainLowestPoint(jet);
+    const float p = LiftExponent(jet, low);
+    const Dip d = MarchToDip(jet, Lifted(jet, low, p), true);
     if (d.above) vH1 = d.vH1;
-    vH2 = heating::ProfileBelow(jet, d, 0);
+    vH2 = ProfileBelow(jet, d, 0);
   }
   if (D) FreeJetVelocities(jet, vH1, vH2);
   if (E) {
-    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     vH1 = d.vH1;
-    if (jet.Hm + d.y > jet.Hoz) vH1 = heating::ProfileBelow(jet, d, jet.Hoz);
-    vH2 = heating::ProfileBelow(jet, d, 0);
+    if (jet.Hm + d.y > jet.Hoz) vH1 = ProfileBelow(jet, d, jet.Hoz);
+    vH2 = ProfileBelow(jet, d, 0);
   }
   return kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

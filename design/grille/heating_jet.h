@@ -9,7 +9,7 @@
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
 
-namespace mur5::heating {
+namespace mur5::grille {
 
 // Where a jet blown downwards stops descending: the axis height above the grille axis and the
 // 0.2 m/s half-width there.
@@ -63,10 +63,6 @@ WallPoint WallPointOf(const GrilleJet& jet, section::Trajectory t, WallRule rule
 // above `floor`, the plain pass (while v > 0.1) stopping at the first point at or below `floor`.
 void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2);
 
-}  // namespace mur5::heating
-
-namespace mur5 {
-
 // The picture's classification: clears flags 1, 2, 3, 4, 5, 7, 8 and 9 of `cases` and sets them
 // by the contacts of the jet; flag 6 is left as it is. Flags 4 and 7 may be set together.
 void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& cases);
@@ -76,4 +72,4 @@ void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& cases);
 // A design that JetInputCheck refuses gives kJetVelocitiesRefused with both 0.
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -7,19 +7,13 @@
 #include "design/grille/jet_outline_picture.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 using section::WallBranch;
 using section::WallJet;
 
 namespace {
 
-using heating::WallPoint;
-using heating::WallRule;
-using outline::Degrees;
-using outline::MarchBackFrom;
-using outline::MarchPoint;
-using outline::Picture;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
@@ -35,7 +29,7 @@ WallJet Falling(const WallPoint& w, float va) {
 // The width of the wall zone at t: the distance from the wall at which the wall jet has slowed
 // to va.
 float ZoneWidth(const WallJet& wall, float t) {
-  return wall.Thickness(t, static_cast<float>(outline::kWallC));
+  return wall.Thickness(t, static_cast<float>(kWallC));
 }
 
 // The part of the room before the wall zone of width R.
@@ -48,7 +42,7 @@ void ToTopRight(Picture& pic) { pic.c.LineTo(pic.Right(), static_cast<double>(pi
 void FallingWallJet(Picture& pic, const WallJet& fall, const WallPoint& w, float t0,
                     bool capAtCeiling) {
   if (!(Degrees(w.theta) < 40)) return;
-  outline::FarWallJet(pic, fall, w.J, t0, w.J, t0, false);
+  FarWallJet(pic, fall, w.J, t0, w.J, t0, false);
   pic.ToWall(capAtCeiling && w.J >= pic.j.Hroom ? pic.j.Hroom : w.J);
 }
 
@@ -80,14 +74,14 @@ void LowerEdgeBack(Picture& pic, Trajectory lifted, const MarchPoint& turn, floa
 
 void Flag1(Picture& pic) {
   const double L = pic.j.L;
-  const double xl = outline::EdgeToFloor(pic, false, L, nullptr);
-  outline::EdgeToFloor(pic, true, L, &xl);
+  const double xl = EdgeToFloor(pic, false, L, nullptr);
+  EdgeToFloor(pic, true, L, &xl);
 }
 
 void Flag4(Picture& pic) {
   const double L = pic.j.L;
-  outline::EdgeToFloor(pic, false, L, &L);
-  outline::DottedUpperEdge(pic, L);
+  EdgeToFloor(pic, false, L, &L);
+  DottedUpperEdge(pic, L);
 }
 
 // The jet lifted off the floor: the lower edge of the plain jet to where it lands, the upper
@@ -95,9 +89,9 @@ void Flag4(Picture& pic) {
 void Flag2(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom, va = j.va;
-  const heating::LowestPoint low = heating::PlainLowestPoint(j);
-  const Trajectory lifted = heating::Lifted(j, low, heating::LiftExponent(j, low));
-  const WallPoint w = heating::WallPointOf(j, lifted, WallRule::Lifted);
+  const LowestPoint low = PlainLowestPoint(j);
+  const Trajectory lifted = Lifted(j, low, LiftExponent(j, low));
+  const WallPoint w = WallPointOf(j, lifted, WallRule::Lifted);
 
   float xf = 0;
   pic.StrokeDown();
@@ -175,7 +169,7 @@ void Flag2(Picture& pic) {
     LowerEdgeBack(pic, lifted, turn, xf, true, Q);
     return;
   }
-  if (!Q && R > 0) outline::FarWallJet(pic, rise, w.J, t0, static_cast<double>(H) - w.J, t0, true);
+  if (!Q && R > 0) FarWallJet(pic, rise, w.J, t0, static_cast<double>(H) - w.J, t0, true);
   if (Q) {
     pic.ToCeiling(xq);
     ToTopRight(pic);
@@ -263,7 +257,7 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
 // falling wall jet.
 void Flag3(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
+  const WallPoint w = WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
   const WallJet rise = Rising(w, j.va);
   const ZoneEdge up = FreeEdgeToWall(pic, w, rise, true);
   if (up.Q) {
@@ -272,7 +266,7 @@ void Flag3(Picture& pic) {
     pic.ToWall(w.J);
   }
   if (!up.Q && up.R > 0) {
-    outline::FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.Hroom) - w.J, 0, true);
+    FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.Hroom) - w.J, 0, true);
   }
   const WallJet fall = Falling(w, j.va);
   const ZoneEdge down = FreeEdgeToWall(pic, w, fall, false);
@@ -284,7 +278,7 @@ void Flag3(Picture& pic) {
 void Flag8(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.L, H = j.Hroom, va = j.va;
-  const WallPoint w = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Ceiling);
+  const WallPoint w = WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Ceiling);
   const WallJet fall = Falling(w, va);
   const double wallEnd = w.J >= H ? H : w.J;
 
@@ -349,7 +343,7 @@ void Flag8(Picture& pic) {
 // the axis reaches the ceiling.
 void Flag9(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float xc = heating::WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Spread).xc;
+  const float xc = WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Spread).xc;
   for (bool upper : {false, true}) {
     if (upper)
       pic.StrokeUp();
@@ -376,14 +370,12 @@ void Flag9(Picture& pic) {
 
 }  // namespace
 
-void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   Picture pic(canvas, frame, jet);
   canvas.brush.color = platform::colors::Silver;
-  auto red = [&] {
-    canvas.pen.color = platform::colors::Red;
-    canvas.pen.style = platform::PenStyle::Solid;
-  };
+  auto red = [&] { canvas.pen = target.pens.warm; };
   if (cases.Grille_JetCase1 == 1) {
     red();
     Flag1(pic);
@@ -402,11 +394,11 @@ void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
   }
   if (cases.Grille_JetCase5 == 1) {
     red();
-    outline::DyingJet(pic, false);
+    DyingJet(pic, false);
   }
   if (cases.Grille_JetCase7 == 1) {
     red();
-    outline::DyingJet(pic, true);
+    DyingJet(pic, true);
   }
   if (cases.Grille_JetCase8 == 1) {
     red();
@@ -416,14 +408,7 @@ void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& 
     red();
     Flag9(pic);
   }
+  canvas.pen.clip.reset();
 }
 
-void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::OneWall);
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyHeatingJet(jet, cases);
-  DrawHeatingJetCases(canvas, frame, jet, cases);
-}
-
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -8,20 +8,17 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Draws the outline of every flag of 1, 4, 2, 3, 5, 7, 8 and 9 that `cases` holds, in that
-// order, in red, mapped with `frame`. Each outline starts with a solid pen; the upper outline
+// order, mapped with `frame`. Each outline starts with the target's warm pen; the upper outline
 // of flag 4 turns dotted where the axis rises again, with the silver brush in its gaps (the
-// brush is left silver). The pen width is left as the target set it: a pen wider than one
-// pixel, as on the printed page, draws the dotted stretch solid.
-void DrawHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+// brush is left silver). A pen wider than one pixel, as on the printed page, draws the dotted
+// stretch solid. The pen's clip is dropped after them.
+void DrawHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases);
 
-// The screen picture: the frame, the classification (flags 1–5, 7–9, flag 6 left as it is) and
-// the outlines. A design that JetInputCheck refuses is not drawn.
-void Calculate_Heating(platform::Canvas& canvas, const ProjectState& s, GrilleJetCases& cases);
-
-}  // namespace mur5
+}  // namespace mur5::grille

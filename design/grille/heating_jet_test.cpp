@@ -15,12 +15,8 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
-
-using jet_testing::Design;
-using jet_testing::Flags;
-using jet_testing::StateOf;
 
 TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
   struct Case {
@@ -127,13 +123,13 @@ TEST(HeatingJetFromOneWall, RefusedDesignWritesZeroVelocities) {
 // upper 0.2 m/s edge ends below the floor whatever the exponent: the search must not run on.
 TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   const GrilleJet level = MakeGrilleJet(StateOf({6, 2.0f, 0, 100, 2, 0.2f}));
-  const heating::LowestPoint none = heating::PlainLowestPoint(level);
+  const LowestPoint none = PlainLowestPoint(level);
   EXPECT_FALSE(none.found);
-  EXPECT_EQ(heating::Lifted(level, none, 0.15f).factor, 1);
-  EXPECT_EQ(heating::LiftExponent(level, none), 0.15f);
+  EXPECT_EQ(Lifted(level, none, 0.15f).factor, 1);
+  EXPECT_EQ(LiftExponent(level, none), 0.15f);
 
   const GrilleJet dive = MakeGrilleJet(StateOf({6, 0.5f, -60, 250, 0.2f, 0.1f}));
-  const heating::LowestPoint low = heating::PlainLowestPoint(dive);
+  const LowestPoint low = PlainLowestPoint(dive);
   EXPECT_FALSE(low.found);
   float E = 0;
   section::JetMarch m = dive.March();
@@ -146,13 +142,13 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
     m.Advance();
   }
   ASSERT_LT(dive.Hm + E, 0);
-  EXPECT_EQ(heating::LiftExponent(dive, low), 0.15f);
+  EXPECT_EQ(LiftExponent(dive, low), 0.15f);
 
   // Each step takes 0.01 off the exponent and keeps the 32-bit result.
   const GrilleJet lifted = MakeGrilleJet(StateOf({6, 1.2f, -20, 60, 1, 0.2f}));
   float p = 0.15f;
   for (int i = 0; i < 11; ++i) p = static_cast<float>(p - 0.01);
-  EXPECT_EQ(heating::LiftExponent(lifted, heating::PlainLowestPoint(lifted)), p);
+  EXPECT_EQ(LiftExponent(lifted, PlainLowestPoint(lifted)), p);
 }
 
 // The pictures of the warm jet from one wall, one design per outline: the flags of the picture,
@@ -218,13 +214,15 @@ TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
     flags.Grille_JetCase6 = 1;
-    Calculate_Heating(canvas, s, flags);
+    section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+    Calculate_Heating(target, s, flags);
     flags.Grille_JetCase6 = 0;
     EXPECT_EQ(Flags(flags), c.flags);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
 
     platform::RecordingCanvas frameOnly(890, 506);
-    const section::SectionFrame f = GrilleSectionFrame(frameOnly, s, section::GridBands::OneWall);
+    section::SectionTarget frameOnlyTarget = ScreenGrilleTarget(frameOnly, s);
+    const section::SectionFrame f = GrilleSectionFrame(frameOnlyTarget, s).value();
     if (c.flags.empty()) {
       EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
       continue;
@@ -262,8 +260,8 @@ TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
   }
 }
 
-// The printed picture draws the same outlines with its own pen width: the drawings set colour
-// and style only.
+// The printed picture draws the same outlines with its own pen width: the drawings take the
+// target's pens.
 TEST(HeatingJetFromOneWall, OutlinesKeepThePenWidthOfTheTarget) {
   const ProjectState s = StateOf({3, 0.3f, -15, 40, 5, 0.4f});
   const GrilleJet jet = MakeGrilleJet(s);
@@ -271,8 +269,8 @@ TEST(HeatingJetFromOneWall, OutlinesKeepThePenWidthOfTheTarget) {
   ClassifyHeatingJet(jet, flags);
   platform::RecordingCanvas canvas(2000, 1400);
   const section::SectionFrame frame{100, 100, 1500, 900, 3, 3};
-  canvas.pen.width = 3;
-  DrawHeatingJetCases(canvas, frame, jet, flags);
+  section::SectionTarget target{canvas, {}, section::PensOfWidth(3)};
+  DrawHeatingJetCases(target, frame, jet, flags);
   const auto lines = canvas.CallsOf(platform::CallKind::Line);
   ASSERT_GT(lines.size(), 100u);
   for (const auto& call : lines) EXPECT_EQ(call.pen.width, 3);
@@ -333,10 +331,12 @@ TEST(HeatingJetsFromOppositeWalls, MeetingWithoutAMarchedPointGivesZeroVelocitie
   // Neither edge pass draws a point: each jet's upper outline closes at the middle at the height
   // of its upper lip.
   platform::RecordingCanvas canvas(890, 506);
-  Calculate_Heating_OppJets(canvas, s, flags);
+  section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+  Calculate_Heating_OppJets(target, s, flags);
   EXPECT_EQ(canvas.RefusedCalls(), 0);
   platform::RecordingCanvas frameOnly(890, 506);
-  const section::SectionFrame f = GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+  section::SectionTarget frameOnlyTarget = ScreenGrilleTarget(frameOnly, s);
+  const section::SectionFrame f = GrilleSectionFrame(frameOnlyTarget, s).value();
   const platform::Point lip{static_cast<int>(f.left), static_cast<int>(f.Y(2.1))};
   const platform::Point middle{static_cast<int>(f.X(3)), static_cast<int>(f.Y(2.1))};
   bool closes = false;
@@ -373,7 +373,8 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
     s.Grille_SupplyMode = 1;
     platform::RecordingCanvas canvas(890, 506);
     GrilleJetCases flags{};
-    Calculate_Heating_OppJets(canvas, s, flags);
+    section::SectionTarget target = ScreenGrilleTarget(canvas, s);
+    Calculate_Heating_OppJets(target, s, flags);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     int red = 0, dotted = 0;
     for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
@@ -389,7 +390,8 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
       EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
     } else {
       platform::RecordingCanvas frameOnly(890, 506);
-      GrilleSectionFrame(frameOnly, s, section::GridBands::TwoWalls);
+      section::SectionTarget frameOnlyTarget = ScreenGrilleTarget(frameOnly, s);
+      GrilleSectionFrame(frameOnlyTarget, s);
       EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
     }
     EXPECT_EQ(dotted > 0, c.dotted);
@@ -397,4 +399,4 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -4,7 +4,7 @@
 
 #include "design/section/distance_walk.h"
 
-namespace mur5::outline {
+namespace mur5::grille {
 
 using section::WallJet;
 
@@ -128,4 +128,4 @@ void DottedUpperEdge(Picture& pic, double xLimit) {
   }
 }
 
-}  // namespace mur5::outline
+}  // namespace mur5::grille

@@ -11,7 +11,7 @@
 #include "design/section/wall_jet.h"
 #include "platform/core/canvas.h"
 
-namespace mur5::outline {
+namespace mur5::grille {
 
 inline constexpr double kWallC = 0.068;  // thickness coefficient of a wall jet on the far wall
 // The near-wall profile of the grille's wall jets: the exponent 1/7, the search to 10 m.
@@ -99,4 +99,4 @@ float EdgeToFloor(Picture& pic, bool upper, double xLimit, const double* alongTo
 // back up, the outline ending once the axis has risen 0.7 m from its lowest point.
 void DottedUpperEdge(Picture& pic, double xLimit);
 
-}  // namespace mur5::outline
+}  // namespace mur5::grille

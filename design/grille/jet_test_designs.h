@@ -10,7 +10,7 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/project/project_state.h"
 
-namespace mur5::jet_testing {
+namespace mur5::grille {
 
 struct Design {
   float length, mount, angle, flow, dT, va;
@@ -61,4 +61,4 @@ inline void WriteConstantGrilleTables(const std::string& folder, double f = 12, 
        ConstantTable("pn_25%_supply", 4, 8, 40), ConstantTable("pn_E_supply", 5, 8, 40)});
 }
 
-}  // namespace mur5::jet_testing
+}  // namespace mur5::grille

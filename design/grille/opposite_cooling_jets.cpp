@@ -4,13 +4,11 @@
 
 #include "design/section/meeting_flow.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using section::Envelope;
 using section::JetMarch;
-
-inline constexpr platform::Color kJetBlue{0, 0, 255};
 
 float Add(float a, double b) { return static_cast<float>(a + b); }
 
@@ -240,15 +238,16 @@ void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& fram
   MeetingJet(right, jet, mt);
 }
 
-bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   Side left(canvas, frame, jet, false), right(canvas, frame, jet, true);
   if (cases.Grille_JetCase3 == 1) {
-    canvas.pen.color = kJetBlue;
+    canvas.pen = target.pens.cold;
     DrawMeetingJets(canvas, frame, jet);
   }
   if (cases.Grille_JetCase5 == 1) {
-    canvas.pen.color = kJetBlue;
+    canvas.pen = target.pens.cold;
     Tip tip;
     JetMarch m = jet.March();
     while (m.v >= jet.va) {
@@ -260,10 +259,11 @@ bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::Sectio
     ShortJet(right, jet, tip, true);
   }
   if (cases.Grille_JetCase9 == 1) {
-    canvas.pen.color = kJetBlue;
+    canvas.pen = target.pens.cold;
     FloorJet(left, jet);
     FloorJet(right, jet);
   }
+  canvas.pen.clip.reset();
   return cases.Grille_JetCase4 == 1;
 }
 
@@ -299,4 +299,4 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   return kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -8,19 +8,20 @@
 #include "design/grille/grille_jet_cases.h"
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
+#include "design/section/section_target.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // The picture's classification: clears flags 3, 4, 5 and 9 and sets exactly one of them. It
 // also clears flags 1 and 6, which the separation message of the picture reads, so that a
 // case left by an earlier one-wall picture never shows that message for this one.
 void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& cases);
 
-// Draws the case that `cases` holds (flags 3, 4, 5, 9) in jet blue, mapped with `frame`.
-// Returns true in the ceiling case (flag 4), which draws no jet: the caller then shows
-// CoandaWarning, on the screen and again while printing.
-bool DrawOppositeCoolingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+// Draws the case that `cases` holds (flags 3, 4, 5, 9) with the target's cold pen, mapped with
+// `frame`; the pen's clip is dropped after it. Returns true in the ceiling case (flag 4), which
+// draws no jet: the caller then shows CoandaWarning, on the screen and again while printing.
+bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases);
 
 // The meeting case of the pair with the canvas's current pen: the left jet, then the right one.
@@ -39,4 +40,4 @@ inline constexpr const char* kWarningCaption = "Предупреждение";
 // refuses, otherwise kJetVelocitiesFound.
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace mur5
+}  // namespace mur5::grille

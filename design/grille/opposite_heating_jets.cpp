@@ -9,7 +9,7 @@
 #include "design/section/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 using section::FallVelocity;
 using section::JetMarch;
@@ -69,38 +69,29 @@ Meeting MeetingOf(const GrilleJet& jet) {
 
 // The floor case of one jet: the lower edge down to the floor and along it to the middle, the
 // upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
-void FloorJet(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j,
+void FloorJet(section::SectionTarget& target, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
   const double half = j.L / 2.0;
-  outline::Picture pic(c, f, j, mirrored);
-  c.pen.color = platform::colors::Red;
-  c.pen.style = platform::PenStyle::Solid;
-  outline::EdgeToFloor(pic, false, half, &half);
-  outline::DottedUpperEdge(pic, half);
+  Picture pic(target.canvas, f, j, mirrored);
+  target.canvas.pen = target.pens.warm;
+  EdgeToFloor(pic, false, half, &half);
+  DottedUpperEdge(pic, half);
 }
 
 }  // namespace
 
-void DrawOppositeHeatingJetCases(platform::Canvas& canvas, const section::SectionFrame& frame,
+void DrawOppositeHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
+  platform::Canvas& canvas = target.canvas;
   canvas.brush.color = platform::colors::Silver;
   if (cases.Grille_JetCase1 == 1) {
-    FloorJet(canvas, frame, jet, false);
-    FloorJet(canvas, frame, jet, true);
+    FloorJet(target, frame, jet, false);
+    FloorJet(target, frame, jet, true);
   } else if (cases.Grille_JetCase3 == 1) {
-    canvas.pen.color = platform::colors::Red;
-    canvas.pen.style = platform::PenStyle::Solid;
+    canvas.pen = target.pens.warm;
     DrawMeetingJets(canvas, frame, jet);
   }
-}
-
-void Calculate_Heating_OppJets(platform::Canvas& canvas, const ProjectState& s,
-                               GrilleJetCases& cases) {
-  if (JetInputCheck(s)) return;
-  const section::SectionFrame frame = GrilleSectionFrame(canvas, s, section::GridBands::TwoWalls);
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyOppositeHeatingJets(jet, cases);
-  DrawOppositeHeatingJetCases(canvas, frame, jet, cases);
+  canvas.pen.clip.reset();
 }
 
 void ClassifyOppositeHeatingJets(const GrilleJet& jet, GrilleJetCases& c) {
@@ -116,22 +107,22 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const GrilleJet jet = MakeGrilleJet(s);
   const Reach r = ReachBeforeMiddle(jet);
   if (r.floor) {
-    heating::LandingVelocities(jet, 0, vH1, vH2);
+    LandingVelocities(jet, 0, vH1, vH2);
   } else if (!r.ceiling) {
-    const heating::Dip d = heating::MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     const Meeting mt = MeetingOf(jet);
     const float half = jet.L / 2;
     const float zT = jet.Hm + d.y;
     float a = 0, b = 0, c = 0;
-    if (d.x < half && zT > jet.Hoz) a = heating::ProfileBelow(jet, d, jet.Hoz);
+    if (d.x < half && zT > jet.Hoz) a = ProfileBelow(jet, d, jet.Hoz);
     if (zT < jet.Hoz) b = EntryVelocity(jet);
     if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
     vH1 = std::max({a, b, c});
-    const float floorProfile = d.x < half ? heating::ProfileBelow(jet, d, 0) : 0.0f;
+    const float floorProfile = d.x < half ? ProfileBelow(jet, d, 0) : 0.0f;
     const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;
     vH2 = std::max(floorProfile, fall);
   }
   return r.ceiling ? kJetVelocitiesCeiling : kJetVelocitiesFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::grille

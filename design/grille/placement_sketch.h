@@ -5,11 +5,11 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::grille {
 
 // Draws the sketch over the whole canvas (262 × 214 pixels on the form): white ground, the
 // wall outline, the dimension lines and their texts in maroon, the grilles black on white.
 // Leaves a maroon pen, a white brush and a maroon font of height 7.
 void DrawPlacementSketch(platform::Canvas& canvas);
 
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -5,7 +5,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::grille {
 namespace {
 
 using platform::CallKind;
@@ -62,4 +62,4 @@ TEST(PlacementSketch, DrawsTheWallTheGrillesAndTheSymbols) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::grille

@@ -79,7 +79,7 @@ int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
     case NozzleWindow::Wall:
       return WallJetVelocities(s, vH1, vH2);
     case NozzleWindow::Duct:
-      return DuctJetVelocities(s, vH1, vH2);
+      return duct_nozzle::DuctJetVelocities(s, vH1, vH2);
     case NozzleWindow::Ceiling:
       break;
   }

@@ -49,7 +49,7 @@ void DrawNozzleDiscs(platform::Canvas& canvas, const ProjectState& s, double sca
   }
 }
 
-void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+void DrawWallRow(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
                  const NozzleLayoutStyle& style) {
   const double y = f.YDown(D(s.Room_Height) - D(s.Nozzle_MountHeight));
   DrawNozzleDiscs(canvas, s, f.kx, style, [&](int i) {
@@ -57,7 +57,7 @@ void DrawWallRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectStat
   });
 }
 
-void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+void DrawCeilingRow(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
                     const NozzleLayoutStyle& style) {
   const double x = f.X(s.Nozzle_X1);
   DrawNozzleDiscs(canvas, s, f.kx, style, [&](int i) {
@@ -69,19 +69,19 @@ void DrawCeilingRow(platform::Canvas& canvas, const PlanFrame& f, const ProjectS
 void Box(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
          const NozzleLayoutStyle& style) {
   if (style.boxesOfLines) {
-    FillOutlinedRect(canvas, x1, y1, x2, y2);
+    plan::FillOutlinedRect(canvas, x1, y1, x2, y2);
   } else {
     canvas.Rectangle(x1, y1, x2, y2);
   }
 }
 
 // A duct strip across the whole plan, centred `axis` m from the left wall.
-void DrawDuct(platform::Canvas& canvas, const PlanFrame& f, double axis, double diameter,
+void DrawDuct(platform::Canvas& canvas, const plan::PlanFrame& f, double axis, double diameter,
               const NozzleLayoutStyle& style) {
   Box(canvas, f.X(axis - diameter / 2), f.y0, f.X(axis + diameter / 2), f.y0 + f.drawH, style);
 }
 
-void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s, bool two,
+void DrawDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s, bool two,
                const NozzleLayoutStyle& style) {
   const double D1 = s.Nozzle_DuctDiameter, d = s.Nozzle_OutletDiameter, k = f.kx;
   canvas.pen = style.outline;
@@ -103,22 +103,22 @@ void DrawDucts(platform::Canvas& canvas, const PlanFrame& f, const ProjectState&
 
 }  // namespace
 
-PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
+plan::PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
   const section::AxisBands& bands = section::GridBands::CeilingNozzle.height;
-  return PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
+  return plan::PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
 }
 
-PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
+plan::PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
   static constexpr section::AxisBands kPrintedBands{
       {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {70, 5, 5}, {section::GridBands::kBeyond, 10, 10}}},
       5};
   const section::AxisBands& up =
       floorPlan ? kPrintedBands : section::GridBands::CeilingNozzle.height;
-  return PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};
+  return plan::PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};
 }
 
-PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
-  PlanFrameStyle style;
+plan::PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
+  plan::PlanFrameStyle style;
   // Larger than the other views' numbers: at their height the decimal point of "0.5" and
   // "1.5" is lost on screen, and the numbers would read 5 and 15. 11 pixels in the 720-pixel
   // picture of a 96-dpi screen, as the canvas font of 8 points gave there.
@@ -134,16 +134,17 @@ PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan) {
   return style;
 }
 
-PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
+plan::PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s) {
   const int mode = s.Nozzle_Mode;
   if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) {
     canvas.brush = Brush{White, BrushStyle::Solid};
     canvas.FillRect(platform::Rect{0, 0, canvas.Width(), canvas.Height()});
-    return PlanFrame{};
+    return plan::PlanFrame{};
   }
   const bool wall = IsNozzleWallLayout(s);
-  const PlanExtent extent = NozzleLayoutExtent(s);
-  const PlanFrame f = PlanViewFrame(canvas, extent, PlanMargins{}, ScreenNozzlePlanStyle(!wall));
+  const plan::PlanExtent extent = NozzleLayoutExtent(s);
+  const plan::PlanFrame f =
+      PlanViewFrame(canvas, extent, plan::PlanMargins{}, ScreenNozzlePlanStyle(!wall));
   DrawNozzleLayout(canvas, f, s, NozzleLayoutStyle{});
   return f;
 }
@@ -152,12 +153,12 @@ bool IsNozzleWallLayout(const ProjectState& s) {
   return s.Nozzle_Mode == kNozzleOneWall || s.Nozzle_Mode == kNozzleOppositeWalls;
 }
 
-PlanExtent NozzleLayoutExtent(const ProjectState& s) {
-  return IsNozzleWallLayout(s) ? PlanExtent{s.Room_Width, s.Room_Height}
-                               : PlanExtent{s.Room_Length, s.Room_Width};
+plan::PlanExtent NozzleLayoutExtent(const ProjectState& s) {
+  return IsNozzleWallLayout(s) ? plan::PlanExtent{s.Room_Width, s.Room_Height}
+                               : plan::PlanExtent{s.Room_Length, s.Room_Width};
 }
 
-void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& f, const ProjectState& s,
+void DrawNozzleLayout(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
                       const NozzleLayoutStyle& style) {
   if (!f.drawn) return;
   if (IsNozzleWallLayout(s)) {

@@ -18,18 +18,18 @@ namespace mur5 {
 // The nozzle grid of the views: each axis by its own extent 0.5, 1, 2 and 5 m up to 5, 10 and
 // 35 m and beyond, a number at every grid line ("%1.1f" on a 0.5 m step, "%1.0f" otherwise);
 // a floor plan shorter than it is wide steps along its length as across its width.
-PlanGridPolicy NozzlePlanGrid(bool floorPlan);
+plan::PlanGridPolicy NozzlePlanGrid(bool floorPlan);
 
 // The printed pages' grid: as that one with a fifth band, 10 m beyond 70 m (the wall's height
 // keeps 5 m beyond 35 m), and the step across taken from the axis up whenever the layout is
 // narrower than it is tall.
-PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan);
+plan::PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan);
 
 // The window's scaffold for that grid: the area 0.9 of the picture's width, at most 0.54 of
 // it high; maroon numbers in the canvas font's size (8 points), the height numbers 0.025 w
 // left of the area and 0.01 w above their lines, the length numbers 0.005 w left of theirs and
 // 0.005 h below the area.
-PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
+plan::PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
 
 // Draws the layout of Nozzle_Mode over the whole canvas, white first: the wall with one
 // wall's row of nozzles (modes 0 and 1), or the plan with the ceiling row at Nozzle_X1
@@ -37,12 +37,12 @@ PlanFrameStyle ScreenNozzlePlanStyle(bool floorPlan);
 // the duct diameter with a white box of each nozzle on the side that faces the room. A nozzle
 // is a white disc of 2.6 outlet diameters with a black one of 1.3 in it. Nozzle i stands
 // X3 + i · db along the row. Another mode leaves the picture white (frame not drawn).
-PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawNozzlePlacement(platform::Canvas& canvas, const ProjectState& s);
 
 // The wall layouts (modes 0 and 1) show the wall, the others the floor plan: the extent of
 // either (room width and height, or length and width).
 bool IsNozzleWallLayout(const ProjectState& s);
-PlanExtent NozzleLayoutExtent(const ProjectState& s);
+plan::PlanExtent NozzleLayoutExtent(const ProjectState& s);
 
 // How a layout draws its nozzles and ducts: outlined with `outline` (black, 1 pixel on the
 // screen), a nozzle as a white disc of radius `ringRadius` outlet diameters with a black one of
@@ -57,7 +57,7 @@ struct NozzleLayoutStyle {
 // The layout of Nozzle_Mode alone on a frame already drawn (nothing on one that was not, or
 // for another mode): the placement view draws it so, and so do the printed reports on their
 // page.
-void DrawNozzleLayout(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
+void DrawNozzleLayout(platform::Canvas& canvas, const plan::PlanFrame& frame, const ProjectState& s,
                       const NozzleLayoutStyle& style);
 
 // What the view writes beside its layout.

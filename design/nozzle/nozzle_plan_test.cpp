@@ -100,13 +100,13 @@ TEST(NozzlePlan, AreaIsWidthOrHeightLimited) {
   s.Room_Width = 20;
   s.Room_Height = 3;
   platform::RecordingCanvas wide(kW, kH);
-  const PlanFrame w = DrawNozzlePlacement(wide, s);
+  const plan::PlanFrame w = DrawNozzlePlacement(wide, s);
   EXPECT_EQ(w.drawW, 810.0f);
   EXPECT_EQ(w.drawH, 121.5f);
   s.Room_Width = 4;
   s.Room_Height = 10;
   platform::RecordingCanvas high(kW, kH);
-  const PlanFrame h = DrawNozzlePlacement(high, s);
+  const plan::PlanFrame h = DrawNozzlePlacement(high, s);
   EXPECT_EQ(h.drawH, 486.0f);
   EXPECT_EQ(h.drawW, 194.4f);
 }

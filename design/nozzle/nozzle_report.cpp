@@ -77,7 +77,7 @@ class ClearLabels {
 // The wall view's values in red, on the line 1.8 outlet diameters below the nozzles: "X3="
 // at the left edge and "X4=" 0.055 W before the right one, each only above 0.1 m (the stored
 // values against 0.1 as stored), "db=" at the second nozzle when there is a spacing.
-void DrawWallLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+void DrawWallLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   platform::Canvas& c = page.Canvas();
   c.font.color = platform::colors::Red;
   c.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
@@ -233,8 +233,8 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
   return lines;
 }
 
-PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
-  PlanFrameStyle style =
+plan::PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
+  plan::PlanFrameStyle style =
       PrintedPlanStyle(ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
   style.numberFont = 0.015;
   style.liftsOfWidth = true;
@@ -243,10 +243,11 @@ PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
   return style;
 }
 
-PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
+plan::PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
   const bool wall = IsNozzleWallLayout(s);
-  const PlanFrameStyle style = PrintedNozzlePlanStyle(!wall);
-  const PlanFrame f = ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
+  const plan::PlanFrameStyle style = PrintedNozzlePlanStyle(!wall);
+  const plan::PlanFrame f =
+      ReportPlacementView(page, "Размещение сопел :", NozzleLayoutExtent(s), style);
   platform::Canvas& canvas = page.Canvas();
   const platform::Pen outline{platform::colors::Black, style.gridPen.width,
                               platform::PenStyle::Solid};

@@ -55,7 +55,7 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
 // 0.5 m step), the step across taken from the axis up when the view is narrower than tall;
 // black numbers of 0.015 W, the upward ones 0.025 W left of the view and 0.01 W above their
 // lines, those across 0.005 H below it.
-PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan);
+plan::PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan);
 
 // "Размещение сопел :" at (0.09 W, 0.47 H) and the layout of Nozzle_Mode (the wall, or the
 // floor plan with the ceiling row or the ducts) from (0.09 W, 0.5 H), 0.45 W wide, its height
@@ -64,7 +64,7 @@ PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan);
 // has rings of 2.8 and discs of 1.4 outlet diameters and its values in red (0.017 W) 1.8 outlet
 // diameters below the nozzles: "X3=%1.1f" and "X4=%1.1f" above 0.1 m, "db=%1.1f" at the second
 // nozzle above 0. Leaves a black pen of the grid's width and a white brush.
-PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s);
+plan::PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s);
 
 // What a nozzle report prints in its blocks.
 struct NozzleReportBlocks {

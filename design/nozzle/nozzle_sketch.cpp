@@ -162,14 +162,14 @@ void DrawSymbols(platform::Canvas& canvas, const SketchFrame& f, const Sketch& k
   }
   canvas.brush = platform::Brush{Silver, platform::BrushStyle::Solid};
   for (const Duct& duct : k.ducts) {
-    FillOutlinedRect(canvas, f.X(duct.a) - f.d, f.Y(0), f.X(duct.a) + f.d, f.Y(1));
+    plan::FillOutlinedRect(canvas, f.X(duct.a) - f.d, f.Y(0), f.X(duct.a) + f.d, f.Y(1));
   }
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   for (const Duct& duct : k.ducts) {
     // The box stands against the duct's outer edge.
     const double inner = duct.nozzlesRight ? f.X(duct.a) + f.d : f.X(duct.a) - f.d - f.t;
     for (const double b : kDuctRows) {
-      FillOutlinedRect(canvas, inner, f.Y(b) - f.t, inner + f.t, f.Y(b) + f.t);
+      plan::FillOutlinedRect(canvas, inner, f.Y(b) - f.t, inner + f.t, f.Y(b) + f.t);
     }
   }
 }
@@ -191,12 +191,12 @@ void DrawAxes(platform::Canvas& canvas, const SketchFrame& f, const Sketch& k) {
 void DrawDimensions(platform::Canvas& canvas, const SketchFrame& f, const Sketch& k) {
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
   canvas.font.color = Maroon;
-  SetSketchLabelFont(canvas);
+  plan::SetSketchLabelFont(canvas);
   for (const Dimension& dim : k.dimensions) {
     if (dim.horizontal) {
-      HorizontalDimension(canvas, f.X(dim.from), f.X(dim.to), f.Y(dim.at), f.s);
+      plan::HorizontalDimension(canvas, f.X(dim.from), f.X(dim.to), f.Y(dim.at), f.s);
     } else {
-      VerticalDimension(canvas, f.X(dim.at), f.Y(dim.to), f.Y(dim.from), f.s);
+      plan::VerticalDimension(canvas, f.X(dim.at), f.Y(dim.to), f.Y(dim.from), f.s);
     }
     canvas.TextOut(f.X(dim.labelA), f.Y(dim.labelB), dim.label);
   }
@@ -214,7 +214,7 @@ void DrawNozzleSketch(platform::Canvas& canvas, int mode) {
   const SketchFrame f(canvas);
   FillWhite(canvas);
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
-  OutlineRect(canvas, f.X(0), f.Y(0), f.X(1), f.Y(1));
+  plan::OutlineRect(canvas, f.X(0), f.Y(0), f.X(1), f.Y(1));
   const std::optional<Sketch> sketch = SketchOf(mode);
   if (!sketch) return;
   DrawSymbols(canvas, f, *sketch);

@@ -2,7 +2,7 @@
 
 #include "platform/core/picture_text.h"
 
-namespace mur5 {
+namespace mur5::plan {
 
 void TriangleOutline(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
                      double x3, double y3) {
@@ -31,4 +31,4 @@ void SetSketchLabelFont(platform::Canvas& canvas) {
   platform::SetPictureFont(canvas, kLegacyHeight, kLegacyWidth);
 }
 
-}  // namespace mur5
+}  // namespace mur5::plan

@@ -6,7 +6,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::plan {
 
 // The closed outline from (x1, y1) through the two other corners back to the start.
 void TriangleOutline(platform::Canvas& canvas, double x1, double y1, double x2, double y2,
@@ -23,4 +23,4 @@ void SetSketchLabelFont(platform::Canvas& canvas);
 // A dimension upwards at x from the lower end y1 to the upper end y2 (y1 > y2, y grows down).
 void VerticalDimension(platform::Canvas& canvas, double x, double y1, double y2, double a);
 
-}  // namespace mur5
+}  // namespace mur5::plan

@@ -7,7 +7,7 @@
 #include "platform/core/picture_text.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::plan {
 namespace {
 
 using platform::colors::Black;
@@ -215,4 +215,4 @@ void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::plan

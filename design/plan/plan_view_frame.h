@@ -11,7 +11,7 @@
 #include "design/section/room_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::plan {
 
 // The extent of the drawn area, m: `across` to the right, `up` upwards.
 struct PlanExtent {
@@ -130,4 +130,4 @@ void DrawPlanTerminals(platform::Canvas& canvas, const PlanFrame& frame,
                        const platform::Pen& pen = {platform::colors::Black, 1,
                                                    platform::PenStyle::Solid});
 
-}  // namespace mur5
+}  // namespace mur5::plan

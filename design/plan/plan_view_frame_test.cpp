@@ -11,7 +11,7 @@
 #include "platform/testing/reference_check.h"
 #include "platform/testing/text_boxes.h"
 
-namespace mur5 {
+namespace mur5::plan {
 namespace {
 
 using platform::CallKind;
@@ -207,4 +207,4 @@ TEST(PlanViewFrame, TerminalsAtTheirPlaces) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::plan

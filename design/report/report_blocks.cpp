@@ -327,8 +327,8 @@ section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::Secti
   return PrintedSectionFrame(page, in, PrintedSectionStyle(page));
 }
 
-PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
-  PlanFrameStyle s;
+plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
+  plan::PlanFrameStyle s;
   s.whitePicture = false;
   s.width = 0.45;
   s.heightCap = 0.27;
@@ -350,8 +350,8 @@ PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
   return s;
 }
 
-PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
-  PlanFrameStyle s = PrintedPlanStyle(
+plan::PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
+  plan::PlanFrameStyle s = PrintedPlanStyle(
       ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false} : ReportPlanNumbers{});
   s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
   s.gridPen = s.outlinePen;
@@ -362,16 +362,16 @@ PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
   return s;
 }
 
-PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const PlanFrameStyle& style) {
+plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style) {
   ReportHeading(page, 0.09, kReportPlanHeadingY, heading);
-  const PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
+  const plan::PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
   page.Canvas().pen = style.gridPen;
   return f;
 }
 
-PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const ReportPlanNumbers& numbers) {
+plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
+                                    plan::PlanExtent extent, const ReportPlanNumbers& numbers) {
   return ReportPlacementView(page, heading, extent, PrintedPlanStyle(numbers));
 }
 

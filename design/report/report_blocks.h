@@ -224,18 +224,18 @@ struct ReportPlanNumbers {
   double upNumbersDx = 0.035;
   bool liftByStep = true;
 };
-PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers = {});
+plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers = {});
 // The printed slot plan: maroon outline and grid with pen 3. The ceiling plan (`ceiling`):
 // the grid across 5 m apart from 39.9 m on, the upward numbers 0.025 W left of the plan and
 // 0.01 H above their lines, the numbers across 0.005 H below it. The wall elevation: the
 // upward numbers 0.035 W left, lifted by their step, those across 0.01 H below.
-PlanFrameStyle PrintedSlotPlanStyle(bool ceiling);
+plan::PlanFrameStyle PrintedSlotPlanStyle(bool ceiling);
 // An extent that is not positive and finite gets the heading alone (drawn false); one whose
 // grid would have more lines than the page has pixels gets the white box alone. Leaves the
 // style's grid pen.
-PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const PlanFrameStyle& style);
-PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading, PlanExtent extent,
-                              const ReportPlanNumbers& numbers = {});
+plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style);
+plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
+                                    plan::PlanExtent extent, const ReportPlanNumbers& numbers = {});
 
 }  // namespace mur5

@@ -293,7 +293,7 @@ TEST_F(ReportBlocksTest, PrintedSlotSectionStepsEachAxisByItsOwnExtent) {
 }
 
 TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
-  const PlanFrame f = ReportPlacementView(m_page, "Размещение решеток :", {6, 3});
+  const plan::PlanFrame f = ReportPlacementView(m_page, "Размещение решеток :", {6, 3});
   EXPECT_EQ(f.x0, 432.0);
   EXPECT_EQ(f.y0, 3400.0);
   EXPECT_EQ(f.drawW, 2160.0f);  // 0.45 W
@@ -310,7 +310,7 @@ TEST_F(ReportBlocksTest, PlacementViewOfASupplyWall) {
   EXPECT_EQ(texts[6].points[0], (platform::Point{768, 4548}));
 
   m_canvas.Clear();
-  const PlanFrame wide = ReportPlacementView(m_page, "Размещение решеток :", {60, 45});
+  const plan::PlanFrame wide = ReportPlacementView(m_page, "Размещение решеток :", {60, 45});
   EXPECT_EQ(wide.drawH, 1296.0f);  // capped at 0.27 W
   EXPECT_EQ(wide.drawW, 1728.0f);
   EXPECT_EQ(LinesWith(kGrid).size(), 12u + 9u);  // every 5 m both ways

@@ -7,7 +7,7 @@
 #include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 namespace {
 
 constexpr double kMinMountHeight = 2.0;
@@ -112,4 +112,4 @@ std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s) {
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

@@ -8,7 +8,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 
 // "Минимальная высота установки диффузора составляет 2.0м !" for a duct mounted below 2.0 m.
 std::optional<std::string> DuctMountHeightMessage(float height);
@@ -37,4 +37,4 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s);
 // mode of the list), for a project file as it opens.
 std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

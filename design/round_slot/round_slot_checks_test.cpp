@@ -10,7 +10,7 @@
 #include "design/project/cooled_room_fixture.h"
 #include "design/terminal/terminal_flow.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 namespace {
 
 // Mode 2 raises an odd slot count to the next even one; the other modes keep the size.
@@ -238,4 +238,4 @@ TEST(DuctPlacement, CheckSpacingsAndFlow) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::round_slot

@@ -3,7 +3,7 @@
 #include "design/terminal/terminal_flow.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 namespace {
 
 constexpr double kDuctClearance = 1.0;      // between neighbouring ducts, beyond a diameter
@@ -61,4 +61,4 @@ int DuctFlowPerMetre(ProjectState& s) {
                       s.DuctDiffuser_FlowPerMetre);
 }
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

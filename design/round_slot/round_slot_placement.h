@@ -7,7 +7,7 @@
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 
 TerminalAxis DuctLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
 TerminalAxis DuctWidthAxis(const ProjectState& s);   // X3, X4, nb, db: the diffusers on a duct
@@ -38,4 +38,4 @@ int DuctDiffuser_PlacementCheck(const ProjectState& s);
 // FlowPerMetre (terminal_flow.h): kFlowPerTerminalCurrent when stored, else nothing changes.
 int DuctFlowPerMetre(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

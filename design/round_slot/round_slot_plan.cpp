@@ -16,7 +16,7 @@ using platform::colors::White;
 constexpr double kSlotEndGap = 0.1;  // m of a diffuser's length without slots at each end
 
 // The slot rows of the diffuser centred `ci` m below the upper edge on the duct at `ca` m.
-void DrawSlotRows(platform::Canvas& canvas, const PlanFrame& f, ProjectState& s, double ca,
+void DrawSlotRows(platform::Canvas& canvas, const plan::PlanFrame& f, ProjectState& s, double ca,
                   double ci) {
   const double half = static_cast<double>(s.DuctDiffuser_Length) / 2;
   const double top = f.YDown(ci - half + kSlotEndGap);
@@ -34,13 +34,13 @@ void DrawSlotRows(platform::Canvas& canvas, const PlanFrame& f, ProjectState& s,
 
 }  // namespace
 
-PlanFrameStyle ScreenDuctPlanFrameStyle() {
-  PlanFrameStyle style;
+plan::PlanFrameStyle ScreenDuctPlanFrameStyle() {
+  plan::PlanFrameStyle style;
   style.heightCap = 0.54;
   return style;
 }
 
-void DrawDuctPlanDucts(platform::Canvas& canvas, const PlanFrame& f, ProjectState& s,
+void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, ProjectState& s,
                        const DuctPlanStyle& style) {
   if (!f.drawn) {
     WriteDuctSlotGeometry(s);
@@ -75,9 +75,9 @@ void DrawDuctPlanDucts(platform::Canvas& canvas, const PlanFrame& f, ProjectStat
   }
 }
 
-PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s) {
-  const PlanFrame frame = PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width},
-                                        PlanMargins{}, ScreenDuctPlanFrameStyle());
+plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s) {
+  const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{s.Room_Length, s.Room_Width},
+                                              plan::PlanMargins{}, ScreenDuctPlanFrameStyle());
   DrawDuctPlanDucts(canvas, frame, s, DuctPlanStyle{});
   return frame;
 }

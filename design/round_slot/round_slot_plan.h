@@ -23,7 +23,7 @@ struct DuctPlanStyle {
 };
 
 // The window's scaffold: the area 0.9 of the width across, at most 0.54 of the width high.
-PlanFrameStyle ScreenDuctPlanFrameStyle();
+plan::PlanFrameStyle ScreenDuctPlanFrameStyle();
 
 // Writes the slot geometry (duct_section_frame.h), then draws into the drawn `frame` the ducts
 // (black outline, the style's colour) and on each the diffusers (black on white) with their
@@ -32,12 +32,12 @@ PlanFrameStyle ScreenDuctPlanFrameStyle();
 // diffuser. No slot row for a size outside the list; at most as many ducts and diffusers as
 // the picture has pixels along them. Nothing but the slot geometry for a frame not drawn.
 // Leaves the brush white.
-void DrawDuctPlanDucts(platform::Canvas& canvas, const PlanFrame& frame, ProjectState& s,
+void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& frame, ProjectState& s,
                        const DuctPlanStyle& style);
 
 // The window's plan over the whole canvas. A room without length or width leaves the picture
 // white.
-PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s);
+plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s);
 
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм", "db=%1.2fм".
 std::array<std::string, 8> DuctPlanLabels(const ProjectState& s);

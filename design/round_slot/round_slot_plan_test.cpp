@@ -82,7 +82,7 @@ TEST(DuctPlan, ScaleCappedAtTheHeight) {
     ProjectState s = Design();
     s.Room_Length = c.length;
     s.Room_Width = c.width;
-    const PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
     EXPECT_FLOAT_EQ(f.drawW, c.drawW);
     EXPECT_FLOAT_EQ(f.drawH, c.drawH);
   }
@@ -93,7 +93,7 @@ TEST(DuctPlan, DuctsCrossThePlanAtTheirAxes) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_X2 = 0;
-  const PlanFrame f = DrawDuctPlan(canvas, s);
+  const plan::PlanFrame f = DrawDuctPlan(canvas, s);
   const std::vector<RecordedCall> ducts = Ducts(canvas);
   ASSERT_EQ(ducts.size(), 2u);
   for (size_t a = 0; a < ducts.size(); ++a) {
@@ -116,7 +116,7 @@ TEST(DuctPlan, SlotRowsOfEachSize) {
     s.DuctDiffuser_nl = 1;
     s.DuctDiffuser_nb = 1;
     s.DuctDiffuser_SizeIndex = size;
-    const PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
     const std::vector<RecordedCall> lines = SlotLines(canvas);
     ASSERT_EQ(lines.size(), static_cast<size_t>(size + 1));
     const double pitch = 0.047 / 0.2;  // rad

@@ -39,8 +39,8 @@ void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                              PrintedSlotPlanStyle(true));
+  const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
+                                                    PrintedSlotPlanStyle(true));
   DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::round_slot {
 namespace {
 
 constexpr double kMaxDiameter = 0.9;
@@ -56,4 +56,4 @@ std::optional<std::string> DuctDiameterMessage(int sizeIndex, float diameter) {
                           smallest, kMaxDiameter);
 }
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::round_slot {
 
 inline constexpr int kDuctSizeCount = 14;
 inline constexpr int kDuctTwoSidedMode = 2;
@@ -34,4 +34,4 @@ int DuctEvenSlotIndex(int mode, int index);
 // diameter within it or a size outside the list.
 std::optional<std::string> DuctDiameterMessage(int sizeIndex, float diameter);
 
-}  // namespace mur5
+}  // namespace mur5::round_slot

@@ -1,6 +1,9 @@
 #include "design/section/attached_curve.h"
 
 #include <cmath>
+#include <utility>
+
+#include "design/section/march_pass.h"
 
 namespace mur5::section {
 namespace {
@@ -16,14 +19,9 @@ bool Aimed(float angle, BendSurface surface) {
 // point is that fast.
 double LastFarEdge(JetMarch m, float outletY, double limit, BendSurface surface) {
   double edge = outletY;
-  while (m.v >= limit) {
-    m.Step();
-    if (m.v >= limit) {
-      const Envelope e = m.EdgesAt(limit);
-      edge = static_cast<double>(outletY) + (TowardsCeiling(surface) ? e.yLower : e.yUpper);
-    }
-    m.Advance();
-  }
+  ForEachEnvelope(std::move(m), limit, AtLeast(limit), [&](const JetMarch&, const Envelope& e) {
+    edge = static_cast<double>(outletY) + (TowardsCeiling(surface) ? e.yLower : e.yUpper);
+  });
   return edge;
 }
 
@@ -39,15 +37,11 @@ double GapAtApex(const JetApex& apex, float outletY, float surfaceY, BendSurface
 JetApex FindApex(JetMarch m, float angle, double limit, BendSurface surface) {
   JetApex apex;
   if (!Aimed(angle, surface)) return apex;
-  while (m.v >= limit && !apex.found) {
-    m.Step();
-    if (m.v >= limit) {
-      const Envelope e = m.EdgesAt(limit);
-      const bool turned = TowardsCeiling(surface) ? e.theta <= 0 : e.theta >= 0;
-      if (turned) apex = {true, m.y, e.r};
-    }
-    m.Advance();
-  }
+  ForEachEnvelope(std::move(m), limit, AtLeast(limit), [&](const JetMarch& p, const Envelope& e) {
+    const bool turned = TowardsCeiling(surface) ? e.theta <= 0 : e.theta >= 0;
+    if (turned) apex = {true, p.y, e.r};
+    return !apex.found;
+  });
   return apex;
 }
 

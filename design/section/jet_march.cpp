@@ -87,8 +87,8 @@ void JetMarch::Step() {
   v = m_law.VelocityAt(s);
 }
 
-void JetMarch::Advance() {
-  const float next = static_cast<float>(x + 0.01);
+void JetMarch::Advance(double step) {
+  const float next = static_cast<float>(x + step);
   // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
   // still for ever, whatever its reach, so it ends as one beyond its reach does.
   if (!(x <= m_outlet.reach) || next == x) {
@@ -100,11 +100,7 @@ void JetMarch::Advance() {
   x = next;
 }
 
-void JetMarch::StartBack() {
-  xp = x;
-  yp = y;
-  x = static_cast<float>(x - 0.01);
-}
+void JetMarch::StartBack() { BackAdvance(0.01); }
 
 void JetMarch::Back() {
   y = AxisAt(x);
@@ -113,7 +109,26 @@ void JetMarch::Back() {
   v = s > 0 ? VelocityAt(s) : 0;
 }
 
-void JetMarch::BackAdvance() { StartBack(); }
+void JetMarch::BackAdvance(double step) {
+  const float next = static_cast<float>(x - step);
+  if (next == x) {
+    m_ended = true;
+    v = 0;
+  }
+  xp = x;
+  yp = y;
+  x = next;
+}
+
+void JetMarch::Restore(const Point& p) {
+  x = p.x;
+  y = p.y;
+  s = p.s;
+  v = p.v;
+  xp = p.xp;
+  yp = p.yp;
+  m_ended = false;
+}
 
 float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(s, v, limit); }
 

@@ -142,14 +142,34 @@ class JetMarch {
   // stepped lies beyond the outlet's reach the march ends as well: v becomes 0, below every
   // limit, so a pass "while v ≥ limit" ends after that point (Ended() tells). So does a step
   // that no longer moves x (from 2^18 m on), whatever the reach: the march would stand still.
-  void Advance();
+  void Advance() { Advance(0.01); }
+  // The same with a step of `step` m (a pass past its most points, see march_pass.h).
+  void Advance(double step);
   bool Ended() const { return m_ended; }
   // Backward passes: the first point 0.01 m before the current one, with s kept; each Back()
   // then computes the axis point there, takes the chord off s and recomputes v; BackAdvance()
   // moves 0.01 m further back. The envelope's lower formula then gives the upper edge.
+  // A backward step that no longer moves x ends the march as Advance's does.
   void StartBack();
   void Back();
-  void BackAdvance();
+  void BackAdvance() { BackAdvance(0.01); }
+  void BackAdvance(double step);
+
+  // The current point of the trace, to come back to: Restore puts the march on it again (a
+  // march on the same trajectory), StartBackFrom then turns it back, so that its first Back()
+  // is 0.01 m before the point.
+  struct Point {
+    float x = 0, y = 0, s = 0, v = 0;
+    float xp = 0, yp = 0;
+  };
+  Point Snapshot() const { return {x, y, s, v, xp, yp}; }
+  void Restore(const Point& p);
+  void StartBackFrom(const Point& p) {
+    Restore(p);
+    StartBack();
+  }
+  // How far the march runs at most, m from the outlet (the outlet's reach).
+  float Reach() const { return m_outlet.reach; }
 
   // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width.
   Envelope EdgesAt(double limit) const;

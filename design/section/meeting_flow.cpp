@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+
+#include "design/section/march_pass.h"
 
 namespace mur5::section {
 namespace {
@@ -32,13 +35,11 @@ float CurveAt(const Curve& c, float depth) {
 
 MeetingValues MeetJets(JetMarch m, double middle, float outletHeight) {
   MeetingValues mt;
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.RoomX() <= middle) {
-      mt = {m.v, m.s, static_cast<float>(static_cast<double>(outletHeight) + m.y)};
+  ForEachPoint(std::move(m), AtLeast(0.1), [&](const JetMarch& p) {
+    if (p.v >= 0.1 && p.RoomX() <= middle) {
+      mt = {p.v, p.s, static_cast<float>(static_cast<double>(outletHeight) + p.y)};
     }
-    m.Advance();
-  }
+  });
   return mt;
 }
 

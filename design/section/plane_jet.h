@@ -6,6 +6,8 @@
 // jets, with their constants). Lengths in m, velocities in m/s, angles in radians; every
 // formula is evaluated in double. A formula outside its domain gives false and no value.
 
+#include "design/section/march_pass.h"
+
 namespace mur5::section {
 
 // v = k · v0 · √(b / (c · s)): the axis velocity after a path s of a jet of slot width b and
@@ -37,7 +39,7 @@ double WarmJetVelocity(double v0, double ar, float m, double t);
 // core length on, at which the vertical warm jet still has at least vAllowed; 0 when the first
 // step is already slower. False (h1 untouched) for vAllowed ≤ 0 or a jet that is still faster
 // than vAllowed after kMaxWalkSteps steps: the walk always ends.
-inline constexpr int kMaxWalkSteps = 200000;
+inline constexpr int kMaxWalkSteps = kMostPassPoints;
 bool WarmJetThrow(float b, double v0, double ar, double vAllowed, float& h1);
 
 // The vertical warm jet's throw h1 (WarmJetThrow, held at h1max where its grid steps past it)

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 struct SlotSeriesData {
@@ -61,4 +61,4 @@ float SlotArea(int type) {
   return series ? series->area : 0;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Drawing sizes of a diffuser body, m: the face against the ceiling or wall and the plenum box
 // behind it.
@@ -27,4 +27,4 @@ double SlotAreaFactor(int type);
 // as the sound look-ups key and the directivity take it; 0 outside the table.
 float SlotArea(int type);
 
-}  // namespace mur5
+}  // namespace mur5::slot

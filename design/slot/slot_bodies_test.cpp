@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 TEST(SlotBodiesTest, BodyBySeriesAndSlotCount) {
@@ -53,4 +53,4 @@ TEST(SlotBodiesTest, OneSlotBySeries) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -20,7 +20,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -119,4 +119,4 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

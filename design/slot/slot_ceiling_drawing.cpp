@@ -11,10 +11,8 @@
 #include "design/slot/slot_tables.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
-
-using namespace slotjet;
 
 // What a discharge mode runs the corner jets and the meeting jets with.
 struct CeilingMode {
@@ -115,4 +113,4 @@ platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, 
   return d.CornerJetInto(last, true, X2);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

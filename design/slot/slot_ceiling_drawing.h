@@ -12,7 +12,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Draws the frame of the ceiling drawing (writing the slot width and the face and plenum sizes)
 // and then the jets of SlotDiffuser_Mode:
@@ -33,4 +33,4 @@ platform::Result<void> Calculate_CoolingCeiling(
     const lookup::TableSource& tables = lookup::KeptTables(),
     const SlotDrawingOptions& options = {});
 
-}  // namespace mur5
+}  // namespace mur5::slot

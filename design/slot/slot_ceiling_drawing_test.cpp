@@ -24,7 +24,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/cpu_clock.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -309,4 +309,4 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

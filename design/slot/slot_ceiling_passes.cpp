@@ -1,6 +1,6 @@
 #include "design/slot/slot_ceiling_passes.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 namespace {
 
 // Visits the paths s ≤ limit of `steps` with um(s); the point `depthAt` gives is drawn where
@@ -51,4 +51,4 @@ CeilingPass OuterEdgePass(JetSketch& sketch, const CeilingJet& jet, double slot,
       [&](float s, float um) { return jet.OuterEdge(s, um); });
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -5,7 +5,7 @@
 
 #include "design/slot/slot_jet_blocks.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 // Where the points along the ceiling lie: s = 0.05 k for k = 1, 2, … (the ceiling modes), or
 // from `first` on with `step` added to the 32-bit path at each point (the unequal sides).
@@ -32,4 +32,4 @@ CeilingPass InnerSidePass(JetSketch& sketch, const CeilingJet& jet, double slot,
 CeilingPass OuterEdgePass(JetSketch& sketch, const CeilingJet& jet, double slot, int direction,
                           float limit, const CeilingSteps& steps = kEveryStep);
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

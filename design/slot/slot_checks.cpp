@@ -11,7 +11,7 @@
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Fails;
@@ -200,4 +200,4 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   return TwoSidedHeatingSlots(s);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

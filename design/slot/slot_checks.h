@@ -8,7 +8,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // "Минимальное расстояние от потолка - 0.1м !" when a wall diffuser mounted at `height` leaves
 // less than 0.1 m below the ceiling; nothing when it fits.
@@ -46,4 +46,4 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
 // раздачи воздуха !" for the first outside its list; nothing when all are in.
 std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -10,7 +10,7 @@
 #include "design/project/cooled_room_fixture.h"
 #include "design/terminal/terminal_flow.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 // A room 10 × 4 × 3 m with its criteria, cooled through 2 × 2 RO-13/1 diffusers 1.2 m long in
@@ -351,4 +351,4 @@ TEST(SlotChecks, MountHeightLeavesTenCentimetres) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -4,7 +4,7 @@
 
 #include "design/section/jet_march.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 namespace {
 
 // The steps through the corner: per metre and their length, m of path.
@@ -72,4 +72,4 @@ float OuterEdgeThroughCorner(JetSketch& sketch, const CeilingJet& jet, const Cor
   return um;
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -6,7 +6,7 @@
 
 #include "design/slot/slot_jet_blocks.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 struct Corner {
   SideWall wall;
@@ -34,4 +34,4 @@ void InnerSideThroughCorner(JetSketch& sketch, const CeilingJet& jet, const Corn
 // va. Returns the um at which it stopped.
 float OuterEdgeThroughCorner(JetSketch& sketch, const CeilingJet& jet, const Corner& corner);
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

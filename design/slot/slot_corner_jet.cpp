@@ -5,7 +5,7 @@
 #include "design/slot/slot_ceiling_passes.h"
 #include "design/slot/slot_wall_descent.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 void CornerJet(JetSketch& sketch, const CeilingJet& jet, double slot, const Corner& corner,
                SlowEnd slowEnd, float tq, const CeilingSteps& steps) {
@@ -28,4 +28,4 @@ void CornerJet(JetSketch& sketch, const CeilingJet& jet, double slot, const Corn
   WallDescent(sketch, jet, corner, tq);
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

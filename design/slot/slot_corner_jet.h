@@ -9,7 +9,7 @@
 #include "design/slot/slot_ceiling_passes.h"
 #include "design/slot/slot_corner.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 // How a jet whose axis velocity has fallen to va by the end of its straight run ends: with a
 // line back to the last point of its inner side along the ceiling (the slot when it has none),
@@ -24,4 +24,4 @@ enum class SlowEnd { CloseBack, Open };
 void CornerJet(JetSketch& sketch, const CeilingJet& jet, double slot, const Corner& corner,
                SlowEnd slowEnd, float tq, const CeilingSteps& steps = kEveryStep);
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -4,7 +4,7 @@
 
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using lookup::DecayCurve;
@@ -77,4 +77,4 @@ float CurtainVelocity(std::span<const DecayCurve> family, float vm, double depth
   return lookup::CurveFamilyValue(family, lookup::DecayForm::Rate, vm, depth);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

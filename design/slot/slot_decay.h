@@ -8,7 +8,7 @@
 
 #include "design/lookup/curve_family.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The jets of modes 0 and 1: RO-13 and ZU-14 at 0.1 … 1.5 m/s, VE-15 at 0.2 … 1.0 m/s.
 std::span<const lookup::DecayCurve> MeetingDecayFamily(int type);
@@ -19,4 +19,4 @@ std::span<const lookup::DecayCurve> OppositeDecayFamily(int type);
 // The decayed velocity at `depth` of the meeting velocity `vm` in `family`.
 float CurtainVelocity(std::span<const lookup::DecayCurve> family, float vm, double depth);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -16,7 +16,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/cpu_clock.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 using SlotDrawingCall = std::function<platform::Result<void>(section::SectionTarget&, ProjectState&,
                                                              const SlotDrawingOptions&)>;
@@ -89,4 +89,4 @@ inline void DrawSlotJets(const SlotDrawingCall& drawing, SlotDrawing kind, Proje
                  jetColor, d, penWidth, options);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -4,7 +4,7 @@
 
 #include "design/section/plane_jet.h"
 
-namespace mur5::edgepass {
+namespace mur5::slot {
 namespace {
 
 void LineTo(platform::Canvas& c, double x, double y) { c.LineTo(x, y); }
@@ -119,4 +119,4 @@ void CloseLower(platform::Canvas& c, const JetPlace& p, const EdgePass& upper,
   }
 }
 
-}  // namespace mur5::edgepass
+}  // namespace mur5::slot

@@ -16,7 +16,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5::edgepass {
+namespace mur5::slot {
 
 struct JetPoint {
   float x = 0, y = 0;
@@ -88,4 +88,4 @@ void CloseUpper(platform::Canvas& canvas, const JetPlace& place, const EdgePass&
 void CloseLower(platform::Canvas& canvas, const JetPlace& place, const EdgePass& upper,
                 const EdgePass& lower);
 
-}  // namespace mur5::edgepass
+}  // namespace mur5::slot

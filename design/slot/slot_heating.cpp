@@ -8,7 +8,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr double kSpread = 0.2;
@@ -96,4 +96,4 @@ int Diffuser_HeatingWallJet_h1(ProjectState& s, float& h1, float& h1max) {
   return InclinedThrow(s, {Radians(s.SlotDiffuser_JetAngle), 0.05, 1}, h1, h1max);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -9,7 +9,7 @@
 
 #include "design/project/project_state.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Mode 4, the vertical jet: h1max = b / |Ar|^0.66666 and h1 the last depth on the 0.025 m
 // grid with at least the allowed velocity (design/section/plane_jet.h).
@@ -26,4 +26,4 @@ int Diffuser_Heating2Sided_h1(ProjectState& s, float& h1, float& h1max);
 int Diffuser_HeatingInclined_h1(ProjectState& s, float& h1, float& h1max);
 int Diffuser_HeatingWallJet_h1(ProjectState& s, float& h1, float& h1max);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -9,13 +9,8 @@
 #include "design/slot/slot_edge_pass.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
-
-using edgepass::EdgePass;
-using edgepass::EdgeStep;
-using edgepass::JetPlace;
-using edgepass::JetPoint;
 
 constexpr double kVerticalStep = 0.025;  // m of depth
 constexpr double kVerticalWidth = 0.1;   // half-width constant of the vertical jet
@@ -52,14 +47,14 @@ double Outlet(const ProjectState& s, int i) {
 // One envelope of modes 5, 6 and 7: the upper pass, then the lower, closed; `start` moves the
 // pen to the outlet for the side (+1 upper, −1 lower).
 template <class Start>
-void Envelope(platform::Canvas& canvas, const edgepass::InclinedJet& jet, const JetPlace& place,
+void Envelope(platform::Canvas& canvas, const InclinedJet& jet, const JetPlace& place,
               Start&& start) {
   start(+1);
   const EdgePass upper = jet.Pass(canvas, place, +1);
-  edgepass::CloseUpper(canvas, place, upper);
+  CloseUpper(canvas, place, upper);
   start(-1);
   const EdgePass lower = jet.Pass(canvas, place, -1);
-  edgepass::CloseLower(canvas, place, upper, lower);
+  CloseLower(canvas, place, upper, lower);
 }
 
 // Modes 5 and 6: the leftward jet of the first diffuser to the left wall, the rightward jets
@@ -72,7 +67,7 @@ platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s, 
   const int count = DiffuserCount(t, s);
   if (!*made || count < 1) return {};
   const Heating& h = **made;
-  const edgepass::InclinedJet jet(h.jet, h.va, -60, 0.025, c);
+  const InclinedJet jet(h.jet, h.va, -60, 0.025, c);
   const double half = s.SlotDiffuser_dl / 2.0;
   auto one = [&](int i, int direction, double bound) {
     JetPlace place{h.frame, Outlet(s, i), direction, h.frame.height, bound, 0};
@@ -127,7 +122,7 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
     for (int direction : {+1, -1}) {
       const JetPlace place{f, Outlet(s, i), direction, f.height};
       t.canvas.MoveTo(place.Px(0), f.top);
-      const EdgePass half = edgepass::TraceEdge(t.canvas, place, k0, h.jet.v0, h.va, step);
+      const EdgePass half = TraceEdge(t.canvas, place, k0, h.jet.v0, h.va, step);
       if (half.drawn) t.canvas.LineTo(place.Px(0), place.Py(half.drawn->y));
     }
   }
@@ -150,7 +145,7 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
   if (!made) return std::unexpected(made.error());
   if (!*made) return {};
   const Heating& h = **made;
-  const edgepass::InclinedJet jet(h.jet, h.va, s.SlotDiffuser_JetAngle, 0.05, 1);
+  const InclinedJet jet(h.jet, h.va, s.SlotDiffuser_JetAngle, 0.05, 1);
   if (!jet.Valid()) return {};
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double mount = s.SlotDiffuser_MountHeight;
@@ -163,4 +158,4 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
   return {};
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

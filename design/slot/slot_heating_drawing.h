@@ -20,7 +20,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& target, ProjectState& s,
                                                  const SlotDrawingOptions& options = {});
@@ -31,4 +31,4 @@ platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& target,
 platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& target, ProjectState& s,
                                                 const SlotDrawingOptions& options = {});
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -16,7 +16,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Point;
@@ -239,4 +239,4 @@ TEST(SlotHeatingDrawingTest, AnEdgeThatDrewNoPointClosesNothing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

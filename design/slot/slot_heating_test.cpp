@@ -10,7 +10,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -169,4 +169,4 @@ TEST(SlotHeatingTest, DesignsWithoutAThrowGiveAStatus) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

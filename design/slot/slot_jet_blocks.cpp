@@ -7,7 +7,7 @@
 #include "design/section/wall_jet.h"
 #include "design/slot/slot_outlet.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 namespace {
 
 constexpr double kNoSpread = 1;          // the slot jets' law v = K · veff · √(b / s)
@@ -57,4 +57,4 @@ float StraightRun(double cd, float b, double X) {
   return static_cast<float>(cd * b * std::pow(X / b, kStraightPower));
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

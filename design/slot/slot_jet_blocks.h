@@ -11,7 +11,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/canvas.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 inline constexpr float kBuoyancy = 0.25f;  // kw, the buoyancy constant of the falling jet
 inline constexpr double kStep = 0.05;      // m of path between the points along the ceiling
@@ -73,4 +73,4 @@ struct SideWall {
   int Direction() const { return right ? 1 : -1; }
 };
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mur5 {
+namespace mur5::slot {
 
 std::optional<JetTypePicture> SlotJetTypePicture(int mode) {
   static constexpr std::array<JetTypePicture, 9> kPictures = {{
@@ -20,4 +20,4 @@ std::optional<JetTypePicture> SlotJetTypePicture(int mode) {
   return kPictures[static_cast<size_t>(mode)];
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

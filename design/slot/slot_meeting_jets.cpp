@@ -6,7 +6,7 @@
 #include "design/slot/slot_ceiling_passes.h"
 #include "design/slot/slot_decay.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 namespace {
 
 constexpr double kMeetingRun = 0.52;    // straight-run coefficient of the meeting jets
@@ -132,4 +132,4 @@ void MeetingPair(JetSketch& sketch, const CeilingJet& jet, const MeetingTurn& tu
   half.Draw(right, -1, middle);
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

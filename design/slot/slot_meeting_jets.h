@@ -11,7 +11,7 @@
 #include "design/lookup/curve_family.h"
 #include "design/slot/slot_jet_blocks.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 // What the discharge mode gives the curtain: its decay curves, and how much deeper than the
 // curtain depth its buoyant gain is taken (0.05 m for the opposite sides, else 0).
@@ -41,4 +41,4 @@ MeetingTurn MeetingTurnOf(const CeilingJet& jet, float dl);
 void MeetingPair(JetSketch& sketch, const CeilingJet& jet, const MeetingTurn& turn,
                  const CurtainRule& rule, float left, float tq);
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -6,7 +6,7 @@
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_status.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 int SlotOutletOf(const ProjectState& s, OutletRule rule, SlotOutlet& out) {
   const int n = s.SlotDiffuser_SlotCountIndex + 1;
@@ -50,4 +50,4 @@ void HalveForTwoSides(SlotOutlet& outlet) {
 
 double SlotAxisFactor(double ku) { return std::cos(section::kPi * (1.0 / 3)) * ku; }
 
-}  // namespace mur5
+}  // namespace mur5::slot

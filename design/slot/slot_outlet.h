@@ -10,7 +10,7 @@
 
 #include "design/project/project_state.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 enum class OutletRule { Ceiling, FreeWall, AttachedWall };
 
@@ -37,4 +37,4 @@ void HalveForTwoSides(SlotOutlet& outlet);
 // from the 32-bit π: 3.5 for the ceiling jets of modes 0 and 1, 1.75 for the opposite sides.
 double SlotAxisFactor(double ku);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -4,7 +4,7 @@
 #include "design/terminal/terminal_flow.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr double kWallTolerance = 0.01;
@@ -68,4 +68,4 @@ int SlotWallFlowPerMetre(ProjectState& s) {
                       s.SlotDiffuser_FlowPerMetre);
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

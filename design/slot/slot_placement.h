@@ -8,7 +8,7 @@
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The least spacing that a count gives without a message: 1.0 m between rows along the length,
 // 0.1 m between the ends of neighbouring diffusers along the width.
@@ -43,4 +43,4 @@ int SlotDiffuser_PlacementCheck(const ProjectState& s);
 int SlotCeilingFlowPerMetre(ProjectState& s);
 int SlotWallFlowPerMetre(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -8,7 +8,7 @@
 #include "design/terminal/diffuser_plan.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 namespace {
 
@@ -24,7 +24,8 @@ void StoreSlotFaceSizes(ProjectState& s) {
   s.SlotDiffuser_FaceHeight = body.faceHeight;
 }
 
-std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns, int maxRows) {
+std::vector<plan::PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
+                                                     int maxRows) {
   const std::optional<SlotBody> body = BodyOf(s);
   if (!body) return {};
   const int columns = std::clamp(s.SlotDiffuser_nl, 0, maxColumns);
@@ -32,21 +33,21 @@ std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxCol
   const double half = static_cast<double>(body->faceWidth) / 2.0;
   const double x1 = s.SlotDiffuser_X1, x4 = s.SlotDiffuser_X4, dl = s.SlotDiffuser_dl,
                db = s.SlotDiffuser_db, length = s.SlotDiffuser_Length;
-  std::vector<PlanTerminal> diffusers;
+  std::vector<plan::PlanTerminal> diffusers;
   diffusers.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
   for (int i = 0; i < columns; ++i) {
     const double centre = x1 + i * dl;
     for (int j = 0; j < rows; ++j) {
-      diffusers.push_back(PlanTerminal{centre - half, x4 + j * (length + db), centre + half,
-                                       x4 + (j + 1) * length + j * db});
+      diffusers.push_back(plan::PlanTerminal{centre - half, x4 + j * (length + db), centre + half,
+                                             x4 + (j + 1) * length + j * db});
     }
   }
   return diffusers;
 }
 
-PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{s.Room_Length, s.Room_Width}, PlanMargins{});
+plan::PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s) {
+  const plan::PlanFrame frame =
+      PlanViewFrame(canvas, plan::PlanExtent{s.Room_Length, s.Room_Width}, plan::PlanMargins{});
   DrawPlanTerminals(canvas, frame, SlotCeilingTerminals(s, canvas.Width(), canvas.Height()));
   return frame;
 }
@@ -64,25 +65,26 @@ std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s) {
   return DiffuserPlanLabels(layout);
 }
 
-std::vector<PlanTerminal> SlotWallTerminals(const ProjectState& s, double start, int maxCount) {
+std::vector<plan::PlanTerminal> SlotWallTerminals(const ProjectState& s, double start,
+                                                  int maxCount) {
   const std::optional<SlotBody> body = BodyOf(s);
   if (!body) return {};
   const int count = std::clamp(s.SlotDiffuser_nb, 0, maxCount);
   const double length = s.SlotDiffuser_Length, db = s.SlotDiffuser_db;
   const double depth = static_cast<double>(s.Room_Height) - s.SlotDiffuser_MountHeight;
   const double half = static_cast<double>(body->faceWidth) / 2.0;
-  std::vector<PlanTerminal> diffusers;
+  std::vector<plan::PlanTerminal> diffusers;
   diffusers.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    diffusers.push_back(PlanTerminal{start + i * (length + db), depth - half,
-                                     start + (i + 1) * length + i * db, depth + half});
+    diffusers.push_back(plan::PlanTerminal{start + i * (length + db), depth - half,
+                                           start + (i + 1) * length + i * db, depth + half});
   }
   return diffusers;
 }
 
-PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{s.Room_Width, s.Room_Height}, PlanMargins{});
+plan::PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s) {
+  const plan::PlanFrame frame =
+      PlanViewFrame(canvas, plan::PlanExtent{s.Room_Width, s.Room_Height}, plan::PlanMargins{});
   const int side = s.SlotDiffuser_WallSide;
   if (side != 0 && side != 1) return frame;
   const double start = side == 0 ? s.SlotDiffuser_X3 : s.SlotDiffuser_X4;
@@ -110,4 +112,4 @@ std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s) {
       platform::Format("высота установки=%1.2fм", static_cast<double>(s.SlotDiffuser_MountHeight))};
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -13,7 +13,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Writes SlotDiffuser_FaceWidth and SlotDiffuser_FaceHeight from the body table by type and
 // slot count; both 0 for a type or count outside the table.
@@ -23,11 +23,12 @@ void StoreSlotFaceSizes(ProjectState& s);
 // diffusers lying across the room length from X4 below the upper plan edge, db apart. No
 // diffuser for a body outside the table; at most as many columns and rows as the picture has
 // pixels along them (more could not be told apart).
-PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState& s);
 
 // The diffusers of the ceiling plan, at most `maxColumns` × `maxRows` of them; none for a body
 // outside the table.
-std::vector<PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns, int maxRows);
+std::vector<plan::PlanTerminal> SlotCeilingTerminals(const ProjectState& s, int maxColumns,
+                                                     int maxRows);
 
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм",
 // "db=%1.2fм"; their hints are kDiffuserPlanHints.
@@ -37,11 +38,12 @@ std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s);
 // X3 on the left wall (SlotDiffuser_WallSide 0) or X4 on the right one (1), centred on the
 // mounting height. Another wall side draws the scaffold alone. A row longer than the wall is
 // drawn past the area's right edge.
-PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawSlotWallView(platform::Canvas& canvas, const ProjectState& s);
 
 // The row of the wall elevation, at most `maxCount` diffusers from `start` m right of the left
 // edge; none for a body outside the table.
-std::vector<PlanTerminal> SlotWallTerminals(const ProjectState& s, double start, int maxCount);
+std::vector<plan::PlanTerminal> SlotWallTerminals(const ProjectState& s, double start,
+                                                  int maxCount);
 
 // The picture's hint by wall side; null for a side other than 0 and 1.
 const char* SlotWallViewHint(int wallSide);
@@ -50,4 +52,4 @@ const char* SlotWallViewHint(int wallSide);
 // both walls.
 std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -7,7 +7,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -26,7 +26,7 @@ std::vector<Rect> Rectangles(const platform::RecordingCanvas& canvas) {
 // Columns by X1 and dl, each face 0.182 m across; rows from X4 down, 2 m long and 1 m apart.
 TEST(SlotPlan, CeilingPlanLaysEachDiffuserAcrossTheLength) {
   platform::RecordingCanvas canvas(900, 543);
-  const PlanFrame f = DrawSlotCeilingPlan(canvas, Room());
+  const plan::PlanFrame f = DrawSlotCeilingPlan(canvas, Room());
   ASSERT_TRUE(f.drawn);
   EXPECT_DOUBLE_EQ(f.kx, 81);
   EXPECT_EQ(
@@ -117,4 +117,4 @@ TEST(SlotPlan, FaceSizesComeFromTheBodyTable) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -18,7 +18,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Format;
@@ -199,7 +199,7 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
 
 // The ceiling plan's labels, right of the first column of diffusers. On a plan too flat for
 // them a label that would overlap the one drawn before it is left out.
-void CeilingPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+void CeilingPlanLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double x = f.X(s.SlotDiffuser_X1) + 0.005 * W;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
@@ -213,7 +213,7 @@ void CeilingPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState&
 
 // The wall elevation's labels: the mounting height right of the plan, the distances below
 // the row (on a wall too narrow for them, one that would overlap the one before it left out).
-void WallPlanLabels(ReportPage& page, const PlanFrame& f, const ProjectState& s) {
+void WallPlanLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double m = s.SlotDiffuser_MountHeight;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
@@ -252,19 +252,19 @@ platform::Result<void> DrawSlotReportSection(ReportPage& page, ProjectState& s,
   return DrawSlotModeSection(t, s, PageSlotDrawingOptions(page), tables);
 }
 
-PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
+plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
-  const PlanExtent extent =
-      wall ? PlanExtent{s.Room_Width, s.Room_Height} : PlanExtent{s.Room_Length, s.Room_Width};
-  const PlanFrame f =
+  const plan::PlanExtent extent = wall ? plan::PlanExtent{s.Room_Width, s.Room_Height}
+                                       : plan::PlanExtent{s.Room_Length, s.Room_Width};
+  const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение диффузоров :", extent, PrintedSlotPlanStyle(!wall));
   StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();
-  const std::vector<PlanTerminal> diffusers =
+  const std::vector<plan::PlanTerminal> diffusers =
       wall ? SlotWallTerminals(s, s.SlotDiffuser_X3, c.Width())
            : SlotCeilingTerminals(s, c.Width(), c.Height());
-  DrawPlanTerminals(c, f, diffusers, {platform::colors::Black, 3, platform::PenStyle::Solid});
+  plan::DrawPlanTerminals(c, f, diffusers, {platform::colors::Black, 3, platform::PenStyle::Solid});
   c.font.color = platform::colors::Red;
   page.SetFontHeight(kReportNumberFont);
   if (wall) {
@@ -305,4 +305,4 @@ void PrintSlotReport(ProjectState& s) {
       [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -13,7 +13,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // What the page's slot drawings draw otherwise than the window's: the ceiling bodies with
 // their connection boxes and the red distance labels (longer than 0.07 W on paper, 0.015 W
@@ -37,7 +37,7 @@ platform::Result<void> DrawSlotReportSection(
 // and 7 the wall (width across, height up) with the row of nb diffusers from X3 at the left
 // edge, "h=" of the mounting height right of the plan and "X3=", "db=", "X4=" below the row.
 // A distance of 0.1 m or less (X3, X4) or of 0 (db) gets no label. Writes the face sizes.
-PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s);
+plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s);
 
 // Draws the body on `page` after the frame. A product table that cannot be read is the error.
 platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
@@ -48,4 +48,4 @@ platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
 // no job and is shown; an error after the job began aborts it and is shown).
 void PrintSlotReport(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

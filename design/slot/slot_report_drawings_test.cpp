@@ -21,7 +21,7 @@
 #include "design/slot/slot_unequal_drawing.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -316,7 +316,7 @@ TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) 
     ProjectState s = SlotPlacementRoom();
     s.Room_Length = c.length;
     s.SlotDiffuser_X3 = c.x3, s.SlotDiffuser_X4 = c.x4, s.SlotDiffuser_db = c.db;
-    const PlanFrame f = DrawSlotReportPlan(m_page, s);
+    const plan::PlanFrame f = DrawSlotReportPlan(m_page, s);
     ASSERT_TRUE(f.drawn);
     EXPECT_FLOAT_EQ(f.drawW, 2160);
     for (const auto& [text, y] : c.labels) {
@@ -355,7 +355,7 @@ TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
   ProjectState wall = SlotPlacementRoom();
   wall.SlotDiffuser_Mode = kSlotCoolWall;
   wall.Room_Width = 30;
-  const PlanFrame f = DrawSlotReportPlan(m_page, wall);
+  const plan::PlanFrame f = DrawSlotReportPlan(m_page, wall);
   EXPECT_FLOAT_EQ(f.drawW, 2160);
   EXPECT_FLOAT_EQ(f.drawH, 216);
   EXPECT_EQ(Lines(platform::colors::Maroon).size(), 4u + 15 + 3);
@@ -368,4 +368,4 @@ TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -18,7 +18,7 @@
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -374,4 +374,4 @@ TEST_F(SlotReportTest, AMissingTemperatureDatabaseAbortsThePageAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -10,7 +10,7 @@
 #include "design/slot/slot_wall_cooling_drawing.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::D;
@@ -213,9 +213,8 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
   if (*drop == kSlotFound) r.dpt = dpt;
 
   SlotSound level;
-  auto heard =
-      slot::Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
-                        s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight, tables);
+  auto heard = Diffuser_Lp(s, level.lw, level.lwa, level.room.lp, level.room.lpa, level.room.nr,
+                           s.SlotDiffuser_X1, s.SlotDiffuser_X3, s.Room_OccupiedZoneHeight, tables);
   if (!heard) return std::unexpected(heard.error());
   level.listenerAtSource = *heard == kSlotListenerAtSource;
   if (*heard == kSlotFound || level.listenerAtSource) r.sound = level;
@@ -223,4 +222,4 @@ platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
   return r;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

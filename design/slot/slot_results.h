@@ -15,7 +15,7 @@
 #include "design/sound/room_sound.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // Where a velocity is taken.
 enum class SlotVelocityPlace {
@@ -95,4 +95,4 @@ struct SlotResults {
 platform::Result<SlotResults> ComputeSlotResults(
     ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::slot

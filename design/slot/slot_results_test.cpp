@@ -21,7 +21,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 class SlotResultsTest : public SlotTablesTest {
@@ -362,4 +362,4 @@ TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

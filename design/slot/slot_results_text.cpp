@@ -18,7 +18,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Format;
@@ -213,4 +213,4 @@ std::optional<std::string> SlotPenetrationMessage(ProjectState& s) {
   return section::HeatingThrowMessageText(static_cast<float>(h));
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

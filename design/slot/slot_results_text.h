@@ -9,7 +9,7 @@
 #include "design/project/project_state.h"
 #include "design/slot/slot_results.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The message the window shows, under "LpA", when the flow lies beyond the sound tables.
 inline constexpr const char* kSlotSoundFlowMessage =
@@ -43,4 +43,4 @@ std::optional<std::string> SlotSeparationMessage(ProjectState& s);
 // merged slots into SlotDiffuser_SlotWidth in every mode.
 std::optional<std::string> SlotPenetrationMessage(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::slot

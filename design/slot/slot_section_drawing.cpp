@@ -10,7 +10,7 @@
 #include "design/slot/slot_wall_cooling_drawing.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr double kWallJetClearance = 0.1;  // m between the heating wall jet's slot and ceiling
@@ -80,4 +80,4 @@ std::string SlotJetAngleText(float angle) {
   return platform::Format("%1.0f °", static_cast<double>(angle));
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

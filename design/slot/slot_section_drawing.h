@@ -12,7 +12,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The drawing of SlotDiffuser_Mode, whatever the temperatures: modes 0, 1, 2 the ceiling
 // drawing, mode 3 the wall drawing of its clearance (the single-slot width stored first), mode
@@ -43,4 +43,4 @@ bool StoreSlotJetAngle(ProjectState& s, int position);
 // "%1.0f °" of the angle.
 std::string SlotJetAngleText(float angle);
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -9,7 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using section::SectionFrame;
@@ -164,4 +164,4 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
   return out;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The eight drawings of the results window; each begins with this frame.
 enum class SlotDrawing {
@@ -92,4 +92,4 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
     section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
     const SlotDrawingOptions& options = {});
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -14,7 +14,7 @@
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::CallKind;
@@ -237,4 +237,4 @@ TEST(SlotSectionFrame, ARoomWithoutLengthOrHeightDrawsNothingAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

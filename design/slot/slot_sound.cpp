@@ -15,7 +15,7 @@
 #include "design/sound/sound_rating.h"
 #include "design/sound/wall_directivity.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using sound::BandValues;
@@ -70,8 +70,6 @@ std::optional<std::vector<sound::SoundPoint>> Sources(const ProjectState& s) {
 
 }  // namespace
 
-namespace slot {
-
 platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& lwa, BandValues& lp,
                                   float& lpa, int& nr, float x, float y, float z,
                                   const lookup::TableSource& tables) {
@@ -117,6 +115,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   return kSlotFound;
 }
 
-}  // namespace slot
-
-}  // namespace mur5
+}  // namespace mur5::slot

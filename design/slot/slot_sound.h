@@ -15,10 +15,7 @@
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
-
-// Its own namespace: the swirl diffusers' routine has the same name and arguments.
-namespace slot {
+namespace mur5::slot {
 
 // The sources are the ceiling grid (SlotDiffuser_X1 + i · dl, SlotDiffuser_X3 + j · db,
 // Room_Height), its second spacing 2 m and count ⌈L / 2⌉ · nb for L > 2 m, or in the wall modes
@@ -32,6 +29,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace slot
-
-}  // namespace mur5
+}  // namespace mur5::slot

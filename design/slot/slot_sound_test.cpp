@@ -16,7 +16,7 @@
 #include "design/sound/room_sound.h"
 #include "design/sound/wall_directivity.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using sound::BandValues;
@@ -90,7 +90,7 @@ TEST_F(SlotSoundTest, PowerSpectrumAndRoomLevelOfEveryDiffuserOrPiece) {
     BandValues lw{}, lp{};
     float lwa = -1, lpa = -1;
     int nr = -1;
-    auto status = slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1.8f);
+    auto status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1.8f);
     ASSERT_TRUE(status.has_value());
     ASSERT_EQ(*status, kSlotFound);
     BandValues expected{};
@@ -115,7 +115,7 @@ TEST_F(SlotSoundTest, BandsCutToZeroStillAddToTheWeightedPower) {
   lw.fill(-1);
   float lwa = -1, lpa = -1;
   int nr = -1;
-  ASSERT_EQ(slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1.8f).value(), kSlotFound);
+  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1.8f).value(), kSlotFound);
   for (float band : lw) EXPECT_EQ(band, 0);
   // Six bands weighted below 0 count as 0 dB; 2000 and 4000 Hz keep their +1.2 and +1.0 dB.
   EXPECT_NEAR(lwa, 10 * std::log10(6 + std::pow(10, 0.12) + std::pow(10, 0.1)), 1e-4);
@@ -149,7 +149,7 @@ TEST_F(SlotSoundTest, DesignsWithoutASoundGiveAStatus) {
     BandValues lw{}, lp{};
     float lwa = -1, lpa = -1;
     int nr = -1;
-    auto status = slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, c.z);
+    auto status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, c.z);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, c.status);
     EXPECT_EQ(lwa, -1);
@@ -166,7 +166,7 @@ TEST_F(SlotSoundTest, AListenerAtTheDiffuserGetsItsPowerAndNoRoomLevel) {
     BandValues lw{}, lp{};
     float lwa = -1, lpa = -1;
     int nr = -1;
-    auto status = slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z);
+    auto status = Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z);
     ASSERT_TRUE(status.has_value());
     EXPECT_GT(lwa, 0);
     if (z > 2.5f) {
@@ -180,4 +180,4 @@ TEST_F(SlotSoundTest, AListenerAtTheDiffuserGetsItsPowerAndNoRoomLevel) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -3,7 +3,7 @@
 // slot_sound.h). Every routine writes its outputs only with kSlotFound, except where its
 // comment says otherwise (the wall jet's room-length flag).
 
-namespace mur5 {
+namespace mur5::slot {
 
 inline constexpr int kSlotFound = 0;
 // The flow lies outside the product table (pressure drop, sound power).
@@ -25,4 +25,4 @@ inline constexpr int kSlotNoLevel = 6;
 // diffuser's sound power alone is written.
 inline constexpr int kSlotListenerAtSource = 7;
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -9,7 +9,7 @@
 #include "design/slot/slot_types.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr std::array<const char*, 3> kSeriesStems = {"WF13", "WF14", "WF15"};
@@ -179,4 +179,4 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
   return kSlotFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -18,7 +18,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The table of `kind` for the design's series and slot count (the mode chooses among the
 // temperature-ratio tables of two-sided RO-13 and ZU-14 and the VE-15 pressure-drop tables);
@@ -62,4 +62,4 @@ platform::Result<int> Diffuser_TQ(const ProjectState& s, float& tq, float x,
 platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
                                    const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::slot

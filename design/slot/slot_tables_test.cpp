@@ -9,7 +9,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -155,4 +155,4 @@ TEST_F(SlotPressureDropTest, TableTimesRegulatorFactorOrPlusAddition) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -21,7 +21,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 inline void WriteSlotTables(const std::string& folder) {
   using air_testing::ConstantTable;
@@ -104,4 +104,4 @@ inline ProjectState SlotPlacementRoom() {
   return s;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -4,7 +4,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr std::array<const char*, 3> kSeries = {"RO-13", "ZU-14", "VE-15"};
@@ -89,4 +89,4 @@ std::vector<std::string> SlotLengthMessages(float length, float roomWidth) {
   return messages;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::slot {
 
 // SlotDiffuser_Type values.
 inline constexpr int kSlotSeriesRO13 = 0;
@@ -62,4 +62,4 @@ int EvenSlotIndex(int type, int mode, int index);
 // the length is accepted.
 std::vector<std::string> SlotLengthMessages(float length, float roomWidth);
 
-}  // namespace mur5
+}  // namespace mur5::slot

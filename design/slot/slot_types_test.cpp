@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -66,4 +66,4 @@ TEST(SlotTypes, LengthLimits) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

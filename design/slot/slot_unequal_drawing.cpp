@@ -4,10 +4,8 @@
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_tables.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
-
-using namespace slotjet;
 
 constexpr double kAxis = 3.5;           // Ku of the ceiling jets
 constexpr double kStraight = 0.52;      // of the straight run
@@ -50,4 +48,4 @@ platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, Pro
   return {};
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

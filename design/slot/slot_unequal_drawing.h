@@ -17,7 +17,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The page passes its `options` (its points along the ceiling at 0.05 · k).
 platform::Result<void> Calculate_CoolingUnis(
@@ -25,4 +25,4 @@ platform::Result<void> Calculate_CoolingUnis(
     const lookup::TableSource& tables = lookup::KeptTables(),
     const SlotDrawingOptions& options = {});
 
-}  // namespace mur5
+}  // namespace mur5::slot

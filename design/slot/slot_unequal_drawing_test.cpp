@@ -17,7 +17,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Point;
@@ -96,4 +96,4 @@ TEST_F(SlotUnequalDrawingTest, NoCornerOrNoCeilingStepEndsAtOnce) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

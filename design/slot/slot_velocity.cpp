@@ -11,7 +11,7 @@
 #include "design/slot/slot_tables.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr float kBuoyancy = 0.2f;  // the buoyancy constant of the falling slot jet
@@ -180,4 +180,4 @@ platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, f
   return kSlotFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

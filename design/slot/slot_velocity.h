@@ -14,7 +14,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // vH1 between neighbouring diffusers at H1 = Room_Height − Room_OccupiedZoneHeight below the
 // ceiling (modes 0 and 1, the jets meeting at SlotDiffuser_dl / 2, K = 3.5 · cos 60°, veff /
@@ -64,4 +64,4 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L);
 platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, float L, float y,
                                        const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -13,7 +13,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -284,4 +284,4 @@ TEST_F(SlotVelocityTest, ColdFreeWallJetSinksIntoTheOccupiedZone) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

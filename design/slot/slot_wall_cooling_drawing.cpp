@@ -11,7 +11,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 constexpr double kArcRadius = 2.0;        // m, of both arcs of the attached jet's axis
@@ -206,7 +206,7 @@ class Attached {
   bool m_startLines;
   int m_fallPoints;
   const section::SectionFrame& m_f;
-  slotjet::CeilingJet m_jet;
+  CeilingJet m_jet;
   bool m_right;
   float m_L, m_H, m_h, m_b, m_v0, m_va;
   double m_ar = m_jet.ar;
@@ -258,22 +258,21 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
   if (!*made) return {};
   const section::SectionFrame& f = (*made)->frame;
   const SlotJetStart& start = *(*made)->jet;
-  const edgepass::InclinedJet jet(start, s.Room_AllowedVelocity, s.SlotDiffuser_JetAngle, 0.05, 1);
+  const InclinedJet jet(start, s.Room_AllowedVelocity, s.SlotDiffuser_JetAngle, 0.05, 1);
   if (!jet.Valid()) return {};
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double h = s.SlotDiffuser_MountHeight;
-  const edgepass::JetPlace place{
-      f, right ? D(f.length) : 0.0, right ? -1 : +1, h, D(f.length), 1e30, -h};
+  const JetPlace place{f, right ? D(f.length) : 0.0, right ? -1 : +1, h, D(f.length), 1e30, -h};
   platform::Canvas& c = t.canvas;
   const double wall = place.Px(place.bound), floor = f.Floor();
   auto pass = [&](int side) {
     c.MoveTo(place.Px(0), place.Py(0));
     c.LineTo(place.Px(0), place.Py(side * (start.b / 2.0)));
-    edgepass::EdgePass p = jet.Pass(c, place, side);
+    EdgePass p = jet.Pass(c, place, side);
     if (p.lastInside) c.LineTo(place.Px(p.axisEnd.x), place.Py(p.axisEnd.y));
     return p;
   };
-  const edgepass::EdgePass upper = pass(+1);
+  const EdgePass upper = pass(+1);
   const auto& q1 = upper.drawn;
   if (!upper.lastInside && q1) {
     if (upper.crossed) {
@@ -282,7 +281,7 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
       c.LineTo(place.Px(q1->x), floor);
     }
   }
-  const edgepass::EdgePass lower = pass(-1);
+  const EdgePass lower = pass(-1);
   const auto& q2 = lower.drawn;
   if (lower.lastInside || !q2) return {};
   if (!lower.crossed) {
@@ -301,4 +300,4 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
   return {};
 }
 
-}  // namespace mur5
+}  // namespace mur5::slot

@@ -20,7 +20,7 @@
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::slot {
 
 // The clearance is above 0.3 m: mode 3 runs the free jet (drawing, angle and results).
 bool IsFreeSlotWallJet(const ProjectState& s);
@@ -35,4 +35,4 @@ platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& targe
 platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& target, ProjectState& s,
                                                 const SlotDrawingOptions& options = {});
 
-}  // namespace mur5
+}  // namespace mur5::slot

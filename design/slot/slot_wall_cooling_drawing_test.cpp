@@ -20,7 +20,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 
-namespace mur5 {
+namespace mur5::slot {
 namespace {
 
 using platform::Point;
@@ -158,4 +158,4 @@ TEST(SlotWallCoolingDrawingTest, NoSeparationBeforeTheWallOrNoClearanceEndsAtOnc
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::slot

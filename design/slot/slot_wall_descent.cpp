@@ -2,7 +2,7 @@
 
 #include "design/section/distance_walk.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 namespace {
 
 constexpr double kDepthStep = 0.01;  // m
@@ -33,4 +33,4 @@ void WallDescent(JetSketch& sketch, const CeilingJet& jet, const Corner& c, floa
   sketch.LineTo({wall, sketch.frame.Depth(c.R)});
 }
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

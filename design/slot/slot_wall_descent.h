@@ -5,7 +5,7 @@
 
 #include "design/slot/slot_corner.h"
 
-namespace mur5::slotjet {
+namespace mur5::slot {
 
 // From the end of the existing corner `corner` (path H = d + π/2 · R, um(H) = I): the edge ye
 // at the velocity u = um(path) + the buoyant gain at the depth K below the corner (with the
@@ -14,4 +14,4 @@ namespace mur5::slotjet {
 // line to the wall at the last depth drawn (R when none was) and up the wall to the depth R.
 void WallDescent(JetSketch& sketch, const CeilingJet& jet, const Corner& corner, float tq);
 
-}  // namespace mur5::slotjet
+}  // namespace mur5::slot

@@ -16,7 +16,7 @@
 #include "design/swirl/swirl_test_tables.h"
 #include "design/terminal/diffuser_validation.h"
 
-namespace mur5::swirl_testing {
+namespace mur5::swirl {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -85,4 +85,4 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
-}  // namespace mur5::swirl_testing
+}  // namespace mur5::swirl

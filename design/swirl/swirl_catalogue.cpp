@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 // Air-flow grids, m³/h.
@@ -150,4 +150,4 @@ platform::Result<SwirlSize> CandidateSize(const AutoSelectCandidate& candidate) 
                      candidate.AutoSelect_SizeIndex);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

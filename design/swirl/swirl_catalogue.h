@@ -18,7 +18,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 enum class SwirlSeries { RU4, VA7, ZA8, ZU9 };
 
@@ -69,4 +69,4 @@ struct AutoSelectCandidate {
 // The diffuser of the candidate; an error naming both codes outside the catalogue.
 platform::Result<SwirlSize> CandidateSize(const AutoSelectCandidate& candidate);
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -11,7 +11,7 @@
 #include "design/project/wording.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using enum SwirlSeries;
@@ -248,4 +248,4 @@ TEST(SwirlTablesTest, FlowKeyInSinglePrecision) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -8,7 +8,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 platform::Result<int> SwirlPressureDrop(const ProjectState& s, const SwirlSize& size, float& dpt0,
                                         float& dpt1, float& dpt2,
@@ -46,4 +46,4 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt0, float& dp
   return SwirlPressureDrop(s, *size, dpt0, dpt1, dpt2, tables);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

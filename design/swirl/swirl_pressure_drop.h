@@ -17,7 +17,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline constexpr int kSwirlDropNoData = 2;  // a cell needed for at least one column is missing
 
@@ -29,4 +29,4 @@ platform::Result<int> SwirlPressureDrop(const ProjectState& s, const SwirlSize& 
 platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt0, float& dpt1, float& dpt2,
                                    const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -13,12 +13,10 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using enum SwirlSeries;
-using swirl_testing::FlowFor;
-using swirl_testing::StemNumber;
 constexpr float kUnwritten = -1;
 using Drops = std::array<float, 3>;
 constexpr Drops kNone = {kUnwritten, kUnwritten, kUnwritten};
@@ -31,12 +29,11 @@ ProjectState StateOf(SwirlSeries series, int index, float flow) {
   return s;
 }
 
-class SwirlPressureDropTest : public swirl_testing::ProgramFolderTest {
+class SwirlPressureDropTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    swirl_testing::WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, swirl_testing::RowFlowCount, 3,
-                                  100, 10, 1);
+    WriteEveryStem(m_dir.Path(), kSwirlPressureDrop, RowFlowCount, 3, 100, 10, 1);
   }
 
   // Replaces UBdpt with one table of `rows` rows, cell (row, column) empty where asked.
@@ -183,4 +180,4 @@ TEST_F(SwirlPressureDropTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -14,7 +14,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using platform::Format;
@@ -180,8 +180,8 @@ void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize&
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
-  const PlanFrame f = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                          {.upNumbersDx = 0.025, .liftByStep = false});
+  const plan::PlanFrame f = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
+                                                {.upNumbersDx = 0.025, .liftByStep = false});
   platform::Canvas& canvas = page.Canvas();
   canvas.pen = {platform::colors::Black, 3, platform::PenStyle::Solid};
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -363,4 +363,4 @@ bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size, SwirlWording
                      });
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

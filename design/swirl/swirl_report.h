@@ -11,7 +11,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "design/swirl/swirl_results.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 // The diameter, m, each size is drawn with in the plan (not always the size in its label).
 double SwirlPlanDiameter(const SwirlSize& size);
@@ -31,4 +31,4 @@ bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size,
                       SwirlWording wording = SwirlWording::ResultsWindow,
                       const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::swirl

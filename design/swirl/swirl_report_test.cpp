@@ -16,7 +16,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/core/recording_print_job.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using platform::CallKind;
@@ -27,14 +27,12 @@ using platform::RecordingPrintJob;
 constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
 
-using swirl_testing::Za8_500_24;
-
 class SwirlReportTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    swirl_testing::WriteConstantSwirlTables(m_folder.Path());
-    m_state = swirl_testing::Za8Design();
+    WriteConstantSwirlTables(m_folder.Path());
+    m_state = Za8Design();
   }
 
   RecordingPrintJob& Print() {
@@ -51,7 +49,7 @@ class SwirlReportTest : public ReportTest {
     return canvas;
   }
 
-  static SwirlResults Found() { return swirl_testing::FoundResults(); }
+  static SwirlResults Found() { return FoundResults(); }
 
   // The texts drawn at x = `x`, from the one starting with `from` on, with their y.
   static std::vector<std::pair<std::string, int>> Column(const RecordingCanvas& page, int x,
@@ -302,4 +300,4 @@ TEST(SwirlPlanDiameter, DrawnSizes) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

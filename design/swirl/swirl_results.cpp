@@ -10,7 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using platform::Format;
@@ -241,4 +241,4 @@ std::string SwirlLegendText() {
   });
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

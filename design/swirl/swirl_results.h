@@ -12,7 +12,7 @@
 #include "design/swirl/swirl_room_sound.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 // One diffuser in the ceiling (Diffuser_nl = 1 and Diffuser_nb = 1): it has no velocity and no
 // temperature ratio between diffusers.
@@ -78,4 +78,4 @@ std::string SwirlDropMessage(int status);
 // The legend of the symbols, the same every time.
 std::string SwirlLegendText();
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -17,14 +17,10 @@
 #include "design/swirl/swirl_test_tables.h"
 #include "design/sound/sound_text.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-using swirl_testing::FoundResults;
-using swirl_testing::Za8_500_24;
-using swirl_testing::Za8Design;
 
 Lines Split(const std::string& text) {
   Lines lines;
@@ -175,16 +171,16 @@ TEST(SwirlLegend, TwentyFivePiecesWithTheirUnits) {
   EXPECT_EQ(lines[24], "ниже температуры воздуха в помещении.");
 }
 
-class SwirlResultsCompute : public swirl_testing::ProgramFolderTest {
+class SwirlResultsCompute : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    swirl_testing::WriteConstantSwirlTables(m_dir.Path());
+    WriteConstantSwirlTables(m_dir.Path());
   }
 };
 
 TEST_F(SwirlResultsCompute, EveryCalculationInTheWindowsOrder) {
-  swirl_testing::RecordingTables tables;
+  RecordingTables tables;
   auto r = ComputeSwirlResults(Za8Design(), Za8_500_24(), tables);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->vH1Status, 0);
@@ -207,7 +203,7 @@ TEST_F(SwirlResultsCompute, EveryCalculationInTheWindowsOrder) {
 TEST_F(SwirlResultsCompute, SingleDiffuserSkipsTheMidpointCalculations) {
   ProjectState s = Za8Design();
   s.Diffuser_nl = s.Diffuser_nb = 1;
-  swirl_testing::RecordingTables tables;
+  RecordingTables tables;
   auto r = ComputeSwirlResults(s, Za8_500_24(), tables);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->vH1Status, -1);
@@ -237,4 +233,4 @@ TEST_F(SwirlResultsCompute, AMissingDatabaseIsTheError) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -10,7 +10,7 @@
 #include "design/sound/ceiling_directivity.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 // The sound power of one diffuser at the flow key, the increase not yet added.
@@ -88,4 +88,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
   return SoundOf(s, ResultsWindowSize(s), lw, lwa, lp, lpa, nr, x, y, z, tables);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -32,7 +32,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline constexpr int kSwirlSoundNoData = 2;
 inline constexpr int kSwirlNoSoundLevel = 3;
@@ -67,4 +67,4 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, 
                                   float z,
                                   const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -19,13 +19,11 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using enum SwirlSeries;
 using sound::BandValues;
-using swirl_testing::FlowFor;
-using swirl_testing::StemNumber;
 constexpr float kUnwritten = -1;
 constexpr BandValues kNoBands = {-1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -77,7 +75,7 @@ void ExpectBands(const BandValues& actual, const BandValues& expected, double to
   for (int b = 0; b < sound::kBandCount; ++b) EXPECT_NEAR(actual[b], expected[b], tolerance) << b;
 }
 
-class SwirlRoomSoundTest : public swirl_testing::ProgramFolderTest {
+class SwirlRoomSoundTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
@@ -85,9 +83,8 @@ class SwirlRoomSoundTest : public swirl_testing::ProgramFolderTest {
   }
 
   void WriteTables(const std::function<void(air_testing::FixtureTable&)>& editVa7100 = {}) {
-    std::vector<air_testing::FixtureTable> tables = swirl_testing::EveryStem(
-        kSwirlSoundPower, swirl_testing::RowFlowCount, [](const SwirlSize&) { return 8; }, 1, 40, 2,
-        -3);
+    std::vector<air_testing::FixtureTable> tables = EveryStem(
+        kSwirlSoundPower, RowFlowCount, [](const SwirlSize&) { return 8; }, 1, 40, 2, -3);
     if (editVa7100) editVa7100(tables[2]);  // UB7100_10, the third stem
     air_testing::WriteProductDatabase(m_dir.Path(), "UBlp", tables);
   }
@@ -268,7 +265,7 @@ TEST_F(SwirlRoomSoundTest, EverySizeReadsItsStemsTable) {
     std::span<const double> grid = SwirlRowFlowGrid(size);
     ProjectState s = StateOf(size.series, size.sizeIndex, FlowFor((grid[0] + grid[1]) / 2));
     Outputs results;
-    swirl_testing::RecordingTables recorder;
+    RecordingTables recorder;
     ASSERT_EQ(LpAtTheZone(s, results, recorder), kSwirlFound);
     EXPECT_NEAR(results.lw[0], StemNumber(size.TableStem) + 41, 1e-4);
     EXPECT_EQ(recorder.Opened(),
@@ -294,4 +291,4 @@ TEST_F(SwirlRoomSoundTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -4,7 +4,7 @@
 #include "design/swirl/swirl_tables.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using platform::D;
@@ -90,4 +90,4 @@ platform::Result<bool> PrintCandidateReport(const ProjectState& s,
   return PrintSwirlReport(s, *size, SwirlWording::Selection, tables);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

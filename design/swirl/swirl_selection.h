@@ -16,7 +16,7 @@
 #include "design/swirl/swirl_results.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline constexpr double kSwirlMostPressureDrop = 90;  // Pa
 inline constexpr double kSwirlSoundAllowance = 1.1;   // × Room_AllowedSoundLevel
@@ -73,4 +73,4 @@ platform::Result<bool> PrintCandidateReport(
     const ProjectState& s, const AutoSelectCandidate& candidate,
     const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::swirl

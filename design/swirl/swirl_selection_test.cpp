@@ -17,7 +17,7 @@
 #include "design/swirl/swirl_test_tables.h"
 #include "platform/core/recording_print_job.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -28,7 +28,7 @@ using Texts = std::vector<std::string>;
 //   VA-7 160                     sound power 90 dB: rejected;
 //   ZA-8 400/16 … 625/16 (UB8400_16) vH1 0.3 m/s: rejected unless a single diffuser;
 //   ZU-9 310K                    dpt exactly 90 Pa: accepted.
-swirl_testing::ConstantSwirlValues SelectionTables() {
+ConstantSwirlValues SelectionTables() {
   return {.tables = {{"UB4400_9", 95},
                      {"UB7125_7", 0.3},
                      {"UB7160_10", 90},
@@ -38,7 +38,7 @@ swirl_testing::ConstantSwirlValues SelectionTables() {
 
 // The 2 × 2 ZA-8 test design allowing vH1 = vL = 0.25 m/s and 50 dB(A) (LpA up to 55).
 ProjectState SelectionDesign() {
-  ProjectState s = swirl_testing::Za8Design();
+  ProjectState s = Za8Design();
   s.Room_AllowedVelocity = 0.25f;
   s.Room_AllowedSoundLevel = 50;
   return s;
@@ -56,7 +56,7 @@ class SwirlSelectionTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    swirl_testing::WriteConstantSwirlTables(m_folder.Path(), SelectionTables());
+    WriteConstantSwirlTables(m_folder.Path(), SelectionTables());
   }
 
   static Texts Select(const ProjectState& s,
@@ -71,7 +71,7 @@ TEST_F(SwirlSelectionTest, AcceptsExactlyTheCandidatesWorkedOutByHandInCatalogue
   const Texts expected = {"RU-4 600D", "RU-4 625D", "VA-7 100",   "VA-7 180",    "VA-7 200",
                           "VA-7 250",  "VA-7 315",  "ZA-8 300/8", "ZA-8 500/24", "ZU-9 310K",
                           "ZU-9 310R", "ZU-9 400K", "ZU-9 400R"};
-  swirl_testing::RecordingTables recording;
+  RecordingTables recording;
   EXPECT_EQ(Select(SelectionDesign(), recording), expected);
   // The temperature ratios are no part of the judgement: their tables are not read.
   EXPECT_TRUE(std::none_of(recording.Opened().begin(), recording.Opened().end(),
@@ -219,4 +219,4 @@ TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

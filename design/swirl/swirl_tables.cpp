@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 // The keys are written as the decimals they stand for, each compared in double precision with
@@ -94,4 +94,4 @@ float SwirlWallPathLength(const ProjectState& s) {
   return static_cast<float>(static_cast<double>(SwirlWallDistance(s)) + SwirlH1(s));
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -20,7 +20,7 @@
 #include "design/project/project_state.h"
 #include "design/swirl/swirl_catalogue.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 // Statuses every swirl calculation shares; the other codes are each routine's own.
 inline constexpr int kSwirlFound = 0;
@@ -75,4 +75,4 @@ float SwirlWallDistance(const ProjectState& s);
 // down it.
 float SwirlWallPathLength(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::swirl

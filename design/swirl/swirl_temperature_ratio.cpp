@@ -8,7 +8,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 constexpr double kLongestPath = 6.0;  // m, the last row
@@ -49,4 +49,4 @@ platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSiz
   return RatioAtPath(tables, size, pathLength, ratio);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

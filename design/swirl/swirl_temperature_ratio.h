@@ -14,7 +14,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 // Statuses besides kSwirlFound (swirl_tables.h); no flow is read, so none is outside.
 inline constexpr int kSwirlRatioNoData = 2;        // column 0 is empty (or missing) in a row read
@@ -27,4 +27,4 @@ platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const Swir
 platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                            float& ratio, const lookup::TableSource& tables);
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -14,10 +14,9 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
-using swirl_testing::StemNumber;
 constexpr float kUnwritten = -1;
 constexpr int kPathRows = 23;
 
@@ -39,11 +38,11 @@ ProjectState StateOf(Room room, float db, float x1, float x2, float x3, float x4
   return s;
 }
 
-class SwirlTemperatureRatioTest : public swirl_testing::ProgramFolderTest {
+class SwirlTemperatureRatioTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    swirl_testing::WriteEveryStem(
+    WriteEveryStem(
         m_dir.Path(), kSwirlTemperatureRatio, [](const SwirlSize&) { return kPathRows; }, 1, 1,
         0.01, 0);
   }
@@ -200,4 +199,4 @@ TEST_F(SwirlTemperatureRatioTest, MissingDatabaseAndDiffuserOutsideTheCatalogue)
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

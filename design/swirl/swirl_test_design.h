@@ -15,7 +15,7 @@
 #include "design/swirl/swirl_tables.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5::swirl_testing {
+namespace mur5::swirl {
 
 inline SwirlSize Za8_500_24() { return *FindSwirlSize(SwirlSeries::ZA8, 5); }
 
@@ -98,4 +98,4 @@ inline void WriteConstantSwirlTables(const std::string& folder, const ConstantSw
   air_testing::WriteProductDatabase(folder, "UBlp", every({{kSwirlSoundPower, v.lw}}));
 }
 
-}  // namespace mur5::swirl_testing
+}  // namespace mur5::swirl

@@ -3,7 +3,7 @@
 #include "design/swirl/swirl_tables.h"
 #include "platform/core/program_folder.h"
 
-namespace mur5::swirl_testing {
+namespace mur5::swirl {
 
 int StemNumber(std::string_view stem) {
   std::vector<SwirlSize> stems = SizesWithOwnTables();
@@ -87,4 +87,4 @@ platform::Result<platform::ProductTable> RecordingTables::Open(const std::string
   return lookup::KeptTables().Open(base, table);
 }
 
-}  // namespace mur5::swirl_testing
+}  // namespace mur5::swirl

@@ -14,7 +14,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5::swirl_testing {
+namespace mur5::swirl {
 
 // 1 … 28: the stem's place among the distinct stems in catalogue order.
 int StemNumber(std::string_view stem);
@@ -74,4 +74,4 @@ class RecordingTables final : public lookup::TableSource {
   mutable std::vector<std::string> m_opened;
 };
 
-}  // namespace mur5::swirl_testing
+}  // namespace mur5::swirl

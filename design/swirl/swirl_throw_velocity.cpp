@@ -9,7 +9,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 constexpr double kCloseFieldSpacing = 4;  // m: up to this Diffuser_dl a field reads kind 3
@@ -105,4 +105,4 @@ platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize&
   return kSwirlFirstStageAbove;
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -33,7 +33,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline constexpr int kSwirlFirstStageAbove = 2;
 inline constexpr int kSwirlThrowNoData = 3;
@@ -43,4 +43,4 @@ inline constexpr int kSwirlH1Outside = 5;
 platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size, float& vH1,
                                          const lookup::TableSource& tables);
 
-}  // namespace mur5
+}  // namespace mur5::swirl

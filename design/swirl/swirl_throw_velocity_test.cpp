@@ -20,16 +20,10 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using enum SwirlSeries;
-using swirl_testing::EmptyCell;
-using swirl_testing::EveryCell;
-using swirl_testing::FindTable;
-using swirl_testing::FlowFor;
-using swirl_testing::StemNumber;
-using swirl_testing::TableEdit;
 constexpr float kUnwritten = -1;
 constexpr double kKind1 = 0.04, kKind3 = 0.05;  // the first-stage starts
 
@@ -66,7 +60,7 @@ double SecondStage(const char* stem, double u, double h1) {
   return 100.0 * StemNumber(stem) + (u - 0.1) / 0.02 + 0.01 * (h1 - 0.8) / 0.2;
 }
 
-class SwirlThrowVelocityTest : public swirl_testing::ProgramFolderTest {
+class SwirlThrowVelocityTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
@@ -77,14 +71,13 @@ class SwirlThrowVelocityTest : public swirl_testing::ProgramFolderTest {
   void WriteTables(const TableEdit& edit = {}) {
     auto flows = [](const SwirlSize& size) { return static_cast<int>(size.FlowGrid.size()); };
     auto spacings = [](const SwirlSize&) { return 16; };
-    swirl_testing::WriteEdited(
-        m_dir.Path(), "UBvh1",
-        {swirl_testing::EveryStem(kSwirlSpacingStage, spacings, flows, 0, kKind1, 0.04, 0.001),
-         swirl_testing::EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3, 0.04, 0.001),
-         swirl_testing::EveryStem(
-             kSwirlDropStage, [](const SwirlSize&) { return 31; },
-             [](const SwirlSize&) { return 9; }, 100, 0, 1, 0.01)},
-        edit);
+    WriteEdited(m_dir.Path(), "UBvh1",
+                {EveryStem(kSwirlSpacingStage, spacings, flows, 0, kKind1, 0.04, 0.001),
+                 EveryStem(kSwirlFieldSpacingStage, spacings, flows, 0, kKind3, 0.04, 0.001),
+                 EveryStem(
+                     kSwirlDropStage, [](const SwirlSize&) { return 31; },
+                     [](const SwirlSize&) { return 9; }, 100, 0, 1, 0.01)},
+                edit);
   }
 };
 
@@ -166,7 +159,7 @@ TEST_F(SwirlThrowVelocityTest, DropBelowTheCeiling) {
 // Below 0.1 m/s the velocity is 0 and the second stage is not read; the u that prints as 0.70
 // lies below 0.7 in 32 bits and is read in the last band; above 0.7 the heights are not asked.
 TEST_F(SwirlThrowVelocityTest, FirstStageVelocityLimits) {
-  swirl_testing::RecordingTables recorder;
+  RecordingTables recorder;
   float vH1 = kUnwritten;
   ProjectState slow = StateOf({3, 1, 1.0f, 0}, {9, 0}, 100);  // u 0.0426; H1 9 m
   ASSERT_EQ(WindowThrowVelocity(slow, vH1, recorder), kSwirlFound);
@@ -221,7 +214,7 @@ TEST_F(SwirlThrowVelocityTest, EverySizeReadsItsStemsTables) {
     s.Diffuser_Type = DiffuserTypeOf(size.series);
     s.Diffuser_SizeIndex = size.sizeIndex;
     float results = kUnwritten;
-    swirl_testing::RecordingTables recorder;
+    RecordingTables recorder;
     ASSERT_EQ(WindowThrowVelocity(s, results, recorder), kSwirlFound);
     const std::string stem(size.TableStem);
     EXPECT_NEAR(results, SecondStage(stem.c_str(), FirstStage(kKind3, 2.5, 0.5), 1.2), 2e-3);
@@ -254,4 +247,4 @@ TEST_F(SwirlThrowVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -8,7 +8,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/swirl/swirl_tables.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 constexpr double kSlowest = 0.10;        // m/s: below it vL is 0
@@ -95,4 +95,4 @@ platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& 
   return SecondStage(s, size, **vL1, tables, vL);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

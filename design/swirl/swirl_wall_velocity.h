@@ -29,7 +29,7 @@
 #include "design/swirl/swirl_catalogue.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline constexpr int kSwirlWallNoData = 2;
 inline constexpr int kSwirlWallPathOutside = 3;
@@ -39,4 +39,4 @@ inline constexpr int kSwirlWallVelocityAbove = 4;
 platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& size, float& vL,
                                         float& pathLength, const lookup::TableSource& tables);
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -19,16 +19,10 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 namespace {
 
 using enum SwirlSeries;
-using swirl_testing::EmptyCell;
-using swirl_testing::EveryCell;
-using swirl_testing::FindTable;
-using swirl_testing::FlowFor;
-using swirl_testing::StemNumber;
-using swirl_testing::TableEdit;
 constexpr float kUnwritten = -1;
 
 // Where the diffusers stand: the nearest wall X, the room's height and occupied zone, and the
@@ -67,7 +61,7 @@ double SecondStage(std::string_view stem, double vL1, double spacing) {
   return 100.0 * StemNumber(stem) + (vL1 - 0.1) / 0.05 + 0.01 * (spacing - 1) / 0.5;
 }
 
-class SwirlWallVelocityTest : public swirl_testing::ProgramFolderTest {
+class SwirlWallVelocityTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
@@ -84,11 +78,10 @@ class SwirlWallVelocityTest : public swirl_testing::ProgramFolderTest {
       return static_cast<int>(SwirlWallVelocityRows(size.series).size());
     };
     auto spacings = [](const SwirlSize&) { return 10; };
-    swirl_testing::WriteEdited(
-        m_dir.Path(), "UBvl",
-        {swirl_testing::EveryStem(kSwirlWallFirstStage, distances, flows, 0, 0.05, 0.02, 0.001),
-         swirl_testing::EveryStem(kSwirlWallSecondStage, velocities, spacings, 100, 0, 1, 0.01)},
-        edit);
+    WriteEdited(m_dir.Path(), "UBvl",
+                {EveryStem(kSwirlWallFirstStage, distances, flows, 0, 0.05, 0.02, 0.001),
+                 EveryStem(kSwirlWallSecondStage, velocities, spacings, 100, 0, 1, 0.01)},
+                edit);
   }
 };
 
@@ -247,7 +240,7 @@ TEST_F(SwirlWallVelocityTest, EverySizeReadsItsStemsTables) {
     const Layout at = {size.series == ZA8 ? 1.3f : 1.2f, 3.0f, 1.8f, 3, 3, 3, 2.5f};
     ProjectState s = StateOf(size.series, size.sizeIndex, flow, at);
     float vL = kUnwritten, pathLength = kUnwritten;
-    swirl_testing::RecordingTables recorder;
+    RecordingTables recorder;
     ASSERT_EQ(WindowWallVelocity(s, vL, pathLength, recorder), kSwirlFound);
     EXPECT_NEAR(vL, SecondStage(size.TableStem, FirstStage(size.series, pathLength, 0.5), 2.5),
                 2e-3);
@@ -277,4 +270,4 @@ TEST_F(SwirlWallVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::swirl

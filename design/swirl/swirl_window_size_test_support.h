@@ -10,7 +10,7 @@
 #include "design/swirl/swirl_wall_velocity.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::swirl {
 
 inline platform::Result<int> WindowThrowVelocity(
     const ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables()) {
@@ -41,4 +41,4 @@ inline platform::Result<int> WindowWallRatio(
   return WallTemperatureRatio(s, *size, ratio, tables);
 }
 
-}  // namespace mur5
+}  // namespace mur5::swirl

@@ -82,15 +82,15 @@ DiffuserLayout CeilingDiffuserLayout(const ProjectState& s) {
           .square = s.Diffuser_Type == kDiffuserDA1};
 }
 
-void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                          const platform::Pen& pen, double size) {
+void DrawDiffuserOutlines(platform::Canvas& canvas, const plan::PlanFrame& frame,
+                          const ProjectState& s, const platform::Pen& pen, double size) {
   DiffuserLayout layout = CeilingDiffuserLayout(s);
   if (size > 0) layout.outlineSize = size;
   DrawDiffuserOutlines(canvas, frame, layout, pen);
 }
 
-void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const DiffuserLayout& p,
-                          const platform::Pen& pen) {
+void DrawDiffuserOutlines(platform::Canvas& canvas, const plan::PlanFrame& frame,
+                          const DiffuserLayout& p, const platform::Pen& pen) {
   if (!frame.drawn) return;
   const double D = p.outlineSize;
   if (!(D > 0)) return;
@@ -114,12 +114,12 @@ void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, cons
   }
 }
 
-void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const plan::PlanFrame& frame,
                              const ProjectState& s, const platform::Pen& pen) {
   DrawDiffuserCentreLines(canvas, frame, CeilingDiffuserLayout(s), pen);
 }
 
-void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const plan::PlanFrame& frame,
                              const DiffuserLayout& p, const platform::Pen& pen) {
   if (!frame.drawn) return;
   canvas.pen = pen;
@@ -141,13 +141,13 @@ void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
   }
 }
 
-PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s) {
+plan::PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s) {
   return DrawDiffuserPlan(canvas, CeilingDiffuserLayout(s));
 }
 
-PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout) {
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{layout.length, layout.width}, PlanMargins{0.04, 0.015});
+plan::PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout) {
+  const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{layout.length, layout.width},
+                                              plan::PlanMargins{0.04, 0.015});
   DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Solid});
   DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
   return frame;

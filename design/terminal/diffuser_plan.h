@@ -24,18 +24,18 @@ double DiffuserOutlineSize(int type, int sizeIndex);
 // the outline size or, when `size` > 0, of that size (m). No outline for a type or size without
 // a size. At most as many rows and columns as the picture has pixels along them: more could
 // not be told apart. Nothing for a frame not drawn.
-void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame, const ProjectState& s,
-                          const platform::Pen& pen, double size = 0);
+void DrawDiffuserOutlines(platform::Canvas& canvas, const plan::PlanFrame& frame,
+                          const ProjectState& s, const platform::Pen& pen, double size = 0);
 
 // The centre lines: each row across the plan, then each column up it, with `pen` and a light
 // grey brush (the gaps of a dotted pen).
-void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const plan::PlanFrame& frame,
                              const ProjectState& s, const platform::Pen& pen);
 
 // The plan of the window over the whole canvas: the scaffold (top margin 0.015 of the height),
 // the outlines with a black pen and the centre lines dotted black. A room without length or
 // width leaves the picture white, the frame not drawn.
-PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const ProjectState& s);
 
 // The texts of the eight labels under the plan: "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм",
 // "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм", "db=%1.2fм".
@@ -57,11 +57,11 @@ struct DiffuserLayout {
 // The ceiling diffusers' layout (Diffuser_*).
 DiffuserLayout CeilingDiffuserLayout(const ProjectState& s);
 
-void DrawDiffuserOutlines(platform::Canvas& canvas, const PlanFrame& frame,
+void DrawDiffuserOutlines(platform::Canvas& canvas, const plan::PlanFrame& frame,
                           const DiffuserLayout& layout, const platform::Pen& pen);
-void DrawDiffuserCentreLines(platform::Canvas& canvas, const PlanFrame& frame,
+void DrawDiffuserCentreLines(platform::Canvas& canvas, const plan::PlanFrame& frame,
                              const DiffuserLayout& layout, const platform::Pen& pen);
-PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout);
+plan::PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout& layout);
 // The same texts of any layout; the printed reports list them with `equals` " = " ("X1 = 2.00м").
 std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& layout,
                                               const char* equals = "=");

@@ -41,7 +41,7 @@ std::vector<RecordedCall> CentreLines(const RecordingCanvas& canvas) {
 
 TEST(DiffuserPlan, CirclesOrSquaresAtTheirPlacesThenTheCentreLines) {
   RecordingCanvas round(900, 543);
-  const PlanFrame frame = DrawDiffuserPlan(round, Placement(1, 3));  // RA-5 600
+  const plan::PlanFrame frame = DrawDiffuserPlan(round, Placement(1, 3));  // RA-5 600
   ASSERT_TRUE(frame.drawn);
   EXPECT_EQ(static_cast<int>(frame.y0), 8);
   const auto circles = round.CallsOf(CallKind::Ellipse);

@@ -40,13 +40,13 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   canvas.FillRect(
       platform::Rect{0, 0, platform::ToPixel(w).value_or(0), platform::ToPixel(h).value_or(0)});
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
-  OutlineRect(canvas, left, top, right, bottom);
+  plan::OutlineRect(canvas, left, top, right, bottom);
 
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   if (kind == LegendKind::Ducts) {
     canvas.brush = platform::Brush{Silver, platform::BrushStyle::Solid};
     for (const double fx : {0.3, 0.7}) {
-      FillOutlinedRect(canvas, f.X(fx) - t, top, f.X(fx) + t, bottom);
+      plan::FillOutlinedRect(canvas, f.X(fx) - t, top, f.X(fx) + t, bottom);
     }
     canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
   }
@@ -56,7 +56,7 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   const double halfY = kind == LegendKind::Slots ? e : t;
   for (const auto& [fx, fy] : {std::pair{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.7}, {0.7, 0.7}}) {
     const double cx = f.X(fx), cy = f.Y(fy);
-    FillOutlinedRect(canvas, cx - halfX, cy - halfY, cx + halfX, cy + halfY);
+    plan::FillOutlinedRect(canvas, cx - halfX, cy - halfY, cx + halfX, cy + halfY);
   }
 
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Dot};
@@ -71,25 +71,25 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
 
   canvas.pen = platform::Pen{Maroon, 1, platform::PenStyle::Solid};
   canvas.font.color = Maroon;
-  SetSketchLabelFont(canvas);
+  plan::SetSketchLabelFont(canvas);
 
   const bool slots = kind == LegendKind::Slots;
   const double rowY = f.Y(slots ? 0.5 : 0.6);
   const double rowLabel = slots ? 0.4 : 0.5;
-  HorizontalDimension(canvas, left, f.X(0.3), rowY, a);
+  plan::HorizontalDimension(canvas, left, f.X(0.3), rowY, a);
   Label(canvas, f, 0.12, rowLabel, "X1");
-  HorizontalDimension(canvas, f.X(0.3), f.X(0.7), rowY, a);
+  plan::HorizontalDimension(canvas, f.X(0.3), f.X(0.7), rowY, a);
   Label(canvas, f, 0.4, rowLabel, "dl");
-  HorizontalDimension(canvas, f.X(0.7), right, rowY, a);
+  plan::HorizontalDimension(canvas, f.X(0.7), right, rowY, a);
   Label(canvas, f, 0.82, rowLabel, "X2");
 
   const double colX = f.X(0.6);
   if (!slots) {
-    VerticalDimension(canvas, colX, bottom, f.Y(0.7), a);
+    plan::VerticalDimension(canvas, colX, bottom, f.Y(0.7), a);
     Label(canvas, f, 0.5, 0.8, "X3");
-    VerticalDimension(canvas, colX, f.Y(0.7), f.Y(0.3), a);
+    plan::VerticalDimension(canvas, colX, f.Y(0.7), f.Y(0.3), a);
     Label(canvas, f, 0.5, 0.4, "db");
-    VerticalDimension(canvas, colX, f.Y(0.3), top, a);
+    plan::VerticalDimension(canvas, colX, f.Y(0.3), top, a);
     Label(canvas, f, 0.5, 0.1, "X4");
     return;
   }
@@ -100,11 +100,11 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
     canvas.MoveTo(f.X(0.7), y);
     canvas.LineTo(f.X(0.57), y);
   }
-  VerticalDimension(canvas, colX, bottom, ends[0], a);
+  plan::VerticalDimension(canvas, colX, bottom, ends[0], a);
   Label(canvas, f, 0.5, 0.87, "X3");
-  VerticalDimension(canvas, colX, ends[1], ends[2], a);
+  plan::VerticalDimension(canvas, colX, ends[1], ends[2], a);
   Label(canvas, f, 0.5, 0.51, "db");
-  VerticalDimension(canvas, colX, ends[3], top, a);
+  plan::VerticalDimension(canvas, colX, ends[3], top, a);
   Label(canvas, f, 0.5, 0.05, "X4");
 }
 

@@ -36,7 +36,7 @@ DiffuserLayout VarDiffuserLayout(const ProjectState& s) {
           .square = s.VarDiffuser_Type == kVarVa8};
 }
 
-PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s) {
+plan::PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s) {
   return DrawDiffuserPlan(canvas, VarDiffuserLayout(s));
 }
 

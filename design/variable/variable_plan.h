@@ -21,7 +21,7 @@ double VarDiffuserFaceSize(int type, int sizeIndex);
 DiffuserLayout VarDiffuserLayout(const ProjectState& s);
 
 // The window's plan over the whole canvas; a room without length or width leaves it white.
-PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s);
+plan::PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s);
 
 // "X1=%1.2fм" … "db=%1.2fм" of the eight labels under the plan.
 std::array<std::string, 8> VariablePlanLabels(const ProjectState& s);

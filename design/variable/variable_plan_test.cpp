@@ -32,7 +32,7 @@ ProjectState Placement(int type, int size, float length = 20, float width = 10) 
 
 TEST(VariablePlan, RoundOrSquareFacesToScale) {
   RecordingCanvas round(900, 543);
-  const PlanFrame frame = DrawVariablePlan(round, Placement(kVarDe11, 8));
+  const plan::PlanFrame frame = DrawVariablePlan(round, Placement(kVarDe11, 8));
   ASSERT_TRUE(frame.drawn);
   EXPECT_EQ(frame.drawW, 810);
   EXPECT_EQ(frame.drawH, 405);
@@ -53,7 +53,7 @@ TEST(VariablePlan, RoundOrSquareFacesToScale) {
 
   // A square room is 0.55 of the width each way; the ZA-11VA is round like the DE-11.
   RecordingCanvas za(900, 543);
-  const PlanFrame squareRoom = DrawVariablePlan(za, Placement(kVarZa11va, 0, 10, 10));
+  const plan::PlanFrame squareRoom = DrawVariablePlan(za, Placement(kVarZa11va, 0, 10, 10));
   EXPECT_EQ(squareRoom.drawW, 495);
   EXPECT_EQ(squareRoom.drawH, 495);
   ASSERT_EQ(za.CallsOf(CallKind::Ellipse).size(), 8u);

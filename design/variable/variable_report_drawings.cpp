@@ -50,7 +50,7 @@ class Sketch {
     m_canvas.pen = kSolid2;
     for (double c : {0.35, 0.75}) {
       Line(c - 0.08, yo, c + 0.08, yo);
-      OutlineRect(m_canvas, X(c - 0.05), Y(yo - 0.06), X(c + 0.05), Y(yo));
+      plan::OutlineRect(m_canvas, X(c - 0.05), Y(yo - 0.06), X(c + 0.05), Y(yo));
     }
     m_canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Dot};
     for (double c : {0.35, 0.75}) Line(c, yo - 0.13, c, yo + 0.08);
@@ -138,8 +138,8 @@ class Sketch {
     const double x = X(fx), low = Y(fyLow), high = Y(fyHigh);
     m_canvas.MoveTo(x, low);
     m_canvas.LineTo(x, high);
-    TriangleOutline(m_canvas, x, low, x + m_a, low - m_a, x - m_a, low - m_a);
-    TriangleOutline(m_canvas, x, high, x + m_a, high + m_a, x - m_a, high + m_a);
+    plan::TriangleOutline(m_canvas, x, low, x + m_a, low - m_a, x - m_a, low - m_a);
+    plan::TriangleOutline(m_canvas, x, high, x + m_a, high + m_a, x - m_a, high + m_a);
     Text(lx, ly, label);
   }
 
@@ -162,7 +162,7 @@ class Sketch {
 
 void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const ReportPlanPens& pens) {
   ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
-  PlanFrameStyle style;
+  plan::PlanFrameStyle style;
   style.whitePicture = false;
   style.width = 0.88;
   style.heightCap = 0.33;
@@ -177,8 +177,8 @@ void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const Report
   style.acrossNumbersDy = 0.005;
   platform::Canvas& canvas = page.Canvas();
   // The frame refuses a room it cannot draw, and the diffusers and lines keep to one a pixel.
-  const PlanFrame frame =
-      PlanViewFrame(canvas, PlanExtent{layout.length, layout.width}, PlanMargins{0.09, 0.2}, style);
+  const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{layout.length, layout.width},
+                                              plan::PlanMargins{0.09, 0.2}, style);
   DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 3, platform::PenStyle::Solid});
   DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};

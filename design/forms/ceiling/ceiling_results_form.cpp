@@ -31,7 +31,9 @@ void CeilingResultsForm::TabSheet1Show() {
   const ProjectState& s = State();
   if (!ceiling::IsCeilingCoolingDesign(s)) return;
   Image1->SetDrawing([series = m_series](platform::Canvas& canvas) {
-    ceiling::Calculate_CoolingCeiling(canvas, State(), series);
+    section::SectionTarget target = ceiling::ScreenCeilingTarget(canvas);
+    ceiling::CeilingCases cases{series};
+    (void)ceiling::Calculate_CoolingCeiling(target, State(), cases);
   });
 }
 

@@ -219,7 +219,7 @@ void DiffuserTab::ShowRegulator() {
   TrackBar2->setRange(0, 75);
   // Setting the position raises the bar's change when it moves, which stores 100 − position.
   TrackBar2->setValue(DiffuserTrackPosition(s.Diffuser_Opening));
-  StaticText3->setText(platform::ToQt(OpeningText(s.Diffuser_Opening)));
+  StaticText3->setText(platform::ToQt(grille::OpeningText(s.Diffuser_Opening)));
 }
 
 // The placement edits; a single diffuser on an axis shows its spacing 0.00 (then the stored
@@ -423,8 +423,8 @@ void DiffuserTab::RadioButton23Click() { State().Diffuser_ConnectionBox = 1; }
 
 void DiffuserTab::TrackBar2Change() {
   ProjectState& s = State();
-  s.Diffuser_Opening = OpeningAtTrackPosition(TrackBar2->value());
-  StaticText3->setText(platform::ToQt(OpeningText(s.Diffuser_Opening)));
+  s.Diffuser_Opening = grille::OpeningAtTrackPosition(TrackBar2->value());
+  StaticText3->setText(platform::ToQt(grille::OpeningText(s.Diffuser_Opening)));
 }
 
 }  // namespace mur5

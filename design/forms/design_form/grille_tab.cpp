@@ -35,9 +35,9 @@
 namespace mur5 {
 namespace {
 
-GrilleChoiceFields Fields(ProjectState& s) {
-  return GrilleChoiceFields{s.Grille_Type, s.Grille_SizeIndex, s.Grille_B,
-                            s.Grille_H,    s.Grille_A0,        s.Grille_JetAngle};
+grille::GrilleChoiceFields Fields(ProjectState& s) {
+  return grille::GrilleChoiceFields{s.Grille_Type, s.Grille_SizeIndex, s.Grille_B,
+                                    s.Grille_H,    s.Grille_A0,        s.Grille_JetAngle};
 }
 
 bool ShowPicture(platform::ImageBox* box, const std::string& name) {
@@ -86,7 +86,7 @@ void GrilleTab::BuildGrilleChoice() {
   platform::MakeLabel(Panel1, "Тип решетки", 8, 246);
   ComboBox1 = platform::MakeCombo(Panel1, "ComboBox1", 110, 242, 342);
   ComboBox1->setMaxVisibleItems(10);
-  platform::FillItems(ComboBox1, GrilleTypeItems());
+  platform::FillItems(ComboBox1, grille::GrilleTypeItems());
   platform::SelectItem(ComboBox1, 0);
 
   Image1 = platform::MakeImageBox(Panel1, "Image1", 8, 276, kGrilleImageWidth, kGrilleImageHeight);
@@ -207,20 +207,20 @@ void GrilleTab::TabSheet2Show() {
 void GrilleTab::ShowGrilleChoice() {
   ProjectState& s = State();
   platform::SelectItem(ComboBox1, s.Grille_Type);
-  if (IsGrilleType(s.Grille_Type)) {
+  if (grille::IsGrilleType(s.Grille_Type)) {
     // A type outside the catalogue has no size labels; the box then keeps what it holds.
-    const std::vector<std::string> labels = GrilleSizeLabels(s.Grille_Type);
+    const std::vector<std::string> labels = grille::GrilleSizeLabels(s.Grille_Type);
     if (!labels.empty()) platform::FillItems(ComboBox12, labels);
     platform::SelectItem(ComboBox12, s.Grille_SizeIndex);
   }
   // A size that cannot be looked up leaves no dimensions of another project's grille.
-  LookUpGrilleSize(Fields(s));
+  grille::LookUpGrilleSize(Fields(s));
 
-  platform::FillItems(ComboBox16, GrilleSupplyModeItems());
+  platform::FillItems(ComboBox16, grille::GrilleSupplyModeItems());
   platform::SelectItem(ComboBox16, s.Grille_SupplyMode);
 
-  if (IsThermostaticGrille(s.Grille_Type)) {
-    Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
+  if (grille::IsThermostaticGrille(s.Grille_Type)) {
+    grille::Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
     Edit98->setReadOnly(true);
   } else {
     Edit98->setReadOnly(false);
@@ -245,7 +245,7 @@ void GrilleTab::ShowPlacement() {
 void GrilleTab::ShowRegulator() {
   const ProjectState& s = State();
   QRadioButton* const kinds[] = {RadioButton1, RadioButton2, RadioButton3};
-  if (RegulatorKindSettings(s.Grille_Regulator)) {
+  if (grille::RegulatorKindSettings(s.Grille_Regulator)) {
     QRadioButton* chosen = kinds[s.Grille_Regulator];
     // Checking a button that is not checked yet runs its click, which applies the kind.
     if (chosen->isChecked()) {
@@ -261,7 +261,7 @@ void GrilleTab::ShowRegulator() {
 }
 
 bool GrilleTab::ShowGrilleTypePicture() {
-  const std::string_view file = GrillePictureFile(State().Grille_Type);
+  const std::string_view file = grille::GrillePictureFile(State().Grille_Type);
   if (file.empty()) return true;
   return ShowPicture(Image1, std::string(file));
 }
@@ -271,16 +271,16 @@ bool GrilleTab::ShowGrilleTypePicture() {
 void GrilleTab::AfterSupplyTemperature() {
   ProjectState& s = State();
   platform::SelectItem(ComboBox1, s.Grille_Type);
-  if (IsThermostaticGrille(s.Grille_Type)) {
-    Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
+  if (grille::IsThermostaticGrille(s.Grille_Type)) {
+    grille::Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
     platform::ShowNumber(Edit98, "%1.0f", s.Grille_JetAngle);
   }
 }
 
 void GrilleTab::UpdateFlowPerGrille() {
   ProjectState& s = State();
-  if (FlowPerGrille(s.Air_Flow, s.Grille_nb, s.Grille_SupplyMode, s.Grille_FlowPerGrille) ==
-      kFlowPerGrilleCurrent) {
+  if (grille::FlowPerGrille(s.Air_Flow, s.Grille_nb, s.Grille_SupplyMode, s.Grille_FlowPerGrille) ==
+      grille::kFlowPerGrilleCurrent) {
     platform::ShowNumber(Edit97, "%1.1f", s.Grille_FlowPerGrille);
   }
 }
@@ -291,8 +291,8 @@ void GrilleTab::UpdateFlowPerGrille() {
 // current even when the picture cannot be shown (that is reported).
 void GrilleTab::ComboBox1Change() {
   ProjectState& s = State();
-  const std::optional<GrilleTypeShown> shown =
-      ChangeGrilleType(ComboBox1->currentIndex(), s.Supply_TemperatureK, Fields(s));
+  const std::optional<grille::GrilleTypeShown> shown =
+      grille::ChangeGrilleType(ComboBox1->currentIndex(), s.Supply_TemperatureK, Fields(s));
   if (!shown) return;
   ShowPicture(Image1, shown->pictureFile);
   platform::FillItems(ComboBox12, shown->sizeLabels);
@@ -305,7 +305,7 @@ void GrilleTab::ComboBox1Change() {
 // area follow only for a size of the type's list.
 void GrilleTab::ComboBox12Change() {
   ProjectState& s = State();
-  ChangeGrilleSize(ComboBox12->currentIndex(), Fields(s));
+  grille::ChangeGrilleSize(ComboBox12->currentIndex(), Fields(s));
 }
 
 // A supply mode chosen: stored, and the flow per grille follows it.
@@ -319,9 +319,9 @@ void GrilleTab::ComboBox16Change() {
 // until the edit is left.
 void GrilleTab::Edit98Enter() {
   const ProjectState& s = State();
-  if (!IsThermostaticGrille(s.Grille_Type)) return;
+  if (!grille::IsThermostaticGrille(s.Grille_Type)) return;
   Image1->SetDrawing([t = s.Supply_TemperatureK, angle = s.Grille_JetAngle](platform::Canvas& c) {
-    Grille_CharacteristicCurve(c, t, angle);
+    grille::Grille_CharacteristicCurve(c, t, angle);
   });
 }
 
@@ -331,14 +331,14 @@ void GrilleTab::Edit98Enter() {
 // In every case the type's picture replaces the chart.
 void GrilleTab::Edit98Exit() {
   if (platform::ReadRequired(Edit98, State().Grille_JetAngle, "Определите угол выпуска струи !")) {
-    if (auto failed = JetAngleCheck(State())) platform::ShowFailedCheck(this, *failed);
+    if (auto failed = grille::JetAngleCheck(State())) platform::ShowFailedCheck(this, *failed);
   }
   ShowGrilleTypePicture();
 }
 
 // Only the first check that fails is shown; nothing is stored and the focus stays.
 void GrilleTab::Button1Click() {
-  if (auto failed = GrilleResultsCheck(State())) {
+  if (auto failed = grille::GrilleResultsCheck(State())) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
@@ -358,20 +358,22 @@ void GrilleTab::ShowCount(int nb) { Edit94->setText(platform::ToQt(platform::For
 void GrilleTab::Edit92Exit() {
   if (platform::ReadRequired(Edit92, State().Grille_X3,
                              "Задайте расстояние от нижней границы плана помещения !")) {
-    if (auto failed = LowerWallDistanceCheck(State())) platform::ShowFailedCheck(this, *failed);
+    if (auto failed = grille::LowerWallDistanceCheck(State()))
+      platform::ShowFailedCheck(this, *failed);
   }
 }
 
 void GrilleTab::Edit93Exit() {
   if (platform::ReadRequired(Edit93, State().Grille_X4,
                              "Задайте расстояние от верхней границы плана помещения !")) {
-    if (auto failed = UpperWallDistanceCheck(State())) platform::ShowFailedCheck(this, *failed);
+    if (auto failed = grille::UpperWallDistanceCheck(State()))
+      platform::ShowFailedCheck(this, *failed);
   }
 }
 
 void GrilleTab::Edit96Exit() {
   if (platform::ReadRequired(Edit96, State().Grille_MountHeight, "Задайте высоту установки !")) {
-    if (auto failed = MountHeightCheck(State())) platform::ShowFailedCheck(this, *failed);
+    if (auto failed = grille::MountHeightCheck(State())) platform::ShowFailedCheck(this, *failed);
   }
 }
 
@@ -382,27 +384,28 @@ void GrilleTab::Edit94Exit() {
   const std::optional<double> typed =
       platform::ReadRequired(Edit94, "Задайте количество решеток по ширине помещения !");
   if (!typed) return;
-  const std::optional<int> count = TypedGrilleCount(*typed);
+  const std::optional<int> count = grille::TypedGrilleCount(*typed);
   if (!count) {
-    platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit94"));
+    platform::ShowFailedCheck(this, grille::MinimumSpacingMessage("Edit94"));
     return;
   }
   ProjectState& s = State();
   s.Grille_nb = *count;
-  TerminalAxis row = RowOf(s);
-  switch (SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
-    case CountSolved::NoGrilles:
+  TerminalAxis row = grille::RowOf(s);
+  switch (grille::SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
+    case grille::CountSolved::NoGrilles:
       return;
-    case CountSolved::OneGrilleAtX3:
-      StoreRow(s, row);
+    case grille::CountSolved::OneGrilleAtX3:
+      grille::StoreRow(s, row);
       ShowLength(Edit93, s.Grille_X4);
       ShowLength(Edit95, s.Grille_db);
       break;
-    case CountSolved::AskOneGrille:
-      if (platform::ShowMessage(kOneGrilleQuestion, kOneGrilleCaption, platform::MsgIcon::Question,
+    case grille::CountSolved::AskOneGrille:
+      if (platform::ShowMessage(grille::kOneGrilleQuestion, grille::kOneGrilleCaption,
+                                platform::MsgIcon::Question,
                                 platform::MsgButtons::OkCancel) == platform::MsgAnswer::Ok) {
-        CentreOneGrille(s.Room_Width, s.Grille_B, row);
-        StoreRow(s, row);
+        grille::CentreOneGrille(s.Room_Width, s.Grille_B, row);
+        grille::StoreRow(s, row);
         ShowLength(Edit92, s.Grille_X3);
         ShowLength(Edit93, s.Grille_X4);
         ShowCount(s.Grille_nb);
@@ -411,13 +414,13 @@ void GrilleTab::Edit94Exit() {
         platform::MoveFocus(Edit94);
       }
       break;
-    case CountSolved::Spaced:
-      StoreRow(s, row);
+    case grille::CountSolved::Spaced:
+      grille::StoreRow(s, row);
       ShowLength(Edit95, s.Grille_db);
       break;
-    case CountSolved::TooClose:
-      StoreRow(s, row);
-      platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit94"));
+    case grille::CountSolved::TooClose:
+      grille::StoreRow(s, row);
+      platform::ShowFailedCheck(this, grille::MinimumSpacingMessage("Edit94"));
       break;
   }
   UpdateFlowPerGrille();
@@ -430,12 +433,12 @@ void GrilleTab::Edit95Exit() {
       platform::ReadRequired(Edit95, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  TerminalAxis row = RowOf(s);
-  if (!SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
-    platform::ShowFailedCheck(this, MinimumSpacingMessage("Edit95"));
+  TerminalAxis row = grille::RowOf(s);
+  if (!grille::SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
+    platform::ShowFailedCheck(this, grille::MinimumSpacingMessage("Edit95"));
     return;
   }
-  StoreRow(s, row);
+  grille::StoreRow(s, row);
   if (row.count == 1) ShowLength(Edit93, s.Grille_X4);
   if (row.count >= 1) {
     ShowCount(s.Grille_nb);
@@ -446,14 +449,14 @@ void GrilleTab::Edit95Exit() {
 // A failed placement is reported and changes nothing, the count included.
 void GrilleTab::Button26Click() {
   ProjectState& s = State();
-  const std::optional<AutoPlacement> placed =
-      PlaceGrilles(s.Air_Flow, s.Grille_A0, s.Grille_B, s.Grille_H, s.Room_Width, s.Room_Height,
-                   s.Grille_SupplyMode, s.Grille_FlowPerGrille);
+  const std::optional<grille::AutoPlacement> placed =
+      grille::PlaceGrilles(s.Air_Flow, s.Grille_A0, s.Grille_B, s.Grille_H, s.Room_Width,
+                           s.Room_Height, s.Grille_SupplyMode, s.Grille_FlowPerGrille);
   if (!placed) {
-    platform::ShowFailedCheck(this, NoPlacementMessage());
+    platform::ShowFailedCheck(this, grille::NoPlacementMessage());
     return;
   }
-  StoreRow(s, placed->row);
+  grille::StoreRow(s, placed->row);
   s.Grille_MountHeight = placed->mountHeight;
   s.Grille_FlowPerGrille = placed->flowPerGrille;
   ShowLength(Edit92, s.Grille_X3);
@@ -465,7 +468,7 @@ void GrilleTab::Button26Click() {
 }
 
 void GrilleTab::Button20Click() {
-  if (Grille_PlacementCheck(State()) == 0) {
+  if (grille::Grille_PlacementCheck(State()) == 0) {
     platform::ShowFailedCheck(this, InconsistentPlacementMessage());
     return;
   }
@@ -474,14 +477,14 @@ void GrilleTab::Button20Click() {
 
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void GrilleTab::PageControl2Enter() {
-  Image1->SetDrawing([](platform::Canvas& c) { DrawPlacementSketch(c); });
+  Image1->SetDrawing([](platform::Canvas& c) { grille::DrawPlacementSketch(c); });
 }
 
 void GrilleTab::PageControl2Exit() { ShowGrilleTypePicture(); }
 
-void GrilleTab::RadioButton1Click() { ApplyRegulator(kRegulatorT); }
-void GrilleTab::RadioButton2Click() { ApplyRegulator(kRegulatorF); }
-void GrilleTab::RadioButton3Click() { ApplyRegulator(kRegulatorE); }
+void GrilleTab::RadioButton1Click() { ApplyRegulator(grille::kRegulatorT); }
+void GrilleTab::RadioButton2Click() { ApplyRegulator(grille::kRegulatorF); }
+void GrilleTab::RadioButton3Click() { ApplyRegulator(grille::kRegulatorE); }
 
 // The duct velocity matters to regulator E only; choosing T or F keeps it.
 void GrilleTab::RadioButton4Click() { State().Grille_DuctVelocity = 0; }
@@ -491,7 +494,7 @@ void GrilleTab::RadioButton6Click() { State().Grille_DuctVelocity = 2; }
 // A kind resets the opening to its own (T 50 % fixed, F and E 100 %). Setting the track bar's
 // position raises its change, which stores the same opening.
 void GrilleTab::ApplyRegulator(int kind) {
-  const std::optional<RegulatorSettings> settings = RegulatorKindSettings(kind);
+  const std::optional<grille::RegulatorSettings> settings = grille::RegulatorKindSettings(kind);
   if (!settings) return;
   ProjectState& s = State();
   s.Grille_Regulator = kind;
@@ -499,14 +502,14 @@ void GrilleTab::ApplyRegulator(int kind) {
   TrackBar1->setRange(settings->trackMin, settings->trackMax);
   TrackBar1->setValue(settings->trackPosition);
   TrackBar1->setEnabled(settings->trackEnabled);
-  StaticText1->setText(platform::ToQt(OpeningText(s.Grille_Opening)));
+  StaticText1->setText(platform::ToQt(grille::OpeningText(s.Grille_Opening)));
   GroupBox2->setEnabled(settings->ductVelocityEnabled);
 }
 
 void GrilleTab::TrackBar1Change() {
   ProjectState& s = State();
-  s.Grille_Opening = OpeningAtTrackPosition(TrackBar1->value());
-  StaticText1->setText(platform::ToQt(OpeningText(s.Grille_Opening)));
+  s.Grille_Opening = grille::OpeningAtTrackPosition(TrackBar1->value());
+  StaticText1->setText(platform::ToQt(grille::OpeningText(s.Grille_Opening)));
 }
 
 }  // namespace mur5

@@ -231,7 +231,7 @@ TEST_F(GrilleTabTest, ShowRestoresTypeSizeAndAngleFromTheProject) {
 TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
   ProjectState& s = State();
   s.Supply_TemperatureK = 289;
-  s.Grille_Type = kGrillePn18Nx;
+  s.Grille_Type = grille::kGrillePn18Nx;
   ShowGrilleTab();
   EXPECT_EQ(form->TabSheet2->Edit91->text(), "16.0");
   EXPECT_EQ(form->TabSheet2->Edit98->text(), "-10");
@@ -271,7 +271,7 @@ TEST_F(GrilleTabTest, SupplyTemperatureIsShownInCelsiusAndStoredInKelvin) {
 
 TEST_F(GrilleTabTest, ChartWhileTheAngleEditHasTheFocusThenThePictureAgain) {
   ProjectState& s = State();
-  s.Grille_Type = kGrillePn18Nx;
+  s.Grille_Type = grille::kGrillePn18Nx;
   s.Supply_TemperatureK = 21 + 273.0f;
   ShowGrilleTab();
   EXPECT_EQ(form->TabSheet2->Edit98->text(), "-13");
@@ -313,19 +313,24 @@ TEST_F(GrilleTabTest, AngleRulesOfPn6AndPn7) {
     bool keepsFocus;
   };
   const Case cases[] = {
-      {__LINE__, kGrillePn6, "0", {}, 0, false},
-      {__LINE__, kGrillePn6, "-0", {}, 0, false},
-      {__LINE__, kGrillePn6, "abc", {}, 0, false},
-      {__LINE__, kGrillePn6, "5", {"Возможный угол выпуска струи 0° !"}, 5, true},
-      {__LINE__, kGrillePn7, "15", {}, 15, false},
-      {__LINE__, kGrillePn7, "-15", {}, -15, false},
+      {__LINE__, grille::kGrillePn6, "0", {}, 0, false},
+      {__LINE__, grille::kGrillePn6, "-0", {}, 0, false},
+      {__LINE__, grille::kGrillePn6, "abc", {}, 0, false},
+      {__LINE__, grille::kGrillePn6, "5", {"Возможный угол выпуска струи 0° !"}, 5, true},
+      {__LINE__, grille::kGrillePn7, "15", {}, 15, false},
+      {__LINE__, grille::kGrillePn7, "-15", {}, -15, false},
       {__LINE__,
-       kGrillePn7,
+       grille::kGrillePn7,
        "14.9",
        {"Возможный угол выпуска струи от +15° до -15° !"},
        14.9f,
        true},
-      {__LINE__, kGrillePn7, "0", {"Возможный угол выпуска струи от +15° до -15° !"}, 0, true},
+      {__LINE__,
+       grille::kGrillePn7,
+       "0",
+       {"Возможный угол выпуска струи от +15° до -15° !"},
+       0,
+       true},
       {__LINE__, 0, "45", {}, 45, false},
       {__LINE__, 0, "", {"Определите угол выпуска струи !"}, 33, true},
   };

@@ -44,7 +44,7 @@ void ReadMargin(QLineEdit* edit, float& field, const char* blank, const char* be
   platform::ReadRequired(
       edit, field, blank,
       [below](float value) -> std::optional<std::string> {
-        if (value < kMinSlotWallDistance) return below;
+        if (value < slot::kMinSlotWallDistance) return below;
         return std::nullopt;
       },
       platform::RefusedValue::Stored);
@@ -89,7 +89,7 @@ SlotTab::SlotTab(QWidget* form) : QWidget(form) {
 void SlotTab::BuildChoice() {
   platform::MakeLabel(Panel8, "Тип диффузора", 8, 246);
   ComboBox6 = platform::MakeCombo(Panel8, "ComboBox6", 110, 242, 342, 24, false);
-  platform::FillItems(ComboBox6, SlotSeriesItems());
+  platform::FillItems(ComboBox6, slot::SlotSeriesItems());
   platform::MakeLabel(Panel8, "Способы раздачи воздуха", 8, 274);
   ComboBox8 = platform::MakeCombo(Panel8, "ComboBox8", 8, 290, 444, 24, false);
 
@@ -216,7 +216,7 @@ void SlotTab::TabSheet7Show() {
   FillSlotList();
   platform::SelectItem(ComboBox7, s.SlotDiffuser_SlotCountIndex);
   ShowSeriesPicture();
-  platform::FillItems(ComboBox8, SlotModeItems());
+  platform::FillItems(ComboBox8, slot::SlotModeItems());
   platform::SelectItem(ComboBox8, s.SlotDiffuser_Mode);
   ShowPositive(Edit68, "%1.1f", s.SlotDiffuser_Length);
   TrackBar3->setRange(0, 75);
@@ -224,7 +224,7 @@ void SlotTab::TabSheet7Show() {
   TrackBar3->setValue(DiffuserTrackPosition(State().SlotDiffuser_Opening));
   ShowOpening();
   ShowPlacementPage();
-  if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
+  if (slot::IsSlotWallMode(s.SlotDiffuser_Mode)) {
     ShowWallPlacement();
   } else {
     ShowCeilingPlacement();
@@ -233,12 +233,13 @@ void SlotTab::TabSheet7Show() {
 }
 
 void SlotTab::FillSlotList() {
-  platform::FillItems(ComboBox7, SlotCountLabels(State().SlotDiffuser_Type));
+  platform::FillItems(ComboBox7, slot::SlotCountLabels(State().SlotDiffuser_Type));
   platform::SelectItem(ComboBox7, 0);
 }
 
 void SlotTab::ShowPlacementPage() {
-  PageControl3->SetActivePage(IsSlotWallMode(State().SlotDiffuser_Mode) ? TabSheet9 : TabSheet8);
+  PageControl3->SetActivePage(slot::IsSlotWallMode(State().SlotDiffuser_Mode) ? TabSheet9
+                                                                              : TabSheet8);
 }
 
 // A single diffuser on an axis shows its spacing 0.00 (then the stored spacing, if any).
@@ -271,27 +272,27 @@ void SlotTab::ShowWallPlacement() {
 }
 
 void SlotTab::ShowOpening() {
-  StaticText4->setText(platform::ToQt(OpeningText(State().SlotDiffuser_Opening)));
+  StaticText4->setText(platform::ToQt(grille::OpeningText(State().SlotDiffuser_Opening)));
 }
 
 void SlotTab::ShowSeriesPicture() {
-  const std::string_view file = SlotPictureFile(State().SlotDiffuser_Type);
+  const std::string_view file = slot::SlotPictureFile(State().SlotDiffuser_Type);
   if (file.empty()) return;
   platform::ShowCentred(Image4, std::string(file), kImageWidth, kImageHeight);
 }
 
 void SlotTab::UpdateFlowPerMetre() {
   const int mode = State().SlotDiffuser_Mode;
-  if (IsSlotWallMode(mode)) {
+  if (slot::IsSlotWallMode(mode)) {
     UpdateWallFlow();
-  } else if (IsSlotCeilingMode(mode)) {
+  } else if (slot::IsSlotCeilingMode(mode)) {
     UpdateCeilingFlow();
   }
 }
 
 void SlotTab::UpdateCeilingFlow() {
   ProjectState& s = State();
-  if (SlotCeilingFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (slot::SlotCeilingFlowPerMetre(s) == kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit61, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -306,7 +307,7 @@ void SlotTab::UpdateFlow(bool wall) {
 
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
-  if (SlotWallFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (slot::SlotWallFlowPerMetre(s) == kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit67, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -329,7 +330,7 @@ void SlotTab::ComboBox7Change() {
 void SlotTab::ApplyEvenSlotRule() {
   ProjectState& s = State();
   s.SlotDiffuser_SlotCountIndex =
-      EvenSlotIndex(s.SlotDiffuser_Type, s.SlotDiffuser_Mode, s.SlotDiffuser_SlotCountIndex);
+      slot::EvenSlotIndex(s.SlotDiffuser_Type, s.SlotDiffuser_Mode, s.SlotDiffuser_SlotCountIndex);
   platform::SelectItem(ComboBox7, s.SlotDiffuser_SlotCountIndex);
 }
 
@@ -347,13 +348,14 @@ void SlotTab::Edit68Exit() {
                               "Определите длину воздухораспределителя !")) {
     return;
   }
-  const std::vector<std::string> refused = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
+  const std::vector<std::string> refused =
+      slot::SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   for (const std::string& message : refused) platform::RefuseInput(Edit68, message);
   if (refused.empty()) UpdateFlowPerMetre();
 }
 
 void SlotTab::Button14Click() {
-  if (auto failed = SlotResultsCheck(State())) {
+  if (auto failed = slot::SlotResultsCheck(State())) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
@@ -398,31 +400,33 @@ void SlotTab::Edit63Exit() {
 }
 
 PlacementAxisEdits SlotTab::LengthAxis() const {
-  return PlacementAxisEdits{.start = Edit53,
-                            .end = Edit54,
-                            .count = Edit57,
-                            .spacing = Edit59,
-                            .countBlank = kRowsBlank,
-                            .spacingBlank = "Определите расстояние по длине помещения !",
-                            .countRefused = SlotMinimumSpacingMessage(kMinSlotRowSpacing, "").text,
-                            .read = SlotLengthAxis,
-                            .store = StoreSlotLengthAxis,
-                            .extent = &ProjectState::Room_Length,
-                            .choice = SlotLengthChoice()};
+  return PlacementAxisEdits{
+      .start = Edit53,
+      .end = Edit54,
+      .count = Edit57,
+      .spacing = Edit59,
+      .countBlank = kRowsBlank,
+      .spacingBlank = "Определите расстояние по длине помещения !",
+      .countRefused = slot::SlotMinimumSpacingMessage(slot::kMinSlotRowSpacing, "").text,
+      .read = slot::SlotLengthAxis,
+      .store = slot::StoreSlotLengthAxis,
+      .extent = &ProjectState::Room_Length,
+      .choice = slot::SlotLengthChoice()};
 }
 
 PlacementAxisEdits SlotTab::CeilingWidthAxis() const {
-  return PlacementAxisEdits{.start = Edit55,
-                            .end = Edit56,
-                            .count = Edit58,
-                            .spacing = Edit60,
-                            .countBlank = kAcrossBlank,
-                            .spacingBlank = "Определите расстояние по ширине помещения !",
-                            .countRefused = SlotMinimumSpacingMessage(kMinSlotGap, "").text,
-                            .read = SlotWidthAxis,
-                            .store = StoreSlotWidthAxis,
-                            .extent = &ProjectState::Room_Width,
-                            .choice = SlotCeilingWidthChoice(State())};
+  return PlacementAxisEdits{
+      .start = Edit55,
+      .end = Edit56,
+      .count = Edit58,
+      .spacing = Edit60,
+      .countBlank = kAcrossBlank,
+      .spacingBlank = "Определите расстояние по ширине помещения !",
+      .countRefused = slot::SlotMinimumSpacingMessage(slot::kMinSlotGap, "").text,
+      .read = slot::SlotWidthAxis,
+      .store = slot::StoreSlotWidthAxis,
+      .extent = &ProjectState::Room_Width,
+      .choice = slot::SlotCeilingWidthChoice(State())};
 }
 
 PlacementAxisEdits SlotTab::WallWidthAxis() const {
@@ -431,7 +435,7 @@ PlacementAxisEdits SlotTab::WallWidthAxis() const {
   axis.end = Edit63;
   axis.count = Edit64;
   axis.spacing = Edit65;
-  axis.choice = SlotWallWidthChoice(State());
+  axis.choice = slot::SlotWallWidthChoice(State());
   return axis;
 }
 
@@ -445,7 +449,7 @@ void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const cha
   if (done->solved == TerminalCountSolved::Spaced) {
     platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
   } else if (done->solved == TerminalCountSolved::TooClose) {
-    platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, countName));
+    platform::ShowFailedCheck(this, slot::SlotMinimumSpacingMessage(least, countName));
   }
 }
 
@@ -458,22 +462,22 @@ void SlotTab::SpacingExit(const PlacementAxisEdits& edits, double least, const c
   if (!solved) return;
   if (*solved == TerminalSpacingSolved::Refused) {
     if (edits.choice.leastSpacing <= 0) {
-      platform::ShowFailedCheck(this, SlotMinimumSpacingMessage(least, spacingName));
+      platform::ShowFailedCheck(this, slot::SlotMinimumSpacingMessage(least, spacingName));
     }
     return;
   }
   UpdateFlow(wall);
 }
 
-void SlotTab::Edit57Exit() { CountExit(LengthAxis(), kMinSlotRowSpacing, "Edit57", false); }
-void SlotTab::Edit58Exit() { CountExit(CeilingWidthAxis(), kMinSlotGap, "Edit58", false); }
-void SlotTab::Edit64Exit() { CountExit(WallWidthAxis(), kMinSlotGap, "Edit64", true); }
-void SlotTab::Edit59Exit() { SpacingExit(LengthAxis(), kMinSlotRowSpacing, "Edit59", false); }
-void SlotTab::Edit60Exit() { SpacingExit(CeilingWidthAxis(), kMinSlotGap, "Edit60", false); }
-void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), kMinSlotGap, "Edit65", true); }
+void SlotTab::Edit57Exit() { CountExit(LengthAxis(), slot::kMinSlotRowSpacing, "Edit57", false); }
+void SlotTab::Edit58Exit() { CountExit(CeilingWidthAxis(), slot::kMinSlotGap, "Edit58", false); }
+void SlotTab::Edit64Exit() { CountExit(WallWidthAxis(), slot::kMinSlotGap, "Edit64", true); }
+void SlotTab::Edit59Exit() { SpacingExit(LengthAxis(), slot::kMinSlotRowSpacing, "Edit59", false); }
+void SlotTab::Edit60Exit() { SpacingExit(CeilingWidthAxis(), slot::kMinSlotGap, "Edit60", false); }
+void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), slot::kMinSlotGap, "Edit65", true); }
 
 void SlotTab::Button16Click() {
-  if (SlotDiffuser_PlacementCheck(State()) == 0) {
+  if (slot::SlotDiffuser_PlacementCheck(State()) == 0) {
     platform::ShowFailedCheck(this, InconsistentPlacementMessage());
     return;
   }
@@ -484,7 +488,7 @@ void SlotTab::Edit66Exit() {
   ProjectState& s = State();
   platform::ReadRequired(
       Edit66, s.SlotDiffuser_MountHeight, "Задайте высоту установки !",
-      [&s](float height) { return SlotMountHeightMessage(height, s.Room_Height); },
+      [&s](float height) { return slot::SlotMountHeightMessage(height, s.Room_Height); },
       platform::RefusedValue::Stored);
 }
 
@@ -500,7 +504,7 @@ void SlotTab::Edit67Exit() {
 void SlotTab::Button17Click() { OpenSlotWallView(window()); }
 
 void SlotTab::TrackBar3Change() {
-  State().SlotDiffuser_Opening = OpeningAtTrackPosition(TrackBar3->value());
+  State().SlotDiffuser_Opening = grille::OpeningAtTrackPosition(TrackBar3->value());
   ShowOpening();
 }
 

@@ -33,42 +33,46 @@ TForm8::TForm8(QWidget* owner) : ResultsPagesForm(owner, "TForm8", "Решетк
 }
 
 void TForm8::TabSheet1Show() {
-  if (auto failed = JetInputCheck(State())) {
+  if (auto failed = grille::JetInputCheck(State())) {
     Image1->Clear(platform::colors::White);
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  const bool coanda = Image1->SetDrawing(
-      [](platform::Canvas& canvas) { return DrawGrilleJetPicture(canvas, State(), JetCases()); });
-  if (coanda) platform::ShowMessage(kCoandaWarning, kWarningCaption, platform::MsgIcon::Warning);
+  const auto message = Image1->SetDrawing([](platform::Canvas& canvas) {
+    return grille::DrawGrilleJetPicture(canvas, State(), grille::JetCases());
+  });
+  if (message) platform::ShowFailedCheck(this, *message);
 }
 
 void TForm8::TabSheet2Show() {
   const ProjectState& s = State();
-  if (auto failed = JetInputCheck(s)) {
+  if (auto failed = grille::JetInputCheck(s)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  auto text = GrilleResultText(s);
+  auto text = grille::GrilleResultText(s);
   if (!text) {
     platform::Services::Current().ErrorBox(platform::DescribeError(text.error()));
     return;
   }
   platform::SetLabelText(Label1, platform::ToQt(*text));
-  if (LowOutletVelocity(s)) {
-    platform::ShowMessage(kLowVelocityWarning, kWarningCaption, platform::MsgIcon::Warning);
+  if (grille::LowOutletVelocity(s)) {
+    platform::ShowMessage(grille::kLowVelocityWarning, grille::kWarningCaption,
+                          platform::MsgIcon::Warning);
   }
 }
 
-void TForm8::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(GrilleLegendText())); }
+void TForm8::TabSheet3Show() {
+  platform::SetLabelText(Label2, platform::ToQt(grille::GrilleLegendText()));
+}
 
 void TForm8::Button4Click() {
-  if (auto failed = PrintGrilleReport(State(), JetCases()))
+  if (auto failed = grille::PrintGrilleReport(State(), grille::JetCases()))
     platform::ShowFailedCheck(this, *failed);
 }
 
 void TForm8::SeparationPointforCooling1Click() {
-  if (auto message = SeparationMessage(State(), JetCases())) {
+  if (auto message = grille::SeparationMessage(State(), grille::JetCases())) {
     platform::ShowMessage(*message, "Информация ", platform::MsgIcon::Information);
   }
 }

@@ -52,7 +52,7 @@ class GrilleResultsTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    jet_testing::WriteConstantGrilleTables(m_dir.Path());
+    grille::WriteConstantGrilleTables(m_dir.Path());
     ProjectState& s = State();
     s = ProjectState{};
     s.Room_Length = 6;
@@ -75,12 +75,12 @@ class GrilleResultsTest : public ::testing::Test {
     s.Grille_nb = 1;
     s.Grille_Regulator = 1;
     s.Grille_Opening = 100;
-    JetCases() = GrilleJetCases{};
+    grille::JetCases() = grille::GrilleJetCases{};
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    JetCases() = GrilleJetCases{};
+    grille::JetCases() = grille::GrilleJetCases{};
   }
 
   // The sample logo of the build's program folder, when the data were written.
@@ -111,7 +111,7 @@ TEST_F(GrilleResultsTest, OpensOnThePictureOfTheJetAndRecordsItsCase) {
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   EXPECT_GT(BluePixels(*form), 100);
-  EXPECT_EQ(JetCases().Grille_JetCase2, 1);  // the jet grazes the ceiling
+  EXPECT_EQ(grille::JetCases().Grille_JetCase2, 1);  // the jet grazes the ceiling
   EXPECT_TRUE(services->Messages().empty());
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
   EXPECT_TRUE(form->Button4->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(GrilleResultsTest, SeparationPointShowsTheDistanceOfAnAttachedJet) {
   State().Grille_MountHeight = 2.85f;
   State().Supply_TemperatureK = 287;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  ASSERT_EQ(JetCases().Grille_JetCase6, 1);
+  ASSERT_EQ(grille::JetCases().Grille_JetCase6, 1);
   form->SeparationPointforCooling1->trigger();
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].caption, "Информация ");
@@ -149,7 +149,7 @@ TEST_F(GrilleResultsTest, SeparationPointShowsTheDistanceOfAnAttachedJet) {
   State().Grille_SupplyMode = 1;
   State().Grille_MountHeight = 2;
   auto opposite = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(JetCases().Grille_JetCase6, 0);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase6, 0);
   opposite->SeparationPointforCooling1->trigger();
   EXPECT_EQ(services->Messages().size(), 1u);
 }
@@ -160,13 +160,13 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   State().Supply_TemperatureK = 293;
   State().Grille_FlowPerGrille = 200;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(JetCases().Grille_JetCase4, 1);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase4, 1);
   EXPECT_EQ(BluePixels(*form), 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   // No velocity lines in the ceiling case, the line that says why instead.
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
-  EXPECT_NE(text.find(kCeilingJetsLine), std::string::npos) << text;
+  EXPECT_NE(text.find(grille::kCeilingJetsLine), std::string::npos) << text;
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(MessageTexts(*services),
             (Texts{"Не достигается настилание струй ( эффект Коанда ) на потолок !",
@@ -188,14 +188,14 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   State().Grille_MountHeight = 2.5f;
   State().Grille_FlowPerGrille = 150;
   State().Grille_SupplyMode = 0;
-  JetCases().Grille_JetCase9 = 1;
+  grille::JetCases().Grille_JetCase9 = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(JetCases().Grille_JetCase9, 0);
-  EXPECT_EQ(JetCases().Grille_JetCase1, 1);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase9, 0);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase1, 1);
   EXPECT_GT(PixelsOf(*form, QColor(255, 0, 0), QRect(28, 37, 788, 150)), 100);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   float vH1 = 0, vH2 = 0;
-  ASSERT_EQ(Calculate_Heating_vel(State(), vH1, vH2), kJetVelocitiesFound);
+  ASSERT_EQ(grille::Calculate_Heating_vel(State(), vH1, vH2), grille::kJetVelocitiesFound);
   const std::string text = form->Label1->text().toStdString();
   EXPECT_NE(text.find(platform::Format("vH1 = %1.2fм/с", static_cast<double>(vH1))),
             std::string::npos)
@@ -218,12 +218,12 @@ TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVeloc
   State().Grille_FlowPerGrille = 150;
   State().Grille_SupplyMode = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(JetCases().Grille_JetCase4, 1);
-  EXPECT_EQ(JetCases().Grille_JetCase3, 0);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase4, 1);
+  EXPECT_EQ(grille::JetCases().Grille_JetCase3, 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
-  EXPECT_NE(text.find(kCeilingJetsLine), std::string::npos) << text;
+  EXPECT_NE(text.find(grille::kCeilingJetsLine), std::string::npos) << text;
   EXPECT_TRUE(services->Messages().empty());
 }
 
@@ -324,7 +324,7 @@ TEST_F(GrilleResultsTest, BothPrintButtonsPrintTheSamePage) {
   EXPECT_EQ(first.Page().Dump(), second.Page().Dump());
   EXPECT_NE(first.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
   EXPECT_TRUE(services->ErrorBoxes().empty());
-  EXPECT_EQ(JetCases().Grille_JetCase2, 1);  // printing writes no flag
+  EXPECT_EQ(grille::JetCases().Grille_JetCase2, 1);  // printing writes no flag
 }
 
 TEST_F(GrilleResultsTest, CancelInThePrintDialogPrintsNothing) {

@@ -30,9 +30,9 @@ TForm9::TForm9(QWidget* owner)
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm9::FormShow() {
   const ProjectState& s = State();
-  Image1->SetDrawing([](platform::Canvas& c) { DrawGrillePlanView(c, State()); });
-  Image1->setToolTip(platform::ToQt(kGrillePlanHint));
-  ShowValues(GrillePlanLabels(s));
+  Image1->SetDrawing([](platform::Canvas& c) { grille::DrawGrillePlanView(c, State()); });
+  Image1->setToolTip(platform::ToQt(grille::kGrillePlanHint));
+  ShowValues(grille::GrillePlanLabels(s));
 }
 
 void OpenGrillePlanView(QWidget* owner) {

@@ -16,11 +16,11 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
     Check check;
   };
   const Page pages[] = {
-      {"Решетки", GrilleChoiceCheck},
+      {"Решетки", grille::GrilleChoiceCheck},
       {"Диффузоры", DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
-      {"Щелевые диффузоры", SlotChoiceCheck},
-      {"Круглые щелевые диффузоры", DuctChoiceCheck},
+      {"Щелевые диффузоры", slot::SlotChoiceCheck},
+      {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
       {"Сопла", NozzleChoiceCheck},
   };
   std::string lines;

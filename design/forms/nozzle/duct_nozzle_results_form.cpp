@@ -8,9 +8,10 @@ namespace mur5 {
 
 // The pages are built only when shown, after the class has followed the flow.
 TForm40::TForm40(QWidget* owner)
-    : NozzleResultsForm(owner, {"TForm40", DrawDuctNozzlePicture, nozzle::DuctNozzleResultText,
-                                nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
-  nozzle::RefreshDuctVelocityClass(State());
+    : NozzleResultsForm(
+          owner, {"TForm40", duct_nozzle::DrawDuctNozzlePicture, duct_nozzle::DuctNozzleResultText,
+                  nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
+  duct_nozzle::RefreshDuctVelocityClass(State());
 }
 
 void OpenDuctNozzleResults(QWidget* owner) {

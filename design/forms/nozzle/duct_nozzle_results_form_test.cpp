@@ -44,7 +44,7 @@ class DuctNozzleWindowTest : public ::testing::Test {
     testing::WriteNozzleTables(m_dir.Path(), 0);
     air_testing::WriteProductDatabase(m_dir.Path(), "GY4dpt",
                                       {air_testing::RampTable("GY4_dpt", 10, 6, 20, 0, 10)});
-    State() = testing_designs::DuctWindowState();
+    State() = duct_nozzle::testing_designs::DuctWindowState();
     State().Criteria_SoundIncrease = 0;
     State().Nozzle_DuctVelocityClass = 0;  // as the flow gives
   }
@@ -120,7 +120,7 @@ TEST_F(DuctNozzleWindowTest, OpensOnTheSectionAndShowsTextAndLegend) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
   EXPECT_TRUE(rows[expected.size()].starts_with("Lp63 = ")) << rows[expected.size()];
   EXPECT_NE(rows.back().find("NR = "), std::string::npos) << rows.back();
-  EXPECT_EQ(form->Label1->text().toStdString(), *nozzle::DuctNozzleResultText(State()));
+  EXPECT_EQ(form->Label1->text().toStdString(), *duct_nozzle::DuctNozzleResultText(State()));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
   const std::vector<std::string> legend = Rows(form->Label2);
   ASSERT_EQ(legend.size(), 21u);

@@ -60,7 +60,7 @@ TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круг�
 }
 
 void TForm34::FormShow() {
-  if (!IsDuctMode(State().DuctDiffuser_Mode)) return;
+  if (!round_slot::IsDuctMode(State().DuctDiffuser_Mode)) return;
   Label3->hide();
   TrackBar5->hide();
   StaticText1->hide();

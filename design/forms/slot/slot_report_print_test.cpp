@@ -20,16 +20,16 @@
 namespace mur5 {
 namespace {
 
-class SlotReportPdfTest : public SlotTablesTest {
+class SlotReportPdfTest : public slot::SlotTablesTest {
  protected:
   void SetUp() override {
-    SlotTablesTest::SetUp();
+    slot::SlotTablesTest::SetUp();
     std::error_code ignored;
     std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
                                m_dir.File(kReportLogoFile), ignored);
   }
   void TearDown() override {
-    SlotTablesTest::TearDown();
+    slot::SlotTablesTest::TearDown();
     State() = ProjectState{};
   }
 };
@@ -39,13 +39,14 @@ TEST_F(SlotReportPdfTest, EachModePrintsOnOnePage) {
     int mode;
     float supplyK;
     bool onResultsPage;  // "Напечатать" of "Результаты" (Button5) rather than of the section
-  } cases[] = {
-      {kSlotCoolOneSide, 289, false}, {kSlotCoolWall, 289, true}, {kSlotHeatVertical, 303, false}};
+  } cases[] = {{slot::kSlotCoolOneSide, 289, false},
+               {slot::kSlotCoolWall, 289, true},
+               {slot::kSlotHeatVertical, 303, false}};
   const char* kept = std::getenv("AIR_REPORT_PDF");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     ProjectState& s = State();
-    s = SlotDesign();
+    s = slot::SlotDesign();
     s.Project_Name = "Офис";
     s.Air_Flow = 120;
     s.Room_AllowedSoundLevel = 35;
@@ -58,8 +59,8 @@ TEST_F(SlotReportPdfTest, EachModePrintsOnOnePage) {
     s.SlotDiffuser_dl = 3;
     s.SlotDiffuser_X2 = 2;
     s.SlotDiffuser_MountHeight = 2.5f;
-    if (c.mode == kSlotCoolOneSide) s.SlotDiffuser_nl = 2, s.SlotDiffuser_X2 = 5;
-    if (c.mode == kSlotCoolWall) s.SlotDiffuser_nb = 3, s.SlotDiffuser_db = 0.5f;
+    if (c.mode == slot::kSlotCoolOneSide) s.SlotDiffuser_nl = 2, s.SlotDiffuser_X2 = 5;
+    if (c.mode == slot::kSlotCoolWall) s.SlotDiffuser_nb = 3, s.SlotDiffuser_db = 0.5f;
     const std::string name = "_mode" + std::to_string(c.mode) + ".pdf";
     const std::string path = kept != nullptr ? kept + name : m_dir.File("slot_report" + name);
     air_testing::PdfPrintServices pdf(path);

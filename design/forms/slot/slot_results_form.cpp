@@ -36,7 +36,7 @@ TForm30::TForm30(QWidget* owner) : ResultsPagesForm(owner, "TForm30", "Щеле�
                                                             .captionWidth = 33,
                                                             .trackX = 47,
                                                             .trackWidth = 150,
-                                                            .maximum = kSlotJetAngleMaximum,
+                                                            .maximum = slot::kSlotJetAngleMaximum,
                                                             .textX = 201});
   Label3 = angle.Label3;
   TrackBar5 = angle.TrackBar5;
@@ -66,7 +66,7 @@ TForm30::TForm30(QWidget* owner) : ResultsPagesForm(owner, "TForm30", "Щеле�
 }
 
 void TForm30::FormShow() {
-  const bool angle = HasSlotJetAngle(State());
+  const bool angle = slot::HasSlotJetAngle(State());
   for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(TrackBar5),
                      static_cast<QWidget*>(StaticText1)}) {
     w->setVisible(angle);
@@ -76,9 +76,10 @@ void TForm30::FormShow() {
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm30::DrawSection() {
   auto drawn = Image1->SetDrawing([](platform::Canvas& canvas) {
-    section::SectionTarget target{canvas, ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+    section::SectionTarget target{canvas,
+                                  slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
                                   section::PensOfWidth(1)};
-    return DrawSlotSection(target, State());
+    return slot::DrawSlotSection(target, State());
   });
   if (!drawn) platform::Services::Current().ErrorBox(platform::DescribeError(drawn.error()));
 }
@@ -86,42 +87,49 @@ void TForm30::DrawSection() {
 void TForm30::TabSheet1Show() {
   DrawSection();
   const ProjectState& s = State();
-  if (!HasSlotJetAngle(s)) return;
-  TrackBar5->setValue(SlotJetAngleTrackPosition(s));
-  platform::SetLabelText(StaticText1, platform::ToQt(SlotJetAngleText(s.SlotDiffuser_JetAngle)));
+  if (!slot::HasSlotJetAngle(s)) return;
+  TrackBar5->setValue(slot::SlotJetAngleTrackPosition(s));
+  platform::SetLabelText(StaticText1,
+                         platform::ToQt(slot::SlotJetAngleText(s.SlotDiffuser_JetAngle)));
 }
 
 void TForm30::TrackBar5Change() {
   ProjectState& s = State();
-  if (s.SlotDiffuser_Mode != kSlotCoolWall && s.SlotDiffuser_Mode != kSlotHeatWall) return;
-  const bool redraw = StoreSlotJetAngle(s, TrackBar5->value());
-  platform::SetLabelText(StaticText1, platform::ToQt(SlotJetAngleText(s.SlotDiffuser_JetAngle)));
+  if (s.SlotDiffuser_Mode != slot::kSlotCoolWall && s.SlotDiffuser_Mode != slot::kSlotHeatWall)
+    return;
+  const bool redraw = slot::StoreSlotJetAngle(s, TrackBar5->value());
+  platform::SetLabelText(StaticText1,
+                         platform::ToQt(slot::SlotJetAngleText(s.SlotDiffuser_JetAngle)));
   if (redraw) DrawSection();
 }
 
 void TForm30::TabSheet2Show() {
   ProjectState& s = State();
   const lookup::CommandTables tables;
-  auto results = ComputeSlotResults(s, tables);
+  auto results = slot::ComputeSlotResults(s, tables);
   if (!results) {
     platform::Services::Current().ErrorBox(platform::DescribeError(results.error()));
     return;
   }
   // The message comes while the text is made, before it shows.
   if (results->soundFlowOutside) {
-    platform::ShowMessage(kSlotSoundFlowMessage, "LpA", platform::MsgIcon::Information);
+    platform::ShowMessage(slot::kSlotSoundFlowMessage, "LpA", platform::MsgIcon::Information);
   }
-  platform::SetLabelText(Label1, platform::ToQt(SlotResultText(s, *results)));
+  platform::SetLabelText(Label1, platform::ToQt(slot::SlotResultText(s, *results)));
 }
 
-void TForm30::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(SlotLegendText())); }
+void TForm30::TabSheet3Show() {
+  platform::SetLabelText(Label2, platform::ToQt(slot::SlotLegendText()));
+}
 
-void TForm30::SeparationPoint1Click() { ShowExplanation(SlotSeparationMessage(State())); }
+void TForm30::SeparationPoint1Click() { ShowExplanation(slot::SlotSeparationMessage(State())); }
 
-void TForm30::PenetrationDistance1Click() { ShowExplanation(SlotPenetrationMessage(State())); }
+void TForm30::PenetrationDistance1Click() {
+  ShowExplanation(slot::SlotPenetrationMessage(State()));
+}
 
 void TForm30::Placement1Click() {
-  if (IsSlotWallMode(State().SlotDiffuser_Mode)) {
+  if (slot::IsSlotWallMode(State().SlotDiffuser_Mode)) {
     OpenSlotWallView(this);
   } else {
     OpenSlotCeilingView(this);
@@ -130,7 +138,7 @@ void TForm30::Placement1Click() {
 
 void TForm30::TypeAirDischarge1Click() { OpenSlotJetType(this); }
 
-void TForm30::Button4Click() { PrintSlotReport(State()); }
+void TForm30::Button4Click() { slot::PrintSlotReport(State()); }
 
 void OpenSlotResults(QWidget* owner) {
   TForm30 form(owner);

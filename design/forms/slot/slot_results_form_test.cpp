@@ -51,7 +51,7 @@ int PixelsOf(const platform::ImageBox& box, const QColor& color) {
 }
 
 ProjectState Cold(int mode) {
-  ProjectState s = SlotDesign();
+  ProjectState s = slot::SlotDesign();
   s.SlotDiffuser_Mode = mode;
   s.SlotDiffuser_MountHeight = 2.5f;
   return s;
@@ -63,10 +63,10 @@ ProjectState Warm(int mode) {
   return s;
 }
 
-class SlotResultsFormTest : public SlotTablesTest {
+class SlotResultsFormTest : public slot::SlotTablesTest {
  protected:
   void TearDown() override {
-    SlotTablesTest::TearDown();
+    slot::SlotTablesTest::TearDown();
     State() = ProjectState{};
   }
   static bool AngleShown(const TForm30& form) {
@@ -152,12 +152,12 @@ TEST_F(SlotResultsFormTest, ResultsAndLegendPages) {
   auto form = air_testing::OpenForm<TForm30>(nullptr);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   ProjectState copy = State();
-  const std::string expected = SlotResultText(copy, *ComputeSlotResults(copy));
+  const std::string expected = slot::SlotResultText(copy, *slot::ComputeSlotResults(copy));
   EXPECT_EQ(form->Label1->text().toStdString(), expected);
   EXPECT_NE(expected.find("vH1 = "), std::string::npos);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
   const std::string legend = form->Label2->text().toStdString();
-  EXPECT_EQ(legend, SlotLegendText());
+  EXPECT_EQ(legend, slot::SlotLegendText());
   EXPECT_EQ(std::count(legend.begin(), legend.end(), '\n'), 21);
   EXPECT_TRUE(legend.starts_with("dtz   [ K ] :   Рабочая разность температур\n"));
   EXPECT_NE(expected.find("\nLW63 = "), std::string::npos);  // the slot sound, not another's
@@ -174,7 +174,7 @@ TEST_F(SlotResultsFormTest, FlowBeyondTheSoundTableIsToldOnEveryShow) {
     ASSERT_EQ(services->Messages().size(), static_cast<size_t>(show));
     EXPECT_EQ(services->Messages().back().caption, "LpA");
     EXPECT_EQ(services->Messages().back().icon, platform::MsgIcon::Information);
-    EXPECT_EQ(services->Messages().back().text, kSlotSoundFlowMessage);
+    EXPECT_EQ(services->Messages().back().text, slot::kSlotSoundFlowMessage);
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   }
   const std::string text = form->Label1->text().toStdString();

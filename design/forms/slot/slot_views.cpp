@@ -28,9 +28,9 @@ TForm31::TForm31(QWidget* owner) : PlacementViewForm(owner, "TForm31", kPanels) 
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm31::FormShow() {
-  StoreSlotFaceSizes(State());
-  Image1->SetDrawing([](platform::Canvas& c) { DrawSlotCeilingPlan(c, State()); });
-  ShowValues(SlotCeilingPlanLabels(State()));
+  slot::StoreSlotFaceSizes(State());
+  Image1->SetDrawing([](platform::Canvas& c) { slot::DrawSlotCeilingPlan(c, State()); });
+  ShowValues(slot::SlotCeilingPlanLabels(State()));
 }
 
 TForm32::TForm32(QWidget* owner) : PlacementViewForm(owner, "TForm32", kPanels) {
@@ -39,12 +39,12 @@ TForm32::TForm32(QWidget* owner) : PlacementViewForm(owner, "TForm32", kPanels) 
 }
 
 void TForm32::FormShow() {
-  StoreSlotFaceSizes(State());
-  Image1->SetDrawing([](platform::Canvas& c) { DrawSlotWallView(c, State()); });
-  if (const char* hint = SlotWallViewHint(State().SlotDiffuser_WallSide)) {
+  slot::StoreSlotFaceSizes(State());
+  Image1->SetDrawing([](platform::Canvas& c) { slot::DrawSlotWallView(c, State()); });
+  if (const char* hint = slot::SlotWallViewHint(State().SlotDiffuser_WallSide)) {
     Image1->setToolTip(platform::ToQt(hint));
   }
-  ShowValues(SlotWallViewLabels(State()));
+  ShowValues(slot::SlotWallViewLabels(State()));
 }
 
 void OpenSlotCeilingView(QWidget* owner) {

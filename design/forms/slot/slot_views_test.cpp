@@ -29,7 +29,7 @@ const QColor kMaroon(128, 0, 0);
 
 // The placement room of the slot tests, on the right wall for the wall view.
 void SetDesign(ProjectState& s) {
-  s = SlotPlacementRoom();
+  s = slot::SlotPlacementRoom();
   s.SlotDiffuser_WallSide = 1;
 }
 

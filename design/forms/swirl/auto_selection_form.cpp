@@ -53,19 +53,19 @@ void TForm13::TabSheet1Show() {
   platform::FillItems(ListBox1, {});
   platform::SetLabelText(Label1, {});
   Button2->setEnabled(false);
-  auto accepted = SelectSwirlDiffusers(State());
+  auto accepted = swirl::SelectSwirlDiffusers(State());
   if (!accepted) return ShowError(accepted.error());
 
-  AutoSelectList& list = AutoSelection();
-  list = MakeAutoSelectList(*accepted);
-  platform::FillItems(ListBox1, CandidateEntryTexts(list));
+  swirl::AutoSelectList& list = swirl::AutoSelection();
+  list = swirl::MakeAutoSelectList(*accepted);
+  platform::FillItems(ListBox1, swirl::CandidateEntryTexts(list));
   // Width 0: the list widens each entry to its own width; a hint of width −1 would be
   // ignored, leaving the font's line height.
   for (int i = 0; i < ListBox1->count(); ++i) {
     ListBox1->item(i)->setSizeHint(QSize(0, platform::Px(kItemHeight)));
   }
   if (!list.OnShow) {
-    platform::SetLabelText(Label1, platform::ToQt(kNoSwirlCandidateText));
+    platform::SetLabelText(Label1, platform::ToQt(swirl::kNoSwirlCandidateText));
     return;
   }
   platform::SelectItem(ListBox1, 0);
@@ -74,29 +74,31 @@ void TForm13::TabSheet1Show() {
 }
 
 void TForm13::ListBox1Click() {
-  AutoSelectList& list = AutoSelection();
-  auto candidate = CandidateAt(list, ListBox1->currentRow());
+  swirl::AutoSelectList& list = swirl::AutoSelection();
+  auto candidate = swirl::CandidateAt(list, ListBox1->currentRow());
   if (!candidate) return;  // no entry selected
   list.OnShow = candidate;
   ShowCandidate();
 }
 
 void TForm13::ShowCandidate() {
-  const AutoSelectList& list = AutoSelection();
+  const swirl::AutoSelectList& list = swirl::AutoSelection();
   if (!list.OnShow) return;
-  auto text = CandidateResultText(State(), *list.OnShow);
+  auto text = swirl::CandidateResultText(State(), *list.OnShow);
   if (!text) return ShowError(text.error());
   platform::SetLabelText(Label1, platform::ToQt(*text));
 }
 
-void TForm13::TabSheet2Show() { platform::SetLabelText(Label3, platform::ToQt(SwirlLegendText())); }
+void TForm13::TabSheet2Show() {
+  platform::SetLabelText(Label3, platform::ToQt(swirl::SwirlLegendText()));
+}
 
 void TForm13::Button1Click() { close(); }
 
 void TForm13::Button2Click() {
-  const AutoSelectList& list = AutoSelection();
+  const swirl::AutoSelectList& list = swirl::AutoSelection();
   if (!list.OnShow || ListBox1->count() == 0) return;
-  auto printed = PrintCandidateReport(State(), *list.OnShow);
+  auto printed = swirl::PrintCandidateReport(State(), *list.OnShow);
   if (!printed) ShowError(printed.error());
 }
 

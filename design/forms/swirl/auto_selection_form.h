@@ -5,7 +5,8 @@
 // criteria, the flow and the placement, not the chosen type or size) when a page is shown.
 // "Результаты" runs the whole selection each time it is shown, lists the accepted candidates
 // and describes the first; a click in the list describes another; "Напечатать" prints the one
-// on show. "Спецификация" holds the legend. It writes only the candidate list (AutoSelection).
+// on show. "Спецификация" holds the legend. It writes only the candidate list
+// (swirl::AutoSelection).
 
 #include "platform/qt/legacy_form.h"
 

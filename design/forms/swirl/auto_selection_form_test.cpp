@@ -33,7 +33,7 @@ class AutoSelectionTest : public SwirlFormTest {
   }
   void TearDown() override {
     SwirlFormTest::TearDown();
-    AutoSelection() = AutoSelectList{};
+    swirl::AutoSelection() = swirl::AutoSelectList{};
   }
   static void ClickEntry(TForm13& form, int row) {
     platform::ListBox* list = form.ListBox1;
@@ -64,12 +64,12 @@ TEST_F(AutoSelectionTest, ListsTheCandidatesShowsTheFirstAndAnotherOnAClick) {
 
   ClickEntry(*form, 2);
   EXPECT_TRUE(Text(form->Label1).starts_with("Тип воздухораспределителя :   RU-4 600\n"));
-  ASSERT_TRUE(AutoSelection().OnShow);
-  EXPECT_EQ(AutoSelection().OnShow->AutoSelect_Type, 0);
-  EXPECT_EQ(AutoSelection().OnShow->AutoSelect_SizeIndex, 2);
+  ASSERT_TRUE(swirl::AutoSelection().OnShow);
+  EXPECT_EQ(swirl::AutoSelection().OnShow->AutoSelect_Type, 0);
+  EXPECT_EQ(swirl::AutoSelection().OnShow->AutoSelect_SizeIndex, 2);
 
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
-  EXPECT_EQ(Text(form->Label3), SwirlLegendText());
+  EXPECT_EQ(Text(form->Label3), swirl::SwirlLegendText());
   // Back on the results, the selection runs again and shows the first entry.
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   EXPECT_EQ(Shown(*form), "RU-4 400");
@@ -81,14 +81,14 @@ TEST_F(AutoSelectionTest, ListsTheCandidatesShowsTheFirstAndAnotherOnAClick) {
 TEST_F(AutoSelectionTest, NoCandidateShowsItsTextAndCannotPrint) {
   State().Room_AllowedSoundLevel = 40;
   auto form = air_testing::OpenForm<TForm13>(nullptr);
-  EXPECT_EQ(Text(form->Label1), kNoSwirlCandidateText);
+  EXPECT_EQ(Text(form->Label1), swirl::kNoSwirlCandidateText);
   EXPECT_EQ(form->ListBox1->count(), 0);
   EXPECT_FALSE(form->Button2->isEnabled());
-  EXPECT_FALSE(AutoSelection().OnShow);
+  EXPECT_FALSE(swirl::AutoSelection().OnShow);
   form->Button2Click();  // even called directly, nothing is printed
   form->ListBox1Click();
   EXPECT_EQ(services->PrintDialogs(), 0);
-  EXPECT_EQ(Text(form->Label1), kNoSwirlCandidateText);
+  EXPECT_EQ(Text(form->Label1), swirl::kNoSwirlCandidateText);
   EXPECT_TRUE(services->ErrorBoxes().empty());
 }
 

@@ -21,8 +21,8 @@ class SwirlFormTest : public ::testing::Test {
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
-    swirl_testing::WriteConstantSwirlTables(m_dir.Path());
-    State() = swirl_testing::Za8Design();
+    swirl::WriteConstantSwirlTables(m_dir.Path());
+    State() = swirl::Za8Design();
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);

@@ -43,20 +43,22 @@ TForm12::TForm12(QWidget* owner)
 
 void TForm12::TabSheet1Show() {
   const ProjectState& s = State();
-  auto size = ResultsWindowSize(s);
+  auto size = swirl::ResultsWindowSize(s);
   if (!size) return ShowError(size.error());
-  auto results = ComputeSwirlResults(s, *size);
+  auto results = swirl::ComputeSwirlResults(s, *size);
   if (!results) return ShowError(results.error());
-  platform::SetLabelText(Label1, platform::ToQt(SwirlResultText(s, *size, *results)));
+  platform::SetLabelText(Label1, platform::ToQt(swirl::SwirlResultText(s, *size, *results)));
 }
 
-void TForm12::TabSheet3Show() { platform::SetLabelText(Label2, platform::ToQt(SwirlLegendText())); }
+void TForm12::TabSheet3Show() {
+  platform::SetLabelText(Label2, platform::ToQt(swirl::SwirlLegendText()));
+}
 
 void TForm12::Button2Click() {
   const ProjectState& s = State();
-  auto size = ResultsWindowSize(s);
+  auto size = swirl::ResultsWindowSize(s);
   if (!size) return ShowError(size.error());
-  PrintSwirlReport(s, *size);
+  swirl::PrintSwirlReport(s, *size);
 }
 
 void OpenSwirlResults(QWidget* owner) {

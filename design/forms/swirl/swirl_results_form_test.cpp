@@ -40,7 +40,7 @@ TEST_F(SwirlResultsTest, OpensOnTheResultsAndRebuildsThemOnEveryShow) {
   EXPECT_TRUE(services->ErrorBoxes().empty());
 
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
-  EXPECT_EQ(Text(form->Label2), SwirlLegendText());
+  EXPECT_EQ(Text(form->Label2), swirl::SwirlLegendText());
 
   // Back on the results, the text follows the project as it is now.
   State().Diffuser_FlowPerDiffuser = 50;

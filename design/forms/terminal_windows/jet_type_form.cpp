@@ -31,8 +31,9 @@ void JetTypeForm::FormShow() {
 }
 
 TForm33::TForm33(QWidget* owner)
-    : JetTypeForm(owner, "TForm33",
-                  [](const ProjectState& s) { return SlotJetTypePicture(s.SlotDiffuser_Mode); }) {}
+    : JetTypeForm(owner, "TForm33", [](const ProjectState& s) {
+        return slot::SlotJetTypePicture(s.SlotDiffuser_Mode);
+      }) {}
 
 void OpenSlotJetType(QWidget* owner) {
   TForm33 form(owner);

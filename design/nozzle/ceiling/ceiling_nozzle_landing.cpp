@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/outline_pen.h"
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
@@ -23,8 +23,8 @@ constexpr float kOutlineStart = 0.5f;
 
 // The floor layer of one side: forward along its top from X0 while u ≤ D, back along its
 // bottom to X0 and to the point of impact.
-void DrawFloorLayer(JetPen& pen, const CeilingNozzleJet& j, const FloorImpact& f, Side side,
-                    const section::WallJet& layer, float X0) {
+void DrawFloorLayer(section::OutlinePen& pen, const CeilingNozzleJet& j, const FloorImpact& f,
+                    Side side, const section::WallJet& layer, float X0) {
   const double sign = SignOf(side);
   const double base = D(j.X1) + f.xF;
   const double toWall = side == Side::Right ? D(j.L) - j.X1 - f.xF : D(j.X1) + f.xF;
@@ -32,25 +32,25 @@ void DrawFloorLayer(JetPen& pen, const CeilingNozzleJet& j, const FloorImpact& f
   for (section::DistanceWalk w(X0, 0.01); w.On() && w.t <= toWall; w.Next()) {
     const float vX = layer.U(w.t);
     if (!(vX >= j.va)) continue;
-    pen.To(base + sign * w.t, layer.OuterDepth(w.t, vX));
+    pen.LineTo(base + sign * w.t, layer.OuterDepth(w.t, vX));
     uEnd = w.t;
   }
   if (uEnd) {
     section::DistanceWalk w(*uEnd, -0.01);
     for (w.Next(); w.On() && w.t > X0; w.Next()) {
       const float vX = layer.U(w.t);
-      if (vX >= j.va) pen.To(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
+      if (vX >= j.va) pen.LineTo(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
     }
   }
-  pen.To(base, 0);
+  pen.LineTo(base, 0);
 }
 
 // One side's outline and then its floor layer where one forms.
-void DrawSide(JetPen& pen, const CeilingNozzleJet& j, const std::optional<FloorImpact>& f,
-              Side side) {
+void DrawSide(section::OutlinePen& pen, const CeilingNozzleJet& j,
+              const std::optional<FloorImpact>& f, Side side) {
   const double sign = SignOf(side);
-  pen.Start(j.X1, j.H);
-  pen.To(D(j.X1) + sign * j.d / 2.0, j.H);
+  pen.MoveTo(j.X1, j.H);
+  pen.LineTo(D(j.X1) + sign * j.d / 2.0, j.H);
   std::optional<section::WallJet> layer;
   if (f) layer = FloorLayerOf(j, *f, side);
   const bool layerFromHere =
@@ -75,13 +75,13 @@ void DrawSide(JetPen& pen, const CeilingNozzleJet& j, const std::optional<FloorI
       }
     }
     if (std::fabs(D(yE)) < D(j.H) - P) {
-      pen.To(D(j.X1) + xE, D(j.H) + yE);
+      pen.LineTo(D(j.X1) + xE, D(j.H) + yE);
       if (X) X0 = X;
       continue;
     }
     if (j.Inclined() && P == 0) {
-      pen.To(D(j.X1) + xE, 0);
-      if (f) pen.To(D(j.X1) + f->xF, 0);
+      pen.LineTo(D(j.X1) + xE, 0);
+      if (f) pen.LineTo(D(j.X1) + f->xF, 0);
     }
     break;
   }
@@ -126,7 +126,7 @@ float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, floa
 void DrawLandingJet(section::SectionTarget& target, const section::SectionFrame& frame,
                     const CeilingNozzleJet& j) {
   const std::optional<FloorImpact> impact = FloorImpactOf(j);
-  JetPen pen(target, frame, j.Heating() ? target.pens.warm : target.pens.cold);
+  section::OutlinePen pen(target, frame, j.Heating() ? target.pens.warm : target.pens.cold);
   DrawSide(pen, j, impact, Side::Right);
   DrawSide(pen, j, impact, Side::Left);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/nozzle/duct/duct_nozzle_jet.h"
+#include "design/section/outline_pen.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
@@ -56,11 +56,11 @@ class TurningPen {
   void ToWall(const SideEnd& end, bool limited, float lean) {
     float y = end.last->y;
     if (limited && std::fabs(D(y)) > m_jet.H) y = -m_jet.H;
-    m_pen.To(WallX(lean), D(m_jet.H) + y);
+    m_pen.LineTo(WallX(lean), D(m_jet.H) + y);
   }
-  void ToCeilingCorner(float lean) { m_pen.To(WallX(lean), m_jet.H); }
-  void ToCeilingAbove(const SideEnd& end) { m_pen.To(D(m_jet.X1) + end.last->x, m_jet.H); }
-  void ToAxis() { m_pen.To(m_jet.X1, m_jet.H); }
+  void ToCeilingCorner(float lean) { m_pen.LineTo(WallX(lean), m_jet.H); }
+  void ToCeilingAbove(const SideEnd& end) { m_pen.LineTo(D(m_jet.X1) + end.last->x, m_jet.H); }
+  void ToAxis() { m_pen.LineTo(m_jet.X1, m_jet.H); }
 
  private:
   double WallX(float lean) const { return lean > 0 ? D(m_jet.L) : 0.0; }
@@ -68,15 +68,15 @@ class TurningPen {
   double WallDistance(float lean) const { return lean > 0 ? D(m_jet.L) - m_jet.X1 : D(m_jet.X1); }
 
   section::SectionTarget& m_target;
-  JetPen m_pen;
+  section::OutlinePen m_pen;
   const CeilingNozzleJet& m_jet;
 };
 
 SideEnd TurningPen::Draw(const TurningSide& side) {
   const CeilingNozzleJet& j = m_jet;
   const double edgeSign = (side.edge == Edge::Outer) ? -side.lean : side.lean;
-  m_pen.Start(j.X1, j.H);
-  m_pen.To(D(j.X1) + edgeSign * j.d / 2.0, j.H);
+  m_pen.MoveTo(j.X1, j.H);
+  m_pen.LineTo(D(j.X1) + edgeSign * j.d / 2.0, j.H);
   const double Dw = WallDistance(side.lean);
   const bool mayDot = !side.steep || std::fabs(D(j.alpha)) < 20;
   SideEnd end;
@@ -96,7 +96,7 @@ SideEnd TurningPen::Draw(const TurningSide& side) {
       const bool merged =
           side.merge && (side.lean > 0 ? m.x >= side.merge->xA && m.x <= side.merge->xB
                                        : m.x <= side.merge->xA && m.x >= side.merge->xB);
-      if (!merged) m_pen.To(D(j.X1) + e.x, D(j.H) + yE);
+      if (!merged) m_pen.LineTo(D(j.X1) + e.x, D(j.H) + yE);
       continue;
     }
     end.wall = xE > Dw;

@@ -5,8 +5,10 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using section::AtLeast;
 using section::Envelope;
 using section::JetMarch;
+using section::PassLimit;
 using section::Trajectory;
 
 double Add(float a, float b) { return static_cast<double>(a) + b; }
@@ -15,29 +17,22 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   DuctJetEdges e;
-  const double L = jet.L, H = jet.Hroom;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= jet.va) {
-      const Envelope en = m.EdgesAt(jet.va);
-      const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
-      const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
-      if (m.RoomY() > H) e.AxisAboveCeiling = true;
-      if (m.RoomY() < 0) e.AxisBelowFloor = true;
-      if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
-      if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
-      if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
-      if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
-    }
-    m.Advance();
-  }
-  JetMarch inside = jet.March();
-  while (inside.v >= jet.va) {
-    inside.Step();
+  const double L = jet.length, H = jet.height;
+  const float va = jet.allowedVelocity;
+  section::ForEachEnvelope(
+      jet.March(), va, AtLeast(0.1), [&](const JetMarch& m, const Envelope& en) {
+        const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
+        const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
+        if (m.RoomY() > H) e.AxisAboveCeiling = true;
+        if (m.RoomY() < 0) e.AxisBelowFloor = true;
+        if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
+        if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
+        if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
+        if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
+      });
+  section::ForEachPoint(jet.March(), AtLeast(va), [&](const JetMarch& inside) {
     if (inside.RoomX() > L || inside.RoomY() < 0) e.AxisStaysInside = false;
-    inside.Advance();
-  }
+  });
   return e;
 }
 
@@ -56,16 +51,15 @@ void SetDuctCoolingCase(const DuctJetEdges& e, NozzleJetCases& c) {
 section::CeilingCurve DuctCeilingCurve(const DuctJet& jet) {
   const JetMarch base = jet.March();
   const section::JetApex apex = section::FindApex(base, jet.beta(), 0.2);
-  return section::CeilingExponent(base, apex, jet.beta(), jet.yo(), jet.Hroom, 0.2);
+  return section::CeilingExponent(base, apex, jet.beta(), jet.yo(), jet.height, 0.2);
 }
 
 DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRule rule) {
   DuctJetImpact im;
   im.xFloor = jet.xo();
-  JetMarch m = jet.March(t);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
-    const bool beyond = m.RoomX() > jet.L;
+  const PassLimit limit = strict ? section::Above(0.1) : AtLeast(0.1);
+  section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
+    const bool beyond = m.RoomX() > jet.length;
     if (m.v >= 0.1) {
       const Envelope e = m.EdgesAt(0.1);
       const float b = static_cast<float>(0.5 * e.r);
@@ -83,11 +77,11 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
         im.thetaW = e.theta;
       }
     }
-    if (rule == ImpactRule::BeforeWall && m.v >= jet.va && beyond) im.AxisReachesWall = true;
+    if (rule == ImpactRule::BeforeWall && m.v >= jet.allowedVelocity && beyond)
+      im.AxisReachesWall = true;
     if (rule == ImpactRule::PastWall && beyond) im.AxisPassesWall = true;
     if (rule == ImpactRule::PastWallFast && beyond && m.v >= 0.1) im.AxisPassesWall = true;
-    m.Advance();
-  }
+  });
   return im;
 }
 
@@ -104,33 +98,26 @@ DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectSt
 }
 
 DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet) {
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  DuctAxisEvent event = DuctAxisEvent::None;
+  section::ForEachPoint(jet.March(), AtLeast(0.1), [&](const JetMarch& m) {
     const double x = m.RoomX(), y = m.RoomY();
-    if (x < jet.L && y > jet.Hroom) return DuctAxisEvent::Ceiling;
-    if (x < jet.L && y < 0) return DuctAxisEvent::Floor;
-    if (x > jet.L && y > 0 && y < jet.Hroom) return DuctAxisEvent::Wall;
-    m.Advance();
-  }
-  return DuctAxisEvent::None;
+    if (x < jet.length && y > jet.height) event = DuctAxisEvent::Ceiling;
+    if (x < jet.length && y < 0) event = DuctAxisEvent::Floor;
+    if (x > jet.length && y > 0 && y < jet.height) event = DuctAxisEvent::Wall;
+    return event == DuctAxisEvent::None;
+  });
+  return event;
 }
 
 bool EdgeAtSurface(const DuctJet& jet, bool floor) {
   bool marked = false;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const Envelope e = m.EdgesAt(0.2);
-      if (floor) {
-        marked |= Add(jet.xo(), e.xLower) < jet.L && Add(jet.yo(), e.yLower) < 0;
-      } else {
-        marked |= Add(jet.xo(), e.xUpper) < jet.L && Add(jet.yo(), e.yUpper) > jet.Hroom;
-      }
+  section::ForEachEnvelope(jet.March(), 0.2, AtLeast(0.1), [&](const JetMarch&, const Envelope& e) {
+    if (floor) {
+      marked |= Add(jet.xo(), e.xLower) < jet.length && Add(jet.yo(), e.yLower) < 0;
+    } else {
+      marked |= Add(jet.xo(), e.xUpper) < jet.length && Add(jet.yo(), e.yUpper) > jet.height;
     }
-    m.Advance();
-  }
+  });
   return marked;
 }
 
@@ -141,13 +128,11 @@ namespace {
 float LastVelocityAbove(const DuctJet& jet, Trajectory t, float height, bool strictHeight,
                         bool inclusive) {
   float v = 0;
-  JetMarch m = jet.March(t);
-  while (inclusive ? m.v >= 0.1 : m.v > 0.1) {
-    m.Step();
+  const PassLimit limit = inclusive ? AtLeast(0.1) : section::Above(0.1);
+  section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const double y = m.RoomY();
     if (strictHeight ? y > height : y >= height) v = m.v;
-    m.Advance();
-  }
+  });
   return v;
 }
 
@@ -164,7 +149,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (event == DuctAxisEvent::Floor) {
     const Trajectory free = jet.March().PlainTrajectory();
-    vH1 = LastVelocityAbove(jet, free, jet.Hocc, true, false);
+    vH1 = LastVelocityAbove(jet, free, jet.occupiedHeight, true, false);
     vH2 = LastVelocityAbove(jet, free, 0, true, false);
   } else if (event == DuctAxisEvent::Wall) {
     const bool attached = EdgeAtSurface(jet, false);
@@ -172,10 +157,10 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
         attached ? DuctCeilingCurve(jet).trajectory : jet.March().PlainTrajectory();
     const DuctJetImpact im = ImpactPass(jet, t, attached, ImpactRule::BeforeWall);
     const section::WallJet layer = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Onward);
-    if (im.K > jet.Hocc) {
-      vH1 = layer.U(static_cast<float>(static_cast<double>(im.K) - jet.Hocc));
+    if (im.K > jet.occupiedHeight) {
+      vH1 = layer.U(static_cast<float>(static_cast<double>(im.K) - jet.occupiedHeight));
     } else {
-      vH1 = LastVelocityAbove(jet, t, jet.Hocc, false, !attached);
+      vH1 = LastVelocityAbove(jet, t, jet.occupiedHeight, false, !attached);
     }
     if (im.K > 0) {
       vH2 = attached ? std::min(layer.U(im.K), im.vw) : layer.U(im.K);

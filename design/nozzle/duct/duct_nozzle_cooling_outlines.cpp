@@ -18,8 +18,8 @@ using section::WallJet;
 // at each point with v ≥ va the backward edge; `floorFirst` draws down to the floor before the
 // first of them; `ceilingElse` sends every point that is not drawn to the ceiling above it,
 // otherwise only points above the ceiling.
-void BackUnderCeiling(DuctOutline& o, Trajectory t, const TracePoint& from, double xCeil,
-                      bool floorFirst, bool ceilingElse) {
+void BackUnderCeiling(DuctOutline& o, Trajectory t, const section::JetMarch::Point& from,
+                      double xCeil, bool floorFirst, bool ceilingElse) {
   bool pendingFloor = floorFirst;
   const auto beyondCeilingX = [&](const JetMarch& m) { return m.RoomX() > xCeil; };
   o.WalkBack(t, from, beyondCeilingX, [&](const JetMarch& m, const DuctOutline::Edges& e) {
@@ -42,20 +42,18 @@ double AttachedUpperEdge(DuctOutline& o) {
   const DuctJet& j = o.j;
   double xCeil = j.xo();
   o.FromOutletTo(1);
-  JetMarch m = j.March();
-  for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) {
+  const float va = j.allowedVelocity;
+  section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.v >= va)) {
       o.ToAxis(m);
-      continue;
+      return true;
     }
-    const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
-    if (e.xu < o.L && e.yu < o.H)
-      o.ToEdge(e.xu, e.yu);
-    else
-      stopped = true;
+    const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(va));
+    const bool inside = e.xu < o.L && e.yu < o.H;
+    if (inside) o.ToEdge(e.xu, e.yu);
     if (e.yu < o.H) xCeil = e.xu;
-  }
+    return inside;
+  });
   return xCeil;
 }
 
@@ -67,7 +65,7 @@ struct AttachedLower {
   bool onFloor = false;
   double Q = 0;
   float wStart = 0;
-  std::optional<TracePoint> axis;
+  std::optional<section::JetMarch::Point> axis;
 };
 
 AttachedLower AttachedLowerEdge(DuctOutline& o, Trajectory attached, const DuctJetImpact& im,
@@ -84,7 +82,7 @@ AttachedLower AttachedLowerEdge(DuctOutline& o, Trajectory attached, const DuctJ
       if (xl < L && yl < 0) r.onFloor = true;
       if (!(xl < L && yl > 0 && yl < H)) return false;
       o.ToEdge(xl, yl);
-      r.axis = TracePoint{m.x, m.y, m.s};
+      r.axis = m.Snapshot();
       r.xl = xl;
       return true;
     }
@@ -112,9 +110,9 @@ void AttachedUpperAtWall(DuctOutline& o, Trajectory attached, const DuctJetImpac
                          double xCeil) {
   bool markA = false, markB = false;
   double yuWall = 0;
-  std::optional<TracePoint> axis;
+  std::optional<section::JetMarch::Point> axis;
   o.WalkEdges(attached, [&](const JetMarch& m, const DuctOutline::Edges& e) {
-    if (e.xu < o.L && e.yu < o.H) axis = TracePoint{m.x, m.y, m.s};
+    if (e.xu < o.L && e.yu < o.H) axis = m.Snapshot();
     if (e.xu > o.L) {
       yuWall = e.yu;
       markA = e.yu < o.H - 0.5;

@@ -51,16 +51,15 @@ namespace {
 // The jet attached to the floor: the velocities of the floor-corrected axis in steps of
 // 0.05 m while it is inside the room, at the last points above the zone's edge and the floor.
 void AttachedVelocities(const DuctJet& jet, float& vH1, float& vH2) {
-  JetMarch m = jet.March(DuctFloorCurve(jet).trajectory);
-  for (int i = WalkSteps(jet); i > 0 && m.v > 0.1 && D(jet.xo()) + m.x < jet.L; --i) {
-    m.Step();
+  section::PassLimit limit = section::Above(0.1);
+  limit.step = 0.05;
+  section::ForEachPoint(jet.March(DuctFloorCurve(jet).trajectory), limit, [&](const JetMarch& m) {
+    if (!(D(jet.xo()) + m.x < jet.length)) return false;
     const double y = m.RoomY();
-    if (y > jet.Hocc) vH1 = m.v;
+    if (y > jet.occupiedHeight) vH1 = m.v;
     if (y > 0) vH2 = m.v;
-    m.xp = m.x;
-    m.yp = m.y;
-    m.x = F(D(m.x) + 0.05);
-  }
+    return true;
+  });
 }
 
 // The free jet striking the far wall: its layer down the wall at the zone's edge and at the
@@ -70,7 +69,7 @@ bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
       ImpactPass(jet, jet.March().PlainTrajectory(), false, ImpactRule::BeforeWall);
   const section::WallJet down = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Back);
   if (!(down.P > 0)) return false;
-  if (im.K > jet.Hocc) vH1 = down.U(F(D(im.K) - jet.Hocc));
+  if (im.K > jet.occupiedHeight) vH1 = down.U(F(D(im.K) - jet.occupiedHeight));
   if (im.K > 0) vH2 = down.U(im.K);
   return true;
 }
@@ -80,22 +79,21 @@ bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
 // height, read at the zone's edge and at the floor.
 void CeilingVelocities(const DuctJet& jet, float& vH1, float& vH2) {
   float ym = 0, sm = 0;
-  JetMarch m = jet.March();
-  for (bool stop = false; m.v > 0.1 && !stop; m.Advance()) {
-    m.Step();
-    if (m.RoomY() > jet.Hocc) vH1 = m.v;
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (m.RoomY() > jet.occupiedHeight) vH1 = m.v;
     const double grows = std::fabs(D(m.y)) - std::fabs(D(m.yp));
     if (grows > 0) {
       ym = m.y;
       sm = m.s;
     }
-    if (grows < 0) stop = true;
-  }
+    return !(grows < 0);
+  });
   if (!(sm > 0)) return;  // the axis never moved away from the outlet height
   const double spread = D(jet.m()) * sm;
   const double vm = D(jet.start.Jet_OutletVelocity) * jet.d / spread;
   const double h = D(jet.yo()) + ym;
-  if (h > jet.Hocc) vH1 = F(std::exp(-2 * std::pow(std::fabs(h - jet.Hocc) / spread, 2)) * vm);
+  if (h > jet.occupiedHeight)
+    vH1 = F(std::exp(-2 * std::pow(std::fabs(h - jet.occupiedHeight) / spread, 2)) * vm);
   vH2 = F(std::exp(-2 * std::pow(std::fabs(h) / spread, 2)) * vm);
 }
 

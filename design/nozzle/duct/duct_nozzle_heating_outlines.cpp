@@ -30,8 +30,8 @@ constexpr WallBranch kDown = WallBranch::Back;
 // drawn, the first of them reached along the floor with `pendingFloor`, and a point below the
 // floor sends the outline to the floor under the axis; at the far wall every point not drawn
 // goes to the floor. Ends on the floor at xFloor.
-void BackToFloor(DuctOutline& o, Trajectory t, const std::optional<TracePoint>& from, double xFloor,
-                 bool pendingFloor, bool atWall) {
+void BackToFloor(DuctOutline& o, Trajectory t, const std::optional<section::JetMarch::Point>& from,
+                 double xFloor, bool pendingFloor, bool atWall) {
   if (from) {
     const auto beyondFloorX = [&](const JetMarch& m) { return m.RoomX() > xFloor; };
     o.WalkBack(t, *from, beyondFloorX, [&](const JetMarch& m, const DuctOutline::Edges& e) {
@@ -60,30 +60,28 @@ double FloorLowerEdge(DuctOutline& o) {
   const DuctJet& j = o.j;
   double xFloor = j.xo();
   o.FromOutletTo(0);
-  JetMarch m = j.March();
-  for (bool stopped = false; m.v >= j.va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.va)) {
+  const float va = j.allowedVelocity;
+  section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.v >= va)) {
       o.ToAxis(m);
-      continue;
+      return true;
     }
-    const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(j.va));
-    if (e.xl < o.L && e.yl > 0)
-      o.ToEdge(e.xl, e.yl);
-    else
-      stopped = true;
+    const DuctOutline::Edges e = o.RoomEdges(m.EdgesAt(va));
+    const bool inside = e.xl < o.L && e.yl > 0;
+    if (inside) o.ToEdge(e.xl, e.yl);
     if (e.yl > 0) xFloor = e.xl;
-  }
+    return inside;
+  });
   return xFloor;
 }
 
 // What the upper edge of the floor-attached jet left.
 struct FloorUpper {
   bool onCeiling = false;
-  std::optional<double> lastX;     // the last upper edge drawn
-  std::optional<TracePoint> turn;  // the return point (jets that stay in the room)
-  float z0 = 0;                    // where the wall jet up the wall starts
-  double xw = 0;                   // the wall offset of the last point
+  std::optional<double> lastX;                   // the last upper edge drawn
+  std::optional<section::JetMarch::Point> turn;  // the return point (jets that stay in the room)
+  float z0 = 0;                                  // where the wall jet up the wall starts
+  double xw = 0;                                 // the wall offset of the last point
 };
 
 FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImpact& im,
@@ -101,7 +99,7 @@ FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImp
         float vw = 0;
         if (z > 0.1) {
           const double xw = o.Thickness(up, z, vw);
-          if (vw >= j.va) r.xw = xw;
+          if (vw >= j.allowedVelocity) r.xw = xw;
         }
       } else {
         r.xw = 0;
@@ -119,7 +117,7 @@ FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImp
     }
     if (gx < L && gy > H) r.onCeiling = true;
     if (gx >= L) return false;
-    r.turn = TracePoint{m.x, m.y, m.s};
+    r.turn = m.Snapshot();
     return true;
   });
   return r;
@@ -130,10 +128,10 @@ FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImp
 void FloorLowerAtWall(DuctOutline& o, Trajectory corrected, double xFloor) {
   bool stopped = false, nearFloor = false;
   double lastY = 0;
-  std::optional<TracePoint> turn;
+  std::optional<section::JetMarch::Point> turn;
   o.WalkEdges(corrected, [&](const JetMarch& m, const DuctOutline::Edges& e) {
     lastY = e.yl;
-    if (e.xl < o.L && e.yl > 0) turn = TracePoint{m.x, m.y, m.s};
+    if (e.xl < o.L && e.yl > 0) turn = m.Snapshot();
     if (e.xl > o.L && e.yl > 0.5) stopped = true;
     if (e.xl > o.L && e.yl < 0.5) nearFloor = true;
     return !stopped && !nearFloor;
@@ -178,7 +176,7 @@ double FreeWallOffset(const DuctOutline& o, const WallJet& layer, const DuctJetI
   if (!(z > 0)) return 0;
   float vw = 0;
   const double xw = o.Thickness(layer, z, vw);
-  return vw >= o.j.va && 1.5 * im.vw > vw ? xw : 0;
+  return vw >= o.j.allowedVelocity && 1.5 * im.vw > vw ? xw : 0;
 }
 
 // Flag 3: the free jet to the far wall, with wall jets up and down it.
@@ -271,7 +269,7 @@ void CeilingAttachedJet(DuctOutline& o) {
       if (z > 0) {
         float vw = 0;
         const double offset = o.Thickness(down, z, vw);
-        if (vw >= j.va) xw = offset;
+        if (vw >= j.allowedVelocity) xw = offset;
       }
     } else {
       xw = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The cooling and heating jets of the duct nozzles: the jet of the design (room, outlet on the
 // duct, start values and the nozzle's decay law), the refusal of a design that has no jet to
-// trace, and the pen that draws a jet's outline on a section target in room metres.
+// trace, and the passes along a jet's edges.
 //
 // The jet pieces of the duct nozzle window are the shared jet kernel: Jet_TraceStep is a step
 // of the march (JetMarch with NozzleDecay), its edges EdgesAt; the wall jet on the far wall
@@ -10,16 +10,17 @@
 // Jet_DescentVelocity(U, P) is FallVelocity(P, U) and Jet_DescentCorrection(U) is
 // DownflowBuoyancy.
 
-#include <vector>
-
 #include "design/nozzle/duct/duct_nozzle_section.h"
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
+#include "design/section/march_pass.h"
+#include "design/section/outline_pen.h"
+#include "design/section/room_jet.h"
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 // The duct nozzles' 1/0.937 in their wall jet's outer boundary, as ten decimals.
 inline constexpr double kDuctInverse0937 = 1.0672358591;
@@ -41,29 +42,21 @@ platform::FailedCheck DuctCoandaMessage();
 // The message of the warm jet that cannot attach to the floor, caption "Информация ".
 platform::FailedCheck DuctFloorMessage();
 
-struct DuctJet {
-  float L = 0, Hroom = 0, Hocc = 0;  // room length and height, occupied zone, m
-  float va = 0;                      // Room_AllowedVelocity, the limit of the drawn outlines
-  float d = 0;                       // Nozzle_OutletDiameter, m
-  float middleX = 0;                 // Jet_MiddleX (opposite ducts), m from the left wall
+// The jet of the design: the room and the first duct's outlet (leaving at Jet_StartAngle) with
+// the nozzle's decay law, and the duct nozzles' own start values.
+struct DuctJet : section::RoomJet {
+  float d = 0;        // Nozzle_OutletDiameter, m
+  float middleX = 0;  // Jet_MiddleX (opposite ducts), m from the left wall
   DuctJetStart start;
-  section::JetOutlet outlet;  // the first duct's outlet, leaving at Jet_StartAngle
-  section::JetQuantities q;
-  section::DecayLaw law;
 
   float m() const { return start.Jet_NozzleConstant; }
   float xo() const { return start.Jet_OutletX; }
   float yo() const { return start.Jet_OutletY; }
   float beta() const { return start.Jet_StartAngle; }
-  // A fresh march from the first duct's outlet, on the free curve or on `t`.
-  section::JetMarch March() const { return section::JetMarch(outlet, q, law); }
-  section::JetMarch March(section::Trajectory t) const {
-    return section::JetMarch(outlet, q, law, t);
-  }
   // The nozzle layer on the far wall from an arrival (velocity vw, half of the 0.1 m/s
   // half-width b, direction θw).
   section::WallJet Layer(float vw, float b, float thetaW, section::WallBranch branch) const {
-    return section::WallJet::NozzleLayer(vw, b, thetaW, branch, va);
+    return section::WallJet::NozzleLayer(vw, b, thetaW, branch, allowedVelocity);
   }
 };
 
@@ -78,63 +71,16 @@ DuctJet MakeDuctJet(const ProjectState& s, bool opposite);
 enum class DuctJetRefusal { None, NoFlow, NoLimit, DuctsTooClose };
 DuctJetRefusal RefusalOf(const DuctJet& jet, bool opposite, bool needsLimit);
 
-// A march point to walk back from: distance, rise above the outlet and path length.
-struct TracePoint {
-  float x = 0, y = 0, s = 0;
-};
-
-// A march on `t` set at `p` and turned back: its first Back() is 0.01 m before `p`.
-section::JetMarch MarchBackFrom(const DuctJet& jet, section::Trajectory t, const TracePoint& p);
-
-// An outline pass on `t` while v ≥ va and `edge` asks for more: `edge(m, e)` gets each point
-// with v ≥ va and its envelope at va (m above the outlet), and returns false to stop the pass.
+// An outline pass on `t` while v ≥ va: `edge(m, e)` gets each point with v ≥ va and its
+// envelope at va (m above the outlet), and returns false to stop the pass.
 template <class Edge>
 void WalkEdges(const DuctJet& jet, section::Trajectory t, Edge edge) {
-  section::JetMarch m = jet.March(t);
-  for (bool more = true; m.v >= jet.va && more; m.Advance()) {
-    m.Step();
-    if (m.v >= jet.va) more = edge(static_cast<const section::JetMarch&>(m), m.EdgesAt(jet.va));
-  }
+  const float va = jet.allowedVelocity;
+  section::ForEachEnvelope(jet.March(t), va, section::AtLeast(va), edge);
 }
 
 // Jet_CeilingX: the room x of the last point of the axis below the ceiling on a plain pass while
 // v > 0.1, at points with v ≥ 0.1 (the outlet's x while there is none).
 float CeilingX(const DuctJet& jet);
 
-// The most steps a walk may take (forward or back): the march's reach in 0.01 m steps.
-int WalkSteps(const DuctJet& jet);
-
-// The pen of one jet outline on a target, in room metres (from the left wall, above the
-// floor). Each point is checked before it becomes a pixel: a point that is not finite draws
-// nothing and is counted in Skipped(), so no outline relies on the canvas to refuse it.
-// While the canvas pen is not solid the points gather into one polyline, drawn when the next
-// outline starts or the pen ends, so a dotted run keeps its pattern instead of starting it
-// again on every short step.
-class JetPen {
- public:
-  // `pen`: the target's cold or warm pen.
-  JetPen(section::SectionTarget& target, const section::SectionFrame& frame,
-         const platform::Pen& pen)
-      : m_t(target), m_f(frame), m_pen(pen) {}
-  ~JetPen() { EndRun(); }
-  JetPen(const JetPen&) = delete;
-  JetPen& operator=(const JetPen&) = delete;
-
-  // Begins an outline: the jet pen (set again for each outline) at (x, z).
-  void Start(double x, double z);
-  void To(double x, double z);
-  const section::SectionFrame& Frame() const { return m_f; }
-  int Skipped() const { return m_skipped; }
-
- private:
-  bool Pixel(double x, double z, double& px, double& py);
-  void EndRun();
-  section::SectionTarget& m_t;
-  const section::SectionFrame& m_f;
-  platform::Pen m_pen;
-  int m_skipped = 0;
-  std::vector<platform::Point> m_run;  // the patterned points not yet drawn
-  platform::Pen m_runPen;              // and the pen they were gathered with
-};
-
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

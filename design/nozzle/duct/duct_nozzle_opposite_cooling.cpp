@@ -13,9 +13,9 @@ using section::JetMarch;
 
 // Flag 5: each jet closed through the first duct's tip; only the second duct's upper outline
 // leaves out points past the middle or at the floor.
-void FadingJets(JetPen& pen, const DuctJet& j) {
+void FadingJets(section::OutlinePen& pen, const DuctJet& j) {
   const section::Trajectory free = j.March().PlainTrajectory();
-  std::optional<TracePoint> tip;
+  std::optional<section::JetMarch::Point> tip;
   for (const bool second : {false, true}) {
     DuctSide sd(pen, j, second);
     sd.FromOutletTo(true);
@@ -23,7 +23,7 @@ void FadingJets(JetPen& pen, const DuctJet& j) {
       const double x = sd.X(e.xUpper), z = sd.Z(e.yUpper);
       if (!second) {
         sd.To(x, z);
-        tip = TracePoint{m.x, m.y, m.s};
+        tip = m.Snapshot();
       } else if (sd.BeforeMiddle(x) && z > 0) {
         sd.To(x, z);
       }
@@ -31,15 +31,10 @@ void FadingJets(JetPen& pen, const DuctJet& j) {
     });
     if (tip) {
       sd.To(sd.X(tip->x), sd.Z(tip->y));
-      JetMarch back = MarchBackFrom(j, free, *tip);
-      for (int i = WalkSteps(j); i > 0 && back.x >= back.x0; --i) {
-        back.Back();
-        if (back.v >= j.va) {
-          const Envelope e = back.EdgesAt(j.va);
-          sd.To(sd.X(e.xUpper), sd.Z(e.yUpper));
-        }
-        back.BackAdvance();
-      }
+      section::ForEachEnvelopeBack(
+          j.March(free), *tip, j.allowedVelocity,
+          [](const JetMarch& back) { return back.x >= back.x0; },
+          [&](const JetMarch&, const Envelope& e) { sd.To(sd.X(e.xUpper), sd.Z(e.yUpper)); });
     }
     sd.ToLowerLip();
   }
@@ -47,7 +42,7 @@ void FadingJets(JetPen& pen, const DuctJet& j) {
 
 // Flag 8: both jets down to the floor before the middle. An outline that draws no point gets
 // no closing lines; the lower outline runs along the floor to the upper one's last axis point.
-void FloorJets(JetPen& pen, const DuctJet& j) {
+void FloorJets(section::OutlinePen& pen, const DuctJet& j) {
   const section::Trajectory free = j.March().PlainTrajectory();
   for (const bool second : {false, true}) {
     DuctSide sd(pen, j, second);
@@ -75,25 +70,19 @@ void FloorJets(JetPen& pen, const DuctJet& j) {
 
 OppositeReach TraceOppositeReach(const DuctJet& jet) {
   OppositeReach r;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const double x = m.RoomX(), y = m.RoomY();
     if (x > jet.middleX && y >= 0) r.middle = true;
-    if (x < jet.middleX && y >= jet.Hroom) r.ceiling = true;
-    m.Advance();
-  }
+    if (x < jet.middleX && y >= jet.height) r.ceiling = true;
+  });
   return r;
 }
 
 bool OppositeJetsFade(const DuctJet& jet) {
   bool fading = true;
-  JetMarch m = jet.March();
-  while (m.v >= jet.va) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity), [&](const JetMarch& m) {
     if (m.RoomX() > jet.middleX || m.RoomY() < 0) fading = false;
-    m.Advance();
-  }
+  });
   return fading;
 }
 
@@ -119,7 +108,7 @@ DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const P
 void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,
                              const DuctJet& jet, const NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
-  JetPen pen(target, frame, target.pens.cold);
+  section::OutlinePen pen(target, frame, target.pens.cold);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Cold);
   if (cases.Nozzle_DuctJetCase5) FadingJets(pen, jet);
   if (cases.Nozzle_DuctJetCase8) FloorJets(pen, jet);
@@ -136,27 +125,22 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   vH1 = vH2 = 0;
   if (r.middle) {
     const section::MeetingValues mt = OppositeMeeting(jet);
-    if (mt.hM > jet.Hocc) {
-      vH1 = MeetingDescent(jet, mt, static_cast<float>(static_cast<double>(mt.hM) - jet.Hocc),
+    if (mt.hM > jet.occupiedHeight) {
+      vH1 = MeetingDescent(jet, mt,
+                           static_cast<float>(static_cast<double>(mt.hM) - jet.occupiedHeight),
                            PairBuoyancy::Cold);
     } else {
-      JetMarch m = jet.March();
-      while (m.v >= 0.1) {
-        m.Step();
-        if (m.RoomY() >= jet.Hocc) vH1 = m.v;
-        m.Advance();
-      }
+      section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
+        if (m.RoomY() >= jet.occupiedHeight) vH1 = m.v;
+      });
     }
     if (mt.hM > 0) vH2 = MeetingDescent(jet, mt, mt.hM, PairBuoyancy::Cold);
     return kDuctJetVelocitiesFound;
   }
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
-    if (m.RoomY() > jet.Hocc) vH1 = m.v;
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (m.RoomY() > jet.occupiedHeight) vH1 = m.v;
     if (m.RoomY() > 0) vH2 = m.v;
-    m.Advance();
-  }
+  });
   return kDuctJetVelocitiesFound;
 }
 

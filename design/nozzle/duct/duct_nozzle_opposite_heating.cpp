@@ -13,7 +13,7 @@ using platform::D;
 
 // Flag 4: on each side the lower outline up to the ceiling (or the far wall) and the upper
 // outline up to the ceiling, each then along the ceiling back to the axis's last point below it.
-void CeilingJets(JetPen& pen, const DuctJet& j) {
+void CeilingJets(section::OutlinePen& pen, const DuctJet& j) {
   const section::Trajectory free = j.March().PlainTrajectory();
   const float xCeiling = CeilingX(j);
   for (const bool second : {false, true}) {
@@ -25,13 +25,13 @@ void CeilingJets(JetPen& pen, const DuctJet& j) {
       WalkEdges(j, free, [&](const JetMarch&, const Envelope& e) {
         const double x = sd.X(upper ? e.xUpper : e.xLower);
         const double z = sd.Z(upper ? e.yUpper : e.yLower);
-        const bool inside = upper ? z < j.Hroom : sd.BeforeFarWall(x) && z < j.Hroom;
+        const bool inside = upper ? z < j.height : sd.BeforeFarWall(x) && z < j.height;
         if (inside) {
           sd.To(x, z);
           return true;
         }
-        sd.To(x, j.Hroom);
-        sd.To(xBack, j.Hroom);
+        sd.To(x, j.height);
+        sd.To(xBack, j.height);
         return false;
       });
     }
@@ -42,15 +42,12 @@ void CeilingJets(JetPen& pen, const DuctJet& j) {
 
 OppositeHeatingReach TraceOppositeHeatingReach(const DuctJet& jet) {
   OppositeHeatingReach r;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     if (m.RoomX() < jet.middleX) {
       if (m.RoomY() < 0) r.floor = true;
-      if (m.RoomY() >= jet.Hroom) r.ceiling = true;
+      if (m.RoomY() >= jet.height) r.ceiling = true;
     }
-    m.Advance();
-  }
+  });
   return r;
 }
 
@@ -75,7 +72,7 @@ DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const P
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,
                              const DuctJet& jet, const NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
-  JetPen pen(target, frame, target.pens.warm);
+  section::OutlinePen pen(target, frame, target.pens.warm);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Warm);
   if (cases.Nozzle_DuctJetCase4) CeilingJets(pen, jet);
 }
@@ -91,16 +88,18 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   vH1 = vH2 = 0;
   if (r.ceiling) return kDuctJetVelocitiesFound;
   const section::MeetingValues mt = OppositeMeeting(jet);
-  if (mt.hM > jet.Hocc) {
-    vH1 = MeetingDescent(jet, mt, static_cast<float>(D(mt.hM) - jet.Hocc), PairBuoyancy::Warm);
+  if (mt.hM > jet.occupiedHeight) {
+    vH1 = MeetingDescent(jet, mt, static_cast<float>(D(mt.hM) - jet.occupiedHeight),
+                         PairBuoyancy::Warm);
   } else {
     // The axis velocity of the last point at or above the zone's edge, walking while the axis
     // is still there (the outlet counts as the first such point).
-    JetMarch m = jet.March();
-    for (bool above = jet.yo() >= jet.Hocc; m.v >= 0.1 && above; m.Advance()) {
-      m.Step();
-      above = m.RoomY() >= jet.Hocc;
-      if (above) vH1 = m.v;
+    if (jet.yo() >= jet.occupiedHeight) {
+      section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
+        const bool above = m.RoomY() >= jet.occupiedHeight;
+        if (above) vH1 = m.v;
+        return above;
+      });
     }
   }
   if (mt.hM > 0) vH2 = MeetingDescent(jet, mt, mt.hM, PairBuoyancy::Warm);

@@ -148,8 +148,8 @@ TEST(OppositeDuctHeatingVelocities, FollowTheDecision) {
   ASSERT_EQ(Calculate_Heating_OppJets_vel(high, vH1, vH2), kDuctJetVelocitiesFound);
   const DuctJet jet = MakeDuctJet(high, true);
   const section::MeetingValues mt = OppositeMeeting(jet);
-  ASSERT_GT(mt.hM, jet.Hocc);
-  const float depth = static_cast<float>(static_cast<double>(mt.hM) - jet.Hocc);
+  ASSERT_GT(mt.hM, jet.occupiedHeight);
+  const float depth = static_cast<float>(static_cast<double>(mt.hM) - jet.occupiedHeight);
   EXPECT_EQ(vH1, MeetingDescent(jet, mt, depth, PairBuoyancy::Warm));
   EXPECT_LT(vH1, MeetingDescent(jet, mt, depth, PairBuoyancy::Cold));
   EXPECT_EQ(vH2, MeetingDescent(jet, mt, mt.hM, PairBuoyancy::Warm));

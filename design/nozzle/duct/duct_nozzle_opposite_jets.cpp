@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -21,16 +22,12 @@ void Descend(DuctSide& sd, const section::MeetingValues& mt, float yL, PairBuoya
   const double hM = mt.hM;
   const float top = static_cast<float>(hM - sd.Z(yL));
   float S = mt.vM, Ud = 0;
-  const int cap =
-      static_cast<int>(
-          std::fmin((std::fabs(hM) + std::fabs(static_cast<double>(top)) + j.Hroom) / 0.01, 1e7)) +
-      2;
-  for (section::DistanceWalk fall(top, 0.01, cap); fall.On() && S >= j.va && hM - fall.t > 0;
-       fall.Next()) {
+  for (section::DistanceWalk fall(top, 0.01, section::kMostPassPoints);
+       fall.On() && S >= j.allowedVelocity && hM - fall.t > 0; fall.Next()) {
     const float U = fall.t;
     S = MeetingDescent(j, mt, U, buoyancy);
-    if (S >= j.va) {
-      const float W = FallHalfWidth(S, mt.sM, U, j.va, j.m());
+    if (S >= j.allowedVelocity) {
+      const float W = FallHalfWidth(S, mt.sM, U, j.allowedVelocity, j.m());
       sd.To(static_cast<double>(j.middleX) - sd.side * static_cast<double>(W), hM - U);
       Ud = U;
     }
@@ -53,7 +50,7 @@ section::MeetingValues OppositeMeeting(const DuctJet& jet) {
   return section::MeetJets(jet.March(), jet.middleX, jet.yo());
 }
 
-DuctSide::DuctSide(JetPen& pen, const DuctJet& jet, bool second)
+DuctSide::DuctSide(section::OutlinePen& pen, const DuctJet& jet, bool second)
     : m_pen(pen),
       j(jet),
       origin(second ? jet.start.Jet_OutletX2 : jet.start.Jet_OutletX),
@@ -68,19 +65,19 @@ double DuctSide::Z(float y) const { return static_cast<float>(Add(j.yo(), y)); }
 
 void DuctSide::FromOutletTo(bool upper) {
   const JetPoint lip = j.start.Jet_LipPoints[(m_second ? 2 : 0) + (upper ? 1 : 0)];
-  m_pen.Start(origin, j.yo());
-  m_pen.To(lip.x, lip.y);
+  m_pen.MoveTo(origin, j.yo());
+  m_pen.LineTo(lip.x, lip.y);
 }
 
 void DuctSide::ToLowerLip() {
   const JetPoint lip = j.start.Jet_LipPoints[m_second ? 2 : 0];
-  m_pen.To(lip.x, lip.y);
-  m_pen.To(origin, j.yo());
+  m_pen.LineTo(lip.x, lip.y);
+  m_pen.LineTo(origin, j.yo());
 }
 
 // yL, the rise of the last edge point drawn, is shared by the four outlines and starts at the
 // outlet.
-void DrawMeetingJets(JetPen& pen, const DuctJet& j, PairBuoyancy buoyancy) {
+void DrawMeetingJets(section::OutlinePen& pen, const DuctJet& j, PairBuoyancy buoyancy) {
   const section::MeetingValues mt = OppositeMeeting(j);
   const section::Trajectory free = j.March().PlainTrajectory();
   float yL = 0;
@@ -90,7 +87,7 @@ void DrawMeetingJets(JetPen& pen, const DuctJet& j, PairBuoyancy buoyancy) {
     sd.FromOutletTo(true);
     WalkEdges(j, free, [&](const JetMarch&, const Envelope& e) {
       const double x = sd.X(e.xUpper), z = sd.Z(e.yUpper);
-      if (!(sd.BeforeMiddle(x) && z < j.Hroom)) return false;
+      if (!(sd.BeforeMiddle(x) && z < j.height)) return false;
       sd.To(x, z);
       yL = e.yUpper;
       return true;
@@ -101,7 +98,7 @@ void DrawMeetingJets(JetPen& pen, const DuctJet& j, PairBuoyancy buoyancy) {
     WalkEdges(j, free, [&](const JetMarch&, const Envelope& e) {
       const double x = sd.X(e.xLower), z = sd.Z(e.yLower);
       const float U = static_cast<float>(static_cast<double>(mt.hM) - z);
-      const float W = FallHalfWidth(FallVelocity(mt.vM, U), mt.sM, U, j.va, j.m());
+      const float W = FallHalfWidth(FallVelocity(mt.vM, U), mt.sM, U, j.allowedVelocity, j.m());
       if (!(sd.BeforeMiddle(x, W) && z > 0)) return false;
       sd.To(x, z);
       yL = e.yLower;

@@ -24,9 +24,9 @@ section::MeetingValues OppositeMeeting(const DuctJet& jet);
 // duct's mirrored about its own outlet (side −1), x m of the trace at origin + side · x.
 class DuctSide {
  public:
-  DuctSide(JetPen& pen, const DuctJet& jet, bool second);
+  DuctSide(section::OutlinePen& pen, const DuctJet& jet, bool second);
 
-  JetPen& m_pen;
+  section::OutlinePen& m_pen;
   const DuctJet& j;
   const float origin;
   const int side;
@@ -39,10 +39,10 @@ class DuctSide {
     return side > 0 ? x < j.middleX - margin : x > j.middleX + margin;
   }
   // Is the room x short of the wall this duct's jet runs towards?
-  bool BeforeFarWall(double x) const { return side > 0 ? x < j.L : x > 0; }
+  bool BeforeFarWall(double x) const { return side > 0 ? x < j.length : x > 0; }
   // From the outlet centre to the upper or lower lip.
   void FromOutletTo(bool upper);
-  void To(double x, double z) { m_pen.To(x, z); }
+  void To(double x, double z) { m_pen.LineTo(x, z); }
   void ToLowerLip();
 
  private:
@@ -51,6 +51,6 @@ class DuctSide {
 
 // The meeting case: both jets up to the middle line and the merged flow below the meeting
 // point, in the pen's colour.
-void DrawMeetingJets(JetPen& pen, const DuctJet& j, PairBuoyancy buoyancy);
+void DrawMeetingJets(section::OutlinePen& pen, const DuctJet& j, PairBuoyancy buoyancy);
 
 }  // namespace mur5::duct_nozzle

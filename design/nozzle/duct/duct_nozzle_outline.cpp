@@ -5,6 +5,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_jet.h"
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -18,8 +19,8 @@ double DuctDegrees(float radians) {
 }
 
 void DuctOutline::FromOutletTo(int lip) {
-  pen.Start(j.xo(), j.yo());
-  pen.To(j.start.Jet_LipPoints[lip].x, j.start.Jet_LipPoints[lip].y);
+  pen.MoveTo(j.xo(), j.yo());
+  pen.LineTo(j.start.Jet_LipPoints[lip].x, j.start.Jet_LipPoints[lip].y);
 }
 
 DuctOutline::Edges DuctOutline::RoomEdges(const section::Envelope& e) const {
@@ -29,37 +30,38 @@ DuctOutline::Edges DuctOutline::RoomEdges(const section::Envelope& e) const {
 
 double DuctOutline::Thickness(const section::WallJet& wall, double X, float& fP) const {
   fP = X > 0 ? wall.U(static_cast<float>(X)) : 0;
-  return fP >= j.va ? wall.OuterDepth(static_cast<float>(X), fP, kDuctInverse0937) : 0;
+  return fP >= j.allowedVelocity ? wall.OuterDepth(static_cast<float>(X), fP, kDuctInverse0937) : 0;
 }
 
 void DuctOutline::FarWallJet(const section::WallJet& wall, float K, float from, double until,
                              double backTo, bool up) {
-  const int cap = static_cast<int>(std::fmin((std::fabs(until - from) + H) / 0.01, 1e6)) + 2;
   auto height = [&](float w) { return up ? Add(K, w) : static_cast<double>(K) - w; };
   float wEnd = from;
-  for (section::DistanceWalk out(from, 0.01, cap); out.On() && out.t <= until; out.Next()) {
+  for (section::DistanceWalk out(from, 0.01, section::kMostPassPoints); out.On() && out.t <= until;
+       out.Next()) {
     const float w = out.t;
     const float u = wall.U(w);
-    if (u >= j.va) {
-      pen.To(L - wall.OuterDepth(w, u, kDuctInverse0937), height(w));
+    if (u >= j.allowedVelocity) {
+      pen.LineTo(L - wall.OuterDepth(w, u, kDuctInverse0937), height(w));
       wEnd = w;
     }
   }
-  for (section::DistanceWalk back(wEnd, -0.01, cap); back.On() && back.t > backTo; back.Next()) {
+  for (section::DistanceWalk back(wEnd, -0.01, section::kMostPassPoints);
+       back.On() && back.t > backTo; back.Next()) {
     const float w = back.t;
     const float u = wall.U(w);
-    if (u >= j.va) pen.To(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
+    if (u >= j.allowedVelocity) pen.LineTo(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
   }
 }
 
 void DyingJet(DuctOutline& o) {
   const DuctJet& j = o.j;
   o.FromOutletTo(1);
-  std::optional<TracePoint> tip;
+  std::optional<section::JetMarch::Point> tip;
   o.WalkEdges(o.Free(), [&](const section::JetMarch& m, const DuctOutline::Edges& e) {
     if (e.xu < o.L) {
       o.ToEdge(e.xu, e.yu);
-      tip = TracePoint{m.x, m.y, m.s};
+      tip = m.Snapshot();
     }
     return true;
   });
@@ -69,8 +71,8 @@ void DyingJet(DuctOutline& o) {
         o.Free(), *tip, [](const section::JetMarch& m) { return m.x >= m.x0; },
         [&](const section::JetMarch&, const DuctOutline::Edges& e) { o.ToEdge(e.xu, e.yu); });
   }
-  o.pen.To(j.start.Jet_LipPoints[0].x, j.start.Jet_LipPoints[0].y);
-  o.pen.To(j.xo(), j.yo());
+  o.pen.LineTo(j.start.Jet_LipPoints[0].x, j.start.Jet_LipPoints[0].y);
+  o.pen.LineTo(j.xo(), j.yo());
 }
 
 }  // namespace mur5::duct_nozzle

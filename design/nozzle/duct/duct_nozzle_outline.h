@@ -21,19 +21,19 @@ class DuctOutline {
   // `pen`: the target's cold or warm pen.
   DuctOutline(section::SectionTarget& t, const section::SectionFrame& f, const DuctJet& jet,
               const platform::Pen& jetPen)
-      : pen(t, f, jetPen), j(jet), L(jet.L), H(jet.Hroom) {}
+      : pen(t, f, jetPen), j(jet), L(jet.length), H(jet.height) {}
 
-  JetPen pen;
+  section::OutlinePen pen;
   const DuctJet& j;
   const double L, H;
 
   // From the outlet to the first (lower) or second (upper) lip.
   void FromOutletTo(int lip);
-  void ToEdge(double x, double z) { pen.To(x, z); }
-  void ToAxis(const section::JetMarch& m) { pen.To(m.RoomX(), m.RoomY()); }
-  void ToFloor(double x) { pen.To(x, 0); }
-  void ToCeiling(double x) { pen.To(x, H); }
-  void ToWall(double z) { pen.To(L, z); }
+  void ToEdge(double x, double z) { pen.LineTo(x, z); }
+  void ToAxis(const section::JetMarch& m) { pen.LineTo(m.RoomX(), m.RoomY()); }
+  void ToFloor(double x) { pen.LineTo(x, 0); }
+  void ToCeiling(double x) { pen.LineTo(x, H); }
+  void ToWall(double z) { pen.LineTo(L, z); }
 
   // The edges of a point in room metres.
   struct Edges {
@@ -45,7 +45,7 @@ class DuctOutline {
   // v ≥ va and its edges at va in room metres, and returns false to stop the pass.
   template <class Edge>
   void WalkEdges(section::Trajectory t, Edge edge) const {
-    mur5::WalkEdges(j, t, [&](const section::JetMarch& m, const section::Envelope& e) {
+    duct_nozzle::WalkEdges(j, t, [&](const section::JetMarch& m, const section::Envelope& e) {
       return edge(m, RoomEdges(e));
     });
   }
@@ -55,13 +55,11 @@ class DuctOutline {
   // v ≥ va and its edges at va in room metres, taken in the backward direction (so the upper
   // pair is the lower edge of the forward jet).
   template <class Go, class Visit>
-  void WalkBack(section::Trajectory t, const TracePoint& from, Go go, Visit visit) const {
-    section::JetMarch m = MarchBackFrom(j, t, from);
-    for (int i = WalkSteps(j); i > 0 && go(static_cast<const section::JetMarch&>(m)); --i) {
-      m.Back();
-      if (m.v >= j.va) visit(static_cast<const section::JetMarch&>(m), RoomEdges(m.EdgesAt(j.va)));
-      m.BackAdvance();
-    }
+  void WalkBack(section::Trajectory t, const section::JetMarch::Point& from, Go go,
+                Visit visit) const {
+    section::ForEachEnvelopeBack(
+        j.March(t), from, j.allowedVelocity, go,
+        [&](const section::JetMarch& m, const section::Envelope& e) { visit(m, RoomEdges(e)); });
   }
 
   // The wall-jet thickness at the distance X along the wall from the arrival height, for the

@@ -7,7 +7,7 @@
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s) {
   const bool heating = nozzle::IsHeatingSupply(s);
@@ -49,4 +49,4 @@ std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& can
   return DrawDuctNozzleSection(target, s, cases);
 }
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

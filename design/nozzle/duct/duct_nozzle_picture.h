@@ -12,7 +12,7 @@
 #include "platform/core/canvas.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 // The drawing of the design: cooling for dT ≤ 0, heating above; nothing for a mode other than
 // one duct (3) and opposite ducts (4).
@@ -29,4 +29,4 @@ std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& can
                                                            const ProjectState& s,
                                                            NozzleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

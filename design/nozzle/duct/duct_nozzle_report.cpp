@@ -40,7 +40,7 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
   // undrawn.
   ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
-  if (nozzle::DuctJetVelocities(s, vH1, vH2) == 0) {
+  if (DuctJetVelocities(s, vH1, vH2) == 0) {
     jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
   }
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Duct, s, s.Nozzle_X1, tables);

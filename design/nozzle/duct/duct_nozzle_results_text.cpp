@@ -9,10 +9,10 @@
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/text.h"
 
-namespace mur5::nozzle {
+namespace mur5::duct_nozzle {
 
 int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = IsHeatingSupply(s);
+  const bool heating = nozzle::IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
     case kNozzleOneDuct:
       return heating ? duct_nozzle::Calculate_Heating_vel(s, vH1, vH2)
@@ -44,19 +44,19 @@ void RefreshDuctVelocityClass(ProjectState& s) {
 
 platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
-  std::string text = kNozzleSizeUnknownLine;
+  std::string text = nozzle::kNozzleSizeUnknownLine;
   DuctNozzleSizeLine(s, text);
   if (s.Nozzle_Mode == kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
   if (s.Nozzle_Mode == kNozzleTwoDucts) text += "\nПриток воздуха : Противоположные воздуховоды";
   text += platform::Format("\nУгол установки : %1.0f°", static_cast<double>(s.Nozzle_InstallAngle));
-  text += JetAngleLine(s);
-  text += SupplyCriteriaLines(s);
-  text += OutletLines(s);
+  text += nozzle::JetAngleLine(s);
+  text += nozzle::SupplyCriteriaLines(s);
+  text += nozzle::OutletLines(s);
   float vH1 = 0, vH2 = 0;
-  if (DuctJetVelocities(s, vH1, vH2) == 0) text += JetVelocityLines(vH1, vH2);
-  auto data = NozzleDataLines(NozzleWindow::Duct, s, s.Nozzle_X1, tables);
+  if (DuctJetVelocities(s, vH1, vH2) == 0) text += nozzle::JetVelocityLines(vH1, vH2);
+  auto data = nozzle::NozzleDataLines(nozzle::NozzleWindow::Duct, s, s.Nozzle_X1, tables);
   if (!data) return std::unexpected(data.error());
   return text + *data;
 }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::duct_nozzle

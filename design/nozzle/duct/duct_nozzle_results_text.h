@@ -10,7 +10,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5::nozzle {
+namespace mur5::duct_nozzle {
 
 // The jet velocities at the occupied zone (vH1) and at the floor (vH2), m/s, of the design's
 // jet: the cooling or heating routine of one duct or of opposite ducts, by dT and the mode;
@@ -37,4 +37,4 @@ void RefreshDuctVelocityClass(ProjectState& s);
 platform::Result<std::string> DuctNozzleResultText(
     const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::duct_nozzle

@@ -21,7 +21,7 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5::nozzle {
+namespace mur5::duct_nozzle {
 namespace {
 
 class DuctNozzleTextTest : public ::testing::Test {
@@ -95,17 +95,17 @@ TEST_F(DuctNozzleTextTest, ConditionalLines) {
       {__LINE__,
        "a type outside the table",
        [](ProjectState& s) { s.Nozzle_Type = 2; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
+       {nozzle::kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
        {"Тип сопла"}},
       {__LINE__,
        "a size outside the type's list",
        [](ProjectState& s) { s.Nozzle_SizeIndex = 5; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
+       {nozzle::kNozzleSizeUnknownLine, "\nПриток воздуха", dpt},
        {"Тип сопла"}},
       {__LINE__,
        "a negative size index",
        [](ProjectState& s) { s.Nozzle_SizeIndex = -1; },
-       {kNozzleSizeUnknownLine, "\nПриток воздуха"},
+       {nozzle::kNozzleSizeUnknownLine, "\nПриток воздуха"},
        {"Тип сопла"}},
       {__LINE__,
        "a duct velocity class outside the tables",
@@ -239,4 +239,4 @@ TEST(DuctVelocityClassRefresh, FollowsTheFlowOfTheDuct) {
 }
 
 }  // namespace
-}  // namespace mur5::nozzle
+}  // namespace mur5::duct_nozzle

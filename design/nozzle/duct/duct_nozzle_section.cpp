@@ -6,7 +6,7 @@
 #include "design/nozzle/nozzle_section_frame.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 namespace {
 
 using platform::D;
@@ -123,4 +123,4 @@ std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
   return DuctNozzleSection{*drawn, DuctJetStartOf(s, opposite)};
 }
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

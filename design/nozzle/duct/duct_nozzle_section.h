@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 
 // The four drawings of the window (Calculate_Cooling, Calculate_Cooling_OppJets,
 // Calculate_Heating, Calculate_Heating_OppJets).
@@ -78,4 +78,4 @@ std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
     NozzleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

@@ -12,7 +12,7 @@
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 namespace {
 
 using platform::CallKind;
@@ -215,4 +215,4 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

@@ -16,7 +16,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5::testing_designs {
+namespace mur5::duct_nozzle::testing_designs {
 
 struct Duct {
   float L = 6;       // room length, m
@@ -147,4 +147,4 @@ inline MirrorPairs MirrorPairsAbout(const platform::RecordingCanvas& canvas, dou
   return r;
 }
 
-}  // namespace mur5::testing_designs
+}  // namespace mur5::duct_nozzle::testing_designs

@@ -25,7 +25,7 @@
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/text_boxes.h"
 
-namespace mur5 {
+namespace mur5::duct_nozzle {
 namespace {
 
 using platform::CallKind;
@@ -471,4 +471,4 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::duct_nozzle

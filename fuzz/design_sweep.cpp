@@ -1,0 +1,447 @@
+// The families of the design sweep: a working design of each mode, the stored values an input
+// may overwrite, and the tab's check followed by every entry point of the family's windows.
+#include "fuzz/design_sweep.h"
+
+#include <cstdlib>
+
+#include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_report.h"
+#include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_picture.h"
+#include "design/nozzle/duct/duct_nozzle_report.h"
+#include "design/nozzle/duct/duct_nozzle_results_text.h"
+#include "design/nozzle/nozzle_checks.h"
+#include "design/nozzle/nozzle_plan.h"
+#include "design/nozzle/nozzle_types.h"
+#include "design/nozzle/wall/wall_nozzle_picture.h"
+#include "design/nozzle/wall/wall_nozzle_report.h"
+#include "design/nozzle/wall/wall_nozzle_results_text.h"
+#include "design/report/report_page.h"
+#include "design/round_slot/round_slot_checks.h"
+#include "design/round_slot/round_slot_plan.h"
+#include "design/round_slot/round_slot_report.h"
+#include "design/round_slot/round_slot_result_text.h"
+#include "design/round_slot/round_slot_section.h"
+#include "design/round_slot/round_slot_section_frame.h"
+#include "design/section/section_target.h"
+#include "design/slot/slot_checks.h"
+#include "design/slot/slot_plan.h"
+#include "design/slot/slot_report.h"
+#include "design/slot/slot_results.h"
+#include "design/slot/slot_results_text.h"
+#include "design/slot/slot_section_drawing.h"
+#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_types.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/core/program_folder.h"
+
+namespace air_fuzz {
+namespace {
+
+using mur5::ProjectState;
+
+constexpr int kSectionWidth = 890, kSectionHeight = 506;  // the results windows' pictures
+constexpr int kPlanWidth = 900, kPlanHeight = 543;        // "Вид размещения"
+constexpr int kPageWidth = 4800, kPageHeight = 6800;      // a printed page
+
+template <typename T>
+void ShowError(SweepProbe& probe, const platform::Result<T>& r, const char* where) {
+  if (!r) probe.Text(platform::DescribeError(r.error()), where);
+}
+
+void ShowMessage(SweepProbe& probe, const std::optional<platform::FailedCheck>& m,
+                 const char* where) {
+  if (m) probe.Text(m->text, where);
+}
+
+void ShowMessage(SweepProbe& probe, const std::optional<std::string>& m, const char* where) {
+  if (m) probe.Text(*m, where);
+}
+
+using Field = SweepField;
+
+std::vector<Field> CommonFields() {
+  return {{&ProjectState::Room_Length},
+          {&ProjectState::Room_Width},
+          {&ProjectState::Room_Height},
+          {&ProjectState::Room_OccupiedZoneHeight},
+          {&ProjectState::Room_Temperature},
+          {&ProjectState::Supply_TemperatureK},
+          {&ProjectState::Room_AllowedVelocity},
+          {&ProjectState::Room_AllowedSoundLevel},
+          {&ProjectState::Criteria_SoundIncrease},
+          {&ProjectState::Criteria_ReverberationTime},
+          {&ProjectState::Air_Flow}};
+}
+
+// The room of every design: 30 × 12 m and 4 m high with 1.8 m of occupied zone, 22 °C, 0.2 m/s
+// and 35 dB(A) allowed.
+ProjectState Room() {
+  ProjectState s;
+  s.Room_Length = 30;
+  s.Room_Width = 12;
+  s.Room_Height = 4;
+  s.Room_OccupiedZoneHeight = 1.8f;
+  s.Room_Temperature = 22;
+  s.Room_AllowedVelocity = 0.2f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_SoundIncrease = 3;
+  s.Criteria_ReverberationTime = 1;
+  s.Air_RatePerArea = 1;
+  return s;
+}
+
+// ZU-14/4 slot diffusers 2 m long, 4 × 3 of them, 60 l/s per metre.
+ProjectState SlotDesign(int mode) {
+  ProjectState s = Room();
+  s.Supply_TemperatureK = mur5::slot::IsSlotHeatingMode(mode) ? 30 + 273.0f : 16 + 273.0f;
+  s.SlotDiffuser_Type = 1;
+  s.SlotDiffuser_SlotCountIndex = 3;
+  s.SlotDiffuser_Mode = mode;
+  s.SlotDiffuser_Length = 2;
+  s.SlotDiffuser_FlowPerMetre = 60;
+  s.SlotDiffuser_Opening = 100;
+  s.SlotDiffuser_nl = mode == 8 ? 1 : 2;
+  s.SlotDiffuser_dl = s.SlotDiffuser_nl == 1 ? 0 : 17;  // 2 · 6.5 + 17 = 30 m
+  s.SlotDiffuser_X1 = s.SlotDiffuser_X2 = s.SlotDiffuser_nl == 1 ? 15 : 6.5f;
+  s.SlotDiffuser_nb = 3;
+  s.SlotDiffuser_db = 1;  // 2 · 2 + 3 · 2 + 2 · 1 = 12 m
+  s.SlotDiffuser_X3 = s.SlotDiffuser_X4 = 2;
+  s.SlotDiffuser_MountHeight = 3.5f;
+  return s;
+}
+
+std::vector<Field> SlotFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::SlotDiffuser_FlowPerMetre, &ProjectState::SlotDiffuser_Opening,
+        &ProjectState::SlotDiffuser_Length, &ProjectState::SlotDiffuser_dl,
+        &ProjectState::SlotDiffuser_db, &ProjectState::SlotDiffuser_X1,
+        &ProjectState::SlotDiffuser_X2, &ProjectState::SlotDiffuser_X3,
+        &ProjectState::SlotDiffuser_X4, &ProjectState::SlotDiffuser_MountHeight}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::SlotDiffuser_Type, &ProjectState::SlotDiffuser_SlotCountIndex,
+        &ProjectState::SlotDiffuser_nl, &ProjectState::SlotDiffuser_nb,
+        &ProjectState::SlotDiffuser_WallSide}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+std::optional<platform::FailedCheck> CheckSlot(ProjectState& s) {
+  return mur5::slot::SlotResultsCheck(s);
+}
+
+void RunSlot(ProjectState& s, SweepProbe& probe) {
+  s.SlotDiffuser_JetAngle = 0;  // as "Вычислить" opens the window
+  probe.Call("slot section", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ProjectState drawn = s;
+    mur5::section::SectionTarget target{
+        canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
+        mur5::section::PensOfWidth(1)};
+    ShowError(probe, mur5::slot::DrawSlotSection(target, drawn), "slot section");
+    probe.Drawing(canvas, "slot section");
+  });
+  probe.Call("slot results", [&] {
+    ProjectState shown = s;
+    auto results = mur5::slot::ComputeSlotResults(shown);
+    ShowError(probe, results, "slot results");
+    if (results) probe.Text(mur5::slot::SlotResultText(shown, *results), "slot results");
+    ShowMessage(probe, mur5::slot::SlotSeparationMessage(shown), "slot separation");
+    ShowMessage(probe, mur5::slot::SlotPenetrationMessage(shown), "slot penetration");
+  });
+  probe.Call("slot view", [&] {
+    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    ProjectState shown = s;
+    mur5::slot::StoreSlotFaceSizes(shown);
+    if (mur5::slot::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
+      (void)mur5::slot::DrawSlotWallView(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotWallViewLabels(shown)) probe.Text(t, "slot view");
+    } else {
+      (void)mur5::slot::DrawSlotCeilingPlan(canvas, shown);
+      for (const std::string& t : mur5::slot::SlotCeilingPlanLabels(shown))
+        probe.Text(t, "slot plan");
+    }
+    probe.Drawing(canvas, "slot view");
+  });
+  probe.Call("slot report", [&] {
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ProjectState printed = s;
+    ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
+    probe.Drawing(canvas, "slot report");
+  });
+}
+
+// Ducts of 0.9 m (three, 4 m apart, where the mode takes more than one), each with 5
+// diffusers of 2 m at 300 l/s·m.
+ProjectState RoundSlotDesign(int mode) {
+  ProjectState s = Room();
+  s.Supply_TemperatureK = mode == 4 ? 30 + 273.0f : 16 + 273.0f;
+  s.DuctDiffuser_Mode = mode;
+  s.DuctDiffuser_SizeIndex = 13;
+  s.DuctDiffuser_Diameter = 0.9f;
+  s.DuctDiffuser_Length = 2;
+  s.DuctDiffuser_FlowPerMetre = 300;
+  s.DuctDiffuser_MountHeight = 3.5f;
+  // Modes 0 and 1 take one duct only.
+  s.DuctDiffuser_nl = mode < 2 ? 1 : 3;
+  s.DuctDiffuser_dl = 4;
+  s.DuctDiffuser_X1 = s.DuctDiffuser_X2 = mode < 2 ? 15.0f : 11.0f;  // 2 · 11 + 2 · 4 = 30 m
+  s.DuctDiffuser_nb = 5;
+  s.DuctDiffuser_db = 0.5f;
+  s.DuctDiffuser_X3 = s.DuctDiffuser_X4 = 0.5f;
+  s.Air_Flow = static_cast<float>(s.DuctDiffuser_nl) * 5 * 2 * 300;
+  return s;
+}
+
+std::vector<Field> RoundSlotFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::DuctDiffuser_FlowPerMetre, &ProjectState::DuctDiffuser_Length,
+        &ProjectState::DuctDiffuser_Diameter, &ProjectState::DuctDiffuser_X1,
+        &ProjectState::DuctDiffuser_X2, &ProjectState::DuctDiffuser_X3,
+        &ProjectState::DuctDiffuser_X4, &ProjectState::DuctDiffuser_dl,
+        &ProjectState::DuctDiffuser_db, &ProjectState::DuctDiffuser_MountHeight}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::DuctDiffuser_Series, &ProjectState::DuctDiffuser_SizeIndex,
+        &ProjectState::DuctDiffuser_nl, &ProjectState::DuctDiffuser_nb}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+std::optional<platform::FailedCheck> CheckRoundSlot(ProjectState& s) {
+  return mur5::round_slot::DuctResultsCheck(s);
+}
+
+void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
+  s.DuctDiffuser_Angle = 0;  // as "Вычислить" opens the window
+  probe.Call("round slot section", [&] {
+    const auto drawing = mur5::round_slot::DuctSectionOf(s);
+    if (!drawing) return;
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ProjectState drawn = s;
+    mur5::section::SectionTarget target{
+        canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
+    ShowMessage(probe, mur5::round_slot::DrawDuctSection(target, drawn, *drawing),
+                "round slot section");
+    probe.Drawing(canvas, "round slot section");
+  });
+  probe.Call("round slot results", [&] {
+    auto page = mur5::round_slot::DuctResultsPageOf(s);
+    ShowError(probe, page, "round slot results");
+    if (page) probe.Text(page->text, "round slot results");
+    ShowMessage(probe, mur5::round_slot::DuctHeatingThrowMessage(s), "round slot throw");
+  });
+  probe.Call("round slot plan", [&] {
+    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    ProjectState shown = s;
+    (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
+    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
+      probe.Text(t, "round slot plan");
+    probe.Drawing(canvas, "round slot plan");
+  });
+  probe.Call("round slot report", [&] {
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ProjectState printed = s;
+    ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
+    probe.Drawing(canvas, "round slot report");
+  });
+}
+
+// RO-5 nozzles of the third size, 6 in a row 1.5 m apart, 3 m up, 150 l/s each; on ducts of
+// the fourteenth size 5 m from the end walls.
+ProjectState NozzleDesign(int mode) {
+  ProjectState s = Room();
+  const bool heating = mode == 1 || mode == 4;
+  s.Supply_TemperatureK = heating ? 30 + 273.0f : 16 + 273.0f;
+  s.Nozzle_Type = 1;
+  s.Nozzle_SizeIndex = 2;
+  s.Nozzle_Mode = mode;
+  s.Nozzle_Mounting = mode >= 3 ? 1 : 0;
+  s.Nozzle_JetAngle = mode == mur5::kNozzleCeiling ? 20.0f : 0.0f;
+  s.Nozzle_nb = 6;
+  s.Nozzle_db = 1.5f;
+  s.Nozzle_X3 = s.Nozzle_X4 = 2.25f;  // 4.5 + 5 · 1.5 = 12 m
+  s.Nozzle_MountHeight = 3;
+  s.Nozzle_FlowPerNozzle = 150;
+  s.Nozzle_DuctDiameterIndex = 13;
+  s.Nozzle_X1 = mode == mur5::kNozzleCeiling ? 15.0f : 5.0f;
+  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5.0f : mode == mur5::kNozzleCeiling ? 15.0f : 25.0f;
+  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 20.0f : 0.0f;
+  s.Air_Flow = 150.0f * 6 * (mode == mur5::kNozzleTwoDucts || mode == 1 ? 2 : 1);
+  return s;
+}
+
+std::vector<Field> NozzleFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Nozzle_JetAngle, &ProjectState::Nozzle_X1, &ProjectState::Nozzle_X2,
+        &ProjectState::Nozzle_X3, &ProjectState::Nozzle_X4, &ProjectState::Nozzle_DuctGap,
+        &ProjectState::Nozzle_db, &ProjectState::Nozzle_MountHeight,
+        &ProjectState::Nozzle_InstallAngle, &ProjectState::Nozzle_FlowPerNozzle}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::Nozzle_Type, &ProjectState::Nozzle_SizeIndex, &ProjectState::Nozzle_nb,
+        &ProjectState::Nozzle_Mounting, &ProjectState::Nozzle_DuctDiameterIndex}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// What the nozzle tab sets when it shows, from the stored type, size and duct.
+void ShowNozzleTab(ProjectState& s) {
+  mur5::StoreNozzleOutlet(s);
+  s.Nozzle_DuctDiameter = mur5::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+}
+
+void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
+  probe.Call("nozzle plan", [&] {
+    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    (void)mur5::DrawNozzlePlacement(canvas, s);
+    if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
+      for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
+    }
+    probe.Drawing(canvas, "nozzle plan");
+  });
+}
+
+std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
+  ShowNozzleTab(s);
+  return mur5::NozzleResultsCheck(s);
+}
+
+void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
+  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
+  mur5::NozzleJetCases cases;
+  probe.Call("wall nozzle picture", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ShowMessage(probe, mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
+    probe.Drawing(canvas, "wall nozzle picture");
+  });
+  probe.Call("wall nozzle results", [&] {
+    auto text = mur5::nozzle::WallNozzleResultText(s);
+    ShowError(probe, text, "wall nozzle results");
+    if (text) probe.Text(*text, "wall nozzle results");
+  });
+  probe.Call("wall nozzle report", [&] {
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::wall_nozzle::DrawWallNozzleReport(page, s, cases), "wall nozzle report");
+    probe.Drawing(canvas, "wall nozzle report");
+  });
+  RunNozzlePlan(s, probe);
+}
+
+void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
+  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
+  mur5::NozzleJetCases cases;
+  probe.Call("ceiling nozzle picture", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ShowMessage(probe, mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
+    probe.Drawing(canvas, "ceiling nozzle picture");
+  });
+  probe.Call("ceiling nozzle results", [&] {
+    auto text = mur5::ceiling_nozzle::CeilingNozzleResultText(s, cases);
+    ShowError(probe, text, "ceiling nozzle results");
+    if (text) probe.Text(*text, "ceiling nozzle results");
+  });
+  probe.Call("ceiling nozzle report", [&] {
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::ceiling_nozzle::DrawCeilingNozzleReport(page, s, cases),
+              "ceiling nozzle report");
+    probe.Drawing(canvas, "ceiling nozzle report");
+  });
+  RunNozzlePlan(s, probe);
+}
+
+void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
+  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
+  mur5::duct_nozzle::RefreshDuctVelocityClass(s);
+  mur5::NozzleJetCases cases;
+  probe.Call("duct nozzle picture", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
+                "duct nozzle picture");
+    probe.Drawing(canvas, "duct nozzle picture");
+  });
+  probe.Call("duct nozzle results", [&] {
+    auto text = mur5::duct_nozzle::DuctNozzleResultText(s);
+    ShowError(probe, text, "duct nozzle results");
+    if (text) probe.Text(*text, "duct nozzle results");
+  });
+  probe.Call("duct nozzle report", [&] {
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::duct_nozzle::DrawDuctNozzleReport(page, s, cases), "duct nozzle report");
+    probe.Drawing(canvas, "duct nozzle report");
+  });
+  RunNozzlePlan(s, probe);
+}
+
+ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
+ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
+ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
+
+}  // namespace
+
+const std::vector<SweepFamily>& SweepFamilies() {
+  static const std::vector<SweepFamily> families = {
+      {"slot", 9, SlotDesign, SlotFields(), CheckSlot, RunSlot},
+      {"round_slot", 5, RoundSlotDesign, RoundSlotFields(), CheckRoundSlot, RunRoundSlot},
+      {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
+      {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
+      {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
+  };
+  return families;
+}
+
+void UseSweepData() {
+  static const bool once = [] {
+    const char* folder = std::getenv("AIR_SWEEP_DATA");
+    platform::SetProgramFolder(folder != nullptr ? folder : AIR_SWEEP_DATA_FOLDER);
+    return true;
+  }();
+  (void)once;
+}
+
+void RunSweepDesign(const SweepFamily& family, mur5::ProjectState& s, SweepProbe& probe) {
+  if (const auto refused = family.check(s)) {
+    probe.Refused(refused->text);
+    return;
+  }
+  family.run(s, probe);
+}
+
+SweepDesign SweepDesignOf(const uint8_t* data, size_t size, std::optional<size_t> family) {
+  const std::vector<SweepFamily>& families = SweepFamilies();
+  FuzzInput in(data, size);
+  const size_t picked = in.Byte();
+  SweepDesign d;
+  d.family = family.value_or(picked) % families.size();
+  const SweepFamily& f = families[d.family];
+  d.state = f.design(in.Byte() % f.modes);
+  while (!in.Empty()) {
+    const Field& field = f.fields[in.Byte() % f.fields.size()];
+    if (field.real != nullptr) {
+      d.state.*field.real = in.Float();
+    } else {
+      d.state.*field.whole = static_cast<int>(in.Word());
+    }
+  }
+  return d;
+}
+
+}  // namespace air_fuzz
