@@ -118,7 +118,7 @@ CommandCase WallNozzles(const char* name, bool heating, int mode) {
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Nozzle_Type = 1;
   s->Nozzle_SizeIndex = 6;
-  mur5::StoreNozzleOutlet(*s);
+  mur5::nozzle::StoreNozzleOutlet(*s);
   s->Nozzle_Mode = mode;
   s->Nozzle_JetAngle = 0;
   s->Nozzle_nb = 86;
@@ -128,12 +128,12 @@ CommandCase WallNozzles(const char* name, bool heating, int mode) {
   s->Nozzle_FlowPerNozzle = 820;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
-            return ErrorText(mur5::nozzle::WallNozzleResultText(*s));
+            if (auto failed = mur5::nozzle::NozzleResultsCheck(*s)) return failed->text;
+            return ErrorText(mur5::wall_nozzle::WallNozzleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
-            mur5::NozzleJetCases cases;
-            (void)mur5::DrawWallNozzlePicture(canvas, *s, cases);
+            mur5::nozzle::NozzleJetCases cases;
+            (void)mur5::wall_nozzle::DrawWallNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -145,8 +145,8 @@ CommandCase CeilingNozzles(const char* name, bool heating) {
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Nozzle_Type = 1;
   s->Nozzle_SizeIndex = 6;
-  mur5::StoreNozzleOutlet(*s);
-  s->Nozzle_Mode = mur5::kNozzleCeiling;
+  mur5::nozzle::StoreNozzleOutlet(*s);
+  s->Nozzle_Mode = mur5::nozzle::kNozzleCeiling;
   s->Nozzle_JetAngle = 30;
   s->Nozzle_nb = 86;
   s->Nozzle_db = 0.58f;
@@ -156,14 +156,14 @@ CommandCase CeilingNozzles(const char* name, bool heating) {
   s->Nozzle_FlowPerNozzle = 820;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
-            mur5::NozzleJetCases landed;
+            if (auto failed = mur5::nozzle::NozzleResultsCheck(*s)) return failed->text;
+            mur5::nozzle::NozzleJetCases landed;
             landed.Nozzle_CeilingJetCase2 = 1;
             return ErrorText(mur5::ceiling_nozzle::CeilingNozzleResultText(*s, landed));
           },
           [s](platform::Canvas& canvas) {
-            mur5::NozzleJetCases cases;
-            (void)mur5::DrawCeilingNozzlePicture(canvas, *s, cases);
+            mur5::nozzle::NozzleJetCases cases;
+            (void)mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, *s, cases);
           }};
 }
 
@@ -236,11 +236,11 @@ CommandCase Ceiling(const char* name, mur5::ceiling::CeilingSeries series, int t
 // brought up to the flow as the window does when it opens.
 CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
-  const bool two = mode == mur5::kNozzleTwoDucts;
+  const bool two = mode == mur5::nozzle::kNozzleTwoDucts;
   s->Supply_TemperatureK = 22 + 273.0f + supplyDifference;
   s->Nozzle_Type = 1;
   s->Nozzle_SizeIndex = 6;
-  mur5::StoreNozzleOutlet(*s);
+  mur5::nozzle::StoreNozzleOutlet(*s);
   s->Nozzle_Mode = mode;
   s->Nozzle_Mounting = 1;
   s->Nozzle_InstallAngle = 0;
@@ -259,11 +259,11 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   mur5::duct_nozzle::RefreshDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
           [s] {
-            if (auto failed = mur5::NozzleResultsCheck(*s)) return failed->text;
+            if (auto failed = mur5::nozzle::NozzleResultsCheck(*s)) return failed->text;
             return ErrorText(mur5::duct_nozzle::DuctNozzleResultText(*s));
           },
           [s](platform::Canvas& canvas) {
-            mur5::NozzleJetCases cases;
+            mur5::nozzle::NozzleJetCases cases;
             (void)mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, *s, cases);
           }};
 }
@@ -462,8 +462,8 @@ std::vector<CommandCase> CommandCases() {
       WallNozzles("wall nozzles heating, opposite walls", true, 1),
       CeilingNozzles("ceiling nozzles cooling", false),
       CeilingNozzles("ceiling nozzles heating", true),
-      DuctNozzles("duct nozzles, one duct", mur5::kNozzleOneDuct, 15),
-      DuctNozzles("duct nozzles, opposite ducts", mur5::kNozzleTwoDucts, -15),
+      DuctNozzles("duct nozzles, one duct", mur5::nozzle::kNozzleOneDuct, 15),
+      DuctNozzles("duct nozzles, opposite ducts", mur5::nozzle::kNozzleTwoDucts, -15),
       SilencerCalculate(),
       SilencerOutput("silencer De Graph", rq::OutputResults::Attenuation, kGraphWidth, kGraphHeight,
                      [](platform::Canvas& c, const rq::SilencerState& s) {

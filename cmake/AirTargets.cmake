@@ -56,6 +56,14 @@ set(AIR_PCH_QT
   ${AIR_PCH_STD})
 set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> ${AIR_PCH_STD})
 
+# Form tests compile in batches of eight sources per translation unit. Most of a form test's
+# compile is the same for every source (the precompiled Qt and test headers, and the Qt and test
+# templates every test instantiates): five form tests took 18.0 s of CPU one by one and 6.2 s as
+# one batch. A batch shares one anonymous namespace, so names local to a form test file must not
+# repeat another file's: share such a helper in platform/testing instead. A clash is a compile
+# error naming both definitions. -DAIR_UNITY_FORM_TESTS=OFF compiles each source alone.
+option(AIR_UNITY_FORM_TESTS "Compile the form tests in batches" ON)
+
 # kind: library, qt_library, qt_test or test.
 function(air_precompile_headers name kind)
   if(NOT AIR_PCH)
@@ -183,6 +191,9 @@ function(air_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE air_qt_test_main Qt6::Test)
     air_precompile_headers(${name} qt_test)
+    if(AIR_UNITY_FORM_TESTS)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
   else()
     target_link_libraries(${name} PRIVATE air_test_main)
     air_precompile_headers(${name} test)

@@ -4,6 +4,12 @@
 
 #include <cstdlib>
 
+#include "design/grille/grille_catalogue.h"
+#include "design/grille/grille_jet_pictures.h"
+#include "design/grille/grille_plan_view.h"
+#include "design/grille/grille_report.h"
+#include "design/grille/grille_result_text.h"
+#include "design/grille/grille_validation.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
@@ -266,17 +272,19 @@ ProjectState NozzleDesign(int mode) {
   s.Nozzle_SizeIndex = 2;
   s.Nozzle_Mode = mode;
   s.Nozzle_Mounting = mode >= 3 ? 1 : 0;
-  s.Nozzle_JetAngle = mode == mur5::kNozzleCeiling ? 20.0f : 0.0f;
+  s.Nozzle_JetAngle = mode == mur5::nozzle::kNozzleCeiling ? 20.0f : 0.0f;
   s.Nozzle_nb = 6;
   s.Nozzle_db = 1.5f;
   s.Nozzle_X3 = s.Nozzle_X4 = 2.25f;  // 4.5 + 5 · 1.5 = 12 m
   s.Nozzle_MountHeight = 3;
   s.Nozzle_FlowPerNozzle = 150;
   s.Nozzle_DuctDiameterIndex = 13;
-  s.Nozzle_X1 = mode == mur5::kNozzleCeiling ? 15.0f : 5.0f;
-  s.Nozzle_X2 = mode == mur5::kNozzleTwoDucts ? 5.0f : mode == mur5::kNozzleCeiling ? 15.0f : 25.0f;
-  s.Nozzle_DuctGap = mode == mur5::kNozzleTwoDucts ? 20.0f : 0.0f;
-  s.Air_Flow = 150.0f * 6 * (mode == mur5::kNozzleTwoDucts || mode == 1 ? 2 : 1);
+  s.Nozzle_X1 = mode == mur5::nozzle::kNozzleCeiling ? 15.0f : 5.0f;
+  s.Nozzle_X2 = mode == mur5::nozzle::kNozzleTwoDucts  ? 5.0f
+                : mode == mur5::nozzle::kNozzleCeiling ? 15.0f
+                                                       : 25.0f;
+  s.Nozzle_DuctGap = mode == mur5::nozzle::kNozzleTwoDucts ? 20.0f : 0.0f;
+  s.Air_Flow = 150.0f * 6 * (mode == mur5::nozzle::kNozzleTwoDucts || mode == 1 ? 2 : 1);
   return s;
 }
 
@@ -299,15 +307,15 @@ std::vector<Field> NozzleFields() {
 
 // What the nozzle tab sets when it shows, from the stored type, size and duct.
 void ShowNozzleTab(ProjectState& s) {
-  mur5::StoreNozzleOutlet(s);
-  s.Nozzle_DuctDiameter = mur5::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  mur5::nozzle::StoreNozzleOutlet(s);
+  s.Nozzle_DuctDiameter = mur5::nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
 }
 
 void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("nozzle plan", [&] {
     platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
-    (void)mur5::DrawNozzlePlacement(canvas, s);
-    if (auto texts = mur5::NozzlePlacementTextsOf(s)) {
+    (void)mur5::nozzle::DrawNozzlePlacement(canvas, s);
+    if (auto texts = mur5::nozzle::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
     }
     probe.Drawing(canvas, "nozzle plan");
@@ -316,20 +324,21 @@ void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
 
 std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
   ShowNozzleTab(s);
-  return mur5::NozzleResultsCheck(s);
+  return mur5::nozzle::NozzleResultsCheck(s);
 }
 
 void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Walls) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Walls) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("wall nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::DrawWallNozzlePicture(canvas, s, cases), "wall nozzle picture");
+    ShowMessage(probe, mur5::wall_nozzle::DrawWallNozzlePicture(canvas, s, cases),
+                "wall nozzle picture");
     probe.Drawing(canvas, "wall nozzle picture");
   });
   probe.Call("wall nozzle results", [&] {
-    auto text = mur5::nozzle::WallNozzleResultText(s);
+    auto text = mur5::wall_nozzle::WallNozzleResultText(s);
     ShowError(probe, text, "wall nozzle results");
     if (text) probe.Text(*text, "wall nozzle results");
   });
@@ -343,12 +352,13 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ceiling) return;
-  mur5::NozzleJetCases cases;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ceiling) return;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("ceiling nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
-    ShowMessage(probe, mur5::DrawCeilingNozzlePicture(canvas, s, cases), "ceiling nozzle picture");
+    ShowMessage(probe, mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, s, cases),
+                "ceiling nozzle picture");
     probe.Drawing(canvas, "ceiling nozzle picture");
   });
   probe.Call("ceiling nozzle results", [&] {
@@ -367,10 +377,10 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
-  ShowMessage(probe, mur5::ParallelJetsNotice(s), "nozzle notice");
-  if (mur5::NozzleResultsOf(s.Nozzle_Mode) != mur5::NozzleResults::Ducts) return;
+  ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
+  if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts) return;
   mur5::duct_nozzle::RefreshDuctVelocityClass(s);
-  mur5::NozzleJetCases cases;
+  mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
     ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
@@ -392,8 +402,83 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
 }
 
 ProjectState WallNozzleDesign(int mode) { return NozzleDesign(mode); }
-ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::kNozzleCeiling); }
+ProjectState CeilingNozzleDesign(int) { return NozzleDesign(mur5::nozzle::kNozzleCeiling); }
 ProjectState DuctNozzleDesign(int mode) { return NozzleDesign(3 + mode); }
+
+// Four grilles of the catalogue's first type, size 7, on the 12 m wall 3 m up, 150 l/s each,
+// blowing 15° up when cooling (16 °C) and 15° down when heating (30 °C); mode bit 0 the supply
+// from opposite walls, bit 1 heating.
+ProjectState GrilleDesign(int mode) {
+  ProjectState s = Room();
+  const bool heating = (mode & 2) != 0;
+  s.Supply_TemperatureK = heating ? 30 + 273.0f : 16 + 273.0f;
+  s.Grille_Type = 0;
+  s.Grille_SizeIndex = 6;
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  s.Grille_SupplyMode = mode & 1;
+  s.Grille_JetAngle = heating ? -15.0f : 15.0f;
+  s.Grille_nb = 4;
+  s.Grille_db = 2;
+  s.Grille_X3 = s.Grille_X4 = static_cast<float>((12 - 4 * double{s.Grille_B} - 3 * 2.0) / 2);
+  s.Grille_MountHeight = 3;
+  s.Grille_FlowPerGrille = 150;
+  s.Grille_Regulator = 1;
+  s.Grille_Opening = 100;
+  s.Air_Flow = static_cast<float>(s.Grille_nb * (s.Grille_SupplyMode + 1) * 150);
+  return s;
+}
+
+std::vector<Field> GrilleFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Grille_JetAngle, &ProjectState::Grille_X3, &ProjectState::Grille_X4,
+        &ProjectState::Grille_db, &ProjectState::Grille_MountHeight,
+        &ProjectState::Grille_FlowPerGrille, &ProjectState::Grille_Opening}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m : {&ProjectState::Grille_Type, &ProjectState::Grille_SizeIndex,
+                               &ProjectState::Grille_nb, &ProjectState::Grille_Regulator}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// The tab sets the size's dimensions from the stored type and size when it shows.
+std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
+  mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
+                                s.Grille_A0);
+  return mur5::grille::GrilleResultsCheck(s);
+}
+
+void RunGrille(ProjectState& s, SweepProbe& probe) {
+  mur5::grille::GrilleJetCases cases;
+  probe.Call("grille section", [&] {
+    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    ShowMessage(probe, mur5::grille::DrawGrilleJetPicture(canvas, s, cases), "grille section");
+    probe.Drawing(canvas, "grille section");
+    ShowMessage(probe, mur5::grille::SeparationMessage(s, cases), "grille separation");
+  });
+  probe.Call("grille results", [&] {
+    auto text = mur5::grille::GrilleResultText(s);
+    ShowError(probe, text, "grille results");
+    if (text) probe.Text(*text, "grille results");
+    if (mur5::grille::LowOutletVelocity(s)) probe.Text("low velocity", "grille results");
+  });
+  probe.Call("grille view", [&] {
+    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    (void)mur5::grille::DrawGrillePlanView(canvas, s);
+    for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille view");
+    probe.Drawing(canvas, "grille view");
+  });
+  probe.Call("grille report", [&] {
+    if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
+    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
+    probe.Drawing(canvas, "grille report");
+  });
+}
 
 }  // namespace
 
@@ -404,6 +489,7 @@ const std::vector<SweepFamily>& SweepFamilies() {
       {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
       {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
       {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
+      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrille, RunGrille},
   };
   return families;
 }

@@ -93,11 +93,11 @@ class CeilingBoundsTest : public ::testing::Test {
 
 TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   Designs designs;
-  const DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
   int legal = 0, levels = 0;
   for (int n = 0; n < 3000; ++n) {
     const ProjectState s = designs.Next();
-    if (DiffuserResultsCheck(s, edits, DiffuserCommand::Results)) continue;
+    if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) continue;
     ++legal;
     const CeilingSeries series = designs.SeriesOf(s);
     SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.Diffuser_Type << " size "

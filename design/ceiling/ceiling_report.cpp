@@ -59,9 +59,9 @@ void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
       ReportPlacementView(page, kHeading, {L, B}, {.upNumbersDx = 0.025, .liftByStep = false});
   ProjectState typed = s;
   typed.Diffuser_Type = CeilingSeriesDataOf(series).diffuserType;
-  DrawDiffuserOutlines(page.Canvas(), plan, typed,
-                       {platform::colors::Black, 3, platform::PenStyle::Solid},
-                       CeilingFaceWidth(series, s.Diffuser_SizeIndex));
+  terminal::DrawDiffuserOutlines(page.Canvas(), plan, typed,
+                                 {platform::colors::Black, 3, platform::PenStyle::Solid},
+                                 CeilingFaceWidth(series, s.Diffuser_SizeIndex));
 }
 
 std::vector<std::string> LegendSymbols(CeilingSeries series) {
@@ -93,7 +93,7 @@ const std::vector<std::string> kLegendPlacementSymbols = {
 };
 
 ReportLines PlacementLines(const ProjectState& s) {
-  const auto values = DiffuserPlanLabels(CeilingDiffuserLayout(s), " = ");
+  const auto values = terminal::DiffuserPlanLabels(terminal::CeilingDiffuserLayout(s), " = ");
   return ReportLines(values.begin(), values.end());
 }
 

@@ -19,7 +19,7 @@ constexpr float kDa1Area[] = {0.0104f, 0.0185f, 0.0279f, 0.044f, 0.0628f, 0.0728
 constexpr const char* kFlowLegend = "Vol   [ л/с ] :   Расход  воздуха через диффузор";
 constexpr const char* kDa1FlowLegend = "Vol   [ л/с ] :   Расход воздуха через диффузор";
 
-const CeilingSeriesData kRa5{.diffuserType = kDiffuserRA5,
+const CeilingSeriesData kRa5{.diffuserType = terminal::kDiffuserRA5,
                              .name = "RA-5",
                              .sizeNames = kRa5Sizes,
                              .connectionBox = true,
@@ -30,7 +30,7 @@ const CeilingSeriesData kRa5{.diffuserType = kDiffuserRA5,
                              .legendX = 0.57,
                              .flowLegend = kFlowLegend,
                              .spacingsFirst = false};
-const CeilingSeriesData kRe1{.diffuserType = kDiffuserRE1,
+const CeilingSeriesData kRe1{.diffuserType = terminal::kDiffuserRE1,
                              .name = "RE-1",
                              .sizeNames = {},
                              .connectionBox = false,
@@ -41,7 +41,7 @@ const CeilingSeriesData kRe1{.diffuserType = kDiffuserRE1,
                              .legendX = 0.58,
                              .flowLegend = kFlowLegend,
                              .spacingsFirst = false};
-const CeilingSeriesData kDa1{.diffuserType = kDiffuserDA1,
+const CeilingSeriesData kDa1{.diffuserType = terminal::kDiffuserDA1,
                              .name = "DA-1A",
                              .sizeNames = {},
                              .connectionBox = false,
@@ -73,7 +73,7 @@ bool IsSizeOf(CeilingSeries series, int sizeIndex) {
 }
 
 std::optional<RegisterCurves> RegisterCurvesOf(CeilingSeries series, int reg) {
-  if (reg < 0 || reg >= kRegisterCount) return std::nullopt;
+  if (reg < 0 || reg >= terminal::kRegisterCount) return std::nullopt;
   return CeilingSeriesDataOf(series).registers[static_cast<size_t>(reg)];
 }
 

@@ -28,7 +28,7 @@ struct CeilingSeriesData {
   std::span<const double> faces;     // width of the diffuser's face as drawn, m, per size
   std::span<const float> freeAreas;  // Aeff, m², per size
   // The curve set of each register; nothing for one the series does not have.
-  std::array<std::optional<RegisterCurves>, kRegisterCount> registers{};
+  std::array<std::optional<RegisterCurves>, terminal::kRegisterCount> registers{};
   long double separationK = 1;  // the jet's coefficient in the separation distance
   // The legend: where it stands (of W), its flow line, and whether the spacings come before
   // the wall distances in the result text.

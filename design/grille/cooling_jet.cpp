@@ -20,11 +20,11 @@ namespace {
 bool Flattened(const GrilleJet& jet) {
   bool flattened = false;
   JetMarch m = jet.March();
-  while (m.v >= jet.va) {
+  while (m.v >= jet.allowedVelocity) {
     m.Step();
-    if (m.v >= jet.va) {
-      if (jet.Hm + m.y >= jet.Hroom) break;
-      if (m.EdgesAt(jet.va).theta * 180.0 / section::kPi < 10) flattened = true;
+    if (m.v >= jet.allowedVelocity) {
+      if (jet.Hm + m.y >= jet.height) break;
+      if (m.EdgesAt(jet.allowedVelocity).theta * 180.0 / section::kPi < 10) flattened = true;
     }
     m.Advance();
   }
@@ -36,14 +36,14 @@ bool Flattened(const GrilleJet& jet) {
 void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase1 = c.Grille_JetCase2 = c.Grille_JetCase3 = c.Grille_JetCase4 = 0;
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
-  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
 
   bool axisC = false, upperC = false, lowerC = false, upperF = false, lowerF = false;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
-    if (m.v >= jet.va) {
-      const Envelope e = m.EdgesAt(jet.va);
+    if (m.v >= jet.allowedVelocity) {
+      const Envelope e = m.EdgesAt(jet.allowedVelocity);
       if (Hm + m.y > H) axisC = true;
       if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
       if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
@@ -55,7 +55,7 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   const bool flattened = axisC && Flattened(jet);
   bool stays = true;
   JetMarch st = jet.March();
-  while (st.v >= jet.va) {
+  while (st.v >= jet.allowedVelocity) {
     st.Step();
     if (Hm + st.y < 0 || st.x > L) stays = false;
     st.Advance();
@@ -92,7 +92,7 @@ namespace {
 enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
-  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
   bool ceiling = false, floor = false, wall = false;
   JetMarch m = jet.March();
   while (m.v >= 0.1 && !ceiling && !floor && !wall) {
@@ -152,11 +152,12 @@ float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool s
 // Cases C2 and C3: the jet meets the far wall at height K and runs down it.
 void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& vH1, float& vH2) {
   const SurfaceState st = FarWallMeeting(jet, t, damped);
-  const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.va);
-  if (st.K > jet.Hoz) {
-    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.Hoz)));
+  const WallJet wall =
+      WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.allowedVelocity);
+  if (st.K > jet.occupiedHeight) {
+    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.occupiedHeight)));
   } else {
-    vH1 = LastAxisVelocityAbove(jet, t, jet.Hoz, false, damped);
+    vH1 = LastAxisVelocityAbove(jet, t, jet.occupiedHeight, false, damped);
   }
   if (st.K > 0) {
     vH2 = std::min(st.J, wall.U(st.K));
@@ -168,16 +169,19 @@ void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& v
 // Case C6: the grille close under the ceiling, the attached jet at the far wall.
 void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const double B = jet.outlet.width, Hg = jet.outlet.height, m = section::kSpread;
-  const float J6 = static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.L));
+  const float J6 =
+      static_cast<float>(std::sqrt(B / Hg) * jet.q.veff * 1.35 * Hg / (m * jet.length));
   if (!(J6 > 0.1)) return;
-  const float b = static_cast<float>(0.145 * jet.L * std::sqrt(0.5 * std::log(10.0 * J6)));
+  const float b = static_cast<float>(0.145 * jet.length * std::sqrt(0.5 * std::log(10.0 * J6)));
   // The layer along the ceiling (θi = 0) with cos(π/2) in double, and its buoyancy term.
-  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1, jet.va);
-  const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.L));
+  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1,
+                      jet.allowedVelocity);
+  const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.length));
   const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
                                           std::sqrt(static_cast<double>(jet.outlet.area))};
-  vH1 = section::BuoyantSpeed(layer, static_cast<double>(jet.Hroom) - jet.Hoz, buoyancy);
-  vH2 = section::BuoyantSpeed(layer, jet.Hroom, buoyancy);
+  vH1 =
+      section::BuoyantSpeed(layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy);
+  vH2 = section::BuoyantSpeed(layer, jet.height, buoyancy);
 }
 
 }  // namespace
@@ -186,11 +190,11 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (JetInputCheck(s)) return kJetVelocitiesRefused;
   const GrilleJet jet = MakeGrilleJet(s);
-  const float L = jet.L, H = jet.Hroom, Hoz = jet.Hoz;
+  const float L = jet.length, H = jet.height, Hoz = jet.occupiedHeight;
   switch (ClassifyVelocityCase(jet)) {
     case VelocityCase::C1: {
       const SurfaceState st = CeilingMeeting(jet);
-      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.va);
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
       vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
       vH2 = ceiling.U(static_cast<float>(static_cast<double>(E) + H));
@@ -212,13 +216,13 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       JetMarch m = jet.March(FixedDamped(jet, p, false));
       while (m.v > 0.1) {
         m.Step();
-        if (m.v >= jet.va) {
-          const Envelope e = m.EdgesAt(jet.va);
+        if (m.v >= jet.allowedVelocity) {
+          const Envelope e = m.EdgesAt(jet.allowedVelocity);
           if (e.xLower < L && e.theta >= 0) xr = m.x;
         }
         m.Advance();
       }
-      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.va);
+      const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
       vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));
       vH2 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H)));

@@ -15,7 +15,7 @@ SurfaceState CeilingMeeting(const GrilleJet& jet) {
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
-    if (jet.Hm + m.y >= jet.Hroom) break;
+    if (jet.Hm + m.y >= jet.height) break;
     if (m.v >= 0.1) {
       const section::Envelope e = m.EdgesAt(0.1);
       st.J = m.v;
@@ -48,7 +48,7 @@ Peak PlainPeak(const GrilleJet& jet) {
 Trajectory CeilingDamped(const GrilleJet& jet, const Peak& peak, float p) {
   Trajectory t{1, jet.q.Ar};
   if (jet.outlet.angle > 0 && peak.found) {
-    const double gap = static_cast<double>(jet.Hroom) - jet.Hm - peak.y;
+    const double gap = static_cast<double>(jet.height) - jet.Hm - peak.y;
     if (gap > 0 && peak.r > 0) t.factor = std::pow(gap / peak.r, static_cast<double>(p));
   }
   return t;
@@ -93,7 +93,7 @@ float DampingExponent(const GrilleJet& jet, Damping damping, const Peak& peak) {
   const Trajectory first =
       damping == Damping::Ceiling ? CeilingDamped(jet, peak, p) : FixedDamped(jet, p, true);
   float E = LowerEdgeEnd(jet, first);
-  for (int i = 0; i < 500 && jet.Hm + E > jet.Hroom; ++i) {
+  for (int i = 0; i < 500 && jet.Hm + E > jet.height; ++i) {
     const float next = static_cast<float>(p - 0.01);
     const float nextE = LowerEdgeEnd(jet, Damped(jet, damping, peak, next));
     if (!(nextE < E)) break;
@@ -108,21 +108,21 @@ SurfaceState FarWallMeeting(const GrilleJet& jet, Trajectory trajectory, bool st
   JetMarch m = jet.March(trajectory);
   while (strict ? m.v > 0.1 : m.v >= 0.1) {
     m.Step();
-    if (m.v >= 0.1 && m.x <= jet.L) {
+    if (m.v >= 0.1 && m.x <= jet.length) {
       const section::Envelope e = m.EdgesAt(0.1);
       st.J = m.v;
       st.b = e.r / 2;
       st.K = jet.Hm + m.y;
       st.theta = e.theta;
     }
-    if (m.v >= jet.va && m.x > jet.L) st.reach = true;
+    if (m.v >= jet.allowedVelocity && m.x > jet.length) st.reach = true;
     m.Advance();
   }
   return st;
 }
 
 bool NearCeiling(const GrilleJet& jet) {
-  const double gap = static_cast<double>(jet.Hroom) - jet.Hm - jet.outlet.height / 2.0;
+  const double gap = static_cast<double>(jet.height) - jet.Hm - jet.outlet.height / 2.0;
   return gap < std::sqrt(static_cast<double>(jet.outlet.width) * jet.outlet.height);
 }
 

@@ -27,17 +27,17 @@ float UpperToCeiling(Picture& pic) {
   pic.StrokeUp();
   JetMarch m = j.March();
   bool stopped = false;
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zu = pic.Z(e.yUpper);
-      if (e.xUpper < j.L && zu < j.Hroom) {
+      if (e.xUpper < j.length && zu < j.height) {
         pic.To(e.xUpper, zu);
       } else {
         stopped = true;
       }
-      if (zu < j.Hroom) xM = e.xUpper;
+      if (zu < j.height) xM = e.xUpper;
     } else {
       pic.ToJet(m.x, m.y);
     }
@@ -50,11 +50,11 @@ float UpperToCeiling(Picture& pic) {
 // and 4), starting at distance `origin` − Y0; `etaAdd` 0.14 or 0.1.
 void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, double etaAdd) {
   const GrilleJet& j = pic.j;
-  const double until = static_cast<double>(j.L) + wall.Y0 - origin;
+  const double until = static_cast<double>(j.length) + wall.Y0 - origin;
   float tLast = 0;
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next()) {
     const float t = w.t;
-    if (wall.U(t) >= j.va) {
+    if (wall.U(t) >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t, wall.Thickness(t, Z, etaAdd));
       tLast = t;
     }
@@ -62,7 +62,7 @@ void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, doub
   for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
-    if (u >= j.va) {
+    if (u >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
                          wall.InnerBoundary(t, u, Z, kSeventh));
     }
@@ -82,22 +82,22 @@ void SeparationLabel(Picture& pic, double x, double y) {
   const float dT = static_cast<float>(static_cast<double>(j.q.Ts) - j.q.Tr);
   if (!(dT < 0)) return;
   const float xs = SeparationDistance(j.q.veff, j.outlet.area, dT);
-  if (xs < j.L) pic.c.TextOut(x, y, SeparationText(xs));
+  if (xs < j.length) pic.c.TextOut(x, y, SeparationText(xs));
 }
 
 void Case1(Picture& pic, const SeparationTextPlaces& places) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom;
+  const float L = j.length, H = j.height;
   const SurfaceState st = CeilingMeeting(j);
   const float xM = UpperToCeiling(pic);
 
   float ze = 0;
   pic.StrokeDown();
   JetMarch m = j.March();
-  while (m.v >= j.va && m.x < st.xi) {
+  while (m.v >= j.allowedVelocity && m.x < st.xi) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zd = pic.Z(e.yLower);
       if (zd < H && e.xLower < st.xi) {
         pic.To(e.xLower, zd);
@@ -107,8 +107,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     m.Advance();
   }
 
-  const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, j.va);
-  const float xEnd = CeilingJetEnd(wall, st.xi, j.va);
+  const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, j.allowedVelocity);
+  const float xEnd = CeilingJetEnd(wall, st.xi, j.allowedVelocity);
   const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - ze));
   if (xEnd < static_cast<double>(L) + 1) {
     CeilingLayer(pic, wall, st.xi, Z, 0.14);
@@ -117,10 +117,11 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     float Wf = 0, dc = 0;
     for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
       const float t = w.t;
-      if (wall.U(t) < j.va) continue;
+      if (wall.U(t) < j.allowedVelocity) continue;
       const float d = wall.Thickness(t, Z);
       const float uWall = wall.U(Add(G, d));
-      if (uWall >= j.va) Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
+      if (uWall >= j.allowedVelocity)
+        Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
       if (static_cast<double>(G) - Wf >= t) {
         pic.ToCeilingLayer(static_cast<double>(st.xi) - wall.Y0 + t, d);
         dc = d;
@@ -130,7 +131,7 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     for (section::DistanceWalk w(0.05f, 0.01); w.On() && w.t < H; w.Next()) {
       const float t = w.t;
       const float u = wall.U(Add(G, t));
-      if (u >= j.va) {
+      if (u >= j.allowedVelocity) {
         const float dw = static_cast<float>((14.0 * wall.P + G + t) * wall.Eta(u) * Z);
         if (t >= dc) pic.ToWallDepth(t, dw);
         tLast = t;
@@ -139,7 +140,7 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
     for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
       const float t = w.t;
       const float u = wall.U(Add(G, t));
-      if (u >= j.va)
+      if (u >= j.allowedVelocity)
         pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
     }
     pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
@@ -151,12 +152,13 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
 // Case 2, the fast region grazes the ceiling.
 void Case2(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom;
+  const float L = j.length, H = j.height;
   const Peak peak = PlainPeak(j);
   const float p = DampingExponent(j, Damping::Ceiling, peak);
   const Trajectory td = CeilingDamped(j, peak, p);
   const SurfaceState st = FarWallMeeting(j, td, true);
-  const WallJet wall = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.va);
+  const WallJet wall =
+      WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.allowedVelocity);
   const float xM = UpperToCeiling(pic);
 
   pic.StrokeDown();
@@ -164,10 +166,10 @@ void Case2(Picture& pic) {
   float aw = 0, a = 0, as = 0, xl = 0, zl = 0;
   MarchPoint kept;
   JetMarch m = j.March(td);
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zd = pic.Z(e.yLower);
       if (st.reach) {
         aw = 0;
@@ -175,7 +177,8 @@ void Case2(Picture& pic) {
           a = static_cast<float>(st.K - zd);
           if (a > 0.1) {
             const float u = wall.U(a);
-            if (u >= j.va) aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
+            if (u >= j.allowedVelocity)
+              aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
           }
         }
         if (static_cast<double>(L) - aw > e.xLower && zd > 0 && zd < H) {
@@ -207,8 +210,8 @@ void Case2(Picture& pic) {
     JetMarch b = MarchBackFrom(j, td, kept);
     while (b.x > xM) {
       b.Back();
-      if (b.v >= j.va) {
-        const Envelope e = b.EdgesAt(j.va);
+      if (b.v >= j.allowedVelocity) {
+        const Envelope e = b.EdgesAt(j.allowedVelocity);
         const double zu = pic.Z(e.yLower);
         if (zu > 0 && zu < H && e.xLower > xM) {
           if (alongFloor) pic.ToFloor(e.xLower);
@@ -238,10 +241,10 @@ void Case2(Picture& pic) {
   double zuEnd = 0;
   kept = {};
   JetMarch u = j.March(td);
-  while (u.v >= j.va && !open && !high) {
+  while (u.v >= j.allowedVelocity && !open && !high) {
     u.Step();
-    if (u.v >= j.va) {
-      const Envelope e = u.EdgesAt(j.va);
+    if (u.v >= j.allowedVelocity) {
+      const Envelope e = u.EdgesAt(j.allowedVelocity);
       const double zu = pic.Z(e.yUpper);
       if (e.xUpper < L && zu < H) kept = {u.x, u.y, u.s};
       if (e.xUpper > L && zu < H - 0.5)
@@ -257,8 +260,8 @@ void Case2(Picture& pic) {
     JetMarch b = MarchBackFrom(j, td, kept);
     while (b.x > xM) {
       b.Back();
-      if (b.v >= j.va) {
-        const Envelope e = b.EdgesAt(j.va);
+      if (b.v >= j.allowedVelocity) {
+        const Envelope e = b.EdgesAt(j.allowedVelocity);
         const double zu = pic.Z(e.yLower);
         if (zu < H && e.xLower > xM) {
           pic.To(e.xLower, zu);
@@ -281,25 +284,25 @@ void Case2(Picture& pic) {
 // the distance of that end (x_f), 0 when the outline stopped.
 float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom;
-  const WallJet up = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Back, j.va);
+  const float L = j.length, H = j.height;
+  const WallJet up = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Back, j.allowedVelocity);
   const double angleLimit = case8 ? 40 : 45;
   const bool tested = Degrees(st.theta) < angleLimit && (!case8 || st.reach);
   pic.StrokeUp();
   bool cut = false, stopped = false;
   float aw = 0, a = 0, as = 0, xu = 0;
   JetMarch m = j.March();
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zu = pic.Z(e.yUpper);
       xu = e.xUpper;
       aw = 0;
       if (tested && m.x > L - 2.0 && !cut) {
         a = static_cast<float>(zu - st.K);
         const float u = up.U(a);
-        if (u >= j.va) {
+        if (u >= j.allowedVelocity) {
           aw = static_cast<float>(kWallC * (14.0 * up.P + a) * up.Eta(u));
           if (u > 1.5 * st.J && e.xUpper > L - static_cast<double>(aw)) {
             aw = 0;
@@ -340,26 +343,27 @@ float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
 
 void Case3(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.L;
+  const float L = j.length;
   const SurfaceState st = FarWallMeeting(j, Trajectory{1, j.q.Ar}, false);
   UpperToFarWall(pic, st, false);
 
-  const WallJet down = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.va);
+  const WallJet down =
+      WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.allowedVelocity);
   pic.StrokeDown();
   bool floor = false, cut = false, stopped = false;
   float aw = 0, a = 0, as = 0, xl = 0;
   JetMarch m = j.March();
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zd = pic.Z(e.yLower);
       aw = 0;
       if (Degrees(st.theta) < 57 && m.x > L - 2.0 && !cut) {
         a = static_cast<float>(st.K - zd);
         if (a > 0) {
           const float u = down.U(a);
-          if (u >= j.va) {
+          if (u >= j.allowedVelocity) {
             aw = static_cast<float>(kWallC * (14.0 * down.P + a) * down.Eta(u));
             if (u > 1.5 * st.J && e.xLower > L - static_cast<double>(aw)) {
               aw = 0;
@@ -395,14 +399,14 @@ void Case3(Picture& pic) {
 // The ceiling wall jet of case 4 from the flattened jet's last rising point x_r, with the
 // thinner boundary (0.1 in η); ends at (X(x_c), top).
 void Case4CeilingLayer(Picture& pic, const WallJet& wall, float xr, float zc, float xc) {
-  const double gap = static_cast<double>(pic.j.Hroom) - zc;
+  const double gap = static_cast<double>(pic.j.height) - zc;
   if (gap > 0.1) CeilingLayer(pic, wall, xr, wall.CeilingCoefficient(static_cast<float>(gap)), 0.1);
   pic.ToCeiling(xc);
 }
 
 void Case4(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom;
+  const float L = j.length, H = j.height;
   const SurfaceState st = CeilingMeeting(j);
   const float p = DampingExponent(j, Damping::Fixed, {});
   const Trajectory tf = FixedDamped(j, p, false);
@@ -413,8 +417,8 @@ void Case4(Picture& pic) {
     JetMarch m = j.March(tf);
     while (m.v > 0.1) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         if (e.xLower < L && e.theta >= 0) {
           xc = e.xLower;
           zc = static_cast<float>(pic.Z(e.yLower));
@@ -427,20 +431,20 @@ void Case4(Picture& pic) {
   }
   const float xM = UpperToCeiling(pic);
 
-  const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1, j.va);
+  const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1, j.allowedVelocity);
   pic.StrokeDown();
   float Wt = 0, dc = 0;
   bool stopped = false;
   JetMarch m = j.March(tf);
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zd = pic.Z(e.yLower);
       Wt = 0;
       if (m.x > L - 1.5) {
         const float u0 = wall.U(wall.Y0);
-        if (u0 >= j.va) {
+        if (u0 >= j.allowedVelocity) {
           WallJet gapJet = wall;
           gapJet.P = static_cast<float>(static_cast<double>(H) - zc);
           const double length = 14.0 * gapJet.P + wall.Y0;
@@ -451,7 +455,8 @@ void Case4(Picture& pic) {
           const float G = static_cast<float>(static_cast<double>(L) - r.x + wall.Y0);
           const float d = static_cast<float>(H - zd);
           const float u = gapJet.U(Add(G, d));
-          if (u >= j.va) Wt = static_cast<float>((14.0 * gapJet.P + G + d) * gapJet.Eta(u) * Z);
+          if (u >= j.allowedVelocity)
+            Wt = static_cast<float>((14.0 * gapJet.P + G + d) * gapJet.Eta(u) * Z);
         }
       }
       if (e.theta < 0) Wt = static_cast<float>(static_cast<double>(L) - e.xLower);
@@ -469,7 +474,7 @@ void Case4(Picture& pic) {
     if (Wt > 0) Case4CeilingLayer(pic, wall, r.x, zc, xc);
   } else if (Wt > 0) {
     const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - zc));
-    const float xEnd = CeilingJetEnd(wall, r.x, j.va);
+    const float xEnd = CeilingJetEnd(wall, r.x, j.allowedVelocity);
     if (xEnd < static_cast<double>(L) + 1) {
       Case4CeilingLayer(pic, wall, r.x, zc, xc);
     } else {
@@ -477,10 +482,11 @@ void Case4(Picture& pic) {
       float Wf = 0;
       for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
         const float t = w.t;
-        if (wall.U(t) < j.va) continue;
+        if (wall.U(t) < j.allowedVelocity) continue;
         const float d = wall.Thickness(t, Z);
         const float uWall = wall.U(Add(G, d));
-        if (uWall >= j.va) Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
+        if (uWall >= j.allowedVelocity)
+          Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
         const double at = static_cast<double>(r.x) - wall.Y0 + t;
         if (static_cast<double>(L) - Wf > at) {
           pic.ToCeilingLayer(at, d);
@@ -491,7 +497,7 @@ void Case4(Picture& pic) {
       const double until = static_cast<double>(G) + H + 0.01;
       for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
         const float t = w.t;
-        if (wall.U(t) >= j.va && t > static_cast<double>(G) + dc) {
+        if (wall.U(t) >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
           pic.ToWallDepth(static_cast<double>(t) - G, wall.Thickness(t, Z));
           tLast = t;
         }
@@ -499,7 +505,7 @@ void Case4(Picture& pic) {
       for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
         const float t = w.t;
         const float u = wall.U(t);
-        if (u >= j.va)
+        if (u >= j.allowedVelocity)
           pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
       }
       pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
@@ -515,7 +521,7 @@ void Case5(Picture& pic) { DyingJet(pic, false); }
 // Case 6: the attachment arcs of radius 3 m to the ceiling, then the attached jet.
 void Case6(Picture& pic, const SeparationTextPlaces& places) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom, va = j.va;
+  const float L = j.length, H = j.height, va = j.allowedVelocity;
   const double m = section::kSpread;
   // The jet bends to the ceiling at once and slows more slowly: the grille's law with 1.35.
   const section::DecayLaw law = section::GrilleDecay(j.outlet, j.q.veff, 1.35);
@@ -660,7 +666,7 @@ void Case8(Picture& pic) {
     while (m.v > 0.1) {
       m.Step();
       if (m.v >= 0.1) {
-        if (m.x > j.L) {
+        if (m.x > j.length) {
           st.reach = true;
         } else {
           const Envelope e = m.EdgesAt(0.1);
@@ -678,10 +684,10 @@ void Case8(Picture& pic) {
   pic.StrokeDown();
   float xd = 0;
   JetMarch m = j.March();
-  while (m.v >= j.va) {
+  while (m.v >= j.allowedVelocity) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       xd = e.xLower;
       const double zd = pic.Z(e.yLower);
       if (!(zd > 0)) break;
@@ -715,13 +721,13 @@ void Case9(Picture& pic) {
     else
       pic.StrokeDown();
     JetMarch m = j.March();
-    while (m.v >= j.va) {
+    while (m.v >= j.allowedVelocity) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const float ex = upper ? e.xUpper : e.xLower;
         const double ez = pic.Z(upper ? e.yUpper : e.yLower);
-        if ((!upper || ex < j.L) && ez > 0) {
+        if ((!upper || ex < j.length) && ez > 0) {
           pic.To(ex, ez);
         } else {
           pic.ToFloor(ex);

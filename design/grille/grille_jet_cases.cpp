@@ -8,21 +8,14 @@ GrilleJetCases& JetCases() {
 }
 
 GrilleJet MakeGrilleJet(const ProjectState& s) {
-  GrilleJet j;
-  j.L = s.Room_Length;
-  j.Hroom = s.Room_Height;
-  j.Hoz = s.Room_OccupiedZoneHeight;
+  GrilleJet j{section::RoomJetOf(s)};
   j.Hm = s.Grille_MountHeight;
-  j.va = s.Room_AllowedVelocity;
   j.outlet.width = s.Grille_B;
   j.outlet.height = s.Grille_H;
   j.outlet.area = s.Grille_A0;
   j.outlet.angle = s.Grille_JetAngle;
   j.outlet.flow = s.Grille_FlowPerGrille;
-  j.outlet.roomTemperature = s.Room_Temperature;
-  j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
   j.outlet.y = s.Grille_MountHeight;
-  j.outlet.reach = section::RoomReach(s.Room_Length, s.Room_Height);
   j.q = section::ComputeJetQuantities(j.outlet);
   j.law = section::GrilleDecay(j.outlet, j.q.veff);
   return j;

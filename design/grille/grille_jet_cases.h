@@ -10,6 +10,7 @@
 
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
+#include "design/section/room_jet.h"
 #include "design/section/room_section_frame.h"
 #include "platform/core/failed_check.h"
 
@@ -38,20 +39,11 @@ inline constexpr int kJetVelocitiesCeiling = 1;
 // The design cannot be traced (JetInputCheck fails); the outputs are 0.
 inline constexpr int kJetVelocitiesRefused = 2;
 
-// The grille jet of the design: room, outlet and the common jet quantities, read afresh from
-// the project at every drawing and every velocity call.
-struct GrilleJet {
-  float L = 0, Hroom = 0, Hoz = 0, Hm = 0;
-  float va = 0;  // Room_AllowedVelocity, the limit velocity of the drawn outlines
-  section::JetOutlet outlet;
-  section::JetQuantities q;
-
-  section::DecayLaw law;  // the grille's decay law
-
-  section::JetMarch March() const { return section::JetMarch(outlet, q, law); }
-  section::JetMarch March(section::Trajectory t) const {
-    return section::JetMarch(outlet, q, law, t);
-  }
+// The grille jet of the design: the room jet (room, outlet, the common jet quantities and the
+// grille's decay law) with the grille's mounting height, read afresh from the project at every
+// drawing and every velocity call. The outlines are drawn down to the room's allowed velocity.
+struct GrilleJet : section::RoomJet {
+  float Hm = 0;  // Grille_MountHeight: the outlet axis above the floor
 };
 
 // The jet of `s`. Needs a design that passes JetInputCheck.

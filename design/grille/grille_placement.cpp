@@ -19,8 +19,9 @@ constexpr double kMinWallDistance = 0.1;
 constexpr double kMinCeilingGap = 0.1;
 constexpr double kPlacementTolerance = 0.1;
 
-constexpr TerminalAxisFields kGrilleRow{&ProjectState::Grille_X3, &ProjectState::Grille_X4,
-                                        &ProjectState::Grille_nb, &ProjectState::Grille_db};
+constexpr terminal::TerminalAxisFields kGrilleRow{
+    &ProjectState::Grille_X3, &ProjectState::Grille_X4, &ProjectState::Grille_nb,
+    &ProjectState::Grille_db};
 
 // True when `v` (already truncated) can be held by an int.
 bool FitsInt(double v) {
@@ -34,9 +35,11 @@ float SpacingFor(double free, int nb, float b) {
 
 }  // namespace
 
-TerminalAxis RowOf(const ProjectState& s) { return ReadTerminalAxis(s, kGrilleRow); }
+terminal::TerminalAxis RowOf(const ProjectState& s) { return ReadTerminalAxis(s, kGrilleRow); }
 
-void StoreRow(ProjectState& s, const TerminalAxis& row) { StoreTerminalAxis(s, kGrilleRow, row); }
+void StoreRow(ProjectState& s, const terminal::TerminalAxis& row) {
+  terminal::StoreTerminalAxis(s, kGrilleRow, row);
+}
 
 std::optional<AutoPlacement> PlaceGrilles(float airFlow, float a0, float b, float h, float width,
                                           float height, int supplyMode, float flowPerGrille) {
@@ -79,9 +82,9 @@ platform::FailedCheck NoPlacementMessage() {
       "Предупреждение", platform::MsgIcon::Warning, ""};
 }
 
-std::optional<int> TypedGrilleCount(double typed) { return TypedTerminalCount(typed); }
+std::optional<int> TypedGrilleCount(double typed) { return terminal::TypedTerminalCount(typed); }
 
-CountSolved SolveGrilleCount(float width, float b, TerminalAxis& row) {
+CountSolved SolveGrilleCount(float width, float b, terminal::TerminalAxis& row) {
   if (row.count == 1) {
     if (row.spacing != 0) return CountSolved::AskOneGrille;
     row.end = ToStoredFloat(static_cast<double>(width) - row.start - b);
@@ -92,7 +95,7 @@ CountSolved SolveGrilleCount(float width, float b, TerminalAxis& row) {
   return row.spacing >= kMinGrilleSpacing ? CountSolved::Spaced : CountSolved::TooClose;
 }
 
-void CentreOneGrille(float width, float b, TerminalAxis& row) {
+void CentreOneGrille(float width, float b, terminal::TerminalAxis& row) {
   row.start = ToStoredFloat((static_cast<double>(width) - b) / 2.0);
   row.end = row.start;
   row.count = 1;
@@ -109,10 +112,10 @@ platform::FailedCheck MinimumSpacingMessage(const char* focus) {
       focus);
 }
 
-bool SolveGrilleSpacing(float typed, float width, float b, TerminalAxis& row) {
+bool SolveGrilleSpacing(float typed, float width, float b, terminal::TerminalAxis& row) {
   if (!(typed >= 0)) return false;
   const double free = static_cast<double>(width) - row.start - row.end;
-  TerminalAxis solved = row;
+  terminal::TerminalAxis solved = row;
   const double rest = free - b;  // the length left after the first grille
   if (typed == 0 || rest <= 0) {
     solved.count = 1;

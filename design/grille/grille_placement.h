@@ -19,8 +19,8 @@ namespace mur5::grille {
 // The placement along the wall, as Grille_X3, Grille_X4, Grille_nb and Grille_db hold it: an
 // axis of terminals whose own length is the grille width B (start X3, end X4, count nb, clear
 // spacing db).
-TerminalAxis RowOf(const ProjectState& s);
-void StoreRow(ProjectState& s, const TerminalAxis& row);
+terminal::TerminalAxis RowOf(const ProjectState& s);
+void StoreRow(ProjectState& s, const terminal::TerminalAxis& row);
 
 // The smallest clear spacing between grilles, m.
 inline constexpr double kMinGrilleSpacing = 0.1;
@@ -28,7 +28,7 @@ inline constexpr double kMinGrilleSpacing = 0.1;
 // --- "Разместить" ---
 
 struct AutoPlacement {
-  TerminalAxis row;
+  terminal::TerminalAxis row;
   float mountHeight = 0;
   float flowPerGrille = 0;
 };
@@ -67,10 +67,10 @@ enum class CountSolved {
 // Fits the row of `row.nb` grilles (the count just typed) of width `b` to a wall `width` wide:
 // for one grille with spacing 0 X4 becomes the rest of the wall; for more grilles the spacing
 // db = (width − X3 − X4 − nb·b) / (nb − 1). Writes the fields it changes into `row`.
-CountSolved SolveGrilleCount(float width, float b, TerminalAxis& row);
+CountSolved SolveGrilleCount(float width, float b, terminal::TerminalAxis& row);
 
 // One grille in the middle of the wall: X3 = X4 = (width − b) / 2, nb 1, db 0.
-void CentreOneGrille(float width, float b, TerminalAxis& row);
+void CentreOneGrille(float width, float b, terminal::TerminalAxis& row);
 
 // "Тарво MUR разместила одну решетку. Нажмите OK, чтобы продолжить !", captioned
 // "Предупреждение", OK and Cancel, question icon.
@@ -92,7 +92,7 @@ platform::FailedCheck MinimumSpacingMessage(const char* focus);
 // Fails (false: MinimumSpacingMessage, nothing changes) for a negative spacing, for one that
 // with the grille width makes no step along the wall (typed + b not above 0), and when the
 // counts it gives are not finite or beyond the int range.
-bool SolveGrilleSpacing(float typed, float width, float b, TerminalAxis& row);
+bool SolveGrilleSpacing(float typed, float width, float b, terminal::TerminalAxis& row);
 
 // --- the checks of the placement edits, on the stored values (focus to the edit) ---
 

@@ -142,7 +142,7 @@ TEST(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
     SCOPED_TRACE(c.line);
     const std::optional<int> count = TypedGrilleCount(c.typed);
     ASSERT_TRUE(count);
-    TerminalAxis row{0.5f, 0.5f, *count, c.db};
+    terminal::TerminalAxis row{0.5f, 0.5f, *count, c.db};
     EXPECT_EQ(SolveGrilleCount(10, 0.6f, row), c.solved);
     EXPECT_EQ(row.count, c.nb);
     EXPECT_EQ(Shown(row.start), c.x3);
@@ -150,7 +150,7 @@ TEST(GrillePlacementTest, CountSolverFitsTheRowToTheWall) {
     EXPECT_EQ(Shown(row.spacing), c.dbShown);
   }
 
-  TerminalAxis one{0.5f, 0.5f, 1, 2.2f};
+  terminal::TerminalAxis one{0.5f, 0.5f, 1, 2.2f};
   CentreOneGrille(10, 0.6f, one);
   EXPECT_EQ(Shown(one.start), "4.70");
   EXPECT_EQ(one.end, one.start);
@@ -208,7 +208,7 @@ TEST(GrillePlacementTest, SpacingSolverChoosesTheNearestCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    TerminalAxis row{0.5f, 0.5f, c.nbBefore, 9.3f};
+    terminal::TerminalAxis row{0.5f, 0.5f, c.nbBefore, 9.3f};
     ASSERT_TRUE(SolveGrilleSpacing(c.typed, c.width, c.b, row));
     EXPECT_EQ(row.count, c.nb);
     EXPECT_EQ(Shown(row.start), "0.50");
@@ -232,7 +232,7 @@ TEST(GrillePlacementTest, SpacingSolverRefusesWhatItCannotCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    TerminalAxis row{0.5f, 0.5f, 3, 2.2f};
+    terminal::TerminalAxis row{0.5f, 0.5f, 3, 2.2f};
     EXPECT_FALSE(SolveGrilleSpacing(c.typed, c.width, c.b, row));
     EXPECT_EQ(row.count, 3);
     EXPECT_EQ(row.end, 0.5f);
@@ -305,8 +305,8 @@ TEST(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
     s.Grille_X4 = c.x4;
     EXPECT_EQ(Grille_PlacementCheck(s), c.fits);
   }
-  EXPECT_EQ(InconsistentPlacementMessage().text, "Несогласованное размещение !");
-  EXPECT_EQ(InconsistentPlacementMessage().focus, "");
+  EXPECT_EQ(terminal::InconsistentPlacementMessage().text, "Несогласованное размещение !");
+  EXPECT_EQ(terminal::InconsistentPlacementMessage().focus, "");
 }
 
 }  // namespace

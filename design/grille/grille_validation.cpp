@@ -36,7 +36,7 @@ std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s) {
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
-  if (auto failed = SupplyTemperatureMissing(s, "")) return failed;
+  if (auto failed = terminal::SupplyTemperatureMissing(s, "")) return failed;
   const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;
   if (dT < -15) return Fails("Максимальная рабочая разность температур для охлаждения -15°C !");
   if (dT > 15) return Fails("Максимальная рабочая разность температур для отопления +15°C !");
@@ -68,7 +68,7 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
       !std::isgreater(s.Grille_MountHeight, 0.0f)) {
     return Fails("Выберите размещение !");
   }
-  if (Grille_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (Grille_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   // Not a number fails too (quietly compared): it is no velocity at all.
   const double veff = 0.001 * static_cast<double>(s.Grille_FlowPerGrille) / s.Grille_A0;
   if (!std::islessequal(veff, kFastestGrilleOutlet)) {

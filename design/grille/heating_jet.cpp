@@ -74,7 +74,7 @@ Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
   while (m.v > 0.1) {
     m.Step();
     const float z = jet.Hm + m.y;
-    if ((!inside || m.x < jet.L) && z > jet.Hoz) {
+    if ((!inside || m.x < jet.length) && z > jet.occupiedHeight) {
       d.vH1 = m.v;
       d.above = true;
     }
@@ -107,7 +107,7 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
     const float z = jet.Hm + m.y;
     if (m.v >= 0.1) {
       const bool spread = rule == WallRule::Spread;
-      if (spread ? z < jet.Hroom : m.x <= jet.L) {
+      if (spread ? z < jet.height : m.x <= jet.length) {
         const Envelope e = m.EdgesAt(0.1);
         w.M = m.v;
         w.K = e.r / 2;
@@ -117,9 +117,9 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
         else
           w.J = z;
       }
-      if (rule == WallRule::Ceiling && m.x > jet.L) w.passes = true;
+      if (rule == WallRule::Ceiling && m.x > jet.length) w.passes = true;
     }
-    if (rule == WallRule::Lifted && m.v >= jet.va && m.x > jet.L) w.passes = true;
+    if (rule == WallRule::Lifted && m.v >= jet.allowedVelocity && m.x > jet.length) w.passes = true;
     m.Advance();
   }
   return w;
@@ -131,7 +131,7 @@ void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2
   while (m.v > 0.1) {
     m.Step();
     const float z = jet.Hm + m.y;
-    if (z > jet.Hoz) vH1 = m.v;
+    if (z > jet.occupiedHeight) vH1 = m.v;
     if (z > floor) vH2 = m.v;
     if (z <= floor) break;
     m.Advance();
@@ -158,13 +158,13 @@ struct Contacts {
 // v ≥ 0.1 (the velocity routine).
 Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
   Contacts c;
-  const float L = jet.L, H = jet.Hroom, Hm = jet.Hm;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
     const float z = Hm + m.y;
-    if (m.v >= jet.va) {
-      const Envelope e = m.EdgesAt(jet.va);
+    if (m.v >= jet.allowedVelocity) {
+      const Envelope e = m.EdgesAt(jet.allowedVelocity);
       if (forPicture && z < 0.35) c.AL = true;
       if (e.xUpper < L && Hm + e.yUpper > H) c.UC = true;
       if (e.xLower < L && Hm + e.yLower > H) c.LC = true;
@@ -185,9 +185,9 @@ Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
 bool StaysInRoom(const GrilleJet& jet) {
   bool in = true;
   JetMarch m = jet.March();
-  while (m.v >= jet.va) {
+  while (m.v >= jet.allowedVelocity) {
     m.Step();
-    if (jet.Hm + m.y < 0 || m.x > jet.L) in = false;
+    if (jet.Hm + m.y < 0 || m.x > jet.length) in = false;
     m.Advance();
   }
   return in;
@@ -201,8 +201,8 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   while (m.v >= 0.1) {
     m.Step();
     const float z = jet.Hm + m.y;
-    if (m.x < jet.L && z > jet.Hoz) vH1 = m.v;
-    if (m.v >= 0.1 && m.x < jet.L) {
+    if (m.x < jet.length && z > jet.occupiedHeight) vH1 = m.v;
+    if (m.v >= 0.1 && m.x < jet.length) {
       const Envelope e = m.EdgesAt(0.1);
       M = m.v;
       K = e.r / 2;
@@ -220,7 +220,7 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const auto u = [&](double d) {
     return static_cast<float>(M * std::sqrt(X / d) / std::sqrt(q(d)));
   };
-  const double above = static_cast<double>(J) - jet.Hoz;
+  const double above = static_cast<double>(J) - jet.occupiedHeight;
   if (above > 0 && q(above) > 0) vH1 = std::min(u(above), M);
   if (J > 0 && q(J) > 0) vH2 = std::min(u(J), M);
 }
@@ -266,7 +266,7 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   if (E) {
     const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     vH1 = d.vH1;
-    if (jet.Hm + d.y > jet.Hoz) vH1 = ProfileBelow(jet, d, jet.Hoz);
+    if (jet.Hm + d.y > jet.occupiedHeight) vH1 = ProfileBelow(jet, d, jet.occupiedHeight);
     vH2 = ProfileBelow(jet, d, 0);
   }
   return kJetVelocitiesFound;

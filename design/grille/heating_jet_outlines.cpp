@@ -43,7 +43,7 @@ void FallingWallJet(Picture& pic, const WallJet& fall, const WallPoint& w, float
                     bool capAtCeiling) {
   if (!(Degrees(w.theta) < 40)) return;
   FarWallJet(pic, fall, w.J, t0, w.J, t0, false);
-  pic.ToWall(capAtCeiling && w.J >= pic.j.Hroom ? pic.j.Hroom : w.J);
+  pic.ToWall(capAtCeiling && w.J >= pic.j.height ? pic.j.height : w.J);
 }
 
 // The way back along the lower edge of the lifted jet, from the turning point while x > xf.
@@ -56,10 +56,10 @@ void LowerEdgeBack(Picture& pic, Trajectory lifted, const MarchPoint& turn, floa
   JetMarch b = MarchBackFrom(j, lifted, turn);
   while (b.x > xf) {
     b.Back();
-    if (b.v >= j.va) {
-      const Envelope e = b.EdgesAt(j.va);  // the lower edge of a backward step
+    if (b.v >= j.allowedVelocity) {
+      const Envelope e = b.EdgesAt(j.allowedVelocity);  // the lower edge of a backward step
       const double z = pic.Z(e.yUpper);
-      const bool inside = z > 0 && (!withinRoom || z < j.Hroom) && e.xUpper > xf;
+      const bool inside = z > 0 && (!withinRoom || z < j.height) && e.xUpper > xf;
       if (inside) {
         if (ceilingMark && !drawn) pic.ToFloor(e.xUpper);
         drawn = true;
@@ -73,13 +73,13 @@ void LowerEdgeBack(Picture& pic, Trajectory lifted, const MarchPoint& turn, floa
 }
 
 void Flag1(Picture& pic) {
-  const double L = pic.j.L;
+  const double L = pic.j.length;
   const double xl = EdgeToFloor(pic, false, L, nullptr);
   EdgeToFloor(pic, true, L, &xl);
 }
 
 void Flag4(Picture& pic) {
-  const double L = pic.j.L;
+  const double L = pic.j.length;
   EdgeToFloor(pic, false, L, &L);
   DottedUpperEdge(pic, L);
 }
@@ -88,7 +88,7 @@ void Flag4(Picture& pic) {
 // edge of the lifted jet, and the way back along its lower edge.
 void Flag2(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom, va = j.va;
+  const float L = j.length, H = j.height, va = j.allowedVelocity;
   const LowestPoint low = PlainLowestPoint(j);
   const Trajectory lifted = Lifted(j, low, LiftExponent(j, low));
   const WallPoint w = WallPointOf(j, lifted, WallRule::Lifted);
@@ -212,7 +212,7 @@ struct ZoneEdge {
 };
 ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, bool upper) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom, va = j.va;
+  const float L = j.length, H = j.height, va = j.allowedVelocity;
   const double angle = upper ? 57 : 40, margin = upper ? 3 : 2;
   ZoneEdge z;
   float t = 0;
@@ -258,7 +258,7 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
 void Flag3(Picture& pic) {
   const GrilleJet& j = pic.j;
   const WallPoint w = WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Free);
-  const WallJet rise = Rising(w, j.va);
+  const WallJet rise = Rising(w, j.allowedVelocity);
   const ZoneEdge up = FreeEdgeToWall(pic, w, rise, true);
   if (up.Q) {
     pic.ToCeiling(up.xq);
@@ -266,9 +266,9 @@ void Flag3(Picture& pic) {
     pic.ToWall(w.J);
   }
   if (!up.Q && up.R > 0) {
-    FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.Hroom) - w.J, 0, true);
+    FarWallJet(pic, rise, w.J, up.t0, static_cast<double>(j.height) - w.J, 0, true);
   }
-  const WallJet fall = Falling(w, j.va);
+  const WallJet fall = Falling(w, j.allowedVelocity);
   const ZoneEdge down = FreeEdgeToWall(pic, w, fall, false);
   if (down.R > 0) FallingWallJet(pic, fall, w, down.t0, false);
 }
@@ -277,7 +277,7 @@ void Flag3(Picture& pic) {
 // passes the far wall, the upper edge up to the ceiling.
 void Flag8(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.L, H = j.Hroom, va = j.va;
+  const float L = j.length, H = j.height, va = j.allowedVelocity;
   const WallPoint w = WallPointOf(j, Trajectory{1, j.q.Ar}, WallRule::Ceiling);
   const WallJet fall = Falling(w, va);
   const double wallEnd = w.J >= H ? H : w.J;
@@ -350,13 +350,13 @@ void Flag9(Picture& pic) {
     else
       pic.StrokeDown();
     JetMarch m = j.March();
-    while (m.v >= j.va) {
+    while (m.v >= j.allowedVelocity) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const float x = upper ? e.xUpper : e.xLower;
         const double z = pic.Z(upper ? e.yUpper : e.yLower);
-        if (z >= j.Hroom || (!upper && x >= j.L)) {
+        if (z >= j.height || (!upper && x >= j.length)) {
           pic.ToCeiling(x);
           pic.ToCeiling(xc);
           break;

@@ -27,7 +27,7 @@ JetMarch MarchBackFrom(const GrilleJet& jet, Trajectory t, const MarchPoint& p) 
 
 void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
                 bool up) {
-  const float va = pic.j.va;
+  const float va = pic.j.allowedVelocity;
   auto height = [&](float t) {
     return up ? static_cast<double>(K) + t : static_cast<double>(K) - t;
   };
@@ -54,11 +54,11 @@ void DyingJet(Picture& pic, bool aboveFloorOnly) {
   pic.StrokeUp();
   MarchPoint tip;
   JetMarch m = j.March();
-  while (m.v >= j.va) {
+  while (m.v >= j.allowedVelocity) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
-      if (e.xUpper < j.L) {
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
+      if (e.xUpper < j.length) {
         pic.ToJet(e.xUpper, e.yUpper);
         tip = {m.x, m.y, m.s};
       }
@@ -69,8 +69,8 @@ void DyingJet(Picture& pic, bool aboveFloorOnly) {
   JetMarch b = MarchBackFrom(j, Trajectory{1, j.q.Ar}, tip);
   while (b.x >= b.x0) {
     b.Back();
-    if (b.v >= j.va) {
-      const Envelope e = b.EdgesAt(j.va);
+    if (b.v >= j.allowedVelocity) {
+      const Envelope e = b.EdgesAt(j.allowedVelocity);
       if (!aboveFloorOnly || pic.Z(e.yUpper) > 0) pic.ToJet(e.xUpper, e.yUpper);
     }
     b.BackAdvance();
@@ -88,10 +88,10 @@ float EdgeToFloor(Picture& pic, bool upper, double xLimit, const double* alongTo
   float last = 0;
   JetMarch m = j.March();
   bool stopped = false;
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const float x = upper ? e.xUpper : e.xLower;
       const double z = pic.Z(upper ? e.yUpper : e.yLower);
       last = x;
@@ -114,10 +114,10 @@ void DottedUpperEdge(Picture& pic, double xLimit) {
   JetMarch m = j.March();
   bool stopped = false;
   float yE = 0;
-  while (m.v >= j.va && !stopped) {
+  while (m.v >= j.allowedVelocity && !stopped) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double z = pic.Z(e.yUpper);
       if (e.xUpper < xLimit && z > 0) pic.To(e.xUpper, z);
       if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;

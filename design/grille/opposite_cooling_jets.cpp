@@ -20,13 +20,13 @@ struct ReachFlags {
 // rise to the ceiling before the middle?
 ReachFlags ReachPass(const GrilleJet& jet) {
   ReachFlags f;
-  const double half = jet.L / 2.0;
+  const double half = jet.length / 2.0;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
     const double z = static_cast<double>(jet.Hm) + m.y;
     if (m.x > half && z >= 0) f.reach = true;
-    if (m.x < half && z >= jet.Hroom) f.ceiling = true;
+    if (m.x < half && z >= jet.height) f.ceiling = true;
     m.Advance();
   }
   return f;
@@ -38,7 +38,7 @@ using Meeting = section::MeetingValues;
 
 // Where the pair meets: the last point with v ≥ 0.1 at or before the middle.
 Meeting MeetingPoint(const GrilleJet& jet) {
-  return section::MeetJets(jet.March(), jet.L / 2.0, jet.Hm);
+  return section::MeetJets(jet.March(), jet.length / 2.0, jet.Hm);
 }
 
 // One jet of the pair, on its own wall: the left jet as the frame maps it, the right one
@@ -65,18 +65,18 @@ class Side {
 };
 
 void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
-  const double half = j.L / 2.0;
-  const double H = j.Hroom;
+  const double half = j.length / 2.0;
+  const double H = j.height;
   side.StrokeFrom(side.UpperLip());
   // An edge pass that draws no point closes at the lip it started from.
   double lastUpper = side.UpperLip();
   {
     JetMarch m = j.March();
     bool stopped = false;
-    while (m.v >= j.va && !stopped) {
+    while (m.v >= j.allowedVelocity && !stopped) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const double zu = static_cast<double>(j.Hm) + e.yUpper;
         if (e.xUpper < half && zu < H) {
           side.To(e.xUpper, zu);
@@ -95,13 +95,14 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   {
     JetMarch m = j.March();
     bool stopped = false;
-    while (m.v >= j.va && !stopped) {
+    while (m.v >= j.allowedVelocity && !stopped) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const double zd = static_cast<double>(j.Hm) + e.yLower;
         const float K = static_cast<float>(mt.hM - zd);
-        const float bF = FallHalfWidth(FallVelocity(mt.vM, K), mt.sM, K, j.va, section::kSpread);
+        const float bF =
+            FallHalfWidth(FallVelocity(mt.vM, K), mt.sM, K, j.allowedVelocity, section::kSpread);
         if (e.xLower < half - bF && zd > 0) {
           side.To(e.xLower, zd);
           lastLower = zd;
@@ -115,10 +116,10 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   float K = static_cast<float>(mt.hM - lastLower);
   float remembered = 0;
   float u = mt.vM;
-  for (int i = 0; i < 100000 && u >= j.va && static_cast<double>(mt.hM) - K > 0; ++i) {
+  for (int i = 0; i < 100000 && u >= j.allowedVelocity && static_cast<double>(mt.hM) - K > 0; ++i) {
     u = FallVelocity(mt.vM, K);
-    if (u >= j.va) {
-      side.To(half - FallHalfWidth(u, mt.sM, K, j.va, section::kSpread),
+    if (u >= j.allowedVelocity) {
+      side.To(half - FallHalfWidth(u, mt.sM, K, j.allowedVelocity, section::kSpread),
               static_cast<double>(mt.hM) - K);
       remembered = K;
     }
@@ -132,13 +133,13 @@ struct Tip {
 };
 
 void ShortJet(Side& side, const GrilleJet& j, const Tip& tip, bool mirrored) {
-  const double half = j.L / 2.0;
+  const double half = j.length / 2.0;
   side.StrokeFrom(side.UpperLip());
   JetMarch m = j.March();
-  while (m.v >= j.va) {
+  while (m.v >= j.allowedVelocity) {
     m.Step();
-    if (m.v >= j.va) {
-      const Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(j.allowedVelocity);
       const double zu = static_cast<double>(j.Hm) + e.yUpper;
       if (!mirrored || (e.xUpper < half && zu > 0)) side.To(e.xUpper, zu);
     }
@@ -152,8 +153,8 @@ void ShortJet(Side& side, const GrilleJet& j, const Tip& tip, bool mirrored) {
   b.StartBack();
   while (b.x >= b.x0) {
     b.Back();
-    if (b.v >= j.va) {
-      const Envelope e = b.EdgesAt(j.va);
+    if (b.v >= j.allowedVelocity) {
+      const Envelope e = b.EdgesAt(j.allowedVelocity);
       side.To(e.xUpper, static_cast<double>(j.Hm) + e.yUpper);
     }
     b.BackAdvance();
@@ -163,15 +164,15 @@ void ShortJet(Side& side, const GrilleJet& j, const Tip& tip, bool mirrored) {
 }
 
 void FloorJet(Side& side, const GrilleJet& j) {
-  const double half = j.L / 2.0;
+  const double half = j.length / 2.0;
   float axisX = 0, edgeX = 0;
   side.StrokeFrom(side.UpperLip());
   {
     JetMarch m = j.March();
-    while (m.v >= j.va) {
+    while (m.v >= j.allowedVelocity) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const double zu = static_cast<double>(j.Hm) + e.yUpper;
         if (e.xUpper < half && zu > 0) {
           side.To(e.xUpper, zu);
@@ -188,10 +189,10 @@ void FloorJet(Side& side, const GrilleJet& j) {
   float lowerX = 0;
   {
     JetMarch m = j.March();
-    while (m.v >= j.va) {
+    while (m.v >= j.allowedVelocity) {
       m.Step();
-      if (m.v >= j.va) {
-        const Envelope e = m.EdgesAt(j.va);
+      if (m.v >= j.allowedVelocity) {
+        const Envelope e = m.EdgesAt(j.allowedVelocity);
         const double zd = static_cast<double>(j.Hm) + e.yLower;
         if (e.xLower < half && zd > 0) {
           side.To(e.xLower, zd);
@@ -212,9 +213,9 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase1 = c.Grille_JetCase6 = 0;
   const ReachFlags f = ReachPass(jet);
   bool shortJets = true;
-  const double half = jet.L / 2.0;
+  const double half = jet.length / 2.0;
   JetMarch m = jet.March();
-  while (m.v >= jet.va) {
+  while (m.v >= jet.allowedVelocity) {
     m.Step();
     if (m.x > half || static_cast<double>(jet.Hm) + m.y < 0) shortJets = false;
     m.Advance();
@@ -250,9 +251,9 @@ bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::
     canvas.pen = target.pens.cold;
     Tip tip;
     JetMarch m = jet.March();
-    while (m.v >= jet.va) {
+    while (m.v >= jet.allowedVelocity) {
       m.Step();
-      if (m.v >= jet.va) tip = {m.x, m.y, m.s};
+      if (m.v >= jet.allowedVelocity) tip = {m.x, m.y, m.s};
       m.Advance();
     }
     ShortJet(left, jet, tip, false);
@@ -275,13 +276,14 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   if (f.reach && f.ceiling) return kJetVelocitiesCeiling;
   if (f.reach) {
     const Meeting mt = MeetingPoint(jet);
-    if (mt.hM > jet.Hoz) {
-      vH1 = FallVelocity(mt.vM, static_cast<float>(static_cast<double>(mt.hM) - jet.Hoz));
+    if (mt.hM > jet.occupiedHeight) {
+      vH1 =
+          FallVelocity(mt.vM, static_cast<float>(static_cast<double>(mt.hM) - jet.occupiedHeight));
     } else {
       JetMarch m = jet.March();
       while (m.v >= 0.1) {
         m.Step();
-        if (static_cast<double>(jet.Hm) + m.y >= jet.Hoz) vH1 = m.v;
+        if (static_cast<double>(jet.Hm) + m.y >= jet.occupiedHeight) vH1 = m.v;
         m.Advance();
       }
     }
@@ -292,7 +294,7 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   while (m.v > 0.1) {
     m.Step();
     const double z = static_cast<double>(jet.Hm) + m.y;
-    if (z > jet.Hoz) vH1 = m.v;
+    if (z > jet.occupiedHeight) vH1 = m.v;
     if (z > 0) vH2 = m.v;
     m.Advance();
   }

@@ -25,13 +25,13 @@ struct Reach {
 // below the floor or up to the ceiling before the middle?
 Reach ReachBeforeMiddle(const GrilleJet& jet) {
   Reach r;
-  const float half = jet.L / 2;
+  const float half = jet.length / 2;
   JetMarch m = jet.March();
   while (m.v >= 0.1) {
     m.Step();
     if (m.x < half) {
       if (jet.Hm + m.y < 0) r.floor = true;
-      if (jet.Hm + m.y >= jet.Hroom) r.ceiling = true;
+      if (jet.Hm + m.y >= jet.height) r.ceiling = true;
     }
     m.Advance();
   }
@@ -45,7 +45,7 @@ float EntryVelocity(const GrilleJet& jet) {
   JetMarch m = jet.March();
   while (m.v > 0.1) {
     m.Step();
-    if (jet.Hm + m.y < jet.Hoz) break;
+    if (jet.Hm + m.y < jet.occupiedHeight) break;
     v = m.v;
     m.Advance();
   }
@@ -61,7 +61,7 @@ Meeting MeetingOf(const GrilleJet& jet) {
   JetMarch m = jet.March();
   while (m.v > 0.1) {
     m.Step();
-    if (m.x < jet.L / 2) mt = {m.v, jet.Hm + m.y};
+    if (m.x < jet.length / 2) mt = {m.v, jet.Hm + m.y};
     m.Advance();
   }
   return mt;
@@ -71,7 +71,7 @@ Meeting MeetingOf(const GrilleJet& jet) {
 // upper edge dotted once the axis comes back from its lowest point, ending 0.7 m above it.
 void FloorJet(section::SectionTarget& target, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
-  const double half = j.L / 2.0;
+  const double half = j.length / 2.0;
   Picture pic(target.canvas, f, j, mirrored);
   target.canvas.pen = target.pens.warm;
   EdgeToFloor(pic, false, half, &half);
@@ -111,12 +111,12 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   } else if (!r.ceiling) {
     const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     const Meeting mt = MeetingOf(jet);
-    const float half = jet.L / 2;
+    const float half = jet.length / 2;
     const float zT = jet.Hm + d.y;
     float a = 0, b = 0, c = 0;
-    if (d.x < half && zT > jet.Hoz) a = ProfileBelow(jet, d, jet.Hoz);
-    if (zT < jet.Hoz) b = EntryVelocity(jet);
-    if (mt.hM > jet.Hoz) c = FallVelocity(mt.vM, mt.hM - jet.Hoz);
+    if (d.x < half && zT > jet.occupiedHeight) a = ProfileBelow(jet, d, jet.occupiedHeight);
+    if (zT < jet.occupiedHeight) b = EntryVelocity(jet);
+    if (mt.hM > jet.occupiedHeight) c = FallVelocity(mt.vM, mt.hM - jet.occupiedHeight);
     vH1 = std::max({a, b, c});
     const float floorProfile = d.x < half ? ProfileBelow(jet, d, 0) : 0.0f;
     const float fall = mt.hM > 0 ? FallVelocity(mt.vM, mt.hM) : 0.0f;

@@ -77,7 +77,7 @@ NozzleWindow WindowOf(int mode) {
 int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   switch (WindowOf(s.Nozzle_Mode)) {
     case NozzleWindow::Wall:
-      return WallJetVelocities(s, vH1, vH2);
+      return wall_nozzle::WallJetVelocities(s, vH1, vH2);
     case NozzleWindow::Duct:
       return duct_nozzle::DuctJetVelocities(s, vH1, vH2);
     case NozzleWindow::Ceiling:

@@ -9,7 +9,7 @@
 #include "design/terminal/supply_temperature_check.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::Fails;
@@ -37,7 +37,7 @@ std::optional<platform::FailedCheck> CommonChecks(const ProjectState& s) {
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit99");
   }
-  if (auto failed = SupplyTemperatureMissing(s, "Edit100")) return failed;
+  if (auto failed = terminal::SupplyTemperatureMissing(s, "Edit100")) return failed;
   const double dt = TemperatureDifference(s);
   if (dt < -kMaxTemperatureDifference) {
     return Fails("Максимальная рабочая разность температур для охлаждения -15°C !", "Edit100");
@@ -224,7 +224,7 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   }
   if (auto failed = JetAngleCheck(s)) return failed;
   if (auto failed = PlacementGivenCheck(s)) return failed;
-  if (Nozzle_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (Nozzle_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (results == NozzleResults::Walls && TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     return Fails("Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113");
   }
@@ -270,4 +270,4 @@ NozzleResults NozzleResultsOf(int mode) {
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -9,7 +9,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The question when a count leaves one nozzle while a spacing is stored (caption
 // "Предупреждение", OK and Cancel, question icon).
@@ -83,4 +83,4 @@ enum class NozzleResults {
 };
 NozzleResults NozzleResultsOf(int mode);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

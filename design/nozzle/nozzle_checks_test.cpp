@@ -11,7 +11,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "design/project/cooled_room_fixture.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -266,4 +266,4 @@ TEST(NozzleChecks, MessagesOfTheEdits) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

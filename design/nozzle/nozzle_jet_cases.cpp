@@ -1,6 +1,6 @@
 #include "design/nozzle/nozzle_jet_cases.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 int& WallJetCase(NozzleJetCases& c, int n) {
   int* const flags[] = {&c.Nozzle_WallJetCase1, &c.Nozzle_WallJetCase2, &c.Nozzle_WallJetCase3,
@@ -25,4 +25,4 @@ NozzleJetCases& NozzleCases() {
   return cases;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

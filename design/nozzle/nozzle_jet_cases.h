@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 struct NozzleJetCases {
   // Wall nozzles (TForm37): one wall and opposite walls, cooling and heating.
@@ -45,4 +45,4 @@ int WallJetCaseSet(NozzleJetCases cases, std::initializer_list<int> numbers);
 // parameter, as the grille's do (design/grille/grille_jet_cases.h).
 NozzleJetCases& NozzleCases();
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

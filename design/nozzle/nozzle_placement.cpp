@@ -5,7 +5,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 constexpr double kMinSpacingDiameters = 2.5;
@@ -14,11 +14,11 @@ constexpr double kMinSideDistance = 0.5;
 
 }  // namespace
 
-TerminalAxis NozzleWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.Nozzle_X3, s.Nozzle_X4, s.Nozzle_nb, s.Nozzle_db};
+terminal::TerminalAxis NozzleWidthAxis(const ProjectState& s) {
+  return terminal::TerminalAxis{s.Nozzle_X3, s.Nozzle_X4, s.Nozzle_nb, s.Nozzle_db};
 }
 
-void StoreNozzleWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+void StoreNozzleWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
   s.Nozzle_X3 = axis.start;
   s.Nozzle_X4 = axis.end;
   s.Nozzle_nb = axis.count;
@@ -28,11 +28,12 @@ void StoreNozzleWidthAxis(ProjectState& s, const TerminalAxis& axis) {
 double NozzleMinimumSpacing(float outletDiameter) { return kMinSpacingDiameters * outletDiameter; }
 
 NozzleSpacingSolved SolveNozzleSpacing(float typed, float width, float outletDiameter,
-                                       TerminalAxis& axis) {
-  const double span = AxisFreeLength(width, axis);
+                                       terminal::TerminalAxis& axis) {
+  const double span = terminal::AxisFreeLength(width, axis);
   if (typed == 0 || !(span > outletDiameter)) {
     axis.count = 1;
-  } else if (const std::optional<SpacingCandidates> c = SpacingCandidatesFor(span, typed);
+  } else if (const std::optional<terminal::SpacingCandidates> c =
+                 terminal::SpacingCandidatesFor(span, typed);
              c && c->floorSpacing >= kLeastCandidateSpacing &&
              c->ceilSpacing >= kLeastCandidateSpacing) {
     const double floorMiss = std::fabs(static_cast<double>(c->floorSpacing) - typed);
@@ -45,7 +46,7 @@ NozzleSpacingSolved SolveNozzleSpacing(float typed, float width, float outletDia
     return NozzleSpacingSolved::One;
   }
   if (axis.count < 1) return NozzleSpacingSolved::NoNozzles;
-  axis.spacing = AxisSpacing(span, axis.count);
+  axis.spacing = terminal::AxisSpacing(span, axis.count);
   return NozzleSpacingSolved::Spaced;
 }
 
@@ -66,16 +67,17 @@ SideDistanceSolved SolveSideDistance(ProjectState& s, bool left) {
 }
 
 int Nozzle_PlacementCheck(const ProjectState& s) {
-  if (TerminalAxisCheck(s.Room_Width, NozzleWidthAxis(s)) == 0) return 0;
+  if (terminal::TerminalAxisCheck(s.Room_Width, NozzleWidthAxis(s)) == 0) return 0;
   // Along the length one duct is an axis of one, two ducts one of two with the gap between.
   if (s.Nozzle_Mode == kNozzleOneDuct) {
-    return TerminalAxisCheck(s.Room_Length, TerminalAxis{s.Nozzle_X1, s.Nozzle_X2, 1, 0});
+    return terminal::TerminalAxisCheck(s.Room_Length,
+                                       terminal::TerminalAxis{s.Nozzle_X1, s.Nozzle_X2, 1, 0});
   }
   if (s.Nozzle_Mode == kNozzleTwoDucts) {
-    return TerminalAxisCheck(s.Room_Length,
-                             TerminalAxis{s.Nozzle_X1, s.Nozzle_X2, 2, s.Nozzle_DuctGap});
+    return terminal::TerminalAxisCheck(
+        s.Room_Length, terminal::TerminalAxis{s.Nozzle_X1, s.Nozzle_X2, 2, s.Nozzle_DuctGap});
   }
   return 1;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

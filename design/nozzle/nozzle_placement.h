@@ -7,11 +7,11 @@
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The width axis: Nozzle_X3, Nozzle_X4, Nozzle_nb, Nozzle_db.
-TerminalAxis NozzleWidthAxis(const ProjectState& s);
-void StoreNozzleWidthAxis(ProjectState& s, const TerminalAxis& axis);
+terminal::TerminalAxis NozzleWidthAxis(const ProjectState& s);
+void StoreNozzleWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // The least spacing of neighbouring nozzles that the count solver accepts without a message:
 // 2.5 outlet diameters, m.
@@ -32,7 +32,7 @@ enum class NozzleSpacingSolved {
 // 0.1 m; else, or when no candidate follows, the stored count stays and the spacing is fitted
 // to it. Writes the axis but for NoNozzles.
 NozzleSpacingSolved SolveNozzleSpacing(float typed, float width, float outletDiameter,
-                                       TerminalAxis& axis);
+                                       terminal::TerminalAxis& axis);
 
 // --- the side distances X1 and X2 ---
 
@@ -54,4 +54,4 @@ SideDistanceSolved SolveSideDistance(ProjectState& s, bool left);
 // against Room_Length (not tested for the walls and the ceiling). Else 0. Shows nothing.
 int Nozzle_PlacementCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -4,7 +4,7 @@
 
 #include "design/nozzle/nozzle_types.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // A 10 × 6 m room with the nozzle row 0.5 m from both plan boundaries (span 5 m).
@@ -22,15 +22,15 @@ ProjectState Room() {
 // the 5 m span are 1.67 m apart, well above 2.5·0.22 = 0.55 m for ZU-4 "220".
 TEST(NozzlePlacement, CountGivesTheSpacingAboveTwoAndAHalfDiameters) {
   ProjectState s = Room();
-  TerminalAxis axis = NozzleWidthAxis(s);
+  terminal::TerminalAxis axis = NozzleWidthAxis(s);
   axis.count = 4;
-  EXPECT_EQ(SolveTerminalCount(s.Room_Width, NozzleMinimumSpacing(0.22f), axis),
-            TerminalCountSolved::Spaced);
+  EXPECT_EQ(terminal::SolveTerminalCount(s.Room_Width, NozzleMinimumSpacing(0.22f), axis),
+            terminal::TerminalCountSolved::Spaced);
   EXPECT_FLOAT_EQ(axis.spacing, 5.0f / 3);
   // 21 nozzles are 0.25 m apart, closer than 0.55 m.
   axis.count = 21;
-  EXPECT_EQ(SolveTerminalCount(s.Room_Width, NozzleMinimumSpacing(0.22f), axis),
-            TerminalCountSolved::TooClose);
+  EXPECT_EQ(terminal::SolveTerminalCount(s.Room_Width, NozzleMinimumSpacing(0.22f), axis),
+            terminal::TerminalCountSolved::TooClose);
   EXPECT_FLOAT_EQ(axis.spacing, 0.25f);
 }
 
@@ -64,14 +64,14 @@ TEST(NozzlePlacement, SpacingSolverKeepsTheCountWhenACandidateIsTooClose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    TerminalAxis axis{c.x3, c.x4, 3, 1.2f};
+    terminal::TerminalAxis axis{c.x3, c.x4, 3, 1.2f};
     EXPECT_EQ(SolveNozzleSpacing(c.typed, c.width, 0.22f, axis), c.solved);
     EXPECT_EQ(axis.count, c.count);
     EXPECT_FLOAT_EQ(axis.spacing, c.spacing);
     EXPECT_FLOAT_EQ(axis.end, c.x4After);
   }
   // No nozzle stored and none chosen: nothing changes.
-  TerminalAxis none{0.5f, 0.5f, 0, 0};
+  terminal::TerminalAxis none{0.5f, 0.5f, 0, 0};
   EXPECT_EQ(SolveNozzleSpacing(10, 6, 0.22f, none), NozzleSpacingSolved::NoNozzles);
   EXPECT_EQ(none.count, 0);
   EXPECT_EQ(none.spacing, 0);
@@ -143,4 +143,4 @@ TEST(NozzlePlacement, CheckOfEachMode) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

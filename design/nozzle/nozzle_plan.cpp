@@ -6,7 +6,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::Brush;
@@ -190,4 +190,4 @@ std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s
        Format("H=%1.2fм", D(s.Nozzle_MountHeight))}};
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

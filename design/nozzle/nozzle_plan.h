@@ -13,7 +13,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The nozzle grid of the views: each axis by its own extent 0.5, 1, 2 and 5 m up to 5, 10 and
 // 35 m and beyond, a number at every grid line ("%1.1f" on a 0.5 m step, "%1.0f" otherwise);
@@ -70,4 +70,4 @@ struct NozzlePlacementTexts {
 // Nothing for a mode outside 0 … 4.
 std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -9,7 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::CallKind;
@@ -169,4 +169,4 @@ TEST(NozzlePlan, TextsNameTheLayoutAndTheHeight) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

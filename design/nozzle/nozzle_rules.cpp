@@ -6,7 +6,7 @@
 #include "design/terminal/terminal_flow.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // The program takes π as a single-precision constant.
@@ -25,9 +25,9 @@ int NozzleRowCount(int mode) {
 }
 
 int FlowPerNozzle(float airFlow, int mode, int nb, float& flowPerNozzle) {
-  if (nb < 1) return kNoTerminalGrid;
-  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return kFlowPerTerminalCurrent;
-  return FlowPerTerminal(airFlow, NozzleRowCount(mode), nb, flowPerNozzle);
+  if (nb < 1) return terminal::kNoTerminalGrid;
+  if (mode < kNozzleOneWall || mode > kNozzleTwoDucts) return terminal::kFlowPerTerminalCurrent;
+  return terminal::FlowPerTerminal(airFlow, NozzleRowCount(mode), nb, flowPerNozzle);
 }
 
 int DuctVelocity(float airFlow, int mode, float ductDiameter, float& vk) {
@@ -58,4 +58,4 @@ NozzleModeControls NozzleModeControlsOf(int mode) {
   return c;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

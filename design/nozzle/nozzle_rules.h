@@ -3,7 +3,7 @@
 // nozzle and the mean velocity in the supply duct with the nearest velocity class; and which
 // controls each placement mode offers.
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The rows of nozzles of a mode: two for opposite walls and for two ducts, else one.
 int NozzleRowCount(int mode);
@@ -38,4 +38,4 @@ struct NozzleModeControls {
 // The controls of `mode`; a mode outside 0 .. 4 offers what the walls offer.
 NozzleModeControls NozzleModeControlsOf(int mode);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -8,7 +8,7 @@
 #include "design/nozzle/nozzle_types.h"
 #include "design/terminal/terminal_flow.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 // The outlet data follow the type and size; a type or size outside the table has none.
@@ -58,16 +58,16 @@ TEST(NozzleRules, FlowPerNozzleHalvesForTwoRows) {
     float flow;
   };
   const Case cases[] = {
-      {__LINE__, 0, 4, kFlowPerTerminalCurrent, 100},
-      {__LINE__, 1, 4, kFlowPerTerminalCurrent, 50},
-      {__LINE__, 2, 4, kFlowPerTerminalCurrent, 100},
-      {__LINE__, 3, 4, kFlowPerTerminalCurrent, 100},
-      {__LINE__, 4, 4, kFlowPerTerminalCurrent, 50},
-      {__LINE__, 1, 3, kFlowPerTerminalCurrent, 400.0f / 6},
-      {__LINE__, 0, 0, kNoTerminalGrid, -1},
+      {__LINE__, 0, 4, terminal::kFlowPerTerminalCurrent, 100},
+      {__LINE__, 1, 4, terminal::kFlowPerTerminalCurrent, 50},
+      {__LINE__, 2, 4, terminal::kFlowPerTerminalCurrent, 100},
+      {__LINE__, 3, 4, terminal::kFlowPerTerminalCurrent, 100},
+      {__LINE__, 4, 4, terminal::kFlowPerTerminalCurrent, 50},
+      {__LINE__, 1, 3, terminal::kFlowPerTerminalCurrent, 400.0f / 6},
+      {__LINE__, 0, 0, terminal::kNoTerminalGrid, -1},
       // A mode from a damaged file shows the stored flow.
-      {__LINE__, -1, 4, kFlowPerTerminalCurrent, -1},
-      {__LINE__, 5, 0, kNoTerminalGrid, -1},
+      {__LINE__, -1, 4, terminal::kFlowPerTerminalCurrent, -1},
+      {__LINE__, 5, 0, terminal::kNoTerminalGrid, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -132,4 +132,4 @@ TEST(NozzleRules, ControlsOfTheModes) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

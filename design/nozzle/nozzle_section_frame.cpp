@@ -5,7 +5,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 bool IsCeiling(NozzleDrawing d) {
@@ -72,4 +72,4 @@ std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
   return frame;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

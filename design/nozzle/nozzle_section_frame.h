@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // The six section drawings of the wall and ceiling nozzle windows.
 enum class NozzleDrawing {
@@ -59,4 +59,4 @@ section::DrawnSection DrawNozzleFrame(section::SectionTarget& target, const Proj
 std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
     section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -12,7 +12,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::CallKind;
@@ -193,4 +193,4 @@ TEST(NozzleSectionFrame, ARoomWithoutLengthOrHeightDrawsNothingAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

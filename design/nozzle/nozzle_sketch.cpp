@@ -9,7 +9,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::ToStoredFloat;
@@ -234,4 +234,4 @@ void DrawInstallationSketch(platform::Canvas& canvas, const platform::Bitmap& sk
   canvas.StretchDraw(platform::Rect{*left, *left, *right, *low}, sketch);
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -11,7 +11,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 // Draws the sketch of Nozzle_Mode `mode` over the whole canvas (262 × 214 pixels on the tab):
 // white ground and the maroon frame; then for the walls (modes 0 and 1, one view of the left
@@ -27,4 +27,4 @@ void DrawNozzleSketch(platform::Canvas& canvas, int mode);
 // the canvas white.
 void DrawInstallationSketch(platform::Canvas& canvas, const platform::Bitmap& sketch);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -8,7 +8,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 using platform::CallKind;
@@ -137,4 +137,4 @@ TEST(NozzleSketch, InstallationSketchStretchedToTheWidth) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mur5 {
+namespace mur5::nozzle {
 namespace {
 
 struct NozzleSize {
@@ -116,4 +116,4 @@ void StoreNozzleOutlet(ProjectState& s) {
   s.Nozzle_MinDuctDiameter = outlet.minDuctDiameter;
 }
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

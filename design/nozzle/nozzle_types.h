@@ -9,7 +9,7 @@
 
 #include "design/project/project_state.h"
 
-namespace mur5 {
+namespace mur5::nozzle {
 
 inline constexpr int kNozzleTypeCount = 2;
 
@@ -65,4 +65,4 @@ NozzleOutlet NozzleOutletOf(int type, int sizeIndex);
 // and size (0 outside the table).
 void StoreNozzleOutlet(ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::nozzle

@@ -54,7 +54,7 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   const int mode = s.DuctDiffuser_Mode;
   if (auto failed = PlausibleRoomCheck(s)) return failed;
-  if (auto failed = SupplyTemperatureMissing(s, "Edit87")) return failed;
+  if (auto failed = terminal::SupplyTemperatureMissing(s, "Edit87")) return failed;
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
   const float room = s.Room_Temperature + 273.0f;
@@ -91,7 +91,7 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
     if (g.zero) return Fails("Выберите размещение !", g.focus);
   }
   if (auto failed = DuctRangeCheck(s)) return failed;
-  if (DuctDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (s.DuctDiffuser_MountHeight > s.Room_Height) {
     return Fails("Высота установки диффузора превышает высоту помещения !", "Edit85");
   }

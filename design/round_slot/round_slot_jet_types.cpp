@@ -4,8 +4,8 @@
 
 namespace mur5::round_slot {
 
-std::optional<JetTypePicture> DuctJetTypePicture(int mode) {
-  static constexpr std::array<JetTypePicture, 5> kPictures = {{
+std::optional<terminal::JetTypePicture> DuctJetTypePicture(int mode) {
+  static constexpr std::array<terminal::JetTypePicture, 5> kPictures = {{
       {"Dis3.bmp", "Направление подачи струи: c"},
       {"Dis2.bmp", "Направление подачи струи: b"},
       {"Dis9.bmp", "Направление подачи струи: b,c"},

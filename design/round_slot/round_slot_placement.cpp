@@ -9,25 +9,29 @@ namespace {
 constexpr double kDuctClearance = 1.0;      // between neighbouring ducts, beyond a diameter
 constexpr double kDiffuserClearance = 0.2;  // between neighbouring diffusers, beyond a length
 
-constexpr TerminalAxisFields kDuctLength{
+constexpr terminal::TerminalAxisFields kDuctLength{
     &ProjectState::DuctDiffuser_X1, &ProjectState::DuctDiffuser_X2, &ProjectState::DuctDiffuser_nl,
     &ProjectState::DuctDiffuser_dl};
-constexpr TerminalAxisFields kDuctWidth{
+constexpr terminal::TerminalAxisFields kDuctWidth{
     &ProjectState::DuctDiffuser_X3, &ProjectState::DuctDiffuser_X4, &ProjectState::DuctDiffuser_nb,
     &ProjectState::DuctDiffuser_db};
 
 }  // namespace
 
-TerminalAxis DuctLengthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctLength); }
-
-TerminalAxis DuctWidthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kDuctWidth); }
-
-void StoreDuctLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  StoreTerminalAxis(s, kDuctLength, axis);
+terminal::TerminalAxis DuctLengthAxis(const ProjectState& s) {
+  return ReadTerminalAxis(s, kDuctLength);
 }
 
-void StoreDuctWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  StoreTerminalAxis(s, kDuctWidth, axis);
+terminal::TerminalAxis DuctWidthAxis(const ProjectState& s) {
+  return ReadTerminalAxis(s, kDuctWidth);
+}
+
+void StoreDuctLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+  terminal::StoreTerminalAxis(s, kDuctLength, axis);
+}
+
+void StoreDuctWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+  terminal::StoreTerminalAxis(s, kDuctWidth, axis);
 }
 
 double DuctMinimumSpacing(const ProjectState& s) {
@@ -53,12 +57,12 @@ const char* const kOneDuctQuestion =
     "продолжить.";
 
 int DuctDiffuser_PlacementCheck(const ProjectState& s) {
-  return TerminalAxisCheck(s.Room_Length, DuctLengthAxis(s));
+  return terminal::TerminalAxisCheck(s.Room_Length, DuctLengthAxis(s));
 }
 
 int DuctFlowPerMetre(ProjectState& s) {
-  return FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb, s.DuctDiffuser_Length,
-                      s.DuctDiffuser_FlowPerMetre);
+  return terminal::FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb,
+                                s.DuctDiffuser_Length, s.DuctDiffuser_FlowPerMetre);
 }
 
 }  // namespace mur5::round_slot

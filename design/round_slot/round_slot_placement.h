@@ -9,10 +9,11 @@
 
 namespace mur5::round_slot {
 
-TerminalAxis DuctLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
-TerminalAxis DuctWidthAxis(const ProjectState& s);   // X3, X4, nb, db: the diffusers on a duct
-void StoreDuctLengthAxis(ProjectState& s, const TerminalAxis& axis);
-void StoreDuctWidthAxis(ProjectState& s, const TerminalAxis& axis);
+terminal::TerminalAxis DuctLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
+terminal::TerminalAxis DuctWidthAxis(
+    const ProjectState& s);  // X3, X4, nb, db: the diffusers on a duct
+void StoreDuctLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
+void StoreDuctWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // The least spacing a count gives without a message: the duct diameter + 1.0 m between ducts,
 // the slotted length + 0.2 m between diffusers.

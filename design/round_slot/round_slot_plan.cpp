@@ -83,7 +83,7 @@ plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s) {
 }
 
 std::array<std::string, 8> DuctPlanLabels(const ProjectState& s) {
-  DiffuserLayout layout;
+  terminal::DiffuserLayout layout;
   layout.x1 = s.DuctDiffuser_X1;
   layout.x2 = s.DuctDiffuser_X2;
   layout.x3 = s.DuctDiffuser_X3;
@@ -92,7 +92,7 @@ std::array<std::string, 8> DuctPlanLabels(const ProjectState& s) {
   layout.nb = s.DuctDiffuser_nb;
   layout.dl = s.DuctDiffuser_dl;
   layout.db = s.DuctDiffuser_db;
-  return DiffuserPlanLabels(layout);
+  return terminal::DiffuserPlanLabels(layout);
 }
 
 }  // namespace mur5::round_slot

@@ -16,7 +16,7 @@ bool OutlinePen::Pixel(double x, double z, double& px, double& py) {
       px = m_f.X(m_f.length - x);
       break;
   }
-  py = m_f.Y(z);
+  py = m_vertical == Vertical::Depth ? m_f.Depth(z) : m_f.Y(z);
   if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < kMostPixel &&
       std::fabs(py) < kMostPixel) {
     return true;

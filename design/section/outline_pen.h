@@ -1,11 +1,11 @@
 #pragma once
 // The pen of the jet outlines on a section target, in room metres (from the left wall, above
-// the floor). Every family draws its outlines through it, so that a bad point has one rule:
-// each point is checked before it becomes a pixel, and a point whose pixel is not finite or lies
-// beyond ±1e9 draws nothing and is counted in Skipped(); no outline relies on the canvas to
-// refuse it. Lines are clipped to the room by the target's jet pens (RoomSectionFrame on the
-// target sets their clip to the room's outline): an outline may run past a wall or the ceiling
-// and only its part inside the room is drawn.
+// the floor, or below the ceiling for the jets that hang from it). Every family draws its outlines
+// through it, so that a bad point has one rule: each point is checked before it becomes a pixel,
+// and a point whose pixel is not finite or lies beyond ±1e9 draws nothing and is counted in
+// Skipped(); no outline relies on the canvas to refuse it. Lines are clipped to the room by the
+// target's jet pens (RoomSectionFrame on the target sets their clip to the room's outline): an
+// outline may run past a wall or the ceiling and only its part inside the room is drawn.
 //
 // While the canvas pen is not solid the points gather into one polyline, drawn when the next
 // outline starts or the pen ends, so a dotted run keeps its pattern instead of starting it again
@@ -24,12 +24,16 @@ namespace mur5::section {
 // to a 32-bit value) or with the length less x kept in double.
 enum class Mirror { None, Rounded, Exact };
 
+// How the pen maps its second coordinate: a height above the floor (the frame's Y) or a depth
+// below the ceiling (the frame's Depth), each with the frame's own rounding.
+enum class Vertical { Height, Depth };
+
 class OutlinePen {
  public:
   // `pen`: the target's cold or warm pen, set on the canvas at each MoveTo.
   OutlinePen(SectionTarget& target, const SectionFrame& frame, const platform::Pen& pen,
-             Mirror mirror = Mirror::None)
-      : m_t(target), m_f(frame), m_pen(pen), m_mirror(mirror) {}
+             Mirror mirror = Mirror::None, Vertical vertical = Vertical::Height)
+      : m_t(target), m_f(frame), m_pen(pen), m_mirror(mirror), m_vertical(vertical) {}
   ~OutlinePen() { EndRun(); }
   OutlinePen(const OutlinePen&) = delete;
   OutlinePen& operator=(const OutlinePen&) = delete;
@@ -51,6 +55,7 @@ class OutlinePen {
   const SectionFrame& m_f;
   platform::Pen m_pen;
   Mirror m_mirror;
+  Vertical m_vertical;
   int m_skipped = 0;
   std::vector<platform::Point> m_run;  // the patterned points not yet drawn
   platform::Pen m_runPen;              // and the pen they were gathered with

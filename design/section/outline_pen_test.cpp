@@ -90,6 +90,17 @@ TEST(OutlinePen, MirroredPensDrawFromTheOppositeWall) {
   }
 }
 
+TEST(OutlinePen, DepthPensHangFromTheCeiling) {
+  Fixture fx;
+  OutlinePen pen(fx.target, fx.frame, fx.target.pens.cold, Mirror::None, Vertical::Depth);
+  pen.MoveTo(0, 0);
+  pen.LineTo(2.5, 1);
+  const auto lines = fx.canvas.CallsOf(CallKind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points[0], (Point{100, 20}));
+  EXPECT_EQ(lines[0].points[1], (Point{200, 60}));
+}
+
 // The frame on the target clips the jet pens to the room: a line out through the ceiling is
 // drawn up to it and no further.
 TEST(OutlinePen, LinesStayInsideTheRoom) {

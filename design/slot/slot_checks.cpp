@@ -135,7 +135,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
   }
-  if (auto failed = SupplyTemperatureMissing(s, "Edit88")) return failed;
+  if (auto failed = terminal::SupplyTemperatureMissing(s, "Edit88")) return failed;
   // Every jet outline is bounded by this velocity: a negative one would never be reached.
   if (!(s.Room_AllowedVelocity > 0)) {
     return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit48");
@@ -152,7 +152,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
     return Fails("Определите длину воздухораспределителя !", "Edit68");
   }
   if (auto failed = SlotRangeCheck(s)) return failed;
-  if (SlotDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (SlotDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (rows && s.SlotDiffuser_X1 < kMinSlotWallDistance) {
     return Fails("Минимальное расстояние от левой стены - 0.1м !", "Edit53");
   }

@@ -332,14 +332,14 @@ TEST(SlotPlacement, CheckTolerances) {
 TEST(SlotPlacement, FlowPerMetre) {
   ProjectState s = CeilingDesign();
   s.SlotDiffuser_nl = 5;
-  EXPECT_EQ(SlotCeilingFlowPerMetre(s), kFlowPerTerminalCurrent);
+  EXPECT_EQ(SlotCeilingFlowPerMetre(s), terminal::kFlowPerTerminalCurrent);
   EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 5 / 2 / 1.2f);
   s.SlotDiffuser_nl = 0;
-  EXPECT_EQ(SlotCeilingFlowPerMetre(s), kNoTerminalGrid);
-  EXPECT_EQ(SlotWallFlowPerMetre(s), kFlowPerTerminalCurrent);
+  EXPECT_EQ(SlotCeilingFlowPerMetre(s), terminal::kNoTerminalGrid);
+  EXPECT_EQ(SlotWallFlowPerMetre(s), terminal::kFlowPerTerminalCurrent);
   EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 2 / 1.2f);
   s.SlotDiffuser_Length = 0;
-  EXPECT_EQ(SlotWallFlowPerMetre(s), kNoTerminalGrid);
+  EXPECT_EQ(SlotWallFlowPerMetre(s), terminal::kNoTerminalGrid);
 }
 
 TEST(SlotChecks, MountHeightLeavesTenCentimetres) {

@@ -4,8 +4,8 @@
 
 namespace mur5::slot {
 
-std::optional<JetTypePicture> SlotJetTypePicture(int mode) {
-  static constexpr std::array<JetTypePicture, 9> kPictures = {{
+std::optional<terminal::JetTypePicture> SlotJetTypePicture(int mode) {
+  static constexpr std::array<terminal::JetTypePicture, 9> kPictures = {{
       {"Dis2.bmp", "Направление подачи струи: b"},
       {"Dis9.bmp", "Направление подачи струи: b,c"},
       {"Dis1.bmp", "Направление подачи струи: a"},

@@ -8,6 +8,6 @@
 namespace mur5::slot {
 
 // The picture of SlotDiffuser_Mode 0..8 (modes 2 and 8 share one); nothing for another mode.
-std::optional<JetTypePicture> SlotJetTypePicture(int mode);
+std::optional<terminal::JetTypePicture> SlotJetTypePicture(int mode);
 
 }  // namespace mur5::slot

@@ -9,38 +9,42 @@ namespace {
 
 constexpr double kWallTolerance = 0.01;
 
-constexpr TerminalAxisFields kSlotLength{
+constexpr terminal::TerminalAxisFields kSlotLength{
     &ProjectState::SlotDiffuser_X1, &ProjectState::SlotDiffuser_X2, &ProjectState::SlotDiffuser_nl,
     &ProjectState::SlotDiffuser_dl};
-constexpr TerminalAxisFields kSlotWidth{
+constexpr terminal::TerminalAxisFields kSlotWidth{
     &ProjectState::SlotDiffuser_X3, &ProjectState::SlotDiffuser_X4, &ProjectState::SlotDiffuser_nb,
     &ProjectState::SlotDiffuser_db};
 
 }  // namespace
 
-TerminalAxis SlotLengthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kSlotLength); }
-
-TerminalAxis SlotWidthAxis(const ProjectState& s) { return ReadTerminalAxis(s, kSlotWidth); }
-
-void StoreSlotLengthAxis(ProjectState& s, const TerminalAxis& axis) {
-  StoreTerminalAxis(s, kSlotLength, axis);
+terminal::TerminalAxis SlotLengthAxis(const ProjectState& s) {
+  return ReadTerminalAxis(s, kSlotLength);
 }
 
-void StoreSlotWidthAxis(ProjectState& s, const TerminalAxis& axis) {
-  StoreTerminalAxis(s, kSlotWidth, axis);
+terminal::TerminalAxis SlotWidthAxis(const ProjectState& s) {
+  return ReadTerminalAxis(s, kSlotWidth);
 }
 
-SpacingChoice SlotLengthChoice() { return SpacingChoice{}; }
-
-SpacingChoice SlotCeilingWidthChoice(const ProjectState& s) {
-  return SpacingChoice{.unit = s.SlotDiffuser_Length, .leastSpacing = kMinSlotGap};
+void StoreSlotLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+  terminal::StoreTerminalAxis(s, kSlotLength, axis);
 }
 
-SpacingChoice SlotWallWidthChoice(const ProjectState& s) {
-  return SpacingChoice{.unit = s.SlotDiffuser_Length,
-                       .leastSpacing = kMinSlotGap,
-                       .oneWhenNoRoom = true,
-                       .askBeforeOne = false};
+void StoreSlotWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+  terminal::StoreTerminalAxis(s, kSlotWidth, axis);
+}
+
+terminal::SpacingChoice SlotLengthChoice() { return terminal::SpacingChoice{}; }
+
+terminal::SpacingChoice SlotCeilingWidthChoice(const ProjectState& s) {
+  return terminal::SpacingChoice{.unit = s.SlotDiffuser_Length, .leastSpacing = kMinSlotGap};
+}
+
+terminal::SpacingChoice SlotWallWidthChoice(const ProjectState& s) {
+  return terminal::SpacingChoice{.unit = s.SlotDiffuser_Length,
+                                 .leastSpacing = kMinSlotGap,
+                                 .oneWhenNoRoom = true,
+                                 .askBeforeOne = false};
 }
 
 platform::FailedCheck SlotMinimumSpacingMessage(double least, const char* focus) {
@@ -50,22 +54,23 @@ platform::FailedCheck SlotMinimumSpacingMessage(double least, const char* focus)
 
 int SlotDiffuser_PlacementCheck(const ProjectState& s) {
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
-    return TerminalAxisCheck(s.Room_Width, SlotWidthAxis(s), s.SlotDiffuser_Length, kWallTolerance);
+    return terminal::TerminalAxisCheck(s.Room_Width, SlotWidthAxis(s), s.SlotDiffuser_Length,
+                                       kWallTolerance);
   }
   if (IsSlotCeilingMode(s.SlotDiffuser_Mode)) {
-    return TerminalAxisCheck(s.Room_Length, SlotLengthAxis(s));
+    return terminal::TerminalAxisCheck(s.Room_Length, SlotLengthAxis(s));
   }
   return 0;
 }
 
 int SlotCeilingFlowPerMetre(ProjectState& s) {
-  return FlowPerMetre(s.Air_Flow, s.SlotDiffuser_nl, s.SlotDiffuser_nb, s.SlotDiffuser_Length,
-                      s.SlotDiffuser_FlowPerMetre);
+  return terminal::FlowPerMetre(s.Air_Flow, s.SlotDiffuser_nl, s.SlotDiffuser_nb,
+                                s.SlotDiffuser_Length, s.SlotDiffuser_FlowPerMetre);
 }
 
 int SlotWallFlowPerMetre(ProjectState& s) {
-  return FlowPerMetre(s.Air_Flow, 1, s.SlotDiffuser_nb, s.SlotDiffuser_Length,
-                      s.SlotDiffuser_FlowPerMetre);
+  return terminal::FlowPerMetre(s.Air_Flow, 1, s.SlotDiffuser_nb, s.SlotDiffuser_Length,
+                                s.SlotDiffuser_FlowPerMetre);
 }
 
 }  // namespace mur5::slot

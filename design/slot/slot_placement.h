@@ -17,17 +17,17 @@ inline constexpr double kMinSlotGap = 0.1;
 // The least distance from a wall, from the plan's boundaries and from the ceiling, m.
 inline constexpr double kMinSlotWallDistance = 0.1;
 
-TerminalAxis SlotLengthAxis(const ProjectState& s);  // X1, X2, nl, dl
-TerminalAxis SlotWidthAxis(const ProjectState& s);   // X3, X4, nb, db
-void StoreSlotLengthAxis(ProjectState& s, const TerminalAxis& axis);
-void StoreSlotWidthAxis(ProjectState& s, const TerminalAxis& axis);
+terminal::TerminalAxis SlotLengthAxis(const ProjectState& s);  // X1, X2, nl, dl
+terminal::TerminalAxis SlotWidthAxis(const ProjectState& s);   // X3, X4, nb, db
+void StoreSlotLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
+void StoreSlotWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // How the spacing edits choose the count: along the length the plain rule; along the width
 // with the diffuser length and the least gap of 0.1 m, the wall page also with one diffuser
 // placed at once when none fits between the margins.
-SpacingChoice SlotLengthChoice();
-SpacingChoice SlotCeilingWidthChoice(const ProjectState& s);
-SpacingChoice SlotWallWidthChoice(const ProjectState& s);
+terminal::SpacingChoice SlotLengthChoice();
+terminal::SpacingChoice SlotCeilingWidthChoice(const ProjectState& s);
+terminal::SpacingChoice SlotWallWidthChoice(const ProjectState& s);
 
 // "Минимальное расстояние между диффузорами %1.1fм !" with `least`, the focus to `focus`.
 platform::FailedCheck SlotMinimumSpacingMessage(double least, const char* focus);

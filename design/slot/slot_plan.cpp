@@ -53,7 +53,7 @@ plan::PlanFrame DrawSlotCeilingPlan(platform::Canvas& canvas, const ProjectState
 }
 
 std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s) {
-  DiffuserLayout layout;
+  terminal::DiffuserLayout layout;
   layout.x1 = s.SlotDiffuser_X1;
   layout.x2 = s.SlotDiffuser_X2;
   layout.x3 = s.SlotDiffuser_X3;
@@ -62,7 +62,7 @@ std::array<std::string, 8> SlotCeilingPlanLabels(const ProjectState& s) {
   layout.nb = s.SlotDiffuser_nb;
   layout.dl = s.SlotDiffuser_dl;
   layout.db = s.SlotDiffuser_db;
-  return DiffuserPlanLabels(layout);
+  return terminal::DiffuserPlanLabels(layout);
 }
 
 std::vector<plan::PlanTerminal> SlotWallTerminals(const ProjectState& s, double start,

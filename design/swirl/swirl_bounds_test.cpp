@@ -45,11 +45,11 @@ class SwirlBoundsTest : public ProgramFolderTest {};
 TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   WriteConstantSwirlTables(m_dir.Path());
   Designs designs;
-  const DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
   int legal = 0, levels = 0;
   for (int n = 0; n < 2000; ++n) {
     const ProjectState s = designs.Next();
-    if (DiffuserResultsCheck(s, edits, DiffuserCommand::Results)) continue;
+    if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) continue;
     ++legal;
     const auto size = ResultsWindowSize(s);
     ASSERT_TRUE(size) << mur5::DescribeError(size.error());

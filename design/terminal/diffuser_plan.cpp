@@ -7,7 +7,7 @@
 #include "design/terminal/diffuser_types.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::colors::Black;
@@ -168,4 +168,4 @@ std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& p, const cha
           count("nl", p.nl),  count("nb", p.nb),  metres("dl", p.dl), metres("db", p.db)};
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

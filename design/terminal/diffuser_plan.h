@@ -13,7 +13,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 // The outline size of one diffuser of `type` and `sizeIndex`, m (the diameter of a round one,
 // the side of a DA-1); 0 outside the types and their size lists.
@@ -66,4 +66,4 @@ plan::PlanFrame DrawDiffuserPlan(platform::Canvas& canvas, const DiffuserLayout&
 std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& layout,
                                               const char* equals = "=");
 
-}  // namespace mur5
+}  // namespace mur5::terminal

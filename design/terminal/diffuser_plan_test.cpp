@@ -6,7 +6,7 @@
 
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::CallKind;
@@ -126,4 +126,4 @@ TEST(DiffuserPlan, OutlineSizesAndLabels) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

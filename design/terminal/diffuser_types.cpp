@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 struct DiffuserType {
@@ -109,4 +109,4 @@ int DiffuserTrackPosition(float& opening) {
   return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(kTrackMax)));
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

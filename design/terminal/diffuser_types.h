@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::terminal {
 
 inline constexpr int kDiffuserTypeCount = 7;
 inline constexpr int kDiffuserRA5 = 1;
@@ -61,4 +61,4 @@ DiffuserResults DiffuserResultsOf(int type);
 // or less (none chosen yet) becomes 100 % at position 0 and is written back.
 int DiffuserTrackPosition(float& opening);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

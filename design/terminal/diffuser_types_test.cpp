@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -104,4 +104,4 @@ TEST(DiffuserTypes, TrackPositionOfTheOpening) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -6,7 +6,7 @@
 #include "design/terminal/terminal_placement.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::Fails;
@@ -99,4 +99,4 @@ std::optional<platform::FailedCheck> DiffuserChoiceCheck(const ProjectState& s) 
   return std::nullopt;
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

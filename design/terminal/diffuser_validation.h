@@ -8,7 +8,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 // The least spacing between diffuser centres that the count solver accepts without a message,
 // m.
@@ -56,4 +56,4 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
 // list; nothing when both are in.
 std::optional<platform::FailedCheck> DiffuserChoiceCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -6,7 +6,7 @@
 
 #include "design/project/cooled_room_fixture.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 // A design that passes every check: a 10 × 6 × 3 m room, 5 × 2 diffusers 2 m apart along the
@@ -165,4 +165,4 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

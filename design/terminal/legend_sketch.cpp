@@ -5,7 +5,7 @@
 #include "design/plan/dimension_lines.h"
 #include "design/plan/plan_view_frame.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::colors::Black;
@@ -108,4 +108,4 @@ void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind) {
   Label(canvas, f, 0.5, 0.05, "X4");
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -9,7 +9,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 enum class LegendKind {
   Squares,  // ceiling and variable diffusers: four square terminals
@@ -24,4 +24,4 @@ enum class LegendKind {
 // maroon font.
 void DrawLegendSketch(platform::Canvas& canvas, LegendKind kind);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -9,7 +9,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::CallKind;
@@ -114,4 +114,4 @@ TEST(LegendSketch, SlotsAndDucts) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -1,6 +1,6 @@
 #include "design/terminal/supply_temperature_check.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 std::optional<platform::FailedCheck> SupplyTemperatureMissing(const ProjectState& s,
                                                               const char* focus) {
@@ -8,4 +8,4 @@ std::optional<platform::FailedCheck> SupplyTemperatureMissing(const ProjectState
   return platform::InputCheckFailed("Определите температуру приточного воздуха !", focus);
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

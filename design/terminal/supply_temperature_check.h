@@ -8,11 +8,11 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 // "Определите температуру приточного воздуха !" with the focus on `focus` (the tab's supply
 // temperature edit, or "" for none) when Supply_TemperatureK is 0; nullopt otherwise.
 std::optional<platform::FailedCheck> SupplyTemperatureMissing(const ProjectState& s,
                                                               const char* focus);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

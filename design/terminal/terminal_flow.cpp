@@ -4,7 +4,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 int FlowPerTerminal(float airFlow, int nl, int nb, float& flowPerTerminal) {
   if (nl < 1 || nb < 1) return kNoTerminalGrid;
@@ -19,4 +19,4 @@ int FlowPerMetre(float airFlow, int nl, int nb, float length, float& flowPerMetr
   return kFlowPerTerminalCurrent;
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -3,7 +3,7 @@
 // linear terminals of a given length, which the terminal tabs refresh after the room's air flow
 // or a count changed.
 
-namespace mur5 {
+namespace mur5::terminal {
 
 // Statuses of FlowPerTerminal.
 inline constexpr int kFlowPerTerminalCurrent = 0;
@@ -18,4 +18,4 @@ int FlowPerTerminal(float airFlow, int nl, int nb, float& flowPerTerminal);
 // kNoTerminalGrid, changing nothing, when either count is below 1 or the length is not above 0.
 int FlowPerMetre(float airFlow, int nl, int nb, float length, float& flowPerMetre);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

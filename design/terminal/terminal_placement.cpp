@@ -6,7 +6,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 using platform::ToStoredFloat;
@@ -158,4 +158,4 @@ platform::FailedCheck InconsistentPlacementMessage() {
   return platform::InputCheckFailed("Несогласованное размещение !", "");
 }
 
-}  // namespace mur5
+}  // namespace mur5::terminal

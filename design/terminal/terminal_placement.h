@@ -17,7 +17,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 
 // One axis of the grid as the project stores it.
 struct TerminalAxis {
@@ -137,4 +137,4 @@ platform::FailedCheck InconsistentPlacementMessage();
 // the width axis is not checked.
 int Diffuser_PlacementCheck(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -6,7 +6,7 @@
 
 #include "design/terminal/terminal_flow.h"
 
-namespace mur5 {
+namespace mur5::terminal {
 namespace {
 
 // The count solver on a 10 m room with the terminals 1 m from both walls (free length 8 m),
@@ -228,4 +228,4 @@ TEST(TerminalFlow, FlowPerTerminalOnlyForAGrid) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::terminal

@@ -61,7 +61,7 @@ const std::vector<std::string> kPlacementSymbols = {
 };
 
 ReportLines PlacementLines(const ProjectState& s) {
-  const auto values = DiffuserPlanLabels(VarDiffuserLayout(s), " = ");
+  const auto values = terminal::DiffuserPlanLabels(VarDiffuserLayout(s), " = ");
   return ReportLines(values.begin(), values.end());
 }
 

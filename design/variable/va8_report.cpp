@@ -44,8 +44,8 @@ const ReportSketchLabels kSketchLabels{
     .measuringPoints = true};
 
 // The placement with the square faces of the VA-8.
-DiffuserLayout PlanLayout(const ProjectState& s) {
-  DiffuserLayout layout = VarDiffuserLayout(s);
+terminal::DiffuserLayout PlanLayout(const ProjectState& s) {
+  terminal::DiffuserLayout layout = VarDiffuserLayout(s);
   layout.outlineSize = VarDiffuserFaceSize(kVarVa8, s.VarDiffuser_SizeIndex);
   layout.square = true;
   return layout;

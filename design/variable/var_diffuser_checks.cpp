@@ -17,7 +17,7 @@ constexpr double kLeastHeatingAngle = 45;
 std::optional<platform::FailedCheck> GivenInputs(const ProjectState& s) {
   if (s.Room_Temperature == 0)
     return InputCheckFailed("Определите оптимальную температуру помещения !", "Edit30");
-  if (auto failed = SupplyTemperatureMissing(s, "Edit89")) return failed;
+  if (auto failed = terminal::SupplyTemperatureMissing(s, "Edit89")) return failed;
   if (s.Room_AllowedVelocity == 0)
     return InputCheckFailed("Определите допустимую скорость воздуха в обслуживаемой зоне !",
                             "Edit31");
@@ -52,7 +52,7 @@ std::optional<platform::FailedCheck> Placement(const ProjectState& s) {
       s.VarDiffuser_X4 == 0 || s.VarDiffuser_nl < 1 || s.VarDiffuser_nb < 1) {
     return InputCheckFailed("Выберите размещение !", "");
   }
-  if (VariableDiffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
+  if (VariableDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   return std::nullopt;
 }
 

@@ -10,22 +10,24 @@
 #include "platform/core/text.h"
 
 namespace mur5 {
-TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
-  return TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl, s.VarDiffuser_dl};
+terminal::TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
+  return terminal::TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl,
+                                s.VarDiffuser_dl};
 }
 
-TerminalAxis VarDiffuserWidthAxis(const ProjectState& s) {
-  return TerminalAxis{s.VarDiffuser_X3, s.VarDiffuser_X4, s.VarDiffuser_nb, s.VarDiffuser_db};
+terminal::TerminalAxis VarDiffuserWidthAxis(const ProjectState& s) {
+  return terminal::TerminalAxis{s.VarDiffuser_X3, s.VarDiffuser_X4, s.VarDiffuser_nb,
+                                s.VarDiffuser_db};
 }
 
-void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis) {
+void StoreVarDiffuserLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
   s.VarDiffuser_X1 = axis.start;
   s.VarDiffuser_X2 = axis.end;
   s.VarDiffuser_nl = axis.count;
   s.VarDiffuser_dl = axis.spacing;
 }
 
-void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis) {
+void StoreVarDiffuserWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
   s.VarDiffuser_X3 = axis.start;
   s.VarDiffuser_X4 = axis.end;
   s.VarDiffuser_nb = axis.count;
@@ -125,7 +127,7 @@ platform::Result<VarAutoPlacement> Search(ProjectState& s, const VarFlowBand& ba
   for (int nb = 1; nb <= kVarMaxDiffusersPerAxis; ++nb) {
     for (int nl = nb; nl <= kVarMaxDiffusersPerAxis; ++nl) {
       // The look-ups read the flow per diffuser from the project.
-      FlowPerTerminal(s.Air_Flow, nl, nb, s.VarDiffuser_FlowPerDiffuser);
+      terminal::FlowPerTerminal(s.Air_Flow, nl, nb, s.VarDiffuser_FlowPerDiffuser);
       const double cellL = length / nl, cellW = width / nb;
       auto tried = s.VarDiffuser_Type == kVarVa8 ? TryVa8(s, band, cellL, cellW, cells, tables)
                                                  : TryDe11(s, band, cellL, cellW, cells, tables);
@@ -148,7 +150,7 @@ platform::Result<VarAutoPlacement> Search(ProjectState& s, const VarFlowBand& ba
 }  // namespace
 
 int VariableDiffuser_PlacementCheck(const ProjectState& s) {
-  return TerminalAxisCheck(s.Room_Length, VarDiffuserLengthAxis(s));
+  return terminal::TerminalAxisCheck(s.Room_Length, VarDiffuserLengthAxis(s));
 }
 
 platform::FailedCheck VarMinimumDistanceMessage(float minimum) {

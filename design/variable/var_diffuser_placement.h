@@ -26,10 +26,10 @@ namespace mur5 {
 
 // The length and the width axis of the variable diffusers (VarDiffuser_X1, X2, nl, dl and
 // VarDiffuser_X3, X4, nb, db).
-TerminalAxis VarDiffuserLengthAxis(const ProjectState& s);
-TerminalAxis VarDiffuserWidthAxis(const ProjectState& s);
-void StoreVarDiffuserLengthAxis(ProjectState& s, const TerminalAxis& axis);
-void StoreVarDiffuserWidthAxis(ProjectState& s, const TerminalAxis& axis);
+terminal::TerminalAxis VarDiffuserLengthAxis(const ProjectState& s);
+terminal::TerminalAxis VarDiffuserWidthAxis(const ProjectState& s);
+void StoreVarDiffuserLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
+void StoreVarDiffuserWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // 1 when the length axis of the variable diffusers fits Room_Length within 1 mm
 // (TerminalAxisCheck); the width axis is not checked. 0 otherwise.

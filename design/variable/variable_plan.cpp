@@ -21,7 +21,7 @@ double VarDiffuserFaceSize(int type, int sizeIndex) {
   return 0;
 }
 
-DiffuserLayout VarDiffuserLayout(const ProjectState& s) {
+terminal::DiffuserLayout VarDiffuserLayout(const ProjectState& s) {
   return {.length = s.Room_Length,
           .width = s.Room_Width,
           .x1 = s.VarDiffuser_X1,
@@ -37,11 +37,11 @@ DiffuserLayout VarDiffuserLayout(const ProjectState& s) {
 }
 
 plan::PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s) {
-  return DrawDiffuserPlan(canvas, VarDiffuserLayout(s));
+  return terminal::DrawDiffuserPlan(canvas, VarDiffuserLayout(s));
 }
 
 std::array<std::string, 8> VariablePlanLabels(const ProjectState& s) {
-  return DiffuserPlanLabels(VarDiffuserLayout(s));
+  return terminal::DiffuserPlanLabels(VarDiffuserLayout(s));
 }
 
 }  // namespace mur5::variable

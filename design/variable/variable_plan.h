@@ -18,7 +18,7 @@ namespace mur5::variable {
 // VA-8 of 0 … 3; 0 for another type or size.
 double VarDiffuserFaceSize(int type, int sizeIndex);
 
-DiffuserLayout VarDiffuserLayout(const ProjectState& s);
+terminal::DiffuserLayout VarDiffuserLayout(const ProjectState& s);
 
 // The window's plan over the whole canvas; a room without length or width leaves it white.
 plan::PlanFrame DrawVariablePlan(platform::Canvas& canvas, const ProjectState& s);

@@ -160,7 +160,8 @@ class Sketch {
 
 }  // namespace
 
-void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const ReportPlanPens& pens) {
+void DrawReportPlan(ReportPage& page, const terminal::DiffuserLayout& layout,
+                    const ReportPlanPens& pens) {
   ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
   plan::PlanFrameStyle style;
   style.whitePicture = false;
@@ -179,8 +180,10 @@ void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const Report
   // The frame refuses a room it cannot draw, and the diffusers and lines keep to one a pixel.
   const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{layout.length, layout.width},
                                               plan::PlanMargins{0.09, 0.2}, style);
-  DrawDiffuserOutlines(canvas, frame, layout, platform::Pen{Black, 3, platform::PenStyle::Solid});
-  DrawDiffuserCentreLines(canvas, frame, layout, platform::Pen{Black, 1, platform::PenStyle::Dot});
+  terminal::DrawDiffuserOutlines(canvas, frame, layout,
+                                 platform::Pen{Black, 3, platform::PenStyle::Solid});
+  terminal::DrawDiffuserCentreLines(canvas, frame, layout,
+                                    platform::Pen{Black, 1, platform::PenStyle::Dot});
   canvas.pen = platform::Pen{Black, 1, platform::PenStyle::Solid};
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
 }

@@ -27,7 +27,8 @@ struct ReportPlanPens {
 // width, or with more grid lines than the page has pixels (a damaged project), gets the heading
 // alone; rows and columns are drawn at most one per pixel of the page, so a print never hangs.
 // Leaves a black pen of width 1 and a white brush.
-void DrawReportPlan(ReportPage& page, const DiffuserLayout& layout, const ReportPlanPens& pens);
+void DrawReportPlan(ReportPage& page, const terminal::DiffuserLayout& layout,
+                    const ReportPlanPens& pens);
 
 // What the reports label differently in the sketch.
 struct ReportSketchLabels {

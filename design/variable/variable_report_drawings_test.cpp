@@ -20,7 +20,7 @@ constexpr int kW = 4800, kH = 6800;
 const ReportPlanPens kPens{{platform::colors::Maroon, 3, platform::PenStyle::Solid},
                            {platform::colors::Maroon, 3, platform::PenStyle::Solid}};
 
-DiffuserLayout Room(float length, float width, int nl, int nb) {
+terminal::DiffuserLayout Room(float length, float width, int nl, int nb) {
   return {.length = length,
           .width = width,
           .x1 = 1,
@@ -39,7 +39,7 @@ DiffuserLayout Room(float length, float width, int nl, int nb) {
 // the page are cut to one diffuser a pixel, so that the print ends at once.
 TEST(VariableReportPlan, DamagedRoomsAndCountsDoNotHangThePrint) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const DiffuserLayout& layout :
+  for (const terminal::DiffuserLayout& layout :
        {Room(1e9f, 3, 2, 2), Room(12, 1e9f, 2, 2), Room(3e38f, 3e38f, 2, 2), Room(0, 6, 2, 2),
         Room(nan, 6, 2, 2), Room(10, -1, 2, 2)}) {
     SCOPED_TRACE(layout.length);

@@ -8,6 +8,8 @@
 
 namespace air_testing {
 
+std::string EditText(const QLineEdit* edit) { return edit->text().toStdString(); }
+
 ::testing::AssertionResult ShowActive(QWidget* window) {
   window->show();
   window->activateWindow();

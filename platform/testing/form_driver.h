@@ -24,6 +24,9 @@ class QWidget;
 
 namespace air_testing {
 
+// The edit's text as a std::string.
+std::string EditText(const QLineEdit* edit);
+
 // Shows `window`, makes it the active window and waits until the window system says so (the
 // offscreen platform does at once). Fails when the window does not become active.
 ::testing::AssertionResult ShowActive(QWidget* window);

@@ -16,6 +16,15 @@ namespace air_testing {
 
 QImage OnScreen(platform::ImageBox& box) { return box.grab().toImage(); }
 
+int PixelsOf(const platform::ImageBox& box, const QColor& colour) {
+  const QImage image = box.Snapshot();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  }
+  return n;
+}
+
 void SaveScreenshot(QWidget& shown) {
   const QString folder = qEnvironmentVariable("AIR_SCREENSHOTS");
   if (folder.isEmpty()) return;

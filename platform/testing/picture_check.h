@@ -17,6 +17,14 @@ namespace air_testing {
 // saves its box's window so.
 void SaveScreenshot(QWidget& shown);
 
+// The pens' colours of the section pictures: cooling jets, heating jets, the room's frame.
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kMaroon(128, 0, 0);
+
+// How many pixels of the box's picture (its snapshot) are exactly `colour`.
+int PixelsOf(const platform::ImageBox& box, const QColor& colour);
+
 // The box as it is painted on screen, in device pixels.
 QImage OnScreen(platform::ImageBox& box);
 

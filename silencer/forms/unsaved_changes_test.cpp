@@ -27,7 +27,7 @@ using air_testing::ReadBytes;
 using platform::MsgAnswer;
 
 // RQ-2, d = 100, B = 1200, H = 600, L = 1500, s = 100, n = 6, V = 5000, dpmax 50.
-constexpr const char* kProjectFile =
+constexpr const char* kPlantProject =
     "Plant room\r\nCity\r\nR-3\r\nJ. Novak\r\n\r\n"
     "0 100.00 1200.00 600.00 1500.00 100.00 6 5000.00 0.00 50.00 0.00 0 1 0 0\r\n"
     "0 0 15 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n";
@@ -39,7 +39,7 @@ class UnsavedChangesTest : public RqFormsTest {
     State() = SilencerState{};
     auto w = std::make_unique<TForm1>();
     EXPECT_TRUE(air_testing::ShowActive(w.get()));
-    m_path = m_work.WriteFile("plant.pro", kProjectFile);
+    m_path = m_work.WriteFile("plant.pro", kPlantProject);
     m_services->QueueOpenFile(m_path);
     w->Open1->trigger();
     return w;

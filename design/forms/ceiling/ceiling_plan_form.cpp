@@ -10,14 +10,14 @@ namespace mur5 {
 TForm28::TForm28(QWidget* owner) : PlacementViewForm(owner, "TForm28") {
   Image1->setToolTip("Размещение на потолке (вид сверху)");
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
-  AddValueLabels(kDiffuserPlanHints);
+  AddValueLabels(terminal::kDiffuserPlanHints);
 }
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm28::FormShow() {
   const ProjectState& s = State();
-  Image1->SetDrawing([](platform::Canvas& c) { DrawDiffuserPlan(c, State()); });
-  ShowValues(DiffuserPlanLabels(s));
+  Image1->SetDrawing([](platform::Canvas& c) { terminal::DrawDiffuserPlan(c, State()); });
+  ShowValues(terminal::DiffuserPlanLabels(s));
 }
 
 void OpenCeilingPlanView(QWidget* owner) {

@@ -27,7 +27,7 @@ using air_testing::ClickIndicator;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+using air_testing::EditText;
 
 class AcousticsPageTest : public ::testing::Test {
  protected:
@@ -66,9 +66,9 @@ TEST_F(AcousticsPageTest, RoomTypeAndCategoryGiveLevelAndTime) {
   EXPECT_EQ(form->TreeView1->NodeCount(), 43);
   EXPECT_EQ(form->TreeView1->topLevelItemCount(), 10);
   EXPECT_EQ(QApplication::focusWidget(), form->TreeView1);
-  EXPECT_EQ(T(form->Edit5), "35");
-  EXPECT_EQ(T(form->Edit6), "0");
-  EXPECT_EQ(T(form->Edit7), "1.0");
+  EXPECT_EQ(EditText(form->Edit5), "35");
+  EXPECT_EQ(EditText(form->Edit6), "0");
+  EXPECT_EQ(EditText(form->Edit7), "1.0");
   EXPECT_EQ(form->Label2->text().toStdString(),
             "Время отражения звука определено согласно практического \n"
             "руководства VDI 2081 ( Генерирование и снижение шума в \n"
@@ -78,15 +78,15 @@ TEST_F(AcousticsPageTest, RoomTypeAndCategoryGiveLevelAndTime) {
   EXPECT_EQ(State().Criteria_RoomTypeNode, 12);
   EXPECT_EQ(State().Criteria_RoomTypeLevel, 1);
   EXPECT_EQ(State().Room_AllowedSoundLevel, 50);
-  EXPECT_EQ(T(form->Edit5), "50");
-  EXPECT_EQ(T(form->Edit7), "1.5");
+  EXPECT_EQ(EditText(form->Edit5), "50");
+  EXPECT_EQ(EditText(form->Edit7), "1.5");
 
   // A typed time is written over by the next look-up.
   form->Edit7->setText("0.8");
   ClickIndicator(form->RadioButton12);
   EXPECT_EQ(State().Criteria_AcousticCategory, 2);
-  EXPECT_EQ(T(form->Edit5), "60");
-  EXPECT_EQ(T(form->Edit7), "1.5");
+  EXPECT_EQ(EditText(form->Edit5), "60");
+  EXPECT_EQ(EditText(form->Edit7), "1.5");
   EXPECT_FLOAT_EQ(State().Criteria_ReverberationTime, 1.5f);
 
   // The two "Коридоры" differ.
@@ -98,8 +98,8 @@ TEST_F(AcousticsPageTest, RoomTypeAndCategoryGiveLevelAndTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ClickNode(c.node);
-    EXPECT_EQ(T(form->Edit5), c.level);
-    EXPECT_EQ(T(form->Edit7), c.time);
+    EXPECT_EQ(EditText(form->Edit5), c.level);
+    EXPECT_EQ(EditText(form->Edit7), c.time);
   }
 
   // A group stores the group and changes no value; a category then changes only the category.
@@ -143,8 +143,8 @@ TEST_F(AcousticsPageTest, StoredCategoryAOrCLooksTheRoomTypeUpWhenShown) {
     Open();
     EXPECT_EQ(form->TreeView1->SelectedIndex(), 31);
     EXPECT_TRUE(form->TreeView1->currentItem()->parent()->isExpanded());
-    EXPECT_EQ(T(form->Edit5), c.level);
-    EXPECT_EQ(T(form->Edit7), c.time);
+    EXPECT_EQ(EditText(form->Edit5), c.level);
+    EXPECT_EQ(EditText(form->Edit7), c.time);
   }
 }
 
@@ -157,9 +157,9 @@ TEST_F(AcousticsPageTest, ProgramStartAndNodesFromAForeignFile) {
   Open();
   EXPECT_EQ(form->TreeView1->SelectedIndex(), 0);
   EXPECT_TRUE(form->RadioButton10->isChecked());
-  EXPECT_EQ(T(form->Edit5), "");
-  EXPECT_EQ(T(form->Edit6), "0");
-  EXPECT_EQ(T(form->Edit7), "");
+  EXPECT_EQ(EditText(form->Edit5), "");
+  EXPECT_EQ(EditText(form->Edit6), "0");
+  EXPECT_EQ(EditText(form->Edit7), "");
 
   // An index outside the tree is no room type: nothing is selected, looked up or written.
   for (int node : {43, -1, 1 << 30}) {
@@ -175,7 +175,7 @@ TEST_F(AcousticsPageTest, ProgramStartAndNodesFromAForeignFile) {
     EXPECT_FLOAT_EQ(State().Criteria_ReverberationTime, 0.7f);
     ClickIndicator(form->RadioButton11);
     EXPECT_EQ(State().Room_AllowedSoundLevel, 33);
-    EXPECT_EQ(T(form->Edit5), "33");
+    EXPECT_EQ(EditText(form->Edit5), "33");
     EXPECT_EQ(State().Criteria_RoomTypeNode, node);
   }
 }
@@ -209,7 +209,7 @@ TEST_F(AcousticsPageTest, IncreaseAndTimeEdits) {
   form->Edit6->setText("x");
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
-  EXPECT_EQ(T(form->Edit6), "x");
+  EXPECT_EQ(EditText(form->Edit6), "x");
 }
 
 }  // namespace

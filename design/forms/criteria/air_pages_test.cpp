@@ -33,7 +33,7 @@ const char* const kNoOccupancy = "Определите заполняемост�
 const char* const kNoPerPerson = "Определите количество углекислого газа !";
 const char* const kZeroEffectiveness = "Эффективность вентиляции не может быть равна 0 !";
 
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+using air_testing::EditText;
 
 class AirPagesTest : public ::testing::Test {
  protected:
@@ -62,16 +62,16 @@ class AirPagesTest : public ::testing::Test {
 // Total load 2.0 olf/m², effectiveness 1.0: B 10 × 2.0 / 1.4 = 14.29, A 20.0, C 8.0.
 TEST_F(AirPagesTest, QualityRateOfEachCategory) {
   Open(&TForm2::TabSheet3);
-  EXPECT_EQ(T(form->Edit23), "7.0");  // the presets of B, always shown
-  EXPECT_EQ(T(form->Edit24), "1.4");
-  EXPECT_EQ(T(form->Edit25), "0.0");
+  EXPECT_EQ(EditText(form->Edit23), "7.0");  // the presets of B, always shown
+  EXPECT_EQ(EditText(form->Edit24), "1.4");
+  EXPECT_EQ(EditText(form->Edit25), "0.0");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit19);
   form->Edit20->setText("1.5");
   form->Edit21->setText("0.5");
   form->Edit26->setText("1.0");
   Click(form->Button3);
-  EXPECT_EQ(T(form->Edit22), "2.00");
-  EXPECT_EQ(T(form->Edit30), "14.3");
+  EXPECT_EQ(EditText(form->Edit22), "2.00");
+  EXPECT_EQ(EditText(form->Edit30), "14.3");
   EXPECT_NEAR(State().Air_RateQuality, 14.2857f, 1e-4);
   EXPECT_FLOAT_EQ(State().Criteria_TotalOlf, 2.0f);
 
@@ -89,19 +89,19 @@ TEST_F(AirPagesTest, QualityRateOfEachCategory) {
     SCOPED_TRACE(c.line);
     ClickIndicator(form.get()->*c.button);
     EXPECT_EQ(State().Criteria_QualityCategory, c.category);
-    EXPECT_EQ(T(form->Edit23), c.perOlf);
-    EXPECT_EQ(T(form->Edit24), c.desired);
-    EXPECT_EQ(T(form->Edit30), c.rate);
+    EXPECT_EQ(EditText(form->Edit23), c.perOlf);
+    EXPECT_EQ(EditText(form->Edit24), c.desired);
+    EXPECT_EQ(EditText(form->Edit30), c.rate);
   }
   EXPECT_TRUE(MessageTexts(*services).empty());
 
   // A typed quality lasts until the page is shown again; the rate computed from it stays.
   form->Edit24->setText("2.0");
   Click(form->Button3);
-  EXPECT_EQ(T(form->Edit30), "10.0");
+  EXPECT_EQ(EditText(form->Edit30), "10.0");
   ShowAgain(&TForm2::TabSheet3);
-  EXPECT_EQ(T(form->Edit24), "1.4");
-  EXPECT_EQ(T(form->Edit30), "10.0");
+  EXPECT_EQ(EditText(form->Edit24), "1.4");
+  EXPECT_EQ(EditText(form->Edit30), "10.0");
 }
 
 // A stored A or C computes while the page shows, on a new form whose edits are still empty.
@@ -123,7 +123,7 @@ TEST_F(AirPagesTest, StoredCategoryAOrCComputesWhenShown) {
     const size_t before = services->Messages().size();
     Open(&TForm2::TabSheet3);
     EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
-    EXPECT_EQ(T(form->Edit26), "1.0");  // filled after the category's computation
+    EXPECT_EQ(EditText(form->Edit26), "1.0");  // filled after the category's computation
     EXPECT_EQ(QApplication::focusWidget(), form->Edit19);
     QRadioButton* checked = c.category == 0 ? form->RadioButton7 : form->RadioButton9;
     EXPECT_TRUE(checked->isChecked());
@@ -137,8 +137,8 @@ TEST_F(AirPagesTest, StoredCategoryAOrCComputesWhenShown) {
   const size_t before = services->Messages().size();
   Open(&TForm2::TabSheet4);
   EXPECT_EQ(MessageTexts(*services, before), Texts{kNoEffectiveness});
-  EXPECT_EQ(T(form->Edit33), "810");
-  EXPECT_EQ(T(form->Edit35), "1.0");
+  EXPECT_EQ(EditText(form->Edit33), "810");
+  EXPECT_EQ(EditText(form->Edit35), "1.0");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit31);
 }
 
@@ -172,8 +172,8 @@ TEST_F(AirPagesTest, QualityBlankEditsStopWithTheirMessage) {
     EXPECT_EQ(QApplication::focusWidget(), form.get()->*c.blank);
     // The rate's edit is emptied only once the loads are read.
     const bool loads = c.blank == &TForm2::Edit20 || c.blank == &TForm2::Edit21;
-    EXPECT_EQ(T(form->Edit30), loads ? "3.0" : "");
-    EXPECT_EQ(T(form->Edit22), loads ? "" : "2.00");
+    EXPECT_EQ(EditText(form->Edit30), loads ? "3.0" : "");
+    EXPECT_EQ(EditText(form->Edit22), loads ? "" : "2.00");
     EXPECT_EQ(State().Air_RateQuality, 3);
   }
 }
@@ -194,7 +194,7 @@ TEST_F(AirPagesTest, QualityZeroDivisorsStoreNothing) {
   EXPECT_EQ(MessageTexts(*services).back(),
             "Желаемое качество воздуха должно отличаться от качества наружного воздуха !");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit24);
-  EXPECT_EQ(T(form->Edit30), "");
+  EXPECT_EQ(EditText(form->Edit30), "");
   EXPECT_EQ(State().Air_RateQuality, 3);
   EXPECT_FLOAT_EQ(State().Criteria_TotalOlf, 2);  // the loads read before are stored
 }
@@ -207,52 +207,52 @@ TEST_F(AirPagesTest, OccupancyAndBuildingExits) {
   form->Edit20->setText("x");
   Tab();
   EXPECT_FLOAT_EQ(State().Criteria_Occupancy, 0.5f);
-  EXPECT_EQ(T(form->Edit20), "x");  // no load per person yet
+  EXPECT_EQ(EditText(form->Edit20), "x");  // no load per person yet
   State().Criteria_OlfPerPerson = 1.2f;
   ASSERT_TRUE(platform::MoveFocus(form->Edit19));
   Tab();
-  EXPECT_EQ(T(form->Edit20), "0.60");
+  EXPECT_EQ(EditText(form->Edit20), "0.60");
   form->Edit21->setText("0.3");
   ASSERT_TRUE(platform::MoveFocus(form->Edit21));
   Tab();
-  EXPECT_EQ(T(form->Edit22), "0.90");
+  EXPECT_EQ(EditText(form->Edit22), "0.90");
   EXPECT_FLOAT_EQ(State().Criteria_TotalOlf, 0.9f);
   // Leaving the effectiveness runs the whole calculation.
   form->Edit26->setText("1.0");
   ASSERT_TRUE(platform::MoveFocus(form->Edit26));
   Tab();
-  EXPECT_EQ(T(form->Edit30), "6.4");  // 10 × 0.9 / 1.4
+  EXPECT_EQ(EditText(form->Edit30), "6.4");  // 10 × 0.9 / 1.4
   EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
 // 19 l/h per person, 0.1 persons/m², effectiveness 1.0: B 0.8, A 1.1, C 0.4.
 TEST_F(AirPagesTest, CO2RateOfEachCategory) {
   Open(&TForm2::TabSheet4);
-  EXPECT_EQ(T(form->Edit33), "1010");
-  EXPECT_EQ(T(form->Edit34), "350");
+  EXPECT_EQ(EditText(form->Edit33), "1010");
+  EXPECT_EQ(EditText(form->Edit34), "350");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit31);
   form->Edit31->setText("0.1");
   form->Edit32->setText("19");
   form->Edit35->setText("1.0");
   Click(form->Button2);
-  EXPECT_EQ(T(form->Edit36), "0.8");
+  EXPECT_EQ(EditText(form->Edit36), "0.8");
   EXPECT_NEAR(State().Air_RateCO2, 0.7997f, 5e-5);
   ClickIndicator(form->RadioButton13);
-  EXPECT_EQ(T(form->Edit33), "810");
-  EXPECT_EQ(T(form->Edit36), "1.1");
+  EXPECT_EQ(EditText(form->Edit33), "810");
+  EXPECT_EQ(EditText(form->Edit36), "1.1");
   ClickIndicator(form->RadioButton15);
-  EXPECT_EQ(T(form->Edit33), "1540");
-  EXPECT_EQ(T(form->Edit36), "0.4");
+  EXPECT_EQ(EditText(form->Edit33), "1540");
+  EXPECT_EQ(EditText(form->Edit36), "0.4");
   EXPECT_EQ(State().Criteria_CO2Category, 2);
 
   // A typed limit is used until the page is shown again.
   form->Edit33->setText("1200");
   ASSERT_TRUE(platform::MoveFocus(form->Edit35));
-  Tab();                              // leaving the effectiveness computes
-  EXPECT_EQ(T(form->Edit36), "0.6");  // 19 × 0.1 / 3.6 × 1000 / 850
+  Tab();                                     // leaving the effectiveness computes
+  EXPECT_EQ(EditText(form->Edit36), "0.6");  // 19 × 0.1 / 3.6 × 1000 / 850
   ShowAgain(&TForm2::TabSheet4);
-  EXPECT_EQ(T(form->Edit33), "1540");
-  EXPECT_EQ(T(form->Edit36), "0.6");
+  EXPECT_EQ(EditText(form->Edit33), "1540");
+  EXPECT_EQ(EditText(form->Edit36), "0.6");
   EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(AirPagesTest, CO2MessagesAndZeroDivisors) {
                    "Предельная концентрация CO2 должна отличаться от концентрации CO2 в "
                    "наружном воздухе !",
                    kZeroEffectiveness}));
-  EXPECT_EQ(T(form->Edit36), "");
+  EXPECT_EQ(EditText(form->Edit36), "");
   EXPECT_EQ(State().Air_RateCO2, 0);
 }
 
@@ -292,13 +292,13 @@ TEST_F(AirPagesTest, CO2MessagesAndZeroDivisors) {
 TEST_F(AirPagesTest, HeatRemovalRate) {
   State().Room_Temperature = 22;
   Open(&TForm2::TabSheet5);
-  EXPECT_EQ(T(form->Edit28), "22.0");
+  EXPECT_EQ(EditText(form->Edit28), "22.0");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit8);
   form->Edit8->setText("40");
   form->Edit27->setText("16");
   form->Edit28->setText("24");
   Click(form->Button1);
-  EXPECT_EQ(T(form->Edit29), "4.2");
+  EXPECT_EQ(EditText(form->Edit29), "4.2");
   EXPECT_NEAR(State().Air_RateHeat, 4.16667f, 1e-5);
   EXPECT_FLOAT_EQ(State().Criteria_HeatRoomTemperature, 24);
   EXPECT_FLOAT_EQ(State().Room_Temperature, 22);
@@ -306,10 +306,10 @@ TEST_F(AirPagesTest, HeatRemovalRate) {
   form->Edit28->setText("26");
   ASSERT_TRUE(platform::MoveFocus(form->Edit28));
   Tab();  // leaving the room temperature computes
-  EXPECT_EQ(T(form->Edit29), "3.3");
+  EXPECT_EQ(EditText(form->Edit29), "3.3");
   ShowAgain(&TForm2::TabSheet5);
-  EXPECT_EQ(T(form->Edit28), "22.0");
-  EXPECT_EQ(T(form->Edit29), "3.3");
+  EXPECT_EQ(EditText(form->Edit28), "22.0");
+  EXPECT_EQ(EditText(form->Edit29), "3.3");
 
   // Equal temperatures: a message, the focus on the supply temperature, nothing stored.
   form->Edit27->setText("22");
@@ -318,16 +318,16 @@ TEST_F(AirPagesTest, HeatRemovalRate) {
   EXPECT_EQ(MessageTexts(*services),
             Texts{"Температура помещения должна отличаться от температуры притока !"});
   EXPECT_EQ(QApplication::focusWidget(), form->Edit27);
-  EXPECT_EQ(T(form->Edit29), "");
+  EXPECT_EQ(EditText(form->Edit29), "");
   EXPECT_NEAR(State().Air_RateHeat, 3.3333f, 1e-4);
 
   // A supply warmer than the room: a negative rate, shown once and stored.
   form->Edit27->setText("30");
   Click(form->Button1);
-  EXPECT_EQ(T(form->Edit29), "-4.2");
+  EXPECT_EQ(EditText(form->Edit29), "-4.2");
   ShowAgain(&TForm2::TabSheet5);
-  EXPECT_EQ(T(form->Edit29), "-4.2");  // the edit keeps its text
-  EXPECT_EQ(T(form->Edit27), "30.0");
+  EXPECT_EQ(EditText(form->Edit29), "-4.2");  // the edit keeps its text
+  EXPECT_EQ(EditText(form->Edit27), "30.0");
 }
 
 TEST_F(AirPagesTest, HeatRemovalBlankEdits) {

@@ -49,7 +49,7 @@ const char* const kTurbulence = "Определите локальную инт�
 const char* const kNoTemperature = "Нет допустимой температуры помещения для выбранной категории !";
 const char* const kNoVelocity = "Нет допустимой подвижности воздуха для выбранной категории !";
 
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+using air_testing::EditText;
 
 // Every test starts from a project whose categories are B, so that opening the comfort page
 // runs no computation unless the test asks for it. Every message of the form is an information
@@ -230,16 +230,16 @@ TEST_F(CriteriaFormTest, ShowFillsEditsOfPositiveValuesOnly) {
   s.Criteria_Turbulence = 40;
   s.Room_AllowedVelocity = 0.18f;
   Open();
-  EXPECT_EQ(T(form->Edit9), "1.00");
-  EXPECT_EQ(T(form->Edit10), "1.2");
-  EXPECT_EQ(T(form->Edit11), "0.0");
-  EXPECT_EQ(T(form->Edit12), "0.1");
-  EXPECT_EQ(T(form->Edit13), "50");
-  EXPECT_EQ(T(form->Edit14), "21.6");
-  EXPECT_EQ(T(form->Edit15), "0.9");
-  EXPECT_EQ(T(form->Edit16), "22.0");
-  EXPECT_EQ(T(form->Edit17), "40");
-  EXPECT_EQ(T(form->Edit18), "0.18");
+  EXPECT_EQ(EditText(form->Edit9), "1.00");
+  EXPECT_EQ(EditText(form->Edit10), "1.2");
+  EXPECT_EQ(EditText(form->Edit11), "0.0");
+  EXPECT_EQ(EditText(form->Edit12), "0.1");
+  EXPECT_EQ(EditText(form->Edit13), "50");
+  EXPECT_EQ(EditText(form->Edit14), "21.6");
+  EXPECT_EQ(EditText(form->Edit15), "0.9");
+  EXPECT_EQ(EditText(form->Edit16), "22.0");
+  EXPECT_EQ(EditText(form->Edit17), "40");
+  EXPECT_EQ(EditText(form->Edit18), "0.18");
   EXPECT_TRUE(MessageTexts(*services).empty());
   EXPECT_FLOAT_EQ(s.Criteria_PmvLimit, 0.5f);
   EXPECT_FLOAT_EQ(s.Criteria_DraughtLimit, 20.0f);
@@ -253,9 +253,9 @@ TEST_F(CriteriaFormTest, ShowFillsEditsOfPositiveValuesOnly) {
   form->Edit18->setText("y");
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
-  EXPECT_EQ(T(form->Edit9), "x");
-  EXPECT_EQ(T(form->Edit11), "");
-  EXPECT_EQ(T(form->Edit18), "y");
+  EXPECT_EQ(EditText(form->Edit9), "x");
+  EXPECT_EQ(EditText(form->Edit11), "");
+  EXPECT_EQ(EditText(form->Edit18), "y");
 }
 
 // Optimal temperature and band: the worked examples of the comfort computation, each run by
@@ -285,15 +285,15 @@ TEST_F(CriteriaFormTest, ComfortComputationShowsTheWorkedExamples) {
     QRadioButton* radio[3] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     if (c.category != 1) {
       ClickIndicator(radio[c.category]);
-      EXPECT_EQ(T(form->Edit14), c.optimum);
+      EXPECT_EQ(EditText(form->Edit14), c.optimum);
       EXPECT_EQ(State().Criteria_ComfortCategory, c.category);
       form->Edit14->clear();
       form->Edit15->clear();
     }
     Click(form->Button5);
-    EXPECT_EQ(T(form->Edit14), c.optimum);
-    EXPECT_EQ(T(form->Edit15), c.band);
-    EXPECT_EQ(T(form->Edit16), c.optimum);  // proposed as the local temperature
+    EXPECT_EQ(EditText(form->Edit14), c.optimum);
+    EXPECT_EQ(EditText(form->Edit15), c.band);
+    EXPECT_EQ(EditText(form->Edit16), c.optimum);  // proposed as the local temperature
     EXPECT_FLOAT_EQ(State().Criteria_PmvLimit, c.limit);
     EXPECT_NEAR(State().Room_Temperature, std::stof(c.optimum), 1e-5);
     EXPECT_FLOAT_EQ(State().Criteria_Clothing, std::stof(c.clo));
@@ -332,8 +332,8 @@ TEST_F(CriteriaFormTest, BlankComfortInputStopsWithItsMessageAndFocus) {
     ASSERT_EQ(services->Messages().size(), before + 1);
     EXPECT_EQ(services->Messages().back().text, c.message);
     EXPECT_EQ(QApplication::focusWidget(), edits[c.blank]);
-    EXPECT_EQ(T(form->Edit14), "");
-    EXPECT_EQ(T(form->Edit15), "1.5");
+    EXPECT_EQ(EditText(form->Edit14), "");
+    EXPECT_EQ(EditText(form->Edit15), "1.5");
     EXPECT_EQ(State().Room_Temperature, 20);
     EXPECT_FLOAT_EQ(State().Criteria_TemperatureBand, 1.5f);
     for (int i = 0; i < 5; ++i) {  // the inputs before the blank one are stored
@@ -347,7 +347,7 @@ TEST_F(CriteriaFormTest, LeavingTheHumidityEditComputes) {
   FillComfort("1.0", "1.2", "0", "0.1", "50");
   ASSERT_TRUE(platform::MoveFocus(form->Edit13));
   Tab();
-  EXPECT_EQ(T(form->Edit14), "21.6");
+  EXPECT_EQ(EditText(form->Edit14), "21.6");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit14);
 
   // With an earlier edit blank the focus goes there with its message.
@@ -356,7 +356,7 @@ TEST_F(CriteriaFormTest, LeavingTheHumidityEditComputes) {
   Tab();
   EXPECT_EQ(MessageTexts(*services), Texts{kMetabolism});
   EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
-  EXPECT_EQ(T(form->Edit14), "");
+  EXPECT_EQ(EditText(form->Edit14), "");
 }
 
 TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
@@ -368,16 +368,16 @@ TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
   s.Criteria_ComfortCategory = 2;  // C: checking its button from the show handler computes
   Open();
   EXPECT_TRUE(form->RadioButton3->isChecked());
-  EXPECT_EQ(T(form->Edit14), "21.6");
-  EXPECT_EQ(T(form->Edit15), "3.2");
-  EXPECT_EQ(T(form->Edit16), "21.6");
+  EXPECT_EQ(EditText(form->Edit14), "21.6");
+  EXPECT_EQ(EditText(form->Edit15), "3.2");
+  EXPECT_EQ(EditText(form->Edit16), "21.6");
   EXPECT_FLOAT_EQ(s.Criteria_PmvLimit, 0.7f);
 
   // A click on the checked button runs nothing.
   form->Edit14->clear();
   form->Edit9->clear();
   ClickIndicator(form->RadioButton3);
-  EXPECT_EQ(T(form->Edit14), "");
+  EXPECT_EQ(EditText(form->Edit14), "");
   EXPECT_TRUE(MessageTexts(*services).empty());
 
   // A new category is stored with its limit before the inputs are read.
@@ -390,10 +390,10 @@ TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
   // Checked from code, as the show handler does it: A, then B again, each with its limit.
   form->Edit9->setText("1.0");
   form->RadioButton2->setChecked(true);
-  EXPECT_EQ(T(form->Edit15), "2.2");
+  EXPECT_EQ(EditText(form->Edit15), "2.2");
   EXPECT_FLOAT_EQ(s.Criteria_PmvLimit, 0.5f);
   form->RadioButton1->setChecked(true);
-  EXPECT_EQ(T(form->Edit15), "0.8");
+  EXPECT_EQ(EditText(form->Edit15), "0.8");
   form->RadioButton1->setChecked(true);  // already checked: nothing
   EXPECT_EQ(MessageTexts(*services).size(), 1u);
 
@@ -401,7 +401,7 @@ TEST_F(CriteriaFormTest, CategoryButtonsRunOnlyWhenTheyBecomeChecked) {
   form->Edit14->clear();
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet6));
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
-  EXPECT_EQ(T(form->Edit14), "21.6");  // refilled from the stored optimum, not recomputed
+  EXPECT_EQ(EditText(form->Edit14), "21.6");  // refilled from the stored optimum, not recomputed
   EXPECT_EQ(MessageTexts(*services).size(), 1u);
 }
 
@@ -416,15 +416,15 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   State().Criteria_LocalTemperature = 24;
   Open();
   EXPECT_EQ(MessageTexts(*services), Texts{kNoTemperature});
-  EXPECT_EQ(T(form->Edit14), "");
-  EXPECT_EQ(T(form->Edit15), "");
-  EXPECT_EQ(T(form->Edit16), "24.0");
+  EXPECT_EQ(EditText(form->Edit14), "");
+  EXPECT_EQ(EditText(form->Edit15), "");
+  EXPECT_EQ(EditText(form->Edit16), "24.0");
   EXPECT_EQ(State().Room_Temperature, 22);
   EXPECT_FLOAT_EQ(State().Criteria_TemperatureBand, 1.5f);
 
   Click(form->Button5);
   EXPECT_EQ(MessageTexts(*services), (Texts{kNoTemperature, kNoTemperature}));
-  EXPECT_EQ(T(form->Edit14), "");
+  EXPECT_EQ(EditText(form->Edit14), "");
   EXPECT_EQ(State().Room_Temperature, 22);
 
   // A clothing beyond the float range is read as an infinity, which the model refuses.
@@ -432,7 +432,7 @@ TEST_F(CriteriaFormTest, NoAdmissibleTemperatureKeepsTheStoredResults) {
   form->Edit10->setText("1.2");
   Click(form->Button5);
   EXPECT_EQ(MessageTexts(*services).back(), kNoTemperature);
-  EXPECT_EQ(T(form->Edit14), "");
+  EXPECT_EQ(EditText(form->Edit14), "");
   EXPECT_EQ(State().Room_Temperature, 22);
 }
 
@@ -483,10 +483,10 @@ TEST_F(CriteriaFormTest, DraughtComputationShowsTheWorkedExamples) {
     form->Edit16->setText(c.ta);
     form->Edit17->setText(c.tu);
     ClickIndicator(radio[c.category]);  // computes when the category changes
-    EXPECT_EQ(T(form->Edit18), c.velocity);
+    EXPECT_EQ(EditText(form->Edit18), c.velocity);
     form->Edit18->clear();
     Click(form->Button4);
-    EXPECT_EQ(T(form->Edit18), c.velocity);
+    EXPECT_EQ(EditText(form->Edit18), c.velocity);
     EXPECT_EQ(State().Criteria_DraughtCategory, c.category);
     EXPECT_NEAR(State().Room_AllowedVelocity, std::stof(c.velocity), 1e-6);
     EXPECT_FLOAT_EQ(State().Criteria_LocalTemperature, std::stof(c.ta));
@@ -506,14 +506,14 @@ TEST_F(CriteriaFormTest, DraughtBlankInputsTurbulenceExitAndNoAdmissibleVelocity
   Click(form->Button4);
   EXPECT_EQ(QApplication::focusWidget(), form->Edit17);
   EXPECT_EQ(MessageTexts(*services), (Texts{kLocal, kTurbulence}));
-  EXPECT_EQ(T(form->Edit18), "");
+  EXPECT_EQ(EditText(form->Edit18), "");
   EXPECT_FLOAT_EQ(State().Criteria_LocalTemperature, 22.0f);
   EXPECT_FLOAT_EQ(State().Room_AllowedVelocity, 0.2f);
 
   // Leaving the turbulence edit runs the search.
   form->Edit17->setText("40");
   Tab();
-  EXPECT_EQ(T(form->Edit18), "0.18");
+  EXPECT_EQ(EditText(form->Edit18), "0.18");
   EXPECT_EQ(QApplication::focusWidget(), form->Edit18);
 
   // A turbulence no velocity of the search rates below 15 % at: the velocity found before stays.
@@ -521,7 +521,7 @@ TEST_F(CriteriaFormTest, DraughtBlankInputsTurbulenceExitAndNoAdmissibleVelocity
   form->Edit17->setText("1e8");
   ClickIndicator(form->RadioButton4);
   EXPECT_EQ(MessageTexts(*services).back(), kNoVelocity);
-  EXPECT_EQ(T(form->Edit18), "");
+  EXPECT_EQ(EditText(form->Edit18), "");
   EXPECT_FLOAT_EQ(State().Room_AllowedVelocity, 0.18f);
   EXPECT_FLOAT_EQ(State().Criteria_DraughtLimit, 15.0f);
   EXPECT_EQ(State().Criteria_DraughtCategory, 0);
@@ -533,11 +533,11 @@ TEST_F(CriteriaFormTest, ComfortOptimumBecomesTheLocalTemperatureOfTheDraughtSea
   form->Edit16->setText("24");
   form->Edit17->setText("40");
   Click(form->Button5);
-  EXPECT_EQ(T(form->Edit16), "21.6");
+  EXPECT_EQ(EditText(form->Edit16), "21.6");
   Click(form->Button4);
   EXPECT_FLOAT_EQ(State().Criteria_LocalTemperature, 21.6f);
   // At 21.6 °C and 40 % the rating of 0.18 m/s is 20.3 %, of 0.17 m/s 18.8 % (limit B 20 %).
-  EXPECT_EQ(T(form->Edit18), "0.17");
+  EXPECT_EQ(EditText(form->Edit18), "0.17");
 }
 
 // The look-up buttons open their dialog; closed without a row, the stored value is shown.
@@ -561,15 +561,15 @@ TEST_F(CriteriaFormTest, LookUpButtonsShowTheStoredValueAndFocusItsEdit) {
   form->Edit14->setText("21.6");
   Click(form->Button6);
   QApplication::processEvents();
-  EXPECT_EQ(T(form->Edit10), "0.0");
+  EXPECT_EQ(EditText(form->Edit10), "0.0");
   EXPECT_EQ(form->focusWidget(), form->Edit10);
   form->Edit9->setText("1.0");
   Click(form->Button7);
   QApplication::processEvents();
   platform::SetProgramFolder(folder);
-  EXPECT_EQ(T(form->Edit9), "0.50");
+  EXPECT_EQ(EditText(form->Edit9), "0.50");
   EXPECT_EQ(form->focusWidget(), form->Edit9);
-  EXPECT_EQ(T(form->Edit14), "21.6");  // nothing recomputed
+  EXPECT_EQ(EditText(form->Edit14), "21.6");  // nothing recomputed
   EXPECT_EQ(dialogs, (Texts{"TForm3", "TForm4"}));
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_TRUE(MessageTexts(*services).empty());
@@ -665,7 +665,7 @@ TEST_F(CriteriaFormTest, DesignFormOpensOverTheFormAndNestsAnotherCriteriaForm) 
   EXPECT_NEAR(State().Room_Temperature, 21.6f, 1e-5);
   EXPECT_FLOAT_EQ(State().Criteria_TemperatureBand, 3.15f);
   EXPECT_EQ(State().Criteria_ComfortCategory, 2);
-  EXPECT_EQ(T(form->Edit14), "20.0");
+  EXPECT_EQ(EditText(form->Edit14), "20.0");
 }
 
 // "Напечатать" prints the report of the stored criteria on the printer the dialog gives;

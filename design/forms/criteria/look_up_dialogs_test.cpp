@@ -30,7 +30,7 @@ namespace {
 
 using air_testing::FixtureTable;
 
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+using air_testing::EditText;
 
 // A small criteria database: a text column first, then numbers easy to tell apart (row r of a
 // table holds r + 1 in its tens and the column in its units).
@@ -178,7 +178,7 @@ TEST_F(LookUpDialogTest, OkCopiesTheColumnOfTheChosenRow) {
     QApplication::processEvents();
     EXPECT_EQ(caption, c.caption);
     for (size_t i = 0; i < c.fields.size(); ++i) EXPECT_EQ(State().*c.fields[i], c.values[i]) << i;
-    EXPECT_EQ(T(form.get()->*c.edit), c.shown);
+    EXPECT_EQ(EditText(form.get()->*c.edit), c.shown);
     EXPECT_EQ(form->focusWidget(), form.get()->*c.edit);
     EXPECT_TRUE(services->ErrorBoxes().empty());
   }
@@ -194,7 +194,7 @@ TEST_F(LookUpDialogTest, PeopleButtonComputesThePeoplesLoad) {
   QApplication::processEvents();
   EXPECT_EQ(State().Criteria_OlfPerPerson, 11.25f);
   EXPECT_EQ(State().Criteria_CO2PerPerson, 12.25f);
-  EXPECT_EQ(T(form->Edit20), "1.12");  // 0.1 × 11.25 is 1.125 in floats
+  EXPECT_EQ(EditText(form->Edit20), "1.12");  // 0.1 × 11.25 is 1.125 in floats
   EXPECT_EQ(form->focusWidget(), form->Edit20);
 }
 
@@ -206,7 +206,7 @@ TEST_F(LookUpDialogTest, CloseBoxCopiesNothing) {
   air_testing::Click(form->Button6);
   QApplication::processEvents();
   EXPECT_EQ(State().Criteria_Metabolism, 1.2f);
-  EXPECT_EQ(T(form->Edit10), "1.2");
+  EXPECT_EQ(EditText(form->Edit10), "1.2");
 }
 
 // In the metabolism dialog "OK" holds the focus, so Enter takes the first row; in the others

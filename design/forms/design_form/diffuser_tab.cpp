@@ -70,7 +70,7 @@ DiffuserTab::DiffuserTab(QWidget* form) : QWidget(form) {
 void DiffuserTab::BuildChoice() {
   platform::MakeLabel(Panel3, "Тип диффузора", 8, 246);
   ComboBox3 = platform::MakeCombo(Panel3, "ComboBox3", 110, 242, 342);
-  platform::FillItems(ComboBox3, DiffuserTypeItems());
+  platform::FillItems(ComboBox3, terminal::DiffuserTypeItems());
   platform::SelectItem(ComboBox3, 0);
 
   Image2 =
@@ -129,7 +129,7 @@ void DiffuserTab::BuildRegulationPage() {
   const char* const captions[] = {"E1", "E2", "F1", "J1", "J2"};
   QRadioButton** const radios[] = {&RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20,
                                    &RadioButton21};
-  for (int i = 0; i < kRegisterCount; ++i) {
+  for (int i = 0; i < terminal::kRegisterCount; ++i) {
     const std::string name = "RadioButton" + std::to_string(17 + i);
     *radios[i] = platform::MakeRadio(GroupBox4, name.c_str(), captions[i], 16, 28 + 32 * i, 160);
   }
@@ -182,10 +182,11 @@ void DiffuserTab::TabSheet3Show() {
   m_air->Show();
   ProjectState& s = State();
   platform::SelectItem(ComboBox3, s.Diffuser_Type);
-  if (IsDiffuserType(s.Diffuser_Type)) {
+  if (terminal::IsDiffuserType(s.Diffuser_Type)) {
     ShowTypeControls(s.Diffuser_Type);
     // Checking the stored register's radio runs its click, which stores the same register.
-    if (const std::optional<int> reg = ShownRegister(s.Diffuser_Type, s.Diffuser_Register)) {
+    if (const std::optional<int> reg =
+            terminal::ShownRegister(s.Diffuser_Type, s.Diffuser_Register)) {
       RegisterRadio(*reg)->setChecked(true);
     }
   }
@@ -203,11 +204,11 @@ void DiffuserTab::TabSheet3Show() {
 // The size list of a type of the table with its first size current, and the regulation
 // controls the type offers.
 void DiffuserTab::ShowTypeControls(int type) {
-  platform::FillItems(ComboBox4, DiffuserSizeLabels(type));
+  platform::FillItems(ComboBox4, terminal::DiffuserSizeLabels(type));
   platform::SelectItem(ComboBox4, 0);
-  const std::optional<DiffuserRegulation> r = DiffuserRegulationOf(type);
+  const std::optional<terminal::DiffuserRegulation> r = terminal::DiffuserRegulationOf(type);
   if (!r) return;
-  for (int reg = 0; reg < kRegisterCount; ++reg) {
+  for (int reg = 0; reg < terminal::kRegisterCount; ++reg) {
     RegisterRadio(reg)->setEnabled(r->registers[static_cast<size_t>(reg)]);
   }
   RadioButton22->setEnabled(r->connectionBox);
@@ -218,7 +219,7 @@ void DiffuserTab::ShowRegulator() {
   ProjectState& s = State();
   TrackBar2->setRange(0, 75);
   // Setting the position raises the bar's change when it moves, which stores 100 − position.
-  TrackBar2->setValue(DiffuserTrackPosition(s.Diffuser_Opening));
+  TrackBar2->setValue(terminal::DiffuserTrackPosition(s.Diffuser_Opening));
   StaticText3->setText(platform::ToQt(grille::OpeningText(s.Diffuser_Opening)));
 }
 
@@ -240,15 +241,15 @@ void DiffuserTab::ShowPlacement() {
 }
 
 void DiffuserTab::ShowDiffuserTypePicture() {
-  const std::string_view file = DiffuserPictureFile(State().Diffuser_Type);
+  const std::string_view file = terminal::DiffuserPictureFile(State().Diffuser_Type);
   if (file.empty()) return;
   platform::ShowCentred(Image2, std::string(file), kDiffuserImageWidth, kDiffuserImageHeight);
 }
 
 void DiffuserTab::UpdateFlowPerDiffuser() {
   ProjectState& s = State();
-  if (FlowPerTerminal(s.Air_Flow, s.Diffuser_nl, s.Diffuser_nb, s.Diffuser_FlowPerDiffuser) ==
-      kFlowPerTerminalCurrent) {
+  if (terminal::FlowPerTerminal(s.Air_Flow, s.Diffuser_nl, s.Diffuser_nb,
+                                s.Diffuser_FlowPerDiffuser) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit29, "%1.1f", s.Diffuser_FlowPerDiffuser);
   }
 }
@@ -259,10 +260,11 @@ void DiffuserTab::UpdateFlowPerDiffuser() {
 void DiffuserTab::ComboBox3Change() {
   ProjectState& s = State();
   s.Diffuser_Type = ComboBox3->currentIndex();
-  if (!IsDiffuserType(s.Diffuser_Type)) return;
+  if (!terminal::IsDiffuserType(s.Diffuser_Type)) return;
   s.Diffuser_SizeIndex = 0;
   ShowTypeControls(s.Diffuser_Type);
-  if (const std::optional<int> reg = DiffuserRegulationOf(s.Diffuser_Type)->registerOnChange) {
+  if (const std::optional<int> reg =
+          terminal::DiffuserRegulationOf(s.Diffuser_Type)->registerOnChange) {
     RegisterRadio(*reg)->setChecked(true);
     s.Diffuser_Register = *reg;
   }
@@ -273,37 +275,40 @@ void DiffuserTab::ComboBox3Change() {
 // results' checks refuse one outside the type's list.
 void DiffuserTab::ComboBox4Change() { State().Diffuser_SizeIndex = ComboBox4->currentIndex(); }
 
-DiffuserPlacementEdits DiffuserTab::PlacementEdits() const {
-  return DiffuserPlacementEdits{Given(Edit17), Given(Edit18), Given(Edit19), Given(Edit20),
-                                Given(Edit21), Given(Edit22), Given(Edit23), Given(Edit24)};
+terminal::DiffuserPlacementEdits DiffuserTab::PlacementEdits() const {
+  return terminal::DiffuserPlacementEdits{Given(Edit17), Given(Edit18), Given(Edit19),
+                                          Given(Edit20), Given(Edit21), Given(Edit22),
+                                          Given(Edit23), Given(Edit24)};
 }
 
 // Only the first check that fails is shown; then the results window of the type opens.
 void DiffuserTab::Button4Click() {
-  if (auto failed = DiffuserResultsCheck(State(), PlacementEdits(), DiffuserCommand::Results)) {
+  if (auto failed = terminal::DiffuserResultsCheck(State(), PlacementEdits(),
+                                                   terminal::DiffuserCommand::Results)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  switch (DiffuserResultsOf(State().Diffuser_Type)) {
-    case DiffuserResults::Swirl:
+  switch (terminal::DiffuserResultsOf(State().Diffuser_Type)) {
+    case terminal::DiffuserResults::Swirl:
       OpenSwirlResults(window());
       break;
-    case DiffuserResults::RA5:
+    case terminal::DiffuserResults::RA5:
       OpenRa5Results(window());
       break;
-    case DiffuserResults::RE1:
+    case terminal::DiffuserResults::RE1:
       OpenRe1Results(window());
       break;
-    case DiffuserResults::DA1:
+    case terminal::DiffuserResults::DA1:
       OpenDa1Results(window());
       break;
-    case DiffuserResults::None:
+    case terminal::DiffuserResults::None:
       break;
   }
 }
 
 void DiffuserTab::Button3Click() {
-  if (auto failed = DiffuserResultsCheck(State(), PlacementEdits(), DiffuserCommand::AutoSelect)) {
+  if (auto failed = terminal::DiffuserResultsCheck(State(), PlacementEdits(),
+                                                   terminal::DiffuserCommand::AutoSelect)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
@@ -339,9 +344,9 @@ PlacementAxisEdits DiffuserTab::LengthEdits() const {
       .spacing = Edit23,
       .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
       .spacingBlank = "Определите расстояние по длине помещения !",
-      .countRefused = DiffuserMinimumSpacingMessage("").text,
-      .read = DiffuserLengthAxis,
-      .store = StoreDiffuserLengthAxis,
+      .countRefused = terminal::DiffuserMinimumSpacingMessage("").text,
+      .read = terminal::DiffuserLengthAxis,
+      .store = terminal::StoreDiffuserLengthAxis,
       .extent = &ProjectState::Room_Length};
 }
 
@@ -353,9 +358,9 @@ PlacementAxisEdits DiffuserTab::WidthEdits() const {
       .spacing = Edit24,
       .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
       .spacingBlank = "Определите расстояние по ширине помещения !",
-      .countRefused = DiffuserMinimumSpacingMessage("").text,
-      .read = DiffuserWidthAxis,
-      .store = StoreDiffuserWidthAxis,
+      .countRefused = terminal::DiffuserMinimumSpacingMessage("").text,
+      .read = terminal::DiffuserWidthAxis,
+      .store = terminal::StoreDiffuserWidthAxis,
       .extent = &ProjectState::Room_Width};
 }
 
@@ -370,12 +375,12 @@ void DiffuserTab::Edit24Exit() { SpacingExit(WidthEdits(), "Edit24"); }
 // after a reported spacing; a cancelled question changes nothing.
 void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countName) {
   const std::optional<CountExitDone> done =
-      CountEditExit(edits, kMinDiffuserSpacing, [this] { UpdateFlowPerDiffuser(); });
+      CountEditExit(edits, terminal::kMinDiffuserSpacing, [this] { UpdateFlowPerDiffuser(); });
   if (!done) return;
-  if (done->solved == TerminalCountSolved::Spaced) {
+  if (done->solved == terminal::TerminalCountSolved::Spaced) {
     ShowLength(edits.spacing, done->axis.spacing);
-  } else if (done->solved == TerminalCountSolved::TooClose) {
-    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(countName));
+  } else if (done->solved == terminal::TerminalCountSolved::TooClose) {
+    platform::ShowFailedCheck(this, terminal::DiffuserMinimumSpacingMessage(countName));
   }
 }
 
@@ -383,18 +388,18 @@ void DiffuserTab::CountExit(const PlacementAxisEdits& edits, const char* countNa
 // count the spacing changed refreshes the flow per diffuser, so that the results never use the
 // flow of the old count.
 void DiffuserTab::SpacingExit(const PlacementAxisEdits& edits, const char* spacingName) {
-  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  const std::optional<terminal::TerminalSpacingSolved> solved = SpacingEditExit(edits);
   if (!solved) return;
-  if (*solved == TerminalSpacingSolved::Refused) {
-    platform::ShowFailedCheck(this, DiffuserMinimumSpacingMessage(spacingName));
+  if (*solved == terminal::TerminalSpacingSolved::Refused) {
+    platform::ShowFailedCheck(this, terminal::DiffuserMinimumSpacingMessage(spacingName));
     return;
   }
   UpdateFlowPerDiffuser();
 }
 
 void DiffuserTab::Button12Click() {
-  if (Diffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+  if (terminal::Diffuser_PlacementCheck(State()) == 0) {
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenCeilingPlanView(window());
@@ -402,7 +407,8 @@ void DiffuserTab::Button12Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void DiffuserTab::PageControl6Enter() {
-  Image2->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
+  Image2->SetDrawing(
+      [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Squares); });
 }
 
 void DiffuserTab::PageControl6Exit() { ShowDiffuserTypePicture(); }

@@ -27,9 +27,11 @@ class ImageBox;
 class PageControl;
 }  // namespace platform
 
-namespace mur5 {
-
+namespace mur5::terminal {
 struct DiffuserPlacementEdits;
+}  // namespace mur5::terminal
+
+namespace mur5 {
 
 // Size of the picture box Image2 in pixels; the placement legend covers it.
 inline constexpr int kDiffuserImageWidth = 262;
@@ -144,7 +146,7 @@ class DiffuserTab : public QWidget {
   void ShowRegulator();
   void ShowPlacement();
   void UpdateFlowPerDiffuser();
-  DiffuserPlacementEdits PlacementEdits() const;
+  terminal::DiffuserPlacementEdits PlacementEdits() const;
   QRadioButton* RegisterRadio(int reg) const;
 
   std::unique_ptr<TerminalAirBlock> m_air;

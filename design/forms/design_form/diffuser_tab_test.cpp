@@ -295,7 +295,7 @@ TEST_F(DiffuserTabTest, CountSolverGivesTheSpacing) {
   EXPECT_EQ(s.Diffuser_dl, 8.0f / 9);
   EXPECT_EQ(Text(Tab()->Edit23), "2.00");
   EXPECT_EQ(Text(Tab()->Edit29), "5.0");
-  EXPECT_EQ(Diffuser_PlacementCheck(s), 1);
+  EXPECT_EQ(terminal::Diffuser_PlacementCheck(s), 1);
 
   // Count 0: stored, nothing else.
   air_testing::Tab();

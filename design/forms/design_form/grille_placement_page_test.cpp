@@ -23,7 +23,7 @@ using air_testing::FocusName;
 using air_testing::MessageTexts;
 using Texts = std::vector<std::string>;
 
-const QColor kMaroon(128, 0, 0);
+using air_testing::kMaroon;
 
 class GrillePlacementPageTest : public GrilleTabTest {
  protected:

@@ -391,7 +391,7 @@ void GrilleTab::Edit94Exit() {
   }
   ProjectState& s = State();
   s.Grille_nb = *count;
-  TerminalAxis row = grille::RowOf(s);
+  terminal::TerminalAxis row = grille::RowOf(s);
   switch (grille::SolveGrilleCount(s.Room_Width, s.Grille_B, row)) {
     case grille::CountSolved::NoGrilles:
       return;
@@ -433,7 +433,7 @@ void GrilleTab::Edit95Exit() {
       platform::ReadRequired(Edit95, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  TerminalAxis row = grille::RowOf(s);
+  terminal::TerminalAxis row = grille::RowOf(s);
   if (!grille::SolveGrilleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Grille_B, row)) {
     platform::ShowFailedCheck(this, grille::MinimumSpacingMessage("Edit95"));
     return;
@@ -469,7 +469,7 @@ void GrilleTab::Button26Click() {
 
 void GrilleTab::Button20Click() {
   if (grille::Grille_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenGrillePlanView(window());

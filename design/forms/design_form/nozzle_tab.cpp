@@ -76,7 +76,7 @@ NozzleTab::NozzleTab(QWidget* form) : QWidget(form) {
 void NozzleTab::BuildChoice() {
   platform::MakeLabel(Panel7, "Тип сопла", 8, 246);
   ComboBox13 = platform::MakeCombo(Panel7, "ComboBox13", 110, 242, 342);
-  platform::FillItems(ComboBox13, NozzleTypeItems());
+  platform::FillItems(ComboBox13, nozzle::NozzleTypeItems());
   platform::SelectItem(ComboBox13, 0);
 
   Image6 = platform::MakeImageBox(Panel7, "Image6", 8, 276, kNozzleImageWidth, kNozzleImageHeight);
@@ -143,7 +143,7 @@ void NozzleTab::BuildMountingPage() {
                                "RadioButton12", "RadioButton13", "RadioButton16"};
   QRadioButton** const radios[] = {&RadioButton9,  &RadioButton10, &RadioButton11,
                                    &RadioButton12, &RadioButton13, &RadioButton16};
-  for (int i = 0; i < kDuctVelocityClassCount; ++i) {
+  for (int i = 0; i < nozzle::kDuctVelocityClassCount; ++i) {
     const int column = i / 3;
     *radios[i] = platform::MakeRadio(GroupBox4, names[i], captions[i], 16 + 192 * column,
                                      28 + 28 * (i % 3), 170);
@@ -206,27 +206,27 @@ void NozzleTab::TabSheet14Show() {
   ShowNozzleTypePicture();
   platform::SelectItem(ComboBox13, s.Nozzle_Type);
   ShowSizes(s.Nozzle_Type, s.Nozzle_SizeIndex);
-  StoreNozzleOutlet(s);
-  platform::FillItems(ComboBox15, NozzleModeItems());
+  nozzle::StoreNozzleOutlet(s);
+  platform::FillItems(ComboBox15, nozzle::NozzleModeItems());
   platform::SelectItem(ComboBox15, s.Nozzle_Mode);
   ShowModeControls(true);
   ShowPlacement();
-  if (!NozzleModeControlsOf(s.Nozzle_Mode).ducts) ShowMounting();
-  platform::FillItems(ComboBox18, DuctSizeItems());
+  if (!nozzle::NozzleModeControlsOf(s.Nozzle_Mode).ducts) ShowMounting();
+  platform::FillItems(ComboBox18, nozzle::DuctSizeItems());
   platform::SelectItem(ComboBox18, s.Nozzle_DuctDiameterIndex);
-  s.Nozzle_DuctDiameter = DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  s.Nozzle_DuctDiameter = nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
   UpdateDuctVelocity(false);
   platform::MoveFocus(Edit99);
 }
 
 void NozzleTab::ShowSizes(int type, int sizeIndex) {
-  platform::FillItems(ComboBox14, NozzleSizeLabels(type));
+  platform::FillItems(ComboBox14, nozzle::NozzleSizeLabels(type));
   platform::SelectItem(ComboBox14, sizeIndex);
 }
 
 void NozzleTab::ShowModeControls(bool fromShow) {
   ProjectState& s = State();
-  const NozzleModeControls c = NozzleModeControlsOf(s.Nozzle_Mode);
+  const nozzle::NozzleModeControls c = nozzle::NozzleModeControlsOf(s.Nozzle_Mode);
   for (QWidget* w : {static_cast<QWidget*>(Label170), static_cast<QWidget*>(Label171),
                      static_cast<QWidget*>(Edit107), static_cast<QWidget*>(Edit108)}) {
     w->setEnabled(c.sideDistances);
@@ -258,7 +258,7 @@ void NozzleTab::ShowPlacement() {
   const ProjectState& s = State();
   platform::ShowNumber(Edit28, "%1.0f", s.Nozzle_InstallAngle);
   platform::ShowNumber(Edit106, "%1.0f", s.Nozzle_JetAngle);
-  if (NozzleModeControlsOf(s.Nozzle_Mode).sideDistances) {
+  if (nozzle::NozzleModeControlsOf(s.Nozzle_Mode).sideDistances) {
     ShowPositive(Edit107, "%1.2f", s.Nozzle_X1);
     ShowPositive(Edit108, "%1.2f", s.Nozzle_X2);
   }
@@ -283,27 +283,27 @@ void NozzleTab::ShowMounting() {
 }
 
 void NozzleTab::ShowNozzleTypePicture() {
-  const std::string_view file = NozzlePictureFile(State().Nozzle_Type);
+  const std::string_view file = nozzle::NozzlePictureFile(State().Nozzle_Type);
   if (file.empty()) return;
   platform::ShowCentred(Image6, std::string(file), kNozzleImageWidth, kNozzleImageHeight);
 }
 
 void NozzleTab::UpdateFlowPerNozzle() {
   ProjectState& s = State();
-  if (FlowPerNozzle(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_nb, s.Nozzle_FlowPerNozzle) ==
-      kFlowPerTerminalCurrent) {
+  if (nozzle::FlowPerNozzle(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_nb, s.Nozzle_FlowPerNozzle) ==
+      terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit115, "%1.1f", s.Nozzle_FlowPerNozzle);
   }
 }
 
 void NozzleTab::UpdateDuctVelocity(bool withClass) {
   ProjectState& s = State();
-  if (DuctVelocity(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_DuctDiameter, s.Nozzle_DuctVelocity) !=
-      kDuctVelocityCurrent) {
+  if (nozzle::DuctVelocity(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_DuctDiameter,
+                           s.Nozzle_DuctVelocity) != nozzle::kDuctVelocityCurrent) {
     return;
   }
   platform::ShowNumber(Edit116, "%1.1f", s.Nozzle_DuctVelocity);
-  if (withClass) s.Nozzle_DuctVelocityClass = DuctVelocityClassOf(s.Nozzle_DuctVelocity);
+  if (withClass) s.Nozzle_DuctVelocityClass = nozzle::DuctVelocityClassOf(s.Nozzle_DuctVelocity);
 }
 
 // A new type: its picture and size list with the first size and its outlet data. Text typed
@@ -312,14 +312,14 @@ void NozzleTab::UpdateDuctVelocity(bool withClass) {
 void NozzleTab::ComboBox13Change() {
   ProjectState& s = State();
   s.Nozzle_Type = ComboBox13->currentIndex();
-  if (!IsNozzleType(s.Nozzle_Type)) {
-    StoreNozzleOutlet(s);
+  if (!nozzle::IsNozzleType(s.Nozzle_Type)) {
+    nozzle::StoreNozzleOutlet(s);
     return;
   }
   ShowNozzleTypePicture();
   ShowSizes(s.Nozzle_Type, 0);
   s.Nozzle_SizeIndex = 0;
-  StoreNozzleOutlet(s);
+  nozzle::StoreNozzleOutlet(s);
 }
 
 // The size's index is stored whatever it is (−1 for typed text that names no size, which has
@@ -327,7 +327,7 @@ void NozzleTab::ComboBox13Change() {
 void NozzleTab::ComboBox14Change() {
   ProjectState& s = State();
   s.Nozzle_SizeIndex = ComboBox14->currentIndex();
-  StoreNozzleOutlet(s);
+  nozzle::StoreNozzleOutlet(s);
 }
 
 void NozzleTab::ComboBox15Change() {
@@ -339,15 +339,15 @@ void NozzleTab::ComboBox15Change() {
 }
 
 void NozzleTab::Edit28Enter() {
-  if (!NozzleModeControlsOf(State().Nozzle_Mode).installAngle) return;
-  auto sketch =
-      platform::LoadBitmap(platform::ProgramFolder() + std::string(InstallationSketchFile()));
+  if (!nozzle::NozzleModeControlsOf(State().Nozzle_Mode).installAngle) return;
+  auto sketch = platform::LoadBitmap(platform::ProgramFolder() +
+                                     std::string(nozzle::InstallationSketchFile()));
   if (!sketch) {
     platform::Services::Current().ErrorBox(platform::DescribeError(sketch.error()));
     return;
   }
   Image6->SetDrawing(
-      [sketch = *sketch](platform::Canvas& c) { DrawInstallationSketch(c, sketch); });
+      [sketch = *sketch](platform::Canvas& c) { nozzle::DrawInstallationSketch(c, sketch); });
 }
 
 // The angle is stored also when it is out of range; the type's picture comes back whatever
@@ -355,8 +355,9 @@ void NozzleTab::Edit28Enter() {
 void NozzleTab::Edit28Exit() {
   platform::ReadRequired(
       Edit28, State().Nozzle_InstallAngle, "Определите угол установки !",
-      [](float angle) { return InstallAngleMessage(angle); }, platform::RefusedValue::Stored);
-  if (NozzleModeControlsOf(State().Nozzle_Mode).installAngle) ShowNozzleTypePicture();
+      [](float angle) { return nozzle::InstallAngleMessage(angle); },
+      platform::RefusedValue::Stored);
+  if (nozzle::NozzleModeControlsOf(State().Nozzle_Mode).installAngle) ShowNozzleTypePicture();
 }
 
 // The range of the jet angle is tested by "Вычислить".
@@ -368,22 +369,22 @@ void NozzleTab::Edit106Exit() {
 // the results.
 void NozzleTab::Button27Click() {
   const ProjectState& s = State();
-  if (auto failed = NozzleResultsCheck(s)) {
+  if (auto failed = nozzle::NozzleResultsCheck(s)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  if (auto notice = ParallelJetsNotice(s)) platform::ShowFailedCheck(this, *notice);
-  switch (NozzleResultsOf(s.Nozzle_Mode)) {
-    case NozzleResults::Walls:
+  if (auto notice = nozzle::ParallelJetsNotice(s)) platform::ShowFailedCheck(this, *notice);
+  switch (nozzle::NozzleResultsOf(s.Nozzle_Mode)) {
+    case nozzle::NozzleResults::Walls:
       OpenWallNozzleResults(window());
       break;
-    case NozzleResults::Ceiling:
+    case nozzle::NozzleResults::Ceiling:
       OpenCeilingNozzleResults(window());
       break;
-    case NozzleResults::Ducts:
+    case nozzle::NozzleResults::Ducts:
       OpenDuctNozzleResults(window());
       break;
-    case NozzleResults::None:
+    case nozzle::NozzleResults::None:
       break;
   }
 }
@@ -404,15 +405,15 @@ void NozzleTab::SideDistanceExit(bool left) {
                                    : "Определите расстояние от правой стены !")) {
     return;
   }
-  switch (SolveSideDistance(s, left)) {
-    case SideDistanceSolved::OtherFollows:
+  switch (nozzle::SolveSideDistance(s, left)) {
+    case nozzle::SideDistanceSolved::OtherFollows:
       ShowLength(left ? Edit108 : Edit107, left ? s.Nozzle_X2 : s.Nozzle_X1);
       break;
-    case SideDistanceSolved::TooClose:
-      platform::RefuseInput(edit, SideDistanceMessage(left));
+    case nozzle::SideDistanceSolved::TooClose:
+      platform::RefuseInput(edit, nozzle::SideDistanceMessage(left));
       break;
-    case SideDistanceSolved::Stored:
-    case SideDistanceSolved::GapFollows:
+    case nozzle::SideDistanceSolved::Stored:
+    case nozzle::SideDistanceSolved::GapFollows:
       break;
   }
 }
@@ -420,13 +421,15 @@ void NozzleTab::SideDistanceExit(bool left) {
 void NozzleTab::Edit109Exit() {
   platform::ReadRequired(
       Edit109, State().Nozzle_X3, "Задайте расстояние от нижней границы плана помещения !",
-      [](float x3) { return PlanDistanceMessage(x3, true); }, platform::RefusedValue::Stored);
+      [](float x3) { return nozzle::PlanDistanceMessage(x3, true); },
+      platform::RefusedValue::Stored);
 }
 
 void NozzleTab::Edit110Exit() {
   platform::ReadRequired(
       Edit110, State().Nozzle_X4, "Задайте расстояние от верхней границы плана помещения !",
-      [](float x4) { return PlanDistanceMessage(x4, false); }, platform::RefusedValue::Stored);
+      [](float x4) { return nozzle::PlanDistanceMessage(x4, false); },
+      platform::RefusedValue::Stored);
 }
 
 // The count is stored at once (truncated) and the width refitted with the shared count solver;
@@ -438,42 +441,44 @@ void NozzleTab::Edit111Exit() {
       platform::ReadRequired(Edit111, "Задайте количество сопел по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  const std::optional<int> count = TypedTerminalCount(*typed);
+  const std::optional<int> count = terminal::TypedTerminalCount(*typed);
   if (!count) {
-    platform::ShowFailedCheck(this, NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
+    platform::ShowFailedCheck(this, nozzle::NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
     return;
   }
-  TerminalAxis axis = NozzleWidthAxis(s);
+  terminal::TerminalAxis axis = nozzle::NozzleWidthAxis(s);
   axis.count = *count;
-  StoreNozzleWidthAxis(s, axis);
-  switch (SolveTerminalCount(s.Room_Width, NozzleMinimumSpacing(s.Nozzle_OutletDiameter), axis)) {
-    case TerminalCountSolved::NoTerminals:
+  nozzle::StoreNozzleWidthAxis(s, axis);
+  switch (terminal::SolveTerminalCount(
+      s.Room_Width, nozzle::NozzleMinimumSpacing(s.Nozzle_OutletDiameter), axis)) {
+    case terminal::TerminalCountSolved::NoTerminals:
       break;
-    case TerminalCountSolved::OneAtStart:
-      StoreNozzleWidthAxis(s, axis);
+    case terminal::TerminalCountSolved::OneAtStart:
+      nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit110, axis.end);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::AskOne:
-      if (platform::ShowMessage(kOneNozzleQuestion, kOneNozzleCaption, platform::MsgIcon::Question,
+    case terminal::TerminalCountSolved::AskOne:
+      if (platform::ShowMessage(nozzle::kOneNozzleQuestion, nozzle::kOneNozzleCaption,
+                                platform::MsgIcon::Question,
                                 platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) {
         platform::MoveFocus(Edit111);
         break;
       }
-      CentreOneTerminal(s.Room_Width, axis);
-      StoreNozzleWidthAxis(s, axis);
+      terminal::CentreOneTerminal(s.Room_Width, axis);
+      nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit109, axis.start);
       ShowLength(Edit110, axis.end);
       ShowCount(Edit111, axis.count);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::Spaced:
-      StoreNozzleWidthAxis(s, axis);
+    case terminal::TerminalCountSolved::Spaced:
+      nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit112, axis.spacing);
       break;
-    case TerminalCountSolved::TooClose:
-      StoreNozzleWidthAxis(s, axis);
-      platform::ShowFailedCheck(this, NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
+    case terminal::TerminalCountSolved::TooClose:
+      nozzle::StoreNozzleWidthAxis(s, axis);
+      platform::ShowFailedCheck(this, nozzle::NozzleMinimumSpacingMessage(s.Nozzle_OutletDiameter));
       break;
   }
   UpdateFlowPerNozzle();
@@ -486,21 +491,21 @@ void NozzleTab::Edit112Exit() {
       platform::ReadRequired(Edit112, "Определите расстояние по ширине помещения !");
   if (!typed) return;
   ProjectState& s = State();
-  TerminalAxis axis = NozzleWidthAxis(s);
-  switch (SolveNozzleSpacing(platform::ToStoredFloat(*typed), s.Room_Width, s.Nozzle_OutletDiameter,
-                             axis)) {
-    case NozzleSpacingSolved::One:
-      StoreNozzleWidthAxis(s, axis);
+  terminal::TerminalAxis axis = nozzle::NozzleWidthAxis(s);
+  switch (nozzle::SolveNozzleSpacing(platform::ToStoredFloat(*typed), s.Room_Width,
+                                     s.Nozzle_OutletDiameter, axis)) {
+    case nozzle::NozzleSpacingSolved::One:
+      nozzle::StoreNozzleWidthAxis(s, axis);
       ShowLength(Edit110, axis.end);
       ShowCount(Edit111, axis.count);
       ShowLength(Edit112, axis.spacing);
       break;
-    case NozzleSpacingSolved::Spaced:
-      StoreNozzleWidthAxis(s, axis);
+    case nozzle::NozzleSpacingSolved::Spaced:
+      nozzle::StoreNozzleWidthAxis(s, axis);
       ShowCount(Edit111, axis.count);
       ShowLength(Edit112, axis.spacing);
       break;
-    case NozzleSpacingSolved::NoNozzles:
+    case nozzle::NozzleSpacingSolved::NoNozzles:
       return;
   }
   UpdateFlowPerNozzle();
@@ -513,14 +518,14 @@ void NozzleTab::Edit113Exit() {
   if (!platform::ReadRequired(Edit113, s.Nozzle_MountHeight, "Задайте высоту установки !")) {
     return;
   }
-  const std::vector<std::string> messages = MountHeightMessages(s);
+  const std::vector<std::string> messages = nozzle::MountHeightMessages(s);
   for (const std::string& message : messages) platform::ShowInputMessage(message);
   if (!messages.empty()) platform::MoveFocus(Edit113);
 }
 
 void NozzleTab::Button31Click() {
-  if (Nozzle_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+  if (nozzle::Nozzle_PlacementCheck(State()) == 0) {
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenNozzlePlanView(window());
@@ -529,7 +534,7 @@ void NozzleTab::Button31Click() {
 // The sketch is drawn on a fresh picture of the box's size, whatever the type's picture was.
 void NozzleTab::PageControl7Enter() {
   Image6->SetDrawing(
-      [mode = State().Nozzle_Mode](platform::Canvas& c) { DrawNozzleSketch(c, mode); });
+      [mode = State().Nozzle_Mode](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, mode); });
 }
 
 void NozzleTab::PageControl7Exit() { ShowNozzleTypePicture(); }
@@ -546,13 +551,13 @@ void NozzleTab::RadioButton8Click() {
   GroupBox4->show();
   // Checking the 5 m/s button runs its click, which stores the class.
   RadioButton12->setChecked(true);
-  State().Nozzle_DuctVelocityClass = kPerpendicularStartClass;
+  State().Nozzle_DuctVelocityClass = nozzle::kPerpendicularStartClass;
 }
 
 QRadioButton* NozzleTab::ClassRadio(int velocityClass) const {
   QRadioButton* const radios[] = {RadioButton9,  RadioButton10, RadioButton11,
                                   RadioButton12, RadioButton13, RadioButton16};
-  if (velocityClass < 0 || velocityClass >= kDuctVelocityClassCount) return nullptr;
+  if (velocityClass < 0 || velocityClass >= nozzle::kDuctVelocityClassCount) return nullptr;
   return radios[velocityClass];
 }
 
@@ -572,13 +577,13 @@ void NozzleTab::RadioButton16Click() { StoreClass(5); }
 void NozzleTab::ComboBox18Change() {
   ProjectState& s = State();
   s.Nozzle_DuctDiameterIndex = ComboBox18->currentIndex();
-  s.Nozzle_DuctDiameter = DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
-  if (auto failed = DuctDiameterCheck(s)) {
+  s.Nozzle_DuctDiameter = nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
+  if (auto failed = nozzle::DuctDiameterCheck(s)) {
     platform::ShowFailedCheck(this, *failed);
   } else {
     UpdateDuctVelocity(false);
   }
-  s.Nozzle_DuctVelocityClass = DuctVelocityClassOf(s.Nozzle_DuctVelocity);
+  s.Nozzle_DuctVelocityClass = nozzle::DuctVelocityClassOf(s.Nozzle_DuctVelocity);
 }
 
 }  // namespace mur5

@@ -16,7 +16,7 @@ void ShowLength(QLineEdit* edit, float value) { platform::ShowNumber(edit, "%1.2
 }  // namespace
 
 void ShowPlacementAxis(const PlacementAxisEdits& edits) {
-  const TerminalAxis axis = edits.read(State());
+  const terminal::TerminalAxis axis = edits.read(State());
   ShowLength(edits.start, axis.start);
   ShowLength(edits.end, axis.end);
   ShowCount(edits.count, axis.count);
@@ -27,7 +27,8 @@ namespace {
 
 // The one-terminal question; Cancel gives the focus back to `back` and returns false.
 bool ConfirmOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
-  if (platform::ShowMessage(edits.oneQuestion, kOneDiffuserCaption, platform::MsgIcon::Question,
+  if (platform::ShowMessage(edits.oneQuestion, terminal::kOneDiffuserCaption,
+                            platform::MsgIcon::Question,
                             platform::MsgButtons::OkCancel) == platform::MsgAnswer::Ok) {
     return true;
   }
@@ -38,8 +39,8 @@ bool ConfirmOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
 // Centres the one terminal of the axis, stores and shows the axis.
 void CentreAndShowOne(const PlacementAxisEdits& edits) {
   ProjectState& s = State();
-  TerminalAxis axis = edits.read(s);
-  CentreOneTerminal(s.*edits.extent, axis, edits.choice.unit);
+  terminal::TerminalAxis axis = edits.read(s);
+  terminal::CentreOneTerminal(s.*edits.extent, axis, edits.choice.unit);
   edits.store(s, axis);
   ShowPlacementAxis(edits);
 }
@@ -54,65 +55,65 @@ std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, doub
                                            const std::function<void()>& afterCount) {
   const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);
   if (!typed) return std::nullopt;
-  const std::optional<int> count = TypedTerminalCount(*typed);
+  const std::optional<int> count = terminal::TypedTerminalCount(*typed);
   if (!count) {
     platform::RefuseInput(edits.count, edits.countRefused);
     return std::nullopt;
   }
   ProjectState& s = State();
-  TerminalAxis typedAxis = edits.read(s);
+  terminal::TerminalAxis typedAxis = edits.read(s);
   typedAxis.count = *count;
-  TerminalAxis axis = typedAxis;
-  const TerminalCountSolved solved =
-      SolveTerminalCount(s.*edits.extent, minSpacing, axis, edits.choice.unit);
+  terminal::TerminalAxis axis = typedAxis;
+  const terminal::TerminalCountSolved solved =
+      terminal::SolveTerminalCount(s.*edits.extent, minSpacing, axis, edits.choice.unit);
   // Asked before anything is stored: Cancel leaves the layout and its flow as they were.
-  if (solved == TerminalCountSolved::AskOne && !ConfirmOneTerminal(edits, edits.count)) {
+  if (solved == terminal::TerminalCountSolved::AskOne && !ConfirmOneTerminal(edits, edits.count)) {
     return CountExitDone{solved, edits.read(s)};
   }
   edits.store(s, typedAxis);
   afterCount();
   switch (solved) {
-    case TerminalCountSolved::NoTerminals:
+    case terminal::TerminalCountSolved::NoTerminals:
       break;
-    case TerminalCountSolved::OneAtStart:
+    case terminal::TerminalCountSolved::OneAtStart:
       edits.store(s, axis);
       ShowLength(edits.end, axis.end);
       ShowLength(edits.spacing, axis.spacing);
       break;
-    case TerminalCountSolved::AskOne:
+    case terminal::TerminalCountSolved::AskOne:
       CentreAndShowOne(edits);
       break;
-    case TerminalCountSolved::Spaced:
-    case TerminalCountSolved::TooClose:
+    case terminal::TerminalCountSolved::Spaced:
+    case terminal::TerminalCountSolved::TooClose:
       edits.store(s, axis);
       break;
   }
   return CountExitDone{solved, edits.read(s)};
 }
 
-std::optional<TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits) {
+std::optional<terminal::TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits) {
   const std::optional<double> typed = platform::ReadRequired(edits.spacing, edits.spacingBlank);
   if (!typed) return std::nullopt;
   ProjectState& s = State();
-  TerminalAxis axis = edits.read(s);
-  const TerminalSpacingSolved solved =
+  terminal::TerminalAxis axis = edits.read(s);
+  const terminal::TerminalSpacingSolved solved =
       SolveTerminalSpacing(platform::ToStoredFloat(*typed), s.*edits.extent, axis, edits.choice);
   switch (solved) {
-    case TerminalSpacingSolved::OneAtStart:
+    case terminal::TerminalSpacingSolved::OneAtStart:
       edits.store(s, axis);
       ShowLength(edits.end, axis.end);
       ShowCount(edits.count, axis.count);
       ShowLength(edits.spacing, axis.spacing);
       break;
-    case TerminalSpacingSolved::AskOne:
+    case terminal::TerminalSpacingSolved::AskOne:
       AskOneTerminal(edits, edits.spacing);
       break;
-    case TerminalSpacingSolved::Spaced:
+    case terminal::TerminalSpacingSolved::Spaced:
       edits.store(s, axis);
       ShowCount(edits.count, axis.count);
       ShowLength(edits.spacing, axis.spacing);
       break;
-    case TerminalSpacingSolved::Refused:
+    case terminal::TerminalSpacingSolved::Refused:
       break;
   }
   return solved;

@@ -25,14 +25,14 @@ struct PlacementAxisEdits {
   const char* countBlank;    // the message of an empty count edit
   const char* spacingBlank;  // the message of an empty spacing edit
   std::string countRefused;  // the message of a count that an int cannot hold
-  TerminalAxis (*read)(const ProjectState&);
-  void (*store)(ProjectState&, const TerminalAxis&);
+  terminal::TerminalAxis (*read)(const ProjectState&);
+  void (*store)(ProjectState&, const terminal::TerminalAxis&);
   float ProjectState::*extent;  // the room's length or width, m
   // How a typed spacing chooses the count, with the length each terminal takes on the axis (the
   // slot diffusers' width axes); the plain rule by default.
-  SpacingChoice choice = {};
+  terminal::SpacingChoice choice = {};
   // The one-terminal question; the round slot diffuser tab's ducts ask their own.
-  const char* oneQuestion = kOneDiffuserQuestion;
+  const char* oneQuestion = terminal::kOneDiffuserQuestion;
 };
 
 // Shows the stored axis in its four edits ("%1.2f", the count "%d").
@@ -45,8 +45,8 @@ void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back);
 
 // What a count edit's exit did.
 struct CountExitDone {
-  TerminalCountSolved solved;
-  TerminalAxis axis;  // as stored
+  terminal::TerminalCountSolved solved;
+  terminal::TerminalAxis axis;  // as stored
 };
 
 // The count edit's exit: an empty edit gives its message and the focus back; a count beyond the
@@ -63,6 +63,6 @@ std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, doub
 // typed spacing chooses the count that comes closest; the axis is stored and shown (count and
 // spacing; one terminal at the start also its end), or the question is asked. Refused (no count
 // an int can hold) stores nothing and shows nothing: the tab says why.
-std::optional<TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits);
+std::optional<terminal::TerminalSpacingSolved> SpacingEditExit(const PlacementAxisEdits& edits);
 
 }  // namespace mur5

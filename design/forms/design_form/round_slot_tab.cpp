@@ -177,7 +177,7 @@ void RoundSlotTab::ShowProductPicture() {
 
 void RoundSlotTab::UpdateFlowPerMetre() {
   ProjectState& s = State();
-  if (round_slot::DuctFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (round_slot::DuctFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit86, "%1.1f", s.DuctDiffuser_FlowPerMetre);
   }
 }
@@ -289,9 +289,9 @@ void RoundSlotTab::CountExit(const PlacementAxisEdits& edits, double least,
   const std::optional<CountExitDone> done =
       CountEditExit(edits, least, [this] { UpdateFlowPerMetre(); });
   if (!done) return;
-  if (done->solved == TerminalCountSolved::Spaced) {
+  if (done->solved == terminal::TerminalCountSolved::Spaced) {
     platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
-  } else if (done->solved == TerminalCountSolved::TooClose) {
+  } else if (done->solved == terminal::TerminalCountSolved::TooClose) {
     platform::ShowFailedCheck(this, tooClose);
   }
 }
@@ -300,9 +300,9 @@ void RoundSlotTab::CountExit(const PlacementAxisEdits& edits, double least,
 // use the flow of the old count.
 void RoundSlotTab::SpacingExit(const PlacementAxisEdits& edits,
                                const platform::FailedCheck& refused) {
-  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  const std::optional<terminal::TerminalSpacingSolved> solved = SpacingEditExit(edits);
   if (!solved) return;
-  if (*solved == TerminalSpacingSolved::Refused) {
+  if (*solved == terminal::TerminalSpacingSolved::Refused) {
     platform::ShowFailedCheck(this, refused);
     return;
   }
@@ -336,7 +336,7 @@ void RoundSlotTab::Edit85Exit() {
 
 void RoundSlotTab::Button19Click() {
   if (round_slot::DuctDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenDuctPlanView(window());
@@ -344,7 +344,8 @@ void RoundSlotTab::Button19Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the picture was.
 void RoundSlotTab::PageControl4Enter() {
-  Image5->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Ducts); });
+  Image5->SetDrawing(
+      [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Ducts); });
 }
 
 void RoundSlotTab::PageControl4Exit() { ShowProductPicture(); }

@@ -221,7 +221,7 @@ void SlotTab::TabSheet7Show() {
   ShowPositive(Edit68, "%1.1f", s.SlotDiffuser_Length);
   TrackBar3->setRange(0, 75);
   // Setting the position raises the bar's change when it moves, which stores 100 − position.
-  TrackBar3->setValue(DiffuserTrackPosition(State().SlotDiffuser_Opening));
+  TrackBar3->setValue(terminal::DiffuserTrackPosition(State().SlotDiffuser_Opening));
   ShowOpening();
   ShowPlacementPage();
   if (slot::IsSlotWallMode(s.SlotDiffuser_Mode)) {
@@ -292,7 +292,7 @@ void SlotTab::UpdateFlowPerMetre() {
 
 void SlotTab::UpdateCeilingFlow() {
   ProjectState& s = State();
-  if (slot::SlotCeilingFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (slot::SlotCeilingFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit61, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -307,7 +307,7 @@ void SlotTab::UpdateFlow(bool wall) {
 
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
-  if (slot::SlotWallFlowPerMetre(s) == kFlowPerTerminalCurrent) {
+  if (slot::SlotWallFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit67, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -446,9 +446,9 @@ void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const cha
   const std::optional<CountExitDone> done =
       CountEditExit(edits, least, [this, wall] { UpdateFlow(wall); });
   if (!done) return;
-  if (done->solved == TerminalCountSolved::Spaced) {
+  if (done->solved == terminal::TerminalCountSolved::Spaced) {
     platform::ShowNumber(edits.spacing, "%1.2f", done->axis.spacing);
-  } else if (done->solved == TerminalCountSolved::TooClose) {
+  } else if (done->solved == terminal::TerminalCountSolved::TooClose) {
     platform::ShowFailedCheck(this, slot::SlotMinimumSpacingMessage(least, countName));
   }
 }
@@ -458,9 +458,9 @@ void SlotTab::CountExit(const PlacementAxisEdits& edits, double least, const cha
 // the typed gap gives none, and say nothing.
 void SlotTab::SpacingExit(const PlacementAxisEdits& edits, double least, const char* spacingName,
                           bool wall) {
-  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  const std::optional<terminal::TerminalSpacingSolved> solved = SpacingEditExit(edits);
   if (!solved) return;
-  if (*solved == TerminalSpacingSolved::Refused) {
+  if (*solved == terminal::TerminalSpacingSolved::Refused) {
     if (edits.choice.leastSpacing <= 0) {
       platform::ShowFailedCheck(this, slot::SlotMinimumSpacingMessage(least, spacingName));
     }
@@ -478,7 +478,7 @@ void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), slot::kMinSlotGap, "Ed
 
 void SlotTab::Button16Click() {
   if (slot::SlotDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenSlotCeilingView(window());
@@ -510,7 +510,8 @@ void SlotTab::TrackBar3Change() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the series' picture was.
 void SlotTab::PageControl3Enter() {
-  Image4->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Slots); });
+  Image4->SetDrawing(
+      [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Slots); });
 }
 
 void SlotTab::PageControl3Exit() { ShowSeriesPicture(); }

@@ -391,8 +391,9 @@ void VarDiffuserTab::ShowKindPicture() {
 
 void VarDiffuserTab::UpdateFlowPerDiffuser() {
   ProjectState& s = State();
-  if (FlowPerTerminal(s.Air_Flow, s.VarDiffuser_nl, s.VarDiffuser_nb,
-                      s.VarDiffuser_FlowPerDiffuser) == kFlowPerTerminalCurrent) {
+  if (terminal::FlowPerTerminal(s.Air_Flow, s.VarDiffuser_nl, s.VarDiffuser_nb,
+                                s.VarDiffuser_FlowPerDiffuser) ==
+      terminal::kFlowPerTerminalCurrent) {
     platform::ShowNumber(Edit44, "%1.1f", s.VarDiffuser_FlowPerDiffuser);
   }
 }
@@ -694,8 +695,8 @@ void VarDiffuserTab::Edit43Exit() { SpacingExit(WidthEdits()); }
 void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
   const std::optional<CountExitDone> done =
       CountEditExit(edits, 0, [this] { UpdateFlowPerDiffuser(); });
-  if (!done || (done->solved != TerminalCountSolved::Spaced &&
-                done->solved != TerminalCountSolved::TooClose)) {
+  if (!done || (done->solved != terminal::TerminalCountSolved::Spaced &&
+                done->solved != terminal::TerminalCountSolved::TooClose)) {
     return;
   }
   float minimum = 0;
@@ -713,9 +714,9 @@ void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
 // The typed spacing chooses the count; the spacing shown is the one that follows from it, and
 // no minimum is tested. The flow per diffuser follows.
 void VarDiffuserTab::SpacingExit(const PlacementAxisEdits& edits) {
-  const std::optional<TerminalSpacingSolved> solved = SpacingEditExit(edits);
+  const std::optional<terminal::TerminalSpacingSolved> solved = SpacingEditExit(edits);
   if (!solved) return;
-  if (*solved == TerminalSpacingSolved::Refused) {
+  if (*solved == terminal::TerminalSpacingSolved::Refused) {
     // No count an int can hold comes closest to so small a spacing.
     platform::RefuseInput(edits.spacing, edits.spacingBlank);
     return;
@@ -725,7 +726,7 @@ void VarDiffuserTab::SpacingExit(const PlacementAxisEdits& edits) {
 
 void VarDiffuserTab::Button9Click() {
   if (VariableDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, InconsistentPlacementMessage());
+    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
   OpenVariablePlanView(window());
@@ -761,7 +762,8 @@ void VarDiffuserTab::Button11Click() {
 
 // The legend is drawn on a fresh picture of the box's size, whatever the box showed.
 void VarDiffuserTab::PageControl5Enter() {
-  Image3->SetDrawing([](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); });
+  Image3->SetDrawing(
+      [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Squares); });
 }
 
 void VarDiffuserTab::PageControl5Exit() { ShowKindPicture(); }

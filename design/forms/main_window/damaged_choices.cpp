@@ -17,11 +17,11 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
   };
   const Page pages[] = {
       {"Решетки", grille::GrilleChoiceCheck},
-      {"Диффузоры", DiffuserChoiceCheck},
+      {"Диффузоры", terminal::DiffuserChoiceCheck},
       {"Переменные диффузоры", VarDiffuserChoiceCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
       {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
-      {"Сопла", NozzleChoiceCheck},
+      {"Сопла", nozzle::NozzleChoiceCheck},
   };
   std::string lines;
   for (const Page& page : pages) {

@@ -28,7 +28,7 @@ class CeilingNozzleReportPdfTest : public ReportPdfTest {
   }
   void TearDown() override {
     ReportPdfTest::TearDown();
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
 };
 

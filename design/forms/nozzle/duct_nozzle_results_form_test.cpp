@@ -51,7 +51,7 @@ class DuctNozzleWindowTest : public ::testing::Test {
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
 
   static int Pixels(const TForm40& form, QColor color) {

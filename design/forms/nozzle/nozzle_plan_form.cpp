@@ -29,8 +29,8 @@ TForm38::TForm38(QWidget* owner) : PlacementViewForm(owner, "TForm38", kPanels) 
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
 void TForm38::FormShow() {
-  Image1->SetDrawing([](platform::Canvas& c) { DrawNozzlePlacement(c, State()); });
-  const auto texts = NozzlePlacementTextsOf(State());
+  Image1->SetDrawing([](platform::Canvas& c) { nozzle::DrawNozzlePlacement(c, State()); });
+  const auto texts = nozzle::NozzlePlacementTextsOf(State());
   if (!texts) return;
   Image1->setToolTip(platform::ToQt(texts->pictureHint));
   Label5->setToolTip(platform::ToQt(texts->heightHint));

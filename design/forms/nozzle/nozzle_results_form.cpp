@@ -8,10 +8,11 @@ namespace mur5 {
 
 TForm39::TForm39(QWidget* owner)
     : NozzleResultsForm(
-          owner, {"TForm39", DrawCeilingNozzlePicture,
+          owner, {"TForm39", ceiling_nozzle::DrawCeilingNozzlePicture,
                   // The text reads the case its section has just decided.
                   [](const ProjectState& s, const lookup::TableSource& tables) {
-                    return ceiling_nozzle::CeilingNozzleResultText(s, NozzleCases(), tables);
+                    return ceiling_nozzle::CeilingNozzleResultText(s, nozzle::NozzleCases(),
+                                                                   tables);
                   },
                   nozzle::NozzleWindow::Ceiling, ceiling_nozzle::PrintCeilingNozzleReport}) {}
 

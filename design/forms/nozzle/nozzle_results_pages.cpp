@@ -29,7 +29,7 @@ NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Pages& pages)
 
 void NozzleResultsForm::TabSheet1Show() {
   const auto message = Image1->SetDrawing([picture = m_pages.picture](platform::Canvas& canvas) {
-    return picture(canvas, State(), NozzleCases());
+    return picture(canvas, State(), nozzle::NozzleCases());
   });
   if (message) platform::ShowFailedCheck(this, *message);
 }
@@ -49,6 +49,6 @@ void NozzleResultsForm::TabSheet3Show() {
 
 void NozzleResultsForm::ShowPlacement1Click() { OpenNozzlePlanView(this); }
 
-void NozzleResultsForm::Button4Click() { m_pages.print(State(), NozzleCases()); }
+void NozzleResultsForm::Button4Click() { m_pages.print(State(), nozzle::NozzleCases()); }
 
 }  // namespace mur5

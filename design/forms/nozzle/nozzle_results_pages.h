@@ -40,12 +40,12 @@ class NozzleResultsForm : public ResultsPagesForm {
   struct Pages {
     const char* name;
     std::optional<platform::FailedCheck> (*picture)(platform::Canvas&, const ProjectState&,
-                                                    NozzleJetCases&);
+                                                    nozzle::NozzleJetCases&);
     platform::Result<std::string> (*text)(const ProjectState&, const lookup::TableSource&);
     nozzle::NozzleWindow legend;
     // "Напечатать" of both pages: the window's one-page report of the design, drawing the case
     // that the section left; none: the buttons stay disabled.
-    bool (*print)(const ProjectState& s, const NozzleJetCases& cases) = nullptr;
+    bool (*print)(const ProjectState& s, const nozzle::NozzleJetCases& cases) = nullptr;
   };
   NozzleResultsForm(QWidget* owner, const Pages& pages);
 

@@ -48,14 +48,7 @@ const QColor kCold(0, 0, 255);
 const QColor kWarm(255, 0, 0);
 const QColor kFrame(128, 0, 0);
 
-int PixelsOf(const platform::ImageBox& box, QColor color) {
-  const QImage image = box.Snapshot();
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == color;
-  }
-  return n;
-}
+using air_testing::PixelsOf;
 
 class NozzleWindowsTest : public ::testing::Test {
  protected:
@@ -64,12 +57,12 @@ class NozzleWindowsTest : public ::testing::Test {
     platform::SetProgramFolder(m_dir.Path());
     testing::WriteNozzleTables(m_dir.Path(), 20);
     State() = testing::NozzleRowDesign();
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
 
   air_testing::TempFolder m_dir;
@@ -97,19 +90,19 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
     SCOPED_TRACE(c.line);
     State().Nozzle_Mode = c.mode;
     State().Supply_TemperatureK = c.supplyK;
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
     auto form = air_testing::OpenForm<TForm37>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     EXPECT_GT(PixelsOf(*form->Image1, c.pen), 100);
     int flagsSet = 0;
-    for (int n = 1; n <= 8; ++n) flagsSet += WallJetCase(NozzleCases(), n);
+    for (int n = 1; n <= 8; ++n) flagsSet += nozzle::WallJetCase(nozzle::NozzleCases(), n);
     EXPECT_GT(flagsSet, 0);
     EXPECT_TRUE(form->Button4->isEnabled());
     EXPECT_TRUE(form->Button5->isEnabled());
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
-    EXPECT_EQ(text, *nozzle::WallNozzleResultText(State()));
+    EXPECT_EQ(text, *wall_nozzle::WallNozzleResultText(State()));
     EXPECT_NE(text.find(c.supplyLine), std::string::npos) << text;
     EXPECT_NE(text.find("vH1 "), std::string::npos) << text;
     EXPECT_NE(text.find("NR = "), std::string::npos) << text;
@@ -128,14 +121,14 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
 // An outlet slower than 3 m/s: the frame is drawn, the message shown, no jet and no case.
 TEST_F(NozzleWindowsTest, ASlowOutletIsToldAndDrawsTheFrameOnly) {
   State().Nozzle_FlowPerNozzle = 20;  // 2.65 m/s
-  NozzleCases().Nozzle_WallJetCase3 = 1;
+  nozzle::NozzleCases().Nozzle_WallJetCase3 = 1;
   auto form = air_testing::OpenForm<TForm37>(nullptr);
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
             "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !");
   EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
   EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
-  EXPECT_EQ(NozzleCases().Nozzle_WallJetCase3, 0);
+  EXPECT_EQ(nozzle::NozzleCases().Nozzle_WallJetCase3, 0);
 }
 
 TEST_F(NozzleWindowsTest, AMissingSoundDatabaseIsReportedAndTheTextKept) {
@@ -316,7 +309,7 @@ TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
       State().Nozzle_OutletArea = 0.00478f;
       State().Nozzle_FlowPerNozzle = 30;
     }
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
     auto form = air_testing::OpenForm<TForm39>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kFrame));
@@ -324,13 +317,13 @@ TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
     if (c.pen == kWarm) {
       EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
     }
-    EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase1, c.case1);
-    EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase2, c.case2);
+    EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase1, c.case1);
+    EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase2, c.case2);
     EXPECT_TRUE(form->Button4->isEnabled());  // the one-page report
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
-    EXPECT_EQ(text, *ceiling_nozzle::CeilingNozzleResultText(State(), NozzleCases()));
+    EXPECT_EQ(text, *ceiling_nozzle::CeilingNozzleResultText(State(), nozzle::NozzleCases()));
     EXPECT_NE(text.find("\nПриток воздуха : Потолок"), std::string::npos) << text;
     EXPECT_NE(text.find("vH1 "), std::string::npos) << text;
     EXPECT_EQ(text.find("выброс") != std::string::npos, c.throwLine != nullptr) << text;
@@ -351,7 +344,7 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   State().Nozzle_Mode = 2;
   State().Nozzle_JetAngle = 30;
   State().Nozzle_X1 = 8;
-  NozzleCases().Nozzle_CeilingJetCase2 = 1;
+  nozzle::NozzleCases().Nozzle_CeilingJetCase2 = 1;
   auto form = air_testing::OpenForm<TForm39>(nullptr);
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
@@ -359,7 +352,7 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   EXPECT_EQ(services->Messages()[0].caption, "Информация ");
   EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
   EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
-  EXPECT_EQ(NozzleCases().Nozzle_CeilingJetCase2, 0);
+  EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase2, 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text.find("vH1"), std::string::npos) << text;

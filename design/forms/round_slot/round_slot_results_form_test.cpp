@@ -33,13 +33,13 @@
 namespace mur5 {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
+using air_testing::kBlue;
+using air_testing::kMaroon;
+using air_testing::kRed;
 
 // One 0.2 m duct 3.5 m up, 5 m from both walls, two RTB-13/2 of 1 m on it; 100 l/s at 16 °C
 // into a room at 22 °C.
-void SetDesign(ProjectState& s) {
+void SetRoundSlotDesign(ProjectState& s) {
   s = ProjectState{};
   s.Room_Length = 10;
   s.Room_Width = 6;
@@ -65,14 +65,7 @@ void SetDesign(ProjectState& s) {
   s.DuctDiffuser_nb = 2;
 }
 
-int PixelsOf(platform::ImageBox* box, QColor colour) {
-  const QImage image = box->Snapshot();
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-  }
-  return n;
-}
+using air_testing::PixelsOf;
 
 class DuctResultsTest : public ::testing::Test {
  protected:
@@ -81,7 +74,7 @@ class DuctResultsTest : public ::testing::Test {
     platform::SetProgramFolder(m_dir.Path());
     air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
                                       {air_testing::RampTable("RTB13_dpt", 19, 14, 1, 0, 0)});
-    SetDesign(State());
+    SetRoundSlotDesign(State());
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
@@ -124,9 +117,9 @@ TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
     auto form = air_testing::OpenForm<TForm34>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     if (c.jet == Qt::white) {
-      EXPECT_EQ(PixelsOf(form->Image1, Qt::white), 890 * 506);
+      EXPECT_EQ(PixelsOf(*form->Image1, Qt::white), 890 * 506);
     } else {
-      EXPECT_GT(PixelsOf(form->Image1, c.jet), 50);
+      EXPECT_GT(PixelsOf(*form->Image1, c.jet), 50);
     }
     EXPECT_TRUE(form->TrackBar5->isHidden());
     EXPECT_TRUE(form->Label3->isHidden());
@@ -163,7 +156,7 @@ TEST_F(DuctResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
   EXPECT_FALSE(other->TrackBar5->isHidden());
   other->TrackBar5->setValue(20);
   EXPECT_EQ(State().DuctDiffuser_Angle, 0);
-  EXPECT_EQ(PixelsOf(other->Image1, Qt::white), 890 * 506);
+  EXPECT_EQ(PixelsOf(*other->Image1, Qt::white), 890 * 506);
 }
 
 // The results of a section that was not drawn (supply air 0.3 K warmer than the room: no
@@ -174,7 +167,7 @@ TEST_F(DuctResultsTest, ResultsDoNotHangOnAStaleRadius) {
   const std::string own = round_slot::DuctResultsPageOf(State())->text;
   State().DuctDiffuser_Radius = 3;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
-  EXPECT_EQ(PixelsOf(form->Image1, Qt::white), 890 * 506);
+  EXPECT_EQ(PixelsOf(*form->Image1, Qt::white), 890 * 506);
   EXPECT_EQ(ResultsText(*form), own);
   EXPECT_NE(own.find("vH1 = "), std::string::npos) << own;
   // The velocities do hang on the height of the duct's underside: a wider duct on the same
@@ -299,7 +292,7 @@ TEST_F(DuctResultsTest, PlanShowsThePlacementValues) {
   EXPECT_EQ(labels, "X1=5.00м X2=5.00м X3=2.00м X4=2.00м nl=1 nb=2 dl=4.25м db=2.00м ");
   EXPECT_FLOAT_EQ(State().DuctDiffuser_Radius, 0.1f);
   EXPECT_FLOAT_EQ(State().DuctDiffuser_SpreadAngle, 0.235f);
-  EXPECT_GT(PixelsOf(plan->Image1, QColor(192, 192, 192)), 100);  // the duct
+  EXPECT_GT(PixelsOf(*plan->Image1, QColor(192, 192, 192)), 100);  // the duct
 }
 
 // Plain-colour fixture pictures, smaller than the window, so that its centre tells which one

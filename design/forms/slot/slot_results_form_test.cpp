@@ -37,18 +37,11 @@
 namespace mur5 {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
+using air_testing::kBlue;
+using air_testing::kMaroon;
+using air_testing::kRed;
 
-int PixelsOf(const platform::ImageBox& box, const QColor& color) {
-  const QImage image = box.Snapshot();
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == color;
-  }
-  return n;
-}
+using air_testing::PixelsOf;
 
 ProjectState Cold(int mode) {
   ProjectState s = slot::SlotDesign();

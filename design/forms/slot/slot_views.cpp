@@ -23,7 +23,7 @@ constexpr PlacementValueLabel kWallLabels[] = {
 TForm31::TForm31(QWidget* owner) : PlacementViewForm(owner, "TForm31", kPanels) {
   Image1->setToolTip("Размещение на потолке (вид сверху)");
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
-  AddValueLabels(kDiffuserPlanHints);
+  AddValueLabels(terminal::kDiffuserPlanHints);
 }
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.

@@ -25,15 +25,15 @@
 namespace mur5 {
 namespace {
 
-const QColor kMaroon(128, 0, 0);
+using air_testing::kMaroon;
 
 // The placement room of the slot tests, on the right wall for the wall view.
-void SetDesign(ProjectState& s) {
+void SetSlotViewsDesign(ProjectState& s) {
   s = slot::SlotPlacementRoom();
   s.SlotDiffuser_WallSide = 1;
 }
 
-std::string Texts(std::initializer_list<QLabel*> labels) {
+std::string LabelTexts(std::initializer_list<QLabel*> labels) {
   std::string out;
   for (QLabel* l : labels) out += l->text().toStdString() + " ";
   return out;
@@ -41,15 +41,15 @@ std::string Texts(std::initializer_list<QLabel*> labels) {
 
 class SlotViewsTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetDesign(State()); }
+  void SetUp() override { SetSlotViewsDesign(State()); }
   air_testing::ScopedScriptedServices services;
 };
 
 TEST_F(SlotViewsTest, CeilingPlanShowsThePlacementAndStoresTheFaceSizes) {
   services->SetPixelsPerInch(96);
   auto plan = air_testing::OpenForm<TForm31>(nullptr);
-  EXPECT_EQ(Texts({plan->Label1, plan->Label2, plan->Label3, plan->Label4, plan->Label5,
-                   plan->Label6, plan->Label7, plan->Label8}),
+  EXPECT_EQ(LabelTexts({plan->Label1, plan->Label2, plan->Label3, plan->Label4, plan->Label5,
+                        plan->Label6, plan->Label7, plan->Label8}),
             "X1=2.50м X2=2.50м X3=0.50м X4=1.00м nl=2 nb=2 dl=5.00м db=1.00м ");
   EXPECT_EQ(plan->Label5->toolTip().toStdString(),
             "nl   [  ] :   Количество диффузоров вдоль длинной стены");
@@ -75,7 +75,7 @@ TEST_F(SlotViewsTest, WallViewTellsTheWallInItsHint) {
     State().SlotDiffuser_WallSide = c.side;
     auto wall = air_testing::OpenForm<TForm32>(nullptr);
     EXPECT_EQ(wall->Image1->toolTip().toStdString(), c.hint);
-    EXPECT_EQ(Texts({wall->Label1, wall->Label2, wall->Label3, wall->Label4, wall->Label5}),
+    EXPECT_EQ(LabelTexts({wall->Label1, wall->Label2, wall->Label3, wall->Label4, wall->Label5}),
               "X3=0.50м X4=1.00м nb=2 db=1.00м высота установки=2.50м ");
     EXPECT_EQ(wall->Label5->toolTip().toStdString(),
               "высота установки   [ м ] :   Высота установки диффузора");

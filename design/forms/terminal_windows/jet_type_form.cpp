@@ -22,7 +22,7 @@ JetTypeForm::JetTypeForm(QWidget* owner, const char* name, PictureOf pictureOf)
 }
 
 void JetTypeForm::FormShow() {
-  const std::optional<JetTypePicture> picture = m_pictureOf(State());
+  const std::optional<terminal::JetTypePicture> picture = m_pictureOf(State());
   if (!picture) return;
   // Centred in the box as the screen shows it: the picture keeps its own pixels.
   if (platform::ShowCentred(Image1, picture->file, Image1->width(), Image1->height())) {

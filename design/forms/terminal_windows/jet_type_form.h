@@ -22,7 +22,7 @@ class JetTypeForm : public platform::LegacyDialog {
 
  public:
   // The picture of the mode in ProjectState; nothing leaves the window empty.
-  using PictureOf = std::optional<JetTypePicture> (*)(const ProjectState&);
+  using PictureOf = std::optional<terminal::JetTypePicture> (*)(const ProjectState&);
 
   JetTypeForm(QWidget* owner, const char* name, PictureOf pictureOf);
 

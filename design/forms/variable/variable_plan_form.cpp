@@ -11,7 +11,7 @@ namespace mur5 {
 TForm27::TForm27(QWidget* owner) : PlacementViewForm(owner, "TForm27") {
   Image1->setToolTip("Размещение на потолке или выше (вид сверху)");
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
-  AddValueLabels(kDiffuserPlanHints);
+  AddValueLabels(terminal::kDiffuserPlanHints);
 }
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.

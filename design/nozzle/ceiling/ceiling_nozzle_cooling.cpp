@@ -30,9 +30,9 @@ LandingMarks LandingMarksOf(const CeilingNozzleJet& j) {
 
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   cases.Nozzle_CeilingJetCase2 = 0;
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::CeilingCooling);
+  const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::CeilingCooling);
   if (!frame) return frame.error();
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Cooling);
   const bool lands = LandingMarksOf(jet).Lands();

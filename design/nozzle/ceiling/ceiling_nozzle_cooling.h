@@ -35,7 +35,7 @@ LandingMarks LandingMarksOf(const CeilingNozzleJet& jet);
 // Nozzle_CeilingJetCase1 is the heating drawing's and is left alone.
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases);
+                                                       nozzle::NozzleJetCases& cases);
 
 // The centre velocities, m/s, at the last point of the jet above the occupied zone (vH1) and
 // above the floor (vH2), both 0 first, from a march while v > 0.1 m/s that stops at the first

@@ -23,7 +23,7 @@ using testing::DrawnSection;
 constexpr CeilingJet kWorked{};
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawCeilingSection(s, NozzleDrawing::CeilingCooling, Calculate_Cooling);
+  return testing::DrawCeilingSection(s, nozzle::NozzleDrawing::CeilingCooling, Calculate_Cooling);
 }
 
 // The centre velocities of the worked design, to the two decimals the results print: 4.28 m/s
@@ -273,9 +273,10 @@ TEST(CeilingNozzleCooling, AJetWithoutImpactDrawsNoFloorPieces) {
   platform::RecordingCanvas canvas(testing::kW, testing::kH);
   section::SectionTarget target{
       canvas,
-      ScreenNozzleSectionStyle(testing::kW, testing::kH, NozzleDrawing::CeilingCooling),
+      nozzle::ScreenNozzleSectionStyle(testing::kW, testing::kH,
+                                       nozzle::NozzleDrawing::CeilingCooling),
       {}};
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   EXPECT_FALSE(Calculate_Cooling(target, s, flags).has_value());
   EXPECT_EQ(canvas.RefusedCalls(), 0);
   const DrawnSection d = Draw(s);

@@ -84,9 +84,9 @@ std::optional<LowestPoint> TurningJetLowestPoint(const CeilingNozzleJet& jet) {
 
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   cases.Nozzle_CeilingJetCase1 = cases.Nozzle_CeilingJetCase2 = 0;
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::CeilingHeating);
+  const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::CeilingHeating);
   if (!frame) return frame.error();
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Heating);
   const std::optional<LowestPoint> lowest = TurningJetLowestPoint(jet);

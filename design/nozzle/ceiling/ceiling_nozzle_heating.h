@@ -44,7 +44,7 @@ std::optional<LowestPoint> TurningJetLowestPoint(const CeilingNozzleJet& jet);
 // check leaves the frame drawn and both flags cleared.
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases);
+                                                       nozzle::NozzleJetCases& cases);
 
 // The velocities, m/s, at the height of the occupied zone (vH1) and at floor level (vH2):
 // along the centre line for a jet that reaches the floor, otherwise in the cross profile

@@ -23,7 +23,7 @@ using testing::DrawnSection;
 constexpr CeilingJet kWorked{.H = 8, .Ts = 305, .d = 0.08f, .area = 0.00478f};
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawCeilingSection(s, NozzleDrawing::CeilingHeating, Calculate_Heating);
+  return testing::DrawCeilingSection(s, nozzle::NozzleDrawing::CeilingHeating, Calculate_Heating);
 }
 
 // The worked design's lowest centre point lies 3.40 m below the ceiling, 3.41 m along the jet,

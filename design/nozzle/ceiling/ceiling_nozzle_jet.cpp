@@ -35,7 +35,7 @@ double CappedVelocity(const CeilingNozzleJet& jet, double v) {
 
 CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
   // The room, the outlet and its jet quantities as every nozzle window reads them.
-  const nozzle::WallNozzleJet nozzle = nozzle::WallNozzleJetOf(s);
+  const wall_nozzle::WallNozzleJet nozzle = wall_nozzle::WallNozzleJetOf(s);
   CeilingNozzleJet j;
   j.L = nozzle.L;
   j.H = nozzle.RH;

@@ -7,27 +7,27 @@
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 
-namespace mur5 {
+namespace mur5::ceiling_nozzle {
 
-std::optional<NozzleDrawing> CeilingNozzleDrawingOf(const ProjectState& s) {
-  if (s.Nozzle_Mode != kNozzleCeiling) return std::nullopt;
-  return nozzle::IsHeatingSupply(s) ? NozzleDrawing::CeilingHeating : NozzleDrawing::CeilingCooling;
+std::optional<nozzle::NozzleDrawing> CeilingNozzleDrawingOf(const ProjectState& s) {
+  if (s.Nozzle_Mode != nozzle::kNozzleCeiling) return std::nullopt;
+  return nozzle::IsHeatingSupply(s) ? nozzle::NozzleDrawing::CeilingHeating
+                                    : nozzle::NozzleDrawing::CeilingCooling;
 }
 
 std::optional<platform::FailedCheck> DrawCeilingNozzleSection(section::SectionTarget& target,
                                                               const ProjectState& s,
-                                                              NozzleJetCases& cases) {
+                                                              nozzle::NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
-  if (*drawing == NozzleDrawing::CeilingHeating) {
+  if (*drawing == nozzle::NozzleDrawing::CeilingHeating) {
     return ceiling_nozzle::Calculate_Heating(target, s, cases);
   }
   return ceiling_nozzle::Calculate_Cooling(target, s, cases);
 }
 
 void DrawCeilingNozzleCase(section::SectionTarget& target, const section::SectionFrame& frame,
-                           const ProjectState& s, const NozzleJetCases& cases) {
-  using namespace ceiling_nozzle;
+                           const ProjectState& s, const nozzle::NozzleJetCases& cases) {
   if (!nozzle::IsHeatingSupply(s)) {
     if (cases.Nozzle_CeilingJetCase2 == 1) {
       DrawLandingJet(target, frame, CeilingNozzleJetOf(s, Supply::Cooling));
@@ -43,12 +43,12 @@ void DrawCeilingNozzleCase(section::SectionTarget& target, const section::Sectio
 
 std::optional<platform::FailedCheck> DrawCeilingNozzlePicture(platform::Canvas& canvas,
                                                               const ProjectState& s,
-                                                              NozzleJetCases& cases) {
+                                                              nozzle::NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
   section::SectionTarget target{
-      canvas, ScreenNozzleSectionStyle(canvas.Width(), canvas.Height(), *drawing), {}};
+      canvas, nozzle::ScreenNozzleSectionStyle(canvas.Width(), canvas.Height(), *drawing), {}};
   return DrawCeilingNozzleSection(target, s, cases);
 }
 
-}  // namespace mur5
+}  // namespace mur5::ceiling_nozzle

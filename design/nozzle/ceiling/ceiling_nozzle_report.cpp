@@ -14,7 +14,7 @@ namespace mur5::ceiling_nozzle {
 namespace {
 
 // The velocities where the routine gives them, then the warm jet's throw where it gives one.
-ReportLines JetLines(const ProjectState& s, const NozzleJetCases& cases, bool heating) {
+ReportLines JetLines(const ProjectState& s, const nozzle::NozzleJetCases& cases, bool heating) {
   ReportLines lines;
   float vH1 = 0, vH2 = 0;
   if (CeilingJetVelocities(s, cases, vH1, vH2) == 0) {
@@ -32,14 +32,14 @@ ReportLines JetLines(const ProjectState& s, const NozzleJetCases& cases, bool he
 }  // namespace
 
 void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
-                                     const NozzleJetCases& cases) {
+                                     const nozzle::NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return;
   section::SectionTarget target{page.Canvas(),
                                 PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
                                 PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   page.SetFontHeight(kReportNumberFont);
-  const section::DrawnSection frame = DrawNozzleFrame(target, s, *drawing);
+  const section::DrawnSection frame = nozzle::DrawNozzleFrame(target, s, *drawing);
   if (!frame) return;
   // Narrower than the window's check, which passes both limits.
   const std::optional<float> veff = nozzle::OutletVelocity(s);
@@ -48,7 +48,7 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
 }
 
 platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectState& s,
-                                               const NozzleJetCases& cases,
+                                               const nozzle::NozzleJetCases& cases,
                                                const lookup::TableSource& tables) {
   // The data first: a table that cannot be read leaves the page undrawn.
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Ceiling, s, s.Nozzle_X1, tables);
@@ -69,7 +69,7 @@ platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectSt
   return {};
 }
 
-bool PrintCeilingNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
+bool PrintCeilingNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
   return PrintReport(s,
                      ReportFrame{.title = kResultReportTitle,
                                  .layout = ReportLayout::Result,

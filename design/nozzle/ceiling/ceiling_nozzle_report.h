@@ -19,7 +19,7 @@ namespace mur5::ceiling_nozzle {
 // window's own routines with the page's pens (width 3, or 4 without an occupied zone). It
 // decides no case and shows no message. Nothing for a mode other than the ceiling.
 void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
-                                     const NozzleJetCases& cases);
+                                     const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame. The pressure drop, sound power and room sound are
 // computed first: a product database or table that cannot be read is the error, with nothing
@@ -27,12 +27,12 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
 // are printed where their routine gives them (a cold jet only where the drawing found it
 // landing), the warm jet's throw where it stays above the floor.
 platform::Result<void> DrawCeilingNozzleReport(
-    ReportPage& page, const ProjectState& s, const NozzleJetCases& cases,
+    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the window: the print dialog, then the frame and the body on one page.
 // Cancel prints nothing; a logo that cannot be loaded is shown and nothing is begun; an error
 // while the page is drawn aborts the job and is then shown. False when cancelled.
-bool PrintCeilingNozzleReport(const ProjectState& s, const NozzleJetCases& cases);
+bool PrintCeilingNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases);
 
 }  // namespace mur5::ceiling_nozzle

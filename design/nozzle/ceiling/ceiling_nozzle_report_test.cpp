@@ -76,7 +76,7 @@ class CeilingNozzleReportTest : public ReportTest {
     return job;
   }
 
-  NozzleJetCases m_cases;
+  nozzle::NozzleJetCases m_cases;
 };
 
 TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
@@ -301,9 +301,9 @@ TEST_F(CeilingNozzleReportTest, SectionDrawsTheWindowsJetsOfTheStoredCase) {
     // The window's jet lines are those after its frame (whose zone is red on the screen).
     RecordingCanvas frameOnly(890, 506), screen(890, 506);
     section::SectionTarget alone{
-        frameOnly, ScreenNozzleSectionStyle(890, 506, *CeilingNozzleDrawingOf(s)), {}};
-    ASSERT_TRUE(DrawNozzleFrame(alone, s, *CeilingNozzleDrawingOf(s)).has_value());
-    NozzleJetCases window;
+        frameOnly, nozzle::ScreenNozzleSectionStyle(890, 506, *CeilingNozzleDrawingOf(s)), {}};
+    ASSERT_TRUE(nozzle::DrawNozzleFrame(alone, s, *CeilingNozzleDrawingOf(s)).has_value());
+    nozzle::NozzleJetCases window;
     EXPECT_FALSE(DrawCeilingNozzlePicture(screen, s, window).has_value());
     const std::vector<RecordedCall> onScreen = JetLines(screen, frameOnly.Calls().size());
     ASSERT_FALSE(onScreen.empty());
@@ -336,7 +336,7 @@ TEST_F(CeilingNozzleReportTest, SectionDrawsTheWindowsJetsOfTheStoredCase) {
   // message is drawn.
   RecordingCanvas paper(kW, kH);
   ReportPage page(paper, kW, kH);
-  DrawPrintedCeilingNozzleSection(page, m_state, NozzleJetCases{});
+  DrawPrintedCeilingNozzleSection(page, m_state, nozzle::NozzleJetCases{});
   EXPECT_TRUE(JetLines(paper).empty());
   const RecordedCall* flow = paper.FindText("Vol = 60.0 l/s");
   ASSERT_NE(flow, nullptr);

@@ -13,7 +13,7 @@ using platform::D;
 
 }  // namespace
 
-int CeilingJetVelocities(const ProjectState& s, const NozzleJetCases& cases, float& vH1,
+int CeilingJetVelocities(const ProjectState& s, const nozzle::NozzleJetCases& cases, float& vH1,
                          float& vH2) {
   if (nozzle::IsHeatingSupply(s)) return Calculate_Heating_vel(s, vH1, vH2);
   if (Calculate_Cooling_vel(s, vH1, vH2) != 0) return 1;
@@ -32,7 +32,7 @@ std::string ThrowLines(float h1, float h1max, float roomHeight) {
 }
 
 platform::Result<std::string> CeilingNozzleResultText(const ProjectState& s,
-                                                      const NozzleJetCases& cases,
+                                                      const nozzle::NozzleJetCases& cases,
                                                       const lookup::TableSource& tables) {
   nozzle::NozzleTextParts parts;
   parts.supplyLine = "\nПриток воздуха : Потолок";

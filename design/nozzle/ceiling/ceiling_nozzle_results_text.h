@@ -16,7 +16,7 @@ namespace mur5::ceiling_nozzle {
 // The jet velocities at the occupied zone (vH1) and at the floor (vH2), m/s, that the text and
 // the report show, and their status (0: shown): the warm jet's routine, or the cold jet's when
 // the cooling drawing left Nozzle_CeilingJetCase2 = 1 (a cold jet that does not land has none).
-int CeilingJetVelocities(const ProjectState& s, const NozzleJetCases& cases, float& vH1,
+int CeilingJetVelocities(const ProjectState& s, const nozzle::NozzleJetCases& cases, float& vH1,
                          float& vH2);
 
 // The vertical throw h1 and the maximum throw h1max, m below the ceiling, each with its value
@@ -30,7 +30,7 @@ std::string ThrowLines(float h1, float h1max, float roomHeight);
 // room sound heard under the nozzle row (x = Nozzle_X1). A product database or table that
 // cannot be read is the error.
 platform::Result<std::string> CeilingNozzleResultText(
-    const ProjectState& s, const NozzleJetCases& cases,
+    const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::ceiling_nozzle

@@ -33,7 +33,7 @@ class CeilingNozzleTextTest : public ::testing::Test {
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
-  static std::string Text(const ProjectState& s, const NozzleJetCases& cases) {
+  static std::string Text(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
     auto text = CeilingNozzleResultText(s, cases);
     EXPECT_TRUE(text) << DescribeError(text.error());
     return text.value_or("");
@@ -44,8 +44,8 @@ class CeilingNozzleTextTest : public ::testing::Test {
   ProjectState m_state;
 };
 
-NozzleJetCases Landed(int landed) {
-  NozzleJetCases c;
+nozzle::NozzleJetCases Landed(int landed) {
+  nozzle::NozzleJetCases c;
   c.Nozzle_CeilingJetCase2 = landed;
   return c;
 }
@@ -64,7 +64,8 @@ TEST_F(CeilingNozzleTextTest, TextsMatchTheirReference) {
   warm.Supply_TemperatureK = 303;
   const std::string all = "--- cooling, landed\n" + Text(m_state, Landed(1)) +
                           "\n--- heating, reaching the floor\n" + Text(warm, Landed(1)) +
-                          "\n--- heating, turning back\n" + Text(turning, NozzleJetCases{}) + "\n";
+                          "\n--- heating, turning back\n" +
+                          Text(turning, nozzle::NozzleJetCases{}) + "\n";
   EXPECT_TRUE(air_testing::MatchesReference(
       all, "design/nozzle/ceiling/testdata/ceiling_nozzle_texts.ref"));
 }
@@ -142,7 +143,7 @@ TEST_F(CeilingNozzleTextTest, ConditionalElements) {
   // The throw lines stand right after the velocities.
   ProjectState s = m_state;
   turning(s);
-  const std::string text = Text(s, NozzleJetCases{});
+  const std::string text = Text(s, nozzle::NozzleJetCases{});
   EXPECT_LT(text.find("vH2"), text.find("h1 = "));
   EXPECT_LT(text.find("h1max"), text.find("Потери давления"));
 }

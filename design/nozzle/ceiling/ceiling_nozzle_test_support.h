@@ -43,10 +43,11 @@ inline ProjectState CeilingDesign(const CeilingJet& j) {
 // Runs `routine` (a ceiling Calculate_Cooling or Calculate_Heating) for `s` on the window's
 // target of `drawing`, both ceiling flags 1 before it (and every wall flag, as ever).
 template <class Routine>
-DrawnSection DrawCeilingSection(const ProjectState& s, NozzleDrawing drawing, Routine routine) {
+DrawnSection DrawCeilingSection(const ProjectState& s, nozzle::NozzleDrawing drawing,
+                                Routine routine) {
   return DrawWallSection(
       s, drawing,
-      [&routine](section::SectionTarget& t, const ProjectState& st, NozzleJetCases& flags) {
+      [&routine](section::SectionTarget& t, const ProjectState& st, nozzle::NozzleJetCases& flags) {
         flags.Nozzle_CeilingJetCase1 = flags.Nozzle_CeilingJetCase2 = 1;
         return routine(t, st, flags);
       });

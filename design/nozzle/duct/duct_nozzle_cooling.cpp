@@ -36,7 +36,7 @@ DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   return e;
 }
 
-void SetDuctCoolingCase(const DuctJetEdges& e, NozzleJetCases& c) {
+void SetDuctCoolingCase(const DuctJetEdges& e, nozzle::NozzleJetCases& c) {
   const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
                        e.UpperEdgeBelowFloor;
   c.Nozzle_DuctJetCase1 = e.UpperEdgeAtCeiling && e.AxisAboveCeiling;
@@ -86,7 +86,7 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
 }
 
 DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectState& s,
-                                 NozzleJetCases& cases) {
+                                 nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, cases);
   if (!opened) return {DuctJetOutcome::Refused, opened.error()};
   const DuctJet jet = MakeDuctJet(s, false);

@@ -36,7 +36,7 @@ DuctJetEdges TraceDuctJetEdges(const DuctJet& jet);
 
 // Sets flags 1, 2, 3, 5, 7 and 8 from `edges` (at most one; none for a combination the cases
 // do not name). The caller has cleared them.
-void SetDuctCoolingCase(const DuctJetEdges& edges, NozzleJetCases& cases);
+void SetDuctCoolingCase(const DuctJetEdges& edges, nozzle::NozzleJetCases& cases);
 
 // The attached curve of the jet (Jet_Apex, then Jet_CeilingExponent from 0.15 at 0.2 m/s).
 section::CeilingCurve DuctCeilingCurve(const DuctJet& jet);
@@ -82,13 +82,13 @@ struct DuctJetPicture {
 // determination into flags 1, 2, 3, 5, 7, 8 (6 cleared, 4 untouched) and the outline of the
 // case in the target's cold pen.
 DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectState& s,
-                                 NozzleJetCases& cases);
+                                 nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 2, 3, 5, 7, 8): the preparation of
 // that case and its outline, on a frame already drawn. The window's drawing and the printed
 // section both run it.
 void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const DuctJet& jet, const NozzleJetCases& cases);
+                        const DuctJet& jet, const nozzle::NozzleJetCases& cases);
 
 // What the jet axis reaches first while the previous point had at least 0.1 m/s: the ceiling
 // (before the far wall), the floor (before the far wall), the far wall between floor and

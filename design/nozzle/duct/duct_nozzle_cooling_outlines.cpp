@@ -306,7 +306,7 @@ void BothEdgesOnFloor(DuctOutline& o) {
 }  // namespace
 
 void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const DuctJet& jet, const NozzleJetCases& cases) {
+                        const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return;
   DuctOutline o(target, frame, jet, target.pens.cold);
   if (cases.Nozzle_DuctJetCase2) AttachedJet(o);

@@ -50,7 +50,7 @@ TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // 4 untouched, 6 cleared
     const DuctJetPicture picture = Calculate_Cooling(target, StateOf(c.d), flags);
     std::vector<int> expected(9, 0);
@@ -66,7 +66,7 @@ TEST(DuctCoolingCase, TheAxisAtTheCeilingGivesTheMessageAndNoJet) {
   const ProjectState s = StateOf(kRisingToCeiling);
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   const DuctJetPicture picture = Calculate_Cooling(target, s, flags);
   ASSERT_TRUE(picture.message);
   EXPECT_EQ(picture.message->text,
@@ -100,7 +100,7 @@ TEST(DuctCoolingOutlines, EachCaseDrawsItsOutline) {
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = JetLines(canvas);
@@ -135,7 +135,7 @@ TEST(DuctCoolingOutlines, WallJetsRunAlongTheFarWall) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     const ProjectState s = StateOf(c.d);
     const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, flags);
     ASSERT_TRUE(opened);
@@ -209,7 +209,7 @@ TEST(DuctCoolingCase, NoFlowGivesNoJet) {
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase5 = 1;
   EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), std::vector<int>(9, 0));
@@ -246,7 +246,7 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     const auto begin = std::chrono::steady_clock::now();
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     Calculate_Cooling(target, s, flags);
     float vH1 = 0, vH2 = 0;
     Calculate_Cooling_vel(s, vH1, vH2);
@@ -254,9 +254,10 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     // Every outline on whatever frame the room allows, as a printout by stale flags would.
     platform::RecordingCanvas any(890, 506);
     section::SectionTarget anyTarget{any, target.style, {}};
-    if (const auto frame = section::RoomSectionFrame(any, NozzleSectionInputs(s), target.style)) {
+    if (const auto frame =
+            section::RoomSectionFrame(any, nozzle::NozzleSectionInputs(s), target.style)) {
       for (int flag : {2, 3, 5, 7, 8}) {
-        NozzleJetCases one;
+        nozzle::NozzleJetCases one;
         int* fields[] = {nullptr,
                          nullptr,
                          &one.Nozzle_DuctJetCase2,

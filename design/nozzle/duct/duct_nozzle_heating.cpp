@@ -14,7 +14,7 @@ using platform::F;
 
 }  // namespace
 
-void SetDuctHeatingCase(const DuctJetEdges& e, NozzleJetCases& c) {
+void SetDuctHeatingCase(const DuctJetEdges& e, nozzle::NozzleJetCases& c) {
   const bool anyEdge = e.LowerEdgeAtCeiling || e.UpperEdgeAtCeiling || e.LowerEdgeBelowFloor ||
                        e.UpperEdgeBelowFloor;
   c.Nozzle_DuctJetCase1 = e.LowerEdgeBelowFloor && e.AxisBelowFloor;
@@ -35,7 +35,7 @@ section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
 }
 
 DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,
-                                 NozzleJetCases& cases) {
+                                 nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, cases);
   if (!opened) return {DuctJetOutcome::Refused, opened.error()};
   const DuctJet jet = MakeDuctJet(s, false);

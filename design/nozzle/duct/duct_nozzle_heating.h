@@ -19,7 +19,7 @@ namespace mur5::duct_nozzle {
 
 // Sets flags 1, 2, 3, 5, 7 and 8 of the warm jet from `edges` (at most one; none for a
 // combination the cases do not name). The caller has cleared them.
-void SetDuctHeatingCase(const DuctJetEdges& edges, NozzleJetCases& cases);
+void SetDuctHeatingCase(const DuctJetEdges& edges, nozzle::NozzleJetCases& cases);
 
 // The floor-corrected curve of the jet: Jet_LowestPoint, then Jet_FloorExponent from 0.15 at
 // 0.2 m/s, lowered until the upper edge ends at or above the floor. The search is capped (see
@@ -31,13 +31,13 @@ section::CeilingCurve DuctFloorCurve(const DuctJet& jet);
 // check), the case determination into flags 1, 2, 3, 5, 7, 8 (4 and 6 untouched) and the outline
 // of the case in the target's warm pen; flag 1 draws no jet and returns the floor message.
 DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,
-                                 NozzleJetCases& cases);
+                                 nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 2, 3, 5, 7, 8): the preparation of
 // that case and its outline, on a frame already drawn. The window's drawing and the printed
 // section both run it.
 void DrawDuctHeatingJet(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const DuctJet& jet, const NozzleJetCases& cases);
+                        const DuctJet& jet, const nozzle::NozzleJetCases& cases);
 
 // vH1 at the edge of the occupied zone and vH2 at the floor, m/s (Calculate_Heating_vel), by
 // the first surface the axis meets: the floor (kDuctJetVelocitiesFloor, outputs untouched); the

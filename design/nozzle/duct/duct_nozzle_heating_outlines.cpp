@@ -333,7 +333,7 @@ void CeilingStrike(DuctOutline& o) {
 }  // namespace
 
 void DrawDuctHeatingJet(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const DuctJet& jet, const NozzleJetCases& cases) {
+                        const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return;
   DuctOutline o(target, frame, jet, target.pens.warm);
   if (cases.Nozzle_DuctJetCase2) FloorAttachedJet(o);

@@ -38,10 +38,10 @@ constexpr Duct kCeilingToWall{6, 2.5f, 0, 0, 30, 10};   // flag 7, the axis pass
 constexpr Duct kCeilingInRoom{30, 3, 10, 0, 15, 1};     // flag 7, it slows under the ceiling
 constexpr Duct kCeilingStrike{6, 2.5f, 30, 20, 30, 2};  // flag 8
 
-NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState& s,
-                           DuctJetPicture* picture = nullptr) {
+nozzle::NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState& s,
+                                   DuctJetPicture* picture = nullptr) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Heating);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // not this drawing's
   const DuctJetPicture p = Calculate_Heating(target, s, flags);
   if (picture) *picture = p;
@@ -53,7 +53,7 @@ NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState
 int WarmJetLines(const platform::RecordingCanvas& canvas, const ProjectState& s) {
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget target = WindowTarget(opening, DuctNozzleDrawing::Heating);
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   (void)OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, flags);
   return JetLines(canvas, 1, kRed) - JetLines(opening, 1, kRed);
 }
@@ -72,7 +72,7 @@ TEST(DuctHeatingCase, EachDesignSetsExactlyItsFlag) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
     DuctJetPicture picture;
-    const NozzleJetCases flags = DrawHeating(canvas, StateOf(c.d), &picture);
+    const nozzle::NozzleJetCases flags = DrawHeating(canvas, StateOf(c.d), &picture);
     std::vector<int> expected(9, 0);
     expected[c.flag] = expected[4] = expected[6] = 1;
     EXPECT_EQ(OneDuctFlags(flags), expected);
@@ -130,7 +130,7 @@ TEST(DuctHeatingOutlines, EachCaseDrawsItsOutline) {
     SCOPED_TRACE(c.line);
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
-    const NozzleJetCases flags = DrawHeating(canvas, s);
+    const nozzle::NozzleJetCases flags = DrawHeating(canvas, s);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = WarmJetLines(canvas, s);
     EXPECT_GT(lines, 20);
@@ -158,7 +158,7 @@ TEST(DuctHeatingOutlines, WallJetsRunAlongTheFarWall) {
     DrawHeating(canvas, s);
     platform::RecordingCanvas scratch(890, 506);
     const auto frame = section::RoomSectionFrame(
-        scratch, NozzleSectionInputs(s),
+        scratch, nozzle::NozzleSectionInputs(s),
         ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating));
     ASSERT_TRUE(frame);
     const double wall = frame->Right(), near = 0.3 * frame->w / s.Room_Length;
@@ -234,7 +234,7 @@ TEST(DuctHeatingCase, NoFlowGivesNoJet) {
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
   DuctJetPicture picture;
-  const NozzleJetCases flags = DrawHeating(canvas, s, &picture);
+  const nozzle::NozzleJetCases flags = DrawHeating(canvas, s, &picture);
   EXPECT_EQ(picture.outcome, DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), (std::vector<int>{0, 0, 0, 0, 1, 0, 1, 0, 0}));
   EXPECT_EQ(WarmJetLines(canvas, s), 0);
@@ -278,8 +278,8 @@ TEST(DuctHeatingCase, PathologicalDesignsEndInTime) {
     section::SectionTarget anyTarget{
         any, ScreenDuctNozzleSectionStyle(890, 506, DuctNozzleDrawing::Heating), {}};
     if (const auto frame =
-            section::RoomSectionFrame(any, NozzleSectionInputs(s), anyTarget.style)) {
-      NozzleJetCases all;
+            section::RoomSectionFrame(any, nozzle::NozzleSectionInputs(s), anyTarget.style)) {
+      nozzle::NozzleJetCases all;
       all.Nozzle_DuctJetCase2 = all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = 1;
       all.Nozzle_DuctJetCase7 = all.Nozzle_DuctJetCase8 = 1;
       DrawDuctHeatingJet(anyTarget, *frame, MakeDuctJet(s, false), all);

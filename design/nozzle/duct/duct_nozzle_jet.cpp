@@ -12,8 +12,8 @@ platform::FailedCheck DuctCoandaMessage() {
 }
 
 platform::FailedCheck DuctFloorMessage() {
-  return platform::FailedCheck{kFloorStrikeMessage, "Информация ", platform::MsgIcon::Information,
-                               ""};
+  return platform::FailedCheck{wall_nozzle::kFloorStrikeMessage, "Информация ",
+                               platform::MsgIcon::Information, ""};
 }
 
 DuctJet MakeDuctJet(const ProjectState& s, bool opposite) {

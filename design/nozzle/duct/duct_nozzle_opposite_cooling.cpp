@@ -86,7 +86,7 @@ bool OppositeJetsFade(const DuctJet& jet) {
   return fading;
 }
 
-void SetOppositeCoolingCase(const OppositeReach& r, bool fading, NozzleJetCases& c) {
+void SetOppositeCoolingCase(const OppositeReach& r, bool fading, nozzle::NozzleJetCases& c) {
   c.Nozzle_DuctJetCase5 = fading;
   c.Nozzle_DuctJetCase3 = !fading && r.middle && !r.ceiling;
   c.Nozzle_DuctJetCase4 = !fading && r.middle && r.ceiling;
@@ -94,7 +94,7 @@ void SetOppositeCoolingCase(const OppositeReach& r, bool fading, NozzleJetCases&
 }
 
 DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         NozzleJetCases& cases) {
+                                         nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::CoolingOppJets, cases);
   if (!opened) return {DuctJetOutcome::Refused, opened.error()};
   const DuctJet jet = MakeDuctJet(s, true);
@@ -106,7 +106,7 @@ DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const P
 }
 
 void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases) {
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
   section::OutlinePen pen(target, frame, target.pens.cold);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Cold);

@@ -26,18 +26,18 @@ OppositeReach TraceOppositeReach(const DuctJet& jet);
 bool OppositeJetsFade(const DuctJet& jet);
 
 // Sets exactly one of flags 3, 4, 5 and 8 (the caller has cleared them).
-void SetOppositeCoolingCase(const OppositeReach& reach, bool fading, NozzleJetCases& cases);
+void SetOppositeCoolingCase(const OppositeReach& reach, bool fading, nozzle::NozzleJetCases& cases);
 
 // The drawing (Calculate_Cooling_OppJets): the opening of the section with both ducts, the
 // decision into flags 3, 4, 5, 8 and the outlines of the case in the target's cold pen; the
 // ceiling case draws no jet and returns the message.
 DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         NozzleJetCases& cases);
+                                         nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 3, 5, 8) on a frame already drawn:
 // the window's drawing and the printed section both run it.
 void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases);
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases);
 
 // vH1 and vH2, m/s (Calculate_Cooling_OppJets_vel): kDuctJetVelocitiesCeiling when the jets
 // pass the middle and reach the ceiling before it (outputs untouched), kDuctJetVelocitiesNone

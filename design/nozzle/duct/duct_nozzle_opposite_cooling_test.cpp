@@ -32,7 +32,7 @@ constexpr Duct kSinking{12, 1, 0, -20, 30, -2};   // flag 8
 
 struct Drawn {
   DuctJetPicture picture;
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   section::SectionFrame frame;
 };
 
@@ -42,7 +42,8 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   d.flags.Nozzle_DuctJetCase1 = d.flags.Nozzle_DuctJetCase7 = 1;  // not this drawing's
   d.picture = Calculate_Cooling_OppJets(target, s, d.flags);
   platform::RecordingCanvas scratch(890, 506);
-  if (const auto f = section::RoomSectionFrame(scratch, NozzleSectionInputs(s), target.style)) {
+  if (const auto f =
+          section::RoomSectionFrame(scratch, nozzle::NozzleSectionInputs(s), target.style)) {
     d.frame = *f;
   }
   return d;
@@ -197,8 +198,8 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
     if (const auto frame =
-            section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
-      NozzleJetCases all;
+            section::RoomSectionFrame(canvas, nozzle::NozzleSectionInputs(s), target.style)) {
+      nozzle::NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase5 = all.Nozzle_DuctJetCase8 = 1;
       DrawOppositeCoolingJets(target, *frame, MakeDuctJet(s, true), all);
     }

@@ -51,14 +51,14 @@ OppositeHeatingReach TraceOppositeHeatingReach(const DuctJet& jet) {
   return r;
 }
 
-void SetOppositeHeatingCase(const OppositeHeatingReach& r, NozzleJetCases& c) {
+void SetOppositeHeatingCase(const OppositeHeatingReach& r, nozzle::NozzleJetCases& c) {
   c.Nozzle_DuctJetCase1 = r.floor;
   c.Nozzle_DuctJetCase3 = !r.floor && !r.ceiling;
   c.Nozzle_DuctJetCase4 = r.ceiling;
 }
 
 DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         NozzleJetCases& cases) {
+                                         nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::HeatingOppJets, cases);
   if (!opened) return {DuctJetOutcome::Refused, opened.error()};
   const DuctJet jet = MakeDuctJet(s, true);
@@ -70,7 +70,7 @@ DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const P
 }
 
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases) {
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases) {
   if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return;
   section::OutlinePen pen(target, frame, target.pens.warm);
   if (cases.Nozzle_DuctJetCase3) DrawMeetingJets(pen, jet, PairBuoyancy::Warm);

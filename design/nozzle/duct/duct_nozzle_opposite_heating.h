@@ -22,18 +22,18 @@ struct OppositeHeatingReach {
 OppositeHeatingReach TraceOppositeHeatingReach(const DuctJet& jet);
 
 // Sets flags 1 (floor), 3 (neither) and 4 (ceiling); the caller has cleared them.
-void SetOppositeHeatingCase(const OppositeHeatingReach& reach, NozzleJetCases& cases);
+void SetOppositeHeatingCase(const OppositeHeatingReach& reach, nozzle::NozzleJetCases& cases);
 
 // The drawing (Calculate_Heating_OppJets): the opening with both ducts (no outlet-velocity
 // check), the decision into flags 1, 3, 4 (the others untouched) and the outlines of the case in
 // the target's warm pen; flag 1 returns the floor message, with the ceiling outlines drawn when
 // flag 4 holds too.
 DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         NozzleJetCases& cases);
+                                         nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 3, 4) on a frame already drawn.
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,
-                             const DuctJet& jet, const NozzleJetCases& cases);
+                             const DuctJet& jet, const nozzle::NozzleJetCases& cases);
 
 // vH1 and vH2, m/s (Calculate_Heating_OppJets_vel): kDuctJetVelocitiesFloor when the pair sinks
 // below the floor before the middle (outputs untouched), kDuctJetVelocitiesNone without a jet

@@ -35,7 +35,7 @@ constexpr Duct kMeetingHigh{8, 3, 0, 0, 60, 3};               // flag 3, meeting
 
 struct Drawn {
   DuctJetPicture picture;
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   section::SectionFrame frame;
   int jetLines = 0;  // red lines beyond those of the opening
 };
@@ -48,7 +48,7 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   d.picture = Calculate_Heating_OppJets(target, s, d.flags);
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget openingTarget = WindowTarget(opening, DuctNozzleDrawing::HeatingOppJets);
-  NozzleJetCases scratch;
+  nozzle::NozzleJetCases scratch;
   if (const auto o =
           OpenDuctNozzleSection(openingTarget, s, DuctNozzleDrawing::HeatingOppJets, scratch)) {
     d.frame = o->frame;
@@ -189,8 +189,8 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::HeatingOppJets);
     if (const auto frame =
-            section::RoomSectionFrame(canvas, NozzleSectionInputs(s), target.style)) {
-      NozzleJetCases all;
+            section::RoomSectionFrame(canvas, nozzle::NozzleSectionInputs(s), target.style)) {
+      nozzle::NozzleJetCases all;
       all.Nozzle_DuctJetCase3 = all.Nozzle_DuctJetCase4 = 1;
       DrawOppositeHeatingJets(target, *frame, MakeDuctJet(s, true), all);
     }

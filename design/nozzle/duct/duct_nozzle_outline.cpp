@@ -50,7 +50,7 @@ void DuctOutline::FarWallJet(const section::WallJet& wall, float K, float from, 
        back.On() && back.t > backTo; back.Next()) {
     const float w = back.t;
     const float u = wall.U(w);
-    if (u >= j.allowedVelocity) pen.LineTo(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
+    if (u >= j.allowedVelocity) pen.LineTo(L - wall_nozzle::InnerEdgeAt(wall, w, u), height(w));
   }
 }
 

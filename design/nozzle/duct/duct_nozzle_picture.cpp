@@ -12,9 +12,9 @@ namespace mur5::duct_nozzle {
 std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s) {
   const bool heating = nozzle::IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
-    case kNozzleOneDuct:
+    case nozzle::kNozzleOneDuct:
       return heating ? DuctNozzleDrawing::Heating : DuctNozzleDrawing::Cooling;
-    case kNozzleTwoDucts:
+    case nozzle::kNozzleTwoDucts:
       return heating ? DuctNozzleDrawing::HeatingOppJets : DuctNozzleDrawing::CoolingOppJets;
     default:
       return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarget& target,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases) {
+                                                           nozzle::NozzleJetCases& cases) {
   const auto drawing = DuctNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
   switch (*drawing) {
@@ -41,7 +41,7 @@ std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarge
 
 std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& canvas,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases) {
+                                                           nozzle::NozzleJetCases& cases) {
   const auto drawing = DuctNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
   section::SectionTarget target{

@@ -22,11 +22,11 @@ std::optional<DuctNozzleDrawing> DuctNozzleDrawingOf(const ProjectState& s);
 // show (the outlet velocity, a jet that cannot attach). Another mode draws nothing.
 std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarget& target,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
 // The same on the window's picture: the screen frame of the drawing over the whole canvas.
 std::optional<platform::FailedCheck> DrawDuctNozzlePicture(platform::Canvas& canvas,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
 }  // namespace mur5::duct_nozzle

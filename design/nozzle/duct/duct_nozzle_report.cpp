@@ -16,13 +16,13 @@
 namespace mur5::duct_nozzle {
 
 void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
-                                  const NozzleJetCases& cases) {
+                                  const nozzle::NozzleJetCases& cases) {
   section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
                                 PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
-  const bool opposite = s.Nozzle_Mode == kNozzleTwoDucts;
+  const bool opposite = s.Nozzle_Mode == nozzle::kNozzleTwoDucts;
   page.SetFontHeight(kReportNumberFont);
   const section::DrawnSection frame = DrawDuctNozzleFrame(target, s, opposite);
-  if (!frame || (s.Nozzle_Mode != kNozzleOneDuct && !opposite)) return;
+  if (!frame || (s.Nozzle_Mode != nozzle::kNozzleOneDuct && !opposite)) return;
   const DuctJet jet = MakeDuctJet(s, opposite);
   if (nozzle::IsHeatingSupply(s)) {
     opposite ? DrawOppositeHeatingJets(target, *frame, jet, cases)
@@ -34,7 +34,7 @@ void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
 }
 
 platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState& s,
-                                            const NozzleJetCases& cases,
+                                            const nozzle::NozzleJetCases& cases,
                                             const lookup::TableSource& tables) {
   // The results first, in the routines' order: a table that cannot be read leaves the page
   // undrawn.
@@ -60,7 +60,7 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
   return {};
 }
 
-bool PrintDuctNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
+bool PrintDuctNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
   return PrintReport(
       s,
       ReportFrame{

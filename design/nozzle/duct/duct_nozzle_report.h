@@ -18,18 +18,18 @@ namespace mur5::duct_nozzle {
 // the case the flags hold, by the window's own jet drawings with the page's pens (width 3, or 4
 // without an occupied zone). No outlet-velocity check, no case decided, no message.
 void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
-                                  const NozzleJetCases& cases);
+                                  const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame (listener at the first duct, the perpendicular
 // mounting's values whatever Nozzle_Mounting holds). A product database or table that cannot be
 // read is the error, with nothing drawn; a routine whose status is not 0 leaves its lines out.
 platform::Result<void> DrawDuctNozzleReport(
-    ReportPage& page, const ProjectState& s, const NozzleJetCases& cases,
+    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the duct nozzle window: the print dialog, then the frame and the body on one
 // page. Cancel begins nothing; a logo that cannot be loaded is shown and nothing is begun; an
 // error while the page is drawn aborts the job and is then shown. False when cancelled.
-bool PrintDuctNozzleReport(const ProjectState& s, const NozzleJetCases& cases);
+bool PrintDuctNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases);
 
 }  // namespace mur5::duct_nozzle

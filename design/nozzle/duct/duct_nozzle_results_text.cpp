@@ -14,10 +14,10 @@ namespace mur5::duct_nozzle {
 int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = nozzle::IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
-    case kNozzleOneDuct:
+    case nozzle::kNozzleOneDuct:
       return heating ? duct_nozzle::Calculate_Heating_vel(s, vH1, vH2)
                      : duct_nozzle::Calculate_Cooling_vel(s, vH1, vH2);
-    case kNozzleTwoDucts:
+    case nozzle::kNozzleTwoDucts:
       return heating ? duct_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2)
                      : duct_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2);
     default:
@@ -26,28 +26,30 @@ int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
 }
 
 int DuctNozzleSizeLine(const ProjectState& s, std::string& line) {
-  if (!IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return 1;
+  if (!nozzle::IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)) return 1;
   line = platform::Format("Тип сопла : %s   Размер : %s",
-                          std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
-                          NozzleSizeLabel(s).c_str());
+                          std::string(nozzle::NozzleTypeName(s.Nozzle_Type)).c_str(),
+                          nozzle::NozzleSizeLabel(s).c_str());
   return 0;
 }
 
 void RefreshDuctVelocityClass(ProjectState& s) {
   float vk = 0;
-  if (DuctVelocity(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_DuctDiameter, vk) != kDuctVelocityCurrent) {
+  if (nozzle::DuctVelocity(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_DuctDiameter, vk) !=
+      nozzle::kDuctVelocityCurrent) {
     return;
   }
   s.Nozzle_DuctVelocity = vk;
-  s.Nozzle_DuctVelocityClass = DuctVelocityClassOf(vk);
+  s.Nozzle_DuctVelocityClass = nozzle::DuctVelocityClassOf(vk);
 }
 
 platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
   std::string text = nozzle::kNozzleSizeUnknownLine;
   DuctNozzleSizeLine(s, text);
-  if (s.Nozzle_Mode == kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
-  if (s.Nozzle_Mode == kNozzleTwoDucts) text += "\nПриток воздуха : Противоположные воздуховоды";
+  if (s.Nozzle_Mode == nozzle::kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
+  if (s.Nozzle_Mode == nozzle::kNozzleTwoDucts)
+    text += "\nПриток воздуха : Противоположные воздуховоды";
   text += platform::Format("\nУгол установки : %1.0f°", static_cast<double>(s.Nozzle_InstallAngle));
   text += nozzle::JetAngleLine(s);
   text += nozzle::SupplyCriteriaLines(s);

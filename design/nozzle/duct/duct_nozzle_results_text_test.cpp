@@ -163,7 +163,7 @@ TEST_F(DuctNozzleTextTest, ConditionalLines) {
 TEST_F(DuctNozzleTextTest, OutletVelocityOutsideTheTablesIsToldInPlaceOfItsLines) {
   ProjectState s = m_state;
   s.Nozzle_SizeIndex = 4;
-  StoreNozzleOutlet(s);
+  nozzle::StoreNozzleOutlet(s);
   s.Nozzle_FlowPerNozzle = 222;
   s.Nozzle_DuctVelocityClass = 0;
   const std::string text = Text(s);

@@ -15,7 +15,7 @@ using platform::F;
 constexpr float kPi = 3.141593f;
 
 // The flags each drawing clears before it sets its case.
-void ClearFlags(DuctNozzleDrawing drawing, NozzleJetCases& c) {
+void ClearFlags(DuctNozzleDrawing drawing, nozzle::NozzleJetCases& c) {
   switch (drawing) {
     case DuctNozzleDrawing::Cooling:
       c.Nozzle_DuctJetCase1 = c.Nozzle_DuctJetCase2 = c.Nozzle_DuctJetCase3 = 0;
@@ -54,9 +54,10 @@ section::SectionFrameStyle ScreenDuctNozzleSectionStyle(int canvasWidth, int can
                                                         DuctNozzleDrawing drawing) {
   // The one-wall drawings' frame with the "occ=" offset of the heating one.
   const bool opposite = IsOppositeDuctDrawing(drawing);
-  section::SectionFrameStyle s = ScreenNozzleSectionStyle(
-      canvasWidth, canvasHeight,
-      opposite ? NozzleDrawing::OppositeWallsCooling : NozzleDrawing::OneWallHeating);
+  section::SectionFrameStyle s =
+      nozzle::ScreenNozzleSectionStyle(canvasWidth, canvasHeight,
+                                       opposite ? nozzle::NozzleDrawing::OppositeWallsCooling
+                                                : nozzle::NozzleDrawing::OneWallHeating);
   s.mountLabel = opposite;
   return s;
 }
@@ -95,7 +96,7 @@ DuctJetStart DuctJetStartOf(const ProjectState& s, bool opposite) {
 
 section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const ProjectState& s,
                                           bool opposite) {
-  const section::SectionInputs in = NozzleSectionInputs(s);
+  const section::SectionInputs in = nozzle::NozzleSectionInputs(s);
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;  // written after the ducts
   const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
@@ -111,14 +112,15 @@ section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const 
 
 std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
-    NozzleJetCases& cases) {
+    nozzle::NozzleJetCases& cases) {
   const bool opposite = IsOppositeDuctDrawing(drawing);
   // Cleared first, so that a drawing that stops leaves no earlier design's case behind.
   ClearFlags(drawing, cases);
   const section::DrawnSection drawn = DrawDuctNozzleFrame(target, s, opposite);
   if (!drawn) return std::unexpected(drawn.error());
   if (!opposite) {
-    if (auto failed = NozzleOutletVelocityCheck(s, false, 30)) return std::unexpected(*failed);
+    if (auto failed = nozzle::NozzleOutletVelocityCheck(s, false, 30))
+      return std::unexpected(*failed);
   }
   return DuctNozzleSection{*drawn, DuctJetStartOf(s, opposite)};
 }

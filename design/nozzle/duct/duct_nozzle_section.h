@@ -76,6 +76,6 @@ section::DrawnSection DrawDuctNozzleFrame(section::SectionTarget& target, const 
 // length or height gets no frame and the message why.
 std::expected<DuctNozzleSection, platform::FailedCheck> OpenDuctNozzleSection(
     section::SectionTarget& target, const ProjectState& s, DuctNozzleDrawing drawing,
-    NozzleJetCases& cases);
+    nozzle::NozzleJetCases& cases);
 
 }  // namespace mur5::duct_nozzle

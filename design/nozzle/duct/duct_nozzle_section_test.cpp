@@ -41,8 +41,8 @@ ProjectState Design() {
   return s;
 }
 
-NozzleJetCases AllSet() {
-  NozzleJetCases c;
+nozzle::NozzleJetCases AllSet() {
+  nozzle::NozzleJetCases c;
   for (int* f : {&c.Nozzle_DuctJetCase1, &c.Nozzle_DuctJetCase2, &c.Nozzle_DuctJetCase3,
                  &c.Nozzle_DuctJetCase4, &c.Nozzle_DuctJetCase5, &c.Nozzle_DuctJetCase6,
                  &c.Nozzle_DuctJetCase7, &c.Nozzle_DuctJetCase8, &c.Nozzle_WallJetCase1}) {
@@ -51,7 +51,7 @@ NozzleJetCases AllSet() {
   return c;
 }
 
-std::vector<int> DuctFlags(const NozzleJetCases& c) {
+std::vector<int> DuctFlags(const nozzle::NozzleJetCases& c) {
   return {c.Nozzle_DuctJetCase1, c.Nozzle_DuctJetCase2, c.Nozzle_DuctJetCase3,
           c.Nozzle_DuctJetCase4, c.Nozzle_DuctJetCase5, c.Nozzle_DuctJetCase6,
           c.Nozzle_DuctJetCase7, c.Nozzle_DuctJetCase8};
@@ -75,7 +75,7 @@ TEST(DuctNozzleSection, OpeningOfEachDrawing) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
     section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(kW, kH, c.drawing), {}};
-    NozzleJetCases flags = AllSet();
+    nozzle::NozzleJetCases flags = AllSet();
     const auto opened = OpenDuctNozzleSection(target, Design(), c.drawing, flags);
     ASSERT_TRUE(opened);
     const section::SectionFrame& f = opened->frame;
@@ -131,7 +131,7 @@ TEST(DuctNozzleSection, OneDuctDrawingsRefuseAnOutletAbove30MetresASecond) {
     section::SectionTarget target{canvas, ScreenDuctNozzleSectionStyle(kW, kH, c.drawing), {}};
     ProjectState s = Design();
     s.Nozzle_FlowPerNozzle = c.flow;
-    NozzleJetCases flags = AllSet();
+    nozzle::NozzleJetCases flags = AllSet();
     const auto opened = OpenDuctNozzleSection(target, s, c.drawing, flags);
     EXPECT_EQ(!opened, c.refused);
     if (!opened) {
@@ -187,7 +187,7 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
       screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::CoolingOppJets), {}};
   section::SectionTarget page{paper, PrintedNozzleSectionStyle(sheet),
                               PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
-  NozzleJetCases flags;
+  nozzle::NozzleJetCases flags;
   const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   ASSERT_TRUE(a && b);

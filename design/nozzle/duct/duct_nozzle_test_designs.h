@@ -71,7 +71,7 @@ inline section::SectionTarget WindowTarget(platform::RecordingCanvas& canvas,
 }
 
 // The duct flags 1 … 8 at their own index (index 0 unused).
-inline std::vector<int> OneDuctFlags(const NozzleJetCases& c) {
+inline std::vector<int> OneDuctFlags(const nozzle::NozzleJetCases& c) {
   return {0,
           c.Nozzle_DuctJetCase1,
           c.Nozzle_DuctJetCase2,
@@ -113,7 +113,8 @@ int PrintedJetLines(const ProjectState& s, DuctNozzleDrawing drawing, platform::
   platform::RecordingCanvas page(4000, 5600);
   section::SectionTarget printed{page, ScreenDuctNozzleSectionStyle(4000, 5600, drawing),
                                  section::PensOfWidth(3)};
-  const auto opened = section::RoomSectionFrame(page, NozzleSectionInputs(s), printed.style);
+  const auto opened =
+      section::RoomSectionFrame(page, nozzle::NozzleSectionInputs(s), printed.style);
   if (!opened) return -1;
   page.Clear();
   draw(printed, *opened);

@@ -46,14 +46,14 @@ class NozzleReportTest : public ReportTest {
     testing::WriteNozzleTables(m_folder.Path(), 20);
     m_state = testing::NozzleRowDesign();
     m_state.Criteria_SoundIncrease = 3;
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
   void TearDown() override {
-    NozzleCases() = NozzleJetCases{};
+    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
     ReportTest::TearDown();
   }
 
-  RecordingCanvas Page(NozzleReportKind kind, const NozzleJetCases& cases = {}) {
+  RecordingCanvas Page(NozzleReportKind kind, const nozzle::NozzleJetCases& cases = {}) {
     RecordingCanvas canvas(kW, kH, 600);
     ReportPage page(canvas, kW, kH);
     EXPECT_TRUE((kind == NozzleReportKind::Wall
@@ -179,7 +179,7 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
 TEST_F(NozzleReportTest, OutletVelocityOutsideTheTablesIsToldOnTheDuctPage) {
   m_state.Nozzle_Mode = 3;
   m_state.Nozzle_SizeIndex = 4;
-  StoreNozzleOutlet(m_state);
+  nozzle::StoreNozzleOutlet(m_state);
   m_state.Nozzle_FlowPerNozzle = 222;
   m_state.Nozzle_DuctVelocityClass = 0;
   const std::vector<RecordedCall> lines = ReportResultLines(Page(NozzleReportKind::Duct));
@@ -272,7 +272,7 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
     const platform::Color pen = c.supplyK > 295 ? Red : Blue;
     RecordingCanvas window(kW, kH, 600), printed(kW, kH, 600), unset(kW, kH, 600);
     ReportPage windowPage(window, kW, kH), printedPage(printed, kW, kH), unsetPage(unset, kW, kH);
-    NozzleJetCases flags;
+    nozzle::NozzleJetCases flags;
     section::SectionTarget target{window, PrintedNozzleSectionStyle(windowPage),
                                   PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
     if (duct) {
@@ -287,7 +287,7 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
       duct_nozzle::DrawPrintedDuctNozzleSection(printedPage, m_state, flags);
       duct_nozzle::DrawPrintedDuctNozzleSection(unsetPage, m_state, {});
     } else {
-      DrawWallNozzleSection(target, m_state, flags);
+      wall_nozzle::DrawWallNozzleSection(target, m_state, flags);
       wall_nozzle::DrawPrintedWallNozzleSection(printedPage, m_state, flags);
       wall_nozzle::DrawPrintedWallNozzleSection(unsetPage, m_state, {});
     }
@@ -303,8 +303,8 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
 // its row, under the section's heading: no other text of the page runs into another.
 TEST_F(NozzleReportTest, SeparationTextStandsClearOfTheHeadingAndTheFlowLabel) {
   m_state.Room_Length = 30;
-  NozzleJetCases flags;
-  SetWallCoolingCase(flags, WallCoolingCase::Ceiling);
+  nozzle::NozzleJetCases flags;
+  wall_nozzle::SetWallCoolingCase(flags, wall_nozzle::WallCoolingCase::Ceiling);
   const RecordingCanvas page = Page(NozzleReportKind::Wall, flags);
   const auto texts = page.CallsOf(CallKind::Text);
   const RecordedCall* heading = LineStarting(texts, "Воздухораспределение :");
@@ -436,20 +436,20 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
 // job and only then is told; a missing logo begins nothing.
 TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   m_state.Nozzle_Mode = 1;
-  NozzleCases().Nozzle_WallJetCase4 = 1;
+  nozzle::NozzleCases().Nozzle_WallJetCase4 = 1;
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(m_services->Messages().empty());
 
   RecordingPrintJob& refused = m_services->QueuePrintJob(kW, kH);
   refused.FailNextBegin({.code = platform::ErrorCode::PrinterNotStarted, .printer = "Laser"});
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   ASSERT_EQ(m_services->Messages().size(), 1u);
-  EXPECT_EQ(m_services->Messages()[0].text, kCeilingStrikeMessage);
+  EXPECT_EQ(m_services->Messages()[0].text, wall_nozzle::kCeilingStrikeMessage);
   EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
 
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(job.Ended());
   EXPECT_EQ(m_services->Messages().size(), 2u);
   EXPECT_TRUE(JetLines(job.Page(), Blue).empty());
@@ -458,14 +458,14 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   std::filesystem::remove(m_folder.File("GY4dpt.sqlite"));
   const size_t errors = m_services->ErrorBoxes().size();
   RecordingPrintJob& aborted = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_TRUE(aborted.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), errors + 1);
   EXPECT_NE(m_services->ErrorBoxes().back().find("GY4dpt"), std::string::npos);
 
   std::filesystem::remove(m_folder.File(kReportLogoFile));
   RecordingPrintJob& none = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_FALSE(none.Begun());
   EXPECT_NE(m_services->ErrorBoxes().back().find(kReportLogoFile), std::string::npos);
 }

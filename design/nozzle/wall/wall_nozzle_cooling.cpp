@@ -8,8 +8,7 @@
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
-namespace nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -132,30 +131,26 @@ CoolingModel CoolingModelOf(const WallNozzleJet& j, WallCoolingCase c) {
   return model;
 }
 
-}  // namespace nozzle
-
 namespace {
 constexpr std::initializer_list<int> kCoolingFlags = {1, 2, 3, 5, 6, 7, 8};
 }  // namespace
 
-void SetWallCoolingCase(NozzleJetCases& k, WallCoolingCase c) {
-  SetWallJetCase(k, kCoolingFlags, static_cast<int>(c));
+void SetWallCoolingCase(nozzle::NozzleJetCases& k, WallCoolingCase c) {
+  nozzle::SetWallJetCase(k, kCoolingFlags, static_cast<int>(c));
 }
 
-WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& k) {
-  return static_cast<WallCoolingCase>(WallJetCaseSet(k, kCoolingFlags));
+WallCoolingCase WallCoolingCaseOf(const nozzle::NozzleJetCases& k) {
+  return static_cast<WallCoolingCase>(nozzle::WallJetCaseSet(k, kCoolingFlags));
 }
-
-namespace wall_nozzle {
 
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   SetWallCoolingCase(cases, WallCoolingCase::None);
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OneWallCooling);
+  const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OneWallCooling);
   if (!frame) return frame.error();
-  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
-  const WallCoolingCase c = nozzle::DecideCooling(jet);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallCoolingCase c = DecideCooling(jet);
   SetWallCoolingCase(cases, c);
   if (c == WallCoolingCase::Strikes) {
     return platform::InputCheckFailed(kCeilingStrikeMessage, "");
@@ -164,6 +159,4 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
   return std::nullopt;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

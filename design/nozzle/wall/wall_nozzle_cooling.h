@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // The cases of the cold jet from one wall, each numbered as its flag.
 enum class WallCoolingCase {
@@ -29,8 +29,6 @@ enum class WallCoolingCase {
 
 inline constexpr const char* kCeilingStrikeMessage =
     "Не достигается настилание струй ( эффект Коанда ) на потолок !";
-
-namespace nozzle {
 
 // The case of the jet: Ceiling for a nozzle under the ceiling, whatever the marks; otherwise
 // from the marks. The jet angle plays no part beyond the marks.
@@ -61,16 +59,13 @@ JetArrival CeilingArrival(const WallNozzleJet& jet);
 float CeilingLayerSpeed(const WallNozzleJet& jet, const section::WallJet& layer,
                         const JetArrival& a, double t);
 
-}  // namespace nozzle
-
 // Sets the cooling flags 1, 2, 3, 5, 6, 7 and 8 to 0 and then the flag of `c`; flag 4 is left.
-void SetWallCoolingCase(NozzleJetCases& cases, WallCoolingCase c);
+void SetWallCoolingCase(nozzle::NozzleJetCases& cases, WallCoolingCase c);
 // The case the flags hold (the first of 1, 2, 3, 5, 6, 7, 8 that is set), for the print.
-WallCoolingCase WallCoolingCaseOf(const NozzleJetCases& cases);
+WallCoolingCase WallCoolingCaseOf(const nozzle::NozzleJetCases& cases);
 
-// The window's drawing and velocity routines keep their legacy names, which the grille's
-// routines share: a namespace of their own keeps the two apart.
-namespace wall_nozzle {
+// The window's drawing and velocity routines keep their legacy names, which the grille's and
+// the other nozzle windows' routines share: each family's namespace keeps them apart.
 
 // The section drawing of the results window's tab "Воздухораспределение" for a cold jet from
 // one wall: the frame and its outlet-velocity check (3 and 30 m/s), the decision into `cases`,
@@ -79,7 +74,7 @@ namespace wall_nozzle {
 // an earlier design's case) or kCeilingStrikeMessage in case 1, which draws no jet.
 std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases);
+                                                       nozzle::NozzleJetCases& cases);
 
 // The jet velocities, m/s, at the upper boundary of the occupied zone (vH1) and at the floor
 // (vH2), both set to 0 first. Returns 1 when the jet axis meets the ceiling inside the room
@@ -88,6 +83,4 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
 // stays 0. Reads no flag and makes no outlet-velocity check.
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

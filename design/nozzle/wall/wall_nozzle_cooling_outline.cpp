@@ -7,15 +7,9 @@
 #include "design/section/separation_point.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::CoolingModel;
-using nozzle::DegreesOf;
-using nozzle::JetArrival;
-using nozzle::TracePoint;
-using nozzle::WallNozzleJet;
-using nozzle::WallOutline;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
@@ -32,7 +26,7 @@ struct Drawing {
   WallOutline o;
 
   double H(float y) const { return D(j.Hn) + y; }  // room height of a trace height
-  Trajectory Corrected() const { return nozzle::AttachedAxis(j, m.apex, m.c); }
+  Trajectory Corrected() const { return AttachedAxis(j, m.apex, m.c); }
 };
 
 // Back from `turn` along `axis` while x > xa, drawing the upper edge that the lower-edge
@@ -41,7 +35,7 @@ struct Drawing {
 void BackToAttachment(Drawing& g, Trajectory axis, const TracePoint& turn, float xa,
                       bool floorPending) {
   JetMarch m = g.j.Trace(axis);
-  nozzle::StartBackFrom(m, turn);
+  StartBackFrom(m, turn);
   while (m.x > xa) {
     m.Back();
     if (m.v >= g.j.va) {
@@ -83,7 +77,7 @@ void DrawAttached(Drawing& g) {
   }
   // The lower edge along the corrected axis.
   const JetArrival& a = g.m.arrival;
-  const WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, va);
+  const WallJet layer = LayerOf(a, WallBranch::Onward, va);
   bool floorReached = false;
   float lastXl = 0, lastH = 0, X = 0, Xj = 0, Q = 0;
   TracePoint turn;
@@ -99,8 +93,8 @@ void DrawAttached(Drawing& g) {
       Q = 0;
       if (D(m.x) > D(j.L) - 2.1 && xl < j.L && hl < j.RH && DegreesOf(a.phiW) < 45) {
         X = F(D(a.I) - hl);
-        const float u = nozzle::LayerSpeed(layer, X);
-        if (X > 0.1f && u >= va) Q = nozzle::OuterDepthAt(layer, X, u);
+        const float u = LayerSpeed(layer, X);
+        if (X > 0.1f && u >= va) Q = OuterDepthAt(layer, X, u);
       }
       if (D(j.L) - Q > xl && hl > 0 && hl < j.RH) {
         g.o.To(xl, hl);
@@ -115,7 +109,7 @@ void DrawAttached(Drawing& g) {
       if (xl < j.L && hl > 0 && hl < j.RH) {
         g.o.To(xl, hl);
         lastXl = xl;
-        turn = nozzle::PointOf(m);
+        turn = PointOf(m);
       } else {
         stop = true;
       }
@@ -134,7 +128,7 @@ void DrawAttached(Drawing& g) {
     g.o.To(j.L, 0);
     if (a.I > 0) g.o.To(j.L, a.I);
   } else if (Q > 0) {
-    g.o.WallLayer(layer, nozzle::PlainLayer(layer), Xj, a.I, Xj, a.I, -1);
+    g.o.WallLayer(layer, PlainLayer(layer), Xj, a.I, Xj, a.I, -1);
   } else {
     g.o.To(j.L, lastH);
   }
@@ -146,7 +140,7 @@ void DrawAttached(Drawing& g) {
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double hu = g.H(e.yUpper);
-    if (e.xUpper < j.L && hu < j.RH) turn = nozzle::PointOf(m);
+    if (e.xUpper < j.L && hu < j.RH) turn = PointOf(m);
     if (e.xUpper > j.L && hu < D(j.RH) - 0.5) {
       g.o.To(j.L, hu);
       BackToAttachment(g, g.Corrected(), turn, xa, false);
@@ -167,7 +161,7 @@ void DrawFarWall(Drawing& g) {
   const JetArrival& a = g.m.arrival;
   const double deg = DegreesOf(a.phiW);
   // The upper edge, and the branch of the layer that runs up the wall.
-  const WallJet up = nozzle::LayerOf(a, WallBranch::Back, va);
+  const WallJet up = LayerOf(a, WallBranch::Back, va);
   bool near = false;
   float X = 0, Xu = 0, Q = 0;
   g.o.UpperStart();
@@ -179,9 +173,9 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 45 && D(m.x) > D(j.L) - 5 && !near) {
       X = F(g.H(e.yUpper) - a.I);
-      const float u = nozzle::LayerSpeed(up, X);
+      const float u = LayerSpeed(up, X);
       if (u >= va) {
-        Q = nozzle::OuterDepthAt(up, X, u);
+        Q = OuterDepthAt(up, X, u);
         if (D(u) > 1.5 * a.vw && D(e.xUpper) > D(j.L) - Q) {
           Q = 0;
           near = true;
@@ -200,11 +194,11 @@ void DrawFarWall(Drawing& g) {
     }
   }
   if (Q > 0 && Xu > 0.001f && deg < 45) {
-    g.o.WallLayer(up, nozzle::PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
+    g.o.WallLayer(up, PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
     g.o.To(j.L, a.I);
   }
   // The lower edge, and the layer that runs down the wall.
-  const WallJet down = nozzle::LayerOf(a, WallBranch::Onward, va);
+  const WallJet down = LayerOf(a, WallBranch::Onward, va);
   bool floorReached = false;
   near = false;
   float lastXl = 0, Xl = 0;
@@ -219,9 +213,9 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 57 && D(m.x) > D(j.L) - 2 && !near) {
       X = F(D(a.I) - hl);
-      const float u = nozzle::LayerSpeed(down, X);
+      const float u = LayerSpeed(down, X);
       if (X > 0 && u >= va) {
-        Q = nozzle::OuterDepthAt(down, X, u);
+        Q = OuterDepthAt(down, X, u);
         if (D(u) > 1.5 * a.vw && D(e.xLower) > D(j.L) - Q) {
           Q = 0;
           near = true;
@@ -246,7 +240,7 @@ void DrawFarWall(Drawing& g) {
     g.o.To(j.L, 0);
     g.o.To(j.L, a.I);
   } else if (Q > 0) {
-    g.o.WallLayer(down, nozzle::PlainLayer(down), Xl, a.I, 0, a.I, -1);
+    g.o.WallLayer(down, PlainLayer(down), Xl, a.I, 0, a.I, -1);
   }
 }
 
@@ -268,8 +262,8 @@ void DrawCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.va;
   const float psiE = g.m.psiE, xe = g.m.xe;
-  const auto vc = [&j](double h) { return nozzle::CeilingLayerVelocity(j, h); };
-  const auto hw = [&j](double h) { return nozzle::CeilingLayerHalfWidth(j, h); };
+  const auto vc = [&j](double h) { return CeilingLayerVelocity(j, h); };
+  const auto hw = [&j](double h) { return CeilingLayerHalfWidth(j, h); };
   // The first arc, 3 m above the outlet: its upper and lower edges; ψ = x / 3 on the arc.
   const auto arc = [](float x) { return F(D(x) / 3); };
   float xa = 0;
@@ -313,9 +307,9 @@ void DrawCeiling(Drawing& g) {
     return;
   }
   // The layer reaches the opposite wall and turns down it.
-  const JetArrival a = nozzle::CeilingArrival(j);
-  const WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, va);
-  const nozzle::LayerSpeedAt u = [&](float t) { return nozzle::CeilingLayerSpeed(j, layer, a, t); };
+  const JetArrival a = CeilingArrival(j);
+  const WallJet layer = LayerOf(a, WallBranch::Onward, va);
+  const LayerSpeedAt u = [&](float t) { return CeilingLayerSpeed(j, layer, a, t); };
   float Q = 0, X = 0, Xj = 0;
   float last = va;
   for (section::DistanceWalk w(xe, 0.01); w.On() && last >= va && w.t <= reach; w.Next()) {
@@ -325,7 +319,7 @@ void DrawCeiling(Drawing& g) {
     if (D(x) > D(j.L) - 2) {
       X = b;
       const float ux = u(X);
-      if (X > 0.1f && ux >= va && D(ux) < 1.5 * a.vw) Q = nozzle::OuterDepthAt(layer, X, ux);
+      if (X > 0.1f && ux >= va && D(ux) < 1.5 * a.vw) Q = OuterDepthAt(layer, X, ux);
     }
     if (D(j.L) - Q > x) {
       g.o.To(x, D(j.RH) - b);
@@ -348,7 +342,7 @@ void DrawLowerPart(Drawing& g) {
   const float va = j.va;
   const JetArrival& a = g.m.arrival;
   const double deg = DegreesOf(a.phiW);
-  const WallJet up = nozzle::LayerOf(a, WallBranch::Back, va);
+  const WallJet up = LayerOf(a, WallBranch::Back, va);
   const auto toArrival = [&] { g.o.To(j.L, a.I <= 0 ? 0.0 : D(a.I)); };
   bool near = false, stopped = false;
   float X = 0, Xu = 0, Q = 0, xu = 0, xf = 0;
@@ -363,9 +357,9 @@ void DrawLowerPart(Drawing& g) {
     Q = 0;
     if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.L) - 2.2 && !near) {
       X = F(hu - a.I);
-      const float ux = nozzle::LayerSpeed(up, X);
+      const float ux = LayerSpeed(up, X);
       if (ux >= va) {
-        Q = nozzle::OuterDepthAt(up, X, ux);
+        Q = OuterDepthAt(up, X, ux);
         if (D(ux) > 1.5 * a.vw && D(xu) > D(j.L) - Q) {
           Q = 0;
           near = true;
@@ -388,7 +382,7 @@ void DrawLowerPart(Drawing& g) {
     xf = xu;
   }
   if (g.m.reachesWall && Q > 0 && deg < 40) {
-    g.o.WallLayer(up, nozzle::PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
+    g.o.WallLayer(up, PlainLayer(up), Xu, F(D(j.RH) - a.I), Xu, a.I, +1);
     toArrival();
   }
   g.o.LowerStart();
@@ -445,7 +439,7 @@ void DrawFalls(Drawing& g) {
 void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
                         const WallNozzleJet& jet, WallCoolingCase c, SeparationPlace place) {
   if (c == WallCoolingCase::None || c == WallCoolingCase::Strikes) return;
-  const CoolingModel model = nozzle::CoolingModelOf(jet, c);
+  const CoolingModel model = CoolingModelOf(jet, c);
   target.canvas.pen = target.pens.cold;
   Drawing g{jet, model, WallOutline(target.canvas, frame, jet)};
   switch (c) {
@@ -474,4 +468,4 @@ void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFr
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -7,7 +7,7 @@
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // Where the separation text stands in the flow label's row (top + the style's flowLabelDy): over
 // the label, as the window writes it, or after it, as the page does with its own label.
@@ -17,7 +17,7 @@ enum class SeparationPlace { OverFlowLabel, AfterFlowLabel };
 // Ceiling (with the separation text of a cold layer that leaves the ceiling inside the room, in
 // maroon at `place`), LowerPart and Falls; None and Strikes draw nothing.
 void DrawCoolingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const nozzle::WallNozzleJet& jet, WallCoolingCase c,
+                        const WallNozzleJet& jet, WallCoolingCase c,
                         SeparationPlace place = SeparationPlace::OverFlowLabel);
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

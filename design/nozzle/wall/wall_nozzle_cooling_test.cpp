@@ -11,7 +11,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
 using testing::Design;
@@ -31,7 +31,7 @@ using testing::DrawnSection;
 using testing::WallFlags;
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OneWallCooling, wall_nozzle::Calculate_Cooling);
+  return testing::DrawWallSection(s, nozzle::NozzleDrawing::OneWallCooling, Calculate_Cooling);
 }
 
 // Each design sets exactly its flag; flag 4 (the opposite-wall drawing's) keeps its value.
@@ -66,8 +66,7 @@ TEST(WallNozzleCooling, EachDesignSetsExactlyItsFlag) {
     }
     EXPECT_EQ(d.jet.empty(), strikes);
     // The print reads the same case back from the flags.
-    EXPECT_EQ(WallCoolingCaseOf(d.flags),
-              nozzle::DecideCooling(nozzle::WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallCoolingCaseOf(d.flags), DecideCooling(WallNozzleJetOf(Design(c.jet))));
   }
 }
 
@@ -180,28 +179,28 @@ double UnderCeilingLayer(double t);
 // (t below about 0.118 m for 0.0201 m² and K = 0.15): the layer has none there, rather than a
 // number from a negative root; beyond it the term adds to the layer's velocity.
 TEST(WallNozzleCooling, TheCeilingLayerHasNoValueBeforeItsBuoyancyTerm) {
-  const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(Design(kUnderCeiling));
-  const nozzle::JetArrival a = nozzle::CeilingArrival(j);
-  const section::WallJet layer = nozzle::LayerOf(a, section::WallBranch::Onward, j.va);
-  EXPECT_EQ(nozzle::CeilingLayerSpeed(j, layer, a, 0.11), 0);
-  EXPECT_GT(nozzle::CeilingLayerSpeed(j, layer, a, 0.13), 0);
-  EXPECT_NEAR(nozzle::CeilingLayerSpeed(j, layer, a, 4), UnderCeilingLayer(4), 2e-4);
+  const WallNozzleJet j = WallNozzleJetOf(Design(kUnderCeiling));
+  const JetArrival a = CeilingArrival(j);
+  const section::WallJet layer = LayerOf(a, section::WallBranch::Onward, j.va);
+  EXPECT_EQ(CeilingLayerSpeed(j, layer, a, 0.11), 0);
+  EXPECT_GT(CeilingLayerSpeed(j, layer, a, 0.13), 0);
+  EXPECT_NEAR(CeilingLayerSpeed(j, layer, a, 4), UnderCeilingLayer(4), 2e-4);
 }
 
 // The exponent of the attached jet falls from 0.15 by 0.01 while the lower edge ends above the
 // ceiling. Without an apex it stays 0.15, and where lowering it never brings the edge down (an
 // isothermal jet, whose axis the exponent cannot bend) the search ends at its bound.
 TEST(WallNozzleCooling, ExponentSearchEnds) {
-  const nozzle::WallNozzleJet cold = nozzle::WallNozzleJetOf(Design(kAttachedOverApex));
-  const nozzle::Apex apex = nozzle::FindApex(cold);
+  const WallNozzleJet cold = WallNozzleJetOf(Design(kAttachedOverApex));
+  const Apex apex = FindApex(cold);
   ASSERT_TRUE(apex.found);
-  EXPECT_FLOAT_EQ(nozzle::AttachedExponent(cold, apex), 0.15f);
-  const nozzle::WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 3.6f, 30, 100, 0}));
-  EXPECT_FALSE(nozzle::FindApex(steep).found);
-  EXPECT_FLOAT_EQ(nozzle::AttachedExponent(steep, {}), 0.15f);
-  const float c = nozzle::AttachedExponent(steep, {true, 0.1f, 0.05f});
-  EXPECT_GE(c, nozzle::kLowestExponent);
-  EXPECT_LT(c, nozzle::kLowestExponent + 0.011f);
+  EXPECT_FLOAT_EQ(AttachedExponent(cold, apex), 0.15f);
+  const WallNozzleJet steep = WallNozzleJetOf(Design({6, 3.6f, 30, 100, 0}));
+  EXPECT_FALSE(FindApex(steep).found);
+  EXPECT_FLOAT_EQ(AttachedExponent(steep, {}), 0.15f);
+  const float c = AttachedExponent(steep, {true, 0.1f, 0.05f});
+  EXPECT_GE(c, kLowestExponent);
+  EXPECT_LT(c, kLowestExponent + 0.011f);
 }
 
 // The velocities by the event the axis meets first. Hand values for the layer of a nozzle under
@@ -242,7 +241,7 @@ TEST(WallNozzleCooling, VelocitiesByEvent) {
     ProjectState s = Design(c.jet);
     s.Room_OccupiedZoneHeight = c.occ;
     float vH1 = -1, vH2 = -1;
-    EXPECT_EQ(wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2), c.result);
+    EXPECT_EQ(Calculate_Cooling_vel(s, vH1, vH2), c.result);
     const float veff = 0.001f * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
     for (const auto& [got, want] : {std::pair{vH1, c.vH1}, std::pair{vH2, c.vH2}}) {
       if (want < 0) {
@@ -260,4 +259,4 @@ TEST(WallNozzleCooling, VelocitiesByEvent) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

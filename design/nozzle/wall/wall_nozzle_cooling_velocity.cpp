@@ -5,11 +5,9 @@
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::JetArrival;
-using nozzle::WallNozzleJet;
 using section::JetMarch;
 using section::Trajectory;
 using section::WallBranch;
@@ -31,30 +29,30 @@ float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict
 // vH1 or vH2 from the layer down the opposite wall at `depth` below the arrival, limited to the
 // arrival velocity; 0 where the layer has no value there.
 float FromLayer(const section::WallJet& layer, const JetArrival& a, float depth) {
-  return std::min(a.vw, nozzle::LayerSpeed(layer, static_cast<float>(D(a.I) - depth)));
+  return std::min(a.vw, LayerSpeed(layer, static_cast<float>(D(a.I) - depth)));
 }
 
 void UnderCeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  const JetArrival a = nozzle::CeilingArrival(j);
+  const JetArrival a = CeilingArrival(j);
   if (!(a.vw > 0.1f)) return;
-  const section::WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, j.va);
-  vH1 = nozzle::CeilingLayerSpeed(j, layer, a, D(j.RH) - j.occ);
-  vH2 = nozzle::CeilingLayerSpeed(j, layer, a, j.RH);
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
+  vH1 = CeilingLayerSpeed(j, layer, a, D(j.RH) - j.occ);
+  vH2 = CeilingLayerSpeed(j, layer, a, j.RH);
 }
 
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  const nozzle::Apex apex = nozzle::FindApex(j);
-  const Trajectory axis = nozzle::AttachedAxis(j, apex, nozzle::AttachedExponent(j, apex));
-  const JetArrival a = nozzle::ArrivalInRoom(j, axis, true, 0.1f).arrival;
-  const section::WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, j.va);
+  const Apex apex = FindApex(j);
+  const Trajectory axis = AttachedAxis(j, apex, AttachedExponent(j, apex));
+  const JetArrival a = ArrivalInRoom(j, axis, true, 0.1f).arrival;
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
   vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, true, j.occ);
   vH2 = a.I > 0 ? FromLayer(layer, a, 0) : LastAxisVelocityAbove(j, axis, true, 0);
 }
 
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Trajectory axis{1, j.q.Ar};
-  const JetArrival a = nozzle::ArrivalInRoom(j, axis, false, 0.1f).arrival;
-  const section::WallJet layer = nozzle::LayerOf(a, WallBranch::Onward, j.va);
+  const JetArrival a = ArrivalInRoom(j, axis, false, 0.1f).arrival;
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
   vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, false, j.occ);
   if (a.I > 0) vH2 = FromLayer(layer, a, 0);
 }
@@ -72,34 +70,30 @@ void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 }  // namespace
 
-namespace wall_nozzle {
-
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
-  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
+  const WallNozzleJet j = WallNozzleJetOf(s);
   if (j.UnderCeiling()) {
     UnderCeilingVelocities(j, vH1, vH2);
     return 0;
   }
-  switch (nozzle::FirstAxisEvent(j)) {
-    case nozzle::AxisEvent::Ceiling:
+  switch (FirstAxisEvent(j)) {
+    case AxisEvent::Ceiling:
       return 1;
-    case nozzle::AxisEvent::Wall:
-      if (nozzle::EdgeTouches(j, nozzle::BendSurface::Ceiling)) {
+    case AxisEvent::Wall:
+      if (EdgeTouches(j, BendSurface::Ceiling)) {
         AttachedVelocities(j, vH1, vH2);
       } else {
         FreeJetVelocities(j, vH1, vH2);
       }
       break;
-    case nozzle::AxisEvent::Floor:
+    case AxisEvent::Floor:
       FloorVelocities(j, vH1, vH2);
       break;
-    case nozzle::AxisEvent::None:
+    case AxisEvent::None:
       break;
   }
   return 0;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -4,8 +4,7 @@
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
-namespace nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -80,30 +79,26 @@ HeatingModel HeatingModelOf(const WallNozzleJet& j, WallHeatingCase c) {
   return model;
 }
 
-}  // namespace nozzle
-
 namespace {
 constexpr std::initializer_list<int> kHeatingFlags = {1, 2, 3, 5, 7, 8};
 }  // namespace
 
-void SetWallHeatingCase(NozzleJetCases& k, WallHeatingCase c) {
-  SetWallJetCase(k, kHeatingFlags, static_cast<int>(c));
+void SetWallHeatingCase(nozzle::NozzleJetCases& k, WallHeatingCase c) {
+  nozzle::SetWallJetCase(k, kHeatingFlags, static_cast<int>(c));
 }
 
-WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& k) {
-  return static_cast<WallHeatingCase>(WallJetCaseSet(k, kHeatingFlags));
+WallHeatingCase WallHeatingCaseOf(const nozzle::NozzleJetCases& k) {
+  return static_cast<WallHeatingCase>(nozzle::WallJetCaseSet(k, kHeatingFlags));
 }
-
-namespace wall_nozzle {
 
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases) {
+                                                       nozzle::NozzleJetCases& cases) {
   SetWallHeatingCase(cases, WallHeatingCase::None);
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OneWallHeating);
+  const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OneWallHeating);
   if (!frame) return frame.error();
-  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
-  const WallHeatingCase c = nozzle::DecideHeating(jet);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallHeatingCase c = DecideHeating(jet);
   SetWallHeatingCase(cases, c);
   if (c == WallHeatingCase::StrikesFloor) {
     return platform::InputCheckFailed(kFloorStrikeMessage, "");
@@ -112,6 +107,4 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
   return std::nullopt;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // The cases of the warm jet from one wall, each numbered as its flag.
 enum class WallHeatingCase {
@@ -29,8 +29,6 @@ enum class WallHeatingCase {
 inline constexpr const char* kFloorStrikeMessage =
     "Не достигается настилание струй ( эффект Коанда ) на пол !";
 
-namespace nozzle {
-
 WallHeatingCase DecideHeating(const WallNozzleJet& jet);
 
 // What the outline of a case is drawn from, computed before any line is drawn. The impingement
@@ -45,17 +43,14 @@ struct HeatingModel {
 };
 HeatingModel HeatingModelOf(const WallNozzleJet& jet, WallHeatingCase c);
 
-}  // namespace nozzle
-
 // Sets the heating flags 1, 2, 3, 5, 7 and 8 to 0 and then the flag of `c`; flags 4 and 6 are
 // left.
-void SetWallHeatingCase(NozzleJetCases& cases, WallHeatingCase c);
+void SetWallHeatingCase(nozzle::NozzleJetCases& cases, WallHeatingCase c);
 // The case the flags hold, for the print.
-WallHeatingCase WallHeatingCaseOf(const NozzleJetCases& cases);
+WallHeatingCase WallHeatingCaseOf(const nozzle::NozzleJetCases& cases);
 
-// The window's drawing and velocity routines keep their legacy names, which the grille's
-// routines share: a namespace of their own keeps the two apart.
-namespace wall_nozzle {
+// The window's drawing and velocity routines keep their legacy names, which the grille's and
+// the other nozzle windows' routines share: each family's namespace keeps them apart.
 
 // The section drawing of the results window's tab "Воздухораспределение" for a warm jet from
 // one wall: the frame and its outlet-velocity check (3 and 30 m/s), the decision into `cases`,
@@ -64,7 +59,7 @@ namespace wall_nozzle {
 // kFloorStrikeMessage in case 1, which draws no jet.
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
-                                                       NozzleJetCases& cases);
+                                                       nozzle::NozzleJetCases& cases);
 
 // The jet velocities, m/s, at the upper boundary of the occupied zone (vH1) and at the floor
 // (vH2), both set to 0 first. Returns 1 when the jet axis reaches the floor inside the room
@@ -76,6 +71,4 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
 // velocity, and makes no outlet-velocity check.
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

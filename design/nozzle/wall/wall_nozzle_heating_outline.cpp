@@ -7,15 +7,9 @@
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::DegreesOf;
-using nozzle::HeatingModel;
-using nozzle::JetArrival;
-using nozzle::TracePoint;
-using nozzle::WallNozzleJet;
-using nozzle::WallOutline;
 using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
@@ -36,18 +30,16 @@ struct Drawing {
   WallOutline o;
 
   double H(float y) const { return D(j.Hn) + y; }
-  Trajectory Corrected() const {
-    return nozzle::AttachedAxis(j, m.lowest, m.c, nozzle::BendSurface::Floor);
-  }
+  Trajectory Corrected() const { return AttachedAxis(j, m.lowest, m.c, BendSurface::Floor); }
   const JetArrival& I() const { return m.impingement; }
   float zI() const { return m.impingement.I; }
 
   // The layer up the wall from t0, back to t1, and down the wall from t0.
   void UpTheWall(const WallJet& up, float t0, float t1) {
-    o.WallLayer(up, nozzle::PlainLayer(up), t0, F(D(j.RH) - zI()), t1, zI(), +1);
+    o.WallLayer(up, PlainLayer(up), t0, F(D(j.RH) - zI()), t1, zI(), +1);
   }
   void DownTheWall(const WallJet& down, float t0) {
-    o.WallLayer(down, nozzle::PlainLayer(down), t0, zI(), t0, zI(), -1);
+    o.WallLayer(down, PlainLayer(down), t0, zI(), t0, zI(), -1);
   }
 };
 
@@ -59,7 +51,7 @@ struct Drawing {
 void BackToFloorAttachment(Drawing& g, const TracePoint& turn, float xa, bool ceilingPending,
                            bool atWall) {
   JetMarch m = g.j.Trace(g.Corrected());
-  nozzle::StartBackFrom(m, turn);
+  StartBackFrom(m, turn);
   while (m.x > xa) {
     m.Back();
     if (m.v >= g.j.va) {
@@ -108,7 +100,7 @@ void DrawAttachedFloor(Drawing& g) {
     }
   }
   // The upper edge along the corrected axis.
-  const WallJet up = nozzle::LayerOf(g.I(), kUp, va);
+  const WallJet up = LayerOf(g.I(), kUp, va);
   bool atCeiling = false;
   float xc = 0, tS = 0, X = 0, Q = 0;
   TracePoint turn;
@@ -123,8 +115,8 @@ void DrawAttachedFloor(Drawing& g) {
     if (g.m.reachesWall) {
       if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.L) - 2 && xu < j.L) {
         X = F(zu - g.zI());
-        const float u = nozzle::LayerSpeed(up, X);
-        if (X > 0.1f && u >= va) Q = nozzle::OuterDepthAt(up, X, u);
+        const float u = LayerSpeed(up, X);
+        if (X > 0.1f && u >= va) Q = OuterDepthAt(up, X, u);
       } else {
         Q = 0;
       }
@@ -144,7 +136,7 @@ void DrawAttachedFloor(Drawing& g) {
       if (xu >= j.L) {
         stop = true;
       } else {
-        turn = nozzle::PointOf(m);
+        turn = PointOf(m);
       }
       if (xu < j.L && zu > j.RH) atCeiling = true;
     }
@@ -170,7 +162,7 @@ void DrawAttachedFloor(Drawing& g) {
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double zl = g.H(e.yLower);
-    if (e.xLower < j.L && zl > 0) turn = nozzle::PointOf(m);
+    if (e.xLower < j.L && zl > 0) turn = PointOf(m);
     if (e.xLower > j.L && zl > 0.5) {
       g.o.To(j.L, zl);
       BackToFloorAttachment(g, turn, xa, false, true);
@@ -190,7 +182,7 @@ void DrawFarWall(Drawing& g) {
   const double deg = DegreesOf(g.I().phiW);
   const float vI = g.I().vw;
   // The upper edge, and the layer up the wall.
-  const WallJet up = nozzle::LayerOf(g.I(), kUp, va);
+  const WallJet up = LayerOf(g.I(), kUp, va);
   bool atCeiling = false;
   float X = 0, Q = 0, tS = 0, xc = 0;
   g.o.UpperStart();
@@ -203,8 +195,8 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 57 && D(m.x) > D(j.L) - 3.7) {
       X = F(zu - g.zI());
-      const float u = nozzle::LayerSpeed(up, X);
-      if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = nozzle::OuterDepthAt(up, X, u);
+      const float u = LayerSpeed(up, X);
+      if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(up, X, u);
     }
     if (D(j.L) - Q > e.xUpper && zu < j.RH) {
       g.o.To(e.xUpper, zu);
@@ -227,7 +219,7 @@ void DrawFarWall(Drawing& g) {
     g.UpTheWall(up, tS, 0);
   }
   // The lower edge, and the layer down the wall.
-  const WallJet down = nozzle::LayerOf(g.I(), kDown, va);
+  const WallJet down = LayerOf(g.I(), kDown, va);
   float tD = 0;
   X = 0;
   g.o.LowerStart();
@@ -240,8 +232,8 @@ void DrawFarWall(Drawing& g) {
     Q = 0;
     if (deg < 40 && D(m.x) > D(j.L) - 2) {
       X = F(g.zI() - zl);
-      const float u = nozzle::LayerSpeed(down, X);
-      if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = nozzle::OuterDepthAt(down, X, u);
+      const float u = LayerSpeed(down, X);
+      if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(down, X, u);
     }
     if (D(j.L) - Q > e.xLower) {
       g.o.To(e.xLower, zl);
@@ -264,7 +256,7 @@ void DrawAlongCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.va;
   const double deg = DegreesOf(g.I().phiW);
-  const WallJet down = nozzle::LayerOf(g.I(), kDown, va);
+  const WallJet down = LayerOf(g.I(), kDown, va);
   const auto toArrival = [&] { g.o.To(j.L, g.zI() >= j.RH ? D(j.RH) : D(g.zI())); };
   bool stopped = false;
   float X = 0, Q = 0, tD = 0, xl = 0, xf = 0;
@@ -278,8 +270,8 @@ void DrawAlongCeiling(Drawing& g) {
     const double zl = g.H(e.yLower);
     if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.L) - 2.2) {
       X = F(g.zI() - zl);
-      const float u = nozzle::LayerSpeed(down, X);
-      if (X > 0 && u >= va) Q = nozzle::OuterDepthAt(down, X, u);
+      const float u = LayerSpeed(down, X);
+      if (X > 0 && u >= va) Q = OuterDepthAt(down, X, u);
     } else {
       Q = 0;
     }
@@ -327,7 +319,7 @@ void DrawAlongCeiling(Drawing& g) {
 
 // The layer along the ceiling from t0: out along its depth while t ≤ L − xI, back along its
 // inner depth while t > t0.
-void AlongTheCeiling(Drawing& g, const nozzle::CeilingLayer& layer, float t0) {
+void AlongTheCeiling(Drawing& g, const CeilingLayer& layer, float t0) {
   const WallNozzleJet& j = g.j;
   const float xI = g.m.xI;
   float last = 0;
@@ -351,7 +343,7 @@ void DrawStrikesCeiling(Drawing& g) {
   const float va = j.va;
   const float xI = g.m.xI;
   const bool steep = DegreesOf(g.I().phiW) > 45;
-  const nozzle::CeilingLayer layer(g.I(), va);
+  const CeilingLayer layer(g.I(), va);
   float Q = 0, tD = 0;
   std::optional<float> xf;  // the last lower-edge point drawn
   g.o.LowerStart();
@@ -405,7 +397,7 @@ void DrawStrikesCeiling(Drawing& g) {
 
 void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
                        const WallNozzleJet& jet, bool mirrored) {
-  const HeatingModel model = nozzle::HeatingModelOf(jet, WallHeatingCase::StrikesCeiling);
+  const HeatingModel model = HeatingModelOf(jet, WallHeatingCase::StrikesCeiling);
   Drawing g{jet, model, WallOutline(target.canvas, frame, jet, mirrored)};
   DrawStrikesCeiling(g);
 }
@@ -413,7 +405,7 @@ void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFra
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
                         const WallNozzleJet& jet, WallHeatingCase c) {
   if (c == WallHeatingCase::None || c == WallHeatingCase::StrikesFloor) return;
-  const HeatingModel model = nozzle::HeatingModelOf(jet, c);
+  const HeatingModel model = HeatingModelOf(jet, c);
   target.canvas.pen = target.pens.warm;
   Drawing g{jet, model, WallOutline(target.canvas, frame, jet)};
   switch (c) {
@@ -438,4 +430,4 @@ void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFr
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

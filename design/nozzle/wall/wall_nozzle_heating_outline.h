@@ -7,17 +7,17 @@
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // Draws the outline of `c` for `jet` into `frame` on `target`: AttachedFloor, FarWall, DiesOut,
 // AlongCeiling and StrikesCeiling; None and StrikesFloor draw nothing.
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
-                        const nozzle::WallNozzleJet& jet, WallHeatingCase c);
+                        const WallNozzleJet& jet, WallHeatingCase c);
 
 // The outline of a warm jet that strikes the ceiling and spreads under it, in the pen the
 // target's canvas holds: the jet of the opposite wall's nozzles too (`mirrored`), whose layer
 // may run on to the nozzle wall.
 void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
-                       const nozzle::WallNozzleJet& jet, bool mirrored);
+                       const WallNozzleJet& jet, bool mirrored);
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

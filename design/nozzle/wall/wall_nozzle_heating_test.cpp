@@ -10,7 +10,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
 using testing::Design;
@@ -30,7 +30,7 @@ using testing::DrawnSection;
 using testing::WallFlags;
 
 DrawnSection Draw(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OneWallHeating, wall_nozzle::Calculate_Heating);
+  return testing::DrawWallSection(s, nozzle::NozzleDrawing::OneWallHeating, Calculate_Heating);
 }
 
 // Each design sets exactly its flag; flags 4 and 6 (the other drawings') keep their values.
@@ -61,8 +61,7 @@ TEST(WallNozzleHeating, EachDesignSetsExactlyItsFlag) {
       EXPECT_EQ(d.message->caption, "Информация ");
     }
     EXPECT_EQ(d.jet.empty(), strikes);
-    EXPECT_EQ(WallHeatingCaseOf(d.flags),
-              nozzle::DecideHeating(nozzle::WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallHeatingCaseOf(d.flags), DecideHeating(WallNozzleJetOf(Design(c.jet))));
   }
 }
 
@@ -127,9 +126,8 @@ TEST(WallNozzleHeating, TheLayerDownTheWallHasNoValueWhereItsFormulasFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const section::WallJet down =
-        nozzle::LayerOf({1, 0.3f, 2, c.phi}, section::WallBranch::Back, 0.2f);
-    const float u = nozzle::LayerSpeed(down, c.t);
+    const section::WallJet down = LayerOf({1, 0.3f, 2, c.phi}, section::WallBranch::Back, 0.2f);
+    const float u = LayerSpeed(down, c.t);
     EXPECT_EQ(u > 0, c.value);
     EXPECT_GE(u, 0);
   }
@@ -139,16 +137,16 @@ TEST(WallNozzleHeating, TheLayerDownTheWallHasNoValueWhereItsFormulasFail) {
 // the floor; without a lowest point it stays 0.15, and where lowering it cannot lift the edge
 // (no buoyancy to scale) the search ends at its bound.
 TEST(WallNozzleHeating, ExponentSearchEnds) {
-  const nozzle::WallNozzleJet attached = nozzle::WallNozzleJetOf(Design(kFloorToWall));
-  const nozzle::Apex lowest = nozzle::FindApex(attached, nozzle::BendSurface::Floor);
+  const WallNozzleJet attached = WallNozzleJetOf(Design(kFloorToWall));
+  const Apex lowest = FindApex(attached, BendSurface::Floor);
   ASSERT_TRUE(lowest.found);
-  EXPECT_FLOAT_EQ(nozzle::AttachedExponent(attached, lowest, nozzle::BendSurface::Floor), 0.15f);
-  const nozzle::WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
-  EXPECT_FALSE(nozzle::FindApex(steep, nozzle::BendSurface::Floor).found);
-  EXPECT_FLOAT_EQ(nozzle::AttachedExponent(steep, {}, nozzle::BendSurface::Floor), 0.15f);
-  const float c = nozzle::AttachedExponent(steep, {true, -0.1f, 0.05f}, nozzle::BendSurface::Floor);
-  EXPECT_GE(c, nozzle::kLowestExponent);
-  EXPECT_LT(c, nozzle::kLowestExponent + 0.011f);
+  EXPECT_FLOAT_EQ(AttachedExponent(attached, lowest, BendSurface::Floor), 0.15f);
+  const WallNozzleJet steep = WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
+  EXPECT_FALSE(FindApex(steep, BendSurface::Floor).found);
+  EXPECT_FLOAT_EQ(AttachedExponent(steep, {}, BendSurface::Floor), 0.15f);
+  const float c = AttachedExponent(steep, {true, -0.1f, 0.05f}, BendSurface::Floor);
+  EXPECT_GE(c, kLowestExponent);
+  EXPECT_LT(c, kLowestExponent + 0.011f);
 }
 
 // The velocities by the situation the axis meets; none depends on the allowed velocity.
@@ -174,7 +172,7 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     ProjectState s = Design(c.jet);
     const float veff = 0.001f * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
     float vH1 = -1, vH2 = -1;
-    EXPECT_EQ(wall_nozzle::Calculate_Heating_vel(s, vH1, vH2), c.result);
+    EXPECT_EQ(Calculate_Heating_vel(s, vH1, vH2), c.result);
     for (const auto& [got, want] : {std::pair{vH1, c.vH1}, std::pair{vH2, c.vH2}}) {
       switch (want) {
         case Zero:
@@ -192,11 +190,11 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
     }
     s.Room_AllowedVelocity = 0.5f;
     float other1 = -1, other2 = -1;
-    EXPECT_EQ(wall_nozzle::Calculate_Heating_vel(s, other1, other2), c.result);
+    EXPECT_EQ(Calculate_Heating_vel(s, other1, other2), c.result);
     EXPECT_EQ(other1, vH1);
     EXPECT_EQ(other2, vH2);
   }
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

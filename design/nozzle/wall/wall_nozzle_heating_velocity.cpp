@@ -7,12 +7,9 @@
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::BendSurface;
-using nozzle::JetArrival;
-using nozzle::WallNozzleJet;
 using section::JetMarch;
 using section::WallBranch;
 
@@ -22,9 +19,9 @@ using platform::F;
 // A: the jet attached to the floor reaches the wall. The axis velocities in steps of 0.05 m,
 // inside the room only.
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  const nozzle::Apex lowest = nozzle::FindApex(j, BendSurface::Floor);
-  const float c = nozzle::AttachedExponent(j, lowest, BendSurface::Floor);
-  JetMarch m = j.Trace(nozzle::AttachedAxis(j, lowest, c, BendSurface::Floor));
+  const Apex lowest = FindApex(j, BendSurface::Floor);
+  const float c = AttachedExponent(j, lowest, BendSurface::Floor);
+  JetMarch m = j.Trace(AttachedAxis(j, lowest, c, BendSurface::Floor));
   while (m.v > 0.1 && m.x < j.L) {
     m.Step();
     const double h = D(j.Hn) + m.y;
@@ -39,10 +36,10 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 // B: a free jet striking the wall. Its layer down the wall, limited to the impingement
 // velocity; a layer without a value at the zone or the floor leaves the velocity there 0.
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  const JetArrival a = nozzle::ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
-  const section::WallJet down = nozzle::LayerOf(a, WallBranch::Back, j.va);
-  if (a.I > j.occ) vH1 = std::min(nozzle::LayerSpeed(down, D(a.I) - j.occ), a.vw);
-  if (a.I > 0) vH2 = std::min(nozzle::LayerSpeed(down, a.I), a.vw);
+  const JetArrival a = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
+  const section::WallJet down = LayerOf(a, WallBranch::Back, j.va);
+  if (a.I > j.occ) vH1 = std::min(LayerSpeed(down, D(a.I) - j.occ), a.vw);
+  if (a.I > 0) vH2 = std::min(LayerSpeed(down, a.I), a.vw);
 }
 
 // C: the jet meets the ceiling. The jet's Gaussian profile at the last step where |y| grew,
@@ -69,31 +66,27 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 }  // namespace
 
-namespace wall_nozzle {
-
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
-  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-  switch (nozzle::FirstAxisEvent(j)) {
-    case nozzle::AxisEvent::Floor:
+  const WallNozzleJet j = WallNozzleJetOf(s);
+  switch (FirstAxisEvent(j)) {
+    case AxisEvent::Floor:
       return 1;
-    case nozzle::AxisEvent::Wall:
-      if (nozzle::EdgeTouches(j, nozzle::BendSurface::Floor)) {
+    case AxisEvent::Wall:
+      if (EdgeTouches(j, BendSurface::Floor)) {
         AttachedVelocities(j, vH1, vH2);
       } else {
         FreeJetVelocities(j, vH1, vH2);
       }
       break;
-    case nozzle::AxisEvent::Ceiling:
+    case AxisEvent::Ceiling:
       vH1 = 0;
       CeilingVelocities(j, vH1, vH2);
       break;
-    case nozzle::AxisEvent::None:
+    case AxisEvent::None:
       break;
   }
   return 0;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -191,4 +191,4 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface s
 
 double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

@@ -10,7 +10,7 @@
 #include "design/section/jet_march.h"
 #include "design/section/wall_jet.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 
 struct WallNozzleJet {
   float L = 0, RH = 0, occ = 0, va = 0;  // room length and height, zone height, allowed velocity
@@ -146,4 +146,4 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex,
 // |φ| in degrees with the jet routines' π.
 double DegreesOf(float radians);
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

@@ -8,7 +8,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using testing::Design;
@@ -31,4 +31,4 @@ TEST(WallNozzleJet, TheTraceTakesTheAngleInRadiansAs32Bits) {
 }
 
 }  // namespace
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

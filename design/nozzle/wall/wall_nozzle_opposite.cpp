@@ -6,7 +6,7 @@
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -134,4 +134,4 @@ void DrawMeetingPair(section::SectionTarget& target, const section::SectionFrame
   }
 }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

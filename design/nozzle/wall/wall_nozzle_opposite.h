@@ -9,7 +9,7 @@
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 
 // The marks of a trace while v ≥ 0.1 m/s, each set once any step sets it: the axis beyond
 // mid-room and not below the floor; before mid-room, the axis at or above the ceiling; before
@@ -48,4 +48,4 @@ bool FallingVelocities(const WallNozzleJet& jet, const section::MeetingValues& m
 void DrawMeetingPair(section::SectionTarget& target, const section::SectionFrame& frame,
                      const WallNozzleJet& jet, Buoyancy b);
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

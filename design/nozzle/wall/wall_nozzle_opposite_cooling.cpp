@@ -9,11 +9,9 @@
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::WallNozzleJet;
-using nozzle::WallOutline;
 using section::Envelope;
 using section::JetMarch;
 
@@ -59,8 +57,6 @@ void DrawFalls(WallOutline& o, const WallNozzleJet& j) {
 
 }  // namespace
 
-namespace nozzle {
-
 OppositeCoolingCase DecideOppositeCooling(const WallNozzleJet& j) {
   const OppositeMarks k = OppositeMarksOf(j);
   if (StaysBeforeMiddle(j)) return OppositeCoolingCase::Separate;
@@ -68,22 +64,19 @@ OppositeCoolingCase DecideOppositeCooling(const WallNozzleJet& j) {
   return k.touchesCeiling ? OppositeCoolingCase::Ceiling : OppositeCoolingCase::Meet;
 }
 
-}  // namespace nozzle
-
-void SetOppositeCoolingCase(NozzleJetCases& cases, int c) {
-  SetWallJetCase(cases, kOppositeCoolingFlags, c);
+void SetOppositeCoolingCase(nozzle::NozzleJetCases& cases, int c) {
+  nozzle::SetWallJetCase(cases, kOppositeCoolingFlags, c);
 }
-
-namespace wall_nozzle {
 
 std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases) {
+                                                               nozzle::NozzleJetCases& cases) {
   SetOppositeCoolingCase(cases, 0);
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OppositeWallsCooling);
+  const auto frame =
+      nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OppositeWallsCooling);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
-  const OppositeCoolingCase c = nozzle::DecideOppositeCooling(jet);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const OppositeCoolingCase c = DecideOppositeCooling(jet);
   SetOppositeCoolingCase(cases, static_cast<int>(c));
   if (c == OppositeCoolingCase::Ceiling) {
     return platform::InputCheckFailed(kCeilingStrikeMessage, "");
@@ -92,13 +85,10 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
   return std::nullopt;
 }
 
-}  // namespace wall_nozzle
-
 void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
-                                 const WallNozzleJet& jet, const NozzleJetCases& cases) {
+                                 const WallNozzleJet& jet, const nozzle::NozzleJetCases& cases) {
   target.canvas.pen = target.pens.cold;
-  if (cases.Nozzle_WallJetCase3)
-    nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Cold);
+  if (cases.Nozzle_WallJetCase3) DrawMeetingPair(target, frame, jet, Buoyancy::Cold);
   if (!cases.Nozzle_WallJetCase5 && !cases.Nozzle_WallJetCase8) return;
   for (const bool mirrored : {false, true}) {
     WallOutline o(target.canvas, frame, jet, mirrored);
@@ -107,17 +97,15 @@ void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::
   }
 }
 
-namespace wall_nozzle {
-
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
-  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-  const nozzle::OppositeMarks k = nozzle::OppositeMarksOf(j);
+  const WallNozzleJet j = WallNozzleJetOf(s);
+  const OppositeMarks k = OppositeMarksOf(j);
   if (k.reachesMiddle && k.touchesCeiling) return 1;
   vH1 = vH2 = 0;
   JetMarch m = j.Trace();
   if (k.reachesMiddle) {
-    const section::MeetingValues mt = nozzle::MeetingOf(j);
-    if (!nozzle::FallingVelocities(j, mt, nozzle::Buoyancy::Cold, vH1, vH2)) {
+    const section::MeetingValues mt = MeetingOf(j);
+    if (!FallingVelocities(j, mt, Buoyancy::Cold, vH1, vH2)) {
       for (; m.v >= 0.1; m.Advance()) {
         m.Step();
         if (D(j.Hn) + m.y >= j.occ) vH1 = m.v;
@@ -133,6 +121,4 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   return 0;
 }
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

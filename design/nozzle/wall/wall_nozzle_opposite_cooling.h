@@ -13,7 +13,7 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // The cases of the cold pair, each numbered as its flag.
 enum class OppositeCoolingCase {
@@ -23,22 +23,19 @@ enum class OppositeCoolingCase {
   Falls = 8,     // the jets fall to the floor before mid-room
 };
 
-namespace nozzle {
 OppositeCoolingCase DecideOppositeCooling(const WallNozzleJet& jet);
-}  // namespace nozzle
 
 // Sets the flags 3, 4, 5 and 8 to 0 and then the flag of `c` (none for 0); the others are left.
-void SetOppositeCoolingCase(NozzleJetCases& cases, int c);
+void SetOppositeCoolingCase(nozzle::NozzleJetCases& cases, int c);
 
 // The outlines of the case the flags hold, in the target's cold pen: both jets of the meeting
 // pair (flag 3), dying out (5) or falling to the floor (8); nothing for flag 4, whose case only
 // has a message. The window's drawing and the printed wall section both run it.
 void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
-                                 const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
+                                 const WallNozzleJet& jet, const nozzle::NozzleJetCases& cases);
 
-// The window's drawing and velocity routines keep their legacy names, which the grille's
-// routines share: a namespace of their own keeps the two apart.
-namespace wall_nozzle {
+// The window's drawing and velocity routines keep their legacy names, which the grille's and
+// the other nozzle windows' routines share: each family's namespace keeps them apart.
 
 // The section drawing of the results window's tab "Воздухораспределение" for the cold pair:
 // the frame (no outlet-velocity check), the decision into `cases`, then the outlines of both
@@ -46,7 +43,7 @@ namespace wall_nozzle {
 // (the four flags cleared) or kCeilingStrikeMessage in the ceiling case, which draws no jet.
 std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases);
+                                                               nozzle::NozzleJetCases& cases);
 
 // The velocities, m/s, at the upper boundary of the occupied zone (vH1) and at the floor (vH2),
 // decided by the probe at 0.1 m/s alone. Returns 1, writing neither, when the jets rise to the
@@ -55,6 +52,4 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
 // reach mid-room, the jet's own axis. Reads no flag and not the allowed velocity.
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

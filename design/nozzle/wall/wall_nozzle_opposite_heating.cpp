@@ -6,32 +6,30 @@
 #include "design/nozzle/wall/wall_nozzle_opposite.h"
 #include "platform/core/numbers.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
-using nozzle::WallNozzleJet;
 using section::JetMarch;
 
 using platform::D;
 
 }  // namespace
 
-void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touchesCeiling) {
-  WallJetCase(cases, 1) = belowFloor ? 1 : 0;
-  WallJetCase(cases, 3) = !belowFloor && !touchesCeiling ? 1 : 0;
-  WallJetCase(cases, 4) = touchesCeiling ? 1 : 0;
+void SetOppositeHeatingCases(nozzle::NozzleJetCases& cases, bool belowFloor, bool touchesCeiling) {
+  nozzle::WallJetCase(cases, 1) = belowFloor ? 1 : 0;
+  nozzle::WallJetCase(cases, 3) = !belowFloor && !touchesCeiling ? 1 : 0;
+  nozzle::WallJetCase(cases, 4) = touchesCeiling ? 1 : 0;
 }
-
-namespace wall_nozzle {
 
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases) {
-  SetWallJetCase(cases, {1, 3, 4}, 0);
-  const auto frame = DrawSectionFrame(target, s, NozzleDrawing::OppositeWallsHeating);
+                                                               nozzle::NozzleJetCases& cases) {
+  nozzle::SetWallJetCase(cases, {1, 3, 4}, 0);
+  const auto frame =
+      nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OppositeWallsHeating);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
-  const nozzle::OppositeMarks k = nozzle::OppositeMarksOf(jet);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const OppositeMarks k = OppositeMarksOf(jet);
   SetOppositeHeatingCases(cases, k.belowFloor, k.touchesCeiling);
   DrawOppositeHeatingOutlines(target, *frame, jet, cases);
   if (k.belowFloor) return platform::InputCheckFailed(kFloorStrikeMessage, "");
@@ -39,12 +37,12 @@ std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionT
 }
 
 int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
-  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-  const nozzle::OppositeMarks k = nozzle::OppositeMarksOf(j);
+  const WallNozzleJet j = WallNozzleJetOf(s);
+  const OppositeMarks k = OppositeMarksOf(j);
   if (k.belowFloor || k.touchesCeiling) return 1;
   vH1 = vH2 = 0;
-  const section::MeetingValues mt = nozzle::MeetingOf(j);
-  if (!nozzle::FallingVelocities(j, mt, nozzle::Buoyancy::Warm, vH1, vH2)) {
+  const section::MeetingValues mt = MeetingOf(j);
+  if (!FallingVelocities(j, mt, Buoyancy::Warm, vH1, vH2)) {
     // Only while the axis is still at the zone or above it: nothing when the nozzle is below.
     JetMarch m = j.Trace();
     float y = 0;
@@ -58,16 +56,13 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   return 0;
 }
 
-}  // namespace wall_nozzle
-
 void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
-                                 const WallNozzleJet& jet, const NozzleJetCases& cases) {
+                                 const WallNozzleJet& jet, const nozzle::NozzleJetCases& cases) {
   target.canvas.pen = target.pens.warm;
-  if (cases.Nozzle_WallJetCase3)
-    nozzle::DrawMeetingPair(target, frame, jet, nozzle::Buoyancy::Warm);
+  if (cases.Nozzle_WallJetCase3) DrawMeetingPair(target, frame, jet, Buoyancy::Warm);
   if (cases.Nozzle_WallJetCase4) {
     for (const bool mirrored : {false, true}) DrawCeilingStrike(target, frame, jet, mirrored);
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

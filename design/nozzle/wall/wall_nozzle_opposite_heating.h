@@ -13,22 +13,21 @@
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // Sets the flags 1, 3 and 4 to 0, then 1 for a jet axis below the floor before mid-room, 4 for
 // one at the ceiling before mid-room, and 3 when neither (the jets meet at mid-room); the
 // others are left.
-void SetOppositeHeatingCases(NozzleJetCases& cases, bool belowFloor, bool touchesCeiling);
+void SetOppositeHeatingCases(nozzle::NozzleJetCases& cases, bool belowFloor, bool touchesCeiling);
 
 // The outlines of the case the flags hold, in the target's warm pen: the meeting pair (flag 3)
 // and the jets striking the ceiling (4); flag 1 has no outline of its own. The window's drawing
 // and the printed wall section both run it.
 void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::SectionFrame& frame,
-                                 const nozzle::WallNozzleJet& jet, const NozzleJetCases& cases);
+                                 const WallNozzleJet& jet, const nozzle::NozzleJetCases& cases);
 
-// The window's drawing and velocity routines keep their legacy names, which the grille's
-// routines share: a namespace of their own keeps the two apart.
-namespace wall_nozzle {
+// The window's drawing and velocity routines keep their legacy names, which the grille's and
+// the other nozzle windows' routines share: each family's namespace keeps them apart.
 
 // The section drawing of the results window's tab "Воздухораспределение" for the warm pair:
 // the frame (no outlet-velocity check), the decision into `cases`, then the outlines of both
@@ -38,7 +37,7 @@ namespace wall_nozzle {
 // A room without length or height returns the frame's message (the three flags cleared).
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               NozzleJetCases& cases);
+                                                               nozzle::NozzleJetCases& cases);
 
 // The velocities, m/s, at the upper boundary of the occupied zone (vH1) and at the floor (vH2)
 // of a warm pair that meets at mid-room: the falling stream, slowed by buoyancy (so possibly
@@ -48,6 +47,4 @@ std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionT
 // the allowed velocity.
 int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2);
 
-}  // namespace wall_nozzle
-
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -12,7 +12,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 namespace {
 
 using testing::Design;
@@ -37,12 +37,12 @@ using testing::DrawnSection;
 using testing::WallFlags;
 
 DrawnSection DrawCold(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OppositeWallsCooling,
-                                  wall_nozzle::Calculate_Cooling_OppJets);
+  return testing::DrawWallSection(s, nozzle::NozzleDrawing::OppositeWallsCooling,
+                                  Calculate_Cooling_OppJets);
 }
 DrawnSection DrawWarm(const ProjectState& s) {
-  return testing::DrawWallSection(s, NozzleDrawing::OppositeWallsHeating,
-                                  wall_nozzle::Calculate_Heating_OppJets);
+  return testing::DrawWallSection(s, nozzle::NozzleDrawing::OppositeWallsHeating,
+                                  Calculate_Heating_OppJets);
 }
 
 constexpr const char* kCeilingText =
@@ -229,8 +229,8 @@ TEST(OppositeNozzleJets, VelocityStatuses) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
     float vH1 = -7, vH2 = -7;
-    const int r = c.jet.dT < 0 ? wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2)
-                               : wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2);
+    const int r = c.jet.dT < 0 ? Calculate_Cooling_OppJets_vel(s, vH1, vH2)
+                               : Calculate_Heating_OppJets_vel(s, vH1, vH2);
     EXPECT_EQ(r, c.status);
     if (r == 1) {
       EXPECT_EQ(vH1, -7);
@@ -257,11 +257,11 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
-    const section::MeetingValues mt = nozzle::MeetingOf(nozzle::WallNozzleJetOf(s));
+    const section::MeetingValues mt = MeetingOf(WallNozzleJetOf(s));
     ASSERT_GT(mt.hM, s.Room_OccupiedZoneHeight);
     float vH1 = 0, vH2 = 0;
-    ASSERT_EQ(c.faster ? wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2)
-                       : wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2),
+    ASSERT_EQ(c.faster ? Calculate_Cooling_OppJets_vel(s, vH1, vH2)
+                       : Calculate_Heating_OppJets_vel(s, vH1, vH2),
               0);
     const float profile = section::FallVelocity(mt.vM, mt.hM);
     if (c.faster) {
@@ -271,10 +271,10 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
     }
   }
   float vH1 = 0, vH2 = 0;
-  wall_nozzle::Calculate_Heating_OppJets_vel(Design(kWarmMeetSlowed), vH1, vH2);
+  Calculate_Heating_OppJets_vel(Design(kWarmMeetSlowed), vH1, vH2);
   // The warm stream's buoyancy stops it above the floor: no velocity there, not a negative one.
   EXPECT_EQ(vH2, 0);
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -6,7 +6,7 @@
 #include "design/section/distance_walk.h"
 #include "platform/core/numbers.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 using platform::D;
@@ -95,4 +95,4 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
   }
 }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

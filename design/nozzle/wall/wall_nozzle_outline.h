@@ -9,7 +9,7 @@
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 
 // One step of a trace to come back to: its x, y and path length s.
 struct TracePoint {
@@ -64,4 +64,4 @@ class WallOutline {
   double X(double x) const { return m_frame.X(m_mirrored ? m_jet.L - x : x); }
 };
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

@@ -7,15 +7,17 @@
 #include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
-std::optional<NozzleDrawing> WallNozzleDrawingOf(const ProjectState& s) {
+std::optional<nozzle::NozzleDrawing> WallNozzleDrawingOf(const ProjectState& s) {
   const bool heating = nozzle::IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
-    case kNozzleOneWall:
-      return heating ? NozzleDrawing::OneWallHeating : NozzleDrawing::OneWallCooling;
-    case kNozzleOppositeWalls:
-      return heating ? NozzleDrawing::OppositeWallsHeating : NozzleDrawing::OppositeWallsCooling;
+    case nozzle::kNozzleOneWall:
+      return heating ? nozzle::NozzleDrawing::OneWallHeating
+                     : nozzle::NozzleDrawing::OneWallCooling;
+    case nozzle::kNozzleOppositeWalls:
+      return heating ? nozzle::NozzleDrawing::OppositeWallsHeating
+                     : nozzle::NozzleDrawing::OppositeWallsCooling;
     default:
       return std::nullopt;
   }
@@ -23,29 +25,29 @@ std::optional<NozzleDrawing> WallNozzleDrawingOf(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> DrawWallNozzleSection(section::SectionTarget& target,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases) {
+                                                           nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
   switch (*drawing) {
-    case NozzleDrawing::OneWallCooling:
-      return wall_nozzle::Calculate_Cooling(target, s, cases);
-    case NozzleDrawing::OppositeWallsCooling:
-      return wall_nozzle::Calculate_Cooling_OppJets(target, s, cases);
-    case NozzleDrawing::OneWallHeating:
-      return wall_nozzle::Calculate_Heating(target, s, cases);
+    case nozzle::NozzleDrawing::OneWallCooling:
+      return Calculate_Cooling(target, s, cases);
+    case nozzle::NozzleDrawing::OppositeWallsCooling:
+      return Calculate_Cooling_OppJets(target, s, cases);
+    case nozzle::NozzleDrawing::OneWallHeating:
+      return Calculate_Heating(target, s, cases);
     default:
-      return wall_nozzle::Calculate_Heating_OppJets(target, s, cases);
+      return Calculate_Heating_OppJets(target, s, cases);
   }
 }
 
 std::optional<platform::FailedCheck> DrawWallNozzlePicture(platform::Canvas& canvas,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases) {
+                                                           nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
   if (!drawing) return std::nullopt;
   section::SectionTarget target{
-      canvas, ScreenNozzleSectionStyle(canvas.Width(), canvas.Height(), *drawing), {}};
+      canvas, nozzle::ScreenNozzleSectionStyle(canvas.Width(), canvas.Height(), *drawing), {}};
   return DrawWallNozzleSection(target, s, cases);
 }
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

@@ -12,21 +12,21 @@
 #include "platform/core/canvas.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::wall_nozzle {
 
 // The drawing of the design: cooling for dT ≤ 0, heating above; nothing for a mode other than
 // one wall (0) and opposite walls (1).
-std::optional<NozzleDrawing> WallNozzleDrawingOf(const ProjectState& s);
+std::optional<nozzle::NozzleDrawing> WallNozzleDrawingOf(const ProjectState& s);
 
 // Runs that drawing on `target`, deciding its case into `cases`; returns the message it has to
 // show. Another mode draws nothing and shows nothing.
 std::optional<platform::FailedCheck> DrawWallNozzleSection(section::SectionTarget& target,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
 // The same on the window's picture: the screen frame of the drawing over the whole canvas.
 std::optional<platform::FailedCheck> DrawWallNozzlePicture(platform::Canvas& canvas,
                                                            const ProjectState& s,
-                                                           NozzleJetCases& cases);
+                                                           nozzle::NozzleJetCases& cases);
 
-}  // namespace mur5
+}  // namespace mur5::wall_nozzle

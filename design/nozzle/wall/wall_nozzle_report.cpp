@@ -18,26 +18,26 @@
 namespace mur5::wall_nozzle {
 
 void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
-                                  const NozzleJetCases& cases) {
+                                  const nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
   section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
                                 PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   page.SetFontHeight(kReportNumberFont);
   const section::DrawnSection frame =
-      DrawNozzleFrame(target, s, drawing.value_or(NozzleDrawing::OneWallCooling));
+      nozzle::DrawNozzleFrame(target, s, drawing.value_or(nozzle::NozzleDrawing::OneWallCooling));
   if (!frame || !drawing) return;
-  const nozzle::WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
+  const WallNozzleJet jet = WallNozzleJetOf(s);
   switch (*drawing) {
-    case NozzleDrawing::OneWallCooling:
+    case nozzle::NozzleDrawing::OneWallCooling:
       // The page's own flow label is already drawn: the separation text follows it in its row,
       // between the heading and the room.
       DrawCoolingOutline(target, *frame, jet, WallCoolingCaseOf(cases),
                          SeparationPlace::AfterFlowLabel);
       break;
-    case NozzleDrawing::OneWallHeating:
+    case nozzle::NozzleDrawing::OneWallHeating:
       DrawHeatingOutline(target, *frame, jet, WallHeatingCaseOf(cases));
       break;
-    case NozzleDrawing::OppositeWallsCooling:
+    case nozzle::NozzleDrawing::OppositeWallsCooling:
       DrawOppositeCoolingOutlines(target, *frame, jet, cases);
       break;
     default:
@@ -46,13 +46,13 @@ void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
 }
 
 platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState& s,
-                                            const NozzleJetCases& cases,
+                                            const nozzle::NozzleJetCases& cases,
                                             const lookup::TableSource& tables) {
   // The results first, in the routines' order: a table that cannot be read leaves the page
   // undrawn.
   ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
-  if (nozzle::WallJetVelocities(s, vH1, vH2) == 0) {
+  if (WallJetVelocities(s, vH1, vH2) == 0) {
     jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
   }
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Wall, s, 0, tables);
@@ -72,12 +72,12 @@ platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState
   return {};
 }
 
-bool HasCeilingStrikeMessage(const ProjectState& s, const NozzleJetCases& cases) {
-  return WallNozzleDrawingOf(s) == NozzleDrawing::OppositeWallsCooling &&
+bool HasCeilingStrikeMessage(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
+  return WallNozzleDrawingOf(s) == nozzle::NozzleDrawing::OppositeWallsCooling &&
          cases.Nozzle_WallJetCase4 != 0;
 }
 
-bool PrintWallNozzleReport(const ProjectState& s, const NozzleJetCases& cases) {
+bool PrintWallNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
   ReportFrame frame{
       .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true};
   if (HasCeilingStrikeMessage(s, cases)) {

@@ -19,25 +19,25 @@ namespace mur5::wall_nozzle {
 // occupied zone). The separation text of a cold layer stands 0.04 H above the room. It decides
 // no case and shows no message.
 void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
-                                  const NozzleJetCases& cases);
+                                  const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame. The jet velocities, pressure drop, sound power and
 // room sound (listener at the nozzle wall) are computed first: a product database or table that
 // cannot be read is the error, with nothing drawn. A routine whose status is not 0 leaves its
 // lines out and the lines after them move up.
 platform::Result<void> DrawWallNozzleReport(
-    ReportPage& page, const ProjectState& s, const NozzleJetCases& cases,
+    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // Whether the page must say first that the cold pair from opposite walls rises to the ceiling
 // (flag 4): its case has no outline of its own.
-bool HasCeilingStrikeMessage(const ProjectState& s, const NozzleJetCases& cases);
+bool HasCeilingStrikeMessage(const ProjectState& s, const nozzle::NozzleJetCases& cases);
 
 // "Напечатать" of the window: the print dialog, then the ceiling message when there is one
 // (once the dialog is confirmed, before the job begins), then the frame and the body on one
 // page. Cancel begins nothing and shows nothing; a logo that cannot be loaded is shown and
 // nothing is begun; an error while the page is drawn aborts the job and is then shown. False
 // when cancelled.
-bool PrintWallNozzleReport(const ProjectState& s, const NozzleJetCases& cases);
+bool PrintWallNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases);
 
 }  // namespace mur5::wall_nozzle

@@ -7,17 +7,16 @@
 #include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 
 int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = IsHeatingSupply(s);
+  const bool heating = nozzle::IsHeatingSupply(s);
   switch (s.Nozzle_Mode) {
-    case kNozzleOneWall:
-      return heating ? wall_nozzle::Calculate_Heating_vel(s, vH1, vH2)
-                     : wall_nozzle::Calculate_Cooling_vel(s, vH1, vH2);
-    case kNozzleOppositeWalls:
-      return heating ? wall_nozzle::Calculate_Heating_OppJets_vel(s, vH1, vH2)
-                     : wall_nozzle::Calculate_Cooling_OppJets_vel(s, vH1, vH2);
+    case nozzle::kNozzleOneWall:
+      return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
+    case nozzle::kNozzleOppositeWalls:
+      return heating ? Calculate_Heating_OppJets_vel(s, vH1, vH2)
+                     : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
     default:
       return 1;
   }
@@ -25,13 +24,13 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
 
 platform::Result<std::string> WallNozzleResultText(const ProjectState& s,
                                                    const lookup::TableSource& tables) {
-  NozzleTextParts parts;
-  if (s.Nozzle_Mode == kNozzleOneWall) parts.supplyLine = "\nПриток воздуха : Одна стена";
-  if (s.Nozzle_Mode == kNozzleOppositeWalls) {
+  nozzle::NozzleTextParts parts;
+  if (s.Nozzle_Mode == nozzle::kNozzleOneWall) parts.supplyLine = "\nПриток воздуха : Одна стена";
+  if (s.Nozzle_Mode == nozzle::kNozzleOppositeWalls) {
     parts.supplyLine = "\nПриток воздуха : Противоположные стены";
   }
   parts.velocityStatus = WallJetVelocities(s, parts.vH1, parts.vH2);
-  return NozzleResultText(NozzleWindow::Wall, s, parts, tables);
+  return nozzle::NozzleResultText(nozzle::NozzleWindow::Wall, s, parts, tables);
 }
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

@@ -10,7 +10,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 
 // The jet velocities at the occupied zone (vH1) and at the floor (vH2), m/s, of the design's
 // jet: the cooling or heating routine of one wall or of opposite walls, by dT and the mode;
@@ -24,4 +24,4 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2);
 platform::Result<std::string> WallNozzleResultText(
     const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

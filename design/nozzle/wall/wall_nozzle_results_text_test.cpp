@@ -21,7 +21,7 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5::nozzle {
+namespace mur5::wall_nozzle {
 namespace {
 
 class WallNozzleTextTest : public ::testing::Test {
@@ -71,9 +71,11 @@ TEST_F(WallNozzleTextTest, TextsAndLegendsMatchTheirReference) {
     s.Nozzle_Mounting = c.mounting;
     all += std::string("--- ") + c.name + "\n" + Text(s) + "\n";
   }
-  all += "--- legend of the walls and the ceiling\n" + NozzleLegendText(NozzleWindow::Wall) + "\n";
-  EXPECT_EQ(NozzleLegendText(NozzleWindow::Ceiling), NozzleLegendText(NozzleWindow::Wall));
-  all += "--- legend of the ducts\n" + NozzleLegendText(NozzleWindow::Duct) + "\n";
+  all += "--- legend of the walls and the ceiling\n" +
+         nozzle::NozzleLegendText(nozzle::NozzleWindow::Wall) + "\n";
+  EXPECT_EQ(nozzle::NozzleLegendText(nozzle::NozzleWindow::Ceiling),
+            nozzle::NozzleLegendText(nozzle::NozzleWindow::Wall));
+  all += "--- legend of the ducts\n" + nozzle::NozzleLegendText(nozzle::NozzleWindow::Duct) + "\n";
   EXPECT_TRUE(
       air_testing::MatchesReference(all, "design/nozzle/wall/testdata/wall_nozzle_texts.ref"));
 }
@@ -131,7 +133,7 @@ TEST_F(WallNozzleTextTest, ConditionalElements) {
        "a size from an edited file: one line for the size, none with empty names",
        [](ProjectState& s) { s.Nozzle_SizeIndex = 9; },
        24.96,
-       {std::string(kNozzleSizeUnknownLine) + "\nПриток воздуха : Одна стена"},
+       {std::string(nozzle::kNozzleSizeUnknownLine) + "\nПриток воздуха : Одна стена"},
        {"Типоразмер сопла :", "Размер : "}},
       {__LINE__,
        "nozzles at the height of the occupied zone: their power, and a line for the level",
@@ -178,10 +180,10 @@ TEST_F(WallNozzleTextTest, VelocitiesComeFromTheRoutineOfDifferenceAndMode) {
     Routine routine;
   };
   const Case cases[] = {
-      {__LINE__, 0, 295, wall_nozzle::Calculate_Cooling_vel},
-      {__LINE__, 0, 295.05f, wall_nozzle::Calculate_Heating_vel},
-      {__LINE__, 1, 295, wall_nozzle::Calculate_Cooling_OppJets_vel},
-      {__LINE__, 1, 295.05f, wall_nozzle::Calculate_Heating_OppJets_vel},
+      {__LINE__, 0, 295, Calculate_Cooling_vel},
+      {__LINE__, 0, 295.05f, Calculate_Heating_vel},
+      {__LINE__, 1, 295, Calculate_Cooling_OppJets_vel},
+      {__LINE__, 1, 295.05f, Calculate_Heating_OppJets_vel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -204,10 +206,10 @@ TEST_F(WallNozzleTextTest, VelocitiesComeFromTheRoutineOfDifferenceAndMode) {
 // From 0.1 m/s on a velocity is printed, below it is "< 0.10м/с"; the float nearest 0.1 lies
 // above the double 0.1 and prints as 0.10.
 TEST(NozzleVelocityLines, ThresholdIsTheDoubleTenth) {
-  EXPECT_EQ(JetVelocityLines(0.1f, 0.0999f),
+  EXPECT_EQ(nozzle::JetVelocityLines(0.1f, 0.0999f),
             "\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 = 0.10м/с"
             "\nСкорость воздуха в струе на уровне пола : vH2 < 0.10м/с");
-  EXPECT_EQ(JetVelocityLines(-0.3f, 1.234f),
+  EXPECT_EQ(nozzle::JetVelocityLines(-0.3f, 1.234f),
             "\nСкорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с"
             "\nСкорость воздуха в струе на уровне пола : vH2 = 1.23м/с");
 }
@@ -220,4 +222,4 @@ TEST_F(WallNozzleTextTest, MissingSoundDatabaseIsTheError) {
 }
 
 }  // namespace
-}  // namespace mur5::nozzle
+}  // namespace mur5::wall_nozzle

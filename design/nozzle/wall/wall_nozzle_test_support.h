@@ -44,21 +44,21 @@ inline ProjectState Design(const Jet& j) {
 }
 
 // Flags 1 … 8.
-inline std::vector<int> WallFlags(NozzleJetCases c) {
+inline std::vector<int> WallFlags(nozzle::NozzleJetCases c) {
   std::vector<int> out;
-  for (int n = 1; n <= 8; ++n) out.push_back(WallJetCase(c, n));
+  for (int n = 1; n <= 8; ++n) out.push_back(nozzle::WallJetCase(c, n));
   return out;
 }
 
-inline NozzleJetCases AllWallFlagsSet() {
-  NozzleJetCases c;
-  for (int n = 1; n <= 8; ++n) WallJetCase(c, n) = 1;
+inline nozzle::NozzleJetCases AllWallFlagsSet() {
+  nozzle::NozzleJetCases c;
+  for (int n = 1; n <= 8; ++n) nozzle::WallJetCase(c, n) = 1;
   return c;
 }
 
 struct DrawnSection {
   std::optional<platform::FailedCheck> message;
-  NozzleJetCases flags;  // all set before the drawing
+  nozzle::NozzleJetCases flags;  // all set before the drawing
   section::SectionFrame frame;
   std::vector<platform::RecordedCall> jet;   // the lines after the frame's, polylines split
   std::vector<platform::RecordedCall> runs;  // the polylines among them, whole
@@ -68,12 +68,13 @@ struct DrawnSection {
 // Runs `routine` (Calculate_Cooling, Calculate_Heating) for `s` on the window's target of
 // `drawing`.
 template <class Routine>
-DrawnSection DrawWallSection(const ProjectState& s, NozzleDrawing drawing, Routine routine) {
-  const section::SectionFrameStyle style = ScreenNozzleSectionStyle(kW, kH, drawing);
+DrawnSection DrawWallSection(const ProjectState& s, nozzle::NozzleDrawing drawing,
+                             Routine routine) {
+  const section::SectionFrameStyle style = nozzle::ScreenNozzleSectionStyle(kW, kH, drawing);
   platform::RecordingCanvas frameOnly(kW, kH);
   section::SectionTarget alone{frameOnly, style, {}};
   DrawnSection d;
-  if (auto f = DrawSectionFrame(alone, s, drawing)) d.frame = *f;
+  if (auto f = nozzle::DrawSectionFrame(alone, s, drawing)) d.frame = *f;
   platform::RecordingCanvas canvas(kW, kH);
   section::SectionTarget target{canvas, style, {}};
   d.flags = AllWallFlagsSet();
