@@ -182,22 +182,32 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
        7.0 / 262},
       {__LINE__, "legend of squares", none,
        Sketch("LegendSquares",
-              [](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Squares); }),
+              [](platform::Canvas& c) {
+                terminal::DrawLegendSketch(c, terminal::LegendKind::Squares);
+              }),
        7.0 / 262},
       {__LINE__, "legend of slots", none,
-       Sketch("LegendSlots", [](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Slots); }),
+       Sketch(
+           "LegendSlots",
+           [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Slots); }),
        7.0 / 262},
       {__LINE__, "legend of ducts", none,
-       Sketch("LegendDucts", [](platform::Canvas& c) { DrawLegendSketch(c, LegendKind::Ducts); }),
+       Sketch(
+           "LegendDucts",
+           [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Ducts); }),
        7.0 / 262},
       {__LINE__, "nozzle sketch, one wall", none,
-       Sketch("NozzleSketch0", [](platform::Canvas& c) { DrawNozzleSketch(c, 0); }), 7.0 / 262},
+       Sketch("NozzleSketch0", [](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, 0); }),
+       7.0 / 262},
       {__LINE__, "nozzle sketch, ceiling", none,
-       Sketch("NozzleSketch2", [](platform::Canvas& c) { DrawNozzleSketch(c, 2); }), 7.0 / 262},
+       Sketch("NozzleSketch2", [](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, 2); }),
+       7.0 / 262},
       {__LINE__, "nozzle sketch, one duct", none,
-       Sketch("NozzleSketch3", [](platform::Canvas& c) { DrawNozzleSketch(c, 3); }), 7.0 / 262},
+       Sketch("NozzleSketch3", [](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, 3); }),
+       7.0 / 262},
       {__LINE__, "nozzle sketch, two ducts", none,
-       Sketch("NozzleSketch4", [](platform::Canvas& c) { DrawNozzleSketch(c, 4); }), 7.0 / 262},
+       Sketch("NozzleSketch4", [](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, 4); }),
+       7.0 / 262},
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(::testing::Message() << w.line << " " << w.name);
