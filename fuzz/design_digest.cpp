@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,38 +46,124 @@ class Hash {
   uint64_t m_value = 0xcbf29ce484222325ULL;
 };
 
-void HashColor(Hash& h, platform::Color c) { h.Int(c.r << 16 | c.g << 8 | c.b); }
-
-void HashCall(Hash& h, const platform::RecordedCall& c) {
-  h.Int(static_cast<int>(c.kind));
-  h.Int(static_cast<int64_t>(c.points.size()));
-  for (const platform::Point& p : c.points) {
+// The words of one drawing call, in this order, into `sink` (a Hash, or a Tape to be hashed
+// later): kind, points, box, pen (colour, width, style, clip box), brush, font, the text and
+// the bitmap (its file name, not where it runs, and its size); an absent part hashes as its
+// default.
+template <typename Sink>
+void HashCall(Sink& h, platform::CallKind kind, std::span<const platform::Point> points,
+              const platform::Rect& rect, const platform::Pen& pen, const platform::Brush& brush,
+              const platform::Font& font, int fontHeight, std::string_view text,
+              const platform::Bitmap* bitmap) {
+  const auto color = [&h](platform::Color c) { h.Int(c.r << 16 | c.g << 8 | c.b); };
+  const auto box = [&h](const platform::Rect& r) {
+    for (int v : {r.left, r.top, r.right, r.bottom}) h.Int(v);
+  };
+  h.Int(static_cast<int>(kind));
+  h.Int(static_cast<int64_t>(points.size()));
+  for (const platform::Point& p : points) {
     h.Int(p.x);
     h.Int(p.y);
   }
-  for (int v : {c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}) h.Int(v);
-  HashColor(h, c.pen.color);
-  h.Int(c.pen.width);
-  h.Int(static_cast<int>(c.pen.style));
-  h.Int(c.pen.clip.has_value());
-  if (c.pen.clip) {
-    for (int v : {c.pen.clip->left, c.pen.clip->top, c.pen.clip->right, c.pen.clip->bottom}) {
-      h.Int(v);
-    }
-  }
-  HashColor(h, c.brush.color);
-  h.Int(static_cast<int>(c.brush.style));
-  const platform::Font& f = c.font;
-  h.Text(f.name);
-  for (int v : {f.height, f.size, f.weight, int{f.italic}, int{f.underline}, f.charset,
-                f.escapement, c.fontHeight}) {
+  box(rect);
+  color(pen.color);
+  h.Int(pen.width);
+  h.Int(static_cast<int>(pen.style));
+  h.Int(pen.clip.has_value());
+  if (pen.clip) box(*pen.clip);
+  color(brush.color);
+  h.Int(static_cast<int>(brush.style));
+  h.Text(font.name);
+  for (int v : {font.height, font.size, font.weight, int{font.italic}, int{font.underline},
+                font.charset, font.escapement, fontHeight}) {
     h.Int(v);
   }
-  HashColor(h, f.color);
-  h.Text(c.text);
-  h.Text(c.bitmap.path.substr(c.bitmap.path.find_last_of('/') + 1));  // not where it runs
-  h.Int(c.bitmap.width);
-  h.Int(c.bitmap.height);
+  color(font.color);
+  h.Text(text);
+  const std::string_view path = bitmap != nullptr ? bitmap->path : std::string_view();
+  h.Text(path.substr(path.find_last_of('/') + 1));
+  h.Int(bitmap != nullptr ? bitmap->width : 0);
+  h.Int(bitmap != nullptr ? bitmap->height : 0);
+}
+
+// What a Hash would be fed, kept to be fed later: a drawing's hash starts with its count of
+// calls, known only at its end.
+class Tape {
+ public:
+  void Int(int64_t v) { m_words.push_back({v, -1}); }
+  void Text(std::string_view s) {
+    m_words.push_back({static_cast<int64_t>(m_texts.size()), static_cast<int64_t>(s.size())});
+    m_texts.append(s);
+  }
+  void Into(Hash& h) const {
+    const std::string_view texts = m_texts;
+    for (const Word& w : m_words) {
+      if (w.length < 0) {
+        h.Int(w.value);
+      } else {
+        h.Text(texts.substr(static_cast<size_t>(w.value), static_cast<size_t>(w.length)));
+      }
+    }
+  }
+
+ private:
+  struct Word {
+    int64_t value;   // the number, or where the text starts
+    int64_t length;  // the text's length; -1 for a number
+  };
+  std::vector<Word> m_words;
+  std::string m_texts;
+};
+
+// A recording canvas that keeps no calls, only their words on a tape: recording a report's
+// tens of thousands of short lines as calls (each with its points, pen and font) takes most of
+// the time, and the digest needs only their hash, the same as over the recorded calls.
+class HashingCanvas : public platform::RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+
+  int64_t Count() const { return m_count; }
+  void Into(Hash& h) const { m_tape.Into(h); }
+
+ protected:
+  void DoLine(platform::Point from, platform::Point to) override {
+    const platform::Point ends[] = {from, to};
+    Call(platform::CallKind::Line, ends);
+  }
+  void DoPolyline(const std::vector<platform::Point>& points) override {
+    Call(platform::CallKind::Polyline, points);
+  }
+  void DoRectangle(const platform::Rect& r) override { Call(platform::CallKind::Rectangle, {}, r); }
+  void DoEllipse(const platform::Rect& r) override { Call(platform::CallKind::Ellipse, {}, r); }
+  void DoFillRect(const platform::Rect& r) override { Call(platform::CallKind::FillRect, {}, r); }
+  void DoArc(const platform::Rect& box, platform::Point start, platform::Point end) override {
+    const platform::Point rays[] = {start, end};
+    Call(platform::CallKind::Arc, rays, box);
+  }
+  void DoTextOut(int x, int y, const std::string& utf8) override {
+    const platform::Point corner[] = {{x, y}};
+    Call(platform::CallKind::Text, corner, {}, utf8);
+  }
+  void DoStretchDraw(const platform::Rect& r, const platform::Bitmap& bitmap) override {
+    Call(platform::CallKind::StretchDraw, {}, r, {}, &bitmap);
+  }
+
+ private:
+  void Call(platform::CallKind kind, std::span<const platform::Point> points,
+            const platform::Rect& rect = {}, std::string_view text = {},
+            const platform::Bitmap* bitmap = nullptr) {
+    ++m_count;
+    HashCall(m_tape, kind, points, rect, pen, brush, font, FontCellHeight(font), text, bitmap);
+  }
+
+  Tape m_tape;
+  int64_t m_count = 0;
+};
+
+// With AIR_DIGEST_SHOW set, every text goes to stderr as well, to find what differs.
+bool Shown() {
+  static const bool shown = std::getenv("AIR_DIGEST_SHOW") != nullptr;
+  return shown;
 }
 
 // Hashes everything a design's entry points produce, in order.
@@ -87,18 +175,26 @@ class HashingProbe : public air_fuzz::SweepProbe {
     call();
   }
   void Text(const std::string& text, const char* where) override {
+    if (Shown()) std::fprintf(stderr, "%s: %s\n", where, text.c_str());
     m_hash.Int('T');
     m_hash.Text(where);
     m_hash.Text(text);
   }
+  std::unique_ptr<platform::RecordingCanvas> NewCanvas(int width, int height,
+                                                       int pixelsPerInch) override {
+    return std::make_unique<HashingCanvas>(width, height, pixelsPerInch);
+  }
   void Drawing(const platform::RecordingCanvas& canvas, const char* where) override {
+    const auto& hashed = static_cast<const HashingCanvas&>(canvas);  // made by NewCanvas
+    if (Shown()) std::fprintf(stderr, "%s: %lld calls\n", where, (long long)hashed.Count());
     m_hash.Int('D');
     m_hash.Text(where);
     m_hash.Int(canvas.RefusedCalls());
-    m_hash.Int(static_cast<int64_t>(canvas.Calls().size()));
-    for (const platform::RecordedCall& c : canvas.Calls()) HashCall(m_hash, c);
+    m_hash.Int(hashed.Count());
+    hashed.Into(m_hash);
   }
   void Refused(const std::string& message) override {
+    if (Shown()) std::fprintf(stderr, "refused: %s\n", message.c_str());
     m_hash.Int('R');
     m_hash.Text(message);
     m_refused = true;

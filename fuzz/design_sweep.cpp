@@ -38,6 +38,23 @@
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_types.h"
+#include "design/ceiling/ceiling_report.h"
+#include "design/ceiling/ceiling_result_text.h"
+#include "design/ceiling/ceiling_section.h"
+#include "design/swirl/swirl_catalogue.h"
+#include "design/swirl/swirl_report.h"
+#include "design/swirl/swirl_results.h"
+#include "design/swirl/swirl_selection.h"
+#include "design/terminal/diffuser_plan.h"
+#include "design/terminal/diffuser_types.h"
+#include "design/terminal/diffuser_validation.h"
+#include "design/variable/de11_report.h"
+#include "design/variable/de11_result_text.h"
+#include "design/variable/va8_report.h"
+#include "design/variable/va8_result_text.h"
+#include "design/variable/var_diffuser_checks.h"
+#include "design/variable/var_diffuser_kinds.h"
+#include "design/variable/variable_plan.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/core/program_folder.h"
 
@@ -143,7 +160,8 @@ std::optional<platform::FailedCheck> CheckSlot(ProjectState& s) {
 void RunSlot(ProjectState& s, SweepProbe& probe) {
   s.SlotDiffuser_JetAngle = 0;  // as "Вычислить" opens the window
   probe.Call("slot section", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
@@ -160,7 +178,8 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     ShowMessage(probe, mur5::slot::SlotPenetrationMessage(shown), "slot penetration");
   });
   probe.Call("slot view", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState shown = s;
     mur5::slot::StoreSlotFaceSizes(shown);
     if (mur5::slot::IsSlotWallMode(shown.SlotDiffuser_Mode)) {
@@ -174,7 +193,8 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
     probe.Drawing(canvas, "slot view");
   });
   probe.Call("slot report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
@@ -231,7 +251,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("round slot section", [&] {
     const auto drawing = mur5::round_slot::DuctSectionOf(s);
     if (!drawing) return;
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
@@ -246,7 +267,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     ShowMessage(probe, mur5::round_slot::DuctHeatingThrowMessage(s), "round slot throw");
   });
   probe.Call("round slot plan", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     ProjectState shown = s;
     (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
     for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
@@ -254,7 +276,8 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     probe.Drawing(canvas, "round slot plan");
   });
   probe.Call("round slot report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
@@ -313,7 +336,8 @@ void ShowNozzleTab(ProjectState& s) {
 
 void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
   probe.Call("nozzle plan", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     (void)mur5::nozzle::DrawNozzlePlacement(canvas, s);
     if (auto texts = mur5::nozzle::NozzlePlacementTextsOf(s)) {
       for (const std::string& t : texts->labels) probe.Text(t, "nozzle plan");
@@ -332,7 +356,8 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
   if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Walls) return;
   mur5::nozzle::NozzleJetCases cases;
   probe.Call("wall nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::wall_nozzle::DrawWallNozzlePicture(canvas, s, cases),
                 "wall nozzle picture");
     probe.Drawing(canvas, "wall nozzle picture");
@@ -343,7 +368,8 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "wall nozzle results");
   });
   probe.Call("wall nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::wall_nozzle::DrawWallNozzleReport(page, s, cases), "wall nozzle report");
     probe.Drawing(canvas, "wall nozzle report");
@@ -356,7 +382,8 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
   if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ceiling) return;
   mur5::nozzle::NozzleJetCases cases;
   probe.Call("ceiling nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::ceiling_nozzle::DrawCeilingNozzlePicture(canvas, s, cases),
                 "ceiling nozzle picture");
     probe.Drawing(canvas, "ceiling nozzle picture");
@@ -367,7 +394,8 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "ceiling nozzle results");
   });
   probe.Call("ceiling nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::ceiling_nozzle::DrawCeilingNozzleReport(page, s, cases),
               "ceiling nozzle report");
@@ -382,7 +410,8 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   mur5::duct_nozzle::RefreshDuctVelocityClass(s);
   mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::duct_nozzle::DrawDuctNozzlePicture(canvas, s, cases),
                 "duct nozzle picture");
     probe.Drawing(canvas, "duct nozzle picture");
@@ -393,7 +422,8 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
     if (text) probe.Text(*text, "duct nozzle results");
   });
   probe.Call("duct nozzle report", [&] {
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::duct_nozzle::DrawDuctNozzleReport(page, s, cases), "duct nozzle report");
     probe.Drawing(canvas, "duct nozzle report");
@@ -454,7 +484,8 @@ std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
 void RunGrille(ProjectState& s, SweepProbe& probe) {
   mur5::grille::GrilleJetCases cases;
   probe.Call("grille section", [&] {
-    platform::RecordingCanvas canvas(kSectionWidth, kSectionHeight);
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
     ShowMessage(probe, mur5::grille::DrawGrilleJetPicture(canvas, s, cases), "grille section");
     probe.Drawing(canvas, "grille section");
     ShowMessage(probe, mur5::grille::SeparationMessage(s, cases), "grille separation");
@@ -466,17 +497,255 @@ void RunGrille(ProjectState& s, SweepProbe& probe) {
     if (mur5::grille::LowOutletVelocity(s)) probe.Text("low velocity", "grille results");
   });
   probe.Call("grille view", [&] {
-    platform::RecordingCanvas canvas(kPlanWidth, kPlanHeight);
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
     (void)mur5::grille::DrawGrillePlanView(canvas, s);
     for (const std::string& t : mur5::grille::GrillePlanLabels(s)) probe.Text(t, "grille view");
     probe.Drawing(canvas, "grille view");
   });
   probe.Call("grille report", [&] {
     if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
-    platform::RecordingCanvas canvas(kPageWidth, kPageHeight, 600);
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
     mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
     probe.Drawing(canvas, "grille report");
+  });
+}
+
+// ---- ceiling and swirl diffusers -------------------------------------------------------------
+
+// 5 × 2 diffusers 6 m apart, 3 m from every wall, 100 l/s each, the supply at 14 °C.
+ProjectState DiffuserDesign(int type, int sizeIndex) {
+  ProjectState s = Room();
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.Diffuser_Type = type;
+  s.Diffuser_SizeIndex = sizeIndex;
+  s.Diffuser_FlowPerDiffuser = 100;
+  s.Diffuser_nl = 5;
+  s.Diffuser_nb = 2;
+  s.Diffuser_dl = s.Diffuser_db = 6;  // 2 · 3 + 4 · 6 = 30 m, 2 · 3 + 6 = 12 m
+  s.Diffuser_X1 = s.Diffuser_X2 = s.Diffuser_X3 = s.Diffuser_X4 = 3;
+  s.Diffuser_Opening = 100;
+  s.Air_Flow = 1000;
+  return s;
+}
+
+std::vector<Field> DiffuserFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Diffuser_dl,
+        &ProjectState::Diffuser_db, &ProjectState::Diffuser_X1, &ProjectState::Diffuser_X2,
+        &ProjectState::Diffuser_X3, &ProjectState::Diffuser_X4, &ProjectState::Diffuser_Opening}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::Diffuser_Type, &ProjectState::Diffuser_SizeIndex, &ProjectState::Diffuser_nl,
+        &ProjectState::Diffuser_nb, &ProjectState::Diffuser_Register,
+        &ProjectState::Diffuser_ConnectionBox}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+// Every placement edit of the tab holds text: the stored values are what is judged.
+constexpr mur5::terminal::DiffuserPlacementEdits kAllGiven{true, true, true, true,
+                                                           true, true, true, true};
+
+std::optional<platform::FailedCheck> CheckDiffusers(ProjectState& s) {
+  return mur5::terminal::DiffuserResultsCheck(s, kAllGiven,
+                                              mur5::terminal::DiffuserCommand::Results);
+}
+
+void RunDiffuserPlan(ProjectState& s, SweepProbe& probe) {
+  probe.Call("diffuser plan", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::terminal::DrawDiffuserPlan(canvas, s);
+    for (const std::string& t : mur5::terminal::DiffuserPlanLabels(s))
+      probe.Text(t, "diffuser plan");
+    probe.Drawing(canvas, "diffuser plan");
+  });
+}
+
+// RA-5, RE-1 and DA-1 of their first size.
+ProjectState CeilingDesign(int mode) {
+  const int types[] = {mur5::terminal::kDiffuserRA5, mur5::terminal::kDiffuserRE1,
+                       mur5::terminal::kDiffuserDA1};
+  return DiffuserDesign(types[mode], 0);
+}
+
+void RunCeiling(ProjectState& s, SweepProbe& probe) {
+  using mur5::ceiling::CeilingSeries;
+  CeilingSeries series = CeilingSeries::RA5;
+  switch (mur5::terminal::DiffuserResultsOf(s.Diffuser_Type)) {
+    case mur5::terminal::DiffuserResults::RA5:
+      break;
+    case mur5::terminal::DiffuserResults::RE1:
+      series = CeilingSeries::RE1;
+      break;
+    case mur5::terminal::DiffuserResults::DA1:
+      series = CeilingSeries::DA1;
+      break;
+    default:
+      return;  // the swirl window opens: another family
+  }
+  probe.Call("ceiling picture", [&] {
+    if (!mur5::ceiling::IsCeilingCoolingDesign(s)) return;
+    const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::section::SectionTarget target = mur5::ceiling::ScreenCeilingTarget(canvas);
+    mur5::ceiling::CeilingCases cases{series};
+    ShowMessage(probe, mur5::ceiling::Calculate_CoolingCeiling(target, s, cases),
+                "ceiling picture");
+    probe.Drawing(canvas, "ceiling picture");
+  });
+  probe.Call("ceiling results", [&] {
+    auto text = mur5::ceiling::CeilingResultText(s, series);
+    ShowError(probe, text, "ceiling results");
+    if (text) probe.Text(*text, "ceiling results");
+    ShowMessage(probe, mur5::ceiling::CeilingSeparationMessage(s, series), "ceiling separation");
+  });
+  probe.Call("ceiling report", [&] {
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ShowError(probe, mur5::ceiling::DrawCeilingReport(page, s, series), "ceiling report");
+    probe.Drawing(canvas, "ceiling report");
+  });
+  RunDiffuserPlan(s, probe);
+}
+
+// RU-4, VA-7, ZA-8 and ZU-9 of their sixth size.
+ProjectState SwirlDesign(int mode) {
+  const int types[] = {0, 2, 3, 4};
+  return DiffuserDesign(types[mode], 5);
+}
+
+void RunSwirl(ProjectState& s, SweepProbe& probe) {
+  if (mur5::terminal::DiffuserResultsOf(s.Diffuser_Type) != mur5::terminal::DiffuserResults::Swirl)
+    return;
+  probe.Call("swirl results", [&] {
+    auto size = mur5::swirl::ResultsWindowSize(s);
+    ShowError(probe, size, "swirl size");
+    if (!size) return;
+    auto results = mur5::swirl::ComputeSwirlResults(s, *size);
+    ShowError(probe, results, "swirl results");
+    if (!results) return;
+    probe.Text(mur5::swirl::SwirlResultText(s, *size, *results), "swirl results");
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::swirl::DrawSwirlReport(page, s, *size, *results);
+    probe.Drawing(canvas, "swirl report");
+  });
+  RunDiffuserPlan(s, probe);
+  // "Авто" of the same tab, with its own check.
+  if (mur5::terminal::DiffuserResultsCheck(s, kAllGiven,
+                                           mur5::terminal::DiffuserCommand::AutoSelect))
+    return;
+  probe.Call("swirl selection", [&] {
+    auto accepted = mur5::swirl::SelectSwirlDiffusers(s);
+    ShowError(probe, accepted, "swirl selection");
+    if (!accepted) return;
+    const mur5::swirl::AutoSelectList list = mur5::swirl::MakeAutoSelectList(*accepted);
+    for (const std::string& t : mur5::swirl::CandidateEntryTexts(list)) {
+      probe.Text(t, "swirl selection");
+    }
+    if (!list.OnShow) return;
+    auto text = mur5::swirl::CandidateResultText(s, *list.OnShow);
+    ShowError(probe, text, "swirl candidate");
+    if (text) probe.Text(*text, "swirl candidate");
+  });
+}
+
+// ---- variable diffusers ----------------------------------------------------------------------
+
+// 5 × 2 DE-11 or ZA-11VA 315, or VA-8 425, 6 m apart, 3.8 m up, 150 l/s each, the
+// supply at 14 °C.
+ProjectState VariableDesign(int mode) {
+  const int types[] = {mur5::kVarDe11, mur5::kVarZa11va, mur5::kVarVa8};
+  ProjectState s = Room();
+  s.Supply_TemperatureK = 14 + 273.0f;
+  s.VarDiffuser_Type = types[mode];
+  s.VarDiffuser_SizeIndex = s.VarDiffuser_Type == mur5::kVarVa8 ? 0 : 4;
+  s.VarDiffuser_FlowPerDiffuser = 150;
+  s.VarDiffuser_MountHeight = 3.8f;
+  s.VarDiffuser_InitialAngle = 30;
+  s.VarDiffuser_nl = 5;
+  s.VarDiffuser_nb = 2;
+  s.VarDiffuser_dl = s.VarDiffuser_db = 6;
+  s.VarDiffuser_X1 = s.VarDiffuser_X2 = s.VarDiffuser_X3 = s.VarDiffuser_X4 = 3;
+  s.Air_Flow = 1500;
+  return s;
+}
+
+std::vector<Field> VariableFields() {
+  std::vector<Field> f = CommonFields();
+  for (float ProjectState::*m :
+       {&ProjectState::VarDiffuser_FlowPerDiffuser, &ProjectState::VarDiffuser_MountHeight,
+        &ProjectState::VarDiffuser_InitialAngle, &ProjectState::VarDiffuser_BladeAngle,
+        &ProjectState::VarDiffuser_dl, &ProjectState::VarDiffuser_db, &ProjectState::VarDiffuser_X1,
+        &ProjectState::VarDiffuser_X2, &ProjectState::VarDiffuser_X3,
+        &ProjectState::VarDiffuser_X4}) {
+    f.push_back({m, nullptr});
+  }
+  for (int ProjectState::*m :
+       {&ProjectState::VarDiffuser_Type, &ProjectState::VarDiffuser_SizeIndex,
+        &ProjectState::VarDiffuser_WasherCount, &ProjectState::VarDiffuser_nl,
+        &ProjectState::VarDiffuser_nb, &ProjectState::VarDiffuser_AutoHeatAngle,
+        &ProjectState::VarDiffuser_FixedAngle, &ProjectState::VarDiffuser_AttachedJet}) {
+    f.push_back({nullptr, m});
+  }
+  return f;
+}
+
+std::optional<platform::FailedCheck> CheckVariable(ProjectState& s) {
+  return mur5::VarDiffuserResultsCheck(s).failed;
+}
+
+void RunVariable(ProjectState& s, SweepProbe& probe) {
+  const mur5::VarDiffuserResults window = mur5::VarDiffuserResultsOf(s.VarDiffuser_Type);
+  if (window == mur5::VarDiffuserResults::None) return;
+  // The results and the report write their limits back: each works on its own copy, as each
+  // window opening reads the project again.
+  probe.Call("variable results", [&] {
+    ProjectState shown = s;
+    if (window == mur5::VarDiffuserResults::De11) {
+      auto page = mur5::variable::De11ResultsPageOf(shown);
+      ShowError(probe, page, "variable results");
+      if (!page) return;
+      probe.Text(page->text, "variable results");
+      for (const platform::MessageRequest& m : page->messages)
+        probe.Text(m.text, "variable message");
+    } else {
+      auto results = mur5::variable::va8::Va8ResultText(shown);
+      ShowError(probe, results, "variable results");
+      if (!results) return;
+      probe.Text(results->text, "variable results");
+      for (const auto& m : results->messages) probe.Text(m.text, "variable message");
+    }
+  });
+  probe.Call("variable report", [&] {
+    const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
+    platform::RecordingCanvas& canvas = *made;
+    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    ProjectState printed = s;
+    ShowError(probe,
+              window == mur5::VarDiffuserResults::De11
+                  ? mur5::variable::DrawDe11Report(page, printed)
+                  : mur5::variable::va8::DrawVa8Report(page, printed),
+              "variable report");
+    probe.Drawing(canvas, "variable report");
+  });
+  probe.Call("variable plan", [&] {
+    const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
+    platform::RecordingCanvas& canvas = *made;
+    (void)mur5::variable::DrawVariablePlan(canvas, s);
+    for (const std::string& t : mur5::variable::VariablePlanLabels(s)) {
+      probe.Text(t, "variable plan");
+    }
+    probe.Drawing(canvas, "variable plan");
   });
 }
 
@@ -490,6 +759,9 @@ const std::vector<SweepFamily>& SweepFamilies() {
       {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
       {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
       {"grille", 4, GrilleDesign, GrilleFields(), CheckGrille, RunGrille},
+      {"ceiling", 3, CeilingDesign, DiffuserFields(), CheckDiffusers, RunCeiling},
+      {"swirl", 4, SwirlDesign, DiffuserFields(), CheckDiffusers, RunSwirl},
+      {"variable", 3, VariableDesign, VariableFields(), CheckVariable, RunVariable},
   };
   return families;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ namespace air_fuzz {
 class SweepProbe {
  public:
   virtual ~SweepProbe() = default;
+  // The canvas an entry point draws on: a recording canvas of `width` × `height` pixels at
+  // `pixelsPerInch`, or one that measures texts the same way and does something else with the
+  // calls.
+  virtual std::unique_ptr<platform::RecordingCanvas> NewCanvas(int width, int height,
+                                                               int pixelsPerInch = 96) {
+    return std::make_unique<platform::RecordingCanvas>(width, height, pixelsPerInch);
+  }
   // Runs `call`, the entry point named `what`.
   virtual void Call(const char* what, const std::function<void()>& call) = 0;
   // A text an entry point produced (results, a message, a label, an error) outside a drawing.
