@@ -9,7 +9,7 @@
 #include "design/report/report_text_fit.h"
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 // The smallest font of a page, fraction of W: no fitted text goes below it. The smallest font a
 // page sets is its legend's, 0.012 W; a face wider than the legacy one may take a legend line
@@ -96,4 +96,4 @@ class ReportColumn {
   bool m_savedBeforeNextText;
 };
 
-}  // namespace mur5
+}  // namespace mur5::report

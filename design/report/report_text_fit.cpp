@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 bool Fits(platform::Canvas& canvas, double x, const std::string& text, const TextRoom& room) {
@@ -39,4 +39,4 @@ FittedText DrawFittedText(platform::Canvas& canvas, double x, double y, const st
   return {fitted, fits};
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

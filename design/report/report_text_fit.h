@@ -11,7 +11,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 // Where a fitted text may end, device pixels.
 struct TextRoom {
@@ -36,4 +36,4 @@ struct FittedText {
 FittedText DrawFittedText(platform::Canvas& canvas, double x, double y, const std::string& text,
                           const TextRoom& room);
 
-}  // namespace mur5
+}  // namespace mur5::report
