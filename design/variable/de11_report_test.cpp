@@ -304,7 +304,7 @@ TEST_F(De11ReportTest, AttachedJetWhileHeatingKeepsTheAcousticsOnThePage) {
 // Every text on the page and clear of the others: DE-11 and ZA-11VA, cooling and heating, free
 // and attached.
 TEST_F(De11ReportTest, LongestTextsStayOnThePageApart) {
-  for (int type : {mur5::kVarDe11, mur5::kVarZa11va}) {
+  for (int type : {mur5::variable::kVarDe11, mur5::variable::kVarZa11va}) {
     for (float dtz : {-6.0f, 6.0f}) {
       for (int attached : {0, 1}) {
         SCOPED_TRACE(testing::Message() << type << " " << dtz << " " << attached);
