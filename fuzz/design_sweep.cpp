@@ -195,7 +195,7 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("slot report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::slot::DrawSlotReport(page, printed), "slot report");
     probe.Drawing(canvas, "slot report");
@@ -278,7 +278,7 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("round slot report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
     probe.Drawing(canvas, "round slot report");
@@ -370,7 +370,7 @@ void RunWallNozzles(ProjectState& s, SweepProbe& probe) {
   probe.Call("wall nozzle report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::wall_nozzle::DrawWallNozzleReport(page, s, cases), "wall nozzle report");
     probe.Drawing(canvas, "wall nozzle report");
   });
@@ -396,7 +396,7 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
   probe.Call("ceiling nozzle report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::ceiling_nozzle::DrawCeilingNozzleReport(page, s, cases),
               "ceiling nozzle report");
     probe.Drawing(canvas, "ceiling nozzle report");
@@ -424,7 +424,7 @@ void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   probe.Call("duct nozzle report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::duct_nozzle::DrawDuctNozzleReport(page, s, cases), "duct nozzle report");
     probe.Drawing(canvas, "duct nozzle report");
   });
@@ -507,7 +507,7 @@ void RunGrille(ProjectState& s, SweepProbe& probe) {
     if (mur5::grille::JetInputCheck(s)) return;  // the window prints no such design
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
     probe.Drawing(canvas, "grille report");
   });
@@ -609,7 +609,7 @@ void RunCeiling(ProjectState& s, SweepProbe& probe) {
   probe.Call("ceiling report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ShowError(probe, mur5::ceiling::DrawCeilingReport(page, s, series), "ceiling report");
     probe.Drawing(canvas, "ceiling report");
   });
@@ -635,7 +635,7 @@ void RunSwirl(ProjectState& s, SweepProbe& probe) {
     probe.Text(mur5::swirl::SwirlResultText(s, *size, *results), "swirl results");
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     mur5::swirl::DrawSwirlReport(page, s, *size, *results);
     probe.Drawing(canvas, "swirl report");
   });
@@ -729,7 +729,7 @@ void RunVariable(ProjectState& s, SweepProbe& probe) {
   probe.Call("variable report", [&] {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
-    mur5::ReportPage page(canvas, kPageWidth, kPageHeight);
+    mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe,
               window == mur5::VarDiffuserResults::De11

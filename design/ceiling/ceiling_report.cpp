@@ -29,7 +29,7 @@ constexpr double kSoundStep = 0.022;
 // The section of the window on the page: 0.73 W wide, at most 0.34 W high, white room, grey
 // outline and grid, the occupied zone's outline without its label, everything after the grid
 // with pens of width 3, and the flow label in red above the first diffuser.
-void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) {
+void DrawSection(report::ReportPage& page, const ProjectState& s, CeilingSeries series) {
   const double W = page.Width(), H = page.Height();
   section::SectionTarget target{page.Canvas(), PrintedSectionStyle(page), section::PensOfWidth(3)};
   section::SectionFrameStyle& style = target.style;
@@ -41,14 +41,14 @@ void DrawSection(ReportPage& page, const ProjectState& s, CeilingSeries series) 
   style.flowLabelDy = -0.015 * H;
   style.flowLabelColor = platform::colors::Red;
   page.Canvas().font.color = platform::colors::Black;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   DrawCeilingSection(target, s, series);
 }
 
 // The ceiling from above with the diffusers of their face width, circles (DA-1: squares). The
 // rows are measured down from the upper edge by X4, as in the placement window, so that the
 // page and the window show the same plan.
-void DrawPlan(ReportPage& page, const ProjectState& s, CeilingSeries series) {
+void DrawPlan(report::ReportPage& page, const ProjectState& s, CeilingSeries series) {
   constexpr const char* kHeading = "Размещение диффузоров :";
   const float L = s.Room_Length, B = s.Room_Width;
   if (!(std::isfinite(L) && std::isfinite(B) && L > 0 && B > 0)) {
@@ -92,9 +92,9 @@ const std::vector<std::string> kLegendPlacementSymbols = {
     "nb   [  ] :   Количество диффузоров вдоль короткой стены",
 };
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   const auto values = terminal::DiffuserPlanLabels(terminal::CeilingDiffuserLayout(s), " = ");
-  return ReportLines(values.begin(), values.end());
+  return report::ReportLines(values.begin(), values.end());
 }
 
 // A velocity line: `head` with the path length, then the value with two decimals, or
@@ -104,30 +104,31 @@ std::string VelocityLine(const char* head, float length, const char* symbol, flo
   return Format(head, D(length)) + " : " + symbol + value;
 }
 
-void AddSound(ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
+void AddSound(report::ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
   lines.emplace_back(Format("Уровень звуковой мощности от диффузора ( регулятор=%1.0f%% ) :",
                             D(s.Diffuser_Opening)),
                      kSoundStep);
-  for (ReportLine& line : ReportTwoLineSoundPower(d.lw, d.lwa)) lines.push_back(std::move(line));
+  for (report::ReportLine& line : report::ReportTwoLineSoundPower(d.lw, d.lwa))
+    lines.push_back(std::move(line));
   if (d.listenerAtSource) {
     lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
     return;
   }
-  ReportLines level =
-      ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
+  report::ReportLines level =
+      report::ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, d.room.lp, d.room.lpa, d.room.nr);
   level.front().step = kSoundStep;
-  for (ReportLine& line : level) lines.push_back(std::move(line));
+  for (report::ReportLine& line : level) lines.push_back(std::move(line));
 }
 
 // The results, each routine called again; a line whose routine refuses is left out.
-platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries series,
-                                          const lookup::TableSource& tables) {
+platform::Result<report::ReportLines> ResultLines(const ProjectState& s, CeilingSeries series,
+                                                  const lookup::TableSource& tables) {
   auto results = ComputeCeilingResults(s, series, tables);
   if (!results) return std::unexpected(results.error());
   const CeilingResults& r = *results;
   const float aeff = CeilingFreeArea(series, s.Diffuser_SizeIndex);
 
-  ReportLines lines;
+  report::ReportLines lines;
   lines.emplace_back(
       Format("Тип воздухораспределителя : %s", CeilingTypeText(s, series).value_or("").c_str()));
   // The RE-1 and DA-1 pages hold the flow per hour as a 32-bit value before printing it.
@@ -171,8 +172,8 @@ platform::Result<ReportLines> ResultLines(const ProjectState& s, CeilingSeries s
 
 // The RA-5's connection box; no line for a box other than V and S. The O of "Oтверстие" is a
 // Latin O, as the program has always printed it.
-void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
-  ReportLines lines;
+void DrawConnectionBox(report::ReportPage& page, const ProjectState& s) {
+  report::ReportLines lines;
   if (s.Diffuser_ConnectionBox == 0)
     lines.emplace_back("Соединительная коробка: V - Oтверстие сверху");
   if (s.Diffuser_ConnectionBox == 1) {
@@ -183,33 +184,37 @@ void DrawConnectionBox(ReportPage& page, const ProjectState& s) {
 
 }  // namespace
 
-platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawCeilingReport(report::ReportPage& page, const ProjectState& s,
                                          CeilingSeries series, const lookup::TableSource& tables) {
   // The results first: a table that cannot be read leaves the page undrawn.
   auto results = ResultLines(s, series, tables);
   if (!results) return std::unexpected(results.error());
   const CeilingSeriesData& data = CeilingSeriesDataOf(series);
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawSection(page, s, series);
   DrawPlan(page, s, series);
   ReportLegendBlock(page, {.x = data.legendX, .headingY = 0.47, .firstLineY = 0.49},
                     LegendSymbols(series), kLegendPlacementSymbols);
-  ReportRoomBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), ReportRoomOf(s));
-  ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
+  ReportRoomBlock(page, report::ReportRunningPlace(0.86, 0.16, 0.18), report::ReportRoomOf(s));
+  ReportPlacementBlock(page, report::ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, report::ReportRunningPlace(0.09, 0.73, 0.75, 0.43),
+                      report::ReportCriteriaOf(s));
   if (data.connectionBox) DrawConnectionBox(page, s);
   // The RA-5 names its results for cooling whatever the temperatures.
-  const bool heating = series != CeilingSeries::RA5 &&
-                       ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
-  ReportResultsBlock(page, ReportRunningPlace(0.43, 0.73, 0.75), ReportResultsHeading(heating),
-                     *results);
+  const bool heating =
+      series != CeilingSeries::RA5 &&
+      report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+  ReportResultsBlock(page, report::ReportRunningPlace(0.43, 0.73, 0.75),
+                     report::ReportResultsHeading(heating), *results);
   return {};
 }
 
 void PrintCeilingReport(const ProjectState& s, CeilingSeries series) {
-  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
-              [&](ReportPage& page) { return DrawCeilingReport(page, s, series); });
+  report::PrintReport(s,
+                      report::ReportFrame{.title = report::kResultReportTitle,
+                                          .layout = report::ReportLayout::Result},
+                      [&](report::ReportPage& page) { return DrawCeilingReport(page, s, series); });
 }
 
 }  // namespace mur5::ceiling

@@ -16,7 +16,7 @@ namespace mur5::ceiling {
 // Draws the body on `page` after the frame. The results are computed first: a sound database
 // or table that cannot be read is the error, with nothing drawn. A routine whose status is not
 // 0 leaves its line (the sound, its six lines) out, and the lines after it move up.
-platform::Result<void> DrawCeilingReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawCeilingReport(report::ReportPage& page, const ProjectState& s,
                                          CeilingSeries series,
                                          const lookup::TableSource& tables = lookup::KeptTables());
 

@@ -27,13 +27,13 @@ using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
-class CeilingReportTest : public ReportTest {
+class CeilingReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     air_testing::WriteProductDatabase(m_folder.Path(), "UB5lp",
                                       {RampTable("UB5300v_rel", 6, 8, 20, 2, -1)});
     air_testing::WriteProductDatabase(m_folder.Path(), "UB1lp",
@@ -85,14 +85,14 @@ class CeilingReportTest : public ReportTest {
 
   // The lines of the results block, after its heading.
   static std::vector<RecordedCall> ResultLines(const RecordingPrintJob& job) {
-    return ReportResultLines(job.Page());
+    return report::ReportResultLines(job.Page());
   }
 };
 
 TEST_F(CeilingReportTest, Ra5EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print(CeilingSeries::RA5);
-  EXPECT_EQ(job.Title(), kResultReportTitle);
-  ExpectTextsAt(
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
+  report::ExpectTextsAt(
       job.Page(),
       {
           {"Расчет воздухораспределения", 432, 136, 187},
@@ -155,8 +155,8 @@ TEST_F(CeilingReportTest, LongestTextsStayOnThePageApart) {
     SCOPED_TRACE(static_cast<int>(series));
     m_state = base;
     if (series != CeilingSeries::RA5) UseRegister(series);
-    UseLongestTexts(m_state);
-    ExpectTextsInsideAndApart(Print(series).Page());
+    report::UseLongestTexts(m_state);
+    report::ExpectTextsInsideAndApart(Print(series).Page());
   }
 }
 
@@ -257,7 +257,8 @@ TEST_F(CeilingReportTest, RegisterReportsWithTheirOwnItems) {
     SCOPED_TRACE(c.type);
     UseRegister(c.series);
     RecordingPrintJob& job = Print(c.series);
-    ExpectTextsAt(job.Page(), {{c.type, 2064, 5100, 62}, {c.firstLegendLine, 2784, 3332, 57}});
+    report::ExpectTextsAt(job.Page(),
+                          {{c.type, 2064, 5100, 62}, {c.firstLegendLine, 2784, 3332, 57}});
     EXPECT_EQ(job.Page().FindText("Диффузор :"), nullptr);
     // Two outlines of the face width (0.304 m RE-1, 0.299 m DA-1) in the plan, black, pen 3.
     int outlines = 0;

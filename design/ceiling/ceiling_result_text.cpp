@@ -30,7 +30,7 @@ float WorkingDifference(const ProjectState& s) {
 
 // A velocity piece: the head with its length, then the value (report/velocity_text.h).
 std::string VelocityPiece(const char* head, float length, const char* symbol, float v) {
-  return VelocityText(Format(head, D(length)) + " : " + symbol, v);
+  return report::VelocityText(Format(head, D(length)) + " : " + symbol, v);
 }
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
@@ -152,7 +152,7 @@ std::string CeilingLegendText(CeilingSeries series) {
   }
   lines.push_back("nl   [  ] :   Количество диффузоров вдоль длинной стены");
   lines.push_back("nb   [  ] :   Количество диффузоров вдоль короткой стены");
-  return LegendText(lines);
+  return report::LegendText(lines);
 }
 
 std::optional<float> CeilingSeparationDistance(const ProjectState& s, CeilingSeries series) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
+#include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5::grille {
@@ -19,15 +20,13 @@ namespace {
 // Has the plain axis flattened below 10° before it reaches the ceiling?
 bool Flattened(const GrilleJet& jet) {
   bool flattened = false;
-  JetMarch m = jet.March();
-  while (m.v >= jet.allowedVelocity) {
-    m.Step();
-    if (m.v >= jet.allowedVelocity) {
-      if (jet.Hm + m.y >= jet.height) break;
-      if (m.EdgesAt(jet.allowedVelocity).theta * 180.0 / section::kPi < 10) flattened = true;
-    }
-    m.Advance();
-  }
+  const double va = jet.allowedVelocity;
+  section::ForEachEnvelope(jet.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (jet.Hm + m.y >= jet.height) return false;
+                             if (e.theta * 180.0 / section::kPi < 10) flattened = true;
+                             return true;
+                           });
   return flattened;
 }
 
@@ -39,27 +38,20 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
 
   bool axisC = false, upperC = false, lowerC = false, upperF = false, lowerF = false;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= jet.allowedVelocity) {
-      const Envelope e = m.EdgesAt(jet.allowedVelocity);
-      if (Hm + m.y > H) axisC = true;
-      if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
-      if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
-      if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
-      if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), jet.allowedVelocity, section::AtLeast(0.1),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (Hm + m.y > H) axisC = true;
+                             if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
+                             if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
+                             if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
+                             if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
+                           });
   const bool flattened = axisC && Flattened(jet);
   bool stays = true;
-  JetMarch st = jet.March();
-  while (st.v >= jet.allowedVelocity) {
-    st.Step();
-    if (Hm + st.y < 0 || st.x > L) stays = false;
-    st.Advance();
-  }
+  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity),
+                        [&](const JetMarch& st) {
+                          if (Hm + st.y < 0 || st.x > L) stays = false;
+                        });
   const bool near = NearCeiling(jet);
 
   const bool noEdge = !upperC && !lowerC && !upperF && !lowerF;
@@ -94,9 +86,7 @@ enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   bool ceiling = false, floor = false, wall = false;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1 && !ceiling && !floor && !wall) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const double z = static_cast<double>(Hm) + m.y;
     if (m.x < L && z > H)
       ceiling = true;
@@ -104,21 +94,16 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
       floor = true;
     else if (m.x > L && z > 0 && z < H)
       wall = true;
-    m.Advance();
-  }
+    return !ceiling && !floor && !wall;
+  });
   bool graze = false;
-  JetMarch g = jet.March();
-  while (g.v >= 0.2) {
-    g.Step();
-    if (g.v >= 0.2) {
-      const Envelope e = g.EdgesAt(0.2);
-      if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
-          Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
-        graze = true;
-      }
-    }
-    g.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
+                           [&](const JetMarch& g, const Envelope& e) {
+                             if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
+                                 Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
+                               graze = true;
+                             }
+                           });
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {
     if (L >= 3) return VelocityCase::C6;
@@ -139,13 +124,11 @@ VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
 float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool strictly,
                             bool strict) {
   float found = 0;
-  JetMarch m = jet.March(t);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
+  const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
+  section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const double height = static_cast<double>(jet.Hm) + m.y;
     if (strictly ? height > z : height >= z) found = m.v;
-    m.Advance();
-  }
+  });
   return found;
 }
 
@@ -213,15 +196,10 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       const SurfaceState st = CeilingMeeting(jet);
       const float p = DampingExponent(jet, Damping::Fixed, {});
       float xr = 0;
-      JetMarch m = jet.March(FixedDamped(jet, p, false));
-      while (m.v > 0.1) {
-        m.Step();
-        if (m.v >= jet.allowedVelocity) {
-          const Envelope e = m.EdgesAt(jet.allowedVelocity);
-          if (e.xLower < L && e.theta >= 0) xr = m.x;
-        }
-        m.Advance();
-      }
+      section::ForEachEnvelope(jet.March(FixedDamped(jet, p, false)), jet.allowedVelocity,
+                               section::Above(0.1), [&](const JetMarch& m, const Envelope& e) {
+                                 if (e.xLower < L && e.theta >= 0) xr = m.x;
+                               });
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
       vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/section/march_pass.h"
 #include "design/section/separation_point.h"
 
 namespace mur5::grille {
@@ -12,10 +13,8 @@ using section::Trajectory;
 
 SurfaceState CeilingMeeting(const GrilleJet& jet) {
   SurfaceState st;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (jet.Hm + m.y >= jet.height) break;
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
+    if (jet.Hm + m.y >= jet.height) return false;
     if (m.v >= 0.1) {
       const section::Envelope e = m.EdgesAt(0.1);
       st.J = m.v;
@@ -23,25 +22,19 @@ SurfaceState CeilingMeeting(const GrilleJet& jet) {
       st.xi = m.x;
       st.theta = e.theta;
     }
-    m.Advance();
-  }
+    return true;
+  });
   return st;
 }
 
 Peak PlainPeak(const GrilleJet& jet) {
   Peak peak;
-  JetMarch m = jet.March();
-  while (m.v >= 0.2) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      if (jet.outlet.angle > 0 && e.theta <= 0) {
-        peak = {true, m.y, e.r};
-        break;
-      }
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
+                           [&](const JetMarch& m, const section::Envelope& e) {
+                             if (!(jet.outlet.angle > 0 && e.theta <= 0)) return true;
+                             peak = {true, m.y, e.r};
+                             return false;
+                           });
   return peak;
 }
 
@@ -74,15 +67,10 @@ namespace {
 // The lower 0.2 m/s edge above the outlet axis at the last step with v ≥ 0.2, 0 without one.
 float LowerEdgeEnd(const GrilleJet& jet, Trajectory t) {
   float E = 0;
-  JetMarch m = jet.March(t);
-  while (m.v >= 0.2) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      E = static_cast<float>(m.y - e.r * std::cos(static_cast<double>(e.theta)));
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(
+      jet.March(t), 0.2, section::AtLeast(0.2), [&](const JetMarch& m, const section::Envelope& e) {
+        E = static_cast<float>(m.y - e.r * std::cos(static_cast<double>(e.theta)));
+      });
   return E;
 }
 
@@ -105,9 +93,8 @@ float DampingExponent(const GrilleJet& jet, Damping damping, const Peak& peak) {
 
 SurfaceState FarWallMeeting(const GrilleJet& jet, Trajectory trajectory, bool strict) {
   SurfaceState st;
-  JetMarch m = jet.March(trajectory);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
+  const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
+  section::ForEachPoint(jet.March(trajectory), limit, [&](const JetMarch& m) {
     if (m.v >= 0.1 && m.x <= jet.length) {
       const section::Envelope e = m.EdgesAt(0.1);
       st.J = m.v;
@@ -116,8 +103,7 @@ SurfaceState FarWallMeeting(const GrilleJet& jet, Trajectory trajectory, bool st
       st.theta = e.theta;
     }
     if (m.v >= jet.allowedVelocity && m.x > jet.length) st.reach = true;
-    m.Advance();
-  }
+  });
   return st;
 }
 

@@ -28,11 +28,11 @@ using platform::D;
 
 // The section with the jet picture of the recorded case, with the pens of width 3; the jets
 // keep inside the room.
-void DrawJetSection(ReportPage& page, const ProjectState& s, const GrilleJetCases& cases) {
+void DrawJetSection(report::ReportPage& page, const ProjectState& s, const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
   section::SectionTarget target{canvas, PrintedSectionStyle(page), section::PensOfWidth(3)};
   canvas.font.color = platform::colors::Black;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame =
       section::RoomSectionFrame(target, GrilleSectionInputs(s), target.style);
   if (!frame) return;
@@ -63,7 +63,7 @@ void DrawJetSection(ReportPage& page, const ProjectState& s, const GrilleJetCase
 
 // The supply wall with the grilles and their labels. X3 and X4 of exactly 0.1 m (as stored)
 // get no label.
-void DrawPlacementView(ReportPage& page, const ProjectState& s) {
+void DrawPlacementView(report::ReportPage& page, const ProjectState& s) {
   if (!(s.Room_Width > 0) || !(s.Room_Height > 0)) return;
   platform::Canvas& canvas = page.Canvas();
   const plan::PlanFrame f =
@@ -80,7 +80,7 @@ void DrawPlacementView(ReportPage& page, const ProjectState& s) {
     canvas.Rectangle(f.X(y), f.Y(top), f.X(y + s.Grille_B), f.Y(bottom));
   }
   canvas.font.color = platform::colors::Red;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   const double W = page.Width();
   const double below = f.Y(D(s.Grille_MountHeight) - s.Grille_H);
   if (s.Grille_X3 > 0.1f) {
@@ -116,7 +116,7 @@ const std::vector<std::string> kLegendPlacementSymbols = {
     "db   [ м ] :   Расстояние между решетками по ширине помещения",
 };
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   return {
       Format("X3 = %1.2fм", D(s.Grille_X3)),
       Format("X4 = %1.2fм", D(s.Grille_X4)),
@@ -127,9 +127,9 @@ ReportLines PlacementLines(const ProjectState& s) {
 }
 
 // The grille block: the supply mode (no line for a mode other than the two) and the jet angle.
-void DrawGrilleBlock(ReportPage& page, const ProjectState& s) {
+void DrawGrilleBlock(report::ReportPage& page, const ProjectState& s) {
   ReportHeading(page, 0.24, 0.9, "Решетки :");
-  page.SetFontHeight(kReportLineFont);
+  page.SetFontHeight(report::kReportLineFont);
   const float x = page.KeptX(0.24);
   if (s.Grille_SupplyMode == 0) page.Text(x, page.OfHeight(0.921), "Приток : из одной стены");
   if (s.Grille_SupplyMode == 1) {
@@ -138,8 +138,8 @@ void DrawGrilleBlock(ReportPage& page, const ProjectState& s) {
   page.Text(x, page.OfHeight(0.932), Format("Угол выпуска струи = %1.0f°", D(s.Grille_JetAngle)));
 }
 
-ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
-  ReportLines lines = {
+report::ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
+  report::ReportLines lines = {
       Format("Тип приточной решетки : %s %1.0f x %1.0f ",
              std::string(GrilleTypeName(s.Grille_Type)).c_str(), D(s.Grille_B) * 1000,
              D(s.Grille_H) * 1000),
@@ -155,16 +155,16 @@ ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
   if (s.Grille_Regulator == 2) lines.emplace_back("Тип регулятора расхода : E");
   lines.emplace_back(Format("Положение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening)));
   if (auto line = PressureDropLine(s, r)) lines.emplace_back(std::move(*line));
-  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
-  auto append = [&lines](ReportLines more) {
-    for (ReportLine& line : more) lines.push_back(std::move(line));
+  if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  auto append = [&lines](report::ReportLines more) {
+    for (report::ReportLine& line : more) lines.push_back(std::move(line));
   };
   if (r.powerStatus == 0) {
     lines.emplace_back("Уровень звуковой мощности, создаваемый  решеткой :");
-    append(ReportSoundPowerLines(r.lw, r.lwa));
+    append(report::ReportSoundPowerLines(r.lw, r.lwa));
   }
   if (r.levelStatus == 0) {
-    append(ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.lp, r.lpa, r.nr));
+    append(report::ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.lp, r.lpa, r.nr));
   } else if (r.levelStatus == kGrilleListenerAtSource) {
     lines.emplace_back(std::string(sound::kListenerAtSourceLine));
   }
@@ -173,43 +173,47 @@ ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
 
 }  // namespace
 
-platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectState& s,
                                         const GrilleJetCases& cases,
                                         const lookup::TableSource& tables) {
   // The results first: a table that cannot be read leaves the page undrawn.
   auto results = ComputeGrilleResults(s, tables);
   if (!results) return std::unexpected(results.error());
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawJetSection(page, s, cases);
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
   // Each column ends where the next begins.
   ReportRoomBlock(page, {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751, .right = 0.24},
-                  ReportRoomOf(s));
+                  report::ReportRoomOf(s));
   ReportPlacementBlock(page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .right = 0.24},
                        PlacementLines(s));
   ReportCriteriaBlock(page,
                       {.x = 0.24,
                        .headingY = 0.73,
                        .firstLineY = 0.751,
-                       .spacing = ReportLineSpacing::Running,
+                       .spacing = report::ReportLineSpacing::Running,
                        .right = 0.57},
-                      ReportCriteriaOf(s));
+                      report::ReportCriteriaOf(s));
   DrawGrilleBlock(page, s);
-  ReportResultsBlock(
-      page,
-      {.x = 0.57, .headingY = 0.73, .firstLineY = 0.751, .spacing = ReportLineSpacing::Running},
-      ReportResultsHeading(IsHeatingDesign(s)), ResultLines(s, *results));
+  ReportResultsBlock(page,
+                     {.x = 0.57,
+                      .headingY = 0.73,
+                      .firstLineY = 0.751,
+                      .spacing = report::ReportLineSpacing::Running},
+                     report::ReportResultsHeading(IsHeatingDesign(s)), ResultLines(s, *results));
   return {};
 }
 
 std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
                                                        const GrilleJetCases& cases) {
   if (auto failed = JetInputCheck(s)) return failed;
-  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
-              [&](ReportPage& page) { return DrawGrilleReport(page, s, cases); });
+  report::PrintReport(s,
+                      report::ReportFrame{.title = report::kResultReportTitle,
+                                          .layout = report::ReportLayout::Result},
+                      [&](report::ReportPage& page) { return DrawGrilleReport(page, s, cases); });
   return std::nullopt;
 }
 

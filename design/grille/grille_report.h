@@ -20,7 +20,7 @@ namespace mur5::grille {
 // never written) with the page's pens of width 3; the opposite-wall cold picture in its
 // ceiling case shows the Coanda warning while it draws. A product table that cannot be read is
 // the error, with nothing drawn. Needs a design that JetInputCheck accepts.
-platform::Result<void> DrawGrilleReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectState& s,
                                         const GrilleJetCases& cases,
                                         const lookup::TableSource& tables = lookup::KeptTables());
 

@@ -31,8 +31,8 @@ using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
 const Design kGrazing{6, 2.5f, 10, 100, -8, 0.2f};                      // cold, one wall: case 2
 const Design kRisingToCeiling{10, 2, 30, 150, -10, 0.2f};               // case 1
@@ -40,10 +40,10 @@ const Design kUnderCeiling{6, 2.85f, 0, 100, -8, 0.2f};                 // case 
 const Design kRisingFromOppositeWalls{10, 2.5f, 10, 200, -2, 0.2f, 1};  // ceiling, Coanda
 const Design kWarmOntoTheFloor{20, 0.8f, -30, 250, 10, 0.2f, 1};        // warm, floor case
 
-class GrilleReportTest : public ReportTest {
+class GrilleReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteConstantGrilleTables(m_folder.Path());
     Use(kGrazing);
   }
@@ -114,10 +114,10 @@ class GrilleReportTest : public ReportTest {
 TEST_F(GrilleReportTest, EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print();
   ASSERT_TRUE(job.Ended());
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
-  ExpectTextsAt(
+  report::ExpectTextsAt(
       job.Page(),
       {
           {"Расчет воздухораспределения", 432, 136, 187},
@@ -232,9 +232,9 @@ TEST_F(GrilleReportTest, AListenerAtTheGrilleGetsALineForTheRoomLevel) {
 TEST_F(GrilleReportTest, LongestTextsStayOnThePageApart) {
   for (const Design* d : {&kGrazing, &kRisingToCeiling, &kUnderCeiling}) {
     Use(*d);
-    UseLongestTexts(m_state);
+    report::UseLongestTexts(m_state);
     RecordingPrintJob& job = Print();
-    ExpectTextsInsideAndApart(job.Page());
+    report::ExpectTextsInsideAndApart(job.Page());
   }
 }
 

@@ -145,7 +145,7 @@ bool LowOutletVelocity(const ProjectState& s) {
 }
 
 std::string GrilleLegendText() {
-  return LegendText({
+  return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ л/с ] :   Расход приточного воздуха через решетку",
       "H   [ м ] :   Высота установки решетки",

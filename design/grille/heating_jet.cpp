@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/section/march_pass.h"
+
 namespace mur5::grille {
 
 using section::Envelope;
@@ -11,17 +13,11 @@ using section::Trajectory;
 
 LowestPoint PlainLowestPoint(const GrilleJet& jet) {
   LowestPoint low;
-  JetMarch m = jet.March();
-  while (m.v >= 0.2 && !low.found) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const Envelope e = m.EdgesAt(0.2);
-      if (jet.outlet.angle < 0 && e.theta >= 0) {
-        low = {true, m.y, e.r};
-      }
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (jet.outlet.angle < 0 && e.theta >= 0) low = {true, m.y, e.r};
+                             return !low.found;
+                           });
   return low;
 }
 
@@ -34,15 +30,11 @@ bool Lifts(const GrilleJet& jet, const LowestPoint& low) {
 // The height of the upper 0.2 m/s edge above the grille axis at the end of the lifted march.
 float UpperEdgeAtEnd(const GrilleJet& jet, const LowestPoint& low, float p) {
   float E = 0;
-  JetMarch m = jet.March(Lifted(jet, low, p));
-  while (m.v >= 0.2) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const Envelope e = m.EdgesAt(0.2);
-      E = static_cast<float>(m.y + static_cast<double>(e.r) * std::cos(e.theta));
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(
+      jet.March(Lifted(jet, low, p)), 0.2, section::AtLeast(0.2),
+      [&](const JetMarch& m, const Envelope& e) {
+        E = static_cast<float>(m.y + static_cast<double>(e.r) * std::cos(e.theta));
+      });
   return E;
 }
 
@@ -70,9 +62,7 @@ float LiftExponent(const GrilleJet& jet, const LowestPoint& low) {
 
 Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
   Dip d;
-  JetMarch m = jet.March(t);
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(t), section::Above(0.1), [&](const JetMarch& m) {
     const float z = jet.Hm + m.y;
     if ((!inside || m.x < jet.length) && z > jet.occupiedHeight) {
       d.vH1 = m.v;
@@ -83,9 +73,8 @@ Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
       d.y = m.y;
       d.s = m.s;
     }
-    if (std::fabs(m.y) < std::fabs(m.yp)) break;
-    m.Advance();
-  }
+    return !(std::fabs(m.y) < std::fabs(m.yp));
+  });
   return d;
 }
 
@@ -100,10 +89,9 @@ float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
 
 WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
   WallPoint w;
-  JetMarch m = jet.March(t);
-  const bool toLimit = rule == WallRule::Free;
-  while (toLimit ? m.v >= 0.1 : m.v > 0.1) {
-    m.Step();
+  const section::PassLimit limit =
+      rule == WallRule::Free ? section::AtLeast(0.1) : section::Above(0.1);
+  section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const float z = jet.Hm + m.y;
     if (m.v >= 0.1) {
       const bool spread = rule == WallRule::Spread;
@@ -120,31 +108,19 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
       if (rule == WallRule::Ceiling && m.x > jet.length) w.passes = true;
     }
     if (rule == WallRule::Lifted && m.v >= jet.allowedVelocity && m.x > jet.length) w.passes = true;
-    m.Advance();
-  }
+  });
   return w;
 }
 
 void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
     const float z = jet.Hm + m.y;
     if (z > jet.occupiedHeight) vH1 = m.v;
     if (z > floor) vH2 = m.v;
-    if (z <= floor) break;
-    m.Advance();
-  }
+    return z > floor;
+  });
 }
-
-}  // namespace mur5::grille
-
-namespace mur5::grille {
-
-using section::Envelope;
-using section::JetMarch;
-using section::Trajectory;
 
 namespace {
 
@@ -159,9 +135,7 @@ struct Contacts {
 Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
   Contacts c;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const float z = Hm + m.y;
     if (m.v >= jet.allowedVelocity) {
       const Envelope e = m.EdgesAt(jet.allowedVelocity);
@@ -175,8 +149,7 @@ Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
       if (m.x < L && z > H) c.AC = true;
       if (z < 0.35) c.AL = true;
     }
-    m.Advance();
-  }
+  });
   return c;
 }
 
@@ -184,12 +157,9 @@ Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
 // beyond the far wall?
 bool StaysInRoom(const GrilleJet& jet) {
   bool in = true;
-  JetMarch m = jet.March();
-  while (m.v >= jet.allowedVelocity) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity), [&](const JetMarch& m) {
     if (jet.Hm + m.y < 0 || m.x > jet.length) in = false;
-    m.Advance();
-  }
+  });
   return in;
 }
 
@@ -197,9 +167,7 @@ bool StaysInRoom(const GrilleJet& jet) {
 // far wall below the last point before it.
 void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   float M = 0, K = 0, J = 0, thw = 0;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const float z = jet.Hm + m.y;
     if (m.x < jet.length && z > jet.occupiedHeight) vH1 = m.v;
     if (m.v >= 0.1 && m.x < jet.length) {
@@ -209,8 +177,7 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
       J = z;
       thw = e.theta;
     }
-    m.Advance();
-  }
+  });
   vH2 = 0;
   if (!(K > 0)) return;
   const double k = (0.34 - 0.39 * std::sin(std::fabs(thw))) * K / 0.8;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "design/section/march_pass.h"
 #include "design/section/meeting_flow.h"
+#include "design/section/outline_pen.h"
 
 namespace mur5::grille {
 namespace {
@@ -21,14 +23,11 @@ struct ReachFlags {
 ReachFlags ReachPass(const GrilleJet& jet) {
   ReachFlags f;
   const double half = jet.length / 2.0;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     const double z = static_cast<double>(jet.Hm) + m.y;
     if (m.x > half && z >= 0) f.reach = true;
     if (m.x < half && z >= jet.height) f.ceiling = true;
-    m.Advance();
-  }
+  });
   return f;
 }
 
@@ -45,23 +44,22 @@ Meeting MeetingPoint(const GrilleJet& jet) {
 // mirrored about the middle.
 class Side {
  public:
-  Side(platform::Canvas& c, const section::SectionFrame& f, const GrilleJet& j, bool mirrored)
-      : m_c(c), m_f(f), m_j(j), m_mirrored(mirrored) {}
+  Side(section::SectionTarget& target, const section::SectionFrame& f, const platform::Pen& pen,
+       const GrilleJet& j, bool mirrored)
+      : m_pen(target, f, pen, mirrored ? section::Mirror::Rounded : section::Mirror::None),
+        m_j(j) {}
 
-  double PX(double x) const { return m_mirrored ? m_f.XMirror(x) : m_f.X(x); }
-  void To(double x, double z) { m_c.LineTo(PX(x), m_f.Y(z)); }
+  void To(double x, double z) { m_pen.LineTo(x, z); }
   void StrokeFrom(double z) {
-    m_c.MoveTo(PX(0), m_f.Y(m_j.Hm));
-    m_c.LineTo(PX(0), m_f.Y(z));
+    m_pen.MoveTo(0, m_j.Hm);
+    m_pen.LineTo(0, z);
   }
   double UpperLip() const { return static_cast<double>(m_j.Hm) + m_j.outlet.height / 2.0; }
   double LowerLip() const { return static_cast<double>(m_j.Hm) - m_j.outlet.height / 2.0; }
 
  private:
-  platform::Canvas& m_c;
-  const section::SectionFrame& m_f;
+  section::OutlinePen m_pen;
   const GrilleJet& m_j;
-  bool m_mirrored;
 };
 
 void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
@@ -70,49 +68,30 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   side.StrokeFrom(side.UpperLip());
   // An edge pass that draws no point closes at the lip it started from.
   double lastUpper = side.UpperLip();
-  {
-    JetMarch m = j.March();
-    bool stopped = false;
-    while (m.v >= j.allowedVelocity && !stopped) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        const double zu = static_cast<double>(j.Hm) + e.yUpper;
-        if (e.xUpper < half && zu < H) {
-          side.To(e.xUpper, zu);
-          lastUpper = zu;
-        } else {
-          stopped = true;
-        }
-      }
-      m.Advance();
-    }
-  }
+  const double va = j.allowedVelocity;
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const double zu = static_cast<double>(j.Hm) + e.yUpper;
+                             if (!(e.xUpper < half && zu < H)) return false;
+                             side.To(e.xUpper, zu);
+                             lastUpper = zu;
+                             return true;
+                           });
   side.To(half, lastUpper);
 
   side.StrokeFrom(side.LowerLip());
   double lastLower = side.LowerLip();
-  {
-    JetMarch m = j.March();
-    bool stopped = false;
-    while (m.v >= j.allowedVelocity && !stopped) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
+  section::ForEachEnvelope(
+      j.March(), va, section::AtLeast(va), [&](const JetMarch&, const Envelope& e) {
         const double zd = static_cast<double>(j.Hm) + e.yLower;
         const float K = static_cast<float>(mt.hM - zd);
         const float bF =
             FallHalfWidth(FallVelocity(mt.vM, K), mt.sM, K, j.allowedVelocity, section::kSpread);
-        if (e.xLower < half - bF && zd > 0) {
-          side.To(e.xLower, zd);
-          lastLower = zd;
-        } else {
-          stopped = true;
-        }
-      }
-      m.Advance();
-    }
-  }
+        if (!(e.xLower < half - bF && zd > 0)) return false;
+        side.To(e.xLower, zd);
+        lastLower = zd;
+        return true;
+      });
   float K = static_cast<float>(mt.hM - lastLower);
   float remembered = 0;
   float u = mt.vM;
@@ -128,37 +107,29 @@ void MeetingJet(Side& side, const GrilleJet& j, const Meeting& mt) {
   side.To(half, remembered > 0 ? static_cast<double>(mt.hM) - remembered : lastLower);
 }
 
-struct Tip {
-  float x = 0, y = 0, s = 0;
-};
+// The last point of the plain march with v ≥ va: the tip of a short jet.
+JetMarch::Point ShortJetTip(const GrilleJet& j) {
+  JetMarch::Point tip;
+  section::ForEachEnvelope(j.March(), j.allowedVelocity, section::AtLeast(j.allowedVelocity),
+                           [&](const JetMarch& m, const Envelope&) { tip = m.Snapshot(); });
+  return tip;
+}
 
-void ShortJet(Side& side, const GrilleJet& j, const Tip& tip, bool mirrored) {
+void ShortJet(Side& side, const GrilleJet& j, const JetMarch::Point& tip, bool mirrored) {
   const double half = j.length / 2.0;
+  const double va = j.allowedVelocity;
   side.StrokeFrom(side.UpperLip());
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zu = static_cast<double>(j.Hm) + e.yUpper;
-      if (!mirrored || (e.xUpper < half && zu > 0)) side.To(e.xUpper, zu);
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const double zu = static_cast<double>(j.Hm) + e.yUpper;
+                             if (!mirrored || (e.xUpper < half && zu > 0)) side.To(e.xUpper, zu);
+                           });
   side.To(tip.x, static_cast<double>(j.Hm) + tip.y);
-  JetMarch b = j.March();
-  b.x = tip.x;
-  b.y = tip.y;
-  b.s = tip.s;
-  b.StartBack();
-  while (b.x >= b.x0) {
-    b.Back();
-    if (b.v >= j.allowedVelocity) {
-      const Envelope e = b.EdgesAt(j.allowedVelocity);
-      side.To(e.xUpper, static_cast<double>(j.Hm) + e.yUpper);
-    }
-    b.BackAdvance();
-  }
+  section::ForEachEnvelopeBack(
+      j.March(), tip, va, [](const JetMarch& b) { return b.x >= b.x0; },
+      [&](const JetMarch&, const Envelope& e) {
+        side.To(e.xUpper, static_cast<double>(j.Hm) + e.yUpper);
+      });
   side.To(0, side.LowerLip());
   side.To(0, j.Hm);
 }
@@ -166,42 +137,27 @@ void ShortJet(Side& side, const GrilleJet& j, const Tip& tip, bool mirrored) {
 void FloorJet(Side& side, const GrilleJet& j) {
   const double half = j.length / 2.0;
   float axisX = 0, edgeX = 0;
+  const double va = j.allowedVelocity;
   side.StrokeFrom(side.UpperLip());
-  {
-    JetMarch m = j.March();
-    while (m.v >= j.allowedVelocity) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        const double zu = static_cast<double>(j.Hm) + e.yUpper;
-        if (e.xUpper < half && zu > 0) {
-          side.To(e.xUpper, zu);
-          axisX = m.x;
-          edgeX = e.xUpper;
-        }
-      }
-      m.Advance();
-    }
-  }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const double zu = static_cast<double>(j.Hm) + e.yUpper;
+                             if (!(e.xUpper < half && zu > 0)) return;
+                             side.To(e.xUpper, zu);
+                             axisX = m.x;
+                             edgeX = e.xUpper;
+                           });
   side.To(edgeX, 0);
   side.To(axisX, 0);
   side.StrokeFrom(side.LowerLip());
   float lowerX = 0;
-  {
-    JetMarch m = j.March();
-    while (m.v >= j.allowedVelocity) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        const double zd = static_cast<double>(j.Hm) + e.yLower;
-        if (e.xLower < half && zd > 0) {
-          side.To(e.xLower, zd);
-          lowerX = e.xLower;
-        }
-      }
-      m.Advance();
-    }
-  }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const double zd = static_cast<double>(j.Hm) + e.yLower;
+                             if (!(e.xLower < half && zd > 0)) return;
+                             side.To(e.xLower, zd);
+                             lowerX = e.xLower;
+                           });
   side.To(lowerX, 0);
   side.To(axisX, 0);
 }
@@ -214,12 +170,9 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& c) {
   const ReachFlags f = ReachPass(jet);
   bool shortJets = true;
   const double half = jet.length / 2.0;
-  JetMarch m = jet.March();
-  while (m.v >= jet.allowedVelocity) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity), [&](const JetMarch& m) {
     if (m.x > half || static_cast<double>(jet.Hm) + m.y < 0) shortJets = false;
-    m.Advance();
-  }
+  });
   if (shortJets) {
     c.Grille_JetCase5 = 1;
   } else if (f.reach && !f.ceiling) {
@@ -231,9 +184,9 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& c) {
   }
 }
 
-void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& frame,
-                     const GrilleJet& jet) {
-  Side left(canvas, frame, jet, false), right(canvas, frame, jet, true);
+void DrawMeetingJets(section::SectionTarget& target, const section::SectionFrame& frame,
+                     const platform::Pen& pen, const GrilleJet& jet) {
+  Side left(target, frame, pen, jet, false), right(target, frame, pen, jet, true);
   const Meeting mt = MeetingPoint(jet);
   MeetingJet(left, jet, mt);
   MeetingJet(right, jet, mt);
@@ -241,30 +194,21 @@ void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& fram
 
 bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases) {
-  platform::Canvas& canvas = target.canvas;
-  Side left(canvas, frame, jet, false), right(canvas, frame, jet, true);
-  if (cases.Grille_JetCase3 == 1) {
-    canvas.pen = target.pens.cold;
-    DrawMeetingJets(canvas, frame, jet);
-  }
+  if (cases.Grille_JetCase3 == 1) DrawMeetingJets(target, frame, target.pens.cold, jet);
   if (cases.Grille_JetCase5 == 1) {
-    canvas.pen = target.pens.cold;
-    Tip tip;
-    JetMarch m = jet.March();
-    while (m.v >= jet.allowedVelocity) {
-      m.Step();
-      if (m.v >= jet.allowedVelocity) tip = {m.x, m.y, m.s};
-      m.Advance();
-    }
+    Side left(target, frame, target.pens.cold, jet, false);
+    Side right(target, frame, target.pens.cold, jet, true);
+    const JetMarch::Point tip = ShortJetTip(jet);
     ShortJet(left, jet, tip, false);
     ShortJet(right, jet, tip, true);
   }
   if (cases.Grille_JetCase9 == 1) {
-    canvas.pen = target.pens.cold;
+    Side left(target, frame, target.pens.cold, jet, false);
+    Side right(target, frame, target.pens.cold, jet, true);
     FloorJet(left, jet);
     FloorJet(right, jet);
   }
-  canvas.pen.clip.reset();
+  target.canvas.pen.clip.reset();
   return cases.Grille_JetCase4 == 1;
 }
 
@@ -280,24 +224,18 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
       vH1 =
           FallVelocity(mt.vM, static_cast<float>(static_cast<double>(mt.hM) - jet.occupiedHeight));
     } else {
-      JetMarch m = jet.March();
-      while (m.v >= 0.1) {
-        m.Step();
+      section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
         if (static_cast<double>(jet.Hm) + m.y >= jet.occupiedHeight) vH1 = m.v;
-        m.Advance();
-      }
+      });
     }
     if (mt.hM > 0) vH2 = FallVelocity(mt.vM, mt.hM);
     return kJetVelocitiesFound;
   }
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
     const double z = static_cast<double>(jet.Hm) + m.y;
     if (z > jet.occupiedHeight) vH1 = m.v;
     if (z > 0) vH2 = m.v;
-    m.Advance();
-  }
+  });
   return kJetVelocitiesFound;
 }
 

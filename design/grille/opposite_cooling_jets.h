@@ -24,10 +24,10 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& cases);
 bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                                  const GrilleJet& jet, const GrilleJetCases& cases);
 
-// The meeting case of the pair with the canvas's current pen: the left jet, then the right one.
-// An edge pass that draws no point closes at the lip it started from.
-void DrawMeetingJets(platform::Canvas& canvas, const section::SectionFrame& frame,
-                     const GrilleJet& jet);
+// The meeting case of the pair with `pen` (the target's cold or warm pen): the left jet, then
+// the right one. An edge pass that draws no point closes at the lip it started from.
+void DrawMeetingJets(section::SectionTarget& target, const section::SectionFrame& frame,
+                     const platform::Pen& pen, const GrilleJet& jet);
 
 // The warning of the ceiling case, shown with the caption "Предупреждение", the warning icon
 // and OK.

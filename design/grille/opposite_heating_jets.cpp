@@ -6,6 +6,7 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_outline_picture.h"
 #include "design/grille/grille_jet_pictures.h"
+#include "design/section/march_pass.h"
 #include "design/section/meeting_flow.h"
 #include "design/grille/opposite_cooling_jets.h"
 
@@ -26,15 +27,12 @@ struct Reach {
 Reach ReachBeforeMiddle(const GrilleJet& jet) {
   Reach r;
   const float half = jet.length / 2;
-  JetMarch m = jet.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
     if (m.x < half) {
       if (jet.Hm + m.y < 0) r.floor = true;
       if (jet.Hm + m.y >= jet.height) r.ceiling = true;
     }
-    m.Advance();
-  }
+  });
   return r;
 }
 
@@ -42,13 +40,11 @@ Reach ReachBeforeMiddle(const GrilleJet& jet) {
 // before the first below it.
 float EntryVelocity(const GrilleJet& jet) {
   float v = 0;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
-    if (jet.Hm + m.y < jet.occupiedHeight) break;
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (jet.Hm + m.y < jet.occupiedHeight) return false;
     v = m.v;
-    m.Advance();
-  }
+    return true;
+  });
   return v;
 }
 
@@ -58,12 +54,9 @@ struct Meeting {
 };
 Meeting MeetingOf(const GrilleJet& jet) {
   Meeting mt;
-  JetMarch m = jet.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
     if (m.x < jet.length / 2) mt = {m.v, jet.Hm + m.y};
-    m.Advance();
-  }
+  });
   return mt;
 }
 
@@ -88,8 +81,7 @@ void DrawOppositeHeatingJetCases(section::SectionTarget& target, const section::
     FloorJet(target, frame, jet, false);
     FloorJet(target, frame, jet, true);
   } else if (cases.Grille_JetCase3 == 1) {
-    canvas.pen = target.pens.warm;
-    DrawMeetingJets(canvas, frame, jet);
+    DrawMeetingJets(target, frame, target.pens.warm, jet);
   }
   canvas.pen.clip.reset();
 }

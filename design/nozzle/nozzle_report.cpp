@@ -23,22 +23,22 @@ constexpr double kLineFont = 0.014;
 constexpr double kGroupStep = 0.022;  // before the heading of a sound group
 
 // A block of the page on the running position, ending where the next column begins.
-ReportBlockPlace Place(double x, double headingY, double firstLineY, double right,
-                       double lineFont = kLineFont) {
+report::ReportBlockPlace Place(double x, double headingY, double firstLineY, double right,
+                               double lineFont = kLineFont) {
   return {.x = x,
           .headingY = headingY,
           .firstLineY = firstLineY,
           .lineFont = lineFont,
-          .spacing = ReportLineSpacing::Running,
+          .spacing = report::ReportLineSpacing::Running,
           .right = right};
 }
 
-void Append(ReportLines& lines, ReportLines more) {
-  for (ReportLine& line : more) lines.push_back(std::move(line));
+void Append(report::ReportLines& lines, report::ReportLines more) {
+  for (report::ReportLine& line : more) lines.push_back(std::move(line));
 }
 
 // A sound group: its heading two steps below the line before, its bands one step apart.
-void AppendGroup(ReportLines& lines, ReportLines group) {
+void AppendGroup(report::ReportLines& lines, report::ReportLines group) {
   group.front().step = kGroupStep;
   Append(lines, std::move(group));
 }
@@ -50,7 +50,7 @@ constexpr int kFarPixel = 1 << 28;
 // it moves a text line lower until it stands clear, the others keep their places.
 class ClearLabels {
  public:
-  explicit ClearLabels(ReportPage& page) : m_page(page) {}
+  explicit ClearLabels(report::ReportPage& page) : m_page(page) {}
   void Text(double x, double y, const std::string& text) {
     platform::Canvas& c = m_page.Canvas();
     const platform::TextSize size = c.TextExtent(text);
@@ -70,18 +70,18 @@ class ClearLabels {
   static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
-  ReportPage& m_page;
+  report::ReportPage& m_page;
   std::vector<platform::Rect> m_boxes;
 };
 
 // The wall view's values in red, on the line 1.8 outlet diameters below the nozzles: "X3="
 // at the left edge and "X4=" 0.055 W before the right one, each only above 0.1 m (the stored
 // values against 0.1 as stored), "db=" at the second nozzle when there is a spacing.
-void DrawWallLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
+void DrawWallLabels(report::ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   platform::Canvas& c = page.Canvas();
   c.font.color = platform::colors::Red;
   c.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Solid};
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   ClearLabels labels(page);
   const double y = f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
   if (s.Nozzle_X3 > 0.1f)
@@ -145,8 +145,8 @@ NozzleReportLegend NozzleReportLegendOf(NozzleWindow window) {
   return legend;
 }
 
-ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2) {
-  ReportLines lines;
+report::ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2) {
+  report::ReportLines lines;
   if (withX1X2) {
     lines.emplace_back(Format("X1 = %1.2fм", D(s.Nozzle_X1)));
     lines.emplace_back(Format("X2 = %1.2fм", D(s.Nozzle_X2)));
@@ -161,13 +161,13 @@ ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2) {
   return lines;
 }
 
-ReportLines NozzleReportSupplyLines(const ProjectState& s) {
+report::ReportLines NozzleReportSupplyLines(const ProjectState& s) {
   static constexpr const char* kSupply[] = {
       "Приток : из одной стены",
       "Приток : из противоположных стен",
       "Приток : Потолок",
   };
-  ReportLines lines;
+  report::ReportLines lines;
   if (s.Nozzle_Mode >= kNozzleOneWall && s.Nozzle_Mode <= kNozzleCeiling) {
     lines.emplace_back(kSupply[s.Nozzle_Mode]);
   }
@@ -175,8 +175,8 @@ ReportLines NozzleReportSupplyLines(const ProjectState& s) {
   return lines;
 }
 
-ReportLines NozzleReportDuctSupplyLines(const ProjectState& s) {
-  ReportLines lines;
+report::ReportLines NozzleReportDuctSupplyLines(const ProjectState& s) {
+  report::ReportLines lines;
   if (s.Nozzle_Mode == kNozzleOneDuct) lines.emplace_back("Приток : Один воздуховод");
   if (s.Nozzle_Mode == kNozzleTwoDucts) lines.emplace_back("Приток : Противоположные воздуховоды");
   lines.emplace_back(Format("Угол установки : %1.0f°", D(s.Nozzle_InstallAngle)));
@@ -184,14 +184,15 @@ ReportLines NozzleReportDuctSupplyLines(const ProjectState& s) {
   return lines;
 }
 
-ReportLines NozzleReportVelocityLines(float vH1, float vH2) {
-  return ReportLinesOfText(JetVelocityLines(vH1, vH2));
+report::ReportLines NozzleReportVelocityLines(float vH1, float vH2) {
+  return report::ReportLinesOfText(JetVelocityLines(vH1, vH2));
 }
 
-ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& jetLines,
-                                    const NozzleDataValues& data) {
+report::ReportLines NozzleReportResultLines(const ProjectState& s,
+                                            const report::ReportLines& jetLines,
+                                            const NozzleDataValues& data) {
   const double q = s.Nozzle_FlowPerNozzle;
-  ReportLines lines = {
+  report::ReportLines lines = {
       IsNozzleSize(s.Nozzle_Type, s.Nozzle_SizeIndex)
           ? Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
                    NozzleSizeLabel(s).c_str())
@@ -213,20 +214,20 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
                               mounting, dpt));
   }
   if (auto missing = NozzleDptMissingLine(s, data)) lines.emplace_back(*missing);
-  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   if (auto missing = NozzleSoundMissingLine(s, data)) lines.emplace_back(*missing);
   if (data.power) {
     // Two blanks before the perpendicular mounting's words, as the page has always had them.
-    ReportLines group = {
+    report::ReportLines group = {
         data.perpendicular
             ? "Уровень звуковой мощности, создаваемый соплом (  перпендикулярнaя установка ) :"
             : "Уровень звуковой мощности, создаваемый соплом ( осевая установка ) :"};
-    Append(group, ReportTwoLineSoundPower(data.power->lw, data.power->lwa));
+    Append(group, report::ReportTwoLineSoundPower(data.power->lw, data.power->lwa));
     AppendGroup(lines, std::move(group));
   }
   if (data.room) {
-    AppendGroup(lines, ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
-                                               data.room->lpa, data.room->nr));
+    AppendGroup(lines, report::ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, data.room->lp,
+                                                       data.room->lpa, data.room->nr));
   } else if (data.listenerAtSource) {
     AppendGroup(lines, {std::string(sound::kListenerAtSourceLine)});
   }
@@ -234,8 +235,8 @@ ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& je
 }
 
 plan::PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
-  plan::PlanFrameStyle style =
-      PrintedPlanStyle(ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
+  plan::PlanFrameStyle style = report::PrintedPlanStyle(
+      report::ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false});
   style.numberFont = 0.015;
   style.liftsOfWidth = true;
   style.acrossNumbersDy = 0.005;
@@ -243,7 +244,7 @@ plan::PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan) {
   return style;
 }
 
-plan::PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s) {
+plan::PlanFrame DrawPrintedNozzlePlacement(report::ReportPage& page, const ProjectState& s) {
   const bool wall = IsNozzleWallLayout(s);
   const plan::PlanFrameStyle style = PrintedNozzlePlanStyle(!wall);
   const plan::PlanFrame f =
@@ -260,16 +261,16 @@ plan::PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState&
   return f;
 }
 
-void DrawNozzleReportBlocks(ReportPage& page, const ProjectState& s,
+void DrawNozzleReportBlocks(report::ReportPage& page, const ProjectState& s,
                             const NozzleReportBlocks& blocks) {
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, blocks.legend.symbols,
                     blocks.legend.placement);
-  ReportRoomBlock(page, Place(0.86, 0.16, 0.18, 1), ReportRoomOf(s));
+  ReportRoomBlock(page, Place(0.86, 0.16, 0.18, 1), report::ReportRoomOf(s));
   ReportPlacementBlock(page, Place(0.86, 0.27, 0.29, 1), blocks.placement);
-  ReportCriteriaBlock(page, Place(0.09, 0.73, 0.751, 0.43), ReportCriteriaOf(s));
+  ReportCriteriaBlock(page, Place(0.09, 0.73, 0.751, 0.43), report::ReportCriteriaOf(s));
   ReportTextBlock(page, Place(0.09, 0.9, 0.921, 0.43), "Сопла :", blocks.nozzle);
   ReportResultsBlock(page, Place(0.43, 0.73, 0.75, 1, blocks.resultsLineFont),
-                     ReportResultsHeading(blocks.heating), blocks.results);
+                     report::ReportResultsHeading(blocks.heating), blocks.results);
 }
 
 }  // namespace mur5::nozzle

@@ -28,18 +28,18 @@ NozzleReportLegend NozzleReportLegendOf(NozzleWindow window);
 
 // The placement values: "X1 = %1.2fм" and "X2 = %1.2fм" when `withX1X2`, then X3, X4,
 // "nb = %d", "db = %1.2fм" and "H = %1.1fм" of the mounting height.
-ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2);
+report::ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2);
 
 // The supply of the wall and ceiling modes ("Приток : из одной стены", "… из противоположных
 // стен", "… Потолок"; none for another mode) and "Угол выпуска струи = %1.0f°".
-ReportLines NozzleReportSupplyLines(const ProjectState& s);
+report::ReportLines NozzleReportSupplyLines(const ProjectState& s);
 
 // The ducts' supply ("Приток : Один воздуховод", "… Противоположные воздуховоды"; none for
 // another mode), "Угол установки : %1.0f°" and "Угол выпуска струи : %1.0f°".
-ReportLines NozzleReportDuctSupplyLines(const ProjectState& s);
+report::ReportLines NozzleReportDuctSupplyLines(const ProjectState& s);
 
 // vH1 and vH2 as the window's text writes them ("= %1.2fм/с" from 0.1 m/s, "< 0.10м/с" below).
-ReportLines NozzleReportVelocityLines(float vH1, float vH2);
+report::ReportLines NozzleReportVelocityLines(float vH1, float vH2);
 
 // The results: the size ("Типоразмер сопла : %s %s", kNozzleSizeUnknownLine outside the
 // tables), the flow per nozzle with its m³/h, the
@@ -47,8 +47,9 @@ ReportLines NozzleReportVelocityLines(float vH1, float vH2);
 // mounting, one decimal below 25 Pa and none from 25 Pa on; the fan and duct noise when above
 // 0; the sound power group and the room sound group at the zone height, each two steps below
 // the line before. A value that `data` does not hold leaves its lines out.
-ReportLines NozzleReportResultLines(const ProjectState& s, const ReportLines& jetLines,
-                                    const NozzleDataValues& data);
+report::ReportLines NozzleReportResultLines(const ProjectState& s,
+                                            const report::ReportLines& jetLines,
+                                            const NozzleDataValues& data);
 
 // The printed placement view: the grid steps 0.5, 1, 2, 5 and 10 m by 5, 10, 35 and 70 m of
 // each axis (the wall's height 5 m beyond 35 m), a number at every grid line ("%1.1f" on a
@@ -64,15 +65,15 @@ plan::PlanFrameStyle PrintedNozzlePlanStyle(bool floorPlan);
 // has rings of 2.8 and discs of 1.4 outlet diameters and its values in red (0.017 W) 1.8 outlet
 // diameters below the nozzles: "X3=%1.1f" and "X4=%1.1f" above 0.1 m, "db=%1.1f" at the second
 // nozzle above 0. Leaves a black pen of the grid's width and a white brush.
-plan::PlanFrame DrawPrintedNozzlePlacement(ReportPage& page, const ProjectState& s);
+plan::PlanFrame DrawPrintedNozzlePlacement(report::ReportPage& page, const ProjectState& s);
 
 // What a nozzle report prints in its blocks.
 struct NozzleReportBlocks {
   NozzleReportLegend legend;
-  ReportLines placement;  // "Размещение :" at (0.86 W, 0.27 H)
-  ReportLines nozzle;     // "Сопла :" at (0.09 W, 0.9 H)
-  bool heating = false;   // the results heading
-  ReportLines results;    // at (0.43 W, 0.73 H)
+  report::ReportLines placement;  // "Размещение :" at (0.86 W, 0.27 H)
+  report::ReportLines nozzle;     // "Сопла :" at (0.09 W, 0.9 H)
+  bool heating = false;           // the results heading
+  report::ReportLines results;    // at (0.43 W, 0.73 H)
   double resultsLineFont = 0.014;
 };
 
@@ -80,7 +81,7 @@ struct NozzleReportBlocks {
 // position) in 0.014 W: the legend at (0.61 W, 0.47 H) in 0.012 W, 0.01 H apart; the room at
 // (0.86 W, 0.16 H); the placement values; the criteria at (0.09 W, 0.73 H) from 0.751 H; the
 // nozzle lines from 0.921 H; the results from 0.75 H in their own line height.
-void DrawNozzleReportBlocks(ReportPage& page, const ProjectState& s,
+void DrawNozzleReportBlocks(report::ReportPage& page, const ProjectState& s,
                             const NozzleReportBlocks& blocks);
 
 }  // namespace mur5::nozzle

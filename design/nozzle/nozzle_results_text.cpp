@@ -93,8 +93,9 @@ std::string OutletLines(const ProjectState& s) {
 }
 
 std::string JetVelocityLines(float vH1, float vH2) {
-  return "\n" + VelocityText("Скорость воздуха в струе на границе обслуживаемой зоны : vH1", vH1) +
-         "\n" + VelocityText("Скорость воздуха в струе на уровне пола : vH2", vH2);
+  return "\n" +
+         report::VelocityText("Скорость воздуха в струе на границе обслуживаемой зоны : vH1", vH1) +
+         "\n" + report::VelocityText("Скорость воздуха в струе на уровне пола : vH2", vH2);
 }
 
 platform::Result<std::string> NozzleResultText(NozzleWindow window, const ProjectState& s,
@@ -183,7 +184,7 @@ std::string NozzleLegendText(NozzleWindow window) {
        }) {
     lines.push_back(line);
   }
-  return LegendText(lines);
+  return report::LegendText(lines);
 }
 
 }  // namespace mur5::nozzle

@@ -3,7 +3,7 @@
 #include "design/report/report_page_frame.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 using platform::Format;
@@ -173,4 +173,4 @@ void PrintCriteriaReport(const ProjectState& state) {
               });
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -11,7 +11,7 @@
 #include "design/project/project_state.h"
 #include "design/report/report_page.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 struct CriteriaReportLine {
   double step = 0;  // advance of the running position before the line, fraction of H
@@ -34,4 +34,4 @@ void DrawCriteriaReport(ReportPage& page, const ProjectState& state);
 // page (PrintReport). Reads `state` only.
 void PrintCriteriaReport(const ProjectState& state);
 
-}  // namespace mur5
+}  // namespace mur5::report

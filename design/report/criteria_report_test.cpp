@@ -12,7 +12,7 @@
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 using platform::RecordingPrintJob;
@@ -20,7 +20,7 @@ using platform::RecordingPrintJob;
 constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
 
-class CriteriaReportTest : public ReportTest {
+class CriteriaReportTest : public report::ReportTest {
  protected:
   RecordingPrintJob& Print() {
     RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
@@ -214,4 +214,4 @@ TEST_F(CriteriaReportTest, CancelPrintsNothing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::report

@@ -10,7 +10,7 @@
 #include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 TEST(ExtremeTexts, VelocitiesAndSoundLinesSayNotComputed) {
@@ -58,4 +58,4 @@ TEST(ExtremeTexts, ReportBlocksLeaveOutWhatCannotBeShown) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::report

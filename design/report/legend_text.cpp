@@ -1,6 +1,6 @@
 #include "design/report/legend_text.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 std::string LegendText(std::span<const std::string_view> lines) {
   std::string text;
@@ -17,4 +17,4 @@ std::string LegendText(std::initializer_list<std::string_view> lines) {
   return LegendText(std::span<const std::string_view>(lines.begin(), lines.size()));
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

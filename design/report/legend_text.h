@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace mur5 {
+namespace mur5::report {
 
 // The lines joined by line ends, without one after the last; an empty line stays a blank line.
 std::string LegendText(std::span<const std::string_view> lines);
 std::string LegendText(std::initializer_list<std::string_view> lines);
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -9,7 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 using platform::Format;
@@ -375,4 +375,4 @@ plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
   return ReportPlacementView(page, heading, extent, PrintedPlanStyle(numbers));
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -18,7 +18,7 @@
 #include "design/section/section_target.h"
 #include "design/sound/octave_bands.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 inline constexpr double kReportHeadingFont = 0.02;
 inline constexpr double kReportLineFont = 0.013;
@@ -238,4 +238,4 @@ plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
                                     plan::PlanExtent extent, const ReportPlanNumbers& numbers = {});
 
-}  // namespace mur5
+}  // namespace mur5::report

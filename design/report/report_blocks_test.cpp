@@ -13,7 +13,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 using platform::CallKind;
@@ -339,4 +339,4 @@ TEST_F(ReportBlocksTest, PlacementViewOfARoomFromAbove) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::report

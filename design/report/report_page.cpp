@@ -5,7 +5,7 @@
 #include "design/report/report_text_fit.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 int ReportPage::OfWidth(double fraction) const {
   return platform::ToPixel(fraction * m_width).value_or(0);
@@ -45,4 +45,4 @@ void ReportPage::Line(float x, double stepOfHeight, const std::string& text) {
   Text(x, m_position, text);
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -8,7 +8,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 class ReportPage {
  public:
@@ -70,4 +70,4 @@ class ReportColumn {
   double m_saved;
 };
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -7,7 +7,7 @@
 #include "platform/core/program_wording.h"
 #include "platform/core/services.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 constexpr double kLeft = 0.09;      // x of every text of the frame
@@ -137,4 +137,4 @@ bool PrintReport(const ProjectState& state, const ReportFrame& frame, const Repo
   return true;
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

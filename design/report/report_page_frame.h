@@ -15,7 +15,7 @@
 #include "design/report/report_page.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 enum class ReportLayout { Criteria, Result };
 
@@ -66,4 +66,4 @@ using ReportBody = std::function<platform::Result<void>(ReportPage&)>;
 // Either way no job is left open.
 bool PrintReport(const ProjectState& state, const ReportFrame& frame, const ReportBody& body);
 
-}  // namespace mur5
+}  // namespace mur5::report

@@ -16,7 +16,7 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/test_services.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 using platform::CallKind;
@@ -29,7 +29,7 @@ using platform::RecordingPrintJob;
 constexpr int kW = kReportTestWidth;
 constexpr int kH = kReportTestHeight;
 
-class ReportFrameTest : public ReportTest {
+class ReportFrameTest : public report::ReportTest {
  protected:
   // Prints with `frame` and a body that draws nothing on a queued job; returns the job.
   RecordingPrintJob& Print(const ReportFrame& frame) {
@@ -239,4 +239,4 @@ TEST_F(ReportFrameTest, NoJobIsLeftOpenWhateverFails) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::report

@@ -18,7 +18,7 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/test_services.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 inline constexpr int kReportTestWidth = 4800;
 inline constexpr int kReportTestHeight = 6800;
@@ -216,4 +216,4 @@ class ReportTest : public ::testing::Test {
   ProjectState m_state;
 };
 
-}  // namespace mur5
+}  // namespace mur5::report

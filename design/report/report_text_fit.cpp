@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 bool Fits(platform::Canvas& canvas, double x, const std::string& text, double right) {
@@ -32,4 +32,4 @@ int DrawFittedText(platform::Canvas& canvas, double x, double y, const std::stri
   return fitted;
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

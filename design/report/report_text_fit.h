@@ -8,7 +8,7 @@
 
 #include "platform/core/canvas.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 // Draws `text` (UTF-8) with its top-left corner at the truncated (x, y), in the canvas's font
 // when it ends at or before `right` (device pixels), otherwise in the largest smaller font
@@ -18,4 +18,4 @@ namespace mur5 {
 int DrawFittedText(platform::Canvas& canvas, double x, double y, const std::string& text,
                    double right);
 
-}  // namespace mur5
+}  // namespace mur5::report

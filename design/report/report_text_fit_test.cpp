@@ -7,7 +7,7 @@
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
-namespace mur5 {
+namespace mur5::report {
 namespace {
 
 TEST(ReportTextFit, ALongTextIsSetSmallerUntilItEndsAtItsLimit) {
@@ -56,4 +56,4 @@ TEST(ReportTextFit, PageAndColumnLimits) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::report

@@ -5,7 +5,7 @@
 #include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::report {
 
 std::string VelocityText(std::string_view head, float v) {
   std::string text(head);
@@ -20,4 +20,4 @@ std::string VelocityText(std::string_view head, float v) {
   return text;
 }
 
-}  // namespace mur5
+}  // namespace mur5::report

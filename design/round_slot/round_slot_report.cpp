@@ -57,8 +57,8 @@ const std::array<const char*, 5> kModeLines = {
 };
 
 // A block of the page: 0.014 W lines 0.011 H apart, ending where the next column begins.
-ReportBlockPlace Place(double x, double headingY, double firstLineY, ReportLineSpacing spacing,
-                       double right) {
+report::ReportBlockPlace Place(double x, double headingY, double firstLineY,
+                               report::ReportLineSpacing spacing, double right) {
   return {.x = x,
           .headingY = headingY,
           .firstLineY = firstLineY,
@@ -67,7 +67,7 @@ ReportBlockPlace Place(double x, double headingY, double firstLineY, ReportLineS
           .right = right};
 }
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   if (!IsDuctMode(s.DuctDiffuser_Mode)) return {};
   return {
       Format("X1 = %1.2fм", D(s.DuctDiffuser_X1)),
@@ -84,8 +84,8 @@ ReportLines PlacementLines(const ProjectState& s) {
 
 // The mode line (none for a mode outside the five, its place left empty), the length, the
 // diameter and the rotation angle.
-void DrawDiffuserBlock(ReportPage& page, const ProjectState& s) {
-  ReportLines lines = {
+void DrawDiffuserBlock(report::ReportPage& page, const ProjectState& s) {
+  report::ReportLines lines = {
       Format("длина = %1.1fм", D(s.DuctDiffuser_Length)),
       Format("диаметр = %1.1fм", D(s.DuctDiffuser_Diameter)),
       Format("угол поворота = %1.0f°", D(s.DuctDiffuser_Angle)),
@@ -95,13 +95,13 @@ void DrawDiffuserBlock(ReportPage& page, const ProjectState& s) {
     lines.insert(lines.begin(), kModeLines[static_cast<size_t>(s.DuctDiffuser_Mode)]);
     firstLineY = 0.921;
   }
-  ReportTextBlock(page, Place(0.24, 0.9, firstLineY, ReportLineSpacing::Fixed, 0.56),
+  ReportTextBlock(page, Place(0.24, 0.9, firstLineY, report::ReportLineSpacing::Fixed, 0.56),
                   "Диффузор :", lines);
 }
 
 // The jets of the branch: the cooling jets of modes 0 to 3 when cooling, the heating throw of
 // mode 4 when heating; the other modes print no jet line in the branch.
-void AddJetLines(ReportLines& lines, const DuctResults& r, bool heating) {
+void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating) {
   if (heating) {
     if (!r.heating) return;
     lines.emplace_back(
@@ -128,9 +128,9 @@ void AddJetLines(ReportLines& lines, const DuctResults& r, bool heating) {
   add("   ", *r.cooling->second, between);
 }
 
-ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {
+report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {
   const double q = s.DuctDiffuser_FlowPerMetre;
-  ReportLines lines = {
+  report::ReportLines lines = {
       Format("Тип воздухораспределителя : %s", DuctSizeName(s).c_str()),
       Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
              D(platform::ToStoredFloat(q * 3600 * 0.001))),
@@ -143,17 +143,17 @@ ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heatin
         Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
   if (!r.sound) return lines;
-  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :");
-  for (ReportLine& line : ReportSoundPowerLines(r.sound->lw, r.sound->lwa)) {
+  for (report::ReportLine& line : report::ReportSoundPowerLines(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));
   }
   if (r.sound->listenerAtSource) {
     lines.emplace_back(std::string(sound::kListenerAtSourceLine));
     return lines;
   }
-  for (ReportLine& line :
-       ReportSoundLevelLines(s.Room_OccupiedZoneHeight, r.sound->lp, r.sound->lpa, r.sound->nr)) {
+  for (report::ReportLine& line : report::ReportSoundLevelLines(
+           s.Room_OccupiedZoneHeight, r.sound->lp, r.sound->lpa, r.sound->nr)) {
     lines.push_back(std::move(line));
   }
   return lines;
@@ -161,35 +161,37 @@ ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heatin
 
 }  // namespace
 
-platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawDuctReport(report::ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables) {
-  const bool heating = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
+  const bool heating =
+      report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
   // The results first: a table that cannot be read leaves the page undrawn.
   const auto results = ComputeDuctResults(s, tables);
   if (!results) return std::unexpected(results.error());
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedDuctSection(page, s);
   DrawPrintedDuctPlan(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
-  ReportRoomBlock(page, Place(0.09, 0.73, 0.751, ReportLineSpacing::Fixed, 0.24), ReportRoomOf(s));
-  ReportPlacementBlock(page, Place(0.09, 0.84, 0.86, ReportLineSpacing::Fixed, 0.24),
+  ReportRoomBlock(page, Place(0.09, 0.73, 0.751, report::ReportLineSpacing::Fixed, 0.24),
+                  report::ReportRoomOf(s));
+  ReportPlacementBlock(page, Place(0.09, 0.84, 0.86, report::ReportLineSpacing::Fixed, 0.24),
                        PlacementLines(s));
-  ReportCriteriaBlock(page, Place(0.24, 0.73, 0.751, ReportLineSpacing::Running, 0.56),
-                      ReportCriteriaOf(s));
+  ReportCriteriaBlock(page, Place(0.24, 0.73, 0.751, report::ReportLineSpacing::Running, 0.56),
+                      report::ReportCriteriaOf(s));
   DrawDiffuserBlock(page, s);
-  ReportResultsBlock(page, Place(0.56, 0.73, 0.751, ReportLineSpacing::Running, 1),
-                     ReportResultsHeading(heating), ResultLines(s, *results, heating));
+  ReportResultsBlock(page, Place(0.56, 0.73, 0.751, report::ReportLineSpacing::Running, 1),
+                     report::ReportResultsHeading(heating), ResultLines(s, *results, heating));
   return {};
 }
 
 bool PrintDuctReport(ProjectState& s) {
-  return PrintReport(
-      s,
-      ReportFrame{
-          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
-      [&s](ReportPage& page) { return DrawDuctReport(page, s); });
+  return report::PrintReport(s,
+                             report::ReportFrame{.title = report::kResultReportTitle,
+                                                 .layout = report::ReportLayout::Result,
+                                                 .logoRequired = true},
+                             [&s](report::ReportPage& page) { return DrawDuctReport(page, s); });
 }
 
 }  // namespace mur5::round_slot

@@ -16,7 +16,7 @@ namespace mur5::round_slot {
 // database or table that cannot be read is the error, with nothing drawn. The results block
 // reports heating when the supply air is warmer than the room, else cooling; a routine whose
 // status is not 0 leaves its lines out, and the lines after them move up.
-platform::Result<void> DrawDuctReport(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawDuctReport(report::ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one

@@ -9,7 +9,7 @@ namespace mur5::round_slot {
 
 constexpr int kPagePen = 3;
 
-section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing) {
+section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing drawing) {
   const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
   section::SectionTarget target{page.Canvas(), PrintedDuctSectionStyle(page, pairs),
                                 section::PensOfWidth(kPagePen)};
@@ -23,24 +23,24 @@ section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing) 
   return target;
 }
 
-void DrawPrintedDuctSection(ReportPage& page, ProjectState& s) {
+void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s) {
   if (!IsDuctMode(s.DuctDiffuser_Mode)) return;
   const auto drawing = static_cast<DuctDrawing>(s.DuctDiffuser_Mode);
   page.Canvas().font.color = platform::colors::Black;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget target = PrintedDuctTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
   DrawDuctSection(target, s, drawing);
 }
 
-void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s) {
+void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {
   static constexpr const char* kHeading = "Размещение диффузоров :";
   if (!IsDuctMode(s.DuctDiffuser_Mode)) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return;
   }
   const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                                    PrintedSlotPlanStyle(true));
+                                                    report::PrintedSlotPlanStyle(true));
   DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }
 

@@ -16,7 +16,7 @@ namespace mur5::round_slot {
 // and opposite drawings on the metre grid. The two-sided drawing writes "occ=" 0.01 W above
 // the zone; the opposite drawing sets no pen width of its own: every line of it takes the width
 // the page's pen has when it begins.
-section::SectionTarget PrintedDuctTarget(ReportPage& page, DuctDrawing drawing);
+section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing drawing);
 
 // The page's fill of the ducts on the plan, the colour "$00E5E5E5".
 inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
@@ -24,7 +24,7 @@ inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
 // "Воздухораспределение :" is the caller's. Draws the section of DuctDiffuser_Mode 0 … 4 (the
 // heating drawing whatever the temperatures) with the axis numbers black in 0.017 W; nothing
 // for another mode or a room without length or height.
-void DrawPrintedDuctSection(ReportPage& page, ProjectState& s);
+void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s);
 
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from
 // (0.09 W, 0.5 H), 0.45 W wide, its height capped at 0.27 W, in the style of the printed slot
@@ -32,6 +32,6 @@ void DrawPrintedDuctSection(ReportPage& page, ProjectState& s);
 // black numbers 0.01 H above their lines whatever their step, the ducts filled (229, 229, 229)
 // and the diffusers with their slot rows (DrawDuctPlanDucts), their centres from X4 below the
 // upper edge as in the window. Leaves a white brush.
-void DrawPrintedDuctPlan(ReportPage& page, ProjectState& s);
+void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s);
 
 }  // namespace mur5::round_slot

@@ -30,8 +30,8 @@ using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
 // The running lines of the criteria and results blocks: 0.751 H, then 0.011 H steps.
 constexpr int kRunningY[] = {5106, 5181, 5256, 5331, 5405, 5480, 5555, 5630, 5705, 5779,
@@ -54,10 +54,10 @@ void UseMode(ProjectState& s, int mode, bool threeDucts) {
   if (threeDucts) UseThreeDucts(s);
 }
 
-class DuctReportTest : public ReportTest {
+class DuctReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteLossTable(19);
     ProjectState& s = m_state;
     s.Project_Name = "Цех";
@@ -105,9 +105,9 @@ class DuctReportTest : public ReportTest {
 TEST_F(DuctReportTest, EveryBlockAtItsPlace) {
   m_state.Project_Info = std::string(1023, 'x');  // a whole information text, not 255 bytes
   RecordingPrintJob& job = Print();
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   EXPECT_NE(job.Page().FindText("Информация : " + m_state.Project_Info), nullptr);
-  ExpectTextsAt(
+  report::ExpectTextsAt(
       job.Page(),
       {
           {"Проект : Цех", 432, 612, 72},
@@ -145,7 +145,7 @@ TEST_F(DuctReportTest, EveryBlockAtItsPlace) {
       job.Page().FindText("db   [ м ] :   Расстояние между решетками по ширине помещения");
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->points[0].y, 4692);
-  ExpectTextsInsideAndApart(job.Page());
+  report::ExpectTextsInsideAndApart(job.Page());
 }
 
 TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
@@ -262,7 +262,7 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
     c.edit(m_state);
     RecordingPrintJob& job = Print();
     EXPECT_NE(job.Page().FindText(c.heading), nullptr);
-    const std::vector<RecordedCall> lines = ReportResultLines(job.Page());
+    const std::vector<RecordedCall> lines = report::ReportResultLines(job.Page());
     ASSERT_EQ(lines.size(), c.lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(label(lines[i].text), c.lines[i]);
@@ -359,7 +359,7 @@ TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
     const platform::RecordingCanvas& page = Print(c.pageWidth, c.pageHeight).Page();
     const RecordedCall* plan = page.FindText("Размещение диффузоров :");
     ASSERT_NE(plan, nullptr);
-    const int lowest = ReportLowestBetween(page, kReportSectionHeading, plan->text);
+    const int lowest = report::ReportLowestBetween(page, report::kReportSectionHeading, plan->text);
     EXPECT_GT(lowest, plan->points[0].y / 2);
     EXPECT_LT(lowest, plan->points[0].y);
   }
@@ -474,12 +474,12 @@ TEST_F(DuctReportTest, ModeOutsideTheFiveLeavesTheDrawingsOut) {
   EXPECT_TRUE(page.CallsOf(CallKind::Line).empty());
   EXPECT_EQ(page.FindText("X1 = 5.00м"), nullptr);
   for (const std::string& text : page.Texts()) EXPECT_FALSE(text.starts_with("Приток")) << text;
-  ExpectTextsAt(page, {
-                          {"Размещение диффузоров :", 432, 3196, 96},
-                          {"Размещение :", 432, 5712, 96},
-                          {"длина = 1.5м", 1152, 6337, 67},
-                          {"угол поворота = 0°", 1152, 6487, 67},
-                      });
+  report::ExpectTextsAt(page, {
+                                  {"Размещение диффузоров :", 432, 3196, 96},
+                                  {"Размещение :", 432, 5712, 96},
+                                  {"длина = 1.5м", 1152, 6337, 67},
+                                  {"угол поворота = 0°", 1152, 6487, 67},
+                              });
 }
 
 TEST_F(DuctReportTest, PrintingTwiceGivesTheSamePage) {
@@ -498,14 +498,14 @@ TEST_F(DuctReportTest, MissingDatabaseAbortsTheJobThenReports) {
   EXPECT_TRUE(job.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
   EXPECT_NE(m_services->ErrorBoxes()[0].find("RTB13dpt"), std::string::npos);
-  EXPECT_EQ(job.Page().FindText(kReportSectionHeading), nullptr);
+  EXPECT_EQ(job.Page().FindText(report::kReportSectionHeading), nullptr);
   EXPECT_TRUE(job.Page().CallsOf(CallKind::Ellipse).empty());
 }
 
 // The logo is loaded before the job begins: without it nothing is begun and its error is shown
 // once; Cancel prints nothing and shows nothing, whatever the logo.
 TEST_F(DuctReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
-  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   const ProjectState before = m_state;
   m_services->QueuePrintCancel();
   EXPECT_FALSE(PrintDuctReport(m_state));
@@ -516,7 +516,7 @@ TEST_F(DuctReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
   EXPECT_FALSE(job.Begun());
   EXPECT_TRUE(job.Page().Calls().empty());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
-  EXPECT_NE(m_services->ErrorBoxes()[0].find(kReportLogoFile), std::string::npos);
+  EXPECT_NE(m_services->ErrorBoxes()[0].find(report::kReportLogoFile), std::string::npos);
   EXPECT_EQ(m_state.DuctDiffuser_Radius, before.DuctDiffuser_Radius);  // nothing drawn
 }
 

@@ -77,11 +77,11 @@ std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetV
   if (v.status != kDuctFound && v.status != kDuctNoFloorVelocity) {
     return {std::string(indent) + DuctJetMissingText(v.status, betweenDucts)};
   }
-  return {
-      VelocityText(
-          std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1",
-          v.vH1),
-      VelocityText(std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
+  return {report::VelocityText(
+              std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1",
+              v.vH1),
+          report::VelocityText(
+              std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
 }
 
 const char* const kDuctLoudnessWarning =
@@ -131,7 +131,7 @@ platform::Result<DuctResultsPage> DuctResultsPageOf(const ProjectState& s,
 }
 
 std::string DuctLegendText() {
-  return LegendText({
+  return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ л/с м ] :   Расход воздуха на 1 м длины воздухораспределителя",
       "H1   [ м ] :   Расстояние от потолка до границы обслуживаемой зоны",

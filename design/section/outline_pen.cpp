@@ -17,6 +17,10 @@ bool OutlinePen::Pixel(double x, double z, double& px, double& py) {
       break;
   }
   py = m_vertical == Vertical::Depth ? m_f.Depth(z) : m_f.Y(z);
+  return Drawable(px, py);
+}
+
+bool OutlinePen::Drawable(double px, double py) {
   if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < kMostPixel &&
       std::fabs(py) < kMostPixel) {
     return true;
@@ -43,7 +47,11 @@ void OutlinePen::MoveTo(double x, double z) {
 
 void OutlinePen::LineTo(double x, double z) {
   double px, py;
-  if (!Pixel(x, z, px, py)) return;
+  if (Pixel(x, z, px, py)) LineToPixel(px, py);
+}
+
+void OutlinePen::LineToPixel(double px, double py) {
+  if (!Drawable(px, py)) return;
   platform::Canvas& c = m_t.canvas;
   if (c.pen.style == platform::PenStyle::Solid) {
     EndRun();

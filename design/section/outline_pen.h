@@ -41,6 +41,10 @@ class OutlinePen {
   // Begins an outline at (x, z).
   void MoveTo(double x, double z);
   void LineTo(double x, double z);
+  // A line to a point already in device pixels, under the same rule: for an outline that
+  // measures a point off the frame's own edges (a layer a depth below the ceiling line, a wall
+  // jet a width off the far wall) rather than in room metres.
+  void LineToPixel(double px, double py);
   const SectionFrame& Frame() const { return m_f; }
   SectionTarget& Target() const { return m_t; }
   int Skipped() const { return m_skipped; }
@@ -50,6 +54,7 @@ class OutlinePen {
 
  private:
   bool Pixel(double x, double z, double& px, double& py);
+  bool Drawable(double px, double py);
   void EndRun();
   SectionTarget& m_t;
   const SectionFrame& m_f;

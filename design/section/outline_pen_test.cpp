@@ -57,6 +57,21 @@ TEST(OutlinePen, PointsWithoutAPixelAreSkippedAndCounted) {
   EXPECT_EQ(pen.Skipped(), 4);
 }
 
+// A point given in pixels keeps to the same rule and joins the same outline.
+TEST(OutlinePen, PixelPointsKeepTheRule) {
+  Fixture fx;
+  OutlinePen pen(fx.target, fx.frame, fx.target.pens.cold);
+  pen.MoveTo(0, 2);
+  pen.LineToPixel(std::nan(""), 60);
+  pen.LineToPixel(300, -2e9);
+  pen.LineToPixel(300, 60);
+  EXPECT_EQ(pen.Skipped(), 2);
+  const auto lines = fx.canvas.CallsOf(CallKind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points[0], (Point{100, 100}));
+  EXPECT_EQ(lines[0].points[1], (Point{300, 60}));
+}
+
 TEST(OutlinePen, ADottedRunIsOnePolylineEndedByTheNextOutline) {
   Fixture fx;
   {

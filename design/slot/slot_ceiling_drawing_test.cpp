@@ -292,8 +292,9 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
   Drawn screen;
   Draw(s, screen);
   RecordingCanvas paper(4800, 6800, 600);
-  ReportPage page(paper, 4800, 6800);
-  section::SectionTarget printed{paper, PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
+  report::ReportPage page(paper, 4800, 6800);
+  section::SectionTarget printed{paper, report::PrintedSlotSectionStyle(page),
+                                 section::PensOfWidth(3)};
   ProjectState copy = s;
   ASSERT_TRUE(Calculate_CoolingCeiling(printed, copy));
   size_t screenLines = 0, paperLines = 0;

@@ -65,13 +65,13 @@ const char* const kSupplyTexts[kSlotModeCount] = {
 };
 
 // The room with its height first.
-ReportLines RoomLines(const ProjectState& s) {
-  ReportLines lines = ReportRoomLines(ReportRoomOf(s));
+report::ReportLines RoomLines(const ProjectState& s) {
+  report::ReportLines lines = report::ReportRoomLines(report::ReportRoomOf(s));
   std::rotate(lines.begin(), lines.begin() + 2, lines.begin() + 3);
   return lines;
 }
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   const double db = s.SlotDiffuser_db, x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4;
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
     return {Format("db = %1.2fм", db), Format("X3 = %1.2fм", x3), Format("X4 = %1.2fм", x4),
@@ -89,9 +89,9 @@ ReportLines PlacementLines(const ProjectState& s) {
 }
 
 // The supply (no line for a mode outside the nine), the length, and the angle of a wall jet.
-ReportLines DiffuserLines(const ProjectState& s) {
+report::ReportLines DiffuserLines(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
-  ReportLines lines;
+  report::ReportLines lines;
   if (mode >= 0 && mode < kSlotModeCount) lines.emplace_back(kSupplyTexts[mode]);
   lines.emplace_back(Format("длина = %1.1fм", D(s.SlotDiffuser_Length)));
   if (IsSlotWallMode(mode)) {
@@ -101,7 +101,7 @@ ReportLines DiffuserLines(const ProjectState& s) {
 }
 
 // The lines that every mode begins its results with.
-ReportLines FirstResultLines(const ProjectState& s) {
+report::ReportLines FirstResultLines(const ProjectState& s) {
   const double vol = s.SlotDiffuser_FlowPerMetre;
   return {Format("Тип воздухораспределителя : %s", SlotSizeName(s).c_str()),
           Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
@@ -134,7 +134,7 @@ const char* VelocityHead(SlotVelocityPlace place) {
 }
 
 std::string ReadingLine(const SlotVelocity& v) {
-  return VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
+  return report::VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
 }
 
 // The ratios between diffusers and of the wall jet give dtL with one decimal, those at a wall
@@ -163,8 +163,8 @@ std::string ReadingLine(const SlotMissing& m) { return SlotMissingText(m.what); 
 
 // The results of the case: the readings of the cold jets when cooling, the throw of the warm
 // jet when heating, then the pressure drop and the sound, each only where it was found.
-ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {
-  ReportLines lines = FirstResultLines(s);
+report::ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {
+  report::ReportLines lines = FirstResultLines(s);
   if (!heating) {
     for (const SlotReading& reading : r.readings) {
       lines.emplace_back(std::visit([](const auto& v) { return ReadingLine(v); }, reading));
@@ -181,25 +181,25 @@ ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heatin
                D(s.SlotDiffuser_Opening), D(*r.dpt)));
   }
   if (!r.sound) return lines;
-  if (auto inc = ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
+  if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);
-  for (ReportLine& line : ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
+  for (report::ReportLine& line : report::ReportTwoLineSoundPower(r.sound->lw, r.sound->lwa)) {
     lines.push_back(std::move(line));
   }
   if (r.sound->listenerAtSource) {
     lines.emplace_back(std::string(sound::kListenerAtSourceLine), kSoundStep);
     return lines;
   }
-  ReportLines level = ReportTwoLineSoundLevel(s.Room_OccupiedZoneHeight, r.sound->room.lp,
-                                              r.sound->room.lpa, r.sound->room.nr);
+  report::ReportLines level = report::ReportTwoLineSoundLevel(
+      s.Room_OccupiedZoneHeight, r.sound->room.lp, r.sound->room.lpa, r.sound->room.nr);
   level.front().step = kSoundStep;
-  for (ReportLine& line : level) lines.push_back(std::move(line));
+  for (report::ReportLine& line : level) lines.push_back(std::move(line));
   return lines;
 }
 
 // The ceiling plan's labels, right of the first column of diffusers. On a plan too flat for
 // them a label that would overlap the one drawn before it is left out.
-void CeilingPlanLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
+void CeilingPlanLabels(report::ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double x = f.X(s.SlotDiffuser_X1) + 0.005 * W;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
@@ -213,7 +213,7 @@ void CeilingPlanLabels(ReportPage& page, const plan::PlanFrame& f, const Project
 
 // The wall elevation's labels: the mounting height right of the plan, the distances below
 // the row (on a wall too narrow for them, one that would overlap the one before it left out).
-void WallPlanLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
+void WallPlanLabels(report::ReportPage& page, const plan::PlanFrame& f, const ProjectState& s) {
   const double W = page.Width(), H = page.Height();
   const double m = s.SlotDiffuser_MountHeight;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
@@ -230,7 +230,7 @@ void WallPlanLabels(ReportPage& page, const plan::PlanFrame& f, const ProjectSta
 
 }  // namespace
 
-SlotDrawingOptions PageSlotDrawingOptions(const ReportPage& page) {
+SlotDrawingOptions PageSlotDrawingOptions(const report::ReportPage& page) {
   const double W = page.Width(), H = page.Height();
   return {.distanceLabels = true,
           .labelMinWidth = 0.07 * W,
@@ -244,20 +244,20 @@ SlotDrawingOptions PageSlotDrawingOptions(const ReportPage& page) {
           .unequalCentimetreSteps = false};
 }
 
-platform::Result<void> DrawSlotReportSection(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawSlotReportSection(report::ReportPage& page, ProjectState& s,
                                              const lookup::TableSource& tables) {
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
-  page.SetFontHeight(kReportNumberFont);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
+  page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
   return DrawSlotModeSection(t, s, PageSlotDrawingOptions(page), tables);
 }
 
-plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
+plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
   const plan::PlanExtent extent = wall ? plan::PlanExtent{s.Room_Width, s.Room_Height}
                                        : plan::PlanExtent{s.Room_Length, s.Room_Width};
-  const plan::PlanFrame f =
-      ReportPlacementView(page, "Размещение диффузоров :", extent, PrintedSlotPlanStyle(!wall));
+  const plan::PlanFrame f = ReportPlacementView(page, "Размещение диффузоров :", extent,
+                                                report::PrintedSlotPlanStyle(!wall));
   StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();
@@ -266,7 +266,7 @@ plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
            : SlotCeilingTerminals(s, c.Width(), c.Height());
   plan::DrawPlanTerminals(c, f, diffusers, {platform::colors::Black, 3, platform::PenStyle::Solid});
   c.font.color = platform::colors::Red;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   if (wall) {
     WallPlanLabels(page, f, s);
   } else {
@@ -275,34 +275,37 @@ plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s) {
   return f;
 }
 
-platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables) {
   if (auto drawn = DrawSlotReportSection(page, s, tables); !drawn) return drawn;
   DrawSlotReportPlan(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
-  ReportTextBlock(page, ReportRunningPlace(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
-  ReportPlacementBlock(page, ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
-  ReportCriteriaBlock(page, ReportRunningPlace(0.09, 0.73, 0.75, 0.43), ReportCriteriaOf(s));
-  ReportTextBlock(page, ReportRunningPlace(0.09, 0.9, 0.92, 0.43), "Диффузор :", DiffuserLines(s));
+  ReportTextBlock(page, report::ReportRunningPlace(0.86, 0.16, 0.18), "Помещение :", RoomLines(s));
+  ReportPlacementBlock(page, report::ReportRunningPlace(0.86, 0.27, 0.29), PlacementLines(s));
+  ReportCriteriaBlock(page, report::ReportRunningPlace(0.09, 0.73, 0.75, 0.43),
+                      report::ReportCriteriaOf(s));
+  ReportTextBlock(page, report::ReportRunningPlace(0.09, 0.9, 0.92, 0.43),
+                  "Диффузор :", DiffuserLines(s));
   // Every value computed again; the routines leave their slot width in the project.
   auto results = ComputeSlotResults(s, tables);
   if (!results) return std::unexpected(results.error());
   const bool heating = results->dtz > 0;
-  ReportBlockPlace place = ReportRunningPlace(0.43, 0.73, 0.75);
+  report::ReportBlockPlace place = report::ReportRunningPlace(0.43, 0.73, 0.75);
   if (heating) place.lineFont = 0.015;
-  ReportResultsBlock(page, place, ReportResultsHeading(heating), ResultLines(s, *results, heating));
+  ReportResultsBlock(page, place, report::ReportResultsHeading(heating),
+                     ResultLines(s, *results, heating));
   return {};
 }
 
 void PrintSlotReport(ProjectState& s) {
   // The sister reports of the slot families print nothing without their logo.
   const lookup::CommandTables tables;
-  PrintReport(
-      s,
-      ReportFrame{
-          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
-      [&](ReportPage& page) { return DrawSlotReport(page, s, tables); });
+  report::PrintReport(s,
+                      report::ReportFrame{.title = report::kResultReportTitle,
+                                          .layout = report::ReportLayout::Result,
+                                          .logoRequired = true},
+                      [&](report::ReportPage& page) { return DrawSlotReport(page, s, tables); });
 }
 
 }  // namespace mur5::slot

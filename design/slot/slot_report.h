@@ -21,7 +21,7 @@ namespace mur5::slot {
 // no "h=" beside a wall drawing, "hmax=" set smaller where it would reach the room block at
 // 0.86 W, the attached wall jet without its start lines and with its fall
 // at 0.05 m points, mode 8's points along the ceiling at 0.05 · k.
-SlotDrawingOptions PageSlotDrawingOptions(const ReportPage& page);
+SlotDrawingOptions PageSlotDrawingOptions(const report::ReportPage& page);
 
 // Under "Воздухораспределение :" the section of SlotDiffuser_Mode, whatever the temperatures
 // (the results window opens only on a matching case): modes 0, 1, 2 the ceiling jets, 3 the
@@ -29,7 +29,8 @@ SlotDrawingOptions PageSlotDrawingOptions(const ReportPage& page);
 // and the drawing sizes as the window's drawing does. A table that cannot be read, or a room
 // the frame refuses, is the error.
 platform::Result<void> DrawSlotReportSection(
-    ReportPage& page, ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+    report::ReportPage& page, ProjectState& s,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // Under "Размещение диффузоров :" the plan from (0.09 W, 0.5 H), 0.45 W wide and at most
 // 0.27 W tall: for the ceiling modes the ceiling (length across, width up) with the nl × nb
@@ -37,10 +38,10 @@ platform::Result<void> DrawSlotReportSection(
 // and 7 the wall (width across, height up) with the row of nb diffusers from X3 at the left
 // edge, "h=" of the mounting height right of the plan and "X3=", "db=", "X4=" below the row.
 // A distance of 0.1 m or less (X3, X4) or of 0 (db) gets no label. Writes the face sizes.
-plan::PlanFrame DrawSlotReportPlan(ReportPage& page, ProjectState& s);
+plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s);
 
 // Draws the body on `page` after the frame. A product table that cannot be read is the error.
-platform::Result<void> DrawSlotReport(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
                                       const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one page

@@ -43,10 +43,10 @@ size_t LineCount(const DrawnSlotJets& d) {
 // chains of `color`, reading the frame as `kind` draws it.
 void DrawOnPage(const ProjectState& s, SlotDrawing kind, platform::Color color, DrawnSlotJets& d) {
   RecordingCanvas probe(kW, kH, 600);
-  ReportPage probePage(probe, kW, kH);
-  DrawSlotJetsIn(PrintedSlotSectionStyle(probePage),
+  report::ReportPage probePage(probe, kW, kH);
+  DrawSlotJetsIn(report::PrintedSlotSectionStyle(probePage),
                  [](section::SectionTarget& target, ProjectState& p, const SlotDrawingOptions&) {
-                   ReportPage page(target.canvas, kW, kH);
+                   report::ReportPage page(target.canvas, kW, kH);
                    return DrawSlotReportSection(page, p);
                  },
                  kind, s, color, d, 3, {});
@@ -204,7 +204,7 @@ TEST_F(SlotReportDrawingsTest, TheAttachedJetOnPaperHasNoStartLinesAndFallsInFiv
 // without an occupied zone. A 10 m × 3 m room: 350.4 px per metre.
 TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
   RecordingCanvas canvas(kW, kH, 600);
-  ReportPage page(canvas, kW, kH);
+  report::ReportPage page(canvas, kW, kH);
   ProjectState s = Design(kSlotCoolOneSide, [](ProjectState& p) {
     p.SlotDiffuser_nl = 2, p.SlotDiffuser_X1 = 3, p.SlotDiffuser_dl = 4, p.SlotDiffuser_X2 = 3;
   });
@@ -247,7 +247,7 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     RecordingCanvas other(kW, kH, 600);
-    ReportPage otherPage(other, kW, kH);
+    report::ReportPage otherPage(other, kW, kH);
     ProjectState p = c.s;
     ASSERT_TRUE(DrawSlotReportSection(otherPage, p));
     for (const std::string& text : c.absent) EXPECT_EQ(other.FindText(text), nullptr) << text;
@@ -257,7 +257,7 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
     Warm(p), p.SlotDiffuser_Type = kSlotSeriesVE15, p.Room_OccupiedZoneHeight = 0;
   });
   RecordingCanvas veCanvas(kW, kH, 600);
-  ReportPage vePage(veCanvas, kW, kH);
+  report::ReportPage vePage(veCanvas, kW, kH);
   ASSERT_TRUE(DrawSlotReportSection(vePage, ve));
   EXPECT_EQ(veCanvas.CallsOf(CallKind::Rectangle).size(), 3u);
   EXPECT_FLOAT_EQ(ve.SlotDiffuser_PlenumHeight, 0.15f);
@@ -270,7 +270,7 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
     p.Room_Temperature = 22, p.Room_OccupiedZoneHeight = 0;
   });
   RecordingCanvas vCanvas(kW, kH, 600);
-  ReportPage vPage(vCanvas, kW, kH);
+  report::ReportPage vPage(vCanvas, kW, kH);
   ASSERT_TRUE(DrawSlotReportSection(vPage, vertical));
   const RecordedCall* hmax = vCanvas.FindText("hmax=0.9");
   ASSERT_NE(hmax, nullptr);
@@ -281,7 +281,7 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
 class SlotReportPlanTest : public ::testing::Test {
  protected:
   RecordingCanvas m_canvas{kW, kH, 600};
-  ReportPage m_page{m_canvas, kW, kH};
+  report::ReportPage m_page{m_canvas, kW, kH};
 
   std::vector<RecordedCall> Lines(platform::Color color) const {
     std::vector<RecordedCall> out;

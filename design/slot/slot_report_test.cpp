@@ -25,13 +25,13 @@ using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
-class SlotReportTest : public ReportTest {
+class SlotReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteSlotTables(m_folder.Path());
     m_state = SlotDesign();
     m_state.Project_Name = "Офис";
@@ -99,7 +99,7 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
     c.edit(m_state);
     const RecordingPrintJob& job = Print();
     const platform::RecordingCanvas& page = job.Page();
-    ExpectTextsAt(
+    report::ExpectTextsAt(
         page,
         {
             {"Воздухораспределение :", 432, 1088, 96},
@@ -119,7 +119,7 @@ TEST_F(SlotReportTest, EveryBlockStandsAtItsPlaceInEveryMode) {
     const RecordedCall* supply = page.FindText(c.supply);
     ASSERT_NE(supply, nullptr);
     EXPECT_EQ(supply->points[0], (platform::Point{432, 6256}));
-    ExpectTextsInsideAndApart(page);
+    report::ExpectTextsInsideAndApart(page);
     m_state = saved;
   }
 }
@@ -140,7 +140,7 @@ TEST_F(SlotReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
     const platform::RecordingCanvas& page = Print(kH, kW).Page();
     const RecordedCall* plan = page.FindText("Размещение диффузоров :");
     ASSERT_NE(plan, nullptr);
-    const int lowest = ReportLowestBetween(page, kReportSectionHeading, plan->text);
+    const int lowest = report::ReportLowestBetween(page, report::kReportSectionHeading, plan->text);
     EXPECT_GT(lowest, plan->points[0].y / 2);
     EXPECT_LT(lowest, plan->points[0].y);
   }
@@ -152,10 +152,11 @@ TEST_F(SlotReportTest, LegendLinesStandAtTheirPlaces) {
       page.FindText("Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->points[0], (platform::Point{2928, 3332}));
-  ExpectTextsAt(page, {{"dpt   [ Пa ] :   Потери давления в диффузоре", 2928, 3332 + 11 * 68, 57},
-                       {"Размещение :", 2928, 3332 + 13 * 68, 57},
-                       {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2928,
-                        3332 + 21 * 68, 57}});
+  report::ExpectTextsAt(
+      page,
+      {{"dpt   [ Пa ] :   Потери давления в диффузоре", 2928, 3332 + 11 * 68, 57},
+       {"Размещение :", 2928, 3332 + 13 * 68, 57},
+       {"nb   [  ] :   Количество диффузоров вдоль короткой стены", 2928, 3332 + 21 * 68, 57}});
 }
 
 // The room block puts the height first; the placement block holds the ceiling fields in a
@@ -352,13 +353,13 @@ TEST_F(SlotReportTest, CancelPrintsNothingAndChangesNothing) {
 }
 
 TEST_F(SlotReportTest, AMissingLogoBeginsNoJobAndSaysSo) {
-  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
   PrintSlotReport(m_state);
   EXPECT_FALSE(job.Begun());
   EXPECT_TRUE(job.Page().Calls().empty());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
-  EXPECT_NE(m_services->ErrorBoxes()[0].find(kReportLogoFile), std::string::npos);
+  EXPECT_NE(m_services->ErrorBoxes()[0].find(report::kReportLogoFile), std::string::npos);
 }
 
 // A temperature table that cannot be read while the page is drawn aborts the job and says which

@@ -145,9 +145,9 @@ TEST_F(SlotResultsTest, WallOfTheTemperatureTextsByMode) {
 }
 
 TEST(SlotVelocityTextTest, ShowsTheValueFromOneTenthOn) {
-  EXPECT_EQ(VelocityText("vL", 0.1f), "vL = 0.10м/с");
-  EXPECT_EQ(VelocityText("vL", 0.099f), "vL < 0.10м/с");
-  EXPECT_EQ(VelocityText("vL", 1.234f), "vL = 1.23м/с");
+  EXPECT_EQ(report::VelocityText("vL", 0.1f), "vL = 0.10м/с");
+  EXPECT_EQ(report::VelocityText("vL", 0.099f), "vL < 0.10м/с");
+  EXPECT_EQ(report::VelocityText("vL", 1.234f), "vL = 1.23м/с");
 }
 
 // Supply air at room temperature passes the slot tab in the cooling modes: dtz is 0, and the

@@ -60,7 +60,7 @@ const char* VelocityHead(SlotVelocityPlace place) {
 }
 
 std::string ReadingText(const SlotVelocity& v) {
-  return VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
+  return report::VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
 }
 
 // The wall jet's ratio gives its dtL with one decimal.
@@ -154,7 +154,7 @@ std::string SlotResultText(const ProjectState& s, const SlotResults& r) {
 }
 
 std::string SlotLegendText() {
-  return LegendText({
+  return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ л/с м ] :   Расход воздуха на 1 м длины воздухораспредеителя",
       "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до уровня установки диффузора",

@@ -197,8 +197,9 @@ TEST(SlotSectionFrame, TheWindowAndThePageDifferOnlyInTheirStyle) {
   platform::RecordingCanvas screen(kW, kH);
   section::SectionTarget window{screen, ScreenSlotSectionStyle(kW, kH), {}};
   platform::RecordingCanvas paper(4800, 6800, 600);
-  ReportPage page(paper, 4800, 6800);
-  section::SectionTarget printed{paper, PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
+  report::ReportPage page(paper, 4800, 6800);
+  section::SectionTarget printed{paper, report::PrintedSlotSectionStyle(page),
+                                 section::PensOfWidth(3)};
   printed.style.flowLabel = true;  // so that both show the same labels
   ProjectState s = Design();
   const auto a = SlotSectionFrame(window, s, SlotDrawing::CoolingCeiling);

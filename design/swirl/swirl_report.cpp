@@ -35,7 +35,7 @@ constexpr double kSketchFont = 0.018;
 // of the sketch is measured in W whichever way it points).
 class Sketch {
  public:
-  explicit Sketch(ReportPage& page)
+  explicit Sketch(report::ReportPage& page)
       : m_page(page), m_canvas(page.Canvas()), W(page.Width()), H(page.Height()) {}
 
   void Pen(int width, platform::PenStyle style = platform::PenStyle::Solid) {
@@ -79,14 +79,14 @@ class Sketch {
     return {platform::ToPixel(x).value_or(0), platform::ToPixel(y).value_or(0)};
   }
 
-  ReportPage& m_page;
+  report::ReportPage& m_page;
   platform::Canvas& m_canvas;
 
  public:
   const double W, H;
 };
 
-void DrawSectionSketch(ReportPage& page, const ProjectState& s) {
+void DrawSectionSketch(report::ReportPage& page, const ProjectState& s) {
   Sketch k(page);
   const double W = k.W, H = k.H;
   k.Canvas().brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -172,7 +172,7 @@ void DrawSectionSketch(ReportPage& page, const ProjectState& s) {
 }
 
 // The room from above, its length across and its width downward, with every diffuser.
-void DrawPlacementPlan(ReportPage& page, const ProjectState& s, const SwirlSize& size) {
+void DrawPlacementPlan(report::ReportPage& page, const ProjectState& s, const SwirlSize& size) {
   constexpr const char* kHeading = "Размещение диффузоров :";
   const bool drawable = std::isfinite(s.Room_Length) && std::isfinite(s.Room_Width) &&
                         s.Room_Length > 0 && s.Room_Width > 0;
@@ -220,7 +220,7 @@ std::vector<std::string> LegendSymbols(SwirlWording wording) {
   };
 }
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   return {
       Format("X1 = %1.1fм", D(s.Diffuser_X1)),
       Format("X2 = %1.1fм", D(s.Diffuser_X2)),
@@ -233,8 +233,8 @@ ReportLines PlacementLines(const ProjectState& s) {
   };
 }
 
-ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
-  ReportLines lines;
+report::ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
+  report::ReportLines lines;
   lines.emplace_back(Format("Расход воздуха через диффузор :   V = %1.1fл/с   ( %1.1fм3/час )",
                             D(s.Diffuser_FlowPerDiffuser),
                             D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser))));
@@ -267,26 +267,26 @@ ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
 // The two sound columns, their headings `ys` down the page (fraction of H).
 // `atSource`: the listener stands at a diffuser, and the pressure column holds one line instead
 // of the levels.
-void DrawSoundColumns(ReportPage& page, const SwirlSound& snd, bool atSource, double ys) {
+void DrawSoundColumns(report::ReportPage& page, const SwirlSound& snd, bool atSource, double ys) {
   static constexpr std::array<const char*, 8> kBands{"63",   "125",  "250",  "500",
                                                      "1000", "2000", "4000", "8000"};
-  ReportLines power, pressure;
+  report::ReportLines power, pressure;
   for (size_t b = 0; b < kBands.size(); ++b) {
     power.emplace_back(Format("LW%s(A=0°) = %1.0fdB", kBands[b], D(snd.lw[b])));
     pressure.emplace_back(Format("Lp%s(A=0°) = %1.0fdB", kBands[b], D(snd.lp[b])));
   }
   power.emplace_back(Format("LWA(A=0°) = %1.1fdB(A)", D(snd.lwa)));
   pressure.emplace_back(Format("LpA(A=0°) = %1.1fdB(A)   NR = %d", D(snd.lpa), snd.nr));
-  const double first = ReportFraction(ys + kReportLineStep);
-  const ReportBlockPlace column{.x = 0.44,
-                                .headingY = ys,
-                                .firstLineY = first,
-                                .headingFont = kLineFont,
-                                .lineFont = kLineFont};
-  ReportBlockPlace left = column;
+  const double first = report::ReportFraction(ys + report::kReportLineStep);
+  const report::ReportBlockPlace column{.x = 0.44,
+                                        .headingY = ys,
+                                        .firstLineY = first,
+                                        .headingFont = kLineFont,
+                                        .lineFont = kLineFont};
+  report::ReportBlockPlace left = column;
   left.right = 0.7;
   ReportTextBlock(page, left, "Уровень звуковой мощности :", power);
-  ReportBlockPlace right = column;
+  report::ReportBlockPlace right = column;
   right.x = 0.7;
   if (atSource) pressure = {std::string(sound::kListenerAtSourceLine)};
   ReportTextBlock(page, right, "Уровень звукового давления на h-H1 :", pressure);
@@ -314,7 +314,7 @@ double SwirlPlanDiameter(const SwirlSize& size) {
   return index < diameters.size() ? diameters[index] : 0;
 }
 
-void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& size,
+void DrawSwirlReport(report::ReportPage& page, const ProjectState& s, const SwirlSize& size,
                      const SwirlResults& r, SwirlWording wording) {
   DrawSectionSketch(page, s);
   DrawPlacementPlan(page, s, size);
@@ -324,38 +324,41 @@ void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& s
                      .firstLineY = 0.49,
                      .lineFont = 0.013,
                      .step = 0.01,
-                     .spacing = ReportLineSpacing::Fixed},
+                     .spacing = report::ReportLineSpacing::Fixed},
                     LegendSymbols(wording), {});
   ReportRoomBlock(page, {.x = 0.86, .headingY = 0.16, .firstLineY = 0.18, .lineFont = kLineFont},
-                  ReportRoomOf(s));
+                  report::ReportRoomOf(s));
   ReportPlacementBlock(page,
                        {.x = 0.86, .headingY = 0.27, .firstLineY = 0.29, .lineFont = kLineFont},
                        PlacementLines(s));
   ReportCriteriaBlock(
       page,
       {.x = 0.09, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont, .right = 0.44},
-      ReportCriteriaOf(s));
-  const ReportLines results = ResultLines(s, r);
+      report::ReportCriteriaOf(s));
+  const report::ReportLines results = ResultLines(s, r);
   ReportResultsBlock(
       page, {.x = 0.44, .headingY = 0.73, .firstLineY = 0.751, .lineFont = kLineFont},
       Format("Результаты расчета для %s :", std::string(size.SizeLabel).c_str()), results);
   const bool atSource = r.soundStatus == kSwirlListenerAtSource;
   if (r.soundStatus != kSwirlFound && !atSource) return;
   // One empty line below the last result line.
-  const double last =
-      ReportFraction(0.751 + static_cast<double>(results.size() - 1) * kReportLineStep);
-  DrawSoundColumns(page, r.sound, atSource, ReportFraction(last + 2 * kReportLineStep));
+  const double last = report::ReportFraction(0.751 + static_cast<double>(results.size() - 1) *
+                                                         report::kReportLineStep);
+  DrawSoundColumns(page, r.sound, atSource,
+                   report::ReportFraction(last + 2 * report::kReportLineStep));
 }
 
 bool PrintSwirlReport(const ProjectState& s, const SwirlSize& size, SwirlWording wording,
                       const lookup::TableSource& tables) {
-  return PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
-                     [&](ReportPage& page) -> platform::Result<void> {
-                       auto results = ComputeSwirlResults(s, size, tables);
-                       if (!results) return std::unexpected(results.error());
-                       DrawSwirlReport(page, s, size, *results, wording);
-                       return {};
-                     });
+  return report::PrintReport(s,
+                             report::ReportFrame{.title = report::kResultReportTitle,
+                                                 .layout = report::ReportLayout::Result},
+                             [&](report::ReportPage& page) -> platform::Result<void> {
+                               auto results = ComputeSwirlResults(s, size, tables);
+                               if (!results) return std::unexpected(results.error());
+                               DrawSwirlReport(page, s, size, *results, wording);
+                               return {};
+                             });
 }
 
 }  // namespace mur5::swirl

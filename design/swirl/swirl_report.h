@@ -21,7 +21,7 @@ double SwirlPlanDiameter(const SwirlSize& size);
 // left out (a temperature-ratio line keeps its label) and the lines below close up; the sound
 // columns are printed only with the sound found. The selection's wording differs only in the
 // regulator line of the legend.
-void DrawSwirlReport(ReportPage& page, const ProjectState& s, const SwirlSize& size,
+void DrawSwirlReport(report::ReportPage& page, const ProjectState& s, const SwirlSize& size,
                      const SwirlResults& r, SwirlWording wording = SwirlWording::ResultsWindow);
 
 // "Напечатать": the print dialog, then the frame, the calculations of `size` and the body on

@@ -24,13 +24,13 @@ using platform::RecordedCall;
 using platform::RecordingCanvas;
 using platform::RecordingPrintJob;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
-class SwirlReportTest : public ReportTest {
+class SwirlReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteConstantSwirlTables(m_folder.Path());
     m_state = Za8Design();
   }
@@ -44,7 +44,7 @@ class SwirlReportTest : public ReportTest {
   // The body alone with `r`, on a fresh recording page.
   RecordingCanvas Draw(const SwirlResults& r) {
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     DrawSwirlReport(page, m_state, Za8_500_24(), r);
     return canvas;
   }
@@ -73,7 +73,7 @@ void ExpectAt(const RecordingCanvas& page, const std::string& text, int x, int y
 TEST_F(SwirlReportTest, EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print();
   ASSERT_TRUE(job.Ended());
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
   const RecordingCanvas& page = job.Page();
@@ -137,8 +137,8 @@ TEST_F(SwirlReportTest, EveryBlockAtItsPlace) {
 
 // Every text on the page and clear of the others, with the longest texts a design gives.
 TEST_F(SwirlReportTest, LongestTextsStayOnThePageApart) {
-  UseLongestTexts(m_state);
-  ExpectTextsInsideAndApart(Draw(Found()));
+  report::UseLongestTexts(m_state);
+  report::ExpectTextsInsideAndApart(Draw(Found()));
 }
 
 // A listener at a diffuser: the power column, and one line under the pressure column's heading,
@@ -150,7 +150,7 @@ TEST_F(SwirlReportTest, AListenerAtADiffuserGetsALineForThePressureColumn) {
   EXPECT_NE(page.FindText("Уровень звуковой мощности :"), nullptr);
   EXPECT_NE(page.FindText(std::string(sound::kListenerAtSourceLine)), nullptr);
   EXPECT_EQ(page.FindText("Lp63(A=0°) = "), nullptr);
-  ExpectTextsInsideAndApart(page);
+  report::ExpectTextsInsideAndApart(page);
 }
 
 TEST_F(SwirlReportTest, LinesThatFoundNothingCloseUp) {

@@ -211,7 +211,7 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
 }
 
 std::string SwirlLegendText() {
-  return LegendText({
+  return report::LegendText({
       "V   [ м3/час ] :  Расход воздуха через диффузор",
       "H1   [ м ] :   Расстояние от верха обслуживаемой зоны до потолка",
       "vH1   [ м/с ] :   Скорость воздуха между диффузорами на расстоянии H1",

@@ -52,10 +52,10 @@ ProjectState SingleDiffuser() {
   return s;
 }
 
-class SwirlSelectionTest : public ReportTest {
+class SwirlSelectionTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteConstantSwirlTables(m_folder.Path(), SelectionTables());
   }
 
@@ -184,7 +184,7 @@ TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
   const AutoSelectCandidate candidate{3, 2};  // ZU-9 400K
   m_state = SelectionDesign();
   platform::RecordingPrintJob& selection =
-      m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+      m_services->QueuePrintJob(report::kReportTestWidth, report::kReportTestHeight);
   auto printed = PrintCandidateReport(m_state, candidate);
   ASSERT_TRUE(printed);
   EXPECT_TRUE(*printed);
@@ -193,7 +193,7 @@ TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
   own.Diffuser_Type = 4;  // ZU-9 in the design tab's numbering
   own.Diffuser_SizeIndex = 2;
   platform::RecordingPrintJob& window =
-      m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+      m_services->QueuePrintJob(report::kReportTestWidth, report::kReportTestHeight);
   EXPECT_TRUE(PrintSwirlReport(own, *ResultsWindowSize(own)));
 
   ASSERT_TRUE(selection.Ended());

@@ -60,13 +60,13 @@ const std::vector<std::string> kPlacementSymbols = {
     "db   [ м ] :   Расстояние между решетками по ширине помещения",
 };
 
-ReportLines PlacementLines(const ProjectState& s) {
+report::ReportLines PlacementLines(const ProjectState& s) {
   const auto values = terminal::DiffuserPlanLabels(VarDiffuserLayout(s), " = ");
-  return ReportLines(values.begin(), values.end());
+  return report::ReportLines(values.begin(), values.end());
 }
 
-ReportLines CriteriaLines(const ProjectState& s) {
-  ReportLines lines = ReportCriteriaLines(ReportCriteriaOf(s));
+report::ReportLines CriteriaLines(const ProjectState& s) {
+  report::ReportLines lines = report::ReportCriteriaLines(report::ReportCriteriaOf(s));
   if (VarDiffuserHeating(s)) {
     lines.emplace_back("Длина выброса струи при отоплении определяется", 0.022);
     lines.emplace_back("при скорости 0.20м/с на оси струи !");
@@ -85,7 +85,7 @@ std::string WasherLine(int washers) {
 // The heading and lines of the results variant; no heading for an attached jet while heating.
 struct ResultsPart {
   std::string heading;
-  ReportLines lines;
+  report::ReportLines lines;
 };
 
 ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Throw& t) {
@@ -99,10 +99,10 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
   } else if (za11 && heating) {
     r.heading = "Результаты расчета для отопления :";
   } else {
-    r.heading = ReportResultsHeading(heating);
+    r.heading = report::ReportResultsHeading(heating);
   }
   const float flow = s.VarDiffuser_FlowPerDiffuser;
-  ReportLines& l = r.lines;
+  report::ReportLines& l = r.lines;
   l.emplace_back(Format("Тип воздухораспределителя : %s",
                         De11TypeLabel(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).c_str()));
   const std::string flowLine =
@@ -154,18 +154,20 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
 }
 
 // The pressure-drop line and the sound block, each left out when its routine found nothing.
-ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
-  ReportLines lines;
+report::ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
+  report::ReportLines lines;
   if (a.dptStatus == kVarFound) {
     lines.emplace_back(Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
   }
   if (a.soundStatus == kVarFound || a.soundStatus == kVarListenerAtSource) {
-    lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", 2 * kReportLineStep);
-    ReportLines level = a.soundStatus == kVarListenerAtSource
-                            ? ReportLines{std::string(sound::kListenerAtSourceLine)}
-                            : ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
-    for (ReportLines more : {ReportSoundPowerLines(a.lw, a.lwa), level}) {
-      for (ReportLine& line : more) lines.push_back(std::move(line));
+    lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :",
+                       2 * report::kReportLineStep);
+    report::ReportLines level =
+        a.soundStatus == kVarListenerAtSource
+            ? report::ReportLines{std::string(sound::kListenerAtSourceLine)}
+            : report::ReportSoundLevelLines(s.Room_OccupiedZoneHeight, a.lp, a.lpa, a.nr);
+    for (report::ReportLines more : {report::ReportSoundPowerLines(a.lw, a.lwa), level}) {
+      for (report::ReportLine& line : more) lines.push_back(std::move(line));
     }
   }
   return lines;
@@ -173,7 +175,7 @@ ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
 
 }  // namespace
 
-platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawDe11Report(report::ReportPage& page, const ProjectState& s,
                                       const lookup::TableSource& tables) {
   // The results first: a table that cannot be read leaves the page undrawn.
   const De11Routine routine = De11RoutineOf(s);
@@ -193,7 +195,7 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
   ReportRoomBlock(
       page,
       {.x = 0.09, .headingY = 0.75, .firstLineY = 0.771, .lineFont = kLineFont, .right = 0.24},
-      ReportRoomOf(s));
+      report::ReportRoomOf(s));
   ReportPlacementBlock(
       page, {.x = 0.09, .headingY = 0.84, .firstLineY = 0.86, .lineFont = kLineFont, .right = 0.24},
       PlacementLines(s));
@@ -203,14 +205,14 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
       "Критерии для расчета :", CriteriaLines(s));
 
   ResultsPart results = ResultsOf(s, routine, *run);
-  const ReportLines acoustic = AcousticLines(s, *acoustics);
-  const ReportBlockPlace place{.x = 0.58,
-                               .headingY = 0.75,
-                               .firstLineY = 0.771,
-                               .lineFont = kLineFont,
-                               .spacing = ReportLineSpacing::Running};
+  const report::ReportLines acoustic = AcousticLines(s, *acoustics);
+  const report::ReportBlockPlace place{.x = 0.58,
+                                       .headingY = 0.75,
+                                       .firstLineY = 0.771,
+                                       .lineFont = kLineFont,
+                                       .spacing = report::ReportLineSpacing::Running};
   if (!results.heading.empty()) {
-    ReportLines lines = std::move(results.lines);
+    report::ReportLines lines = std::move(results.lines);
     lines.insert(lines.end(), acoustic.begin(), acoustic.end());
     ReportResultsBlock(page, place, results.heading, lines);
   } else if (!acoustic.empty()) {
@@ -221,7 +223,7 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
     page.SetPosition(page.KeptY(place.firstLineY));
     page.Text(x, page.Position(), acoustic.front().text);
     for (size_t i = 1; i < acoustic.size(); ++i) {
-      const double step = acoustic[i].step > 0 ? acoustic[i].step : kReportLineStep;
+      const double step = acoustic[i].step > 0 ? acoustic[i].step : report::kReportLineStep;
       page.Line(x, step, acoustic[i].text);
     }
   }
@@ -229,8 +231,10 @@ platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
 }
 
 void PrintDe11Report(const ProjectState& s) {
-  PrintReport(s, ReportFrame{.title = kResultReportTitle, .layout = ReportLayout::Result},
-              [&](ReportPage& page) { return DrawDe11Report(page, s); });
+  report::PrintReport(s,
+                      report::ReportFrame{.title = report::kResultReportTitle,
+                                          .layout = report::ReportLayout::Result},
+                      [&](report::ReportPage& page) { return DrawDe11Report(page, s); });
 }
 
 }  // namespace mur5::variable

@@ -17,7 +17,7 @@ namespace mur5::variable {
 // lines that depend on it and the lines below move up. An attached jet while heating has no
 // results block: the pressure-drop and sound lines then stand where its lines would. A product
 // table that cannot be read is the error, with nothing drawn.
-platform::Result<void> DrawDe11Report(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawDe11Report(report::ReportPage& page, const ProjectState& s,
                                       const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать": the print dialog, then the frame and the body on one page (PrintReport: cancel

@@ -25,17 +25,18 @@ using platform::RecordedCall;
 using platform::RecordingPrintJob;
 using Texts = std::vector<std::string>;
 
-class De11ReportTest : public ReportTest {
+class De11ReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteDe11Tables(m_folder.Path());
     m_state = De11Design();
     m_state.Project_Name = "Офис";
   }
 
   RecordingPrintJob& Print() {
-    RecordingPrintJob& job = m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+    RecordingPrintJob& job =
+        m_services->QueuePrintJob(report::kReportTestWidth, report::kReportTestHeight);
     PrintDe11Report(m_state);
     return job;
   }
@@ -60,7 +61,7 @@ class De11ReportTest : public ReportTest {
 TEST_F(De11ReportTest, EveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print();
   ASSERT_TRUE(job.Ended());
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
   const std::vector<RecordedCall> texts = job.Page().CallsOf(CallKind::Text);
@@ -289,7 +290,7 @@ TEST_F(De11ReportTest, AttachedJetWhileHeatingKeepsTheAcousticsOnThePage) {
   EXPECT_EQ(dpt->points[0].y, 5242);
   const std::optional<RecordedCall> last = TextAt(job, texts[8], 2784);
   ASSERT_TRUE(last.has_value());
-  EXPECT_LT(last->points[0].y, static_cast<int>(0.98 * kReportTestHeight));
+  EXPECT_LT(last->points[0].y, static_cast<int>(0.98 * report::kReportTestHeight));
   // The sketch of the attached jet.
   EXPECT_TRUE(TextAt(job, "Эффект настилания", 1680).has_value());
   EXPECT_EQ(job.Page().FindText("минимум 300мм"), nullptr);
@@ -308,9 +309,9 @@ TEST_F(De11ReportTest, LongestTextsStayOnThePageApart) {
       for (int attached : {0, 1}) {
         SCOPED_TRACE(testing::Message() << type << " " << dtz << " " << attached);
         m_state = De11Design(type, dtz);
-        UseLongestTexts(m_state);
+        report::UseLongestTexts(m_state);
         m_state.VarDiffuser_AttachedJet = attached;
-        ExpectTextsInsideAndApart(Print().Page());
+        report::ExpectTextsInsideAndApart(Print().Page());
       }
     }
   }
@@ -398,7 +399,7 @@ TEST_F(De11ReportTest, SketchTextsCrossNoLine) {
   for (int attached : {0, 1}) {
     SCOPED_TRACE(attached);
     m_state.VarDiffuser_AttachedJet = attached;
-    ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
+    report::ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
   }
 }
 

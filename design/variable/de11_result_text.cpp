@@ -405,7 +405,7 @@ platform::Result<De11ResultsPage> De11ResultsPageOf(ProjectState& s,
 }
 
 std::string De11LegendText() {
-  return LegendText({
+  return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ м3/час ] :   Расход воздуха через диффузор",
       "H   [ м ] :   Высота установки диффузора",

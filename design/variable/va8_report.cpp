@@ -51,7 +51,7 @@ terminal::DiffuserLayout PlanLayout(const ProjectState& s) {
   return layout;
 }
 
-void SymbolList(ReportPage& page) {
+void SymbolList(report::ReportPage& page) {
   static constexpr std::array<std::pair<double, const char*>, 21> kRows = {{
       {0.50, "Vol   [ м3/час ] :   Расход воздуха через диффузор"},
       {0.51, "dl,db   [ м ] :   Расстояние между диффузорами"},
@@ -80,8 +80,8 @@ void SymbolList(ReportPage& page) {
 }
 
 // `right`: where the next column begins, fraction of W.
-ReportBlockPlace Place(double x, double headingY, double firstLineY, double right = 1) {
-  ReportBlockPlace place;
+report::ReportBlockPlace Place(double x, double headingY, double firstLineY, double right = 1) {
+  report::ReportBlockPlace place;
   place.right = right;
   place.x = x;
   place.headingY = headingY;
@@ -92,7 +92,7 @@ ReportBlockPlace Place(double x, double headingY, double firstLineY, double righ
 }
 
 // A line of the results column at the fraction `y` of H, its place held as 32-bit floats.
-void ResultLine(ReportPage& page, double y, const std::string& text) {
+void ResultLine(report::ReportPage& page, double y, const std::string& text) {
   page.Text(page.KeptX(kResultsX), page.KeptY(y), text);
 }
 
@@ -100,7 +100,7 @@ std::string ReportVelocity(const char* head, float v) {
   return v < 0.1 ? Format("%s < 0.10м/с", head) : Format("%s = %1.2fм/с", head, D(v));
 }
 
-platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
+platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool heating,
                                const lookup::TableSource& tables) {
   const bool searched = s.VarDiffuser_AutoHeatAngle != 0;
   const std::string type =
@@ -119,7 +119,7 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
         searched ? Diffuser_Heating_Auto(s, angle, h1, tables) : Diffuser_Heating(s, h1, tables);
     if (!status) return std::unexpected(status.error());
     if (*status != kVarFound) return {};
-    heading(ReportResultsHeading(true));
+    heading(report::ReportResultsHeading(true));
     ResultLine(page, 0.771, Format("Тип воздухораспределителя :   %s", type.c_str()));
     ResultLine(page, 0.782, flow);
     ResultLine(page, 0.793, Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
@@ -134,7 +134,7 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
   }
   const bool attached = searched && s.VarDiffuser_AttachedJet != 0;
   heading(attached ? std::string("Вычисление результатов для охлаждения : эффект настилания")
-                   : ReportResultsHeading(false));
+                   : report::ReportResultsHeading(false));
   ResultLine(page, 0.771, Format("Тип воздухораспределителя : %s", type.c_str()));
   ResultLine(page, 0.782, flow);
   ResultLine(page, 0.793, "Угол поворота лопаток : Угол = 30°");
@@ -159,7 +159,7 @@ platform::Result<void> Results(ReportPage& page, ProjectState& s, bool heating,
   return {};
 }
 
-platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState& s,
+platform::Result<void> PressureDropAndSound(report::ReportPage& page, const ProjectState& s,
                                             const lookup::TableSource& tables) {
   page.SetFontHeight(kLineFont);
   float dpt = 0;
@@ -207,9 +207,9 @@ platform::Result<void> PressureDropAndSound(ReportPage& page, const ProjectState
 
 }  // namespace
 
-platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
                                      const lookup::TableSource& tables) {
-  const float dtz = ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
+  const float dtz = report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
   const bool heating = dtz > 0;
   DrawReportPlan(page, PlanLayout(s), kPlanPens);
   DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight, kSketchLabels);
@@ -226,7 +226,7 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
        Format("X1 = %1.2fм", D(s.VarDiffuser_X1)), Format("X2 = %1.2fм", D(s.VarDiffuser_X2)),
        Format("X3 = %1.2fм", D(s.VarDiffuser_X3)), Format("X4 = %1.2fм", D(s.VarDiffuser_X4)),
        Format("nl = %d", s.VarDiffuser_nl), Format("nb = %d", s.VarDiffuser_nb)});
-  ReportLines criteria = ReportCriteriaLines(ReportCriteriaOf(s));
+  report::ReportLines criteria = report::ReportCriteriaLines(report::ReportCriteriaOf(s));
   if (heating) {
     criteria.emplace_back("Длина выброса струи при отоплении определяется");
     criteria.emplace_back("при скорости 0.20м/с на оси струи !");
@@ -237,8 +237,8 @@ platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
 }
 
 bool PrintVa8Report(ProjectState& s) {
-  return PrintReport(s, ReportFrame{kResultReportTitle},
-                     [&s](ReportPage& page) { return DrawVa8Report(page, s); });
+  return report::PrintReport(s, report::ReportFrame{report::kResultReportTitle},
+                             [&s](report::ReportPage& page) { return DrawVa8Report(page, s); });
 }
 
 }  // namespace mur5::variable::va8

@@ -16,7 +16,7 @@ namespace mur5::variable::va8 {
 
 // The body of the report on `page`, after the frame. A database or table that cannot be read
 // is the error.
-platform::Result<void> DrawVa8Report(ReportPage& page, ProjectState& s,
+platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
                                      const lookup::TableSource& tables = lookup::KeptTables());
 
 // The print dialog, then the page (PrintReport): false when the dialog is cancelled, and then

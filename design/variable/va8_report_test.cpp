@@ -20,17 +20,18 @@ using platform::CallKind;
 using platform::RecordedCall;
 using platform::RecordingPrintJob;
 
-class Va8ReportTest : public ReportTest {
+class Va8ReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteVa8TestTables(m_folder.Path());
     UseVa8TestDesign(m_state);
     m_state.Project_Name = "Зал";
   }
 
   RecordingPrintJob& Print() {
-    RecordingPrintJob& job = m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+    RecordingPrintJob& job =
+        m_services->QueuePrintJob(report::kReportTestWidth, report::kReportTestHeight);
     EXPECT_TRUE(PrintVa8Report(m_state));
     EXPECT_TRUE(job.Ended());
     EXPECT_TRUE(m_services->Messages().empty());
@@ -54,7 +55,7 @@ class Va8ReportTest : public ReportTest {
 // Cooling with the searched angle and a free jet: every block at its place.
 TEST_F(Va8ReportTest, CoolingEveryBlockAtItsPlace) {
   RecordingPrintJob& job = Print();
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   ExpectAt(job, "Проект : Зал", 432, 612);
   ExpectAt(job, "Размещение диффузоров :", 432, 1156);
   ExpectAt(job, "Обозначения :", 432, 3196);
@@ -108,9 +109,9 @@ TEST_F(Va8ReportTest, LongestTextsStayOnThePageApart) {
   for (int attached : {0, 1}) {
     SCOPED_TRACE(attached);
     UseVa8TestDesign(m_state);
-    UseLongestTexts(m_state);
+    report::UseLongestTexts(m_state);
     m_state.VarDiffuser_AttachedJet = attached;
-    ExpectTextsInsideAndApart(Print().Page());
+    report::ExpectTextsInsideAndApart(Print().Page());
   }
 }
 
@@ -120,7 +121,7 @@ TEST_F(Va8ReportTest, SketchTextsCrossNoLine) {
   for (int attached : {0, 1}) {
     SCOPED_TRACE(attached);
     m_state.VarDiffuser_AttachedJet = attached;
-    ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
+    report::ExpectTextsClearOfLines(Print().Page(), {400, 3370, 2625, 4995});
   }
 }
 
@@ -204,7 +205,8 @@ TEST_F(Va8ReportTest, CancelAndMissingDatabase) {
   EXPECT_FALSE(PrintVa8Report(m_state));
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
 
-  RecordingPrintJob& job = m_services->QueuePrintJob(kReportTestWidth, kReportTestHeight);
+  RecordingPrintJob& job =
+      m_services->QueuePrintJob(report::kReportTestWidth, report::kReportTestHeight);
   EXPECT_TRUE(PrintVa8Report(m_state));
   EXPECT_TRUE(job.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);

@@ -83,8 +83,8 @@ platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setA
   auto status = Diffuser_Cooling_vH1(s, v, tables);
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
-    b.Line(VelocityText("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
-                        static_cast<float>(v * factor)));
+    b.Line(report::VelocityText("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
+                                static_cast<float>(v * factor)));
   } else if (*status == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
   } else if (*status == kVelocityDistanceOutside) {
@@ -94,7 +94,7 @@ platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setA
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
     const auto scaled = static_cast<float>(v * factor);
-    b.Line(VelocityText("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
+    b.Line(report::VelocityText("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
     if (scaled > s.Room_AllowedVelocity) b.Warn(kWallVelocity);
   } else if (*status == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
@@ -206,7 +206,7 @@ platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableS
 }
 
 std::string Va8LegendText() {
-  return LegendText({
+  return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ м3/час ] :   Расход воздуха через диффузор",
       "H   [ м ] :   Высота установки диффузора",

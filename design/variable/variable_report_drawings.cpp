@@ -24,7 +24,7 @@ constexpr double kSketchTextRight = 0.09 + 0.45 - 0.005;
 // arrowhead size, all 32-bit floats as the page keeps its places.
 class Sketch {
  public:
-  explicit Sketch(ReportPage& page) : m_page(page), m_canvas(page.Canvas()) {
+  explicit Sketch(report::ReportPage& page) : m_page(page), m_canvas(page.Canvas()) {
     m_x0 = page.KeptX(0.09);
     m_y0 = page.KeptY(0.5);
     m_bw = page.KeptX(0.45);
@@ -35,12 +35,12 @@ class Sketch {
 
   void Draw(bool attached, float occupiedZone, const ReportSketchLabels& labels) {
     const double yo = attached ? 0.01 : 0.21;
-    ReportHeading(m_page, 0.09, 0.47, "Обозначения :");
+    report::ReportHeading(m_page, 0.09, 0.47, "Обозначения :");
     m_canvas.pen = kSolid2;
     m_canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
     Room(attached);
     {
-      const ReportColumn inside(m_page, kSketchTextRight);
+      const report::ReportColumn inside(m_page, kSketchTextRight);
       if (attached) {
         ReportHeading(m_page, labels.attachedCaptionX, 0.71, "Эффект настилания");
       } else {
@@ -89,7 +89,7 @@ class Sketch {
     m_canvas.LineTo(X(fx2), Y(fy2));
   }
   void Text(double fx, double fy, const std::string& text) {
-    DrawFittedText(m_canvas, X(fx), Y(fy), text, m_page.KeptX(kSketchTextRight));
+    report::DrawFittedText(m_canvas, X(fx), Y(fy), text, m_page.KeptX(kSketchTextRight));
   }
 
   // The ceiling, the right wall and the floor, open on the left; then the contour e outside
@@ -150,14 +150,14 @@ class Sketch {
     Text(lx, ly, label);
   }
 
-  ReportPage& m_page;
+  report::ReportPage& m_page;
   platform::Canvas& m_canvas;
   float m_x0 = 0, m_y0 = 0, m_bw = 0, m_bh = 0, m_e = 0, m_a = 0;
 };
 
 }  // namespace
 
-void DrawReportPlan(ReportPage& page, const terminal::DiffuserLayout& layout,
+void DrawReportPlan(report::ReportPage& page, const terminal::DiffuserLayout& layout,
                     const ReportPlanPens& pens) {
   ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
   plan::PlanFrameStyle style;
@@ -185,7 +185,7 @@ void DrawReportPlan(ReportPage& page, const terminal::DiffuserLayout& layout,
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
 }
 
-void DrawReportSketch(ReportPage& page, bool attached, float occupiedZone,
+void DrawReportSketch(report::ReportPage& page, bool attached, float occupiedZone,
                       const ReportSketchLabels& labels) {
   Sketch(page).Draw(attached, occupiedZone, labels);
 }

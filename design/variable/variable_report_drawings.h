@@ -27,7 +27,7 @@ struct ReportPlanPens {
 // width, or with more grid lines than the page has pixels (a damaged project), gets the heading
 // alone; rows and columns are drawn at most one per pixel of the page, so a print never hangs.
 // Leaves a black pen of width 1 and a white brush.
-void DrawReportPlan(ReportPage& page, const terminal::DiffuserLayout& layout,
+void DrawReportPlan(report::ReportPage& page, const terminal::DiffuserLayout& layout,
                     const ReportPlanPens& pens);
 
 // What the reports label differently in the sketch.
@@ -43,7 +43,7 @@ struct ReportSketchLabels {
 // "Обозначения :" at (0.09 W, 0.47 H) and the sketch in its box, 0.45 W × 0.23 H from
 // (0.09 W, 0.5 H): the diffusers in the ceiling when `attached`, else hanging below it;
 // `occupiedZone` (m) is the label of the occupied zone's height.
-void DrawReportSketch(ReportPage& page, bool attached, float occupiedZone,
+void DrawReportSketch(report::ReportPage& page, bool attached, float occupiedZone,
                       const ReportSketchLabels& labels);
 
 }  // namespace mur5::variable

@@ -44,13 +44,13 @@ TEST(VariableReportPlan, DamagedRoomsAndCountsDoNotHangThePrint) {
         Room(nan, 6, 2, 2), Room(10, -1, 2, 2)}) {
     SCOPED_TRACE(layout.length);
     RecordingCanvas canvas(kW, kH);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     DrawReportPlan(page, layout, kPens);
     EXPECT_EQ(canvas.Texts(), std::vector<std::string>{"Размещение диффузоров :"});
     EXPECT_EQ(canvas.Calls().size(), 1u);
   }
   RecordingCanvas canvas(kW, kH);
-  ReportPage page(canvas, kW, kH);
+  report::ReportPage page(canvas, kW, kH);
   DrawReportPlan(page, Room(10, 6, std::numeric_limits<int>::max(), 1), kPens);
   EXPECT_EQ(canvas.CallsOf(CallKind::Rectangle).size(), static_cast<size_t>(kW));
 }
@@ -65,7 +65,7 @@ TEST(VariableReportSketch, MeasuringPointsOnTheOccupiedZone) {
                                   .ceilingDistanceY = 0.03,
                                   .measuringPoints = true};
   RecordingCanvas canvas(kW, kH);
-  ReportPage page(canvas, kW, kH);
+  report::ReportPage page(canvas, kW, kH);
   DrawReportSketch(page, true, 1.8f, labels);
   const RecordedCall* caption = canvas.FindText("Эффект настилания");
   ASSERT_NE(caption, nullptr);
@@ -91,7 +91,7 @@ TEST(VariableReportSketch, MeasuringPointsOnTheOccupiedZone) {
 
   // Without them, and the free jet's labels in their own font.
   RecordingCanvas plain(kW, kH);
-  ReportPage plainPage(plain, kW, kH);
+  report::ReportPage plainPage(plain, kW, kH);
   ReportSketchLabels none = labels;
   none.measuringPoints = false;
   DrawReportSketch(plainPage, false, 1.8f, none);
@@ -113,7 +113,7 @@ TEST(VariableReportSketch, DimensionLineRunsBetweenItsPoints) {
                                   .ceilingDistanceY = 0,
                                   .measuringPoints = false};
   RecordingCanvas canvas(kW, kH);
-  ReportPage page(canvas, kW, kH);
+  report::ReportPage page(canvas, kW, kH);
   DrawReportSketch(page, true, 1.8f, labels);
   auto drawn = [&](platform::Point from, platform::Point to) {
     for (const RecordedCall& c : canvas.CallsOf(CallKind::Line)) {

@@ -88,7 +88,13 @@ class Search {
 
   // The ranking value, and the variant at the end of the list while there is room.
   platform::Result<void> Keep(int n, float s, float B, float H, float L) {
-    if (auto read = ReadRankingTable(m_state.Ranking, d(), m_folder); !read) return read;
+    // The table is read at the first variant accepted and serves the rest of the run: parsing
+    // it took two thirds of a search when it was read for every variant. A search that accepts
+    // nothing still never reads it.
+    if (!m_rankingRead) {
+      if (auto read = ReadRankingTable(m_state.Ranking, d(), m_folder); !read) return read;
+      m_rankingRead = true;
+    }
     float rank = 0;
     cb_project(m_state.Ranking, rank, n, d(), H, L, m_in.Silencer_Series,
                m_in.Option_PerforatedSheet, m_in.Option_Foil, m_in.Option_Screen,
@@ -111,6 +117,7 @@ class Search {
   const std::string& m_folder;
   const ThicknessLimits m_limits;
   SearchSummary m_summary;
+  bool m_rankingRead = false;
 };
 
 }  // namespace

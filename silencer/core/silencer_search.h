@@ -32,8 +32,8 @@ struct SearchSummary {
 // The search: sets LengthSearch_Step to 250 mm for RQ-2 (series 0), 50 mm for RQ-3, fills
 // SolutionList and sorts it (SortSolutions); Result_FlowNoiseLwA holds the value of the last
 // candidate that reached the air-flow noise test. The ranking table of the thickness is read
-// from `folder` anew for each variant accepted; a table that cannot be read ends the search
-// with its error and an empty list.
+// from `folder` when the first variant is accepted and serves the rest of the search; a table
+// that cannot be read ends the search with its error and an empty list.
 platform::Result<SearchSummary> SearchSilencers(
     SilencerState& state, const std::string& folder = platform::ProgramFolder());
 

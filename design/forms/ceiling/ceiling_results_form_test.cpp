@@ -89,9 +89,9 @@ class CeilingResultsTest : public ::testing::Test {
   }
 
   void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
     std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   air_testing::TempFolder m_dir;

@@ -295,7 +295,7 @@ void TForm2::Button14Click() { close(); }
 
 void TForm2::Button11Click() { OpenDesignForm(this); }
 
-void TForm2::Button16Click() { PrintCriteriaReport(State()); }
+void TForm2::Button16Click() { report::PrintCriteriaReport(State()); }
 
 void OpenCriteriaForm(QWidget* owner) {
   TForm2 form(owner);

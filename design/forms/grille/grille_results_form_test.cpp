@@ -85,9 +85,9 @@ class GrilleResultsTest : public ::testing::Test {
 
   // The sample logo of the build's program folder, when the data were written.
   void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
     std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   // Pixels of `colour` in the picture, or in `area` of it.

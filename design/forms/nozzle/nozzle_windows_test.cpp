@@ -242,8 +242,8 @@ TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
 // keep them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
 TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
   std::error_code ignored;
-  std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
-                             m_dir.File(kReportLogoFile), ignored);
+  std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
+                             m_dir.File(report::kReportLogoFile), ignored);
   State().Project_Name = "Цех";
   State().Criteria_SoundIncrease = 3;
   const char* kept = std::getenv("AIR_REPORT_PDF");

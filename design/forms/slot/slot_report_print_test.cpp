@@ -25,8 +25,8 @@ class SlotReportPdfTest : public slot::SlotTablesTest {
   void SetUp() override {
     slot::SlotTablesTest::SetUp();
     std::error_code ignored;
-    std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
-                               m_dir.File(kReportLogoFile), ignored);
+    std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
+                               m_dir.File(report::kReportLogoFile), ignored);
   }
   void TearDown() override {
     slot::SlotTablesTest::TearDown();

@@ -265,7 +265,7 @@ TEST_F(SlotResultsFormTest, LongestTextAndLegendFitTheirPagesAt96Ppi) {
 
 // Both "Напечатать" buttons print the same one-page report of the design; Cancel prints nothing.
 TEST_F(SlotResultsFormTest, BothPrintButtonsPrintTheReport) {
-  m_dir.WriteFile(kReportLogoFile, air_testing::BmpHeader(166, 60));
+  m_dir.WriteFile(report::kReportLogoFile, air_testing::BmpHeader(166, 60));
   State() = Cold(0);
   auto form = air_testing::OpenForm<TForm30>(nullptr);
   platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);

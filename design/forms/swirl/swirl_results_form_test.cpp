@@ -79,9 +79,9 @@ TEST_F(SwirlResultsTest, PrintsAndStaysOpenCancelPrintsNothing) {
 // The report printed into a PDF file, as "print to file" does: one page. AIR_REPORT_PDF names
 // the file to keep it for a look.
 TEST_F(SwirlResultsTest, PrintsTheReportOnOnePdfPage) {
-  const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+  const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
   std::error_code ignored;
-  std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+  std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("swirl_report.pdf");
   air_testing::PdfPrintServices pdf(path);

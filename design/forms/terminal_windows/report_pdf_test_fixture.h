@@ -21,8 +21,8 @@ class ReportPdfTest : public ::testing::Test {
   void SetUp() override {
     m_saved = platform::ProgramFolder();
     std::error_code ignored;
-    std::filesystem::copy_file(m_saved + "../bin/" + kReportLogoFile, m_dir.File(kReportLogoFile),
-                               ignored);
+    std::filesystem::copy_file(m_saved + "../bin/" + report::kReportLogoFile,
+                               m_dir.File(report::kReportLogoFile), ignored);
     platform::SetProgramFolder(m_dir.Path());
   }
   void TearDown() override {

@@ -125,8 +125,8 @@ TEST_F(De11ResultsFormTest, AMissingDatabaseIsReportedAndTheTextKept) {
 // AIR_REPORT_PDF names the file to keep it for a look.
 TEST_F(De11ResultsFormTest, PrintsTheReportOnOnePdfPage) {
   std::error_code ignored;
-  std::filesystem::copy_file(m_savedFolder + "../bin/" + kReportLogoFile,
-                             m_dir.File(kReportLogoFile), ignored);
+  std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
+                             m_dir.File(report::kReportLogoFile), ignored);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("de11_report.pdf");
   air_testing::PdfPrintServices pdf(path);

@@ -50,9 +50,9 @@ class Va8ResultsTest : public ::testing::Test {
 
   // The sample logo of the build's program folder, when the data were written.
   void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + kReportLogoFile;
+    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
     std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(kReportLogoFile), ignored);
+    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   static std::string LabelText(const QLabel* label) { return label->text().toStdString(); }

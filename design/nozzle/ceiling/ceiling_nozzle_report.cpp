@@ -14,15 +14,17 @@ namespace mur5::ceiling_nozzle {
 namespace {
 
 // The velocities where the routine gives them, then the warm jet's throw where it gives one.
-ReportLines JetLines(const ProjectState& s, const nozzle::NozzleJetCases& cases, bool heating) {
-  ReportLines lines;
+report::ReportLines JetLines(const ProjectState& s, const nozzle::NozzleJetCases& cases,
+                             bool heating) {
+  report::ReportLines lines;
   float vH1 = 0, vH2 = 0;
   if (CeilingJetVelocities(s, cases, vH1, vH2) == 0) {
     lines = nozzle::NozzleReportVelocityLines(vH1, vH2);
   }
   float h1 = 0, h1max = 0;
   if (heating && Calculate_Heating_maxthrow(s, h1, h1max) == 0) {
-    for (ReportLine& line : ReportLinesOfText(ThrowLines(h1, h1max, s.Room_Height))) {
+    for (report::ReportLine& line :
+         report::ReportLinesOfText(ThrowLines(h1, h1max, s.Room_Height))) {
       lines.push_back(std::move(line));
     }
   }
@@ -31,14 +33,14 @@ ReportLines JetLines(const ProjectState& s, const nozzle::NozzleJetCases& cases,
 
 }  // namespace
 
-void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedCeilingNozzleSection(report::ReportPage& page, const ProjectState& s,
                                      const nozzle::NozzleJetCases& cases) {
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return;
   section::SectionTarget target{page.Canvas(),
                                 PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
-                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
-  page.SetFontHeight(kReportNumberFont);
+                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame = nozzle::DrawNozzleFrame(target, s, *drawing);
   if (!frame) return;
   // Narrower than the window's check, which passes both limits.
@@ -47,7 +49,7 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
   DrawCeilingNozzleCase(target, *frame, s, cases);
 }
 
-platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawCeilingNozzleReport(report::ReportPage& page, const ProjectState& s,
                                                const nozzle::NozzleJetCases& cases,
                                                const lookup::TableSource& tables) {
   // The data first: a table that cannot be read leaves the page undrawn.
@@ -55,7 +57,7 @@ platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectSt
   if (!data) return std::unexpected(data.error());
   const bool heating = nozzle::IsHeatingSupply(s);
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedCeilingNozzleSection(page, s, cases);
   nozzle::DrawPrintedNozzlePlacement(page, s);
   nozzle::DrawNozzleReportBlocks(
@@ -70,13 +72,14 @@ platform::Result<void> DrawCeilingNozzleReport(ReportPage& page, const ProjectSt
 }
 
 bool PrintCeilingNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
-  return PrintReport(s,
-                     ReportFrame{.title = kResultReportTitle,
-                                 .layout = ReportLayout::Result,
-                                 .logoLeft = 0.77,
-                                 .logoRight = 0.97,
-                                 .logoRequired = true},
-                     [&](ReportPage& page) { return DrawCeilingNozzleReport(page, s, cases); });
+  return report::PrintReport(
+      s,
+      report::ReportFrame{.title = report::kResultReportTitle,
+                          .layout = report::ReportLayout::Result,
+                          .logoLeft = 0.77,
+                          .logoRight = 0.97,
+                          .logoRequired = true},
+      [&](report::ReportPage& page) { return DrawCeilingNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::ceiling_nozzle

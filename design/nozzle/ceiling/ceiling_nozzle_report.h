@@ -18,7 +18,7 @@ namespace mur5::ceiling_nozzle {
 // outlet velocity above 3 and below 35 m/s, the jets of the case in `cases`, drawn by the
 // window's own routines with the page's pens (width 3, or 4 without an occupied zone). It
 // decides no case and shows no message. Nothing for a mode other than the ceiling.
-void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedCeilingNozzleSection(report::ReportPage& page, const ProjectState& s,
                                      const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame. The pressure drop, sound power and room sound are
@@ -27,7 +27,7 @@ void DrawPrintedCeilingNozzleSection(ReportPage& page, const ProjectState& s,
 // are printed where their routine gives them (a cold jet only where the drawing found it
 // landing), the warm jet's throw where it stays above the floor.
 platform::Result<void> DrawCeilingNozzleReport(
-    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
+    report::ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the window: the print dialog, then the frame and the body on one page.

@@ -32,8 +32,8 @@ using platform::RecordingCanvas;
 using platform::RecordingPrintJob;
 using namespace platform::colors;
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
 // The results block's running lines from 0.75 H: seven steps, then the two sound groups.
 constexpr int kResultY[] = {5100, 5174, 5249, 5324, 5399, 5473, 5548, 5623, 5698, 5773, 5847};
@@ -51,10 +51,10 @@ std::vector<RecordedCall> JetLines(const RecordingCanvas& canvas, size_t from = 
   return lines;
 }
 
-class CeilingNozzleReportTest : public ReportTest {
+class CeilingNozzleReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     WriteTables(24.96);
     m_state = testing::CeilingNozzleReportDesign();
   }
@@ -84,14 +84,14 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
   ASSERT_EQ(m_cases.Nozzle_CeilingJetCase2, 1);  // the cold jet lands
   RecordingPrintJob& job = Print();
   const RecordingCanvas& page = job.Page();
-  EXPECT_EQ(job.Title(), kResultReportTitle);
+  EXPECT_EQ(job.Title(), report::kResultReportTitle);
   const auto logo = page.CallsOf(CallKind::StretchDraw);
   ASSERT_EQ(logo.size(), 1u);
   EXPECT_EQ(logo[0].rect, (platform::Rect{3696, 136, 4656, 482}));
-  ExpectTextsAt(
+  report::ExpectTextsAt(
       page,
       {
-          {kResultReportTitle, 432, 136, 187},
+          {report::kResultReportTitle, 432, 136, 187},
           {kProgramTitle, 432, 6664, 81},
           {"Данные о проекте :", 432, 476, 96},
           {"Проект : Цех", 432, 612, 72},
@@ -134,7 +134,7 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
           {"Уровень звукового давления в помещении на расстоянии 1.8м :", 2064, 6072, 67},
       });
   // The velocities of the landing jet, on their own lines after veff.
-  const std::vector<RecordedCall> results = ReportResultLines(page);
+  const std::vector<RecordedCall> results = report::ReportResultLines(page);
   ASSERT_GE(results.size(), 7u);
   EXPECT_TRUE(
       results[4].text.starts_with("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 "));
@@ -142,7 +142,7 @@ TEST_F(CeilingNozzleReportTest, EveryBlockAtItsPlace) {
   EXPECT_EQ(results[5].points[0].y, 5473);
   EXPECT_TRUE(results.back().text.starts_with("Lp2000 = "));
   EXPECT_EQ(results.back().points[0].y, 6221);
-  ExpectTextsInsideAndApart(page);
+  report::ExpectTextsInsideAndApart(page);
 }
 
 // The whole page of the cold jet that lands and of a warm one that turns back, as the window
@@ -181,7 +181,7 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
       {"cold jet that lands",
        [](ProjectState&) {},
        1,
-       ReportResultsHeading(false),
+       report::ReportResultsHeading(false),
        {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       // Its velocities only where the drawing found it landing.
       {"cold jet that does not land",
@@ -190,12 +190,12 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Nozzle_JetAngle = 30;
        },
        0,
-       ReportResultsHeading(false),
+       report::ReportResultsHeading(false),
        {dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       {"as warm as the room",
        [](ProjectState& s) { s.Supply_TemperatureK = 295; },
        1,
-       ReportResultsHeading(false),
+       report::ReportResultsHeading(false),
        {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       // A weak warm jet turns back above the floor: its throw follows the velocities (and its
       // 20 l/s lie below the sound table, which one line says in place of the sound).
@@ -205,7 +205,7 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Nozzle_FlowPerNozzle = 20;
        },
        0,
-       ReportResultsHeading(true),
+       report::ReportResultsHeading(true),
        {vH1, vH2, h1, h1max, dpt, inc,
         "Уровни звука не вычисляются : Vol = 20.0л/с вне данных изделия ( 44 - 139л/с )"}},
       // A strong one reaches the floor: no throw.
@@ -215,12 +215,12 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
          s.Nozzle_FlowPerNozzle = 130;
        },
        1,
-       ReportResultsHeading(true),
+       report::ReportResultsHeading(true),
        {vH1, vH2, dpt, inc, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
       {"no sound increase",
        [](ProjectState& s) { s.Criteria_SoundIncrease = 0; },
        1,
-       ReportResultsHeading(false),
+       report::ReportResultsHeading(false),
        {vH1, vH2, dpt, lw, "LW63", "LW2000", lp, "Lp63", "Lp2000"}},
   };
   for (const Case& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(CeilingNozzleReportTest, ResultLinesFollowTheirRoutines) {
     ASSERT_EQ(m_cases.Nozzle_CeilingJetCase2, c.landed);
     const RecordingCanvas& page = Print().Page();
     ASSERT_NE(page.FindText(c.heading), nullptr);
-    const std::vector<RecordedCall> lines = ReportResultLines(page);
+    const std::vector<RecordedCall> lines = report::ReportResultLines(page);
     ASSERT_EQ(lines.size(), 4 + c.after.size());
     EXPECT_TRUE(lines[3].text.starts_with("Скорость воздуха в живом сечении сопла : veff = "));
     for (size_t i = 0; i < c.after.size(); ++i) {
@@ -262,7 +262,7 @@ TEST_F(CeilingNozzleReportTest, PressureDropFormatsAndMissingSound) {
 
   m_state.Nozzle_Mounting = 0;
   m_state.Nozzle_FlowPerNozzle = 30;  // below the 44 l/s of the table's first row
-  const std::vector<RecordedCall> lines = ReportResultLines(Print().Page());
+  const std::vector<RecordedCall> lines = report::ReportResultLines(Print().Page());
   ASSERT_FALSE(lines.empty());
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2].text,
@@ -309,7 +309,7 @@ TEST_F(CeilingNozzleReportTest, SectionDrawsTheWindowsJetsOfTheStoredCase) {
     ASSERT_FALSE(onScreen.empty());
 
     RecordingCanvas paper(kW, kH);
-    ReportPage page(paper, kW, kH);
+    report::ReportPage page(paper, kW, kH);
     DrawPrintedCeilingNozzleSection(page, s, window);
     const std::vector<RecordedCall> onPaper = JetLines(paper);
     if (!c.jets) {
@@ -335,7 +335,7 @@ TEST_F(CeilingNozzleReportTest, SectionDrawsTheWindowsJetsOfTheStoredCase) {
   // A cold jet whose case was not stored gets the frame and the flow label alone, and no
   // message is drawn.
   RecordingCanvas paper(kW, kH);
-  ReportPage page(paper, kW, kH);
+  report::ReportPage page(paper, kW, kH);
   DrawPrintedCeilingNozzleSection(page, m_state, nozzle::NozzleJetCases{});
   EXPECT_TRUE(JetLines(paper).empty());
   const RecordedCall* flow = paper.FindText("Vol = 60.0 l/s");
@@ -353,7 +353,7 @@ TEST_F(CeilingNozzleReportTest, SectionDrawsTheWindowsJetsOfTheStoredCase) {
 // one of 1.3 in it, outlined black with the grid's pen width; the grid steps of each axis.
 TEST_F(CeilingNozzleReportTest, PlanOfTheNozzleRow) {
   RecordingCanvas paper(kW, kH);
-  ReportPage page(paper, kW, kH);
+  report::ReportPage page(paper, kW, kH);
   nozzle::DrawPrintedNozzlePlacement(page, m_state);
   const auto discs = paper.CallsOf(CallKind::Ellipse);
   ASSERT_EQ(discs.size(), 4u);
@@ -401,7 +401,7 @@ TEST_F(CeilingNozzleReportTest, PlanOfTheNozzleRow) {
     s.Nozzle_db = 1;
     s.Nozzle_nb = room.nozzles;
     RecordingCanvas plan(kW, kH);
-    ReportPage onPage(plan, kW, kH);
+    report::ReportPage onPage(plan, kW, kH);
     nozzle::DrawPrintedNozzlePlacement(onPage, s);
     EXPECT_EQ(plan.CallsOf(CallKind::Ellipse).size(), 2u * room.nozzles);
     int acrossLines = 0, upLines = 0;
@@ -413,7 +413,8 @@ TEST_F(CeilingNozzleReportTest, PlanOfTheNozzleRow) {
     EXPECT_EQ(upLines, room.upLines);
     std::vector<std::string> across;
     for (const RecordedCall& t : plan.CallsOf(CallKind::Text)) {
-      if (IsAxisNumber(t.text) && t.text != "0" && t.points[0].x != 312) across.push_back(t.text);
+      if (report::IsAxisNumber(t.text) && t.text != "0" && t.points[0].x != 312)
+        across.push_back(t.text);
     }
     across.resize(std::min(across.size(), room.across.size()));
     EXPECT_EQ(across, room.across);
@@ -429,7 +430,7 @@ TEST_F(CeilingNozzleReportTest, MissingDatabaseAbortsTheJobThenReports) {
   EXPECT_TRUE(job.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
   EXPECT_NE(m_services->ErrorBoxes()[0].find("GY4lw"), std::string::npos);
-  EXPECT_EQ(job.Page().FindText(kReportSectionHeading), nullptr);
+  EXPECT_EQ(job.Page().FindText(report::kReportSectionHeading), nullptr);
 }
 
 // The logo is loaded before the job begins: without it nothing is begun and its error is shown
@@ -439,13 +440,13 @@ TEST_F(CeilingNozzleReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
   EXPECT_FALSE(PrintCeilingNozzleReport(m_state, m_cases));
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
 
-  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
   EXPECT_TRUE(PrintCeilingNozzleReport(m_state, m_cases));
   EXPECT_FALSE(job.Begun());
   EXPECT_TRUE(job.Page().Calls().empty());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
-  EXPECT_NE(m_services->ErrorBoxes()[0].find(kReportLogoFile), std::string::npos);
+  EXPECT_NE(m_services->ErrorBoxes()[0].find(report::kReportLogoFile), std::string::npos);
 }
 
 }  // namespace

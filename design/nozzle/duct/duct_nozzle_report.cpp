@@ -15,12 +15,12 @@
 
 namespace mur5::duct_nozzle {
 
-void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedDuctNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases) {
   section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
-                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   const bool opposite = s.Nozzle_Mode == nozzle::kNozzleTwoDucts;
-  page.SetFontHeight(kReportNumberFont);
+  page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame = DrawDuctNozzleFrame(target, s, opposite);
   if (!frame || (s.Nozzle_Mode != nozzle::kNozzleOneDuct && !opposite)) return;
   const DuctJet jet = MakeDuctJet(s, opposite);
@@ -33,12 +33,12 @@ void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
   }
 }
 
-platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawDuctNozzleReport(report::ReportPage& page, const ProjectState& s,
                                             const nozzle::NozzleJetCases& cases,
                                             const lookup::TableSource& tables) {
   // The results first, in the routines' order: a table that cannot be read leaves the page
   // undrawn.
-  ReportLines jetLines;
+  report::ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
   if (DuctJetVelocities(s, vH1, vH2) == 0) {
     jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
@@ -46,7 +46,7 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Duct, s, s.Nozzle_X1, tables);
   if (!data) return std::unexpected(data.error());
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedDuctNozzleSection(page, s, cases);
   nozzle::DrawPrintedNozzlePlacement(page, s);
   nozzle::DrawNozzleReportBlocks(
@@ -61,11 +61,12 @@ platform::Result<void> DrawDuctNozzleReport(ReportPage& page, const ProjectState
 }
 
 bool PrintDuctNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
-  return PrintReport(
+  return report::PrintReport(
       s,
-      ReportFrame{
-          .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true},
-      [&](ReportPage& page) { return DrawDuctNozzleReport(page, s, cases); });
+      report::ReportFrame{.title = report::kResultReportTitle,
+                          .layout = report::ReportLayout::Result,
+                          .logoRequired = true},
+      [&](report::ReportPage& page) { return DrawDuctNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::duct_nozzle

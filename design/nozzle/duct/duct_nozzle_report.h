@@ -17,14 +17,14 @@ namespace mur5::duct_nozzle {
 // only for opposite ducts) and the flow label, then for one duct or opposite ducts the jets of
 // the case the flags hold, by the window's own jet drawings with the page's pens (width 3, or 4
 // without an occupied zone). No outlet-velocity check, no case decided, no message.
-void DrawPrintedDuctNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedDuctNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame (listener at the first duct, the perpendicular
 // mounting's values whatever Nozzle_Mounting holds). A product database or table that cannot be
 // read is the error, with nothing drawn; a routine whose status is not 0 leaves its lines out.
 platform::Result<void> DrawDuctNozzleReport(
-    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
+    report::ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the duct nozzle window: the print dialog, then the frame and the body on one

@@ -182,11 +182,11 @@ TEST(DuctNozzleSection, StartValues) {
 // room without the side labels.
 TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
   platform::RecordingCanvas screen(kW, kH), paper(4800, 6800, 600);
-  ReportPage sheet(paper, 4800, 6800);
+  report::ReportPage sheet(paper, 4800, 6800);
   section::SectionTarget window{
       screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::CoolingOppJets), {}};
-  section::SectionTarget page{paper, PrintedNozzleSectionStyle(sheet),
-                              PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
+  section::SectionTarget page{paper, report::PrintedNozzleSectionStyle(sheet),
+                              report::PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
   nozzle::NozzleJetCases flags;
   const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);

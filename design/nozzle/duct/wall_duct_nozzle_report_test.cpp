@@ -36,13 +36,13 @@ using namespace platform::colors;
 
 enum class NozzleReportKind { Wall, Duct };
 
-constexpr int kW = kReportTestWidth;
-constexpr int kH = kReportTestHeight;
+constexpr int kW = report::kReportTestWidth;
+constexpr int kH = report::kReportTestHeight;
 
-class NozzleReportTest : public ReportTest {
+class NozzleReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    report::ReportTest::SetUp();
     testing::WriteNozzleTables(m_folder.Path(), 20);
     m_state = testing::NozzleRowDesign();
     m_state.Criteria_SoundIncrease = 3;
@@ -50,12 +50,12 @@ class NozzleReportTest : public ReportTest {
   }
   void TearDown() override {
     nozzle::NozzleCases() = nozzle::NozzleJetCases{};
-    ReportTest::TearDown();
+    report::ReportTest::TearDown();
   }
 
   RecordingCanvas Page(NozzleReportKind kind, const nozzle::NozzleJetCases& cases = {}) {
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     EXPECT_TRUE((kind == NozzleReportKind::Wall
                      ? wall_nozzle::DrawWallNozzleReport(page, m_state, cases)
                      : duct_nozzle::DrawDuctNozzleReport(page, m_state, cases))
@@ -158,7 +158,7 @@ TEST_F(NozzleReportTest, ResultLinesDropWithTheirStatusAndCloseUp) {
     m_state.Nozzle_SizeIndex = c.sizeIndex;
     m_state.Criteria_SoundIncrease = c.increase;
     const RecordingCanvas page = Page(c.kind);
-    const std::vector<RecordedCall> lines = ReportResultLines(page);
+    const std::vector<RecordedCall> lines = report::ReportResultLines(page);
     for (const Expect& e : c.lines) {
       SCOPED_TRACE(e.head);
       const RecordedCall* found = LineStarting(lines, e.head);
@@ -182,7 +182,7 @@ TEST_F(NozzleReportTest, OutletVelocityOutsideTheTablesIsToldOnTheDuctPage) {
   nozzle::StoreNozzleOutlet(m_state);
   m_state.Nozzle_FlowPerNozzle = 222;
   m_state.Nozzle_DuctVelocityClass = 0;
-  const std::vector<RecordedCall> lines = ReportResultLines(Page(NozzleReportKind::Duct));
+  const std::vector<RecordedCall> lines = report::ReportResultLines(Page(NozzleReportKind::Duct));
   ASSERT_GE(lines.size(), 3u);
   const size_t n = lines.size();
   EXPECT_EQ(lines[n - 3].text,
@@ -199,40 +199,41 @@ TEST_F(NozzleReportTest, EveryBlockAtItsPlaceOnBothPages) {
   m_state.Nozzle_Mode = 0;
   m_state.Nozzle_db = 2.5f;  // "db=" at the second nozzle clear of "X4=" near the right edge
   const RecordingCanvas wall = Page(NozzleReportKind::Wall);
-  ExpectTextsAt(wall, {{"Воздухораспределение :", 432, 1088, 96},
-                       {"Vol = 100.0 l/s", 432, 1258, 81},
-                       {"Размещение сопел :", 432, 3196, 96},
-                       {"Обозначения :", 2928, 3196, 96},
-                       {"Vol   [ л/с ] :   Расход  воздуха через сопло", 2928, 3332, 57},
-                       {"Размещение :", 2928, 4148, 57},
-                       {"X3   [ м ] :   Расстояние от нижней границы плана", 2928, 4216, 57},
-                       {"Помещение :", 4128, 1088, 96},
-                       {"длина = 10.0м", 4128, 1224, 67},
-                       {"Размещение :", 4128, 1836, 96},
-                       {"X3 = 1.50м", 4128, 1972, 67},
-                       {"H = 3.0м", 4128, 2271, 67},
-                       {"Критерии для расчета :", 432, 4964, 96},
-                       {"Высота обслуживаемой зоны : 1.8м", 432, 5929, 67},
-                       {"Сопла :", 432, 6120, 96},
-                       {"Приток : из одной стены", 432, 6262, 67},
-                       {"Угол выпуска струи = 0°", 432, 6337, 67},
-                       {"Результаты расчета для охлаждения :", 2064, 4964, 96}});
-  ExpectTextsInsideAndApart(wall);
+  report::ExpectTextsAt(wall,
+                        {{"Воздухораспределение :", 432, 1088, 96},
+                         {"Vol = 100.0 l/s", 432, 1258, 81},
+                         {"Размещение сопел :", 432, 3196, 96},
+                         {"Обозначения :", 2928, 3196, 96},
+                         {"Vol   [ л/с ] :   Расход  воздуха через сопло", 2928, 3332, 57},
+                         {"Размещение :", 2928, 4148, 57},
+                         {"X3   [ м ] :   Расстояние от нижней границы плана", 2928, 4216, 57},
+                         {"Помещение :", 4128, 1088, 96},
+                         {"длина = 10.0м", 4128, 1224, 67},
+                         {"Размещение :", 4128, 1836, 96},
+                         {"X3 = 1.50м", 4128, 1972, 67},
+                         {"H = 3.0м", 4128, 2271, 67},
+                         {"Критерии для расчета :", 432, 4964, 96},
+                         {"Высота обслуживаемой зоны : 1.8м", 432, 5929, 67},
+                         {"Сопла :", 432, 6120, 96},
+                         {"Приток : из одной стены", 432, 6262, 67},
+                         {"Угол выпуска струи = 0°", 432, 6337, 67},
+                         {"Результаты расчета для охлаждения :", 2064, 4964, 96}});
+  report::ExpectTextsInsideAndApart(wall);
 
   m_state.Nozzle_Mode = 4;
   m_state.Nozzle_InstallAngle = 45;
   m_state.Supply_TemperatureK = 303;
   const RecordingCanvas duct = Page(NozzleReportKind::Duct);
-  ExpectTextsAt(duct, {{"A   [ ° ] :   Угол установки сопла", 2928, 3604, 57},
-                       {"Размещение :", 2928, 4216, 57},
-                       {"X1   [ м ] :   Растояние от левой стены", 2928, 4284, 57},
-                       {"X1 = 3.00м", 4128, 1972, 67},
-                       {"X3 = 1.50м", 4128, 2121, 67},
-                       {"Приток : Противоположные воздуховоды", 432, 6262, 67},
-                       {"Угол установки : 45°", 432, 6337, 67},
-                       {"Угол выпуска струи : 0°", 432, 6412, 67},
-                       {"Результаты расчета  для отопления :", 2064, 4964, 96}});
-  ExpectTextsInsideAndApart(duct);
+  report::ExpectTextsAt(duct, {{"A   [ ° ] :   Угол установки сопла", 2928, 3604, 57},
+                               {"Размещение :", 2928, 4216, 57},
+                               {"X1   [ м ] :   Растояние от левой стены", 2928, 4284, 57},
+                               {"X1 = 3.00м", 4128, 1972, 67},
+                               {"X3 = 1.50м", 4128, 2121, 67},
+                               {"Приток : Противоположные воздуховоды", 432, 6262, 67},
+                               {"Угол установки : 45°", 432, 6337, 67},
+                               {"Угол выпуска струи : 0°", 432, 6412, 67},
+                               {"Результаты расчета  для отопления :", 2064, 4964, 96}});
+  report::ExpectTextsInsideAndApart(duct);
 }
 
 // Lines in the pen of the jets (cold or warm) that a page holds.
@@ -271,10 +272,12 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
     const bool duct = c.mode >= 3;
     const platform::Color pen = c.supplyK > 295 ? Red : Blue;
     RecordingCanvas window(kW, kH, 600), printed(kW, kH, 600), unset(kW, kH, 600);
-    ReportPage windowPage(window, kW, kH), printedPage(printed, kW, kH), unsetPage(unset, kW, kH);
+    report::ReportPage windowPage(window, kW, kH), printedPage(printed, kW, kH),
+        unsetPage(unset, kW, kH);
     nozzle::NozzleJetCases flags;
-    section::SectionTarget target{window, PrintedNozzleSectionStyle(windowPage),
-                                  PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
+    section::SectionTarget target{
+        window, report::PrintedNozzleSectionStyle(windowPage),
+        report::PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
     if (duct) {
       const bool heating = c.supplyK > 295, two = c.mode == 4;
       if (heating) {
@@ -331,7 +334,7 @@ TEST_F(NozzleReportTest, PlacementViewsByModeAndExtent) {
   auto draw = [this](int mode) {
     m_state.Nozzle_Mode = mode;
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     nozzle::DrawPrintedNozzlePlacement(page, m_state);
     return canvas;
   };
@@ -411,7 +414,7 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
     m_state.Nozzle_db = c.db;
     m_state.Nozzle_X4 = c.x4;
     RecordingCanvas canvas(kW, kH, 600);
-    ReportPage page(canvas, kW, kH);
+    report::ReportPage page(canvas, kW, kH);
     nozzle::DrawPrintedNozzlePlacement(page, m_state);
     std::vector<RecordedCall> labels;
     for (const RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
@@ -463,11 +466,11 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   ASSERT_EQ(m_services->ErrorBoxes().size(), errors + 1);
   EXPECT_NE(m_services->ErrorBoxes().back().find("GY4dpt"), std::string::npos);
 
-  std::filesystem::remove(m_folder.File(kReportLogoFile));
+  std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   RecordingPrintJob& none = m_services->QueuePrintJob(kW, kH);
   EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
   EXPECT_FALSE(none.Begun());
-  EXPECT_NE(m_services->ErrorBoxes().back().find(kReportLogoFile), std::string::npos);
+  EXPECT_NE(m_services->ErrorBoxes().back().find(report::kReportLogoFile), std::string::npos);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@
 
 namespace mur5::wall_nozzle {
 
-void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedWallNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
   section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
-                                PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
-  page.SetFontHeight(kReportNumberFont);
+                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame =
       nozzle::DrawNozzleFrame(target, s, drawing.value_or(nozzle::NozzleDrawing::OneWallCooling));
   if (!frame || !drawing) return;
@@ -45,12 +45,12 @@ void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
   }
 }
 
-platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState& s,
+platform::Result<void> DrawWallNozzleReport(report::ReportPage& page, const ProjectState& s,
                                             const nozzle::NozzleJetCases& cases,
                                             const lookup::TableSource& tables) {
   // The results first, in the routines' order: a table that cannot be read leaves the page
   // undrawn.
-  ReportLines jetLines;
+  report::ReportLines jetLines;
   float vH1 = 0, vH2 = 0;
   if (WallJetVelocities(s, vH1, vH2) == 0) {
     jetLines = nozzle::NozzleReportVelocityLines(vH1, vH2);
@@ -58,7 +58,7 @@ platform::Result<void> DrawWallNozzleReport(ReportPage& page, const ProjectState
   const auto data = nozzle::NozzleDataOf(nozzle::NozzleWindow::Wall, s, 0, tables);
   if (!data) return std::unexpected(data.error());
 
-  ReportHeading(page, 0.09, 0.16, kReportSectionHeading);
+  ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   DrawPrintedWallNozzleSection(page, s, cases);
   nozzle::DrawPrintedNozzlePlacement(page, s);
   nozzle::DrawNozzleReportBlocks(
@@ -78,16 +78,17 @@ bool HasCeilingStrikeMessage(const ProjectState& s, const nozzle::NozzleJetCases
 }
 
 bool PrintWallNozzleReport(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
-  ReportFrame frame{
-      .title = kResultReportTitle, .layout = ReportLayout::Result, .logoRequired = true};
+  report::ReportFrame frame{.title = report::kResultReportTitle,
+                            .layout = report::ReportLayout::Result,
+                            .logoRequired = true};
   if (HasCeilingStrikeMessage(s, cases)) {
     frame.beforeJob = [] {
       const platform::FailedCheck m = platform::InputCheckFailed(kCeilingStrikeMessage, "");
       platform::ShowMessage(m.text, m.caption, m.icon);
     };
   }
-  return PrintReport(s, frame,
-                     [&](ReportPage& page) { return DrawWallNozzleReport(page, s, cases); });
+  return report::PrintReport(
+      s, frame, [&](report::ReportPage& page) { return DrawWallNozzleReport(page, s, cases); });
 }
 
 }  // namespace mur5::wall_nozzle

@@ -18,7 +18,7 @@ namespace mur5::wall_nozzle {
 // flags hold, by the window's own routines with the page's pens (width 3, or 4 without an
 // occupied zone). The separation text of a cold layer stands 0.04 H above the room. It decides
 // no case and shows no message.
-void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
+void DrawPrintedWallNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases);
 
 // Draws the body on `page` after the frame. The jet velocities, pressure drop, sound power and
@@ -26,7 +26,7 @@ void DrawPrintedWallNozzleSection(ReportPage& page, const ProjectState& s,
 // cannot be read is the error, with nothing drawn. A routine whose status is not 0 leaves its
 // lines out and the lines after them move up.
 platform::Result<void> DrawWallNozzleReport(
-    ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
+    report::ReportPage& page, const ProjectState& s, const nozzle::NozzleJetCases& cases,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // Whether the page must say first that the cold pair from opposite walls rises to the ceiling
