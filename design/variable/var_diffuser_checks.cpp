@@ -7,7 +7,7 @@
 #include "design/variable/var_diffuser_placement.h"
 #include "design/variable/variable_plan.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 using platform::InputCheckFailed;
@@ -119,4 +119,4 @@ VarDiffuserResults VarDiffuserResultsOf(int type) {
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -10,7 +10,7 @@
 #include "design/project/cooled_room_fixture.h"
 #include "design/variable/var_diffuser_kinds.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
@@ -207,4 +207,4 @@ TEST(VarDiffuserRangeCheck, RefusesWhatNoVariableDiffuserCanBe) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::variable
