@@ -299,7 +299,7 @@ CommandCase De11(const char* name, int type) {
 }
 
 CommandCase Va8() {
-  auto s = std::make_shared<ProjectState>(VariableGrid(mur5::kVarVa8));
+  auto s = std::make_shared<ProjectState>(VariableGrid(mur5::variable::kVarVa8));
   return {"VA-8", kPlanWidth, kPlanHeight,
           [s] {
             ProjectState shown = *s;
@@ -449,8 +449,8 @@ std::vector<CommandCase> CommandCases() {
       Ceiling("RA-5", CeilingSeries::RA5, 1),
       Ceiling("RE-1", CeilingSeries::RE1, 5),
       Ceiling("DA-1", CeilingSeries::DA1, 6),
-      De11("DE-11", mur5::kVarDe11),
-      De11("ZA-11VA", mur5::kVarZa11va),
+      De11("DE-11", mur5::variable::kVarDe11),
+      De11("ZA-11VA", mur5::variable::kVarZa11va),
       Va8(),
       Slot("slot cooling, two sides", 1),
       Slot("slot heating, two sides", 5),

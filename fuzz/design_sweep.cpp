@@ -664,11 +664,12 @@ void RunSwirl(ProjectState& s, SweepProbe& probe) {
 // 5 × 2 DE-11 or ZA-11VA 315, or VA-8 425, 6 m apart, 3.8 m up, 150 l/s each, the
 // supply at 14 °C.
 ProjectState VariableDesign(int mode) {
-  const int types[] = {mur5::kVarDe11, mur5::kVarZa11va, mur5::kVarVa8};
+  const int types[] = {mur5::variable::kVarDe11, mur5::variable::kVarZa11va,
+                       mur5::variable::kVarVa8};
   ProjectState s = Room();
   s.Supply_TemperatureK = 14 + 273.0f;
   s.VarDiffuser_Type = types[mode];
-  s.VarDiffuser_SizeIndex = s.VarDiffuser_Type == mur5::kVarVa8 ? 0 : 4;
+  s.VarDiffuser_SizeIndex = s.VarDiffuser_Type == mur5::variable::kVarVa8 ? 0 : 4;
   s.VarDiffuser_FlowPerDiffuser = 150;
   s.VarDiffuser_MountHeight = 3.8f;
   s.VarDiffuser_InitialAngle = 30;
@@ -701,17 +702,18 @@ std::vector<Field> VariableFields() {
 }
 
 std::optional<platform::FailedCheck> CheckVariable(ProjectState& s) {
-  return mur5::VarDiffuserResultsCheck(s).failed;
+  return mur5::variable::VarDiffuserResultsCheck(s).failed;
 }
 
 void RunVariable(ProjectState& s, SweepProbe& probe) {
-  const mur5::VarDiffuserResults window = mur5::VarDiffuserResultsOf(s.VarDiffuser_Type);
-  if (window == mur5::VarDiffuserResults::None) return;
+  const mur5::variable::VarDiffuserResults window =
+      mur5::variable::VarDiffuserResultsOf(s.VarDiffuser_Type);
+  if (window == mur5::variable::VarDiffuserResults::None) return;
   // The results and the report write their limits back: each works on its own copy, as each
   // window opening reads the project again.
   probe.Call("variable results", [&] {
     ProjectState shown = s;
-    if (window == mur5::VarDiffuserResults::De11) {
+    if (window == mur5::variable::VarDiffuserResults::De11) {
       auto page = mur5::variable::De11ResultsPageOf(shown);
       ShowError(probe, page, "variable results");
       if (!page) return;
@@ -732,7 +734,7 @@ void RunVariable(ProjectState& s, SweepProbe& probe) {
     mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
     ShowError(probe,
-              window == mur5::VarDiffuserResults::De11
+              window == mur5::variable::VarDiffuserResults::De11
                   ? mur5::variable::DrawDe11Report(page, printed)
                   : mur5::variable::va8::DrawVa8Report(page, printed),
               "variable report");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/ceiling/ceiling_results.h"
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/section/separation_point.h"
@@ -28,17 +29,19 @@ float WorkingDifference(const ProjectState& s) {
   return static_cast<float>(D(s.Supply_TemperatureK) - room);
 }
 
-// A velocity piece: the head with its length, then the value (report/velocity_text.h).
-std::string VelocityPiece(const char* head, float length, const char* symbol, float v) {
-  return report::VelocityText(Format(head, D(length)) + " : " + symbol, v);
+// A velocity piece: the lead, its path length in brackets ("H1=%1.1fм"), then the value
+// (report/velocity_text.h).
+std::string VelocityPiece(const char* lead, const char* length, float path, const char* symbol,
+                          float v) {
+  return report::VelocityText(
+      std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
 }
 
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
-  const std::string heading = Format(
-      "Уровень звуковой мощности шума,  излучаемого "
-      "воздухораспределителем (степень открытия=%1.0f%%) :",
-      D(s.Diffuser_Opening));
+  const std::string heading =
+      "Уровень звуковой мощности шума,  излучаемого воздухораспределителем (" +
+      ShownLine("степень открытия=%1.0f%%", D(s.Diffuser_Opening)) + ") :";
   text += level.listenerAtSource
               ? sound::SoundPowerAtSourceLines(heading, level.lw, level.lwa)
               : sound::SoundLevelLines(heading, level.lw, level.lwa, s.Room_OccupiedZoneHeight,
@@ -72,41 +75,43 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   std::string text =
       Format("Тип воздухораспределителя : %s", CeilingTypeText(s, series).value_or("").c_str());
   text += "\n";
-  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
-                 D(s.Room_AllowedVelocity));
-  text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
-  text += Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
-  text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(r.dtz));
-  text += Format("\nРасход воздуха через воздухораспределитель : Vol = %1.1fл/с",
-                 D(s.Diffuser_FlowPerDiffuser));
+  text += "\n" + ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                           D(s.Room_AllowedVelocity));
+  text +=
+      "\n" + ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
+  text += "\n" + ShownLine("Температура приточного воздуха : tz = %1.1f°C",
+                           D(s.Supply_TemperatureK) - 273);
+  text += "\n" + ShownLine("Рабочая разность температур : dtz = %1.1f°C", D(r.dtz));
+  text += "\n" + ShownLine("Расход воздуха через воздухораспределитель : Vol = %1.1fл/с",
+                           D(s.Diffuser_FlowPerDiffuser));
   if (aeff > 0) {
     const float veff = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff);
     text += Format("\nПлощадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff));
-    text += Format("\nСкорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
+    text +=
+        "\n" + ShownLine("Скорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
   }
   if (r.vH1) {
-    text += VelocityPiece(
-        "\nСкорость воздуха между воздухораспределителями на расстоянии H1 ( H1=%1.1fм )", r.h1,
-        "vH1", *r.vH1);
+    text += VelocityPiece("\nСкорость воздуха между воздухораспределителями на расстоянии H1",
+                          "H1=%1.1fм", r.h1, "vH1", *r.vH1);
   }
   if (r.vLZone) {
-    text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны ( L=%1.1fм )",
+    text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны", "L=%1.1fм",
                           r.zonePath, "vL", *r.vLZone);
   }
   if (r.vLFloor) {
-    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола ( L=%1.1fм )", r.floorPath,
+    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола", "L=%1.1fм", r.floorPath,
                           "vL", *r.vLFloor);
   }
   for (const CeilingRatio& q : r.ratios) {
     const float dtL = static_cast<float>(D(q.ratio) * r.dtz);
-    text += Format(
-        "\nОтносительный перепад температур на расстоянии %s ( L=%1.1fм ) : "
-        "dtL/dtz = %1.3f   dtL = %1.2fK",
-        q.path, D(q.x), D(q.ratio), D(dtL));
+    text += std::string("\nОтносительный перепад температур на расстоянии ") + q.path + " ( " +
+            ShownLine("L=%1.1fм", D(q.x)) + " ) : " + ShownLine("dtL/dtz = %1.3f", D(q.ratio)) +
+            "   " + ShownLine("dtL = %1.2fK", D(dtL));
   }
   if (r.dpt) {
-    text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                   D(s.Diffuser_Opening), D(*r.dpt));
+    text += "\nПотери давления в воздухораспределителе ( " +
+            ShownLine("Рег=%1.0f%%", D(s.Diffuser_Opening)) +
+            " ) : " + ShownLine("dpt = %1.1fПa", D(*r.dpt));
   }
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "design/sound/sound_text.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
+#include "platform/testing/extreme_values.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/fixture_files.h"
 
@@ -55,7 +60,7 @@ class CeilingResultTextTest : public ::testing::Test {
 
   std::string Text(const ProjectState& s, CeilingSeries series) {
     auto text = CeilingResultText(s, series);
-    EXPECT_TRUE(text.has_value());
+    EXPECT_TRUE(text.has_value()) << (text ? "" : platform::DescribeError(text.error()));
     return text.value_or("");
   }
 
@@ -173,6 +178,59 @@ TEST_F(CeilingResultTextTest, SlowVelocitiesPrintBelowTheLimit) {
   s.Diffuser_FlowPerDiffuser = 200;
   text = Text(s, CeilingSeries::RE1);
   EXPECT_FALSE(Has(text, "< 0.10м/с"));
+}
+
+// The values a damaged project file can hold, in every stored field the text reads: each line
+// shows its number or says "не вычисляется", and the text is still made.
+TEST_F(CeilingResultTextTest, ExtremeStoredValuesShowNoAbsurdNumber) {
+  float ProjectState::*const fields[] = {
+      &ProjectState::Room_AllowedVelocity,
+      &ProjectState::Room_Temperature,
+      &ProjectState::Supply_TemperatureK,
+      &ProjectState::Room_Height,
+      &ProjectState::Room_OccupiedZoneHeight,
+      &ProjectState::Diffuser_FlowPerDiffuser,
+      &ProjectState::Diffuser_X1,
+      &ProjectState::Diffuser_X2,
+      &ProjectState::Diffuser_dl,
+      &ProjectState::Diffuser_Opening,
+      &ProjectState::Criteria_SoundIncrease,
+      &ProjectState::Criteria_ReverberationTime,
+  };
+  const air_testing::QuietFloatingPoint quiet;
+  struct Product {
+    CeilingSeries series;
+    int size, reg;  // those of the golden texts, whose sound tables the fixture holds
+  } products[] = {
+      {CeilingSeries::RA5, 0, 0}, {CeilingSeries::RE1, 2, 4}, {CeilingSeries::DA1, 2, 2}};
+  for (const Product& p : products) {
+    for (float ProjectState::*field : fields) {
+      for (float v : air_testing::kExtremeFloats) {
+        ProjectState s = m_state;
+        s.Diffuser_SizeIndex = p.size;
+        s.Diffuser_Register = p.reg;
+        s.*field = v;
+        const std::string text = Text(s, p.series);
+        EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text))
+            << static_cast<int>(p.series) << " " << v << "\n"
+            << text;
+      }
+    }
+  }
+  // The line of an absurd value says so in its place, the rest of the text stands.
+  ProjectState s = m_state;
+  s.Room_Height = 1e30f;
+  s.Room_AllowedVelocity = INFINITY;
+  const std::string text = Text(s, CeilingSeries::RA5);
+  EXPECT_TRUE(
+      Has(text, "\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 не вычисляется"));
+  EXPECT_TRUE(Has(text, "\nОптимальная температура помещения : to = 22.0°C"));
+  EXPECT_TRUE(Has(text, "\nРасход воздуха через воздухораспределитель : Vol = 60.0л/с"));
+  s = m_state;
+  s.Diffuser_FlowPerDiffuser = -FLT_MAX;
+  EXPECT_TRUE(
+      Has(Text(s, CeilingSeries::RA5),
+          "\n\nУровни звука не вычисляются : скорость вне данных изделия ( 1.5 - 9.3м/с )"));
 }
 
 TEST(CeilingTypeText, NamesSeriesSizeAndRegister) {

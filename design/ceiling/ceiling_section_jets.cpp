@@ -49,13 +49,13 @@ float SectionJets::MergedHalfWidth(double halfSpacing, double depth, float v) co
 }
 
 bool SectionJets::UpperEdge(double origin, int dir, float limit, float& lastX, float& lastZ) {
-  c.MoveTo(Px(origin), static_cast<double>(f.top));
+  pen.MoveTo(origin, 0);
   bool reached = false;
   Trace(limit, [&](float x) {
     float vx = 0;
     if (!Vx(x, vx) || !(vx > va + rules.upperMargin)) return;
     const float z = InnerEdge(x, vx);
-    c.LineTo(Px(origin + dir * static_cast<double>(x)), Py(z));
+    pen.LineTo(origin + dir * static_cast<double>(x), z);
     lastX = x;
     lastZ = z;
     if (x > static_cast<double>(limit) - 0.01) reached = true;
@@ -69,7 +69,7 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
   float atWall = 0;
   const bool reach = Vx(wall, atWall) && atWall > rules.wallReach * va;
 
-  c.MoveTo(Px(origin), static_cast<double>(f.top));
+  pen.MoveTo(origin, 0);
   float vref = atWall;
   const float beyond = Trace(wall, [&](float x) {
     float vx = 0;
@@ -78,7 +78,7 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
     if (!(vx >= va)) return;
     const float zo = OuterEdge(x, vx);
     if (reach && !(wall - x > zo)) return;
-    c.LineTo(Px(origin + dir * static_cast<double>(x)), Py(zo));
+    pen.LineTo(origin + dir * static_cast<double>(x), zo);
     if (reach) zc = zo;
   });
   // A wall farther than the traces run (only from an edited file) gets no fall.
@@ -100,7 +100,7 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
     const float zw = OuterEdge(sp, v);
     const float down = sp - wall;
     if (down > zc && down <= H) {
-      c.LineTo(leftWall ? Px(zw) : Px(static_cast<double>(f.length) - zw), Py(down));
+      pen.LineTo(leftWall ? zw : static_cast<double>(f.length) - zw, down);
       noted = down;
       drawn = true;
     }
@@ -111,9 +111,9 @@ float SectionJets::WallJet(double origin, int dir, float wall) {
     v = vs + Buoyant(yb, tau, vref);
   }
   if (drawn) {
-    const double wallPx = leftWall ? f.left : static_cast<double>(f.left) + f.w;
-    c.LineTo(wallPx, Py(noted));
-    c.LineTo(wallPx, static_cast<double>(f.top));
+    const double wallX = leftWall ? 0.0 : static_cast<double>(f.length);
+    pen.LineTo(wallX, noted);
+    pen.LineTo(wallX, 0);
   }
   return beyond;
 }

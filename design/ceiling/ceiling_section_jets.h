@@ -8,6 +8,7 @@
 
 #include "design/ceiling/ceiling_jet.h"
 #include "design/ceiling/ceiling_section.h"
+#include "design/section/outline_pen.h"
 
 namespace mur5::ceiling::detail {
 
@@ -37,8 +38,11 @@ struct SectionJets {
   // The corner depth of the last jet that fell after its ceiling part; carried from one trace
   // to the next.
   float zc = 0;
-  bool writeLabel = true;  // the RA-5's flow label (or its flow range) among its jets
-  platform::Canvas& c = target.canvas;
+  bool writeLabel = true;               // the RA-5's flow label (or its flow range) among its jets
+  platform::Canvas& c = target.canvas;  // the arcs of the merged jets, the labels
+  // The outlines, in metres along the room and below the ceiling, in the target's cold pen.
+  section::OutlinePen pen{target, f, target.pens.cold, section::Mirror::None,
+                          section::Vertical::Depth};
 
   double Px(double m) const { return f.X(m); }
   double Py(double d) const { return f.Depth(d); }
@@ -98,18 +102,18 @@ struct SectionJets {
     } else {
       c.Arc(Px(edge), Py(1 - zl), Px(far), Py(zl), Px(axis), Py(zl), Px(edge), Py(0.5));
     }
-    c.MoveTo(Px(edge), Py(0.5));
+    pen.MoveTo(edge, 0.5);
     bool drawn = false;
     float noted = 0;
     float y = 0.5f;
     for (int k = 0; y < f.height && k < kMaxTracePoints; y += 0.01f, ++k) {
       const float v = velocity(y);
       if (!(v >= va)) break;
-      c.LineTo(Px(mid - dir * static_cast<double>(MergedHalfWidth(half, y, v))), Py(y));
+      pen.LineTo(mid - dir * static_cast<double>(MergedHalfWidth(half, y, v)), y);
       noted = y;
       drawn = true;
     }
-    if (drawn) c.LineTo(Px(mid), Py(noted));
+    if (drawn) pen.LineTo(mid, noted);
   }
 
   // The jet of the outer diffuser at `origin` to its wall `wall` m away in `dir`: upper edge,

@@ -10,6 +10,7 @@
 #include "design/ceiling/ceiling_status.h"
 #include "design/lookup/band.h"
 #include "design/lookup/table_lookup.h"
+#include "design/project/shown_number.h"
 #include "design/sound/design_room_sound.h"
 #include "design/sound/sound_rating.h"
 #include "platform/core/text.h"
@@ -163,6 +164,12 @@ std::optional<std::string> CeilingSoundOutsideLine(const ProjectState& s, Ceilin
   const float v = CeilingSoundVelocity(s, series);
   if (!grid || (v >= static_cast<float>(grid->low) && v <= static_cast<float>(grid->high))) {
     return std::nullopt;
+  }
+  // A velocity from a flow no design has (a damaged file) is left out of the line.
+  if (!IsShownNumber(v)) {
+    return platform::Format(
+        "Уровни звука не вычисляются : скорость вне данных изделия ( %1.1f - %1.1fм/с )", grid->low,
+        grid->high);
   }
   return platform::Format(
       "Уровни звука не вычисляются : скорость %1.2fм/с вне данных изделия ( %1.1f - %1.1fм/с )",

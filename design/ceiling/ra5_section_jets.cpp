@@ -47,14 +47,14 @@ struct Meeting {
     float ux = 0, uz = 0;
     const bool reached = m.UpperEdge(origin, dir, half, ux, uz);
     if (!reached) sep = 0;
-    m.c.MoveTo(m.Px(origin), static_cast<double>(m.f.top));
+    m.pen.MoveTo(origin, 0);
     bool lower = false;
     float xl = 0, zl = 0;
     m.Trace(static_cast<float>(half - sep), [&](float x) {
       float vx = 0;
       if (!m.Vx(x, vx) || !(vx >= m.va)) return;
       const float zo = m.OuterEdge(x, vx);
-      m.c.LineTo(m.Px(origin + dir * static_cast<double>(x)), m.Py(zo));
+      m.pen.LineTo(origin + dir * static_cast<double>(x), zo);
       xl = x;
       zl = zo;
       lower = true;

@@ -51,7 +51,7 @@ struct Meeting {
     }
     const bool fast = vc > m.va;
     const float limit = fast ? static_cast<float>(half - sep) : half;
-    m.c.MoveTo(m.Px(origin), static_cast<double>(m.f.top));
+    m.pen.MoveTo(origin, 0);
     bool lower = false;
     float sl = 0;
     m.Trace(
@@ -60,7 +60,7 @@ struct Meeting {
           float vx = 0;
           if (!m.Vx(x, vx) || !(vx >= m.va)) return;
           const float zo = m.OuterEdge(x, vx);
-          m.c.LineTo(m.Px(origin + dir * static_cast<double>(x)), m.Py(zo));
+          m.pen.LineTo(origin + dir * static_cast<double>(x), zo);
           if (fast) {
             sl = x;
             m.zc = zo;
@@ -69,12 +69,12 @@ struct Meeting {
         },
         stepCm);
     if (!fast) {
-      if (upper) m.c.LineTo(m.Px(origin + dir * static_cast<double>(xm)), m.Py(zm));
+      if (upper) m.pen.LineTo(origin + dir * static_cast<double>(xm), zm);
       return;
     }
     if (!lower) return;
     if (v5 < m.va) {
-      m.c.LineTo(m.Px(mid), m.Py(m.zc));
+      m.pen.LineTo(mid, m.zc);
       return;
     }
     m.MergedJet(origin, dir, mid, half, sl, m.zc, v5, [this](float y) { return Velocity(y); });

@@ -1,6 +1,6 @@
 #include "design/criteria/acoustics.h"
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 // Two texts occur twice ("Коридоры", "Рестораны"); the table is keyed by the index. The texts
@@ -66,4 +66,4 @@ int LookUpRoomType(int level, int node, int category, float& soundLevel, float& 
   return kRoomTypeFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -10,7 +10,7 @@
 
 #include <span>
 
-namespace mur5 {
+namespace mur5::criteria {
 
 // Statuses of the look-up; 0 always means found.
 inline constexpr int kRoomTypeFound = 0;
@@ -39,4 +39,4 @@ std::span<const RoomTypeNode, kRoomTypeNodeCount> RoomTypeNodes();
 // group; kRoomTypeNoNode or kRoomTypeBadCategory; on any failure both are unchanged.
 int LookUpRoomType(int level, int node, int category, float& soundLevel, float& reverberation);
 
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 TEST(Acoustics, TreeHasTenGroupsAndThirtyThreeRoomTypes) {
@@ -61,4 +61,4 @@ TEST(Acoustics, NothingToLookUpWritesNothing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::criteria

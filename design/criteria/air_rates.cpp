@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 constexpr QualityPresets kQualityPresets[] = {
@@ -123,4 +123,4 @@ std::optional<platform::FailedCheck> HeatRateFailure(int status) {
                      "Edit27", "");
 }
 
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -12,7 +12,7 @@
 
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::criteria {
 
 // Statuses of this family; 0 always means found.
 inline constexpr int kRateFound = 0;
@@ -79,4 +79,4 @@ std::optional<platform::FailedCheck> QualityRateFailure(int status);
 std::optional<platform::FailedCheck> CO2RateFailure(int status);
 std::optional<platform::FailedCheck> HeatRateFailure(int status);
 
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 // The worked examples of the three air pages, computed by hand from their formulas.
@@ -148,4 +148,4 @@ TEST(AirRates, FailuresNameTheDivisorsEdit) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::criteria

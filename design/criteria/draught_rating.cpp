@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 constexpr float kDraughtLimits[] = {15.0f, 20.0f, 25.0f};  // %, categories A, B, C
@@ -43,4 +43,4 @@ int FindDraughtVelocity(const DraughtInputs& inputs, float limit, DraughtResult&
   return kDraughtNoAdmissible;
 }
 
-}  // namespace mur5
+}  // namespace mur5::criteria

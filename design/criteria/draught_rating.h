@@ -6,7 +6,7 @@
 // Inputs, limit, each velocity of the search and each rating are 32-bit floats; each formula is
 // evaluated in double and stored as float. No function here reads or writes the project record.
 
-namespace mur5 {
+namespace mur5::criteria {
 
 // Statuses of this family; 0 always means found.
 inline constexpr int kDraughtFound = 0;
@@ -50,4 +50,4 @@ int Draught_Rating(float v, float ta, float tu, float& rating);
 // then keeps the stored velocity and shows no result.
 int FindDraughtVelocity(const DraughtInputs& inputs, float limit, DraughtResult& result);
 
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -7,7 +7,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 // Ratings worked out by hand from (34 − ta) · (v − 0.05)^0.62 · (0.37 · v · tu + 3.14):
@@ -120,4 +120,4 @@ TEST(DraughtFindVelocity, NoAdmissibleVelocityLeavesResult) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 constexpr float kPmvLimits[] = {0.2f, 0.5f, 0.7f};  // categories A, B, C
@@ -174,4 +174,4 @@ int ComputeComfort(const ComfortInputs& inputs, float pmvLimit, ComfortResult& r
       [&inputs](float ta, float& pmv) { return Comfort_Pmv(ta, inputs, pmv); }, pmvLimit, result);
 }
 
-}  // namespace mur5
+}  // namespace mur5::criteria

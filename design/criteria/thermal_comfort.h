@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace mur5 {
+namespace mur5::criteria {
 
 // Statuses of this family; 0 always means found.
 inline constexpr int kComfortFound = 0;
@@ -74,4 +74,4 @@ int ScanComfortTemperatures(const ComfortPmvAt& pmvAt, float pmvLimit, ComfortRe
 // then keeps the stored optimum and band and shows no result.
 int ComputeComfort(const ComfortInputs& inputs, float pmvLimit, ComfortResult& result);
 
-}  // namespace mur5
+}  // namespace mur5::criteria

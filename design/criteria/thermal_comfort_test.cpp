@@ -8,7 +8,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::criteria {
 namespace {
 
 // Comfort index at ta = tr against the published example values of the PMV model (ISO 7730
@@ -220,4 +220,4 @@ TEST_F(ComfortScan, EveryEvaluationFailing) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::criteria

@@ -10,6 +10,17 @@
 
 namespace mur5::nozzle {
 
+// What the duct nozzles' section drawing did with the design (their Calculate_Cooling and the
+// others of design/nozzle/duct), kept beside their flags.
+enum class DuctJetOutcome {
+  Refused,  // the frame or the outlet-velocity check refused: the drawing's message says why
+  NoJet,    // nothing to trace: no flag set, no jet drawn
+  Ceiling,  // a cold jet cannot attach to the ceiling: the message, no jet drawn
+  Floor,    // a warm jet cannot attach to the floor: the message; opposite ducts may still draw
+            // their ceiling case
+  Drawn,    // the case of the flags drawn (none drawn for a combination no case names)
+};
+
 struct NozzleJetCases {
   // Wall nozzles (TForm37): one wall and opposite walls, cooling and heating.
   int Nozzle_WallJetCase1 = 0;
@@ -32,6 +43,7 @@ struct NozzleJetCases {
   int Nozzle_DuctJetCase6 = 0;
   int Nozzle_DuctJetCase7 = 0;
   int Nozzle_DuctJetCase8 = 0;
+  DuctJetOutcome ductOutcome = DuctJetOutcome::Drawn;  // of the last duct nozzle drawing
 };
 
 // Nozzle_WallJetCase`n`, n = 1 … 8.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "design/report/report_text_fit.h"
 #include "platform/core/text.h"
 
 namespace mur5::report {
@@ -27,13 +26,29 @@ void ReportPage::SetFontHeight(double fractionOfWidth) {
   m_canvas.font.height = OfWidth(fractionOfWidth);
 }
 
-void ReportPage::Text(double x, double y, const std::string& text) {
-  DrawFittedText(m_canvas, x, y, text, m_textRight);
+TextRoom ReportPage::Room() const {
+  return {.right = m_textRight,
+          .beforeNextText = m_beforeNextText,
+          .smallestHeight = SmallestFontHeight()};
 }
 
-ReportColumn::ReportColumn(ReportPage& page, double rightOfWidth)
-    : m_page(page), m_saved(page.m_textRight) {
-  m_page.m_textRight = std::min(m_saved, rightOfWidth * page.Width());
+FittedText ReportPage::Text(double x, double y, const std::string& text) {
+  return DrawFittedText(m_canvas, x, y, text, Room());
+}
+
+void ReportPage::UserText(double x, double y, const std::string& text) {
+  TextRoom room = Room();
+  room.smallestHeight = 1;
+  DrawFittedText(m_canvas, x, y, text, room);
+}
+
+ReportColumn::ReportColumn(ReportPage& page, double rightOfWidth, ReportColumnEnd end)
+    : m_page(page), m_saved(page.m_textRight), m_savedBeforeNextText(page.m_beforeNextText) {
+  const double right = rightOfWidth * page.Width();
+  if (right < m_saved) {
+    m_page.m_textRight = right;
+    m_page.m_beforeNextText = end == ReportColumnEnd::NextText;
+  }
 }
 
 void ReportPage::Advance(double stepOfHeight) {

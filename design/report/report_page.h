@@ -6,9 +6,15 @@
 
 #include <string>
 
+#include "design/report/report_text_fit.h"
 #include "platform/core/canvas.h"
 
 namespace mur5::report {
+
+// The smallest font of a page, fraction of W: no fitted text goes below it. The smallest font a
+// page sets is its legend's, 0.012 W; a face wider than the legacy one may take a legend line
+// down to 0.01 W (a 6 pt cell on A4 paper, still read at arm's length), and no further.
+inline constexpr double kReportSmallestFont = 0.01;
 
 class ReportPage {
  public:
@@ -30,8 +36,18 @@ class ReportPage {
   // stays as it is.
   void SetFontHeight(double fractionOfWidth);
   // Draws `text` (UTF-8) with its top-left corner at the truncated (x, y), in device pixels,
-  // set smaller where it would run past the text limit (DrawFittedText).
-  void Text(double x, double y, const std::string& text);
+  // set smaller where it would run past the text limit (DrawFittedText): a blank's width before
+  // a column's limit, never below kReportSmallestFont.
+  FittedText Text(double x, double y, const std::string& text);
+  // The same for a text the user typed, of any length (the project's texts): set as small as it
+  // takes to end at the limit, below the page's smallest font where it must, so that it is
+  // printed whole.
+  void UserText(double x, double y, const std::string& text);
+  // Where a text may end: the text limit, with a blank before it when that is a column's
+  // limit where another text begins.
+  TextRoom Room() const;
+  // trunc(kReportSmallestFont · W).
+  int SmallestFontHeight() const { return OfWidth(kReportSmallestFont); }
 
   // The right limit of the texts, device pixels: the printable width W, or, while a column
   // (ReportColumn) is drawn, where the next column begins.
@@ -52,22 +68,32 @@ class ReportPage {
   int m_height;
   float m_position = 0;
   double m_textRight = m_width;
+  bool m_beforeNextText = false;
 
   friend class ReportColumn;
 };
+
+// What stands where a column ends: the next column's texts, which a text keeps a blank's width
+// from, or a drawn line (a sketch's wall), which it may reach.
+enum class ReportColumnEnd { NextText, Line };
 
 // While it lives, the texts of `page` end at or before `rightOfWidth` · W (never past W); the
 // limit before it comes back when it ends.
 class ReportColumn {
  public:
-  ReportColumn(ReportPage& page, double rightOfWidth);
-  ~ReportColumn() { m_page.m_textRight = m_saved; }
+  ReportColumn(ReportPage& page, double rightOfWidth,
+               ReportColumnEnd end = ReportColumnEnd::NextText);
+  ~ReportColumn() {
+    m_page.m_textRight = m_saved;
+    m_page.m_beforeNextText = m_savedBeforeNextText;
+  }
   ReportColumn(const ReportColumn&) = delete;
   ReportColumn& operator=(const ReportColumn&) = delete;
 
  private:
   ReportPage& m_page;
   double m_saved;
+  bool m_savedBeforeNextText;
 };
 
 }  // namespace mur5::report

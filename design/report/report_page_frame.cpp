@@ -66,13 +66,16 @@ void DrawProjectBlock(ReportPage& page, const ProjectState& state, ReportLayout 
     page.Text(x, page.Position(), "Данные о проекте :");
     page.SetFontHeight(kProjectLineFont);
     for (size_t i = 0; i < lines.size(); ++i) {
-      page.Line(x, i == 0 ? kCriteriaFirstStep : kCriteriaNextStep, lines[i]);
+      page.Advance(i == 0 ? kCriteriaFirstStep : kCriteriaNextStep);
+      page.UserText(x, page.Position(), lines[i]);
     }
     page.Advance(kCriteriaBodyStep);
   } else {
     page.Text(x, page.KeptY(kResultHeadingY), "Данные о проекте :");
     page.SetFontHeight(kProjectLineFont);
-    for (size_t i = 0; i < lines.size(); ++i) page.Text(x, page.KeptY(kResultLineY[i]), lines[i]);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      page.UserText(x, page.KeptY(kResultLineY[i]), lines[i]);
+    }
   }
 }
 

@@ -77,8 +77,9 @@ inline bool IsAxisNumber(const std::string& text) {
   return text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
-// Expects every text of the page inside the page and clear of every other text (axis numbers
-// only inside the page).
+// Expects every text of the page inside the page and clear of every other text, with a blank
+// (half the cell height) between texts side by side, in the font of the one on the left (axis
+// numbers only inside the page).
 inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
   std::vector<const platform::RecordedCall*> texts;
   for (const platform::RecordedCall& c : page.Calls()) {
@@ -92,10 +93,12 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       if (IsAxisNumber(texts[i]->text) || IsAxisNumber(texts[j]->text)) continue;
       const platform::Rect b = ReportTextBox(*texts[j]);
-      const bool apart =
-          a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-      EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top
-                         << " overlaps \"" << texts[j]->text << "\" at " << b.left << "," << b.top;
+      const int blankA = texts[i]->fontHeight / 2, blankB = texts[j]->fontHeight / 2;
+      const bool apart = a.right + blankA <= b.left || b.right + blankB <= a.left ||
+                         a.bottom <= b.top || b.bottom <= a.top;
+      EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top << "-"
+                         << a.right << " is not a blank apart from \"" << texts[j]->text << "\" at "
+                         << b.left << "," << b.top << "-" << b.right;
     }
   }
 }

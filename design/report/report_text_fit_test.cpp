@@ -14,19 +14,34 @@ TEST(ReportTextFit, ALongTextIsSetSmallerUntilItEndsAtItsLimit) {
   struct Case {
     int line;
     double x, right;
+    bool beforeNextText;
+    int smallest;
     int expectedHeight;
+    bool fits;
   };
   const Case cases[] = {
-      {__LINE__, 100, 600, 100},  // ends exactly at the limit: as it is
-      {__LINE__, 100, 599, 99},   // one pixel past: the next smaller height
-      {__LINE__, 100, 350, 50},   // half the room: half the height
-      {__LINE__, 100, 104, 1},    // no smaller height fits: the smallest there is
+      {__LINE__, 100, 600, false, 1, 100, true},  // ends exactly at the page's edge: as it is
+      {__LINE__, 100, 599, false, 1, 99, true},   // one pixel past: the next smaller height
+      {__LINE__, 100, 350, false, 1, 50, true},   // half the room: half the height
+      {__LINE__, 100, 104, false, 1, 1, false},   // nothing fits: the smallest there is
+      // Before the next column's text a blank's width stays free: 10 characters and a blank.
+      {__LINE__, 100, 650, true, 1, 100, true},
+      {__LINE__, 100, 649, true, 1, 99, true},  // 495 px of text and a blank of 49
+      {__LINE__, 100, 600, true, 1, 91, true},  // 455 and 45: where the text alone would fit
+      // Never below the page's smallest font: drawn at it, and the caller told.
+      {__LINE__, 100, 350, true, 60, 60, false},
+      {__LINE__, 100, 450, true, 60, 63, true},
+      {__LINE__, 100, 104, false, 120, 100, false},  // a font below the floor stays as it is
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(1000, 1000);
     canvas.font.height = 100;
-    EXPECT_EQ(DrawFittedText(canvas, c.x, 20, "0123456789", c.right), c.expectedHeight);
+    const FittedText fitted = DrawFittedText(
+        canvas, c.x, 20, "0123456789",
+        {.right = c.right, .beforeNextText = c.beforeNextText, .smallestHeight = c.smallest});
+    EXPECT_EQ(fitted.height, c.expectedHeight);
+    EXPECT_EQ(fitted.fits, c.fits);
     ASSERT_EQ(canvas.Calls().size(), 1u);
     EXPECT_EQ(canvas.Calls()[0].text, "0123456789");  // never cut
     EXPECT_EQ(canvas.Calls()[0].fontHeight, c.expectedHeight);
@@ -35,8 +50,8 @@ TEST(ReportTextFit, ALongTextIsSetSmallerUntilItEndsAtItsLimit) {
   }
 }
 
-// The page's texts end at its width, or, inside a column, where the next column begins; the
-// page's limit comes back after the column.
+// The page's texts end at its width, or, inside a column, a blank before where the next column
+// begins; the page's limit comes back after the column. The page's smallest font is 0.01 W.
 TEST(ReportTextFit, PageAndColumnLimits) {
   platform::RecordingCanvas canvas(1000, 1000);
   ReportPage page(canvas, 1000, 1000);
@@ -44,15 +59,17 @@ TEST(ReportTextFit, PageAndColumnLimits) {
   page.Text(900, 0, "ab");  // 100 px wide: ends at the page's edge
   {
     const ReportColumn column(page, 0.5);
-    page.Text(400, 100, "ab");  // 100 px: ends at the column's edge
-    page.Text(400, 200, "abcd");
+    page.Text(350, 100, "ab");          // 100 px and a blank of 50: ends at the column's edge
+    page.Text(400, 200, "abcd");        // 4 characters and a blank in 100 px
     const ReportColumn wider(page, 2);  // never past the page, nor the column it is in
     EXPECT_EQ(page.TextRight(), 500);
   }
   page.Text(700, 300, "abcdefgh");
   const std::vector<int> heights = {canvas.Calls()[0].fontHeight, canvas.Calls()[1].fontHeight,
                                     canvas.Calls()[2].fontHeight, canvas.Calls()[3].fontHeight};
-  EXPECT_EQ(heights, (std::vector<int>{100, 100, 50, 75}));
+  EXPECT_EQ(heights, (std::vector<int>{100, 100, 40, 75}));
+  EXPECT_FALSE(page.Text(0, 400, std::string(201, 'a')).fits);
+  EXPECT_EQ(canvas.Calls().back().fontHeight, 10);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::room {
 namespace {
 
 // 1 l/s = 3.6 m³/h; the air change rate counts m³/h per m³ of room.
@@ -62,4 +62,4 @@ std::optional<float> CriteriaAirRate(float rateQuality, float rateCO2, float rat
   return rate;
 }
 
-}  // namespace mur5
+}  // namespace mur5::room

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace mur5 {
+namespace mur5::room {
 
 struct LinkedAir {
   float ratePerArea = 0;  // Air_RatePerArea, l/s per m² of floor
@@ -41,4 +41,4 @@ int AirFromChangeRate(float changeRate, float length, float width, float height,
 // no rate.
 std::optional<float> CriteriaAirRate(float rateQuality, float rateCO2, float rateHeat);
 
-}  // namespace mur5
+}  // namespace mur5::room

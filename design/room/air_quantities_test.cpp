@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace mur5 {
+namespace mur5::room {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -132,4 +132,4 @@ TEST(CriteriaAirRate, LargestOfTheThree) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::room

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::room {
 namespace {
 
 // The offset between the program's °C and K.
@@ -27,4 +27,4 @@ double SupplyTemperatureCelsius(float kelvin) {
   return static_cast<double>(kelvin) - kKelvinOffset;
 }
 
-}  // namespace mur5
+}  // namespace mur5::room

@@ -4,7 +4,7 @@
 // Each is formed in double and stored as the program's float (a value beyond the float range
 // as an infinity of its sign).
 
-namespace mur5 {
+namespace mur5::room {
 
 // Floor area L × W (m²) and volume L × W × H (m³) from the room's length, width and height (m);
 // the volume is formed from the three floats, not from the rounded area.
@@ -24,4 +24,4 @@ float SupplyTemperatureKelvin(double celsius);
 // The stored supply temperature (K) in °C, for display.
 double SupplyTemperatureCelsius(float kelvin);
 
-}  // namespace mur5
+}  // namespace mur5::room

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace mur5 {
+namespace mur5::room {
 namespace {
 
 // Products worked out by hand; the volume is formed from the three floats in double, not from
@@ -70,4 +70,4 @@ TEST(SupplyTemperature, CelsiusToStoredKelvinAndBack) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::room

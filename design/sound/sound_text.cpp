@@ -73,8 +73,9 @@ std::string SoundLevelLines(std::string_view powerHeading, const BandValues& lw,
   text += powerHeading;
   text += PowerBandLines(lw, lwa);
   text += "\n";
+  text += "\n";
   text +=
-      Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight));
+      ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight));
   text += PressureBandLines(lp, lpa, nr);
   return text;
 }

@@ -288,7 +288,12 @@ void DrawSoundColumns(report::ReportPage& page, const SwirlSound& snd, bool atSo
   ReportTextBlock(page, left, "Уровень звуковой мощности :", power);
   report::ReportBlockPlace right = column;
   right.x = 0.7;
-  if (atSource) pressure = {std::string(sound::kListenerAtSourceLine)};
+  if (atSource) {
+    // The column is 0.3 W wide: the line goes in two, after its colon.
+    const std::string_view line = sound::kListenerAtSourceLine;
+    const size_t colon = line.find(": ");
+    pressure = {std::string(line.substr(0, colon + 1)), std::string(line.substr(colon + 2))};
+  }
   ReportTextBlock(page, right, "Уровень звукового давления на h-H1 :", pressure);
 }
 

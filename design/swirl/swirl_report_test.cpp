@@ -148,7 +148,9 @@ TEST_F(SwirlReportTest, AListenerAtADiffuserGetsALineForThePressureColumn) {
   r.soundStatus = kSwirlListenerAtSource;
   const RecordingCanvas page = Draw(r);
   EXPECT_NE(page.FindText("Уровень звуковой мощности :"), nullptr);
-  EXPECT_NE(page.FindText(std::string(sound::kListenerAtSourceLine)), nullptr);
+  // In two lines, for the column is narrow.
+  EXPECT_NE(page.FindText("Уровень звукового давления не вычисляется:"), nullptr);
+  EXPECT_NE(page.FindText("точка расчета ближе 0.5м к источнику шума"), nullptr);
   EXPECT_EQ(page.FindText("Lp63(A=0°) = "), nullptr);
   report::ExpectTextsInsideAndApart(page);
 }

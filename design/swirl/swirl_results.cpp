@@ -1,6 +1,8 @@
 #include "design/swirl/swirl_results.h"
 
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
 #include "design/swirl/swirl_pressure_drop.h"
 #include "design/swirl/swirl_tables.h"
@@ -144,38 +146,39 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
                             SwirlWording wording) {
   const double dtz = SwirlWorkingDifference(s);
   std::string t = Format("Тип воздухораспределителя :   %s", std::string(size.SizeLabel).c_str());
-  t += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне :   vH1 = %1.2fм/с",
-              D(s.Room_AllowedVelocity));
-  t += Format("\nОптимальная температура воздуха :   to = %1.1f°C", D(s.Room_Temperature));
-  t += Format("\nТемпература приточного воздуха :   tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
-  t += Format("\nРабочая разность температур :   dtz = %1.1f°C", dtz);
-  t += Format("\nРасход воздуха через диффузор :   Vol = %1.1fл/с   ( %1.1fм3/час )",
-              D(s.Diffuser_FlowPerDiffuser), D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser)));
+  t += "\n" + ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне :   vH1 = %1.2fм/с",
+                        D(s.Room_AllowedVelocity));
+  t += "\n" + ShownLine("Оптимальная температура воздуха :   to = %1.1f°C", D(s.Room_Temperature));
+  t += "\n" +
+       ShownLine("Температура приточного воздуха :   tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
+  t += "\n" + ShownLine("Рабочая разность температур :   dtz = %1.1f°C", dtz);
+  // The flow and the same flow per hour: both shown or neither.
+  const double flow = D(s.Diffuser_FlowPerDiffuser);
+  const double perHour = D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser));
+  t += IsShownNumber(flow) && IsShownNumber(perHour)
+           ? Format("\nРасход воздуха через диффузор :   Vol = %1.1fл/с   ( %1.1fм3/час )", flow,
+                    perHour)
+           : std::string("\nРасход воздуха через диффузор :   Vol ") + kNotComputed;
 
   const bool single = IsSingleSwirlDiffuser(s);
   if (!single) {
     constexpr const char* kHeader = "\nСкорость воздуха между диффузорами на расстоянии H1 : ";
-    if (r.vH1Status != kSwirlFound) {
-      t += kHeader + SwirlThrowMessage(r.vH1Status);
-    } else if (D(r.vH1) >= 0.1) {
-      t += Format("%s  vH1 = %1.2fм/с", kHeader, D(r.vH1));
-    } else {
-      t += std::string(kHeader) + "  vH1 < 0.10м/с";
-    }
+    t += r.vH1Status != kSwirlFound ? kHeader + SwirlThrowMessage(r.vH1Status)
+                                    : report::VelocityText(std::string(kHeader) + "  vH1", r.vH1);
   }
 
   if (r.vLStatus != kSwirlFound) {
     t += "\nСкорость воздуха вдоль стены на расстоянии L : " + SwirlWallMessage(r.vLStatus);
   } else {
-    const std::string header =
-        Format("\nСкорость воздуха вдоль стены на расстоянии L ( L=%1.1fм ) :   ", D(r.L));
-    t += D(r.vL) >= 0.1 ? header + Format("vL = %1.2fм/с", D(r.vL)) : header + "vL < 0.10м/с";
+    t += report::VelocityText("\nСкорость воздуха вдоль стены на расстоянии L ( " +
+                                  ShownLine("L=%1.1fм", D(r.L)) + " ) :   vL",
+                              r.vL);
   }
 
   // dtL = dtz · ratio, held as a 32-bit float.
   auto ratioValues = [&](float ratio) {
-    return Format("  dtL/dtz = %1.3f   dtL = %1.1fK", D(ratio),
-                  D(platform::ToStoredFloat(dtz * ratio)));
+    return "  " + ShownLine("dtL/dtz = %1.3f", D(ratio)) + "   " +
+           ShownLine("dtL = %1.1fK", D(platform::ToStoredFloat(dtz * ratio)));
   };
   const std::string ratioHeader =
       "\nОтношение избыточной температуры в струе к рабочей разности температур" +
@@ -185,20 +188,22 @@ std::string SwirlResultText(const ProjectState& s, const SwirlSize& size, const 
     t += header +
          (r.dtH1Status == kSwirlFound ? ratioValues(r.dtH1) : SwirlRatioMessage(r.dtH1Status));
   }
-  const std::string wallHeader = ratioHeader + Format("L=X+H1 ( L=%1.1fм ) : ", D(r.L));
+  const std::string wallHeader =
+      ratioHeader + "L=X+H1 ( " + ShownLine("L=%1.1fм", D(r.L)) + " ) : ";
   t += wallHeader +
        (r.dtLStatus == kSwirlFound ? ratioValues(r.dtL) : SwirlRatioMessage(r.dtLStatus));
 
   t += "\nПотери давления в диффузоре : ";
-  t += r.dptStatus == kSwirlFound ? Format("  dpt = %1.0fПa", D(r.dpt))
+  t += r.dptStatus == kSwirlFound ? "  " + ShownLine("dpt = %1.0fПa", D(r.dpt))
                                   : SwirlDropMessage(r.dptStatus);
 
   if (r.soundStatus != kSwirlFound && r.soundStatus != kSwirlListenerAtSource) return t;
   const SwirlSound& snd = r.sound;
   t += "\n";
   if (s.Criteria_SoundIncrease > 0) {
-    t += Format("\nУровень шума, излучаемого вентилятором и воздуховодами :   inc = %1.1f дБ",
-                D(s.Criteria_SoundIncrease));
+    t += "\n" +
+         ShownLine("Уровень шума, излучаемого вентилятором и воздуховодами :   inc = %1.1f дБ",
+                   D(s.Criteria_SoundIncrease));
   }
   t += "\n";
   constexpr const char* kPowerHeading =

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "design/swirl/swirl_tables.h"
 #include "design/swirl/swirl_test_tables.h"
 #include "design/sound/sound_text.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::swirl {
 namespace {
@@ -223,6 +225,47 @@ TEST_F(SwirlResultsCompute, PathLengthWithAFlowOutsideTheGrid) {
   EXPECT_FLOAT_EQ(r->L, SwirlWallPathLength(s));
   const std::string text = SwirlResultText(s, Za8_500_24(), *r);
   EXPECT_NE(text.find("L=X+H1 ( L=2.7м ) : "), std::string::npos) << text;
+}
+
+// The values a damaged project file can hold, in every stored field the text reads, run through
+// the window's calculations on constant tables: each line shows its number or says "не
+// вычисляется"; and the same for values the calculations could hand the text.
+TEST_F(SwirlResultsCompute, ExtremeValuesShowNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const stored[] = {
+      &ProjectState::Room_AllowedVelocity, &ProjectState::Room_Temperature,
+      &ProjectState::Supply_TemperatureK,  &ProjectState::Diffuser_FlowPerDiffuser,
+      &ProjectState::Room_Height,          &ProjectState::Room_OccupiedZoneHeight,
+      &ProjectState::Diffuser_X1,          &ProjectState::Diffuser_dl,
+      &ProjectState::Diffuser_db,          &ProjectState::Criteria_SoundIncrease,
+  };
+  float SwirlResults::*const computed[] = {&SwirlResults::vH1, &SwirlResults::vL,
+                                           &SwirlResults::L,   &SwirlResults::dtH1,
+                                           &SwirlResults::dtL, &SwirlResults::dpt};
+  for (const float v : air_testing::kExtremeFloats) {
+    for (float ProjectState::*field : stored) {
+      ProjectState s = Za8Design();
+      s.*field = v;
+      const auto r = ComputeSwirlResults(s, Za8_500_24());
+      ASSERT_TRUE(r.has_value());
+      const std::string text = SwirlResultText(s, Za8_500_24(), *r);
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << v << "\n" << text;
+    }
+    for (float SwirlResults::*field : computed) {
+      SwirlResults r = FoundResults();
+      r.*field = v;
+      const std::string text = SwirlResultText(Za8Design(), Za8_500_24(), r);
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << v << "\n" << text;
+    }
+  }
+  ProjectState s = Za8Design();
+  s.Diffuser_FlowPerDiffuser = 1e30f;
+  SwirlResults r = FoundResults();
+  r.L = INFINITY;
+  const Lines lines = Split(SwirlResultText(s, Za8_500_24(), r));
+  EXPECT_EQ(lines[5], "Расход воздуха через диффузор :   Vol не вычисляется");
+  EXPECT_EQ(lines[7],
+            "Скорость воздуха вдоль стены на расстоянии L ( L не вычисляется ) :   vL = 0.23м/с");
 }
 
 TEST_F(SwirlResultsCompute, AMissingDatabaseIsTheError) {

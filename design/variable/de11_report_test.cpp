@@ -301,10 +301,11 @@ TEST_F(De11ReportTest, AttachedJetWhileHeatingKeepsTheAcousticsOnThePage) {
   EXPECT_NE(cool.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
 }
 
-// Every text on the page and clear of the others: DE-11 and ZA-11VA, cooling and heating, free
-// and attached.
+// Every text on the page and a blank clear of the others: DE-11 and ZA-11VA, cooling and
+// heating, free and attached. The room block of the 100 × 100 m room ("площадь пола =
+// 10000.0м2") used to end on the criteria column's first letter.
 TEST_F(De11ReportTest, LongestTextsStayOnThePageApart) {
-  for (int type : {mur5::kVarDe11, mur5::kVarZa11va}) {
+  for (int type : {mur5::variable::kVarDe11, mur5::variable::kVarZa11va}) {
     for (float dtz : {-6.0f, 6.0f}) {
       for (int attached : {0, 1}) {
         SCOPED_TRACE(testing::Message() << type << " " << dtz << " " << attached);

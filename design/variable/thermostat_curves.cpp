@@ -7,7 +7,7 @@
 #include "design/lookup/table_lookup.h"
 #include "design/variable/var_diffuser_lookup.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 using namespace platform::colors;
@@ -92,4 +92,4 @@ platform::Result<void> Diffuser_CharacteristicCurves(const ProjectState& s,
   return {};
 }
 
-}  // namespace mur5
+}  // namespace mur5::variable

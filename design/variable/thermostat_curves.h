@@ -12,10 +12,10 @@
 #include "platform/core/canvas.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::variable {
 
 platform::Result<void> Diffuser_CharacteristicCurves(
     const ProjectState& s, platform::Canvas& canvas,
     const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::variable

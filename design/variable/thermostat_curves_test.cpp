@@ -11,7 +11,7 @@
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 using platform::CallKind;
@@ -98,4 +98,4 @@ TEST_F(ThermostatCurvesTest, MissingTableIsTheErrorAfterThePlot) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::variable

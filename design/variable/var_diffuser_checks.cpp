@@ -5,7 +5,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/var_diffuser_placement.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 using platform::InputCheckFailed;
@@ -86,4 +86,4 @@ VarDiffuserResults VarDiffuserResultsOf(int type) {
   }
 }
 
-}  // namespace mur5
+}  // namespace mur5::variable

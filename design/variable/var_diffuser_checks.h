@@ -6,7 +6,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::variable {
 
 // The first check that fails, and whether the blade angle was brought to its limit.
 struct VarDiffuserCheck {
@@ -38,4 +38,4 @@ enum class VarDiffuserResults {
 };
 VarDiffuserResults VarDiffuserResultsOf(int type);
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -9,7 +9,7 @@
 #include "design/project/cooled_room_fixture.h"
 #include "design/variable/var_diffuser_kinds.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
@@ -158,4 +158,4 @@ TEST(VarDiffuserKinds, SizeListsAndTheirItems) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 struct Kind {
@@ -72,4 +72,4 @@ bool VarDiffuserHeating(const ProjectState& s) {
   return difference > 0;
 }
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -11,7 +11,7 @@
 
 #include "design/project/project_state.h"
 
-namespace mur5 {
+namespace mur5::variable {
 
 inline constexpr int kVarDe11 = 0;
 inline constexpr int kVarZa11va = 1;
@@ -46,4 +46,4 @@ std::string_view VarDiffuserPictureFile(int type);
 // + 273) above 0, formed in the program's floats; isothermal supply counts as cooling.
 bool VarDiffuserHeating(const ProjectState& s);
 
-}  // namespace mur5
+}  // namespace mur5::variable

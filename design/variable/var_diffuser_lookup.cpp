@@ -8,7 +8,7 @@
 #include "design/lookup/band.h"
 #include "design/lookup/table_lookup.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 constexpr std::array<double, 21> kThermostatTemperatureGrid = {
@@ -120,4 +120,4 @@ platform::Result<int> Diffuser_AngleBlades(const ProjectState& s, float& angle,
   return kVarLookupFound;
 }
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -33,7 +33,7 @@
 #include "design/project/project_state.h"
 #include "platform/core/error.h"
 
-namespace mur5 {
+namespace mur5::variable {
 
 inline constexpr int kVarLookupFound = 0;
 inline constexpr int kVarLookupOutside = 1;  // key outside the grid, or size/washer index outside
@@ -92,4 +92,4 @@ platform::Result<int> Diffuser_Placement_vH1(
 platform::Result<int> Diffuser_AngleBlades(
     const ProjectState& s, float& angle, const lookup::TableSource& tables = lookup::KeptTables());
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -14,7 +14,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -214,4 +214,4 @@ TEST_F(VarDiffuserLookupTest, AngleBladesFollowsTheThermostatAboveTheInitialAngl
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -9,7 +9,7 @@
 #include "design/variable/var_diffuser_lookup.h"
 #include "platform/core/text.h"
 
-namespace mur5 {
+namespace mur5::variable {
 terminal::TerminalAxis VarDiffuserLengthAxis(const ProjectState& s) {
   return terminal::TerminalAxis{s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_nl,
                                 s.VarDiffuser_dl};
@@ -200,4 +200,4 @@ const char* const kVarDensityWarning =
     "размещение.";
 const char* const kVarPlacementCaption = "Предупреждение";
 
-}  // namespace mur5
+}  // namespace mur5::variable

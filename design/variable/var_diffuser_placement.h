@@ -22,7 +22,7 @@
 #include "platform/core/error.h"
 #include "platform/core/failed_check.h"
 
-namespace mur5 {
+namespace mur5::variable {
 
 // The length and the width axis of the variable diffusers (VarDiffuser_X1, X2, nl, dl and
 // VarDiffuser_X3, X4, nb, db).
@@ -76,4 +76,4 @@ extern const char* const
 extern const char* const kVarDensityWarning;
 extern const char* const kVarPlacementCaption;  // "Предупреждение"
 
-}  // namespace mur5
+}  // namespace mur5::variable

@@ -12,7 +12,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
-namespace mur5 {
+namespace mur5::variable {
 namespace {
 
 class VarPlacementTest : public ::testing::Test {
@@ -232,4 +232,4 @@ TEST(VarDiffuserPlacementCheck, OnlyTheLengthAxisWithinAMillimetre) {
 }
 
 }  // namespace
-}  // namespace mur5
+}  // namespace mur5::variable

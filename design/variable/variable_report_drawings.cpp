@@ -40,7 +40,7 @@ class Sketch {
     m_canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
     Room(attached);
     {
-      const report::ReportColumn inside(m_page, kSketchTextRight);
+      const report::ReportColumn inside(m_page, kSketchTextRight, report::ReportColumnEnd::Line);
       if (attached) {
         ReportHeading(m_page, labels.attachedCaptionX, 0.71, "Эффект настилания");
       } else {
@@ -89,7 +89,10 @@ class Sketch {
     m_canvas.LineTo(X(fx2), Y(fy2));
   }
   void Text(double fx, double fy, const std::string& text) {
-    report::DrawFittedText(m_canvas, X(fx), Y(fy), text, m_page.KeptX(kSketchTextRight));
+    // The sketch's right wall is a line, not a text: no blank before it.
+    report::DrawFittedText(
+        m_canvas, X(fx), Y(fy), text,
+        {.right = m_page.KeptX(kSketchTextRight), .smallestHeight = m_page.SmallestFontHeight()});
   }
 
   // The ceiling, the right wall and the floor, open on the left; then the contour e outside

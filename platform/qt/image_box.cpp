@@ -64,6 +64,15 @@ void ImageBox::Redraw() {
   update();
 }
 
+void ImageBox::DrawOn(Canvas& canvas) const {
+  if (!m_drawing) return;
+  canvas.pen = m_startPen;
+  canvas.brush = m_startBrush;
+  canvas.font = m_startFont;
+  canvas.MoveTo(m_startPosition.x, m_startPosition.y);
+  m_drawing(canvas);
+}
+
 void ImageBox::RedrawIfResized() {
   if (m_drawing && m_image.size() != DeviceSize()) Redraw();
 }

@@ -43,6 +43,11 @@ class ImageBox : public QWidget {
   template <typename Drawing>
   auto SetDrawing(Drawing drawing) -> std::invoke_result_t<Drawing&, Canvas&>;
 
+  // Makes the box's drawing once more on `canvas` (of the picture's size) instead of the
+  // picture, from the pen, brush, font and pen position it starts from there: what the box
+  // shows, for a canvas that keeps or measures the calls. Without a drawing nothing is drawn.
+  void DrawOn(Canvas& canvas) const;
+
   // A new white picture of width x height pixels (the canvas then draws on it).
   void SetImageSize(int width, int height);
   // Fills the whole picture with `color`.

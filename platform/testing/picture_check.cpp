@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "platform/core/picture_text.h"
 #include "platform/qt/image_box.h"
+#include "platform/testing/text_boxes.h"
 
 namespace air_testing {
 
@@ -68,6 +73,42 @@ void SaveScreenshot(QWidget& shown) {
            << "the frame's right edge at x = " << right << " and bottom edge at y = " << bottom
            << " in a box of " << w << " x " << h;
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TextsReadableAndApart(platform::ImageBox& box, double leastOfWidth) {
+  platform::Canvas& canvas = box.ImageCanvas();
+  TextBoxCanvas measuring(canvas);
+  box.DrawOn(measuring);
+  const int floor = platform::LegibleTextHeight(canvas);
+  const int least = std::max(floor, static_cast<int>(leastOfWidth * canvas.Width()) - 1);
+  const platform::Rect picture{0, 0, canvas.Width(), canvas.Height()};
+  auto where = [](const TextBox& t) {
+    return "'" + t.text + "' at (" + std::to_string(t.box.left) + ", " + std::to_string(t.box.top) +
+           ")";
+  };
+  for (const TextBox& t : measuring.Boxes()) {
+    if (t.text.empty()) continue;
+    if (t.fontHeight < least) {
+      return ::testing::AssertionFailure()
+             << where(t) << " is " << t.fontHeight << " px high, below " << least << " (floor "
+             << floor << ") in a picture " << canvas.Width() << " px wide";
+    }
+    const platform::Rect b = t.box;
+    if (b.left < picture.left || b.top < picture.top || b.right > picture.right ||
+        b.bottom > picture.bottom) {
+      return ::testing::AssertionFailure()
+             << where(t) << " to (" << b.right << ", " << b.bottom << ") leaves the picture of "
+             << canvas.Width() << " x " << canvas.Height();
+    }
+  }
+  std::vector<TextBox> shown;
+  for (const TextBox& t : measuring.Boxes()) {
+    if (!t.text.empty()) shown.push_back(t);
+  }
+  if (shown.empty()) return ::testing::AssertionFailure() << "the picture has no text";
+  const std::string close = TextsCloserThan(shown, 1);
+  if (!close.empty()) return ::testing::AssertionFailure() << close << " overlap or touch";
   return ::testing::AssertionSuccess();
 }
 

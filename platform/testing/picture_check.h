@@ -34,4 +34,11 @@ QImage OnScreen(platform::ImageBox& box);
 // in the right and bottom halves of the box, off the box's own edges.
 ::testing::AssertionResult ShowsWholePicture(platform::ImageBox& box, QColor frame);
 
+// The texts of the box's drawing, made again and measured with the faces the screen shows, are
+// readable and apart: each cell at least LegibleTextHeight of the picture high and, within a
+// pixel, `leastOfWidth` times the picture's width; each inside the picture; no two overlapping
+// or touching. A picture without a text fails (its drawing drew nothing). The failure names
+// the texts.
+::testing::AssertionResult TextsReadableAndApart(platform::ImageBox& box, double leastOfWidth);
+
 }  // namespace air_testing

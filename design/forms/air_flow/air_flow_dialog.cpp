@@ -31,7 +31,7 @@ void TForm11::Button1Click() {
   const std::optional<double> flow =
       platform::ReadRequired(Edit1, "Определите удельный расход воздуха !");
   if (!flow) return;
-  State().Air_Flow = AirFlowFromCubicMetresPerHour(*flow);
+  State().Air_Flow = room::AirFlowFromCubicMetresPerHour(*flow);
   accept();
 }
 

@@ -35,7 +35,8 @@ void TForm2::BuildAcousticsPage() {
   TreeView1->setFont(platform::LegacyFont("Arial", 16));
   TreeView1->setStyleSheet("color: rgb(128, 0, 0);");
   std::vector<platform::TreeNode> nodes;
-  for (const RoomTypeNode& node : RoomTypeNodes()) nodes.push_back({node.level, node.text});
+  for (const criteria::RoomTypeNode& node : criteria::RoomTypeNodes())
+    nodes.push_back({node.level, node.text});
   TreeView1->SetNodes(nodes);
 
   GroupBox5 = platform::MakeGroupBox(TabSheet6, "GroupBox5", "Категория согласно CEN CR 1752", 452,
@@ -74,8 +75,9 @@ void TForm2::LookUpRoomTypeValues() {
   if (s.Criteria_RoomTypeLevel != 1) return;
   float level = 0;
   float time = 0;
-  if (LookUpRoomType(s.Criteria_RoomTypeLevel, s.Criteria_RoomTypeNode, s.Criteria_AcousticCategory,
-                     level, time) == kRoomTypeFound) {
+  if (criteria::LookUpRoomType(s.Criteria_RoomTypeLevel, s.Criteria_RoomTypeNode,
+                               s.Criteria_AcousticCategory, level,
+                               time) == criteria::kRoomTypeFound) {
     s.Room_AllowedSoundLevel = level;
     s.Criteria_ReverberationTime = time;
   }

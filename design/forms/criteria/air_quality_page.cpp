@@ -103,9 +103,9 @@ void TForm2::TabSheet3Show() {
   ShowIfPositive(Edit22, s.Criteria_TotalOlf, "%1.2f");
 
   // Checking a button that was not checked runs its handler, so a stored A or C computes here.
-  QualityPresets presets;
+  criteria::QualityPresets presets;
   const int category = s.Criteria_QualityCategory;
-  if (QualityCategoryPresets(category, presets) == kRateFound) {
+  if (criteria::QualityCategoryPresets(category, presets) == criteria::kRateFound) {
     s.Criteria_RatePerOlf = presets.ratePerOlf;
     s.Criteria_DesiredQuality = presets.desiredQuality;
     s.Criteria_OutdoorQuality = presets.outdoorQuality;
@@ -128,9 +128,9 @@ void TForm2::Edit19Exit() {
   if (IsBlank(EditText(Edit19))) return;
   s.Criteria_Occupancy = platform::ReadFloat(EditText(Edit19));
   if (s.Criteria_OlfPerPerson > 0) {
-    if (PeopleOlf(s.Criteria_Occupancy, s.Criteria_OlfPerPerson, s.Criteria_PeopleOlf) !=
-        kRateFound) {
-      Computed(this, QualityRateFailure(kRateOutOfRange));
+    if (criteria::PeopleOlf(s.Criteria_Occupancy, s.Criteria_OlfPerPerson, s.Criteria_PeopleOlf) !=
+        criteria::kRateFound) {
+      Computed(this, criteria::QualityRateFailure(criteria::kRateOutOfRange));
       return;
     }
     ShowNumber(Edit20, "%1.2f", s.Criteria_PeopleOlf);
@@ -144,8 +144,8 @@ void TForm2::Edit21Exit() {
   s.Criteria_PeopleOlf = platform::ReadFloat(EditText(Edit20));
   if (IsBlank(EditText(Edit21))) return;
   s.Criteria_BuildingOlf = platform::ReadFloat(EditText(Edit21));
-  if (!Computed(this, QualityRateFailure(TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf,
-                                                  s.Criteria_TotalOlf)))) {
+  if (!Computed(this, criteria::QualityRateFailure(criteria::TotalOlf(
+                          s.Criteria_PeopleOlf, s.Criteria_BuildingOlf, s.Criteria_TotalOlf)))) {
     return;
   }
   ShowNumber(Edit22, "%1.2f", s.Criteria_TotalOlf);
@@ -153,8 +153,8 @@ void TForm2::Edit21Exit() {
 
 void TForm2::QualityCategoryClick(int category) {
   ProjectState& s = State();
-  QualityPresets presets;
-  if (QualityCategoryPresets(category, presets) != kRateFound) return;
+  criteria::QualityPresets presets;
+  if (criteria::QualityCategoryPresets(category, presets) != criteria::kRateFound) return;
   s.Criteria_RatePerOlf = presets.ratePerOlf;
   s.Criteria_DesiredQuality = presets.desiredQuality;
   s.Criteria_OutdoorQuality = presets.outdoorQuality;
@@ -175,9 +175,9 @@ void TForm2::QualityCategoryClick(int category) {
 void TForm2::ShowQualityRate(float desiredQuality, float outdoorQuality) {
   ProjectState& s = State();
   float rate = s.Air_RateQuality;
-  if (!Computed(this, QualityRateFailure(Air_RateQuality(s.Criteria_TotalOlf, desiredQuality,
-                                                         outdoorQuality,
-                                                         s.Criteria_QualityEffectiveness, rate)))) {
+  if (!Computed(this, criteria::QualityRateFailure(criteria::Air_RateQuality(
+                          s.Criteria_TotalOlf, desiredQuality, outdoorQuality,
+                          s.Criteria_QualityEffectiveness, rate)))) {
     return;
   }
   s.Air_RateQuality = rate;
@@ -199,8 +199,8 @@ void TForm2::Button8Click() {
   ProjectState& s = State();
   if (!ReadRequired(Edit19, s.Criteria_Occupancy, kNoOccupancy)) return;
   // Computed also while the load per person is still 0: "Люди" asks for it.
-  if (!Computed(this, QualityRateFailure(PeopleOlf(s.Criteria_Occupancy, s.Criteria_OlfPerPerson,
-                                                   s.Criteria_PeopleOlf)))) {
+  if (!Computed(this, criteria::QualityRateFailure(criteria::PeopleOlf(
+                          s.Criteria_Occupancy, s.Criteria_OlfPerPerson, s.Criteria_PeopleOlf)))) {
     return;
   }
   ShowNumber(Edit20, "%1.2f", s.Criteria_PeopleOlf);
@@ -221,8 +221,8 @@ void TForm2::Button3Click() {
       !ReadRequired(Edit21, s.Criteria_BuildingOlf, "Определите ощютимые вредности в здании !")) {
     return;
   }
-  if (!Computed(this, QualityRateFailure(TotalOlf(s.Criteria_PeopleOlf, s.Criteria_BuildingOlf,
-                                                  s.Criteria_TotalOlf)))) {
+  if (!Computed(this, criteria::QualityRateFailure(criteria::TotalOlf(
+                          s.Criteria_PeopleOlf, s.Criteria_BuildingOlf, s.Criteria_TotalOlf)))) {
     return;
   }
   ShowNumber(Edit22, "%1.2f", s.Criteria_TotalOlf);

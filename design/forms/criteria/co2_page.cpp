@@ -88,9 +88,9 @@ void TForm2::TabSheet4Show() {
   ShowIfPositive(Edit32, s.Criteria_CO2PerPerson, "%1.0f");
 
   // Checking a button that was not checked runs its handler, so a stored A or C computes here.
-  CO2Presets presets;
+  criteria::CO2Presets presets;
   const int category = s.Criteria_CO2Category;
-  if (CO2CategoryPresets(category, presets) == kRateFound) {
+  if (criteria::CO2CategoryPresets(category, presets) == criteria::kRateFound) {
     s.Criteria_CO2Limit = presets.limit;
     s.Criteria_CO2Outdoor = presets.outdoor;
     QRadioButton* const radio[3] = {RadioButton13, RadioButton14, RadioButton15};
@@ -108,8 +108,8 @@ void TForm2::TabSheet4Show() {
 
 void TForm2::CO2CategoryClick(int category) {
   ProjectState& s = State();
-  CO2Presets presets;
-  if (CO2CategoryPresets(category, presets) != kRateFound) return;
+  criteria::CO2Presets presets;
+  if (criteria::CO2CategoryPresets(category, presets) != criteria::kRateFound) return;
   s.Criteria_CO2Category = category;
   s.Criteria_CO2Limit = presets.limit;
   s.Criteria_CO2Outdoor = presets.outdoor;
@@ -128,9 +128,9 @@ void TForm2::CO2CategoryClick(int category) {
 void TForm2::ShowCO2Rate(float limit, float outdoor) {
   ProjectState& s = State();
   float rate = s.Air_RateCO2;
-  if (!Computed(this,
-                CO2RateFailure(Air_RateCO2(s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy, limit,
-                                           outdoor, s.Criteria_CO2Effectiveness, rate)))) {
+  if (!Computed(this, criteria::CO2RateFailure(criteria::Air_RateCO2(
+                          s.Criteria_CO2PerPerson, s.Criteria_CO2Occupancy, limit, outdoor,
+                          s.Criteria_CO2Effectiveness, rate)))) {
     return;
   }
   s.Air_RateCO2 = rate;

@@ -182,7 +182,7 @@ void TForm2::TabSheet2Show() {
   QRadioButton* const comfort[3] = {RadioButton1, RadioButton2, RadioButton3};
   float pmvLimit = s.Criteria_PmvLimit;
   const int comfortCategory = s.Criteria_ComfortCategory;
-  if (ComfortCategoryLimit(comfortCategory, pmvLimit) == kComfortFound) {
+  if (criteria::ComfortCategoryLimit(comfortCategory, pmvLimit) == criteria::kComfortFound) {
     s.Criteria_PmvLimit = pmvLimit;
     comfort[comfortCategory]->setChecked(true);
   } else {
@@ -194,7 +194,7 @@ void TForm2::TabSheet2Show() {
   QRadioButton* const draught[3] = {RadioButton4, RadioButton5, RadioButton6};
   float draughtLimit = s.Criteria_DraughtLimit;
   const int draughtCategory = s.Criteria_DraughtCategory;
-  if (DraughtCategoryLimit(draughtCategory, draughtLimit) == kDraughtFound) {
+  if (criteria::DraughtCategoryLimit(draughtCategory, draughtLimit) == criteria::kDraughtFound) {
     s.Criteria_DraughtLimit = draughtLimit;
     draught[draughtCategory]->setChecked(true);
   } else {
@@ -217,10 +217,11 @@ void TForm2::Button5Click() {
       !ReadRequired(Edit13, s.Criteria_Humidity, "Определите относительную влажность воздуха !")) {
     return;
   }
-  const ComfortInputs inputs{s.Criteria_Clothing, s.Criteria_Metabolism, s.Criteria_ExternalWork,
-                             s.Criteria_RelativeVelocity, s.Criteria_Humidity};
-  ComfortResult result;
-  if (ComputeComfort(inputs, s.Criteria_PmvLimit, result) != kComfortFound) {
+  const criteria::ComfortInputs inputs{s.Criteria_Clothing, s.Criteria_Metabolism,
+                                       s.Criteria_ExternalWork, s.Criteria_RelativeVelocity,
+                                       s.Criteria_Humidity};
+  criteria::ComfortResult result;
+  if (criteria::ComputeComfort(inputs, s.Criteria_PmvLimit, result) != criteria::kComfortFound) {
     // No temperature of the scanned range is comfortable enough for the category: the stored
     // optimum and band stay, and no result is shown rather than a made-up one.
     Edit15->clear();
@@ -245,9 +246,10 @@ void TForm2::Button4Click() {
                     "Определите локальную интенсивность турбулентности !")) {
     return;
   }
-  const DraughtInputs inputs{s.Criteria_LocalTemperature, s.Criteria_Turbulence};
-  DraughtResult result;
-  if (FindDraughtVelocity(inputs, s.Criteria_DraughtLimit, result) != kDraughtFound) {
+  const criteria::DraughtInputs inputs{s.Criteria_LocalTemperature, s.Criteria_Turbulence};
+  criteria::DraughtResult result;
+  if (criteria::FindDraughtVelocity(inputs, s.Criteria_DraughtLimit, result) !=
+      criteria::kDraughtFound) {
     // No velocity of the search rates below the category's limit: the stored velocity stays.
     ShowInputMessage("Нет допустимой подвижности воздуха для выбранной категории !");
     return;
@@ -258,7 +260,7 @@ void TForm2::Button4Click() {
 
 void TForm2::ComfortCategoryClick(int category) {
   float limit = State().Criteria_PmvLimit;
-  if (ComfortCategoryLimit(category, limit) != kComfortFound) return;
+  if (criteria::ComfortCategoryLimit(category, limit) != criteria::kComfortFound) return;
   State().Criteria_PmvLimit = limit;
   State().Criteria_ComfortCategory = category;
   Button5Click();
@@ -266,7 +268,7 @@ void TForm2::ComfortCategoryClick(int category) {
 
 void TForm2::DraughtCategoryClick(int category) {
   float limit = State().Criteria_DraughtLimit;
-  if (DraughtCategoryLimit(category, limit) != kDraughtFound) return;
+  if (criteria::DraughtCategoryLimit(category, limit) != criteria::kDraughtFound) return;
   State().Criteria_DraughtLimit = limit;
   State().Criteria_DraughtCategory = category;
   Button4Click();

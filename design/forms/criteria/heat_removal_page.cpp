@@ -60,9 +60,9 @@ void TForm2::Button1Click() {
     return;
   }
   float rate = s.Air_RateHeat;
-  if (!criteria_page::Computed(
-          this, HeatRateFailure(Air_RateHeat(s.Criteria_HeatGains, s.Criteria_HeatRoomTemperature,
-                                             s.Criteria_HeatSupplyTemperature, rate)))) {
+  if (!criteria_page::Computed(this, criteria::HeatRateFailure(criteria::Air_RateHeat(
+                                         s.Criteria_HeatGains, s.Criteria_HeatRoomTemperature,
+                                         s.Criteria_HeatSupplyTemperature, rate)))) {
     return;
   }
   s.Air_RateHeat = rate;

@@ -76,7 +76,8 @@ void RoomTab::TabSheet1Show() {
 
 void RoomTab::ShowRoomAreaVolume() {
   ProjectState& s = State();
-  const RoomAreaVolume room = ComputeRoomAreaVolume(s.Room_Length, s.Room_Width, s.Room_Height);
+  const room::RoomAreaVolume room =
+      room::ComputeRoomAreaVolume(s.Room_Length, s.Room_Width, s.Room_Height);
   s.Room_Area = room.area;
   platform::ShowNumber(Edit4, "%1.1f", s.Room_Area);
   s.Room_Volume = room.volume;

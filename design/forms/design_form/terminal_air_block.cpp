@@ -22,7 +22,7 @@ namespace {
 // A derived air quantity: shown when the room allowed deriving it, else the edit is emptied
 // (the quantity is stored as 0, not given).
 void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
-  if (status == kAirDerived) {
+  if (status == room::kAirDerived) {
     platform::ShowNumber(edit, format, value);
   } else {
     edit->clear();
@@ -35,7 +35,7 @@ constexpr const char* kFlowWhileDerived =
 constexpr const char* kChangeRateWhileDerived =
     "Очистите ячейку 'Норма воздухообмена' и задайте кратность воздухообмена заново.";
 
-void StoreLinkedAir(ProjectState& s, const LinkedAir& air) {
+void StoreLinkedAir(ProjectState& s, const room::LinkedAir& air) {
   s.Air_RatePerArea = air.ratePerArea;
   s.Air_Flow = air.flow;
   s.Air_ChangeRate = air.changeRate;
@@ -90,14 +90,15 @@ void TerminalAirBlock::Show() {
   ShowPositive(roomTemperature, "%1.1f", s.Room_Temperature);
   if (s.Supply_TemperatureK > 0) {
     platform::ShowNumber(supplyTemperature, "%1.1f",
-                         SupplyTemperatureCelsius(s.Supply_TemperatureK));
+                         room::SupplyTemperatureCelsius(s.Supply_TemperatureK));
   }
   ShowPositive(velocity, "%1.2f", s.Room_AllowedVelocity);
 
   if (const std::optional<float> criteriaRate =
-          CriteriaAirRate(s.Air_RateQuality, s.Air_RateCO2, s.Air_RateHeat)) {
-    LinkedAir air;
-    const int status = AirFromRate(*criteriaRate, s.Room_Length, s.Room_Width, s.Room_Height, air);
+          room::CriteriaAirRate(s.Air_RateQuality, s.Air_RateCO2, s.Air_RateHeat)) {
+    room::LinkedAir air;
+    const int status =
+        room::AirFromRate(*criteriaRate, s.Room_Length, s.Room_Width, s.Room_Height, air);
     StoreLinkedAir(s, air);
     platform::ShowNumber(rate, m_rules.rateShownFormat, s.Air_RatePerArea);
     ShowDerived(flow, "%1.1f", s.Air_Flow, status);
@@ -118,7 +119,7 @@ void TerminalAirBlock::SupplyTemperatureExit() {
   const std::optional<double> celsius =
       platform::ReadRequired(supplyTemperature, "Определите температуру приточного воздуха !");
   if (!celsius) return;
-  State().Supply_TemperatureK = SupplyTemperatureKelvin(*celsius);
+  State().Supply_TemperatureK = room::SupplyTemperatureKelvin(*celsius);
   if (m_rules.afterSupply) m_rules.afterSupply();
 }
 
@@ -139,8 +140,8 @@ void TerminalAirBlock::RateExit() {
     s.Air_FlowDerived = 0;
     return;
   }
-  LinkedAir air;
-  const int status = AirFromRate(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
+  room::LinkedAir air;
+  const int status = room::AirFromRate(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
   StoreDerivation(air, status, rate, true);
 }
 
@@ -155,8 +156,8 @@ void TerminalAirBlock::FlowExit() {
     s.Air_FlowDerived = 0;
     return;
   }
-  LinkedAir air;
-  const int status = AirFromFlow(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
+  room::LinkedAir air;
+  const int status = room::AirFromFlow(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
   StoreDerivation(air, status, flow, true);
 }
 
@@ -169,9 +170,9 @@ void TerminalAirBlock::ChangeRateExit() {
   const std::optional<double> change =
       platform::ReadRequired(changeRate, "Определите кратность воздухообмена !");
   if (!change) return;
-  LinkedAir air;
-  const int status = AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
-                                       s.Room_Width, s.Room_Height, air);
+  room::LinkedAir air;
+  const int status = room::AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
+                                             s.Room_Width, s.Room_Height, air);
   StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
 }
 
@@ -182,17 +183,19 @@ void TerminalAirBlock::KeepDerived(QLineEdit* edit, float derived, const char* m
   if (platform::IsBlank(platform::EditText(rate))) return;
   const ProjectState& s = State();
   // Without a room nothing was derived, and the edit shows nothing.
-  const int status =
-      RoomGiven(s.Room_Length, s.Room_Width, s.Room_Height) ? kAirDerived : kRoomNotGiven;
+  const int status = room::RoomGiven(s.Room_Length, s.Room_Width, s.Room_Height)
+                         ? room::kAirDerived
+                         : room::kRoomNotGiven;
   const std::optional<float> typed = ReadGivenFloat(edit);
-  if (typed ? status == kAirDerived && *typed == derived : status != kAirDerived) return;
+  if (typed ? status == room::kAirDerived && *typed == derived : status != room::kAirDerived)
+    return;
   platform::ShowInputMessage(message);
   ShowDerived(edit, "%1.1f", derived, status);
   platform::MoveFocus(edit);
 }
 
-void TerminalAirBlock::StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given,
-                                       bool refresh) {
+void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
+                                       const QLineEdit* given, bool refresh) {
   ProjectState& s = State();
   StoreLinkedAir(s, air);
   if (given != rate) ShowDerived(rate, "%1.1f", s.Air_RatePerArea, status);

@@ -15,9 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace mur5 {
-
+namespace mur5::room {
 struct LinkedAir;
+}  // namespace mur5::room
+
+namespace mur5 {
 
 // The object names of the block's controls on one tab, in the tab order.
 struct TerminalAirNames {
@@ -84,7 +86,8 @@ class TerminalAirBlock {
   // Refuses a value typed into `edit` (the flow or the air change) while the rate edit holds
   // a rate: `message`, the `derived` value shown again, the focus kept.
   void KeepDerived(QLineEdit* edit, float derived, const char* message);
-  void StoreDerivation(const LinkedAir& air, int status, const QLineEdit* given, bool refresh);
+  void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given,
+                       bool refresh);
 
   TerminalAirRules m_rules;
 };

@@ -92,7 +92,7 @@ VarDiffuserTab::VarDiffuserTab(QWidget* form) : QWidget(form) {
 void VarDiffuserTab::BuildChoice() {
   platform::MakeLabel(Panel3, "Тип", 8, 246);
   ComboBox2 = platform::MakeCombo(Panel3, "ComboBox2", 110, 242, 458);
-  platform::FillItems(ComboBox2, VarDiffuserKindItems());
+  platform::FillItems(ComboBox2, variable::VarDiffuserKindItems());
   platform::SelectItem(ComboBox2, 0);
 
   Image3 = platform::MakeImageBox(Panel3, "Image3", 8, 276, kVarDiffuserImageWidth,
@@ -222,11 +222,12 @@ void VarDiffuserTab::TabSheet6Show() {
   m_air->Show();
   ProjectState& s = State();
   platform::SelectItem(ComboBox2, s.VarDiffuser_Type);
-  if (IsVarDiffuserKind(s.VarDiffuser_Type)) {
+  if (variable::IsVarDiffuserKind(s.VarDiffuser_Type)) {
     FillSizes(s.VarDiffuser_Type);
     platform::SelectItem(
-        ComboBox5, VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).value_or(-1));
-    st.VarDiffuser_KeepSize = s.VarDiffuser_Type == kVarVa8 ? 0 : 1;
+        ComboBox5,
+        variable::VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).value_or(-1));
+    st.VarDiffuser_KeepSize = s.VarDiffuser_Type == variable::kVarVa8 ? 0 : 1;
     ShowKindOptions(false);
     ShowKindPicture();
   }
@@ -242,7 +243,7 @@ void VarDiffuserTab::TabSheet6Show() {
 }
 
 void VarDiffuserTab::FillSizes(int type) {
-  platform::FillItems(ComboBox5, VarDiffuserSizeLabels(type));
+  platform::FillItems(ComboBox5, variable::VarDiffuserSizeLabels(type));
   platform::SelectItem(ComboBox5, 0);
 }
 
@@ -256,7 +257,7 @@ void VarDiffuserTab::ShowBladeAngle() { ShowAngle(Edit45, State().VarDiffuser_Bl
 
 bool VarDiffuserTab::ThermostatAngle() {
   ProjectState& s = State();
-  auto status = Diffuser_AngleBlades(s, s.VarDiffuser_BladeAngle);
+  auto status = variable::Diffuser_AngleBlades(s, s.VarDiffuser_BladeAngle);
   if (!status) {
     ReportError(status.error());
     return false;
@@ -266,15 +267,15 @@ bool VarDiffuserTab::ThermostatAngle() {
 
 bool VarDiffuserTab::AttachedJetPossible() const {
   const ProjectState& s = State();
-  return !VarDiffuserHeating(s) && s.VarDiffuser_MountHeight == s.Room_Height;
+  return !variable::VarDiffuserHeating(s) && s.VarDiffuser_MountHeight == s.Room_Height;
 }
 
 void VarDiffuserTab::ShowKindOptions(bool change) {
   ProjectState& s = State();
   VarDiffuserTabState& st = VarTabState();
-  const bool heating = VarDiffuserHeating(s);
+  const bool heating = variable::VarDiffuserHeating(s);
   switch (s.VarDiffuser_Type) {
-    case kVarDe11:
+    case variable::kVarDe11:
       st.VarDiffuser_AngleLocked = 0;
       CheckBox1->setEnabled(false);
       Edit27->clear();
@@ -297,13 +298,13 @@ void VarDiffuserTab::ShowKindOptions(bool change) {
       }
       CheckBox4->setEnabled(AttachedJetPossible());
       break;
-    case kVarZa11va:
+    case variable::kVarZa11va:
       st.VarDiffuser_AngleLocked = 0;
       ShowZa11vaOptions(change ? variable::Za11vaOccasion::KindChange
                                : variable::Za11vaOccasion::Show);
       Enable({CheckBox3, TrackBar7, Edit45, CheckBox4, CheckBox5}, false);
       break;
-    case kVarVa8:
+    case variable::kVarVa8:
       CheckBox1->setEnabled(false);
       Edit27->clear();
       Enable({Edit27, CheckBox2, ComboBox17, CheckBox3, CheckBox5, TrackBar7, Edit45}, false);
@@ -319,9 +320,9 @@ void VarDiffuserTab::ShowKindOptions(bool change) {
 // The ZA-11VA's options as their rules give them (design/variable/za11va_options.h).
 void VarDiffuserTab::ShowZa11vaOptions(variable::Za11vaOccasion occasion) {
   const ProjectState& s = State();
-  const variable::Za11vaOptions o =
-      variable::Za11vaOptionsFor(VarDiffuserHeating(s), s.VarDiffuser_FixedInitialAngle != 0,
-                                 s.VarDiffuser_FixedWashers != 0, occasion);
+  const variable::Za11vaOptions o = variable::Za11vaOptionsFor(
+      variable::VarDiffuserHeating(s), s.VarDiffuser_FixedInitialAngle != 0,
+      s.VarDiffuser_FixedWashers != 0, occasion);
   CheckBox1->setEnabled(o.initialAngleBox);
   if (o.showInitialAngle) ShowAngle(Edit27, s.VarDiffuser_InitialAngle);
   Edit27->setEnabled(o.initialAngleEdit);
@@ -348,8 +349,9 @@ void VarDiffuserTab::ShowZa11vaOptions(variable::Za11vaOccasion occasion) {
 void VarDiffuserTab::AfterSupplyTemperature() {
   ProjectState& s = State();
   s.VarDiffuser_Type = ComboBox2->currentIndex();
-  if (s.VarDiffuser_Type == kVarZa11va) ShowZa11vaOptions(variable::Za11vaOccasion::SupplyChange);
-  if (s.VarDiffuser_Type == kVarVa8) HoldVa8BladeAngle(VarDiffuserHeating(s));
+  if (s.VarDiffuser_Type == variable::kVarZa11va)
+    ShowZa11vaOptions(variable::Za11vaOccasion::SupplyChange);
+  if (s.VarDiffuser_Type == variable::kVarVa8) HoldVa8BladeAngle(variable::VarDiffuserHeating(s));
 }
 
 // The VA-8 holds its blades at 30° in cooling, the track bar with them; heating frees them.
@@ -384,7 +386,7 @@ void VarDiffuserTab::ShowPlacement() {
 }
 
 void VarDiffuserTab::ShowKindPicture() {
-  const std::string_view file = VarDiffuserPictureFile(State().VarDiffuser_Type);
+  const std::string_view file = variable::VarDiffuserPictureFile(State().VarDiffuser_Type);
   if (file.empty()) return;
   platform::ShowCentred(Image3, std::string(file), kVarDiffuserImageWidth, kVarDiffuserImageHeight);
 }
@@ -405,15 +407,15 @@ void VarDiffuserTab::ComboBox2Change() {
   ProjectState& s = State();
   VarDiffuserTabState& st = VarTabState();
   s.VarDiffuser_Type = ComboBox2->currentIndex();
-  if (!IsVarDiffuserKind(s.VarDiffuser_Type)) return;
+  if (!variable::IsVarDiffuserKind(s.VarDiffuser_Type)) return;
   FillSizes(s.VarDiffuser_Type);
   const bool keep = st.VarDiffuser_KeepSize == 1;
   switch (s.VarDiffuser_Type) {
-    case kVarDe11:
-    case kVarZa11va: {
-      const int first = s.VarDiffuser_Type == kVarDe11 ? 0 : 2;
+    case variable::kVarDe11:
+    case variable::kVarZa11va: {
+      const int first = s.VarDiffuser_Type == variable::kVarDe11 ? 0 : 2;
       const std::optional<int> item =
-          VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex);
+          variable::VarDiffuserSizeItem(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex);
       if (keep && item) {
         platform::SelectItem(ComboBox5, *item);
       } else {
@@ -425,7 +427,7 @@ void VarDiffuserTab::ComboBox2Change() {
       s.VarDiffuser_SizeIndex = 0;
       break;
   }
-  st.VarDiffuser_KeepSize = s.VarDiffuser_Type == kVarVa8 ? 0 : 1;
+  st.VarDiffuser_KeepSize = s.VarDiffuser_Type == variable::kVarVa8 ? 0 : 1;
   ShowKindOptions(true);
   ShowKindPicture();
 }
@@ -434,7 +436,7 @@ void VarDiffuserTab::ComboBox2Change() {
 void VarDiffuserTab::ComboBox5Change() {
   ProjectState& s = State();
   s.VarDiffuser_SizeIndex =
-      VarDiffuserSizeIndexOfItem(s.VarDiffuser_Type, ComboBox5->currentIndex());
+      variable::VarDiffuserSizeIndexOfItem(s.VarDiffuser_Type, ComboBox5->currentIndex());
 }
 
 void VarDiffuserTab::Edit46Exit() {
@@ -451,15 +453,15 @@ void VarDiffuserTab::Edit46Exit() {
   s.VarDiffuser_MountHeight = h;
   // Unchecking runs the box's click, which clears the attached-jet flag.
   switch (s.VarDiffuser_Type) {
-    case kVarDe11:
+    case variable::kVarDe11:
       CheckBox4->setEnabled(AttachedJetPossible());
       if (!CheckBox4->isEnabled()) CheckBox4->setChecked(false);
       break;
-    case kVarZa11va:
+    case variable::kVarZa11va:
       CheckBox4->setEnabled(false);
       CheckBox4->setChecked(false);
       break;
-    case kVarVa8:
+    case variable::kVarVa8:
       if (AttachedJetPossible()) {
         CheckBox4->setEnabled(true);
         platform::MoveFocus(CheckBox4);
@@ -571,7 +573,7 @@ void VarDiffuserTab::CheckBox4Click() {
     s.VarDiffuser_AttachedJet = 0;
     return;
   }
-  if (s.VarDiffuser_Type == kVarDe11 || s.VarDiffuser_Type == kVarVa8) {
+  if (s.VarDiffuser_Type == variable::kVarDe11 || s.VarDiffuser_Type == variable::kVarVa8) {
     s.VarDiffuser_BladeAngle = 30;
     PositionTrackBar(30);
     ShowAngle(Edit45, 30);
@@ -594,7 +596,7 @@ void VarDiffuserTab::CheckBox5Click() {
 // The curves replace the picture, drawn at the box's size.
 void VarDiffuserTab::DrawThermostatCurves() {
   auto drawn = Image3->SetDrawing(
-      [s = State()](platform::Canvas& c) { return Diffuser_CharacteristicCurves(s, c); });
+      [s = State()](platform::Canvas& c) { return variable::Diffuser_CharacteristicCurves(s, c); });
   if (!drawn) ReportError(drawn.error());
 }
 
@@ -612,7 +614,7 @@ void VarDiffuserTab::ComboBox17Exit() { ShowKindPicture(); }
 // track bar and in its edit too. Then the results window of the kind.
 void VarDiffuserTab::Button8Click() {
   ProjectState& s = State();
-  const VarDiffuserCheck check = VarDiffuserResultsCheck(s);
+  const variable::VarDiffuserCheck check = variable::VarDiffuserResultsCheck(s);
   if (check.failed) {
     platform::ShowFailedCheck(this, *check.failed);
     if (check.angleLimited) {
@@ -621,14 +623,14 @@ void VarDiffuserTab::Button8Click() {
     }
     return;
   }
-  switch (VarDiffuserResultsOf(s.VarDiffuser_Type)) {
-    case VarDiffuserResults::De11:
+  switch (variable::VarDiffuserResultsOf(s.VarDiffuser_Type)) {
+    case variable::VarDiffuserResults::De11:
       OpenDe11Results(window());
       break;
-    case VarDiffuserResults::Va8:
+    case variable::VarDiffuserResults::Va8:
       OpenVa8Results(window());
       break;
-    case VarDiffuserResults::None:
+    case variable::VarDiffuserResults::None:
       break;
   }
 }
@@ -663,8 +665,8 @@ PlacementAxisEdits VarDiffuserTab::LengthEdits() const {
       .countBlank = "Определите количество диффузоров вдоль длинной стены помещения !",
       .spacingBlank = "Определите расстояние по длине помещения !",
       .countRefused = "Определите количество диффузоров вдоль длинной стены помещения !",
-      .read = VarDiffuserLengthAxis,
-      .store = StoreVarDiffuserLengthAxis,
+      .read = variable::VarDiffuserLengthAxis,
+      .store = variable::StoreVarDiffuserLengthAxis,
       .extent = &ProjectState::Room_Length};
 }
 
@@ -677,8 +679,8 @@ PlacementAxisEdits VarDiffuserTab::WidthEdits() const {
       .countBlank = "Определите количество диффузоров вдоль короткой стены помещения !",
       .spacingBlank = "Определите расстояние по ширине помещения !",
       .countRefused = "Определите количество диффузоров вдоль короткой стены помещения !",
-      .read = VarDiffuserWidthAxis,
-      .store = StoreVarDiffuserWidthAxis,
+      .read = variable::VarDiffuserWidthAxis,
+      .store = variable::StoreVarDiffuserWidthAxis,
       .extent = &ProjectState::Room_Width};
 }
 
@@ -700,13 +702,13 @@ void VarDiffuserTab::CountExit(const PlacementAxisEdits& edits) {
     return;
   }
   float minimum = 0;
-  auto status = Diffuser_MinimumDistance(State(), minimum);
+  auto status = variable::Diffuser_MinimumDistance(State(), minimum);
   if (!status) {
     ReportError(status.error());
     return;
   }
-  if (*status == kVarLookupFound && done->axis.spacing < minimum) {
-    platform::RefuseInput(edits.count, VarMinimumDistanceMessage(minimum).text);
+  if (*status == variable::kVarLookupFound && done->axis.spacing < minimum) {
+    platform::RefuseInput(edits.count, variable::VarMinimumDistanceMessage(minimum).text);
   }
   ShowLength(edits.spacing, done->axis.spacing);
 }
@@ -725,7 +727,7 @@ void VarDiffuserTab::SpacingExit(const PlacementAxisEdits& edits) {
 }
 
 void VarDiffuserTab::Button9Click() {
-  if (VariableDiffuser_PlacementCheck(State()) == 0) {
+  if (variable::VariableDiffuser_PlacementCheck(State()) == 0) {
     platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
     return;
   }
@@ -736,13 +738,14 @@ void VarDiffuserTab::Button9Click() {
 // search without a result says so and changes nothing.
 void VarDiffuserTab::Button11Click() {
   ProjectState& s = State();
-  auto placed = PlaceVarDiffusersAutomatically(s);
+  auto placed = variable::PlaceVarDiffusersAutomatically(s);
   if (!placed) {
     ReportError(placed.error());
     return;
   }
-  if (*placed == VarAutoPlacement::NotFound) {
-    platform::ShowMessage(kVarPlacementNotFound, kVarPlacementCaption, platform::MsgIcon::Warning);
+  if (*placed == variable::VarAutoPlacement::NotFound) {
+    platform::ShowMessage(variable::kVarPlacementNotFound, variable::kVarPlacementCaption,
+                          platform::MsgIcon::Warning);
     return;
   }
   ShowLength(Edit42, s.VarDiffuser_dl);
@@ -754,8 +757,9 @@ void VarDiffuserTab::Button11Click() {
   ShowCount(Edit40, s.VarDiffuser_nl);
   ShowCount(Edit41, s.VarDiffuser_nb);
   platform::ShowNumber(Edit44, "%1.1f", s.VarDiffuser_FlowPerDiffuser);
-  if (VarDiffuserDensityTooHigh(s)) {
-    platform::ShowMessage(kVarDensityWarning, kVarPlacementCaption, platform::MsgIcon::Warning);
+  if (variable::VarDiffuserDensityTooHigh(s)) {
+    platform::ShowMessage(variable::kVarDensityWarning, variable::kVarPlacementCaption,
+                          platform::MsgIcon::Warning);
   }
   OpenVariablePlanView(window());
 }

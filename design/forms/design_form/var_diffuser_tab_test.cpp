@@ -113,7 +113,7 @@ class VarDiffuserTabTest : public TerminalTabTest {
 // Showing the tab restores it; the stored check marks do not act as clicks.
 TEST_F(VarDiffuserTabTest, ShowRestoresTheTab) {
   ProjectState& s = State();
-  s.VarDiffuser_Type = kVarZa11va;
+  s.VarDiffuser_Type = variable::kVarZa11va;
   s.VarDiffuser_SizeIndex = 5;
   s.VarDiffuser_MountHeight = 2.75f;
   s.VarDiffuser_FixedInitialAngle = 1;
@@ -133,7 +133,7 @@ TEST_F(VarDiffuserTabTest, ShowRestoresTheTab) {
   EXPECT_EQ(Text(Tab()->Edit30), "22.0");
   EXPECT_EQ(Text(Tab()->Edit33), "150.0");
   EXPECT_EQ(s.Air_FlowDerived, 1);  // only the ceiling diffuser tab starts a new derivation
-  EXPECT_EQ(Tab()->ComboBox2->currentIndex(), kVarZa11va);
+  EXPECT_EQ(Tab()->ComboBox2->currentIndex(), variable::kVarZa11va);
   EXPECT_EQ(Tab()->ComboBox5->currentText().toStdString(), "400");
   EXPECT_EQ(Tab()->ComboBox5->count(), 7);
   EXPECT_EQ(Text(Tab()->Edit46), "2.8");
@@ -167,13 +167,13 @@ TEST_F(VarDiffuserTabTest, KindChangeKeepsTheSizeOnlyWhereTheListHasIt) {
     QColor picture;
   };
   const Case cases[] = {
-      {__LINE__, kVarDe11, 0, kVarZa11va, 2, "200", kDe11Picture},
-      {__LINE__, kVarDe11, 5, kVarZa11va, 5, "400", kDe11Picture},
-      {__LINE__, kVarZa11va, 7, kVarDe11, 7, "630", kDe11Picture},
-      {__LINE__, kVarVa8, 3, kVarDe11, 0, "125", kDe11Picture},
-      {__LINE__, kVarVa8, 3, kVarZa11va, 2, "200", kDe11Picture},
-      {__LINE__, kVarDe11, 5, kVarVa8, 0, "425", kVa8Picture},
-      {__LINE__, kVarZa11va, 5, kVarVa8, 0, "425", kVa8Picture},
+      {__LINE__, variable::kVarDe11, 0, variable::kVarZa11va, 2, "200", kDe11Picture},
+      {__LINE__, variable::kVarDe11, 5, variable::kVarZa11va, 5, "400", kDe11Picture},
+      {__LINE__, variable::kVarZa11va, 7, variable::kVarDe11, 7, "630", kDe11Picture},
+      {__LINE__, variable::kVarVa8, 3, variable::kVarDe11, 0, "125", kDe11Picture},
+      {__LINE__, variable::kVarVa8, 3, variable::kVarZa11va, 2, "200", kDe11Picture},
+      {__LINE__, variable::kVarDe11, 5, variable::kVarVa8, 0, "425", kVa8Picture},
+      {__LINE__, variable::kVarZa11va, 5, variable::kVarVa8, 0, "425", kVa8Picture},
   };
   ProjectState& s = State();
   for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST_F(VarDiffuserTabTest, KindChangeKeepsTheSizeOnlyWhereTheListHasIt) {
     EXPECT_EQ(Centre(), c.picture);
   }
   // A ZA-11VA size is stored by its index in the DE-11 list; typed text stores no size.
-  Pick(Tab()->ComboBox2, kVarZa11va);
+  Pick(Tab()->ComboBox2, variable::kVarZa11va);
   Pick(Tab()->ComboBox5, 3);
   EXPECT_EQ(s.VarDiffuser_SizeIndex, 5);
   Tab()->ComboBox5->setEditText("999");
@@ -202,7 +202,7 @@ TEST_F(VarDiffuserTabTest, KindChangeKeepsTheSizeOnlyWhereTheListHasIt) {
 // VA-8 in cooling holds the blades at 30°; a warmer supply typed on the tab frees them.
 TEST_F(VarDiffuserTabTest, Va8CoolingLocksTheBladeAngle) {
   ProjectState& s = State();
-  s.VarDiffuser_Type = kVarVa8;
+  s.VarDiffuser_Type = variable::kVarVa8;
   s.VarDiffuser_BladeAngle = 44;
   ShowTab();
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 30);
@@ -230,7 +230,7 @@ TEST_F(VarDiffuserTabTest, Va8CoolingLocksTheBladeAngle) {
 // blades to 30°, and the track bar is ignored until it is unchecked.
 TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
   ProjectState& s = State();
-  s.VarDiffuser_Type = kVarDe11;
+  s.VarDiffuser_Type = variable::kVarDe11;
   s.VarDiffuser_FixedAngle = 1;
   s.VarDiffuser_BladeAngle = 45;
   ShowTab();
@@ -264,10 +264,10 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 55);
 
   // VA-8 at the ceiling: the box takes the focus; "A=f(dtz)" on the DE-11 with a free angle.
-  Pick(Tab()->ComboBox2, kVarVa8);
+  Pick(Tab()->ComboBox2, variable::kVarVa8);
   Enter(Tab()->Edit46, "3");
   EXPECT_EQ(FocusName(), "CheckBox4");
-  Pick(Tab()->ComboBox2, kVarDe11);
+  Pick(Tab()->ComboBox2, variable::kVarDe11);
   Tab()->CheckBox3->setChecked(false);
   EXPECT_EQ(s.VarDiffuser_FixedAngle, 0);
   ASSERT_TRUE(Tab()->CheckBox5->isEnabled());
@@ -284,7 +284,7 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
 TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
   services->SetPixelsPerInch(96);
   ProjectState& s = State();
-  s.VarDiffuser_Type = kVarZa11va;
+  s.VarDiffuser_Type = variable::kVarZa11va;
   s.VarDiffuser_SizeIndex = 2;
   s.Supply_TemperatureK = 26 + 273.0f;
   s.VarDiffuser_WasherCount = 1;
@@ -301,7 +301,7 @@ TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
 // never below the initial angle; the curves show while the focus is on its options.
 TEST_F(VarDiffuserTabTest, ThermostatOptionsOfTheZa11va) {
   ProjectState& s = State();
-  s.VarDiffuser_Type = kVarZa11va;
+  s.VarDiffuser_Type = variable::kVarZa11va;
   s.VarDiffuser_SizeIndex = 2;
   s.Supply_TemperatureK = 26 + 273.0f;  // heating: row 12 of the thermostat table
   s.VarDiffuser_WasherCount = 1;
@@ -418,7 +418,7 @@ TEST_F(VarDiffuserTabTest, AutomaticPlacement) {
   s.Room_Length = 5;
   s.Room_Width = 4;
   s.Air_Flow = 800;
-  Pick(Tab()->ComboBox2, kVarVa8);
+  Pick(Tab()->ComboBox2, variable::kVarVa8);
   EXPECT_EQ(Opens(Tab()->Button11), "TForm27");
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
@@ -461,12 +461,12 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   EXPECT_EQ(Text(Tab()->Edit45), "50");
   // The results window shows its own limit messages; the tab's checks show none.
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
-  Pick(Tab()->ComboBox2, kVarZa11va);
+  Pick(Tab()->ComboBox2, variable::kVarZa11va);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   const size_t seen = services->Messages().size();
   // The VA-8 window shows the messages of its results as it opens: the DE-11's flow is below
   // the VA-8's, for both velocities.
-  Pick(Tab()->ComboBox2, kVarVa8);
+  Pick(Tab()->ComboBox2, variable::kVarVa8);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm29");
   EXPECT_EQ(MessageTexts(*services, seen),
             Texts(2,

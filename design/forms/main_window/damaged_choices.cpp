@@ -18,7 +18,7 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
   const Page pages[] = {
       {"Решетки", grille::GrilleChoiceCheck},
       {"Диффузоры", terminal::DiffuserChoiceCheck},
-      {"Переменные диффузоры", VarDiffuserChoiceCheck},
+      {"Переменные диффузоры", variable::VarDiffuserChoiceCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
       {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
       {"Сопла", nozzle::NozzleChoiceCheck},

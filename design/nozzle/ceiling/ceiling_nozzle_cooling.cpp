@@ -19,11 +19,11 @@ LandingMarks LandingMarksOf(const CeilingNozzleJet& j) {
   };
   for (CeilingJetMarch m(j, AlongTheJet(j, 0.5f)); on(m);) {
     m.Next();
-    if (m.v >= j.va) e = m.EnvelopeAt(j.va);
-    k.c1 |= D(j.H) + m.y < 0;
+    if (m.v >= j.allowedVelocity) e = m.EnvelopeAt(j.allowedVelocity);
+    k.c1 |= D(j.height) + m.y < 0;
     if (!e) continue;
-    k.c2 |= D(j.H) + e->yR < 0 && D(j.X1) + e->xR < j.L;
-    k.c3 |= D(j.H) + e->yL < 0 && D(j.X1) + e->xL > 0;
+    k.c2 |= D(j.height) + e->yR < 0 && D(j.X1) + e->xR < j.length;
+    k.c3 |= D(j.height) + e->yL < 0 && D(j.X1) + e->xL > 0;
   }
   return k;
 }

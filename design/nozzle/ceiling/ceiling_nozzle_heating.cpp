@@ -23,7 +23,7 @@ MarchStart ValueTrace(const CeilingNozzleJet& j, float x0) {
 
 // The first trace of the value routines: while v ≥ va.
 HeatingTrace FirstTrace(const CeilingNozzleJet& j) {
-  return TraceWarmJet(j, ValueTrace(j, 0.1f), j.va);
+  return TraceWarmJet(j, ValueTrace(j, 0.1f), j.allowedVelocity);
 }
 
 // The velocity of the last point above `height` (m above the floor) of a trace while
@@ -32,7 +32,7 @@ float LastVelocityAbove(const CeilingNozzleJet& j, const MarchStart& start, doub
   float v = 0;
   for (CeilingJetMarch m(j, start); m.v > 0.1;) {
     m.Next();
-    if (!(D(j.H) + m.y > height)) break;
+    if (!(D(j.height) + m.y > height)) break;
     v = m.v;
   }
   return v;
@@ -43,7 +43,7 @@ float LastVelocityAbove(const CeilingNozzleJet& j, const MarchStart& start, doub
 // height, else the centre line's velocity there.
 float BelowTheLowestPoint(const CeilingNozzleJet& j, const LowestPoint& p,
                           const std::optional<double>& vc, double height) {
-  const double above = D(j.H) + p.y - height;
+  const double above = D(j.height) + p.y - height;
   if (!(above >= 0)) return LastVelocityAbove(j, ValueTrace(j, 0.1f), height);
   if (!vc) return 0;
   const double r = above / (D(j.K) * p.s);
@@ -71,7 +71,7 @@ HeatingTrace TraceWarmJet(const CeilingNozzleJet& j, const MarchStart& start, do
       yMin = m.y;
       t.lowest = LowestPoint{m.x, m.y, m.s};
     }
-    t.reachesFloor |= D(j.H) + m.y < delta;
+    t.reachesFloor |= D(j.height) + m.y < delta;
   }
   return t;
 }
@@ -111,7 +111,7 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   }
   if (!first.lowest) return 0;
   const std::optional<double> vc = CentreVelocity(j, first.lowest->s);
-  vH1 = BelowTheLowestPoint(j, *first.lowest, vc, j.hoz);
+  vH1 = BelowTheLowestPoint(j, *first.lowest, vc, j.occupiedHeight);
   vH2 = BelowTheLowestPoint(j, *first.lowest, vc, 0);
   return 0;
 }
@@ -124,9 +124,9 @@ int Calculate_Heating_maxthrow(const ProjectState& s, float& h1, float& h1max) {
   const double depth = std::fabs(D(p.y));
   h1 = h1max = F(depth);
   const std::optional<double> vc = CentreVelocity(j, p.s);
-  if (vc && *vc > j.va) {
+  if (vc && *vc > j.allowedVelocity) {
     const double ks = D(j.K) * p.s;
-    h1 = F(depth + ks * std::sqrt(0.5 * std::log(*vc / j.va)));
+    h1 = F(depth + ks * std::sqrt(0.5 * std::log(*vc / j.allowedVelocity)));
     h1max = F(depth + ks * std::sqrt(0.5 * std::log(*vc / 0.1)));
   }
   return 0;

@@ -68,7 +68,7 @@ TEST(CeilingNozzleHeating, ThrowAndVelocitiesOfTheWorkedDesign) {
     EXPECT_NEAR(vH2, c.vH2, c.thrown ? 0.05 : 0.005);
   }
   const CeilingNozzleJet j = CeilingNozzleJetOf(CeilingDesign(kWorked), Supply::Heating);
-  const auto lowest = TraceWarmJet(j, Inclined(1, 0.1f), j.va).lowest;
+  const auto lowest = TraceWarmJet(j, Inclined(1, 0.1f), j.allowedVelocity).lowest;
   ASSERT_TRUE(lowest.has_value());
   EXPECT_NEAR(lowest->y, -3.40, 0.005);
   EXPECT_NEAR(lowest->s, 3.41, 0.005);
@@ -96,7 +96,7 @@ TEST(CeilingNozzleHeating, ValuesThatNeverAroseGiveNone) {
     const ProjectState s = CeilingDesign(c.jet);
     const CeilingNozzleJet j = CeilingNozzleJetOf(s, Supply::Heating);
     const float a = c.jet.alpha == 0 ? 1 : c.jet.alpha;
-    const auto lowest = TraceWarmJet(j, Inclined(a, 0.1f), j.va).lowest;
+    const auto lowest = TraceWarmJet(j, Inclined(a, 0.1f), j.allowedVelocity).lowest;
     ASSERT_EQ(lowest.has_value(), c.lowest);
     if (lowest) {
       EXPECT_FALSE(CentreVelocity(j, lowest->s).has_value());

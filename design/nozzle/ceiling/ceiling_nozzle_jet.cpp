@@ -37,16 +37,10 @@ CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
   // The room, the outlet and its jet quantities as every nozzle window reads them.
   const wall_nozzle::WallNozzleJet nozzle = wall_nozzle::WallNozzleJetOf(s);
   CeilingNozzleJet j;
-  j.L = nozzle.L;
-  j.H = nozzle.RH;
-  j.hoz = nozzle.occ;
-  j.va = nozzle.va;
+  static_cast<section::RoomJet&>(j) = nozzle;
   j.d = nozzle.d;
   j.A = nozzle.A;
   j.K = nozzle.K;
-  j.q = nozzle.q;
-  j.law = nozzle.law;
-  j.reach = nozzle.outlet.reach;
   j.X1 = s.Nozzle_X1;
   j.alpha = s.Nozzle_JetAngle;
   j.supply = supply;
@@ -104,7 +98,7 @@ void CeilingJetMarch::Next() {
     s = F(D(s) + std::hypot(D(x) - xp, D(y) - yp));
   }
   m_first = false;
-  if (!(s > before) || !(s <= m_jet.reach) || !(m_rootArea > 0) || !(m_jet.q.veff > 0)) {
+  if (!(s > before) || !(s <= m_jet.outlet.reach) || !(m_rootArea > 0) || !(m_jet.q.veff > 0)) {
     m_ended = true;
     v = 0;
     return;
@@ -134,8 +128,8 @@ void CentreLineVelocities(const CeilingNozzleJet& j, const MarchStart& start, fl
                           float& vH2) {
   for (CeilingJetMarch m(j, start); m.v > 0.1;) {
     m.Next();
-    const double h = D(j.H) + m.y;
-    if (h > j.hoz) vH1 = m.v;
+    const double h = D(j.height) + m.y;
+    if (h > j.occupiedHeight) vH1 = m.v;
     if (!(h > 0)) break;
     vH2 = m.v;
   }

@@ -14,23 +14,24 @@
 
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
+#include "design/section/room_jet.h"
 
 // The routines of the ceiling nozzle window (TForm39), apart from the other windows' namesakes.
 namespace mur5::ceiling_nozzle {
 
 enum class Supply { Cooling, Heating };
 
-struct CeilingNozzleJet {
-  float L = 0, H = 0, hoz = 0, va = 0;  // room length and height, zone height, allowed velocity
-  float X1 = 0;                         // the nozzle row from the left wall, m
-  float d = 0, A = 0;                   // outlet diameter (m) and area (m²)
-  float K = 0;                          // nozzle constant: 0.15 ZU-4, 0.14 RO-5
-  float alpha = 0;                      // jet angle from the vertical, degrees
+// The room, the outlet, its quantities and the nozzle's decay law of the shared room jet (the
+// law is vA and the half-width K · s · √(0.5 ln(v / limit)); q is all 0 but Tr and Ts without
+// flow or area; the outlet's reach is the farthest path length a march runs), with the ceiling
+// nozzles' own values.
+struct CeilingNozzleJet : section::RoomJet {
+  float X1 = 0;        // the nozzle row from the left wall, m
+  float d = 0, A = 0;  // outlet diameter (m) and area (m²)
+  float K = 0;         // nozzle constant: 0.15 ZU-4, 0.14 RO-5
+  float alpha = 0;     // jet angle from the vertical, degrees
   Supply supply = Supply::Cooling;
-  float C = 1;               // the trajectory's angle factor: 1 cold, 1 + 1.5 cos|α| warm
-  section::JetQuantities q;  // veff, Tr, Ts, Ar; all 0 but Tr and Ts without flow or area
-  section::DecayLaw law;     // vA and the half-width K · s · √(0.5 ln(v / limit))
-  float reach = 0;           // the farthest path length a march runs, m
+  float C = 1;  // the trajectory's angle factor: 1 cold, 1 + 1.5 cos|α| warm
 
   bool Heating() const { return supply == Supply::Heating; }
   // A jet that leans: α ≠ 0.

@@ -27,11 +27,11 @@ void DrawFloorLayer(section::OutlinePen& pen, const CeilingNozzleJet& j, const F
                     Side side, const section::WallJet& layer, float X0) {
   const double sign = SignOf(side);
   const double base = D(j.X1) + f.xF;
-  const double toWall = side == Side::Right ? D(j.L) - j.X1 - f.xF : D(j.X1) + f.xF;
+  const double toWall = side == Side::Right ? D(j.length) - j.X1 - f.xF : D(j.X1) + f.xF;
   std::optional<float> uEnd;
   for (section::DistanceWalk w(X0, 0.01); w.On() && w.t <= toWall; w.Next()) {
     const float vX = layer.U(w.t);
-    if (!(vX >= j.va)) continue;
+    if (!(vX >= j.allowedVelocity)) continue;
     pen.LineTo(base + sign * w.t, layer.OuterDepth(w.t, vX));
     uEnd = w.t;
   }
@@ -39,7 +39,7 @@ void DrawFloorLayer(section::OutlinePen& pen, const CeilingNozzleJet& j, const F
     section::DistanceWalk w(*uEnd, -0.01);
     for (w.Next(); w.On() && w.t > X0; w.Next()) {
       const float vX = layer.U(w.t);
-      if (vX >= j.va) pen.LineTo(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
+      if (vX >= j.allowedVelocity) pen.LineTo(base + sign * w.t, LayerBottom(j, layer, w.t, vX));
     }
   }
   pen.LineTo(base, 0);
@@ -49,20 +49,20 @@ void DrawFloorLayer(section::OutlinePen& pen, const CeilingNozzleJet& j, const F
 void DrawSide(section::OutlinePen& pen, const CeilingNozzleJet& j,
               const std::optional<FloorImpact>& f, Side side) {
   const double sign = SignOf(side);
-  pen.MoveTo(j.X1, j.H);
-  pen.LineTo(D(j.X1) + sign * j.d / 2.0, j.H);
+  pen.MoveTo(j.X1, j.height);
+  pen.LineTo(D(j.X1) + sign * j.d / 2.0, j.height);
   std::optional<section::WallJet> layer;
   if (f) layer = FloorLayerOf(j, *f, side);
   const bool layerFromHere =
       f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / section::kPi < 57);
-  const double band = D(j.H) - LayerBand(j);
+  const double band = D(j.height) - LayerBand(j);
   float P = 0;
   std::optional<float> X, X0;
   CeilingJetMarch m(j, AlongTheJet(j, kOutlineStart));
-  while (m.v >= j.va) {
+  while (m.v >= j.allowedVelocity) {
     m.Next();
-    if (!(m.v >= j.va)) break;
-    const EnvelopePoints e = m.EnvelopeAt(j.va);
+    if (!(m.v >= j.allowedVelocity)) break;
+    const EnvelopePoints e = m.EnvelopeAt(j.allowedVelocity);
     const float xE = side == Side::Right ? e.xR : e.xL;
     const float yE = side == Side::Right ? e.yR : e.yL;
     P = 0;
@@ -71,11 +71,11 @@ void DrawSide(section::OutlinePen& pen, const CeilingNozzleJet& j,
       X = F(side == Side::Right ? D(xE) - f->xF : D(f->xF) - xE);
       if (*X > 0) {
         const float vX = layer->U(*X);
-        if (vX >= j.va && D(vX) < 1.5 * f->vF) P = layer->OuterDepth(*X, vX);
+        if (vX >= j.allowedVelocity && D(vX) < 1.5 * f->vF) P = layer->OuterDepth(*X, vX);
       }
     }
-    if (std::fabs(D(yE)) < D(j.H) - P) {
-      pen.LineTo(D(j.X1) + xE, D(j.H) + yE);
+    if (std::fabs(D(yE)) < D(j.height) - P) {
+      pen.LineTo(D(j.X1) + xE, D(j.height) + yE);
       if (X) X0 = X;
       continue;
     }
@@ -96,7 +96,7 @@ std::optional<FloorImpact> FloorImpactOf(const CeilingNozzleJet& j) {
   while (m.v > 0.1) {
     m.Next();
     if (!(m.v > 0.1)) break;
-    if (!(D(j.H) + m.y > 0)) break;
+    if (!(D(j.height) + m.y > 0)) break;
     const float b = m.HalfWidth(0.1);
     impact = FloorImpact{m.v, F(0.5 * b), m.x, m.AngleFromVertical()};
   }
@@ -109,7 +109,8 @@ section::WallJet FloorLayerOf(const CeilingNozzleJet& j, const FloorImpact& f, S
       j.Inclined() ? D(F(std::cos(section::kPi / 2.0 - std::fabs(D(f.betaF))))) : 0;
   return section::WallJet(
       f.vF, f.bF, f.betaF, cosPhi,
-      leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1, j.va);
+      leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1,
+      j.allowedVelocity);
 }
 
 float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, float u, float vX) {
@@ -120,7 +121,8 @@ float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, floa
     p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
     return p;
   }();
-  return section::ProfileInnerBoundary(vX, 0.068 * (14.0 * layer.P + u), j.va, profile);
+  return section::ProfileInnerBoundary(vX, 0.068 * (14.0 * layer.P + u), j.allowedVelocity,
+                                       profile);
 }
 
 void DrawLandingJet(section::SectionTarget& target, const section::SectionFrame& frame,

@@ -55,17 +55,19 @@ class TurningPen {
   // The closing lines, in room metres from the nozzle axis (`x`) or at the lean-side wall.
   void ToWall(const SideEnd& end, bool limited, float lean) {
     float y = end.last->y;
-    if (limited && std::fabs(D(y)) > m_jet.H) y = -m_jet.H;
-    m_pen.LineTo(WallX(lean), D(m_jet.H) + y);
+    if (limited && std::fabs(D(y)) > m_jet.height) y = -m_jet.height;
+    m_pen.LineTo(WallX(lean), D(m_jet.height) + y);
   }
-  void ToCeilingCorner(float lean) { m_pen.LineTo(WallX(lean), m_jet.H); }
-  void ToCeilingAbove(const SideEnd& end) { m_pen.LineTo(D(m_jet.X1) + end.last->x, m_jet.H); }
-  void ToAxis() { m_pen.LineTo(m_jet.X1, m_jet.H); }
+  void ToCeilingCorner(float lean) { m_pen.LineTo(WallX(lean), m_jet.height); }
+  void ToCeilingAbove(const SideEnd& end) { m_pen.LineTo(D(m_jet.X1) + end.last->x, m_jet.height); }
+  void ToAxis() { m_pen.LineTo(m_jet.X1, m_jet.height); }
 
  private:
-  double WallX(float lean) const { return lean > 0 ? D(m_jet.L) : 0.0; }
+  double WallX(float lean) const { return lean > 0 ? D(m_jet.length) : 0.0; }
   // The wall the lean-side tests stop at: the wall drawn on the lean side.
-  double WallDistance(float lean) const { return lean > 0 ? D(m_jet.L) - m_jet.X1 : D(m_jet.X1); }
+  double WallDistance(float lean) const {
+    return lean > 0 ? D(m_jet.length) - m_jet.X1 : D(m_jet.X1);
+  }
 
   section::SectionTarget& m_target;
   section::OutlinePen m_pen;
@@ -75,28 +77,28 @@ class TurningPen {
 SideEnd TurningPen::Draw(const TurningSide& side) {
   const CeilingNozzleJet& j = m_jet;
   const double edgeSign = (side.edge == Edge::Outer) ? -side.lean : side.lean;
-  m_pen.MoveTo(j.X1, j.H);
-  m_pen.LineTo(D(j.X1) + edgeSign * j.d / 2.0, j.H);
+  m_pen.MoveTo(j.X1, j.height);
+  m_pen.LineTo(D(j.X1) + edgeSign * j.d / 2.0, j.height);
   const double Dw = WallDistance(side.lean);
   const bool mayDot = !side.steep || std::fabs(D(j.alpha)) < 20;
   SideEnd end;
   for (CeilingJetMarch m(j, Inclined(side.angle, side.x0, 0.001f));
-       m.v >= j.va && !end.wall && !end.ceiling;) {
+       m.v >= j.allowedVelocity && !end.wall && !end.ceiling;) {
     m.Next();
-    if (!(m.v >= j.va)) break;
-    const Point e = EdgePoint(m.EnvelopeAt(j.va), side.lean, side.edge);
+    if (!(m.v >= j.allowedVelocity)) break;
+    const Point e = EdgePoint(m.EnvelopeAt(j.allowedVelocity), side.lean, side.edge);
     end.last = e;
     if (mayDot && side.dottedFrom && side.lean * (D(m.x) - *side.dottedFrom) > 0) {
       m_target.canvas.pen.style = platform::PenStyle::Dot;
     }
     const double xE = std::fabs(D(e.x)), yE = e.y;
     bool inRoom = xE < Dw && yE < 0;
-    if (side.edge == Edge::Outer) inRoom = inRoom && std::fabs(yE) < j.H;
+    if (side.edge == Edge::Outer) inRoom = inRoom && std::fabs(yE) < j.height;
     if (inRoom) {
       const bool merged =
           side.merge && (side.lean > 0 ? m.x >= side.merge->xA && m.x <= side.merge->xB
                                        : m.x <= side.merge->xA && m.x >= side.merge->xB);
-      if (!merged) m_pen.LineTo(D(j.X1) + e.x, D(j.H) + yE);
+      if (!merged) m_pen.LineTo(D(j.X1) + e.x, D(j.height) + yE);
       continue;
     }
     end.wall = xE > Dw;
@@ -168,24 +170,24 @@ std::optional<InnerMerge> FindInnerMerge(const CeilingNozzleJet& j,
   if (!lowest) return std::nullopt;
   const float lean = j.Lean();
   std::optional<InnerMerge> merge;
-  double g = j.L;
+  double g = j.length;
   for (CeilingJetMarch m(j, Inclined(j.alpha, lean * 0.1f)); m.v >= 0.1;) {
     m.Next();
-    if (!(m.v >= j.va)) continue;
-    const double xI = EdgePoint(m.EnvelopeAt(j.va), lean, Edge::Inner).x;
+    if (!(m.v >= j.allowedVelocity)) continue;
+    const double xI = EdgePoint(m.EnvelopeAt(j.allowedVelocity), lean, Edge::Inner).x;
     // The counterpart on the rising branch: the centre line on from the lowest point, to the
     // point after the one closest in height to this falling point.
     CeilingJetMarch c(j, Inclined(j.alpha, lean * 0.1f));
     c.Continue(lowest->x, lowest->y, lowest->s);
-    double smallest = j.H;
+    double smallest = j.height;
     for (;;) {
       c.Next();
       const double gap = std::fabs(D(c.y) - m.y);
       if (c.Ended() || !(gap < smallest)) break;
       smallest = gap;
     }
-    if (!(c.v >= j.va)) continue;
-    const double w = c.HalfWidth(j.va);
+    if (!(c.v >= j.allowedVelocity)) continue;
+    const double w = c.HalfWidth(j.allowedVelocity);
     const double xM = 2 * D(lowest->x) - m.x - lean * w * std::sin(D(c.StepDirection()));
     const double gap = std::fabs(xM - xI);
     if (!(gap < g)) break;

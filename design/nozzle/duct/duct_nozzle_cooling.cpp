@@ -15,6 +15,13 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 }  // namespace
 
+std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
+                                                 nozzle::DuctJetOutcome outcome,
+                                                 std::optional<platform::FailedCheck> message) {
+  cases.ductOutcome = outcome;
+  return message;
+}
+
 DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   DuctJetEdges e;
   const double L = jet.length, H = jet.height;
@@ -85,16 +92,19 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
   return im;
 }
 
-DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectState& s,
-                                 nozzle::NozzleJetCases& cases) {
+std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Cooling, cases);
-  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, false);
-  if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  if (RefusalOf(jet, false, true) != DuctJetRefusal::None)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetDuctCoolingCase(TraceDuctJetEdges(jet), cases);
-  if (cases.Nozzle_DuctJetCase1) return {DuctJetOutcome::Ceiling, DuctCoandaMessage()};
+  if (cases.Nozzle_DuctJetCase1)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Ceiling, DuctCoandaMessage());
   DrawDuctCoolingJet(target, opened->frame, jet, cases);
-  return {};
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet) {

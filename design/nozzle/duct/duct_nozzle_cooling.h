@@ -64,25 +64,17 @@ enum class ImpactRule {
 };
 DuctJetImpact ImpactPass(const DuctJet& jet, section::Trajectory t, bool strict, ImpactRule rule);
 
-// The outcome of a drawing.
-enum class DuctJetOutcome {
-  Refused,  // the frame or the outlet-velocity check refused: `message` says why
-  NoJet,    // nothing to trace (DuctJetRefusal): no flag set, no jet drawn
-  Ceiling,  // a cold jet cannot attach to the ceiling: `message`, no jet drawn
-  Floor,    // a warm jet cannot attach to the floor: `message`; opposite ducts may still draw
-            // their ceiling case
-  Drawn,    // the case of the flags drawn (none drawn for a combination no case names)
-};
-struct DuctJetPicture {
-  DuctJetOutcome outcome = DuctJetOutcome::Drawn;
-  std::optional<platform::FailedCheck> message;
-};
+// A drawing's end: `outcome` into `cases`, and the message it shows (none by default).
+std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
+                                                 nozzle::DuctJetOutcome outcome,
+                                                 std::optional<platform::FailedCheck> message = {});
 
 // The drawing (Calculate_Cooling): the opening of the section on `target`, the case
 // determination into flags 1, 2, 3, 5, 7, 8 (6 cleared, 4 untouched) and the outline of the
-// case in the target's cold pen.
-DuctJetPicture Calculate_Cooling(section::SectionTarget& target, const ProjectState& s,
-                                 nozzle::NozzleJetCases& cases);
+// case in the target's cold pen; the outcome goes into `cases`, the message to show is returned.
+std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 2, 3, 5, 7, 8): the preparation of
 // that case and its outline, on a frame already drawn. The window's drawing and the printed

@@ -19,9 +19,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -52,12 +54,13 @@ TEST(DuctCoolingCase, EachDesignSetsExactlyItsFlag) {
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     nozzle::NozzleJetCases flags;
     flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // 4 untouched, 6 cleared
-    const DuctJetPicture picture = Calculate_Cooling(target, StateOf(c.d), flags);
+    const DrawnPicture picture = PictureOf(Calculate_Cooling(target, StateOf(c.d), flags), flags);
     std::vector<int> expected(9, 0);
     expected[c.flag] = 1;
     expected[4] = 1;
     EXPECT_EQ(OneDuctFlags(flags), expected);
-    EXPECT_EQ(picture.outcome, c.flag == 1 ? DuctJetOutcome::Ceiling : DuctJetOutcome::Drawn);
+    EXPECT_EQ(picture.outcome,
+              c.flag == 1 ? nozzle::DuctJetOutcome::Ceiling : nozzle::DuctJetOutcome::Drawn);
   }
 }
 
@@ -67,7 +70,7 @@ TEST(DuctCoolingCase, TheAxisAtTheCeilingGivesTheMessageAndNoJet) {
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
   nozzle::NozzleJetCases flags;
-  const DuctJetPicture picture = Calculate_Cooling(target, s, flags);
+  const DrawnPicture picture = PictureOf(Calculate_Cooling(target, s, flags), flags);
   ASSERT_TRUE(picture.message);
   EXPECT_EQ(picture.message->text,
             "Не достигается настилание струй ( эффект Коанда ) на потолок !");
@@ -101,7 +104,8 @@ TEST(DuctCoolingOutlines, EachCaseDrawsItsOutline) {
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     nozzle::NozzleJetCases flags;
-    EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::Drawn);
+    EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome,
+              nozzle::DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     const int lines = JetLines(canvas);
     EXPECT_GT(lines, 20);
@@ -211,7 +215,8 @@ TEST(DuctCoolingCase, NoFlowGivesNoJet) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
   nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase5 = 1;
-  EXPECT_EQ(Calculate_Cooling(target, s, flags).outcome, DuctJetOutcome::NoJet);
+  EXPECT_EQ(PictureOf(Calculate_Cooling(target, s, flags), flags).outcome,
+            nozzle::DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), std::vector<int>(9, 0));
   EXPECT_EQ(JetLines(canvas), 0);
   float vH1 = -1, vH2 = -1;

@@ -34,16 +34,19 @@ section::CeilingCurve DuctFloorCurve(const DuctJet& jet) {
                                   {section::BendSurface::Floor});
 }
 
-DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,
-                                 nozzle::NozzleJetCases& cases) {
+std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::Heating, cases);
-  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, false);
-  if (RefusalOf(jet, false, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  if (RefusalOf(jet, false, true) != DuctJetRefusal::None)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetDuctHeatingCase(TraceDuctJetEdges(jet), cases);
-  if (cases.Nozzle_DuctJetCase1) return {DuctJetOutcome::Floor, DuctFloorMessage()};
+  if (cases.Nozzle_DuctJetCase1)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Floor, DuctFloorMessage());
   DrawDuctHeatingJet(target, opened->frame, jet, cases);
-  return {};
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 namespace {

@@ -30,8 +30,9 @@ section::CeilingCurve DuctFloorCurve(const DuctJet& jet);
 // The drawing (Calculate_Heating): the opening of the section on `target` (with its 30 m/s
 // check), the case determination into flags 1, 2, 3, 5, 7, 8 (4 and 6 untouched) and the outline
 // of the case in the target's warm pen; flag 1 draws no jet and returns the floor message.
-DuctJetPicture Calculate_Heating(section::SectionTarget& target, const ProjectState& s,
-                                 nozzle::NozzleJetCases& cases);
+std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 2, 3, 5, 7, 8): the preparation of
 // that case and its outline, on a frame already drawn. The window's drawing and the printed

@@ -19,9 +19,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -39,11 +41,11 @@ constexpr Duct kCeilingInRoom{30, 3, 10, 0, 15, 1};     // flag 7, it slows unde
 constexpr Duct kCeilingStrike{6, 2.5f, 30, 20, 30, 2};  // flag 8
 
 nozzle::NozzleJetCases DrawHeating(platform::RecordingCanvas& canvas, const ProjectState& s,
-                                   DuctJetPicture* picture = nullptr) {
+                                   DrawnPicture* picture = nullptr) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Heating);
   nozzle::NozzleJetCases flags;
   flags.Nozzle_DuctJetCase4 = flags.Nozzle_DuctJetCase6 = 1;  // not this drawing's
-  const DuctJetPicture p = Calculate_Heating(target, s, flags);
+  const DrawnPicture p = PictureOf(Calculate_Heating(target, s, flags), flags);
   if (picture) *picture = p;
   return flags;
 }
@@ -71,12 +73,13 @@ TEST(DuctHeatingCase, EachDesignSetsExactlyItsFlag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(890, 506);
-    DuctJetPicture picture;
+    DrawnPicture picture;
     const nozzle::NozzleJetCases flags = DrawHeating(canvas, StateOf(c.d), &picture);
     std::vector<int> expected(9, 0);
     expected[c.flag] = expected[4] = expected[6] = 1;
     EXPECT_EQ(OneDuctFlags(flags), expected);
-    EXPECT_EQ(picture.outcome, c.flag == 1 ? DuctJetOutcome::Floor : DuctJetOutcome::Drawn);
+    EXPECT_EQ(picture.outcome,
+              c.flag == 1 ? nozzle::DuctJetOutcome::Floor : nozzle::DuctJetOutcome::Drawn);
   }
   // The two kinds of each attached case: the axis reaches (passes) the far wall or not.
   const DuctJet toWall = MakeDuctJet(StateOf(kFloorToWall), false);
@@ -97,7 +100,7 @@ TEST(DuctHeatingCase, EachDesignSetsExactlyItsFlag) {
 TEST(DuctHeatingCase, TheAxisBelowTheFloorGivesTheMessageAndNoJet) {
   const ProjectState s = StateOf(kStrikesFloor);
   platform::RecordingCanvas canvas(890, 506);
-  DuctJetPicture picture;
+  DrawnPicture picture;
   DrawHeating(canvas, s, &picture);
   ASSERT_TRUE(picture.message);
   EXPECT_EQ(picture.message->text, "Не достигается настилание струй ( эффект Коанда ) на пол !");
@@ -233,9 +236,9 @@ TEST(DuctHeatingCase, NoFlowGivesNoJet) {
   none.flow = 0;
   const ProjectState s = StateOf(none);
   platform::RecordingCanvas canvas(890, 506);
-  DuctJetPicture picture;
+  DrawnPicture picture;
   const nozzle::NozzleJetCases flags = DrawHeating(canvas, s, &picture);
-  EXPECT_EQ(picture.outcome, DuctJetOutcome::NoJet);
+  EXPECT_EQ(picture.outcome, nozzle::DuctJetOutcome::NoJet);
   EXPECT_EQ(OneDuctFlags(flags), (std::vector<int>{0, 0, 0, 0, 1, 0, 1, 0, 0}));
   EXPECT_EQ(WarmJetLines(canvas, s), 0);
   float vH1 = -1, vH2 = -1;

@@ -93,16 +93,19 @@ void SetOppositeCoolingCase(const OppositeReach& r, bool fading, nozzle::NozzleJ
   c.Nozzle_DuctJetCase8 = !fading && !r.middle;
 }
 
-DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         nozzle::NozzleJetCases& cases) {
+std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::CoolingOppJets, cases);
-  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, true);
-  if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  if (RefusalOf(jet, true, true) != DuctJetRefusal::None)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetOppositeCoolingCase(TraceOppositeReach(jet), OppositeJetsFade(jet), cases);
   DrawOppositeCoolingJets(target, opened->frame, jet, cases);
-  if (cases.Nozzle_DuctJetCase4) return {DuctJetOutcome::Ceiling, DuctCoandaMessage()};
-  return {};
+  if (cases.Nozzle_DuctJetCase4)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Ceiling, DuctCoandaMessage());
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 void DrawOppositeCoolingJets(section::SectionTarget& target, const section::SectionFrame& frame,

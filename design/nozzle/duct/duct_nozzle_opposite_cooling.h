@@ -31,8 +31,9 @@ void SetOppositeCoolingCase(const OppositeReach& reach, bool fading, nozzle::Noz
 // The drawing (Calculate_Cooling_OppJets): the opening of the section with both ducts, the
 // decision into flags 3, 4, 5, 8 and the outlines of the case in the target's cold pen; the
 // ceiling case draws no jet and returns the message.
-DuctJetPicture Calculate_Cooling_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         nozzle::NozzleJetCases& cases);
+std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 3, 5, 8) on a frame already drawn:
 // the window's drawing and the printed section both run it.

@@ -18,9 +18,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -31,7 +33,7 @@ constexpr Duct kFading{30, 1, 0, 20, 30, -2};     // flag 5
 constexpr Duct kSinking{12, 1, 0, -20, 30, -2};   // flag 8
 
 struct Drawn {
-  DuctJetPicture picture;
+  DrawnPicture picture;
   nozzle::NozzleJetCases flags;
   section::SectionFrame frame;
 };
@@ -40,7 +42,7 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
   Drawn d;
   d.flags.Nozzle_DuctJetCase1 = d.flags.Nozzle_DuctJetCase7 = 1;  // not this drawing's
-  d.picture = Calculate_Cooling_OppJets(target, s, d.flags);
+  d.picture = PictureOf(Calculate_Cooling_OppJets(target, s, d.flags), d.flags);
   platform::RecordingCanvas scratch(890, 506);
   if (const auto f =
           section::RoomSectionFrame(scratch, nozzle::NozzleSectionInputs(s), target.style)) {
@@ -68,7 +70,8 @@ TEST(OppositeDuctCoolingCase, EachDesignSetsExactlyItsFlag) {
     std::vector<int> expected(9, 0);
     expected[c.flag] = expected[1] = expected[7] = 1;
     EXPECT_EQ(OneDuctFlags(d.flags), expected);
-    EXPECT_EQ(d.picture.outcome, c.flag == 4 ? DuctJetOutcome::Ceiling : DuctJetOutcome::Drawn);
+    EXPECT_EQ(d.picture.outcome,
+              c.flag == 4 ? nozzle::DuctJetOutcome::Ceiling : nozzle::DuctJetOutcome::Drawn);
     float vH1 = -1, vH2 = -1;
     EXPECT_EQ(Calculate_Cooling_OppJets_vel(StateOf(c.d), vH1, vH2), c.status);
     if (c.status == kDuctJetVelocitiesCeiling) {
@@ -100,7 +103,7 @@ TEST(OppositeDuctCoolingOutlines, EachCaseDrawsBothJetsMirrored) {
     const ProjectState s = StateOf(c.d);
     platform::RecordingCanvas canvas(890, 506);
     const Drawn d = Draw(canvas, s);
-    ASSERT_EQ(d.picture.outcome, DuctJetOutcome::Drawn);
+    ASSERT_EQ(d.picture.outcome, nozzle::DuctJetOutcome::Drawn);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
     const testing_designs::MirrorPairs pairs = testing_designs::MirrorPairsAbout(
@@ -145,7 +148,7 @@ TEST(OppositeDuctCoolingCase, NoFlowAndDuctsTooCloseGiveNoJet) {
   for (const ProjectState& s : {StateOf(noFlow), close}) {
     platform::RecordingCanvas canvas(890, 506);
     const Drawn d = Draw(canvas, s);
-    EXPECT_EQ(d.picture.outcome, DuctJetOutcome::NoJet);
+    EXPECT_EQ(d.picture.outcome, nozzle::DuctJetOutcome::NoJet);
     EXPECT_FALSE(d.flags.Nozzle_DuctJetCase3 || d.flags.Nozzle_DuctJetCase4 ||
                  d.flags.Nozzle_DuctJetCase5 || d.flags.Nozzle_DuctJetCase8);
     EXPECT_EQ(JetLines(canvas), 0);

@@ -57,16 +57,19 @@ void SetOppositeHeatingCase(const OppositeHeatingReach& r, nozzle::NozzleJetCase
   c.Nozzle_DuctJetCase4 = r.ceiling;
 }
 
-DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         nozzle::NozzleJetCases& cases) {
+std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               nozzle::NozzleJetCases& cases) {
   const auto opened = OpenDuctNozzleSection(target, s, DuctNozzleDrawing::HeatingOppJets, cases);
-  if (!opened) return {DuctJetOutcome::Refused, opened.error()};
+  if (!opened) return DrawingEnds(cases, nozzle::DuctJetOutcome::Refused, opened.error());
   const DuctJet jet = MakeDuctJet(s, true);
-  if (RefusalOf(jet, true, true) != DuctJetRefusal::None) return {DuctJetOutcome::NoJet, {}};
+  if (RefusalOf(jet, true, true) != DuctJetRefusal::None)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::NoJet);
   SetOppositeHeatingCase(TraceOppositeHeatingReach(jet), cases);
   DrawOppositeHeatingJets(target, opened->frame, jet, cases);
-  if (cases.Nozzle_DuctJetCase1) return {DuctJetOutcome::Floor, DuctFloorMessage()};
-  return {};
+  if (cases.Nozzle_DuctJetCase1)
+    return DrawingEnds(cases, nozzle::DuctJetOutcome::Floor, DuctFloorMessage());
+  return DrawingEnds(cases, nozzle::DuctJetOutcome::Drawn);
 }
 
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,

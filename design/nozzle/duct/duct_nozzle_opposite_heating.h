@@ -28,8 +28,9 @@ void SetOppositeHeatingCase(const OppositeHeatingReach& reach, nozzle::NozzleJet
 // check), the decision into flags 1, 3, 4 (the others untouched) and the outlines of the case in
 // the target's warm pen; flag 1 returns the floor message, with the ceiling outlines drawn when
 // flag 4 holds too.
-DuctJetPicture Calculate_Heating_OppJets(section::SectionTarget& target, const ProjectState& s,
-                                         nozzle::NozzleJetCases& cases);
+std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               nozzle::NozzleJetCases& cases);
 
 // The jet part alone for the case that `cases` holds (flags 3, 4) on a frame already drawn.
 void DrawOppositeHeatingJets(section::SectionTarget& target, const section::SectionFrame& frame,

@@ -18,9 +18,11 @@
 namespace mur5::duct_nozzle {
 namespace {
 
+using testing_designs::DrawnPicture;
 using testing_designs::Duct;
 using testing_designs::JetLines;
 using testing_designs::OneDuctFlags;
+using testing_designs::PictureOf;
 using testing_designs::StateOf;
 using testing_designs::WindowTarget;
 
@@ -34,7 +36,7 @@ constexpr Duct kSinkingThenRising{20, 0.3f, -30, 0, 30, 10};  // flags 1 and 4
 constexpr Duct kMeetingHigh{8, 3, 0, 0, 60, 3};               // flag 3, meeting above the zone
 
 struct Drawn {
-  DuctJetPicture picture;
+  DrawnPicture picture;
   nozzle::NozzleJetCases flags;
   section::SectionFrame frame;
   int jetLines = 0;  // red lines beyond those of the opening
@@ -45,7 +47,7 @@ Drawn Draw(platform::RecordingCanvas& canvas, const ProjectState& s) {
   Drawn d;
   // Not this drawing's: they stay as they are.
   d.flags.Nozzle_DuctJetCase2 = d.flags.Nozzle_DuctJetCase5 = d.flags.Nozzle_DuctJetCase8 = 1;
-  d.picture = Calculate_Heating_OppJets(target, s, d.flags);
+  d.picture = PictureOf(Calculate_Heating_OppJets(target, s, d.flags), d.flags);
   platform::RecordingCanvas opening(890, 506);
   section::SectionTarget openingTarget = WindowTarget(opening, DuctNozzleDrawing::HeatingOppJets);
   nozzle::NozzleJetCases scratch;
@@ -62,14 +64,19 @@ TEST(OppositeDuctHeatingCase, EachDesignSetsItsFlags) {
     int line;
     Duct d;
     std::vector<int> set;  // of flags 1, 3, 4
-    DuctJetOutcome outcome;
+    nozzle::DuctJetOutcome outcome;
     int status;
     bool drawn;
   } cases[] = {
-      {__LINE__, kSinking, {1}, DuctJetOutcome::Floor, kDuctJetVelocitiesFloor, false},
-      {__LINE__, kMeeting, {3}, DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
-      {__LINE__, kRising, {4}, DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
-      {__LINE__, kSinkingThenRising, {1, 4}, DuctJetOutcome::Floor, kDuctJetVelocitiesFloor, true},
+      {__LINE__, kSinking, {1}, nozzle::DuctJetOutcome::Floor, kDuctJetVelocitiesFloor, false},
+      {__LINE__, kMeeting, {3}, nozzle::DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
+      {__LINE__, kRising, {4}, nozzle::DuctJetOutcome::Drawn, kDuctJetVelocitiesFound, true},
+      {__LINE__,
+       kSinkingThenRising,
+       {1, 4},
+       nozzle::DuctJetOutcome::Floor,
+       kDuctJetVelocitiesFloor,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -80,7 +87,7 @@ TEST(OppositeDuctHeatingCase, EachDesignSetsItsFlags) {
     for (int f : c.set) expected[f] = 1;
     EXPECT_EQ(OneDuctFlags(d.flags), expected);
     EXPECT_EQ(d.picture.outcome, c.outcome);
-    if (c.outcome == DuctJetOutcome::Floor) {
+    if (c.outcome == nozzle::DuctJetOutcome::Floor) {
       ASSERT_TRUE(d.picture.message);
       EXPECT_EQ(d.picture.message->text,
                 "Не достигается настилание струй ( эффект Коанда ) на пол !");
@@ -172,7 +179,7 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
   for (const ProjectState& s : {StateOf(noFlow), close}) {
     platform::RecordingCanvas canvas(890, 506);
     const Drawn d = Draw(canvas, s);
-    EXPECT_EQ(d.picture.outcome, DuctJetOutcome::NoJet);
+    EXPECT_EQ(d.picture.outcome, nozzle::DuctJetOutcome::NoJet);
     EXPECT_FALSE(d.flags.Nozzle_DuctJetCase1 || d.flags.Nozzle_DuctJetCase3 ||
                  d.flags.Nozzle_DuctJetCase4);
     EXPECT_EQ(d.jetLines, 0);

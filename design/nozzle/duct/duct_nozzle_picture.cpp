@@ -28,13 +28,13 @@ std::optional<platform::FailedCheck> DrawDuctNozzleSection(section::SectionTarge
   if (!drawing) return std::nullopt;
   switch (*drawing) {
     case DuctNozzleDrawing::Cooling:
-      return duct_nozzle::Calculate_Cooling(target, s, cases).message;
+      return duct_nozzle::Calculate_Cooling(target, s, cases);
     case DuctNozzleDrawing::CoolingOppJets:
-      return duct_nozzle::Calculate_Cooling_OppJets(target, s, cases).message;
+      return duct_nozzle::Calculate_Cooling_OppJets(target, s, cases);
     case DuctNozzleDrawing::Heating:
-      return duct_nozzle::Calculate_Heating(target, s, cases).message;
+      return duct_nozzle::Calculate_Heating(target, s, cases);
     case DuctNozzleDrawing::HeatingOppJets:
-      return duct_nozzle::Calculate_Heating_OppJets(target, s, cases).message;
+      return duct_nozzle::Calculate_Heating_OppJets(target, s, cases);
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "design/nozzle/duct/duct_nozzle_section.h"
@@ -14,9 +15,20 @@
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/project/project_state.h"
+#include "platform/core/failed_check.h"
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::duct_nozzle::testing_designs {
+
+// What a drawing gave: the outcome it left in its cases and the message it returned.
+struct DrawnPicture {
+  nozzle::DuctJetOutcome outcome = nozzle::DuctJetOutcome::Drawn;
+  std::optional<platform::FailedCheck> message;
+};
+inline DrawnPicture PictureOf(std::optional<platform::FailedCheck> message,
+                              const nozzle::NozzleJetCases& cases) {
+  return {cases.ductOutcome, std::move(message)};
+}
 
 struct Duct {
   float L = 6;       // room length, m

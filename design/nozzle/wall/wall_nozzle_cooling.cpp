@@ -38,15 +38,15 @@ float CeilingLayerVelocity(const WallNozzleJet& j, double h) {
 
 float CeilingLayerHalfWidth(const WallNozzleJet& j, double h) {
   const double vc = CeilingLayerVelocity(j, h);
-  if (!(vc > j.va)) return 0;
-  return F(D(j.K) * h * std::sqrt(0.5 * std::log(vc / j.va)));
+  if (!(vc > j.allowedVelocity)) return 0;
+  return F(D(j.K) * h * std::sqrt(0.5 * std::log(vc / j.allowedVelocity)));
 }
 
 JetArrival CeilingArrival(const WallNozzleJet& j) {
   JetArrival a;
-  a.vw = CeilingLayerVelocity(j, j.L);
-  a.I = j.RH;
-  if (a.vw > 0.1f) a.J = F(0.5 * j.K * j.L * std::sqrt(0.5 * std::log(10.0 * a.vw)));
+  a.vw = CeilingLayerVelocity(j, j.length);
+  a.I = j.height;
+  if (a.vw > 0.1f) a.J = F(0.5 * j.K * j.length * std::sqrt(0.5 * std::log(10.0 * a.vw)));
   return a;
 }
 
@@ -55,7 +55,7 @@ float CeilingLayerSpeed(const WallNozzleJet& j, const section::WallJet& layer, c
   section::CeilingBuoyancy b;
   b.J = a.vw;
   b.Ar = j.q.Ar;
-  b.D = j.L > 0 ? F(0.75 * j.d / (D(j.K) * j.L)) : 0;
+  b.D = j.length > 0 ? F(0.75 * j.d / (D(j.K) * j.length)) : 0;
   b.spread = j.K;
   b.rootArea = std::sqrt(D(j.A));
   if (!(b.rootArea > 0)) return 0;
@@ -68,19 +68,20 @@ namespace {
 void AttachedModel(const WallNozzleJet& j, CoolingModel& model) {
   model.apex = FindApex(j);
   model.c = AttachedExponent(j, model.apex);
-  const RoomArrival r = ArrivalInRoom(j, AttachedAxis(j, model.apex, model.c), true, j.va);
+  const RoomArrival r =
+      ArrivalInRoom(j, AttachedAxis(j, model.apex, model.c), true, j.allowedVelocity);
   model.arrival = r.arrival;
   model.reachesWall = r.passesWall;
 }
 
 void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
-  const double P = D(j.RH) - j.Hn;
+  const double P = D(j.height) - j.Hn;
   model.psiE = F(std::acos(std::clamp((3 - 0.5 * P) / 3, -1.0, 1.0)));
   model.xe = F(2 * 3 * std::sin(D(model.psiE)));
   const float reach = j.outlet.reach;
   for (section::DistanceWalk w(j.Xs(), 0.01);
-       w.On() && CeilingLayerVelocity(j, w.t) >= j.va && w.t <= reach; w.Next()) {
-    if (w.t > j.L) {
+       w.On() && CeilingLayerVelocity(j, w.t) >= j.allowedVelocity && w.t <= reach; w.Next()) {
+    if (w.t > j.length) {
       model.reachesWall = true;
       break;
     }
@@ -88,7 +89,7 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
 }
 
 void FallsModel(const WallNozzleJet& j, CoolingModel& model) {
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   while (m.v > 0.1) {
     m.Step();
     if (m.v >= 0.1 && D(j.Hn) + m.y > 0) {

@@ -181,7 +181,7 @@ double UnderCeilingLayer(double t);
 TEST(WallNozzleCooling, TheCeilingLayerHasNoValueBeforeItsBuoyancyTerm) {
   const WallNozzleJet j = WallNozzleJetOf(Design(kUnderCeiling));
   const JetArrival a = CeilingArrival(j);
-  const section::WallJet layer = LayerOf(a, section::WallBranch::Onward, j.va);
+  const section::WallJet layer = LayerOf(a, section::WallBranch::Onward, j.allowedVelocity);
   EXPECT_EQ(CeilingLayerSpeed(j, layer, a, 0.11), 0);
   EXPECT_GT(CeilingLayerSpeed(j, layer, a, 0.13), 0);
   EXPECT_NEAR(CeilingLayerSpeed(j, layer, a, 4), UnderCeilingLayer(4), 2e-4);

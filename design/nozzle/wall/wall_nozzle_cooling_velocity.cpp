@@ -17,7 +17,7 @@ using platform::D;
 // The axis velocity of the last step at or above `height`, traced along `axis`.
 float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict, float height) {
   float v = 0;
-  JetMarch m = j.Trace(axis);
+  JetMarch m = j.March(axis);
   while (strict ? m.v > 0.1 : m.v >= 0.1) {
     m.Step();
     if (D(j.Hn) + m.y >= height) v = m.v;
@@ -35,34 +35,36 @@ float FromLayer(const section::WallJet& layer, const JetArrival& a, float depth)
 void UnderCeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const JetArrival a = CeilingArrival(j);
   if (!(a.vw > 0.1f)) return;
-  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
-  vH1 = CeilingLayerSpeed(j, layer, a, D(j.RH) - j.occ);
-  vH2 = CeilingLayerSpeed(j, layer, a, j.RH);
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.allowedVelocity);
+  vH1 = CeilingLayerSpeed(j, layer, a, D(j.height) - j.occupiedHeight);
+  vH2 = CeilingLayerSpeed(j, layer, a, j.height);
 }
 
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Apex apex = FindApex(j);
   const Trajectory axis = AttachedAxis(j, apex, AttachedExponent(j, apex));
   const JetArrival a = ArrivalInRoom(j, axis, true, 0.1f).arrival;
-  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
-  vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, true, j.occ);
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.allowedVelocity);
+  vH1 = a.I > j.occupiedHeight ? FromLayer(layer, a, j.occupiedHeight)
+                               : LastAxisVelocityAbove(j, axis, true, j.occupiedHeight);
   vH2 = a.I > 0 ? FromLayer(layer, a, 0) : LastAxisVelocityAbove(j, axis, true, 0);
 }
 
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Trajectory axis{1, j.q.Ar};
   const JetArrival a = ArrivalInRoom(j, axis, false, 0.1f).arrival;
-  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.va);
-  vH1 = a.I > j.occ ? FromLayer(layer, a, j.occ) : LastAxisVelocityAbove(j, axis, false, j.occ);
+  const section::WallJet layer = LayerOf(a, WallBranch::Onward, j.allowedVelocity);
+  vH1 = a.I > j.occupiedHeight ? FromLayer(layer, a, j.occupiedHeight)
+                               : LastAxisVelocityAbove(j, axis, false, j.occupiedHeight);
   if (a.I > 0) vH2 = FromLayer(layer, a, 0);
 }
 
 void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   while (m.v > 0.1) {
     m.Step();
     const double h = D(j.Hn) + m.y;
-    if (h > j.occ) vH1 = m.v;
+    if (h > j.occupiedHeight) vH1 = m.v;
     if (h > 0) vH2 = m.v;
     m.Advance();
   }

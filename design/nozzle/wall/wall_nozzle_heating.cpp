@@ -34,16 +34,16 @@ void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
   model.lowest = FindApex(j, BendSurface::Floor);
   model.c = AttachedExponent(j, model.lowest, BendSurface::Floor);
   const section::Trajectory axis = AttachedAxis(j, model.lowest, model.c, BendSurface::Floor);
-  const RoomArrival r = ArrivalInRoom(j, axis, true, j.va);
+  const RoomArrival r = ArrivalInRoom(j, axis, true, j.allowedVelocity);
   model.impingement = r.arrival;
   model.reachesWall = r.passesWall;
 }
 
 void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   while (m.v > 0.1) {
     m.Step();
-    if (m.v >= 0.1 && D(j.Hn) + m.y < j.RH) {
+    if (m.v >= 0.1 && D(j.Hn) + m.y < j.height) {
       model.impingement = ArrivalAt(j, m);
       model.xI = m.x;
     }

@@ -36,7 +36,7 @@ struct Drawing {
 
   // The layer up the wall from t0, back to t1, and down the wall from t0.
   void UpTheWall(const WallJet& up, float t0, float t1) {
-    o.WallLayer(up, PlainLayer(up), t0, F(D(j.RH) - zI()), t1, zI(), +1);
+    o.WallLayer(up, PlainLayer(up), t0, F(D(j.height) - zI()), t1, zI(), +1);
   }
   void DownTheWall(const WallJet& down, float t0) {
     o.WallLayer(down, PlainLayer(down), t0, zI(), t0, zI(), -1);
@@ -50,12 +50,12 @@ struct Drawing {
 // below it.
 void BackToFloorAttachment(Drawing& g, const TracePoint& turn, float xa, bool ceilingPending,
                            bool atWall) {
-  JetMarch m = g.j.Trace(g.Corrected());
+  JetMarch m = g.j.March(g.Corrected());
   StartBackFrom(m, turn);
   while (m.x > xa) {
     m.Back();
-    if (m.v >= g.j.va) {
-      const Envelope e = m.EdgesAt(g.j.va);
+    if (m.v >= g.j.allowedVelocity) {
+      const Envelope e = m.EdgesAt(g.j.allowedVelocity);
       const double zl = g.H(e.yUpper);
       if (atWall) {
         if (zl > 0 && e.xUpper > xa) {
@@ -63,7 +63,7 @@ void BackToFloorAttachment(Drawing& g, const TracePoint& turn, float xa, bool ce
         } else {
           g.o.To(m.x, 0);
         }
-      } else if (zl > 0 && zl < g.j.RH && e.xUpper > xa) {
+      } else if (zl > 0 && zl < g.j.height && e.xUpper > xa) {
         if (ceilingPending) {
           g.o.To(e.xUpper, 0);
           ceilingPending = false;
@@ -79,17 +79,17 @@ void BackToFloorAttachment(Drawing& g, const TracePoint& turn, float xa, bool ce
 
 void DrawAttachedFloor(Drawing& g) {
   const WallNozzleJet& j = g.j;
-  const float va = j.va;
+  const float va = j.allowedVelocity;
   // The lower edge along the plain axis down to the floor.
   float xa = 0;
   g.o.LowerStart();
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (m.v >= va) {
       const Envelope e = m.EdgesAt(va);
       const double zl = g.H(e.yLower);
-      if (e.xLower < j.L && zl > 0) {
+      if (e.xLower < j.length && zl > 0) {
         g.o.To(e.xLower, zl);
       } else {
         stop = true;
@@ -105,7 +105,7 @@ void DrawAttachedFloor(Drawing& g) {
   float xc = 0, tS = 0, X = 0, Q = 0;
   TracePoint turn;
   g.o.UpperStart();
-  m = j.Trace(g.Corrected());
+  m = j.March(g.Corrected());
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
@@ -113,32 +113,32 @@ void DrawAttachedFloor(Drawing& g) {
     const float xu = e.xUpper;
     const double zu = g.H(e.yUpper);
     if (g.m.reachesWall) {
-      if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.L) - 2 && xu < j.L) {
+      if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.length) - 2 && xu < j.length) {
         X = F(zu - g.zI());
         const float u = LayerSpeed(up, X);
         if (X > 0.1f && u >= va) Q = OuterDepthAt(up, X, u);
       } else {
         Q = 0;
       }
-      if (D(j.L) - Q > xu && zu < j.RH) {
+      if (D(j.length) - Q > xu && zu < j.height) {
         g.o.To(xu, zu);
         xc = xu;
         if (X > 0.1f) tS = X;
       } else {
         stop = true;
       }
-      if (D(j.L) - Q > xu && zu > j.RH) atCeiling = true;
+      if (D(j.length) - Q > xu && zu > j.height) atCeiling = true;
     } else {
-      if (xu < j.L && zu < j.RH) {
+      if (xu < j.length && zu < j.height) {
         g.o.To(xu, zu);
         xc = xu;
       }
-      if (xu >= j.L) {
+      if (xu >= j.length) {
         stop = true;
       } else {
         turn = PointOf(m);
       }
-      if (xu < j.L && zu > j.RH) atCeiling = true;
+      if (xu < j.length && zu > j.height) atCeiling = true;
     }
   }
   if (!g.m.reachesWall) {
@@ -150,26 +150,26 @@ void DrawAttachedFloor(Drawing& g) {
   if (!atCeiling) {
     g.UpTheWall(up, tS, tS);
   } else {
-    g.o.To(xc, j.RH);
-    g.o.To(j.L, j.RH);
-    if (g.zI() > 0 && g.zI() < j.RH) g.o.To(j.L, g.zI());
+    g.o.To(xc, j.height);
+    g.o.To(j.length, j.height);
+    if (g.zI() > 0 && g.zI() < j.height) g.o.To(j.length, g.zI());
   }
   // The lower part: where the lower edge along the corrected axis meets the opposite wall.
-  m = j.Trace(g.Corrected());
+  m = j.March(g.Corrected());
   turn = {};
   for (; m.v >= va; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double zl = g.H(e.yLower);
-    if (e.xLower < j.L && zl > 0) turn = PointOf(m);
-    if (e.xLower > j.L && zl > 0.5) {
-      g.o.To(j.L, zl);
+    if (e.xLower < j.length && zl > 0) turn = PointOf(m);
+    if (e.xLower > j.length && zl > 0.5) {
+      g.o.To(j.length, zl);
       BackToFloorAttachment(g, turn, xa, false, true);
       return;
     }
-    if (e.xLower > j.L && zl < 0.5) {
-      g.o.To(j.L, 0);
+    if (e.xLower > j.length && zl < 0.5) {
+      g.o.To(j.length, 0);
       g.o.To(xa, 0);
       return;
     }
@@ -178,7 +178,7 @@ void DrawAttachedFloor(Drawing& g) {
 
 void DrawFarWall(Drawing& g) {
   const WallNozzleJet& j = g.j;
-  const float va = j.va;
+  const float va = j.allowedVelocity;
   const double deg = DegreesOf(g.I().phiW);
   const float vI = g.I().vw;
   // The upper edge, and the layer up the wall.
@@ -186,35 +186,35 @@ void DrawFarWall(Drawing& g) {
   bool atCeiling = false;
   float X = 0, Q = 0, tS = 0, xc = 0;
   g.o.UpperStart();
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double zu = g.H(e.yUpper);
     Q = 0;
-    if (deg < 57 && D(m.x) > D(j.L) - 3.7) {
+    if (deg < 57 && D(m.x) > D(j.length) - 3.7) {
       X = F(zu - g.zI());
       const float u = LayerSpeed(up, X);
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(up, X, u);
     }
-    if (D(j.L) - Q > e.xUpper && zu < j.RH) {
+    if (D(j.length) - Q > e.xUpper && zu < j.height) {
       g.o.To(e.xUpper, zu);
       tS = X;
       xc = e.xUpper;
     } else {
       if (Q == 0) {
-        g.o.To(j.L, zu);
-        g.o.To(j.L, g.zI());
+        g.o.To(j.length, zu);
+        g.o.To(j.length, g.zI());
       }
       stop = true;
     }
-    if (D(j.L) - Q > e.xUpper && zu > j.RH) atCeiling = true;
+    if (D(j.length) - Q > e.xUpper && zu > j.height) atCeiling = true;
   }
   if (atCeiling) {
-    g.o.To(xc, j.RH);
-    g.o.To(j.L, j.RH);
-    g.o.To(j.L, g.zI());
+    g.o.To(xc, j.height);
+    g.o.To(j.length, j.height);
+    g.o.To(j.length, g.zI());
   } else if (Q > 0) {
     g.UpTheWall(up, tS, 0);
   }
@@ -223,71 +223,71 @@ void DrawFarWall(Drawing& g) {
   float tD = 0;
   X = 0;
   g.o.LowerStart();
-  m = j.Trace();
+  m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double zl = g.H(e.yLower);
     Q = 0;
-    if (deg < 40 && D(m.x) > D(j.L) - 2) {
+    if (deg < 40 && D(m.x) > D(j.length) - 2) {
       X = F(g.zI() - zl);
       const float u = LayerSpeed(down, X);
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(down, X, u);
     }
-    if (D(j.L) - Q > e.xLower) {
+    if (D(j.length) - Q > e.xLower) {
       g.o.To(e.xLower, zl);
       tD = X;
     } else {
       if (Q == 0) {
-        g.o.To(j.L, zl);
-        g.o.To(j.L, g.zI());
+        g.o.To(j.length, zl);
+        g.o.To(j.length, g.zI());
       }
       stop = true;
     }
   }
   if (Q > 0 && deg < 40) {
     g.DownTheWall(down, tD);
-    g.o.To(j.L, g.zI());
+    g.o.To(j.length, g.zI());
   }
 }
 
 void DrawAlongCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
-  const float va = j.va;
+  const float va = j.allowedVelocity;
   const double deg = DegreesOf(g.I().phiW);
   const WallJet down = LayerOf(g.I(), kDown, va);
-  const auto toArrival = [&] { g.o.To(j.L, g.zI() >= j.RH ? D(j.RH) : D(g.zI())); };
+  const auto toArrival = [&] { g.o.To(j.length, g.zI() >= j.height ? D(j.height) : D(g.zI())); };
   bool stopped = false;
   float X = 0, Q = 0, tD = 0, xl = 0, xf = 0;
   g.o.LowerStart();
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (; m.v >= va && !stopped; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     xl = e.xLower;
     const double zl = g.H(e.yLower);
-    if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.L) - 2.2) {
+    if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.length) - 2.2) {
       X = F(g.zI() - zl);
       const float u = LayerSpeed(down, X);
       if (X > 0 && u >= va) Q = OuterDepthAt(down, X, u);
     } else {
       Q = 0;
     }
-    if (D(j.L) - Q > xl && zl > 0) {
+    if (D(j.length) - Q > xl && zl > 0) {
       g.o.To(xl, zl);
       tD = X;
     } else {
       if (Q == 0) {
-        g.o.To(j.L, zl);
+        g.o.To(j.length, zl);
         toArrival();
       }
       stopped = true;
     }
   }
   if (!stopped) {
-    g.o.To(xl, j.RH);
+    g.o.To(xl, j.height);
     xf = xl;
   }
   if (g.m.reachesWall && Q > 0 && deg < 40) {
@@ -296,24 +296,24 @@ void DrawAlongCeiling(Drawing& g) {
   }
   g.o.UpperStart();
   float xu = 0;
-  m = j.Trace();
+  m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     xu = e.xUpper;
-    if (g.H(e.yUpper) >= j.RH) {
+    if (g.H(e.yUpper) >= j.height) {
       stop = true;
     } else {
       g.o.To(xu, g.H(e.yUpper));
     }
   }
-  g.o.To(xu, j.RH);
+  g.o.To(xu, j.height);
   if (g.m.reachesWall) {
-    g.o.To(j.L, j.RH);
-    if (g.zI() < j.RH) g.o.To(j.L, g.zI());
+    g.o.To(j.length, j.height);
+    if (g.zI() < j.height) g.o.To(j.length, g.zI());
   } else {
-    g.o.To(xf, j.RH);
+    g.o.To(xf, j.height);
   }
 }
 
@@ -323,38 +323,38 @@ void AlongTheCeiling(Drawing& g, const CeilingLayer& layer, float t0) {
   const WallNozzleJet& j = g.j;
   const float xI = g.m.xI;
   float last = 0;
-  for (section::DistanceWalk w(t0, 0.01); w.On() && D(w.t) <= D(j.L) - xI; w.Next()) {
+  for (section::DistanceWalk w(t0, 0.01); w.On() && D(w.t) <= D(j.length) - xI; w.Next()) {
     const float t = w.t;
     const float um = layer.Speed(t);
-    if (um >= j.va) {
-      g.o.To(D(xI) + t, D(j.RH) - layer.Depth(t, um));
+    if (um >= j.allowedVelocity) {
+      g.o.To(D(xI) + t, D(j.height) - layer.Depth(t, um));
       last = t;
     }
   }
   for (section::DistanceWalk w(last, -0.01); w.On() && w.t > t0; w.Next()) {
     const float t = w.t;
     const float um = layer.Speed(t);
-    if (um >= j.va) g.o.To(D(xI) + t, D(j.RH) - layer.InnerDepth(t, um));
+    if (um >= j.allowedVelocity) g.o.To(D(xI) + t, D(j.height) - layer.InnerDepth(t, um));
   }
 }
 
 void DrawStrikesCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
-  const float va = j.va;
+  const float va = j.allowedVelocity;
   const float xI = g.m.xI;
   const bool steep = DegreesOf(g.I().phiW) > 45;
   const CeilingLayer layer(g.I(), va);
   float Q = 0, tD = 0;
   std::optional<float> xf;  // the last lower-edge point drawn
   g.o.LowerStart();
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
     const double zl = g.H(e.yLower);
     const float X = F(D(e.xLower) - xI);
-    if (steep && g.H(m.y) > D(j.RH) - 0.4) {
+    if (steep && g.H(m.y) > D(j.height) - 0.4) {
       if (X > 0) {
         const float um = layer.Speed(X);
         if (um >= va) Q = layer.Depth(X, um);
@@ -364,7 +364,7 @@ void DrawStrikesCeiling(Drawing& g) {
     } else {
       Q = 0;
     }
-    if (D(j.RH) - Q > zl && e.xLower < j.L) {
+    if (D(j.height) - Q > zl && e.xLower < j.length) {
       g.o.To(e.xLower, zl);
       tD = X > 0 ? X : 0.01f;
       xf = e.xLower;
@@ -374,20 +374,20 @@ void DrawStrikesCeiling(Drawing& g) {
   if (steep) {
     AlongTheCeiling(g, layer, tD);
   } else if (xf) {
-    g.o.To(*xf, j.RH);
+    g.o.To(*xf, j.height);
   }
-  g.o.To(xI, j.RH);
+  g.o.To(xI, j.height);
   g.o.UpperStart();
-  m = j.Trace();
+  m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;
     const Envelope e = m.EdgesAt(va);
-    if (g.H(e.yUpper) < j.RH) {
+    if (g.H(e.yUpper) < j.height) {
       g.o.To(e.xUpper, g.H(e.yUpper));
     } else {
-      g.o.To(e.xUpper, j.RH);
-      g.o.To(xI, j.RH);
+      g.o.To(e.xUpper, j.height);
+      g.o.To(xI, j.height);
       stop = true;
     }
   }

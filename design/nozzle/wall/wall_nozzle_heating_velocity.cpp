@@ -21,11 +21,11 @@ using platform::F;
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Apex lowest = FindApex(j, BendSurface::Floor);
   const float c = AttachedExponent(j, lowest, BendSurface::Floor);
-  JetMarch m = j.Trace(AttachedAxis(j, lowest, c, BendSurface::Floor));
-  while (m.v > 0.1 && m.x < j.L) {
+  JetMarch m = j.March(AttachedAxis(j, lowest, c, BendSurface::Floor));
+  while (m.v > 0.1 && m.x < j.length) {
     m.Step();
     const double h = D(j.Hn) + m.y;
-    if (h > j.occ) vH1 = m.v;
+    if (h > j.occupiedHeight) vH1 = m.v;
     if (h > 0) vH2 = m.v;
     m.xp = m.x;
     m.yp = m.y;
@@ -37,8 +37,8 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 // velocity; a layer without a value at the zone or the floor leaves the velocity there 0.
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const JetArrival a = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
-  const section::WallJet down = LayerOf(a, WallBranch::Back, j.va);
-  if (a.I > j.occ) vH1 = std::min(LayerSpeed(down, D(a.I) - j.occ), a.vw);
+  const section::WallJet down = LayerOf(a, WallBranch::Back, j.allowedVelocity);
+  if (a.I > j.occupiedHeight) vH1 = std::min(LayerSpeed(down, D(a.I) - j.occupiedHeight), a.vw);
   if (a.I > 0) vH2 = std::min(LayerSpeed(down, a.I), a.vw);
 }
 
@@ -46,10 +46,10 @@ void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 // at the zone boundary and at the floor.
 void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   float ye = 0, se = 0;
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (bool stop = false; m.v > 0.1 && !stop; m.Advance()) {
     m.Step();
-    if (D(j.Hn) + m.y > j.occ) vH1 = m.v;
+    if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
     if (std::fabs(m.y) > std::fabs(m.yp)) {
       ye = m.y;
       se = m.s;
@@ -60,7 +60,8 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const double spread = D(j.K) * se;
   const double ve = D(j.q.veff) * j.d / spread;
   const double height = D(j.Hn) + ye;
-  if (height > j.occ) vH1 = F(ve * std::exp(-2 * std::pow((height - j.occ) / spread, 2)));
+  if (height > j.occupiedHeight)
+    vH1 = F(ve * std::exp(-2 * std::pow((height - j.occupiedHeight) / spread, 2)));
   vH2 = F(ve * std::exp(-2 * std::pow(std::fabs(height) / spread, 2)));
 }
 

@@ -13,10 +13,7 @@ using platform::F;
 
 WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
   WallNozzleJet j;
-  j.L = s.Room_Length;
-  j.RH = s.Room_Height;
-  j.occ = s.Room_OccupiedZoneHeight;
-  j.va = s.Room_AllowedVelocity;
+  static_cast<section::RoomJet&>(j) = section::RoomJetOf(s);
   j.Hn = s.Nozzle_MountHeight;
   j.d = s.Nozzle_OutletDiameter;
   j.A = s.Nozzle_OutletArea;
@@ -26,9 +23,6 @@ WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
   j.outlet.area = j.A;
   j.outlet.angle = j.theta;
   j.outlet.flow = s.Nozzle_FlowPerNozzle;
-  j.outlet.roomTemperature = s.Room_Temperature;
-  j.outlet.supplyTemperatureK = s.Supply_TemperatureK;
-  j.outlet.reach = section::RoomReach(j.L, j.RH);
   j.outlet.constants = section::kNozzleJetConstants;
   j.q.Tr = F(D(s.Room_Temperature) + 273);
   j.q.Ts = s.Supply_TemperatureK;
@@ -39,13 +33,7 @@ WallNozzleJet WallNozzleJetOf(const ProjectState& s) {
   return j;
 }
 
-section::JetMarch WallNozzleJet::Trace() const { return section::JetMarch(outlet, q, law); }
-
-section::JetMarch WallNozzleJet::Trace(section::Trajectory trajectory) const {
-  return section::JetMarch(outlet, q, law, trajectory);
-}
-
-bool WallNozzleJet::UnderCeiling() const { return D(d) > D(RH) - Hn - 0.5 * d; }
+bool WallNozzleJet::UnderCeiling() const { return D(d) > D(height) - Hn - 0.5 * d; }
 
 JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
   const section::Envelope e = m.EdgesAt(0.1);
@@ -54,25 +42,25 @@ JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
 
 EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
   EdgeMarks k;
-  section::JetMarch m = j.Trace();
+  section::JetMarch m = j.March();
   while (m.v >= 0.1) {
     m.Step();
-    if (m.v >= j.va) {
-      const section::Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const section::Envelope e = m.EdgesAt(j.allowedVelocity);
       const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
-      if (yc > j.RH) k.centreAboveCeiling = true;
+      if (yc > j.height) k.centreAboveCeiling = true;
       if (yc < 0) k.centreBelowFloor = true;
-      if (e.xUpper < j.L && yu > j.RH) k.upperAboveCeiling = true;
-      if (e.xLower < j.L && yl > j.RH) k.lowerAboveCeiling = true;
-      if (e.xUpper < j.L && yu < 0) k.upperBelowFloor = true;
-      if (e.xLower < j.L && yl < 0) k.lowerBelowFloor = true;
+      if (e.xUpper < j.length && yu > j.height) k.upperAboveCeiling = true;
+      if (e.xLower < j.length && yl > j.height) k.lowerAboveCeiling = true;
+      if (e.xUpper < j.length && yu < 0) k.upperBelowFloor = true;
+      if (e.xLower < j.length && yl < 0) k.lowerBelowFloor = true;
     }
     m.Advance();
   }
-  m = j.Trace();
-  while (m.v >= j.va) {
+  m = j.March();
+  while (m.v >= j.allowedVelocity) {
     m.Step();
-    if (m.x > j.L || D(j.Hn) + m.y < 0) k.staysInRoom = false;
+    if (m.x > j.length || D(j.Hn) + m.y < 0) k.staysInRoom = false;
     m.Advance();
   }
   return k;
@@ -81,24 +69,24 @@ EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
 RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool strict,
                           float passLevel) {
   RoomArrival r;
-  section::JetMarch m = j.Trace(axis);
+  section::JetMarch m = j.March(axis);
   while (strict ? m.v > 0.1 : m.v >= 0.1) {
     m.Step();
-    if (m.v >= 0.1 && m.x <= j.L) r.arrival = ArrivalAt(j, m);
-    if (m.v >= passLevel && m.x > j.L) r.passesWall = true;
+    if (m.v >= 0.1 && m.x <= j.length) r.arrival = ArrivalAt(j, m);
+    if (m.v >= passLevel && m.x > j.length) r.passesWall = true;
     m.Advance();
   }
   return r;
 }
 
 AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
-  section::JetMarch m = j.Trace();
+  section::JetMarch m = j.March();
   while (m.v >= 0.1) {
     m.Step();
     const double h = D(j.Hn) + m.y;
-    if (m.x < j.L && h > j.RH) return AxisEvent::Ceiling;
-    if (m.x < j.L && h < 0) return AxisEvent::Floor;
-    if (m.x > j.L && h > 0 && h < j.RH) return AxisEvent::Wall;
+    if (m.x < j.length && h > j.height) return AxisEvent::Ceiling;
+    if (m.x < j.length && h < 0) return AxisEvent::Floor;
+    if (m.x > j.length && h > 0 && h < j.height) return AxisEvent::Wall;
     m.Advance();
   }
   return AxisEvent::None;
@@ -106,15 +94,15 @@ AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
 
 bool EdgeTouches(const WallNozzleJet& j, BendSurface surface) {
   bool touches = false;
-  section::JetMarch m = j.Trace();
+  section::JetMarch m = j.March();
   while (m.v >= 0.1) {
     m.Step();
     if (m.v >= 0.2) {
       const section::Envelope e = m.EdgesAt(0.2);
       if (surface == BendSurface::Ceiling) {
-        touches |= e.xUpper < j.L && D(j.Hn) + e.yUpper > j.RH;
+        touches |= e.xUpper < j.length && D(j.Hn) + e.yUpper > j.height;
       } else {
-        touches |= e.xLower < j.L && D(j.Hn) + e.yLower < 0;
+        touches |= e.xLower < j.length && D(j.Hn) + e.yLower < 0;
       }
     }
     m.Advance();
@@ -161,21 +149,21 @@ float InnerEdgeAt(const section::WallJet& layer, float t, float u) {
 }
 
 Apex FindApex(const WallNozzleJet& jet, BendSurface surface) {
-  return section::FindApex(jet.Trace(), jet.theta, 0.2, surface);
+  return section::FindApex(jet.March(), jet.theta, 0.2, surface);
 }
 
 namespace {
 
 // The surface's height above the floor.
 float SurfaceY(const WallNozzleJet& jet, BendSurface surface) {
-  return surface == BendSurface::Ceiling ? jet.RH : 0.0f;
+  return surface == BendSurface::Ceiling ? jet.height : 0.0f;
 }
 
 }  // namespace
 
 section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, float c,
                                  BendSurface surface) {
-  return section::BentAxis(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), c,
+  return section::BentAxis(jet.March(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), c,
                            surface);
 }
 
@@ -184,7 +172,7 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface s
                                        .lowest = kLowestExponent,
                                        .onlyWhereItHelps = false,
                                        .freeCurveAtEnd = false};
-  return section::CeilingExponent(jet.Trace(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), 0.2,
+  return section::CeilingExponent(jet.March(), apex, jet.theta, jet.Hn, SurfaceY(jet, surface), 0.2,
                                   search)
       .exponent;
 }

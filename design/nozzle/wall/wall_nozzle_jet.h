@@ -8,26 +8,23 @@
 #include "design/project/project_state.h"
 #include "design/section/attached_curve.h"
 #include "design/section/jet_march.h"
+#include "design/section/room_jet.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5::wall_nozzle {
 
-struct WallNozzleJet {
-  float L = 0, RH = 0, occ = 0, va = 0;  // room length and height, zone height, allowed velocity
-  float Hn = 0;                          // nozzle axis above the floor, m
-  float d = 0, A = 0;                    // outlet diameter (m) and area (m²)
-  float K = 0;                           // nozzle constant: 0.15 ZU-4, 0.14 RO-5
-  float theta = 0;                       // jet angle, degrees, positive upward
-  section::JetOutlet outlet;
-  section::JetQuantities q;  // veff, Tr, Ts, Ar; all 0 but Tr and Ts for an outlet without flow
-  section::DecayLaw law;
+// The room, the outlet, its quantities and the nozzle's decay law of the shared room jet, with
+// the nozzle's own values.
+struct WallNozzleJet : section::RoomJet {
+  float Hn = 0;        // nozzle axis above the floor, m
+  float d = 0, A = 0;  // outlet diameter (m) and area (m²)
+  float K = 0;         // nozzle constant: 0.15 ZU-4, 0.14 RO-5
+  float theta = 0;     // jet angle, degrees, positive upward
+  // q holds veff, Tr, Ts and Ar; all 0 but Tr and Ts for an outlet without flow.
 
-  // A fresh trace from the outlet along the plain axis, or along `trajectory`.
-  section::JetMarch Trace() const;
-  section::JetMarch Trace(section::Trajectory trajectory) const;
-  // The first distance of every trace, m.
+  // The first distance of every march, m.
   float Xs() const { return law.startDistance; }
-  // The nozzle right under the ceiling: d > RH − Hn − d / 2.
+  // The nozzle right under the ceiling: d > height − Hn − d / 2.
   bool UnderCeiling() const;
 };
 

@@ -24,7 +24,7 @@ TEST(WallNozzleJet, ArchimedesNumberWithTheDecimalGravity) {
 // cubic term with θ = 10 · π / 180 rounded to 32 bits; θ kept in double gives 0.0352525376 m.
 TEST(WallNozzleJet, TheTraceTakesTheAngleInRadiansAs32Bits) {
   const WallNozzleJet jet = WallNozzleJetOf(Design({8, 2, 10, 50, -8}));
-  section::JetMarch m = jet.Trace();
+  section::JetMarch m = jet.March();
   m.Step();
   EXPECT_EQ(m.x, 0.2f);
   EXPECT_EQ(m.y, 0.0352525413f);

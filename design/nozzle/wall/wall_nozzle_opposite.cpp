@@ -20,13 +20,13 @@ using section::MeetingValues;
 
 OppositeMarks OppositeMarksOf(const WallNozzleJet& j) {
   OppositeMarks k;
-  const double half = D(j.L) / 2;
-  JetMarch m = j.Trace();
+  const double half = D(j.length) / 2;
+  JetMarch m = j.March();
   for (; m.v >= 0.1; m.Advance()) {
     m.Step();
     const double h = D(j.Hn) + m.y;
     if (m.x > half && h >= 0) k.reachesMiddle = true;
-    if (m.x < half && h >= j.RH) k.touchesCeiling = true;
+    if (m.x < half && h >= j.height) k.touchesCeiling = true;
     if (m.x < half && h < 0) k.belowFloor = true;
   }
   return k;
@@ -34,16 +34,16 @@ OppositeMarks OppositeMarksOf(const WallNozzleJet& j) {
 
 bool StaysBeforeMiddle(const WallNozzleJet& j) {
   bool stays = true;
-  JetMarch m = j.Trace();
-  for (; m.v >= j.va; m.Advance()) {
+  JetMarch m = j.March();
+  for (; m.v >= j.allowedVelocity; m.Advance()) {
     m.Step();
-    if (m.x > D(j.L) / 2 || D(j.Hn) + m.y < 0) stays = false;
+    if (m.x > D(j.length) / 2 || D(j.Hn) + m.y < 0) stays = false;
   }
   return stays;
 }
 
 MeetingValues MeetingOf(const WallNozzleJet& j) {
-  return section::MeetJets(j.Trace(), D(j.L) / 2, j.Hn);
+  return section::MeetJets(j.March(), D(j.length) / 2, j.Hn);
 }
 
 float FallingSpeed(const WallNozzleJet& j, const MeetingValues& mt, float depth, Buoyancy b) {
@@ -52,8 +52,8 @@ float FallingSpeed(const WallNozzleJet& j, const MeetingValues& mt, float depth,
 
 bool FallingVelocities(const WallNozzleJet& j, const MeetingValues& mt, Buoyancy b, float& vH1,
                        float& vH2) {
-  const bool aboveZone = mt.hM > j.occ;
-  if (aboveZone) vH1 = FallingSpeed(j, mt, F(D(mt.hM) - j.occ), b);
+  const bool aboveZone = mt.hM > j.occupiedHeight;
+  if (aboveZone) vH1 = FallingSpeed(j, mt, F(D(mt.hM) - j.occupiedHeight), b);
   if (mt.hM > 0) vH2 = FallingSpeed(j, mt, mt.hM, b);
   return aboveZone;
 }
@@ -61,15 +61,15 @@ bool FallingVelocities(const WallNozzleJet& j, const MeetingValues& mt, Buoyancy
 namespace {
 
 void UpperToMiddle(WallOutline& o, const WallNozzleJet& j) {
-  const double half = D(j.L) / 2;
+  const double half = D(j.length) / 2;
   std::optional<float> ye;  // the last upper edge drawn
   o.UpperStart();
-  JetMarch m = j.Trace();
-  for (bool stop = false; m.v >= j.va && !stop; m.Advance()) {
+  JetMarch m = j.March();
+  for (bool stop = false; m.v >= j.allowedVelocity && !stop; m.Advance()) {
     m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    if (e.xUpper < half && D(j.Hn) + e.yUpper < j.RH) {
+    if (!(m.v >= j.allowedVelocity)) continue;
+    const Envelope e = m.EdgesAt(j.allowedVelocity);
+    if (e.xUpper < half && D(j.Hn) + e.yUpper < j.height) {
       o.ToJet(e.xUpper, e.yUpper);
       ye = e.yUpper;
     } else {
@@ -80,11 +80,11 @@ void UpperToMiddle(WallOutline& o, const WallNozzleJet& j) {
 }
 
 void LowerAndFall(WallOutline& o, const WallNozzleJet& j, const MeetingValues& mt, Buoyancy b) {
-  const double half = D(j.L) / 2;
-  const float va = j.va;
+  const double half = D(j.length) / 2;
+  const float va = j.allowedVelocity;
   std::optional<float> ye;  // the last lower edge drawn
   o.LowerStart();
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   for (bool stop = false; m.v >= va && !stop; m.Advance()) {
     m.Step();
     if (!(m.v >= va)) continue;

@@ -24,15 +24,15 @@ constexpr std::initializer_list<int> kOppositeCoolingFlags = {3, 4, 5, 8};
 // room), each closed down to the floor and along it to the axis point xc of the upper edge's
 // last step drawn.
 void DrawFalls(WallOutline& o, const WallNozzleJet& j) {
-  const double half = D(j.L) / 2;
+  const double half = D(j.length) / 2;
   std::optional<float> xu, xc, xl;
   o.UpperStart();
-  JetMarch m = j.Trace();
-  for (; m.v >= j.va; m.Advance()) {
+  JetMarch m = j.March();
+  for (; m.v >= j.allowedVelocity; m.Advance()) {
     m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    if (e.xUpper < half && D(j.Hn) + e.yUpper > 0 && D(j.Hn) + e.yUpper < j.RH) {
+    if (!(m.v >= j.allowedVelocity)) continue;
+    const Envelope e = m.EdgesAt(j.allowedVelocity);
+    if (e.xUpper < half && D(j.Hn) + e.yUpper > 0 && D(j.Hn) + e.yUpper < j.height) {
       o.ToJet(e.xUpper, e.yUpper);
       xu = e.xUpper;
       xc = m.x;
@@ -41,12 +41,12 @@ void DrawFalls(WallOutline& o, const WallNozzleJet& j) {
   if (xu) o.To(*xu, 0);
   if (xu && xc) o.To(*xc, 0);
   o.LowerStart();
-  m = j.Trace();
-  for (; m.v >= j.va; m.Advance()) {
+  m = j.March();
+  for (; m.v >= j.allowedVelocity; m.Advance()) {
     m.Step();
-    if (!(m.v >= j.va)) continue;
-    const Envelope e = m.EdgesAt(j.va);
-    if (e.xLower < half && D(j.Hn) + e.yLower > 0 && D(j.Hn) + e.yLower < j.RH) {
+    if (!(m.v >= j.allowedVelocity)) continue;
+    const Envelope e = m.EdgesAt(j.allowedVelocity);
+    if (e.xLower < half && D(j.Hn) + e.yLower > 0 && D(j.Hn) + e.yLower < j.height) {
       o.ToJet(e.xLower, e.yLower);
       xl = e.xLower;
     }
@@ -102,20 +102,20 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const OppositeMarks k = OppositeMarksOf(j);
   if (k.reachesMiddle && k.touchesCeiling) return 1;
   vH1 = vH2 = 0;
-  JetMarch m = j.Trace();
+  JetMarch m = j.March();
   if (k.reachesMiddle) {
     const section::MeetingValues mt = MeetingOf(j);
     if (!FallingVelocities(j, mt, Buoyancy::Cold, vH1, vH2)) {
       for (; m.v >= 0.1; m.Advance()) {
         m.Step();
-        if (D(j.Hn) + m.y >= j.occ) vH1 = m.v;
+        if (D(j.Hn) + m.y >= j.occupiedHeight) vH1 = m.v;
       }
     }
     return 0;
   }
   for (; m.v > 0.1; m.Advance()) {
     m.Step();
-    if (D(j.Hn) + m.y > j.occ) vH1 = m.v;
+    if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
     if (D(j.Hn) + m.y > 0) vH2 = m.v;
   }
   return 0;

@@ -44,12 +44,12 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const section::MeetingValues mt = MeetingOf(j);
   if (!FallingVelocities(j, mt, Buoyancy::Warm, vH1, vH2)) {
     // Only while the axis is still at the zone or above it: nothing when the nozzle is below.
-    JetMarch m = j.Trace();
+    JetMarch m = j.March();
     float y = 0;
-    while (m.v >= 0.1 && D(j.Hn) + y >= j.occ) {
+    while (m.v >= 0.1 && D(j.Hn) + y >= j.occupiedHeight) {
       m.Step();
       y = m.y;
-      if (D(j.Hn) + y >= j.occ) vH1 = m.v;
+      if (D(j.Hn) + y >= j.occupiedHeight) vH1 = m.v;
       m.Advance();
     }
   }

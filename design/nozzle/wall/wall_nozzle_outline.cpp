@@ -46,29 +46,29 @@ void WallOutline::LowerStart() {
   To(0, D(m_jet.Hn) - m_jet.d / 2.0);
 }
 
-void WallOutline::DiesOut() { DiesOut(m_jet.L); }
+void WallOutline::DiesOut() { DiesOut(m_jet.length); }
 
 void WallOutline::DiesOut(double upTo) {
   const WallNozzleJet& j = m_jet;
   std::optional<TracePoint> end;
   UpperStart();
-  section::JetMarch m = j.Trace();
-  for (; m.v >= j.va; m.Advance()) {
+  section::JetMarch m = j.March();
+  for (; m.v >= j.allowedVelocity; m.Advance()) {
     m.Step();
-    if (!(m.v >= j.va)) continue;
-    const section::Envelope e = m.EdgesAt(j.va);
+    if (!(m.v >= j.allowedVelocity)) continue;
+    const section::Envelope e = m.EdgesAt(j.allowedVelocity);
     if (e.xUpper < upTo) {
       ToJet(e.xUpper, e.yUpper);
       end = PointOf(m);
     }
   }
   if (end) ToJet(end->x, end->y);
-  m = j.Trace();
+  m = j.March();
   if (end) StartBackFrom(m, *end);
   for (; end && m.x >= j.Xs(); m.BackAdvance()) {
     m.Back();
-    if (m.v >= j.va) {
-      const section::Envelope e = m.EdgesAt(j.va);
+    if (m.v >= j.allowedVelocity) {
+      const section::Envelope e = m.EdgesAt(j.allowedVelocity);
       ToJet(e.xUpper, e.yUpper);
     }
   }
@@ -78,7 +78,7 @@ void WallOutline::DiesOut(double upTo) {
 
 void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u, float from,
                             float to, float back, float base, int sign) {
-  const double L = m_jet.L, va = m_jet.va;
+  const double L = m_jet.length, va = m_jet.allowedVelocity;
   float last = 0;
   for (section::DistanceWalk w(from, 0.01); w.On() && w.t <= to; w.Next()) {
     const float t = w.t;

@@ -61,7 +61,7 @@ class WallOutline {
   const WallNozzleJet& m_jet;
   bool m_mirrored = false;
 
-  double X(double x) const { return m_frame.X(m_mirrored ? m_jet.L - x : x); }
+  double X(double x) const { return m_frame.X(m_mirrored ? m_jet.length - x : x); }
 };
 
 }  // namespace mur5::wall_nozzle
