@@ -1,5 +1,6 @@
-// A sweep over designs of the terminal families that draw jets: the slot diffusers, the round
-// slot diffusers on ducts and the nozzles on walls, in the ceiling and on ducts. The bytes pick
+// A sweep over designs of the terminal families: the slot diffusers, the round slot diffusers on
+// ducts, the nozzles on walls, in the ceiling and on ducts, the grilles, and the ceiling, swirl
+// and variable diffusers. The bytes pick
 // a family and its mode and then overwrite stored values of a working design of that family
 // (any float, infinities and NaNs included, any int); the design then goes as the program takes
 // it: the tab's checks of "Вычислить" first, and when they pass every results, drawing, view
@@ -12,8 +13,9 @@
 //
 // Input: byte 0 the family, byte 1 the mode, then any number of (field byte, 4 value bytes).
 // AIR_SWEEP_FAMILY=<n> sweeps family n alone (0 slot, 1 round slot, 2 wall, 3 ceiling, 4 duct
-// nozzles), so that each family can be run for its own count of designs. The families and their
-// entry points live in design_sweep.cpp, shared with design_digest.
+// nozzles, 5 grilles, 6 ceiling, 7 swirl, 8 variable diffusers), so that each family can be run
+// for its own count of designs. The families and their entry points live in design_sweep.cpp,
+// shared with design_digest.
 #include <sys/time.h>
 #include <unistd.h>
 

@@ -6,7 +6,7 @@
 #                                            for RUNS executions each (default 10000000), at most
 #                                            AIR_FUZZ_JOBS at once (default 3); logs and findings in
 #                                            build-fuzz/logs and build-fuzz/findings; the design
-#                                            sweep runs RUNS designs of each of its five families
+#                                            sweep runs RUNS designs of each of its nine families
 # AIR_FUZZ_SANITIZERS=undefined builds without AddressSanitizer (about three times faster for the
 # harnesses that allocate much) into AIR_FUZZ_BUILD (default build-fuzz, or build-fuzz-ubsan
 # then).
@@ -76,13 +76,12 @@ case "${1:-}" in
     runs=${2:-10000000}
     shift $(( $# >= 2 ? 2 : 1 ))
     [ $# -gt 0 ] && harnesses=("$@")
-    # The design sweep runs once per family (slot, round slot, wall, ceiling, duct nozzles), each
-    # for RUNS designs.
+    # The design sweep runs once per family (slot, round slot, wall, ceiling, duct nozzles,
+    # grilles, ceiling, swirl and variable diffusers), each for RUNS designs.
     runs_of=()
     for name in "${harnesses[@]}"; do
       if [ "$name" = design_sweep_fuzz ]; then
-        runs_of+=(design_sweep_fuzz:0 design_sweep_fuzz:1 design_sweep_fuzz:2 design_sweep_fuzz:3
-                  design_sweep_fuzz:4)
+        for family in 0 1 2 3 4 5 6 7 8; do runs_of+=("design_sweep_fuzz:$family"); done
       else
         runs_of+=("$name")
       fi

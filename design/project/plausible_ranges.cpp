@@ -87,6 +87,11 @@ std::optional<std::string> AllowedVelocityRangeMessage(float velocity) {
   return std::nullopt;
 }
 
+std::optional<std::string> DiffuserFlowRangeMessage(float flow) {
+  if (AtLeast(flow, 0) && AtMost(flow, kLargestDiffuserFlow)) return std::nullopt;
+  return "Расход воздуха через диффузор выходит за пределы ( 0 ... 10000л/с ) !";
+}
+
 std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances) {
   for (float d : distances) {
     if (!AtMost(std::fabs(d), kLongestRoom)) {

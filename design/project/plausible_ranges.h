@@ -21,7 +21,9 @@
 //   room length, width and height at least 2 m at "Вычислить" of a jet family, as the room tab
 //                          asks (a room of 10^-36 m scales every point off the picture);
 //   a count of terminals   no more than fit in a row along the room, each at least 0.1 m long
-//                          (the least distance a placement leaves), so at most 10,000.
+//                          (the least distance a placement leaves), so at most 10,000;
+//   flow per diffuser      0 … 10,000 l/s (ceiling, swirl and variable diffusers: four times
+//                          the largest flow of any size in their product tables).
 
 #include <initializer_list>
 #include <optional>
@@ -44,6 +46,7 @@ inline constexpr double kColdestAir = -50;               // °C, room and supply
 inline constexpr double kWarmestRoom = 50;               // °C
 inline constexpr double kWarmestSupply = 100;            // °C
 inline constexpr double kSmallestRoom = 2;               // m
+inline constexpr double kLargestDiffuserFlow = 10000;    // l/s through one diffuser
 
 // True when `value` is finite and at most `limit` (the limit kept as a float passes).
 bool AtMost(float value, double limit);
@@ -73,6 +76,10 @@ std::optional<std::string> SoundIncreaseRangeMessage(float increase);
 // allowed velocity below 0.01 m/s (or not finite), "Максимальное значение допустимой скорости
 // воздуха в обслуживаемой зоне - 10м/c !" above 10 m/s; nothing otherwise.
 std::optional<std::string> AllowedVelocityRangeMessage(float velocity);
+
+// "Расход воздуха через диффузор выходит за пределы ( 0 ... 10000л/с ) !" for a flow per
+// diffuser below 0 or above 10,000 l/s (or not finite); nothing otherwise.
+std::optional<std::string> DiffuserFlowRangeMessage(float flow);
 
 // Whether `count` terminals of `size` m each (counted as at least 0.1 m) fit in a row of
 // `extent` m: a count below 0 or a non-finite size does not.

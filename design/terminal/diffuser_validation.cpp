@@ -1,6 +1,7 @@
 #include "design/terminal/diffuser_validation.h"
 
 #include "design/project/plausible_ranges.h"
+#include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "design/terminal/terminal_placement.h"
@@ -27,6 +28,29 @@ platform::FailedCheck DiffuserMinimumSpacingMessage(const char* focus) {
 const char* const kOneDiffuserQuestion =
     "Tarvo MUR разместила один диффузор. Нажмите OK, чобы продолжить.";
 const char* const kOneDiffuserCaption = "Предупреждение";
+
+std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
+  if (auto failed = PlacementRangeCheck({s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4,
+                                         s.Diffuser_dl, s.Diffuser_db})) {
+    return failed;
+  }
+  if (auto message = DiffuserFlowRangeMessage(s.Diffuser_FlowPerDiffuser)) {
+    return Fails(message->c_str(), "");
+  }
+  // The damper's track bar gives 0 … 100 %.
+  if (!AtLeast(s.Diffuser_Opening, 0) || !AtMost(s.Diffuser_Opening, 100)) {
+    return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !", "");
+  }
+  const auto size = static_cast<float>(DiffuserOutlineSize(s.Diffuser_Type, s.Diffuser_SizeIndex));
+  // A count below 1 is "Выберите размещение !" of the results check.
+  if (s.Diffuser_nl > 0 && !FitsInRow(s.Diffuser_nl, size, s.Room_Length)) {
+    return Fails(kTooManyTerminals, "Edit21");
+  }
+  if (s.Diffuser_nb > 0 && !FitsInRow(s.Diffuser_nb, size, s.Room_Width)) {
+    return Fails(kTooManyTerminals, "Edit22");
+  }
+  return std::nullopt;
+}
 
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
@@ -62,6 +86,7 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
     return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
                  "Edit26");
   }
+  if (auto failed = DiffuserRangeCheck(s)) return failed;
   if (Diffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
 
   struct Given {

@@ -35,11 +35,20 @@ struct DiffuserPlacementEdits {
 // check.
 enum class DiffuserCommand { Results, AutoSelect };
 
+// The stored values of the tab outside what a ceiling diffuser can be: a placement distance
+// beyond 1000 m (PlacementRangeCheck), a flow per diffuser outside 0 … 10,000 l/s
+// (DiffuserFlowRangeMessage), a damper opening outside 0 … 100 %, more diffusers along the
+// length or the width than fit in the room (FitsInRow with the outline size). A value of 0 is
+// not judged here (the results check asks for it), so a page the project never used passes.
+// Nothing when all fit.
+std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
+
 // The first check that fails, in this order: the room and criteria ranges (PlausibleRoomCheck);
 // room height within its bounds (the lower bound
 // is 2.599999, so that a stored 2.6 passes); room temperature given; the supply air not warmer
 // than the room (cooling or isothermal supply only); allowed velocity given; at least 0.1 m/s
-// (results only); allowed sound level given; the length axis consistent
+// (results only); allowed sound level given; the tab's ranges (DiffuserRangeCheck); the length
+// axis consistent
 // (Diffuser_PlacementCheck); each of the eight placement edits given, X1 to X4, nl, nb, dl,
 // db; at least one diffuser on each axis ("Выберите размещение !"), so that no count below 1
 // reaches a results window; and for the results a type of the table and a size of its list

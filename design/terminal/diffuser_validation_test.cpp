@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "design/project/cooled_room_fixture.h"
@@ -162,6 +163,50 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
     EXPECT_EQ(failed->icon, platform::MsgIcon::Information);
   }
   EXPECT_EQ(Message(Passing(), kAllGiven, C::Results), "");
+}
+
+// Values no ceiling diffuser can have, as a damaged file or a refused edit leaves them, are
+// refused before the placement check; the limits themselves and an unused page pass.
+TEST(DiffuserRangeCheck, RefusesWhatNoDiffuserCanBe) {
+  const std::string placement = "Размещение выходит за пределы помещения !";
+  const std::string flow = "Расход воздуха через диффузор выходит за пределы ( 0 ... 10000л/с ) !";
+  const std::string tooMany = "Столько воздухораспределителей в помещении не поместится !";
+  struct Case {
+    int line;
+    void (*change)(ProjectState&);
+    std::string text;  // "" passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {__LINE__, [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 10000; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = 1e6f; }, flow, ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = -10; }, flow, ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_FlowPerDiffuser = NAN; }, flow, ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_db = 1e30f; }, placement, ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_X3 = INFINITY; }, placement, ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_Opening = 100; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_Opening = 101; },
+       "Положение регулятора выходит за пределы ( 0% ... 100% ) !", ""},
+      // 100 diffusers of at least 0.1 m fill the 10 m length; 65,536 do not fit.
+      {__LINE__, [](ProjectState& s) { s.Diffuser_nl = 65536; }, tooMany, "Edit21"},
+      {__LINE__, [](ProjectState& s) { s.Diffuser_nb = 2147483647; }, tooMany, "Edit22"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    c.change(s);
+    const auto failed = DiffuserRangeCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.text);
+    if (failed) {
+      EXPECT_EQ(failed->focus, c.focus);
+    }
+    // "Вычислить" refuses the same before it judges the placement.
+    const auto results = DiffuserResultsCheck(s, kAllGiven, DiffuserCommand::Results);
+    if (!c.text.empty()) {
+      EXPECT_EQ(results ? results->text : "", c.text);
+    }
+  }
+  EXPECT_FALSE(DiffuserRangeCheck(ProjectState{}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "design/variable/var_diffuser_checks.h"
 
+#include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
 #include "design/terminal/terminal_placement.h"
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/var_diffuser_placement.h"
+#include "design/variable/variable_plan.h"
 
 namespace mur5::variable {
 namespace {
@@ -66,9 +68,40 @@ std::optional<platform::FailedCheck> VarDiffuserChoiceCheck(const ProjectState& 
   return std::nullopt;
 }
 
+std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s) {
+  if (s.Room_AllowedVelocity != 0) {
+    if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+      return InputCheckFailed(*message, "Edit31");
+    }
+  }
+  if (auto failed = PlacementRangeCheck({s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_X3,
+                                         s.VarDiffuser_X4, s.VarDiffuser_dl, s.VarDiffuser_db,
+                                         s.VarDiffuser_MountHeight})) {
+    return failed;
+  }
+  if (s.VarDiffuser_MountHeight > s.Room_Height) {
+    return InputCheckFailed("Высота установки диффузора превышает высоту помещения !", "Edit46");
+  }
+  if (auto message = DiffuserFlowRangeMessage(s.VarDiffuser_FlowPerDiffuser)) {
+    return InputCheckFailed(*message, "");
+  }
+  const auto size = static_cast<float>(
+      variable::VarDiffuserFaceSize(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex));
+  // A count below 1 is "Выберите размещение !" of the results check.
+  if (s.VarDiffuser_nl > 0 && !FitsInRow(s.VarDiffuser_nl, size, s.Room_Length)) {
+    return InputCheckFailed(kTooManyTerminals, "Edit40");
+  }
+  if (s.VarDiffuser_nb > 0 && !FitsInRow(s.VarDiffuser_nb, size, s.Room_Width)) {
+    return InputCheckFailed(kTooManyTerminals, "Edit41");
+  }
+  return std::nullopt;
+}
+
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return {failed, false};
   if (auto failed = GivenInputs(s)) return {failed, false};
   if (auto failed = BladeAngleLimit(s)) return {failed, true};
+  if (auto failed = VarDiffuserRangeCheck(s)) return {failed, false};
   if (auto failed = Placement(s)) return {failed, false};
   if (auto failed = VarDiffuserChoiceCheck(s)) return {failed, false};
   return {};

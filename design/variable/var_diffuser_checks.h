@@ -14,11 +14,23 @@ struct VarDiffuserCheck {
   bool angleLimited = false;  // VarDiffuser_BladeAngle was set to 50° or 45°
 };
 
-// The checks in this order, only the first failure reported (an input message):
+// The stored values of the tab outside what a variable diffuser can be: an allowed velocity
+// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit31), a placement distance or
+// mounting height beyond 1000 m (PlacementRangeCheck), a mounting height above the room
+// ("Высота установки диффузора превышает высоту помещения !", as its edit says, focus Edit46),
+// a flow per diffuser outside 0 … 10,000 l/s (DiffuserFlowRangeMessage), more diffusers along
+// the length or the width than fit in the room (FitsInRow with the face size). A value of 0 is
+// not judged here (the results check asks for it), so a page the project never used passes.
+// Nothing when all fit.
+std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s);
+
+// The checks in this order, only the first failure reported (an input message): the room and
+// criteria ranges (PlausibleRoomCheck), then
 //  1. Room_Temperature given (not 0), focus Edit30;  2. Room_AllowedVelocity, Edit31;
 //  3. Room_AllowedSoundLevel, Edit35;  4. VarDiffuser_MountHeight, Edit46;
 //  5. DE-11 with a fixed angle in cooling: at most 50°, 6. in heating: at least 45°; either
 //     sets VarDiffuser_BladeAngle to the limit (angleLimited), so that a second run passes;
+//  the tab's ranges (VarDiffuserRangeCheck);
 //  7. X1 … X4 given and at least one diffuser on each axis ("Выберите размещение !");
 //  8. VariableDiffuser_PlacementCheck ("Несогласованное размещение !");
 //  9. a kind of the table and a size of its list ("Выберите тип диффузора !", focus ComboBox2;

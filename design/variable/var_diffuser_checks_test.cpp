@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -155,6 +156,54 @@ TEST(VarDiffuserKinds, SizeListsAndTheirItems) {
   EXPECT_EQ(VarDiffuserResultsOf(kVarZa11va), VarDiffuserResults::De11);
   EXPECT_EQ(VarDiffuserResultsOf(kVarVa8), VarDiffuserResults::Va8);
   EXPECT_EQ(VarDiffuserResultsOf(7), VarDiffuserResults::None);
+}
+
+// Values no variable diffuser can have, as a damaged file or a refused edit leaves them: the
+// room and criteria ranges come first, then the tab's own, before the placement; the limits
+// themselves and an unused page pass. Before, a VA-8 in a room 10^30 m high reached its results.
+TEST(VarDiffuserRangeCheck, RefusesWhatNoVariableDiffuserCanBe) {
+  const std::string placement = "Размещение выходит за пределы помещения !";
+  const std::string flow = "Расход воздуха через диффузор выходит за пределы ( 0 ... 10000л/с ) !";
+  const std::string tooMany = "Столько воздухораспределителей в помещении не поместится !";
+  struct Case {
+    int line;
+    void (*change)(ProjectState&);
+    std::string text;  // "" passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {__LINE__, [](ProjectState& s) { s.Room_Height = 1e30f; },
+       "Максимальная высота помещения 35м !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_Width = INFINITY; },
+       "Максимальная ширина помещения 1000м !", ""},
+      {__LINE__, [](ProjectState& s) { s.Criteria_SoundIncrease = 1e6f; },
+       "Максимальное увеличение шума при работе системы вентиляции 100дБ !", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.01f; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 1e-7f; },
+       "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,01м/c !",
+       "Edit31"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 3; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 3.01f; },
+       "Высота установки диффузора превышает высоту помещения !", "Edit46"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 1e30f; }, placement, ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_db = 1e30f; }, placement, ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 10000; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 1e30f; }, flow, ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = NAN; }, flow, ""},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_nl = 65536; }, tooMany, "Edit40"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_nb = 2147483647; }, tooMany, "Edit41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    c.change(s);
+    const VarDiffuserCheck check = VarDiffuserResultsCheck(s);
+    EXPECT_EQ(check.failed ? check.failed->text : "", c.text);
+    if (check.failed) {
+      EXPECT_EQ(check.failed->focus, c.focus);
+    }
+  }
+  EXPECT_FALSE(VarDiffuserRangeCheck(ProjectState{}));
 }
 
 }  // namespace

@@ -3,86 +3,164 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/core/services.h"
 
 namespace platform {
 namespace {
 
 // A few pixels beyond the text, so that the last letter does not touch the arrow.
-constexpr int kSlack = 4;
+constexpr int kSlack = 2;
 
-void FitPopup(QComboBox* box) {
-  QAbstractItemView* view = box->view();
-  if (view == nullptr) return;
-  int longest = 0;
-  const QFontMetrics metrics(view->font());
-  for (int i = 0; i < box->count(); ++i) {
-    longest = std::max(longest, metrics.horizontalAdvance(box->itemText(i)));
-  }
-  longest = std::max(longest, view->sizeHintForColumn(0));
-  int extra = 2 * view->frameWidth() + kSlack;
-  if (box->count() > box->maxVisibleItems()) extra += view->verticalScrollBar()->sizeHint().width();
-  view->setMinimumWidth(longest + extra);
-}
-
-void FitClosed(QComboBox* box) {
-  const int needed = ComboWidthFor(box, box->currentText());
-  if (needed <= box->width()) return;
-  int limit = needed;
-  if (const QWidget* parent = box->parentWidget(); parent != nullptr) {
-    limit = std::min(needed, parent->width() - box->x());
-  }
-  if (limit > box->width()) box->resize(limit, box->height());
-}
-
-void Fit(QComboBox* box) {
-  FitPopup(box);
-  FitClosed(box);
-}
-
-// Fits the box again when its font changes or it is first shown (its parent sized by then).
-class ComboFitter : public QObject {
- public:
-  explicit ComboFitter(QComboBox* box) : QObject(box), m_box(box) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_box &&
-        (event->type() == QEvent::FontChange || event->type() == QEvent::Show)) {
-      Fit(m_box);
-    }
-    return false;
-  }
-
- private:
-  QComboBox* m_box;
-};
-
-}  // namespace
-
-int ComboWidthFor(QComboBox* box, const QString& text) {
+// The width `box` needs to show `text` whole in `font`.
+int WidthFor(QComboBox* box, const QString& text, const QFont& font) {
   QStyleOptionComboBox option;
   option.initFrom(box);
   option.editable = box->isEditable();
   option.frame = box->hasFrame();
   option.currentText = text;
-  const QSize content(box->fontMetrics().horizontalAdvance(text) + kSlack, box->height());
+  option.fontMetrics = QFontMetrics(font);
+  const QSize content(option.fontMetrics.horizontalAdvance(text) + kSlack, box->height());
   return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, box).width();
 }
 
+// The leftmost x the box's left edge may take: right of every visible control of its parent
+// that stands left of it on its row, with a pixel between; 0 without one.
+int LeftLimit(const QComboBox* box) {
+  int limit = 0;
+  const QRect own = box->geometry();
+  for (const QObject* o : box->parentWidget()->children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w == nullptr || w == box || w->isHidden() || w->isWindow()) continue;
+    const QRect r = w->geometry();
+    if (r.bottom() < own.top() || r.top() > own.bottom() || r.left() >= own.left()) continue;
+    limit = std::max(limit, r.right() + 2);
+  }
+  return limit;
+}
+
+// The smallest font a field is set in: 9 pixels at 96 pixels per inch.
+int LegiblePixels() {
+  const int ppi = Services::Current().ScreenPixelsPerInch();
+  return static_cast<int>(std::ceil(9.0 * (ppi > 0 ? ppi : 96) / 96.0));
+}
+
+// Keeps one box fitted: the list, then the closed field, whenever its items, its current item
+// or its font change and when it is first shown (its parent sized by then).
+class ComboFitter : public QObject {
+ public:
+  explicit ComboFitter(QComboBox* box) : QObject(box), m_box(box), m_own(box->font()) {}
+
+  void Fit() {
+    FitPopup();
+    FitClosed();
+  }
+
+  // Widens the box to the right as far as its parent lets it, then, where that is not enough,
+  // to the left into the free room before it: a field that cuts "RTB-13/14" to "RTB-13/1"
+  // shows another item. Where even that is too narrow, the field (not its list) is set in the
+  // largest smaller font that shows the item whole, down to the legible floor; where no such
+  // font does, the field keeps its font and its hint tells the whole item.
+  void FitClosed() {
+    const QString text = m_box->currentText();
+    const int needed = WidthFor(m_box, text, m_own);
+    if (needed > m_box->width()) Widen(needed);
+    QFont font = m_own;
+    bool whole = needed <= m_box->width();
+    for (int pixels = QFontInfo(m_own).pixelSize(); !whole && pixels > LegiblePixels();) {
+      font.setPixelSize(--pixels);
+      whole = WidthFor(m_box, text, font) <= m_box->width();
+    }
+    if (!whole) font = m_own;
+    SetFieldFont(font);
+    if (!whole) {
+      m_box->setToolTip(text);
+      m_hinted = true;
+    } else if (m_hinted) {
+      m_box->setToolTip(QString());
+      m_hinted = false;
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != m_box || m_setting) return false;
+    if (event->type() == QEvent::FontChange) {
+      m_own = m_box->font();
+      Fit();
+    } else if (event->type() == QEvent::Show) {
+      Fit();
+    }
+    return false;
+  }
+
+ private:
+  void FitPopup() {
+    QAbstractItemView* view = m_box->view();
+    if (view == nullptr) return;
+    int longest = 0;
+    const QFontMetrics metrics(m_own);
+    for (int i = 0; i < m_box->count(); ++i) {
+      longest = std::max(longest, metrics.horizontalAdvance(m_box->itemText(i)));
+    }
+    longest = std::max(longest, view->sizeHintForColumn(0));
+    int extra = 2 * view->frameWidth() + kSlack;
+    if (m_box->count() > m_box->maxVisibleItems()) {
+      extra += view->verticalScrollBar()->sizeHint().width();
+    }
+    view->setMinimumWidth(longest + extra);
+  }
+
+  void Widen(int needed) {
+    const QWidget* parent = m_box->parentWidget();
+    if (parent == nullptr) {
+      m_box->resize(needed, m_box->height());
+      return;
+    }
+    const int x = m_box->x();
+    const int right = std::min(x + needed, std::max(parent->width(), x + m_box->width()));
+    const int left = std::max(std::min(x, right - needed), std::min(x, LeftLimit(m_box)));
+    if (right - left > m_box->width()) {
+      m_box->setGeometry(left, m_box->y(), right - left, m_box->height());
+    }
+  }
+
+  void SetFieldFont(const QFont& font) {
+    if (m_box->font() == font) return;
+    m_setting = true;
+    m_box->setFont(font);
+    if (m_box->view() != nullptr) m_box->view()->setFont(m_own);
+    m_setting = false;
+  }
+
+  QComboBox* m_box;
+  QFont m_own;  // the font the box was given; the field may show a smaller one
+  bool m_setting = false;
+  bool m_hinted = false;  // the hint is ours, the whole item the field cannot show
+};
+
+}  // namespace
+
+int ComboWidthFor(QComboBox* box, const QString& text) { return WidthFor(box, text, box->font()); }
+
 void FitComboToItems(QComboBox* box) {
-  box->installEventFilter(new ComboFitter(box));
+  auto* fitter = new ComboFitter(box);
+  box->installEventFilter(fitter);
   QAbstractItemModel* model = box->model();
-  auto fit = [box] { Fit(box); };
-  QObject::connect(model, &QAbstractItemModel::rowsInserted, box, fit);
-  QObject::connect(model, &QAbstractItemModel::rowsRemoved, box, fit);
-  QObject::connect(model, &QAbstractItemModel::modelReset, box, fit);
-  QObject::connect(model, &QAbstractItemModel::dataChanged, box, fit);
-  QObject::connect(box, &QComboBox::currentIndexChanged, box, fit);
-  QObject::connect(box, &QComboBox::editTextChanged, box, [box] { FitClosed(box); });
-  Fit(box);
+  auto fit = [fitter] { fitter->Fit(); };
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, fitter, fit);
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, fitter, fit);
+  QObject::connect(model, &QAbstractItemModel::modelReset, fitter, fit);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, fitter, fit);
+  QObject::connect(box, &QComboBox::currentIndexChanged, fitter, fit);
+  QObject::connect(box, &QComboBox::editTextChanged, fitter, [fitter] { fitter->FitClosed(); });
+  fitter->Fit();
 }
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 // Combo boxes as wide as their items. The legacy boxes were laid out for a narrower face than
 // the one that stands in for it here, so a size such as "RTB-13/200" lost its number and a long
 // mode was cut. The list that opens is at least as wide as its longest item; a closed box
-// widens, keeping its left edge and staying inside its parent, until its current item shows
-// whole. Both follow the items, the current item and the font as they change.
+// widens, to the right while its parent has room and then to the left into the free room
+// before it (never over another control), until its current item shows whole; where the
+// layout leaves no such room, the field (not the list) is set smaller, down to a legible 9
+// pixels at 96 pixels per inch, and where even that is too wide its hint tells the whole item. Both
+// follow the items, the current item and the font as they change.
 
 class QComboBox;
 class QString;
@@ -13,7 +16,8 @@ namespace platform {
 // Keeps `box` fitted from now on (the control maker does this for every combo box).
 void FitComboToItems(QComboBox* box);
 
-// The width `box` needs to show `text` whole in its closed field, pixels.
+// The width `box` needs to show `text` whole in its closed field in the font it has now,
+// pixels.
 int ComboWidthFor(QComboBox* box, const QString& text);
 
 }  // namespace platform
