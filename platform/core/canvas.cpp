@@ -97,6 +97,10 @@ std::optional<std::pair<double, double>> ClipSegment(Point a, Point b, const Rec
   return std::pair{t0, t1};
 }
 
+bool Inside(Point p, const Rect& box) {
+  return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
+}
+
 Point Along(Point a, Point b, double t) {
   return Point{static_cast<int>(std::lround(a.x + t * (static_cast<double>(b.x) - a.x))),
                static_cast<int>(std::lround(a.y + t * (static_cast<double>(b.y) - a.y)))};
@@ -130,7 +134,9 @@ void Canvas::ClippedPolyline(const std::vector<Point>& points) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (pen.clip) {
+  // A line with both ends in the clip is all inside it: drawn as it is, as the clipped
+  // polyline would draw it, without building one (a jet outline is thousands of such lines).
+  if (pen.clip && !(Inside(m_position, *pen.clip) && Inside(Point{x, y}, *pen.clip))) {
     ClippedPolyline({m_position, Point{x, y}});
   } else {
     DoLine(m_position, Point{x, y});
@@ -172,8 +178,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const double t = from + span * i / chords;
     const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
                   static_cast<int>(std::lround(cy - ry * std::sin(t)))};
-    inside = inside && p.x >= pen.clip->left && p.x <= pen.clip->right && p.y >= pen.clip->top &&
-             p.y <= pen.clip->bottom;
+    inside = inside && Inside(p, *pen.clip);
     points.push_back(p);
   }
   if (inside) {
