@@ -8,6 +8,7 @@
 #include "design/round_slot/round_slot_jet_march.h"
 #include "design/round_slot/round_slot_section_frame.h"
 #include "design/round_slot/round_slot_status.h"
+#include "design/section/distance_walk.h"
 #include "design/section/jet_march.h"
 #include "design/section/plane_jet.h"
 #include "design/section/wall_jet.h"
@@ -31,6 +32,7 @@ struct Pen {
   platform::Canvas& canvas;
   const section::SectionFrame& f;
   const DuctCoolingJet& jet;
+  section::WalkBudget& walks;  // the drawing's
 
   double At(double p) const { return jet.axis + jet.direction * p; }
   double Boundary() const { return At(jet.reach); }
@@ -58,8 +60,9 @@ bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, E
 // Marches the jet down to the allowed velocity and visits each point at or above it with its
 // edge point, upper or lower.
 template <class Visit>
-void MarchEdge(const DuctCoolingJet& jet, bool upper, Visit&& visit) {
-  MarchDuctJet(jet.outlet, jet.allowed, [&](const DuctJetPoint& q) {
+void MarchEdge(Pen& pen, bool upper, Visit&& visit) {
+  const DuctCoolingJet& jet = pen.jet;
+  MarchDuctJet(jet.outlet, jet.allowed, pen.walks, [&](const DuctJetPoint& q) {
     Edge e;
     if (q.v >= jet.allowed && EdgeOf(jet.outlet, q, jet.allowed, upper, e)) visit(q, e);
   });
@@ -109,14 +112,10 @@ struct Layer {
   }
 };
 
-// d = start, start ± 0.01, … while `more(d)`, bounded like every march.
+// d = start, start ± 0.01, … while `more(d)`, a walk on the drawing's budget.
 template <class More, class Visit>
-void WalkWall(float start, double step, More&& more, Visit&& visit) {
-  float d = start;
-  for (int n = 0; more(d) && n < section::kMaxWalkSteps; ++n) {
-    visit(d);
-    d = static_cast<float>(d + step);
-  }
+void WalkWall(section::WalkBudget& walks, float start, double step, More&& more, Visit&& visit) {
+  for (section::DistanceWalk d(start, step, walks); d.On() && more(d.t); d.Next()) visit(d.t);
 }
 
 class WallCase {
@@ -164,7 +163,7 @@ class WallCase {
     bool stopped = false, closed = false;
     float t = 0, F = 0;
     bool tried = false;
-    MarchEdge(m_jet, true, [&](const DuctJetPoint& q, const Edge& e) {
+    MarchEdge(m_pen, true, [&](const DuctJetPoint& q, const Edge& e) {
       if (stopped) return;
       t = 0;
       const double z = m_jet.outletHeight + e.y;
@@ -192,7 +191,7 @@ class WallCase {
     bool drew = false;
     const double ceiling = m_jet.roomHeight - m_at.z;
     WalkWall(
-        start, kStep, [&](float d) { return d <= ceiling; },
+        m_pen.walks, start, kStep, [&](float d) { return d <= ceiling; },
         [&](float d) {
           if (!m_up.Fast(d, u)) return;
           m_pen.Line(m_pen.Layer(m_up.Outer(d)), m_at.z + d);
@@ -201,7 +200,7 @@ class WallCase {
         });
     if (!drew) return;
     WalkWall(
-        last, -kStep, [&](float d) { return d > start; },
+        m_pen.walks, last, -kStep, [&](float d) { return d > start; },
         [&](float d) {
           if (m_up.Fast(d, u)) m_pen.Line(m_pen.Layer(m_up.Inner(d, u)), m_at.z + d);
         });
@@ -213,7 +212,7 @@ class WallCase {
     m_pen.ToOutlet();
     bool stopped = false, any = false;
     double z = 0;
-    MarchEdge(m_jet, true, [&](const DuctJetPoint&, const Edge& e) {
+    MarchEdge(m_pen, true, [&](const DuctJetPoint&, const Edge& e) {
       if (stopped) return;
       z = m_jet.outletHeight + e.y;
       any = true;
@@ -233,7 +232,7 @@ class WallCase {
     float F = 0;
     bool tried = false;
     const double top = static_cast<double>(m_at.z) + m_down.wall.Y0;  // zw + D
-    MarchEdge(m_jet, false, [&](const DuctJetPoint& q, const Edge& e) {
+    MarchEdge(m_pen, false, [&](const DuctJetPoint& q, const Edge& e) {
       if (stopped) return;
       m_lowerT = 0;
       const double z = m_jet.outletHeight + e.y;
@@ -286,7 +285,7 @@ class WallCase {
     float last = 0, u = 0;
     bool drew = false;
     WalkWall(
-        start, kStep, [&](float d) { return inclusive ? d <= bound : d < bound; },
+        m_pen.walks, start, kStep, [&](float d) { return inclusive ? d <= bound : d < bound; },
         [&](float d) {
           if (!layer.Fast(d, u)) return;
           m_pen.Line(m_pen.Layer(layer.Outer(d)), top - d);
@@ -299,7 +298,7 @@ class WallCase {
       return;
     }
     WalkWall(
-        last, -kStep, [&](float d) { return d > 0; },
+        m_pen.walks, last, -kStep, [&](float d) { return d > 0; },
         [&](float d) {
           if (layer.Fast(d, u)) m_pen.Line(m_pen.Layer(layer.Inner(d, u)), top - d);
         });
@@ -327,7 +326,7 @@ void FloorCase(Pen& pen) {
   auto edge = [&](bool upper, Inside& last, bool& beyond) {
     pen.ToOutlet();
     bool outside = false, below = false;
-    MarchEdge(jet, upper, [&](const DuctJetPoint&, const Edge& e) {
+    MarchEdge(pen, upper, [&](const DuctJetPoint&, const Edge& e) {
       const double z = jet.outletHeight + e.y;
       const bool inRoom = jet.reach - e.x >= 0 && z >= 0;
       if (inRoom) {
@@ -367,7 +366,7 @@ void FreeCase(Pen& pen) {
   const DuctOutlet& o = jet.outlet;
   pen.ToOutlet();
   std::optional<DuctJetPoint> tip;
-  MarchEdge(jet, true, [&](const DuctJetPoint& q, const Edge& e) {
+  MarchEdge(pen, true, [&](const DuctJetPoint& q, const Edge& e) {
     if (jet.reach - e.x < 0) return;
     pen.Line(pen.At(e.x), jet.outletHeight + e.y);
     tip = q;
@@ -378,10 +377,10 @@ void FreeCase(Pen& pen) {
   const float first = DuctJetFirstDistance(o);
   float s = tip->s;
   DuctJetPoint prev = *tip;
-  float x = static_cast<float>(tip->x - kStep);
-  for (int n = 0; x >= first && n < section::kMaxWalkSteps; ++n) {
+  for (section::DistanceWalk x(static_cast<float>(tip->x - kStep), -kStep, pen.walks);
+       x.On() && x.t >= first; x.Next()) {
     DuctJetPoint q;
-    q.x = x;
+    q.x = x.t;
     q.xp = prev.x;
     q.yp = prev.y;
     DuctJetStep(o, q);  // q.s is the chord back to the previous point
@@ -392,7 +391,6 @@ void FreeCase(Pen& pen) {
     if (q.v >= jet.allowed && EdgeOf(o, q, jet.allowed, true, e))
       pen.Line(pen.At(e.x), jet.outletHeight + e.y);
     prev = q;
-    x = static_cast<float>(x - kStep);
   }
   pen.Line(jet.axis, jet.outletHeight);
 }
@@ -414,8 +412,9 @@ DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet) {
 }
 
 void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
-                        const DuctCoolingJet& jet, const DuctJetCases& cases) {
-  Pen pen{canvas, frame, jet};
+                        section::WalkBudget& walks, const DuctCoolingJet& jet,
+                        const DuctJetCases& cases) {
+  Pen pen{canvas, frame, jet, walks};
   if (cases.wall) {
     if (const auto at = ArrivalOf(jet)) WallCase(pen, *at).Draw();
   }
@@ -439,8 +438,9 @@ DuctCoolingJet WallJetOf(const ProjectState& s, const DuctOutlet& o, double axis
   return jet;
 }
 
-void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, const DuctCoolingJet& jet) {
-  DrawDuctCoolingJet(canvas, f, jet, ClassifyDuctCoolingJet(jet));
+void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, section::WalkBudget& walks,
+             const DuctCoolingJet& jet) {
+  DrawDuctCoolingJet(canvas, f, walks, jet, ClassifyDuctCoolingJet(jet));
 }
 
 // The orientation cross on the duct axis, two strokes of 2.6 R turned by DuctDiffuser_Angle.
@@ -471,7 +471,8 @@ std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target, 
   const double x1 = s.DuctDiffuser_X1;
   DuctCoolingJet jet = WallJetOf(s, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
   jet.floorReachInclusive = direction > 0;
-  DrawJet(canvas, f, jet);
+  section::WalkBudget walks(f);
+  DrawJet(canvas, f, walks, jet);
   return std::nullopt;
 }
 
@@ -499,7 +500,8 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
     jet.floorNeedsLowerInRoom = rules.opposite;
     return jet;
   };
-  DrawJet(canvas, f, wallJet(x1, -1));
+  section::WalkBudget walks(f);
+  DrawJet(canvas, f, walks, wallJet(x1, -1));
   if (nl > 1) {
     // The facing jets of the first two ducts meet half-way; the first decides the case of both.
     DuctCoolingJet first = wallJet(x1, +1);
@@ -513,11 +515,11 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
     second.floorReachInclusive = false;
     second.stopsOnPlane = !rules.opposite;
     const DuctJetCases cases = ClassifyDuctCoolingJet(first);
-    DrawDuctCoolingJet(canvas, f, first, cases);
-    DrawDuctCoolingJet(canvas, f, second, cases);
+    DrawDuctCoolingJet(canvas, f, walks, first, cases);
+    DrawDuctCoolingJet(canvas, f, walks, second, cases);
   }
-  if (nl == 1) DrawJet(canvas, f, wallJet(x1, +1));
-  if (nl == 2) DrawJet(canvas, f, wallJet(static_cast<float>(x1 + dl), +1));
+  if (nl == 1) DrawJet(canvas, f, walks, wallJet(x1, +1));
+  if (nl == 2) DrawJet(canvas, f, walks, wallJet(static_cast<float>(x1 + dl), +1));
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "design/round_slot/round_slot_outlet.h"
 #include "design/project/project_state.h"
+#include "design/section/distance_walk.h"
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
@@ -42,9 +43,11 @@ struct DuctJetCases {
 DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet);
 
 // Draws the jet's cases with the canvas's current pen, mapped by `frame`. Each contour marches
-// the jet afresh from its outlet; a piece whose start no drawn point has given is left out.
+// the jet afresh from its outlet, a walk on the drawing's budget `walks`; a piece whose start
+// no drawn point has given is left out.
 void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
-                        const DuctCoolingJet& jet, const DuctJetCases& cases);
+                        section::WalkBudget& walks, const DuctCoolingJet& jet,
+                        const DuctJetCases& cases);
 
 // Mode 0 and 1: the frame, the orientation cross of a single duct (turned by
 // DuctDiffuser_Angle, never mirrored) and the jet of that duct to the left or the right wall.

@@ -5,6 +5,7 @@
 #include "design/round_slot/round_slot_outlet.h"
 #include "design/round_slot/round_slot_section_frame.h"
 #include "design/round_slot/round_slot_status.h"
+#include "design/section/distance_walk.h"
 #include "design/section/plane_jet.h"
 
 namespace mur5::round_slot {
@@ -29,8 +30,9 @@ struct Jet {
 };
 
 // One side's contour of the duct at (xc, zc); `side` is +1 to the right, −1 to the left.
-Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f, ProjectState& s,
-                     const Jet& jet, double xc, double zc, int side) {
+Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f,
+                     section::WalkBudget& walks, ProjectState& s, const Jet& jet, double xc,
+                     double zc, int side) {
   platform::Canvas& canvas = t.canvas;
   const double R = s.DuctDiffuser_Radius;
   const double theta = s.DuctDiffuser_SpreadAngle;
@@ -42,8 +44,8 @@ Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f, 
   Contour c;
   const long long first = static_cast<long long>(std::ceil(kStationsPerMetre * jet.core));
   double u = jet.outlet.v0;
-  for (long long k = first; u >= jet.allowed && k - first < section::kMaxWalkSteps; ++k) {
-    const double x = static_cast<double>(k) * kStation;
+  for (section::GridWalk w(first, kStation, walks); w.On() && u >= jet.allowed; w.Next()) {
+    const double x = w.At();
     u = section::WarmJetVelocity(jet.outlet.v0, jet.outlet.Ar, jet.sideCore, x);
     if (!(u >= jet.allowed)) continue;
     const double r = 0.1 * x * std::sqrt(std::log(u / jet.allowed) * kInverse0937);
@@ -94,12 +96,13 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   canvas.pen = target.pens.warm;
   const section::SectionFrame& f = drawn->frame;
   const double R = s.DuctDiffuser_Radius;
+  section::WalkBudget walks(f);
   for (int i = 0; i < drawn->ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +
                                        i * static_cast<double>(s.DuctDiffuser_dl));
     const double zc = s.DuctDiffuser_MountHeight;
-    TraceContour(target, f, s, jet, xc, zc, +1);
-    const Contour left = TraceContour(target, f, s, jet, xc, zc, -1);
+    TraceContour(target, f, walks, s, jet, xc, zc, +1);
+    const Contour left = TraceContour(target, f, walks, s, jet, xc, zc, -1);
     if (!left.floor && throws && left.widest > 0) DrawCap(canvas, f, left, xc, zc, R, hp);
   }
   return std::nullopt;

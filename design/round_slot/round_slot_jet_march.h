@@ -7,6 +7,7 @@
 // velocities belong together. Working values are 32-bit floats, formulas evaluated in double.
 
 #include "design/round_slot/round_slot_outlet.h"
+#include "design/section/distance_walk.h"
 #include "design/section/plane_jet.h"
 
 namespace mur5::round_slot {
@@ -32,21 +33,33 @@ void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p);
 // the point then becomes the previous one and x grows by 0.01 m. False when the jet is still
 // faster than `stop` after section::kMaxWalkSteps steps (only an absurd flow), so that a pass
 // always ends; a stop of 0 or less is refused the same way.
+// The distances are a walk from the first distance (section::DistanceWalk), which also ends
+// where a step of 0.01 m no longer moves x.
 template <class Visit>
-bool MarchDuctJet(const DuctOutlet& o, double stop, Visit&& visit) {
+bool MarchDuctJetAlong(section::DistanceWalk x, const DuctOutlet& o, double stop, Visit&& visit) {
   if (!(stop > 0)) return false;
   DuctJetPoint p;
-  p.x = DuctJetFirstDistance(o);
   p.v = o.v0;
-  for (int n = 0; p.v >= stop; ++n) {
-    if (n >= section::kMaxWalkSteps) return false;
+  for (; x.On(); x.Next()) {
+    if (!(p.v >= stop)) return true;
+    p.x = x.t;
     DuctJetStep(o, p);
     visit(static_cast<const DuctJetPoint&>(p));
     p.xp = p.x;
     p.yp = p.y;
-    p.x = static_cast<float>(p.x + kDuctMarchStep);
   }
-  return true;
+  return !(p.v >= stop);
+}
+template <class Visit>
+bool MarchDuctJet(const DuctOutlet& o, double stop, Visit&& visit) {
+  return MarchDuctJetAlong({DuctJetFirstDistance(o), kDuctMarchStep, section::kMaxWalkSteps}, o,
+                           stop, visit);
+}
+// The same pass of a drawing, on its budget of points instead of a bound of its own: past the
+// budget the pass goes on in coarse steps, and it always ends.
+template <class Visit>
+bool MarchDuctJet(const DuctOutlet& o, double stop, section::WalkBudget& walks, Visit&& visit) {
+  return MarchDuctJetAlong({DuctJetFirstDistance(o), kDuctMarchStep, walks}, o, stop, visit);
 }
 
 }  // namespace mur5::round_slot

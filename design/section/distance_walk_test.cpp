@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace mur5::section {
@@ -47,6 +48,51 @@ TEST(DistanceWalk, EndsAfterItsMostDistances) {
     int visited = 0;
     for (DistanceWalk w(0, 0.01, most); w.On() && w.t <= 1000; w.Next()) ++visited;
     EXPECT_EQ(visited, most);
+  }
+}
+
+// While its drawing has points left a walk on the budget takes every fine step: the grid walk
+// the distances k · step of a counted loop, the distance walk those of the plain float walk.
+TEST(WalkBudget, AnUnspentBudgetWalksEveryFineStep) {
+  WalkBudget budget(SectionFrame{0, 0, 800, 400, 10, 3});
+  std::vector<double> counted, walked;
+  for (long long k = 7; static_cast<double>(k) * 0.05 <= 9; ++k) {
+    counted.push_back(static_cast<double>(k) * 0.05);
+  }
+  for (GridWalk w(7, 0.05, budget); w.On() && w.At() <= 9; w.Next()) walked.push_back(w.At());
+  EXPECT_EQ(walked, counted);
+  std::vector<float> plain, summed;
+  for (float t = 0.3f; t <= 3; t = static_cast<float>(static_cast<double>(t) + 0.01)) {
+    plain.push_back(t);
+  }
+  for (DistanceWalk w(0.3f, 0.01, budget); w.On() && w.t <= 3; w.Next()) summed.push_back(w.t);
+  EXPECT_EQ(summed, plain);
+  EXPECT_FALSE(budget.Spent());
+}
+
+// The budget is the drawing's: once one walk has spent it, the next walks cover their reach in
+// coarse steps on their own grid, and a walk with no end of its own (a velocity that never falls)
+// ends after a few hundred doublings past the reach.
+TEST(WalkBudget, ASpentBudgetLeavesEveryWalkShort) {
+  const double reach = 2 * (1e7 + 3);
+  WalkBudget budget(SectionFrame{0, 0, 800, 400, 1e7f, 3}, 1000);
+  int first = 0;
+  for (GridWalk w(0, 0.01, budget); w.On() && w.At() <= 1e7; w.Next()) ++first;
+  EXPECT_TRUE(budget.Spent());
+  EXPECT_LT(first, 1000 + kCoarseWalkPoints + 10);
+  struct Count {
+    long long inside = 0, beyond = 0;
+  } grid, distance;
+  for (GridWalk w(3, 0.05, budget); w.On(); w.Next()) {
+    EXPECT_NEAR(std::remainder(w.At(), 0.05), 0, 1e-6 * w.At());
+    ++(w.At() - 0.15 <= reach ? grid.inside : grid.beyond);
+  }
+  for (DistanceWalk w(0, 0.01, budget); w.On(); w.Next()) {
+    ++(w.t <= reach ? distance.inside : distance.beyond);
+  }
+  for (const Count& c : {grid, distance}) {
+    EXPECT_LE(c.inside, kCoarseWalkPoints + 2);
+    EXPECT_LT(c.beyond, 1100);
   }
 }
 

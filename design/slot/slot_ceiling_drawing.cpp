@@ -99,7 +99,8 @@ platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, 
   target.canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const CeilingMode m = ModeOf(mode, s.SlotDiffuser_Type);
   const CeilingJet jet(*drawn->jet, va, m.ku);
-  JetSketch sketch{target.canvas, drawn->frame};
+  section::WalkBudget walks(drawn->frame);
+  JetSketch sketch{target.canvas, drawn->frame, walks};
   Drawing d(sketch, jet, m, s, tables);
   const float X1 = s.SlotDiffuser_X1, X2 = s.SlotDiffuser_X2;
   if (!m.cornersAlways) {

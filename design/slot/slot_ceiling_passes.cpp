@@ -1,5 +1,7 @@
 #include "design/slot/slot_ceiling_passes.h"
 
+#include "design/section/distance_walk.h"
+
 namespace mur5::slot {
 namespace {
 
@@ -12,16 +14,22 @@ CeilingPass Pass(JetSketch& sketch, const CeilingJet& jet, double slot, int dire
   pass.last = sketch.At(slot, 0);
   sketch.MoveTo(pass.last);
   float summed = steps.first;
-  for (long long k = 1;; ++k) {
-    float s = static_cast<float>(kStep * static_cast<double>(k));
+  long long before = 0;
+  for (section::GridWalk w(1, kStep, sketch.walks); w.On(); w.Next()) {
+    float s = static_cast<float>(w.At());
     if (steps.summed) {
-      if (k > 1) {
-        const float next = summed + steps.step;
+      if (w.k > 1) {
+        // A coarse step of the walk adds as many steps to the path at once.
+        const long long stride = w.k - before;
+        const float next =
+            stride == 1 ? summed + steps.step
+                        : static_cast<float>(summed + static_cast<double>(stride) * steps.step);
         if (!(next > summed)) break;
         summed = next;
       }
       s = summed;
     }
+    before = w.k;
     if (!(s <= limit)) break;
     const float um = jet.Um(s);
     pass.lastUm = um;

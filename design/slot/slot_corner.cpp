@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/section/distance_walk.h"
 #include "design/section/jet_march.h"
 
 namespace mur5::slot {
@@ -19,12 +20,12 @@ constexpr float kQuarter = section::kPi * 0.5f;
 // returns false. The angle grows by length / R > 0 at each step, so a visit that stops beyond
 // 90° ends the walk.
 template <class Visit>
-void Walk(const Corner& c, Steps steps, Visit&& visit) {
+void Walk(section::WalkBudget& walks, const Corner& c, Steps steps, Visit&& visit) {
   const double step = steps.length;
   const auto first = static_cast<long long>(std::ceil(steps.perMetre * c.d));
-  for (long long k = first;; ++k) {
-    const auto theta = static_cast<float>(static_cast<double>(k - first) * step / c.R);
-    const auto s = static_cast<float>(static_cast<double>(k) * step);
+  for (section::GridWalk w(first, step, walks); w.On(); w.Next()) {
+    const auto theta = static_cast<float>(static_cast<double>(w.k - first) * step / c.R);
+    const auto s = static_cast<float>(w.At());
     if (!visit(theta, s)) break;
   }
 }
@@ -48,7 +49,7 @@ void InnerSideThroughCorner(JetSketch& sketch, const CeilingJet& jet, const Corn
                             Pixel& last) {
   if (!c.Exists()) return;
   const double R = c.R;
-  Walk(c, kInnerSteps, [&](float theta, float s) {
+  Walk(sketch.walks, c, kInnerSteps, [&](float theta, float s) {
     if (theta > kQuarter) return false;
     if (jet.Um(s) >= jet.va) {
       last = sketch.At(c.wall.X(R - R * std::sin(theta)), R - R * std::cos(theta));
@@ -62,7 +63,7 @@ float OuterEdgeThroughCorner(JetSketch& sketch, const CeilingJet& jet, const Cor
   float um = 0;
   if (!c.Exists()) return um;
   const double R = c.R;
-  Walk(c, kOuterSteps, [&](float theta, float s) {
+  Walk(sketch.walks, c, kOuterSteps, [&](float theta, float s) {
     um = jet.Um(s);
     if (theta > kQuarter || um < jet.va) return false;
     const double inside = R - jet.OuterEdge(s, um);

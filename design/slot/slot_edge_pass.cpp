@@ -18,12 +18,13 @@ bool EndedAbove(const EdgePass& pass) { return pass.last && pass.last->y > 0; }
 
 }  // namespace
 
-EdgePass TraceEdge(platform::Canvas& canvas, const JetPlace& place, long long k0, float v0,
-                   float va, const std::function<EdgeStep(long long)>& step) {
+EdgePass TraceEdge(platform::Canvas& canvas, section::WalkBudget& walks, const JetPlace& place,
+                   long long k0, double length, float v0, float va,
+                   const std::function<EdgeStep(long long)>& step) {
   EdgePass pass;
   float v = v0;
-  for (long long k = k0; v >= va && k - k0 < section::kMaxWalkSteps; ++k) {
-    const EdgeStep s = step(k);
+  for (section::GridWalk w(k0, length, walks); w.On() && v >= va; w.Next()) {
+    const EdgeStep s = step(w.k);
     v = s.v;
     pass.axisEnd = s.axis;
     if (!s.edge) continue;
@@ -62,7 +63,8 @@ InclinedJet::InclinedJet(const SlotJetStart& start, float va, double alphaDeg, d
 
 bool InclinedJet::Valid() const { return std::cos(m_alpha) > 0; }
 
-EdgePass InclinedJet::Pass(platform::Canvas& canvas, const JetPlace& place, int side) const {
+EdgePass InclinedJet::Pass(platform::Canvas& canvas, section::WalkBudget& walks,
+                           const JetPlace& place, int side) const {
   const SlotJetStart& j = m_start;
   const double coefficient = section::TrajectoryCoefficient(kTrajectorySpread);
   float s = 0, xp = 0, yp = 0;
@@ -84,7 +86,7 @@ EdgePass InclinedJet::Pass(platform::Canvas& canvas, const JetPlace& place, int 
     yp = y;
     return out;
   };
-  return TraceEdge(canvas, place, m_k0, j.v0, m_va, step);
+  return TraceEdge(canvas, walks, place, m_k0, m_step, j.v0, m_va, step);
 }
 
 void CloseUpper(platform::Canvas& c, const JetPlace& p, const EdgePass& upper) {

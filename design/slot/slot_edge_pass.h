@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "design/section/distance_walk.h"
 #include "design/section/room_section_frame.h"
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/canvas.h"
@@ -53,11 +54,12 @@ struct EdgePass {
   JetPoint axisEnd;               // the axis point of the step that ended the pass
 };
 
-// Runs the steps k = k0, k0 + 1, … from the pen's position while the velocity of the previous
-// step (v0 before the first) is at least va, drawing each edge point inside the bound, and at
-// most kMaxWalkSteps steps: a pass always ends.
-EdgePass TraceEdge(platform::Canvas& canvas, const JetPlace& place, long long k0, float v0,
-                   float va, const std::function<EdgeStep(long long)>& step);
+// Runs the steps k = k0, k0 + 1, … of `length` m from the pen's position while the velocity of
+// the previous step (v0 before the first) is at least va, drawing each edge point inside the
+// bound; the steps are a walk on the drawing's budget `walks`, so that a pass always ends.
+EdgePass TraceEdge(platform::Canvas& canvas, section::WalkBudget& walks, const JetPlace& place,
+                   long long k0, double length, float v0, float va,
+                   const std::function<EdgeStep(long long)>& step);
 
 // The jet that leaves its slot at the angle α (degrees, positive upwards): the centre line
 // y(x) = x · tan α + 0.09 · √0.2 · Ar · b · (x / (b · cos α))³ at x = k · step from k0 =
@@ -71,7 +73,8 @@ class InclinedJet {
   // The angle leaves the jet a direction: |α| < 90°.
   bool Valid() const;
   // One edge pass from the pen's position: side +1 the upper edge, −1 the lower.
-  EdgePass Pass(platform::Canvas& canvas, const JetPlace& place, int side) const;
+  EdgePass Pass(platform::Canvas& canvas, section::WalkBudget& walks, const JetPlace& place,
+                int side) const;
 
  private:
   SlotJetStart m_start;

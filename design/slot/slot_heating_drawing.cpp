@@ -47,13 +47,13 @@ double Outlet(const ProjectState& s, int i) {
 // One envelope of modes 5, 6 and 7: the upper pass, then the lower, closed; `start` moves the
 // pen to the outlet for the side (+1 upper, −1 lower).
 template <class Start>
-void Envelope(platform::Canvas& canvas, const InclinedJet& jet, const JetPlace& place,
-              Start&& start) {
+void Envelope(platform::Canvas& canvas, section::WalkBudget& walks, const InclinedJet& jet,
+              const JetPlace& place, Start&& start) {
   start(+1);
-  const EdgePass upper = jet.Pass(canvas, place, +1);
+  const EdgePass upper = jet.Pass(canvas, walks, place, +1);
   CloseUpper(canvas, place, upper);
   start(-1);
-  const EdgePass lower = jet.Pass(canvas, place, -1);
+  const EdgePass lower = jet.Pass(canvas, walks, place, -1);
   CloseLower(canvas, place, upper, lower);
 }
 
@@ -69,9 +69,10 @@ platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s, 
   const Heating& h = **made;
   const InclinedJet jet(h.jet, h.va, -60, 0.025, c);
   const double half = s.SlotDiffuser_dl / 2.0;
+  section::WalkBudget walks(h.frame);
   auto one = [&](int i, int direction, double bound) {
     JetPlace place{h.frame, Outlet(s, i), direction, h.frame.height, bound, 0};
-    Envelope(t.canvas, jet, place, [&](int) { t.canvas.MoveTo(place.Px(0), h.frame.top); });
+    Envelope(t.canvas, walks, jet, place, [&](int) { t.canvas.MoveTo(place.Px(0), h.frame.top); });
   };
   one(0, -1, s.SlotDiffuser_X1);
   for (int i = 0; i + 1 < count; ++i) one(i, +1, half);
@@ -118,11 +119,13 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
     return out;
   };
   const int count = DiffuserCount(t, s);
+  section::WalkBudget walks(f);
   for (int i = 0; i < count; ++i) {
     for (int direction : {+1, -1}) {
       const JetPlace place{f, Outlet(s, i), direction, f.height};
       t.canvas.MoveTo(place.Px(0), f.top);
-      const EdgePass half = TraceEdge(t.canvas, place, k0, h.jet.v0, h.va, step);
+      const EdgePass half =
+          TraceEdge(t.canvas, walks, place, k0, kVerticalStep, h.jet.v0, h.va, step);
       if (half.drawn) t.canvas.LineTo(place.Px(0), place.Py(half.drawn->y));
     }
   }
@@ -151,7 +154,8 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
   const double mount = s.SlotDiffuser_MountHeight;
   const JetPlace place{h.frame,        right ? h.frame.length : 0.0, right ? -1 : +1, mount,
                        h.frame.length, h.frame.height - mount};
-  Envelope(t.canvas, jet, place, [&](int side) {
+  section::WalkBudget walks(h.frame);
+  Envelope(t.canvas, walks, jet, place, [&](int side) {
     t.canvas.MoveTo(place.Px(0), place.Py(0));
     t.canvas.LineTo(place.Px(0), place.Py(side * (h.jet.b / 2.0)));
   });

@@ -7,6 +7,7 @@
 // drawing of the slot diffusers trace with these. Lengths in m, velocities in m/s; each value
 // is held as a 32-bit float, the formulas evaluated in double.
 
+#include "design/section/distance_walk.h"
 #include "design/section/room_section_frame.h"
 #include "design/slot/slot_section_frame.h"
 #include "platform/core/canvas.h"
@@ -52,10 +53,11 @@ struct Pixel {
 };
 
 // The picture the jets are traced on: a point x m from the left wall, `depth` m below the
-// ceiling, is At(x, depth).
+// ceiling, is At(x, depth). Its walks share the drawing's budget of points.
 struct JetSketch {
   platform::Canvas& canvas;
   const section::SectionFrame& frame;
+  section::WalkBudget& walks;
 
   Pixel At(double x, double depth) const { return {frame.X(x), frame.Depth(depth)}; }
   void MoveTo(Pixel p) { canvas.MoveTo(p.x, p.y); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/section/distance_walk.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_ceiling_passes.h"
 #include "design/slot/slot_decay.h"
@@ -90,8 +91,8 @@ struct Half {
     const float roomHeight = sketch.frame.height;
     float last = Steps(first);
     float u = turn.I;
-    for (long long k = first; u >= jet.va; ++k) {
-      const float depth = Steps(k);
+    for (section::GridWalk w(first, kStep, sketch.walks); w.On() && u >= jet.va; w.Next()) {
+      const float depth = Steps(w.k);
       if (depth > roomHeight) break;
       if (!Curtain(depth, u)) u = 0;
       if (!(u >= jet.va)) continue;

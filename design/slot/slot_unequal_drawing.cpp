@@ -22,7 +22,8 @@ platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, Pro
   const float va = s.Room_AllowedVelocity;
   if (!drawn->jet || !(va > 0) || s.SlotDiffuser_nl < 1) return {};
   target.canvas.pen = target.pens.cold;
-  JetSketch sketch{target.canvas, drawn->frame};
+  section::WalkBudget walks(drawn->frame);
+  JetSketch sketch{target.canvas, drawn->frame, walks};
   const CeilingSteps& steps = options.unequalCentimetreSteps ? kCentimetresFromFive : kEveryStep;
   const double last =
       static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "design/section/distance_walk.h"
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_edge_pass.h"
@@ -43,6 +44,7 @@ class Attached {
         m_startLines(options.attachedStartLines),
         m_fallPoints(options.attachedFallPointsPerMetre),
         m_f(f),
+        m_walks(f),
         m_jet(start, va, 2 * kAxis),
         m_right(s.SlotDiffuser_WallSide == 1),
         m_L(f.length),
@@ -109,8 +111,9 @@ class Attached {
     });
     if (!xLast) return;
     float R = 0;
-    for (auto k = static_cast<long long>(std::ceil(20 * *xLast));; ++k) {
-      const double x = 0.05 * static_cast<double>(k);
+    const auto k0 = static_cast<long long>(std::ceil(20 * *xLast));
+    for (section::GridWalk w(k0, 0.05, m_walks); w.On(); w.Next()) {
+      const double x = w.At();
       if (!(x <= m_run)) break;
       m_lastV = Vx(x);
       if (!(m_lastV > m_va)) continue;
@@ -121,10 +124,10 @@ class Attached {
     if (!(m_lastV > m_va) || !Turns()) return;
     const double radius = D(m_L) - m_D;
     const auto j0 = static_cast<long long>(std::ceil(40 * D(m_D)));
-    for (long long j = j0;; ++j) {
-      const double theta = static_cast<double>(j - j0) * kArcStep / radius;
+    for (section::GridWalk w(j0, kArcStep, m_walks); w.On(); w.Next()) {
+      const double theta = static_cast<double>(w.k - j0) * kArcStep / radius;
       if (!(theta <= kQuarter)) break;
-      if (!(Vx(kArcStep * static_cast<double>(j)) >= m_va)) continue;
+      if (!(Vx(w.At()) >= m_va)) continue;
       m_upperLast = {m_D + radius * std::sin(theta), R + radius * (1 - std::cos(theta))};
       AtDepth(m_upperLast->x, m_upperLast->d);
     }
@@ -139,8 +142,9 @@ class Attached {
       any = true;
     });
     if (!any) return;
-    for (auto k = static_cast<long long>(std::ceil(40 * m_w));; ++k) {
-      const double x = kArcStep * static_cast<double>(k);
+    const auto k0 = static_cast<long long>(std::ceil(40 * m_w));
+    for (section::GridWalk w(k0, kArcStep, m_walks); w.On(); w.Next()) {
+      const double x = w.At();
       if (!(x <= m_run)) break;
       m_lastV = Vx(x);
       if (m_lastV >= m_va) AtDepth(x, U(x, m_lastV));
@@ -153,9 +157,9 @@ class Attached {
     const double step = m_right ? 0.05 : kArcStep;
     const auto j0 = static_cast<long long>(std::ceil(D(m_D) / step));
     bool round = false;
-    for (long long j = j0;; ++j) {
-      const double theta = static_cast<double>(j - j0) * step / radius;
-      const double s = step * static_cast<double>(j);
+    for (section::GridWalk w(j0, step, m_walks); w.On(); w.Next()) {
+      const double theta = static_cast<double>(w.k - j0) * step / radius;
+      const double s = w.At();
       if (!(theta <= kQuarter)) {
         round = true;
         break;
@@ -181,12 +185,12 @@ class Attached {
     const double step = 1.0 / m_fallPoints;
     const auto k0 = static_cast<long long>(std::ceil(m_fallPoints * K));
     double sLast = K;
-    for (long long k = k0;; ++k) {
-      const double s = step * static_cast<double>(k);
-      const double l = step * static_cast<double>(k - k0);
+    for (section::GridWalk w(k0, step, m_walks); w.On(); w.Next()) {
+      const double s = w.At();
+      const double l = step * static_cast<double>(w.k - k0);
       double v = Vx(s);
       double gain = 0;
-      if (k > k0 && section::BuoyantIncrease(vK, l, kBuoyancy, m_b, m_ar * c1, gain)) v += gain;
+      if (w.k > k0 && section::BuoyantIncrease(vK, l, kBuoyancy, m_b, m_ar * c1, gain)) v += gain;
       if (!(v >= m_va) || !(l <= m_H)) break;
       const double d = radius + (s - K);
       if (d <= m_H) {
@@ -206,6 +210,7 @@ class Attached {
   bool m_startLines;
   int m_fallPoints;
   const section::SectionFrame& m_f;
+  section::WalkBudget m_walks;
   CeilingJet m_jet;
   bool m_right;
   float m_L, m_H, m_h, m_b, m_v0, m_va;
@@ -265,10 +270,11 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
   const JetPlace place{f, right ? D(f.length) : 0.0, right ? -1 : +1, h, D(f.length), 1e30, -h};
   platform::Canvas& c = t.canvas;
   const double wall = place.Px(place.bound), floor = f.Floor();
+  section::WalkBudget walks(f);
   auto pass = [&](int side) {
     c.MoveTo(place.Px(0), place.Py(0));
     c.LineTo(place.Px(0), place.Py(side * (start.b / 2.0)));
-    EdgePass p = jet.Pass(c, place, side);
+    EdgePass p = jet.Pass(c, walks, place, side);
     if (p.lastInside) c.LineTo(place.Px(p.axisEnd.x), place.Py(p.axisEnd.y));
     return p;
   };

@@ -17,14 +17,15 @@ void WallDescent(JetSketch& sketch, const CeilingJet& jet, const Corner& c, floa
   const float I = jet.Um(G);
   float L = 0, lastK = 0;
   float u = I;
-  for (section::DistanceWalk K(0, kDepthStep); K.On() && u >= jet.va && K.t <= roomHeight;) {
+  for (section::DistanceWalk K(0, kDepthStep, sketch.walks);
+       K.On() && u >= jet.va && K.t <= roomHeight;) {
     const float ye = jet.OuterEdge(G, u);
     if (Add(c.R, K.t) <= roomHeight) {
       sketch.LineTo(sketch.At(c.wall.X(ye), Add(c.R, K.t)));
       lastK = K.t;
     }
-    G = Add(G, kDepthStep);
     K.Next();
+    G = Add(G, K.LastStep());
     jet.Buoyancy(I, K.t, tq, L);
     u = static_cast<float>(static_cast<double>(jet.Um(G)) + L);
   }
