@@ -97,6 +97,10 @@ std::optional<std::pair<double, double>> ClipSegment(Point a, Point b, const Rec
   return std::pair{t0, t1};
 }
 
+bool Inside(Point p, const Rect& box) {
+  return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
+}
+
 Point Along(Point a, Point b, double t) {
   return Point{static_cast<int>(std::lround(a.x + t * (static_cast<double>(b.x) - a.x))),
                static_cast<int>(std::lround(a.y + t * (static_cast<double>(b.y) - a.y)))};
@@ -130,12 +134,16 @@ void Canvas::ClippedPolyline(const std::vector<Point>& points) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (pen.clip) {
-    ClippedPolyline({m_position, Point{x, y}});
-  } else {
-    DoLine(m_position, Point{x, y});
+  const Point to{x, y};
+  // A jet outline is thousands of clipped lines: each is drawn as the one piece a clipped
+  // polyline of its two ends would draw, without building one; a line with both ends in the
+  // clip is all inside it and drawn as it is.
+  if (!pen.clip || (Inside(m_position, *pen.clip) && Inside(to, *pen.clip))) {
+    DoLine(m_position, to);
+  } else if (const auto inside = ClipSegment(m_position, to, *pen.clip)) {
+    DoLine(Along(m_position, to, inside->first), Along(m_position, to, inside->second));
   }
-  m_position = {x, y};
+  m_position = to;
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {
@@ -172,8 +180,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const double t = from + span * i / chords;
     const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
                   static_cast<int>(std::lround(cy - ry * std::sin(t)))};
-    inside = inside && p.x >= pen.clip->left && p.x <= pen.clip->right && p.y >= pen.clip->top &&
-             p.y <= pen.clip->bottom;
+    inside = inside && Inside(p, *pen.clip);
     points.push_back(p);
   }
   if (inside) {

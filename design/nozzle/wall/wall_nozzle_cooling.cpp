@@ -6,6 +6,7 @@
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall/wall_nozzle_cooling_outline.h"
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -89,16 +90,13 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
 }
 
 void FallsModel(const WallNozzleJet& j, CoolingModel& model) {
-  JetMarch m = j.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
     if (m.v >= 0.1 && D(j.Hn) + m.y > 0) {
       model.arrival = ArrivalAt(j, m);
       model.arrival.I = 0;
       model.xf = m.x;
     }
-    m.Advance();
-  }
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -17,12 +18,10 @@ using platform::D;
 // The axis velocity of the last step at or above `height`, traced along `axis`.
 float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict, float height) {
   float v = 0;
-  JetMarch m = j.March(axis);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
-    if (D(j.Hn) + m.y >= height) v = m.v;
-    m.Advance();
-  }
+  section::ForEachPoint(j.March(axis), strict ? section::Above(0.1) : section::AtLeast(0.1),
+                        [&](const JetMarch& m) {
+                          if (D(j.Hn) + m.y >= height) v = m.v;
+                        });
   return v;
 }
 
@@ -60,14 +59,11 @@ void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 }
 
 void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
-  JetMarch m = j.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
     const double h = D(j.Hn) + m.y;
     if (h > j.occupiedHeight) vH1 = m.v;
     if (h > 0) vH2 = m.v;
-    m.Advance();
-  }
+  });
 }
 
 }  // namespace

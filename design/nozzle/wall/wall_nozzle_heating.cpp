@@ -2,6 +2,7 @@
 
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -40,15 +41,12 @@ void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
 }
 
 void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
-  JetMarch m = j.March();
-  while (m.v > 0.1) {
-    m.Step();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
     if (m.v >= 0.1 && D(j.Hn) + m.y < j.height) {
       model.impingement = ArrivalAt(j, m);
       model.xI = m.x;
     }
-    m.Advance();
-  }
+  });
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
 namespace {
 
+using section::AtLeast;
 using section::Envelope;
+using section::ForEachEnvelope;
+using section::ForEachPoint;
 using section::JetMarch;
 using section::Trajectory;
 using section::WallBranch;
@@ -48,149 +52,174 @@ struct Drawing {
 // `atWall` (the jet that reached the opposite wall high up) takes the floor wherever the edge
 // is not above it beyond xa. With `ceilingPending`, the first point is reached along the floor
 // below it.
-void BackToFloorAttachment(Drawing& g, const TracePoint& turn, float xa, bool ceilingPending,
+void BackToFloorAttachment(Drawing& g, const JetMarch::Point& turn, float xa, bool ceilingPending,
                            bool atWall) {
-  JetMarch m = g.j.March(g.Corrected());
-  StartBackFrom(m, turn);
-  while (m.x > xa) {
-    m.Back();
-    if (m.v >= g.j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(g.j.allowedVelocity);
-      const double zl = g.H(e.yUpper);
-      if (atWall) {
-        if (zl > 0 && e.xUpper > xa) {
-          g.o.To(e.xUpper, zl);
-        } else {
-          g.o.To(m.x, 0);
-        }
-      } else if (zl > 0 && zl < g.j.height && e.xUpper > xa) {
-        if (ceilingPending) {
-          g.o.To(e.xUpper, 0);
-          ceilingPending = false;
-        }
-        g.o.To(e.xUpper, zl);
-      }
-      if (!atWall && zl < 0) g.o.To(m.x, 0);
+  const WallNozzleJet& j = g.j;
+  const auto beyondAttachment = [xa](const JetMarch& m) { return m.x > xa; };
+  section::ForEachEnvelopeBack(j.March(g.Corrected()), turn, j.allowedVelocity, beyondAttachment,
+                               [&](const JetMarch& m, const Envelope& e) {
+                                 const double zl = g.H(e.yUpper);
+                                 if (atWall) {
+                                   if (zl > 0 && e.xUpper > xa) {
+                                     g.o.pen.LineTo(e.xUpper, zl);
+                                   } else {
+                                     g.o.pen.LineTo(m.x, 0);
+                                   }
+                                 } else if (zl > 0 && zl < j.height && e.xUpper > xa) {
+                                   if (ceilingPending) {
+                                     g.o.pen.LineTo(e.xUpper, 0);
+                                     ceilingPending = false;
+                                   }
+                                   g.o.pen.LineTo(e.xUpper, zl);
+                                 }
+                                 if (!atWall && zl < 0) g.o.pen.LineTo(m.x, 0);
+                               });
+  g.o.pen.LineTo(xa, 0);
+}
+
+// The lower edge of a jet attached to the floor along the plain axis down to the floor, ending
+// on the axis point where the velocity falls below va. Returns xa, the last x of the edge above
+// the floor, where the jet attaches.
+float LowerEdgeToFloor(Drawing& g) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  float xa = 0;
+  g.o.LowerStart();
+  ForEachPoint(j.March(), AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.v >= va)) {
+      g.o.ToJet(m.x, m.y);
+      return true;
     }
-    m.BackAdvance();
-  }
-  g.o.To(xa, 0);
+    const Envelope e = m.EdgesAt(va);
+    const double zl = g.H(e.yLower);
+    const bool inRoom = e.xLower < j.length && zl > 0;
+    if (inRoom) g.o.pen.LineTo(e.xLower, zl);
+    if (zl > 0) xa = e.xLower;
+    return inRoom;
+  });
+  return xa;
+}
+
+// What the upper edge along the corrected axis leaves for the rest of the outline.
+struct UpperEdge {
+  bool atCeiling = false;
+  float xc = 0;  // the last x drawn
+  // A jet that reaches the opposite wall: the height along the wall of the last point within
+  // 2 m of it, the last such height above 0.1 m, and the layer's depth there (0: none).
+  float X = 0, tS = 0, Q = 0;
+  JetMarch::Point turn;  // a jet that does not: the trace point of its last point short of it
+};
+
+// The upper edge of a jet that reaches the opposite wall, until it meets the layer that runs up
+// the wall or the ceiling.
+UpperEdge UpperEdgeToWall(Drawing& g, const WallJet& up) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  UpperEdge r;
+  g.o.UpperStart();
+  ForEachEnvelope(j.March(g.Corrected()), va, AtLeast(va),
+                  [&](const JetMarch& m, const Envelope& e) {
+                    const float xu = e.xUpper;
+                    const double zu = g.H(e.yUpper);
+                    if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.length) - 2 && xu < j.length) {
+                      r.X = F(zu - g.zI());
+                      const float u = LayerSpeed(up, r.X);
+                      if (r.X > 0.1f && u >= va) r.Q = OuterDepthAt(up, r.X, u);
+                    } else {
+                      r.Q = 0;
+                    }
+                    const bool drawn = D(j.length) - r.Q > xu && zu < j.height;
+                    if (drawn) {
+                      g.o.pen.LineTo(xu, zu);
+                      r.xc = xu;
+                      if (r.X > 0.1f) r.tS = r.X;
+                    }
+                    if (D(j.length) - r.Q > xu && zu > j.height) r.atCeiling = true;
+                    return drawn;
+                  });
+  return r;
+}
+
+// The upper edge of a jet that turns back short of the opposite wall, as far as the wall.
+UpperEdge UpperEdgeToTurn(Drawing& g) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  UpperEdge r;
+  g.o.UpperStart();
+  ForEachEnvelope(j.March(g.Corrected()), va, AtLeast(va),
+                  [&](const JetMarch& m, const Envelope& e) {
+                    const float xu = e.xUpper;
+                    const double zu = g.H(e.yUpper);
+                    if (xu < j.length && zu < j.height) {
+                      g.o.pen.LineTo(xu, zu);
+                      r.xc = xu;
+                    }
+                    const bool beforeWall = !(xu >= j.length);
+                    if (beforeWall) r.turn = m.Snapshot();
+                    if (xu < j.length && zu > j.height) r.atCeiling = true;
+                    return beforeWall;
+                  });
+  return r;
+}
+
+// The lower part of a floor-attached jet at the opposite wall: where the lower edge along the
+// corrected axis meets the wall, then back to the attachment at xa.
+void LowerPartAtWall(Drawing& g, float xa) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  JetMarch::Point turn;
+  ForEachEnvelope(j.March(g.Corrected()), va, AtLeast(va),
+                  [&](const JetMarch& m, const Envelope& e) {
+                    const double zl = g.H(e.yLower);
+                    if (e.xLower < j.length && zl > 0) turn = m.Snapshot();
+                    if (e.xLower > j.length && zl > 0.5) {
+                      g.o.pen.LineTo(j.length, zl);
+                      BackToFloorAttachment(g, turn, xa, false, true);
+                      return false;
+                    }
+                    if (e.xLower > j.length && zl < 0.5) {
+                      g.o.pen.LineTo(j.length, 0);
+                      g.o.pen.LineTo(xa, 0);
+                      return false;
+                    }
+                    return true;
+                  });
 }
 
 void DrawAttachedFloor(Drawing& g) {
   const WallNozzleJet& j = g.j;
-  const float va = j.allowedVelocity;
-  // The lower edge along the plain axis down to the floor.
-  float xa = 0;
-  g.o.LowerStart();
-  JetMarch m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (m.v >= va) {
-      const Envelope e = m.EdgesAt(va);
-      const double zl = g.H(e.yLower);
-      if (e.xLower < j.length && zl > 0) {
-        g.o.To(e.xLower, zl);
-      } else {
-        stop = true;
-      }
-      if (zl > 0) xa = e.xLower;
-    } else {
-      g.o.ToJet(m.x, m.y);
-    }
-  }
-  // The upper edge along the corrected axis.
-  const WallJet up = LayerOf(g.I(), kUp, va);
-  bool atCeiling = false;
-  float xc = 0, tS = 0, X = 0, Q = 0;
-  TracePoint turn;
-  g.o.UpperStart();
-  m = j.March(g.Corrected());
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
-    const float xu = e.xUpper;
-    const double zu = g.H(e.yUpper);
-    if (g.m.reachesWall) {
-      if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.length) - 2 && xu < j.length) {
-        X = F(zu - g.zI());
-        const float u = LayerSpeed(up, X);
-        if (X > 0.1f && u >= va) Q = OuterDepthAt(up, X, u);
-      } else {
-        Q = 0;
-      }
-      if (D(j.length) - Q > xu && zu < j.height) {
-        g.o.To(xu, zu);
-        xc = xu;
-        if (X > 0.1f) tS = X;
-      } else {
-        stop = true;
-      }
-      if (D(j.length) - Q > xu && zu > j.height) atCeiling = true;
-    } else {
-      if (xu < j.length && zu < j.height) {
-        g.o.To(xu, zu);
-        xc = xu;
-      }
-      if (xu >= j.length) {
-        stop = true;
-      } else {
-        turn = PointOf(m);
-      }
-      if (xu < j.length && zu > j.height) atCeiling = true;
-    }
-  }
+  const float xa = LowerEdgeToFloor(g);
   if (!g.m.reachesWall) {
-    if (atCeiling) g.o.To(xc, 0);
-    BackToFloorAttachment(g, turn, xa, atCeiling, false);
+    const UpperEdge upper = UpperEdgeToTurn(g);
+    if (upper.atCeiling) g.o.pen.LineTo(upper.xc, 0);
+    BackToFloorAttachment(g, upper.turn, xa, upper.atCeiling, false);
     return;
   }
+  const WallJet up = LayerOf(g.I(), kUp, j.allowedVelocity);
+  const UpperEdge upper = UpperEdgeToWall(g, up);
   // The upper part at the opposite wall.
-  if (!atCeiling) {
-    g.UpTheWall(up, tS, tS);
+  if (!upper.atCeiling) {
+    g.UpTheWall(up, upper.tS, upper.tS);
   } else {
-    g.o.To(xc, j.height);
-    g.o.To(j.length, j.height);
-    if (g.zI() > 0 && g.zI() < j.height) g.o.To(j.length, g.zI());
+    g.o.pen.LineTo(upper.xc, j.height);
+    g.o.pen.LineTo(j.length, j.height);
+    if (g.zI() > 0 && g.zI() < j.height) g.o.pen.LineTo(j.length, g.zI());
   }
-  // The lower part: where the lower edge along the corrected axis meets the opposite wall.
-  m = j.March(g.Corrected());
-  turn = {};
-  for (; m.v >= va; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
-    const double zl = g.H(e.yLower);
-    if (e.xLower < j.length && zl > 0) turn = PointOf(m);
-    if (e.xLower > j.length && zl > 0.5) {
-      g.o.To(j.length, zl);
-      BackToFloorAttachment(g, turn, xa, false, true);
-      return;
-    }
-    if (e.xLower > j.length && zl < 0.5) {
-      g.o.To(j.length, 0);
-      g.o.To(xa, 0);
-      return;
-    }
-  }
+  LowerPartAtWall(g, xa);
 }
 
-void DrawFarWall(Drawing& g) {
+// The upper edge of a warm free jet that strikes the opposite wall, and the layer up the wall
+// or along the ceiling.
+void FarWallUpper(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const double deg = DegreesOf(g.I().phiW);
   const float vI = g.I().vw;
-  // The upper edge, and the layer up the wall.
   const WallJet up = LayerOf(g.I(), kUp, va);
   bool atCeiling = false;
   float X = 0, Q = 0, tS = 0, xc = 0;
   g.o.UpperStart();
-  JetMarch m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zu = g.H(e.yUpper);
     Q = 0;
     if (deg < 57 && D(m.x) > D(j.length) - 3.7) {
@@ -198,36 +227,37 @@ void DrawFarWall(Drawing& g) {
       const float u = LayerSpeed(up, X);
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(up, X, u);
     }
-    if (D(j.length) - Q > e.xUpper && zu < j.height) {
-      g.o.To(e.xUpper, zu);
+    const bool drawn = D(j.length) - Q > e.xUpper && zu < j.height;
+    if (drawn) {
+      g.o.pen.LineTo(e.xUpper, zu);
       tS = X;
       xc = e.xUpper;
-    } else {
-      if (Q == 0) {
-        g.o.To(j.length, zu);
-        g.o.To(j.length, g.zI());
-      }
-      stop = true;
+    } else if (Q == 0) {
+      g.o.pen.LineTo(j.length, zu);
+      g.o.pen.LineTo(j.length, g.zI());
     }
     if (D(j.length) - Q > e.xUpper && zu > j.height) atCeiling = true;
-  }
+    return drawn;
+  });
   if (atCeiling) {
-    g.o.To(xc, j.height);
-    g.o.To(j.length, j.height);
-    g.o.To(j.length, g.zI());
+    g.o.pen.LineTo(xc, j.height);
+    g.o.pen.LineTo(j.length, j.height);
+    g.o.pen.LineTo(j.length, g.zI());
   } else if (Q > 0) {
     g.UpTheWall(up, tS, 0);
   }
-  // The lower edge, and the layer down the wall.
+}
+
+// The lower edge of that jet, and the layer down the wall.
+void FarWallLower(Drawing& g) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  const double deg = DegreesOf(g.I().phiW);
+  const float vI = g.I().vw;
   const WallJet down = LayerOf(g.I(), kDown, va);
-  float tD = 0;
-  X = 0;
+  float tD = 0, X = 0, Q = 0;
   g.o.LowerStart();
-  m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zl = g.H(e.yLower);
     Q = 0;
     if (deg < 40 && D(m.x) > D(j.length) - 2) {
@@ -236,84 +266,91 @@ void DrawFarWall(Drawing& g) {
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(down, X, u);
     }
     if (D(j.length) - Q > e.xLower) {
-      g.o.To(e.xLower, zl);
+      g.o.pen.LineTo(e.xLower, zl);
       tD = X;
-    } else {
-      if (Q == 0) {
-        g.o.To(j.length, zl);
-        g.o.To(j.length, g.zI());
-      }
-      stop = true;
+      return true;
     }
-  }
+    if (Q == 0) {
+      g.o.pen.LineTo(j.length, zl);
+      g.o.pen.LineTo(j.length, g.zI());
+    }
+    return false;
+  });
   if (Q > 0 && deg < 40) {
     g.DownTheWall(down, tD);
-    g.o.To(j.length, g.zI());
+    g.o.pen.LineTo(j.length, g.zI());
   }
 }
 
-void DrawAlongCeiling(Drawing& g) {
+void DrawFarWall(Drawing& g) {
+  FarWallUpper(g);
+  FarWallLower(g);
+}
+
+// The lower edge of a warm jet that rises along the ceiling, and where it meets the opposite
+// wall at under 40°, the layer down the wall. Returns the x where the edge comes up to the
+// ceiling (0 where it ends otherwise).
+float AlongCeilingLower(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const double deg = DegreesOf(g.I().phiW);
   const WallJet down = LayerOf(g.I(), kDown, va);
-  const auto toArrival = [&] { g.o.To(j.length, g.zI() >= j.height ? D(j.height) : D(g.zI())); };
-  bool stopped = false;
+  const auto toArrival = [&] {
+    g.o.pen.LineTo(j.length, g.zI() >= j.height ? D(j.height) : D(g.zI()));
+  };
   float X = 0, Q = 0, tD = 0, xl = 0, xf = 0;
   g.o.LowerStart();
-  JetMarch m = j.March();
-  for (; m.v >= va && !stopped; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
-    xl = e.xLower;
-    const double zl = g.H(e.yLower);
-    if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.length) - 2.2) {
-      X = F(g.zI() - zl);
-      const float u = LayerSpeed(down, X);
-      if (X > 0 && u >= va) Q = OuterDepthAt(down, X, u);
-    } else {
-      Q = 0;
-    }
-    if (D(j.length) - Q > xl && zl > 0) {
-      g.o.To(xl, zl);
-      tD = X;
-    } else {
-      if (Q == 0) {
-        g.o.To(j.length, zl);
-        toArrival();
-      }
-      stopped = true;
-    }
-  }
-  if (!stopped) {
-    g.o.To(xl, j.height);
+  const section::PassEnd end =
+      ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        xl = e.xLower;
+        const double zl = g.H(e.yLower);
+        if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.length) - 2.2) {
+          X = F(g.zI() - zl);
+          const float u = LayerSpeed(down, X);
+          if (X > 0 && u >= va) Q = OuterDepthAt(down, X, u);
+        } else {
+          Q = 0;
+        }
+        if (D(j.length) - Q > xl && zl > 0) {
+          g.o.pen.LineTo(xl, zl);
+          tD = X;
+          return true;
+        }
+        if (Q == 0) {
+          g.o.pen.LineTo(j.length, zl);
+          toArrival();
+        }
+        return false;
+      });
+  if (end != section::PassEnd::Stopped) {
+    g.o.pen.LineTo(xl, j.height);
     xf = xl;
   }
   if (g.m.reachesWall && Q > 0 && deg < 40) {
     g.DownTheWall(down, tD);
     toArrival();
   }
+  return xf;
+}
+
+void DrawAlongCeiling(Drawing& g) {
+  const WallNozzleJet& j = g.j;
+  const float va = j.allowedVelocity;
+  const float xf = AlongCeilingLower(g);
   g.o.UpperStart();
   float xu = 0;
-  m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch&, const Envelope& e) {
     xu = e.xUpper;
-    if (g.H(e.yUpper) >= j.height) {
-      stop = true;
-    } else {
-      g.o.To(xu, g.H(e.yUpper));
-    }
-  }
-  g.o.To(xu, j.height);
+    if (g.H(e.yUpper) >= j.height) return false;
+    g.o.pen.LineTo(xu, g.H(e.yUpper));
+    return true;
+  });
+  g.o.pen.LineTo(xu, j.height);
   if (g.m.reachesWall) {
-    g.o.To(j.length, j.height);
-    if (g.zI() < j.height) g.o.To(j.length, g.zI());
+    g.o.pen.LineTo(j.length, j.height);
+    if (g.zI() < j.height) g.o.pen.LineTo(j.length, g.zI());
   } else {
-    g.o.To(xf, j.height);
+    g.o.pen.LineTo(xf, j.height);
   }
 }
 
@@ -327,14 +364,14 @@ void AlongTheCeiling(Drawing& g, const CeilingLayer& layer, float t0) {
     const float t = w.t;
     const float um = layer.Speed(t);
     if (um >= j.allowedVelocity) {
-      g.o.To(D(xI) + t, D(j.height) - layer.Depth(t, um));
+      g.o.pen.LineTo(D(xI) + t, D(j.height) - layer.Depth(t, um));
       last = t;
     }
   }
   for (section::DistanceWalk w(last, -0.01); w.On() && w.t > t0; w.Next()) {
     const float t = w.t;
     const float um = layer.Speed(t);
-    if (um >= j.allowedVelocity) g.o.To(D(xI) + t, D(j.height) - layer.InnerDepth(t, um));
+    if (um >= j.allowedVelocity) g.o.pen.LineTo(D(xI) + t, D(j.height) - layer.InnerDepth(t, um));
   }
 }
 
@@ -347,50 +384,38 @@ void DrawStrikesCeiling(Drawing& g) {
   float Q = 0, tD = 0;
   std::optional<float> xf;  // the last lower-edge point drawn
   g.o.LowerStart();
-  JetMarch m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zl = g.H(e.yLower);
     const float X = F(D(e.xLower) - xI);
-    if (steep && g.H(m.y) > D(j.height) - 0.4) {
-      if (X > 0) {
-        const float um = layer.Speed(X);
-        if (um >= va) Q = layer.Depth(X, um);
-      } else {
-        Q = 0;
-      }
+    if (steep && g.H(m.y) > D(j.height) - 0.4 && X > 0) {
+      const float um = layer.Speed(X);
+      if (um >= va) Q = layer.Depth(X, um);  // else the depth of the point before
     } else {
       Q = 0;
     }
     if (D(j.height) - Q > zl && e.xLower < j.length) {
-      g.o.To(e.xLower, zl);
+      g.o.pen.LineTo(e.xLower, zl);
       tD = X > 0 ? X : 0.01f;
       xf = e.xLower;
     }
-    if (zl < Q) stop = true;
-  }
+    return !(zl < Q);
+  });
   if (steep) {
     AlongTheCeiling(g, layer, tD);
   } else if (xf) {
-    g.o.To(*xf, j.height);
+    g.o.pen.LineTo(*xf, j.height);
   }
-  g.o.To(xI, j.height);
+  g.o.pen.LineTo(xI, j.height);
   g.o.UpperStart();
-  m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch&, const Envelope& e) {
     if (g.H(e.yUpper) < j.height) {
-      g.o.To(e.xUpper, g.H(e.yUpper));
-    } else {
-      g.o.To(e.xUpper, j.height);
-      g.o.To(xI, j.height);
-      stop = true;
+      g.o.pen.LineTo(e.xUpper, g.H(e.yUpper));
+      return true;
     }
-  }
+    g.o.pen.LineTo(e.xUpper, j.height);
+    g.o.pen.LineTo(xI, j.height);
+    return false;
+  });
 }
 
 }  // namespace
@@ -398,7 +423,7 @@ void DrawStrikesCeiling(Drawing& g) {
 void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
                        const WallNozzleJet& jet, bool mirrored) {
   const HeatingModel model = HeatingModelOf(jet, WallHeatingCase::StrikesCeiling);
-  Drawing g{jet, model, WallOutline(target.canvas, frame, jet, mirrored)};
+  Drawing g{jet, model, WallOutline(target, frame, jet, mirrored)};
   DrawStrikesCeiling(g);
 }
 
@@ -407,7 +432,7 @@ void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFr
   if (c == WallHeatingCase::None || c == WallHeatingCase::StrikesFloor) return;
   const HeatingModel model = HeatingModelOf(jet, c);
   target.canvas.pen = target.pens.warm;
-  Drawing g{jet, model, WallOutline(target.canvas, frame, jet)};
+  Drawing g{jet, model, WallOutline(target, frame, jet)};
   switch (c) {
     case WallHeatingCase::AttachedFloor:
       DrawAttachedFloor(g);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/nozzle/wall/wall_nozzle_heating.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -21,16 +22,17 @@ using platform::F;
 void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const Apex lowest = FindApex(j, BendSurface::Floor);
   const float c = AttachedExponent(j, lowest, BendSurface::Floor);
-  JetMarch m = j.March(AttachedAxis(j, lowest, c, BendSurface::Floor));
-  while (m.v > 0.1 && m.x < j.length) {
-    m.Step();
-    const double h = D(j.Hn) + m.y;
-    if (h > j.occupiedHeight) vH1 = m.v;
-    if (h > 0) vH2 = m.v;
-    m.xp = m.x;
-    m.yp = m.y;
-    m.x = F(D(m.x) + 0.05);
-  }
+  // In steps of 0.05 m, as far as the opposite wall.
+  section::PassLimit limit = section::Above(0.1);
+  limit.step = 0.05;
+  section::ForEachPoint(j.March(AttachedAxis(j, lowest, c, BendSurface::Floor)), limit,
+                        [&](const JetMarch& m) {
+                          if (!(m.x < j.length)) return false;
+                          const double h = D(j.Hn) + m.y;
+                          if (h > j.occupiedHeight) vH1 = m.v;
+                          if (h > 0) vH2 = m.v;
+                          return true;
+                        });
 }
 
 // B: a free jet striking the wall. Its layer down the wall, limited to the impingement
@@ -46,16 +48,14 @@ void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 // at the zone boundary and at the floor.
 void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   float ye = 0, se = 0;
-  JetMarch m = j.March();
-  for (bool stop = false; m.v > 0.1 && !stop; m.Advance()) {
-    m.Step();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
     if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
     if (std::fabs(m.y) > std::fabs(m.yp)) {
       ye = m.y;
       se = m.s;
     }
-    if (std::fabs(m.y) < std::fabs(m.yp)) stop = true;
-  }
+    return !(std::fabs(m.y) < std::fabs(m.yp));
+  });
   if (!(se > 0)) return;  // |y| never grew: no such step
   const double spread = D(j.K) * se;
   const double ve = D(j.q.veff) * j.d / spread;

@@ -1,4 +1,6 @@
 #include "design/nozzle/wall/wall_nozzle_jet.h"
+
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 #include <cmath>
@@ -42,71 +44,61 @@ JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
 
 EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
   EdgeMarks k;
-  section::JetMarch m = j.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const section::Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper, yl = D(j.Hn) + e.yLower;
-      if (yc > j.height) k.centreAboveCeiling = true;
-      if (yc < 0) k.centreBelowFloor = true;
-      if (e.xUpper < j.length && yu > j.height) k.upperAboveCeiling = true;
-      if (e.xLower < j.length && yl > j.height) k.lowerAboveCeiling = true;
-      if (e.xUpper < j.length && yu < 0) k.upperBelowFloor = true;
-      if (e.xLower < j.length && yl < 0) k.lowerBelowFloor = true;
-    }
-    m.Advance();
-  }
-  m = j.March();
-  while (m.v >= j.allowedVelocity) {
-    m.Step();
-    if (m.x > j.length || D(j.Hn) + m.y < 0) k.staysInRoom = false;
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), j.allowedVelocity, section::AtLeast(0.1),
+                           [&](const section::JetMarch& m, const section::Envelope& e) {
+                             const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper,
+                                          yl = D(j.Hn) + e.yLower;
+                             if (yc > j.height) k.centreAboveCeiling = true;
+                             if (yc < 0) k.centreBelowFloor = true;
+                             if (e.xUpper < j.length && yu > j.height) k.upperAboveCeiling = true;
+                             if (e.xLower < j.length && yl > j.height) k.lowerAboveCeiling = true;
+                             if (e.xUpper < j.length && yu < 0) k.upperBelowFloor = true;
+                             if (e.xLower < j.length && yl < 0) k.lowerBelowFloor = true;
+                           });
+  section::ForEachPoint(j.March(), section::AtLeast(j.allowedVelocity),
+                        [&](const section::JetMarch& m) {
+                          if (m.x > j.length || D(j.Hn) + m.y < 0) k.staysInRoom = false;
+                        });
   return k;
 }
 
 RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool strict,
                           float passLevel) {
   RoomArrival r;
-  section::JetMarch m = j.March(axis);
-  while (strict ? m.v > 0.1 : m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.1 && m.x <= j.length) r.arrival = ArrivalAt(j, m);
-    if (m.v >= passLevel && m.x > j.length) r.passesWall = true;
-    m.Advance();
-  }
+  section::ForEachPoint(j.March(axis), strict ? section::Above(0.1) : section::AtLeast(0.1),
+                        [&](const section::JetMarch& m) {
+                          if (m.v >= 0.1 && m.x <= j.length) r.arrival = ArrivalAt(j, m);
+                          if (m.v >= passLevel && m.x > j.length) r.passesWall = true;
+                        });
   return r;
 }
 
 AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
-  section::JetMarch m = j.March();
-  while (m.v >= 0.1) {
-    m.Step();
+  AxisEvent event = AxisEvent::None;
+  section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const section::JetMarch& m) {
     const double h = D(j.Hn) + m.y;
-    if (m.x < j.length && h > j.height) return AxisEvent::Ceiling;
-    if (m.x < j.length && h < 0) return AxisEvent::Floor;
-    if (m.x > j.length && h > 0 && h < j.height) return AxisEvent::Wall;
-    m.Advance();
-  }
-  return AxisEvent::None;
+    if (m.x < j.length && h > j.height) {
+      event = AxisEvent::Ceiling;
+    } else if (m.x < j.length && h < 0) {
+      event = AxisEvent::Floor;
+    } else if (m.x > j.length && h > 0 && h < j.height) {
+      event = AxisEvent::Wall;
+    }
+    return event == AxisEvent::None;
+  });
+  return event;
 }
 
 bool EdgeTouches(const WallNozzleJet& j, BendSurface surface) {
   bool touches = false;
-  section::JetMarch m = j.March();
-  while (m.v >= 0.1) {
-    m.Step();
-    if (m.v >= 0.2) {
-      const section::Envelope e = m.EdgesAt(0.2);
-      if (surface == BendSurface::Ceiling) {
-        touches |= e.xUpper < j.length && D(j.Hn) + e.yUpper > j.height;
-      } else {
-        touches |= e.xLower < j.length && D(j.Hn) + e.yLower < 0;
-      }
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), 0.2, section::AtLeast(0.1),
+                           [&](const section::JetMarch&, const section::Envelope& e) {
+                             if (surface == BendSurface::Ceiling) {
+                               touches |= e.xUpper < j.length && D(j.Hn) + e.yUpper > j.height;
+                             } else {
+                               touches |= e.xLower < j.length && D(j.Hn) + e.yLower < 0;
+                             }
+                           });
   return touches;
 }
 

@@ -4,6 +4,7 @@
 
 #include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -12,7 +13,10 @@ namespace {
 using platform::D;
 using platform::F;
 
+using section::AtLeast;
 using section::Envelope;
+using section::ForEachEnvelope;
+using section::ForEachPoint;
 using section::JetMarch;
 using section::MeetingValues;
 
@@ -21,24 +25,20 @@ using section::MeetingValues;
 OppositeMarks OppositeMarksOf(const WallNozzleJet& j) {
   OppositeMarks k;
   const double half = D(j.length) / 2;
-  JetMarch m = j.March();
-  for (; m.v >= 0.1; m.Advance()) {
-    m.Step();
+  ForEachPoint(j.March(), AtLeast(0.1), [&](const JetMarch& m) {
     const double h = D(j.Hn) + m.y;
     if (m.x > half && h >= 0) k.reachesMiddle = true;
     if (m.x < half && h >= j.height) k.touchesCeiling = true;
     if (m.x < half && h < 0) k.belowFloor = true;
-  }
+  });
   return k;
 }
 
 bool StaysBeforeMiddle(const WallNozzleJet& j) {
   bool stays = true;
-  JetMarch m = j.March();
-  for (; m.v >= j.allowedVelocity; m.Advance()) {
-    m.Step();
+  ForEachPoint(j.March(), AtLeast(j.allowedVelocity), [&](const JetMarch& m) {
     if (m.x > D(j.length) / 2 || D(j.Hn) + m.y < 0) stays = false;
-  }
+  });
   return stays;
 }
 
@@ -64,18 +64,13 @@ void UpperToMiddle(WallOutline& o, const WallNozzleJet& j) {
   const double half = D(j.length) / 2;
   std::optional<float> ye;  // the last upper edge drawn
   o.UpperStart();
-  JetMarch m = j.March();
-  for (bool stop = false; m.v >= j.allowedVelocity && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.allowedVelocity)) continue;
-    const Envelope e = m.EdgesAt(j.allowedVelocity);
-    if (e.xUpper < half && D(j.Hn) + e.yUpper < j.height) {
-      o.ToJet(e.xUpper, e.yUpper);
-      ye = e.yUpper;
-    } else {
-      stop = true;
-    }
-  }
+  const float va = j.allowedVelocity;
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch&, const Envelope& e) {
+    if (!(e.xUpper < half && D(j.Hn) + e.yUpper < j.height)) return false;
+    o.ToJet(e.xUpper, e.yUpper);
+    ye = e.yUpper;
+    return true;
+  });
   if (ye) o.ToJet(half, *ye);
 }
 
@@ -84,22 +79,16 @@ void LowerAndFall(WallOutline& o, const WallNozzleJet& j, const MeetingValues& m
   const float va = j.allowedVelocity;
   std::optional<float> ye;  // the last lower edge drawn
   o.LowerStart();
-  JetMarch m = j.March();
-  for (bool stop = false; m.v >= va && !stop; m.Advance()) {
-    m.Step();
-    if (!(m.v >= va)) continue;
-    const Envelope e = m.EdgesAt(va);
+  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch&, const Envelope& e) {
     const double h = D(j.Hn) + e.yLower;
     const float z = F(D(mt.hM) - h);
     const float u = section::FallVelocity(mt.vM, z);
     const float Q = section::FallHalfWidth(u, mt.sM, z, va, j.K);
-    if (e.xLower < half - Q && h > 0) {
-      o.ToJet(e.xLower, e.yLower);
-      ye = e.yLower;
-    } else {
-      stop = true;
-    }
-  }
+    if (!(e.xLower < half - Q && h > 0)) return false;
+    o.ToJet(e.xLower, e.yLower);
+    ye = e.yLower;
+    return true;
+  });
   if (!ye) return;  // no lower edge to fall from
   float w = mt.vM, last = 0;
   for (section::DistanceWalk fall(F(D(mt.hM) - (D(j.Hn) + *ye)), 0.01);
@@ -110,13 +99,13 @@ void LowerAndFall(WallOutline& o, const WallNozzleJet& j, const MeetingValues& m
     if (u >= va) {
       const float Q = section::FallHalfWidth(u, mt.sM, z, va, j.K);
       if (D(mt.hM) - z > 0) {
-        o.To(half - Q, D(mt.hM) - z);
+        o.pen.LineTo(half - Q, D(mt.hM) - z);
         last = z;
       }
     }
   }
   if (last > 0) {
-    o.To(half, D(mt.hM) - last);
+    o.pen.LineTo(half, D(mt.hM) - last);
   } else {
     o.ToJet(half, *ye);
   }
@@ -128,7 +117,7 @@ void DrawMeetingPair(section::SectionTarget& target, const section::SectionFrame
                      const WallNozzleJet& j, Buoyancy b) {
   const MeetingValues mt = MeetingOf(j);
   for (const bool mirrored : {false, true}) {
-    WallOutline o(target.canvas, frame, j, mirrored);
+    WallOutline o(target, frame, j, mirrored);
     UpperToMiddle(o, j);
     LowerAndFall(o, j, mt, b);
   }

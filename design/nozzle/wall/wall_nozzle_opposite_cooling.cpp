@@ -7,6 +7,7 @@
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite.h"
 #include "design/nozzle/wall/wall_nozzle_outline.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -27,32 +28,29 @@ void DrawFalls(WallOutline& o, const WallNozzleJet& j) {
   const double half = D(j.length) / 2;
   std::optional<float> xu, xc, xl;
   o.UpperStart();
-  JetMarch m = j.March();
-  for (; m.v >= j.allowedVelocity; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.allowedVelocity)) continue;
-    const Envelope e = m.EdgesAt(j.allowedVelocity);
-    if (e.xUpper < half && D(j.Hn) + e.yUpper > 0 && D(j.Hn) + e.yUpper < j.height) {
-      o.ToJet(e.xUpper, e.yUpper);
-      xu = e.xUpper;
-      xc = m.x;
-    }
-  }
-  if (xu) o.To(*xu, 0);
-  if (xu && xc) o.To(*xc, 0);
+  const float va = j.allowedVelocity;
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const double h = D(j.Hn) + e.yUpper;
+                             if (e.xUpper < half && h > 0 && h < j.height) {
+                               o.ToJet(e.xUpper, e.yUpper);
+                               xu = e.xUpper;
+                               xc = m.x;
+                             }
+                           });
+  if (xu) o.pen.LineTo(*xu, 0);
+  if (xu && xc) o.pen.LineTo(*xc, 0);
   o.LowerStart();
-  m = j.March();
-  for (; m.v >= j.allowedVelocity; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.allowedVelocity)) continue;
-    const Envelope e = m.EdgesAt(j.allowedVelocity);
-    if (e.xLower < half && D(j.Hn) + e.yLower > 0 && D(j.Hn) + e.yLower < j.height) {
-      o.ToJet(e.xLower, e.yLower);
-      xl = e.xLower;
-    }
-  }
-  if (xl) o.To(*xl, 0);
-  if (xl && xc) o.To(*xc, 0);
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const double h = D(j.Hn) + e.yLower;
+                             if (e.xLower < half && h > 0 && h < j.height) {
+                               o.ToJet(e.xLower, e.yLower);
+                               xl = e.xLower;
+                             }
+                           });
+  if (xl) o.pen.LineTo(*xl, 0);
+  if (xl && xc) o.pen.LineTo(*xc, 0);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::
   if (cases.Nozzle_WallJetCase3) DrawMeetingPair(target, frame, jet, Buoyancy::Cold);
   if (!cases.Nozzle_WallJetCase5 && !cases.Nozzle_WallJetCase8) return;
   for (const bool mirrored : {false, true}) {
-    WallOutline o(target.canvas, frame, jet, mirrored);
+    WallOutline o(target, frame, jet, mirrored);
     if (cases.Nozzle_WallJetCase5) o.DiesOut(std::numeric_limits<double>::infinity());
     if (cases.Nozzle_WallJetCase8) DrawFalls(o, jet);
   }
@@ -102,22 +100,19 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const OppositeMarks k = OppositeMarksOf(j);
   if (k.reachesMiddle && k.touchesCeiling) return 1;
   vH1 = vH2 = 0;
-  JetMarch m = j.March();
   if (k.reachesMiddle) {
     const section::MeetingValues mt = MeetingOf(j);
     if (!FallingVelocities(j, mt, Buoyancy::Cold, vH1, vH2)) {
-      for (; m.v >= 0.1; m.Advance()) {
-        m.Step();
+      section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
         if (D(j.Hn) + m.y >= j.occupiedHeight) vH1 = m.v;
-      }
+      });
     }
     return 0;
   }
-  for (; m.v > 0.1; m.Advance()) {
-    m.Step();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
     if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
     if (D(j.Hn) + m.y > 0) vH2 = m.v;
-  }
+  });
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
 #include "design/nozzle/wall/wall_nozzle_opposite.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -44,13 +45,12 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
   const section::MeetingValues mt = MeetingOf(j);
   if (!FallingVelocities(j, mt, Buoyancy::Warm, vH1, vH2)) {
     // Only while the axis is still at the zone or above it: nothing when the nozzle is below.
-    JetMarch m = j.March();
-    float y = 0;
-    while (m.v >= 0.1 && D(j.Hn) + y >= j.occupiedHeight) {
-      m.Step();
-      y = m.y;
-      if (D(j.Hn) + y >= j.occupiedHeight) vH1 = m.v;
-      m.Advance();
+    if (D(j.Hn) >= j.occupiedHeight) {
+      section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
+        if (!(D(j.Hn) + m.y >= j.occupiedHeight)) return false;
+        vH1 = m.v;
+        return true;
+      });
     }
   }
   return 0;

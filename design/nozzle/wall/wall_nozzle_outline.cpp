@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::wall_nozzle {
@@ -13,67 +14,43 @@ using platform::D;
 
 }  // namespace
 
-TracePoint PointOf(const section::JetMarch& m) { return {m.x, m.y, m.s}; }
-
 LayerSpeedAt PlainLayer(const section::WallJet& layer) {
   return [&layer](float t) { return LayerSpeed(layer, t); };
 }
 
-void StartBackFrom(section::JetMarch& m, const TracePoint& p) {
-  m.x = p.x;
-  m.y = p.y;
-  m.s = p.s;
-  m.StartBack();
-}
-
-void WallOutline::Move(double x, double h) {
-  if (!std::isfinite(x) || !std::isfinite(h)) return;
-  m_canvas.MoveTo(X(x), m_frame.Y(h));
-}
-
-void WallOutline::To(double x, double h) {
-  if (!std::isfinite(x) || !std::isfinite(h)) return;
-  m_canvas.LineTo(X(x), m_frame.Y(h));
-}
-
 void WallOutline::UpperStart() {
-  Move(0, m_jet.Hn);
-  To(0, D(m_jet.Hn) + m_jet.d / 2.0);
+  pen.MoveTo(0, m_jet.Hn);
+  pen.LineTo(0, D(m_jet.Hn) + m_jet.d / 2.0);
 }
 
 void WallOutline::LowerStart() {
-  Move(0, m_jet.Hn);
-  To(0, D(m_jet.Hn) - m_jet.d / 2.0);
+  pen.MoveTo(0, m_jet.Hn);
+  pen.LineTo(0, D(m_jet.Hn) - m_jet.d / 2.0);
 }
 
 void WallOutline::DiesOut() { DiesOut(m_jet.length); }
 
 void WallOutline::DiesOut(double upTo) {
   const WallNozzleJet& j = m_jet;
-  std::optional<TracePoint> end;
+  const float va = j.allowedVelocity;
+  std::optional<section::JetMarch::Point> end;
   UpperStart();
-  section::JetMarch m = j.March();
-  for (; m.v >= j.allowedVelocity; m.Advance()) {
-    m.Step();
-    if (!(m.v >= j.allowedVelocity)) continue;
-    const section::Envelope e = m.EdgesAt(j.allowedVelocity);
-    if (e.xUpper < upTo) {
-      ToJet(e.xUpper, e.yUpper);
-      end = PointOf(m);
-    }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const section::JetMarch& m, const section::Envelope& e) {
+                             if (e.xUpper < upTo) {
+                               ToJet(e.xUpper, e.yUpper);
+                               end = m.Snapshot();
+                             }
+                           });
+  if (end) {
+    ToJet(end->x, end->y);
+    const auto beforeStart = [&](const section::JetMarch& m) { return m.x >= j.Xs(); };
+    section::ForEachEnvelopeBack(
+        j.March(), *end, va, beforeStart,
+        [&](const section::JetMarch&, const section::Envelope& e) { ToJet(e.xUpper, e.yUpper); });
   }
-  if (end) ToJet(end->x, end->y);
-  m = j.March();
-  if (end) StartBackFrom(m, *end);
-  for (; end && m.x >= j.Xs(); m.BackAdvance()) {
-    m.Back();
-    if (m.v >= j.allowedVelocity) {
-      const section::Envelope e = m.EdgesAt(j.allowedVelocity);
-      ToJet(e.xUpper, e.yUpper);
-    }
-  }
-  To(0, D(j.Hn) - j.d / 2.0);
-  To(0, j.Hn);
+  pen.LineTo(0, D(j.Hn) - j.d / 2.0);
+  pen.LineTo(0, j.Hn);
 }
 
 void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u, float from,
@@ -84,14 +61,14 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
     const float t = w.t;
     const float ut = u(t);
     if (ut >= va) {
-      To(L - OuterDepthAt(layer, t, ut), D(base) + sign * D(t));
+      pen.LineTo(L - OuterDepthAt(layer, t, ut), D(base) + sign * D(t));
       last = t;
     }
   }
   for (section::DistanceWalk w(last, -0.01); w.On() && w.t > back; w.Next()) {
     const float t = w.t;
     const float ut = u(t);
-    if (ut >= va) To(L - InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
+    if (ut >= va) pen.LineTo(L - InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
   }
 }
 
