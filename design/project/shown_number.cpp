@@ -23,17 +23,20 @@ std::string NotComputedLine(const char* format) {
 
 }  // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string ShownLine(const char* format, double value) {
   if (!IsShownNumber(value)) return NotComputedLine(format);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
   return platform::Format(format, value);
+#pragma GCC diagnostic pop
 }
 
-std::string ShownLine(const char* format, double first, double second) {
+std::string ShownPairLine(const char* format, double first, double second) {
   if (!IsShownNumber(first) || !IsShownNumber(second)) return NotComputedLine(format);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
   return platform::Format(format, first, second);
-}
 #pragma GCC diagnostic pop
+}
 
 }  // namespace mur5

@@ -16,8 +16,10 @@ bool IsShownNumber(double value);
 // floating-point conversion); else the line is left with the text before the conversion, less
 // a closing "=" or ":", and kNotComputed: "длина = %1.1fм" gives "длина не вычисляется".
 std::string ShownLine(const char* format, double value);
-// The same for a line of two values (`format` holds exactly two conversions, "Vol = %1.1fл/с м
-// ( %1.1fм3/час м )"): both shown, or the text before the first conversion and kNotComputed.
-std::string ShownLine(const char* format, double first, double second);
+
+// The same for a line of two numbers (`format` holds exactly two floating-point conversions),
+// both shown or neither: "Vol = %1.1fл/с   ( %1.1fм3/час )" gives "Vol не вычисляется" when
+// either is one IsShownNumber refuses.
+std::string ShownPairLine(const char* format, double first, double second);
 
 }  // namespace mur5

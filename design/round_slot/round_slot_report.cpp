@@ -133,8 +133,8 @@ report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, boo
   const double q = s.DuctDiffuser_FlowPerMetre;
   report::ReportLines lines = {
       Format("Тип воздухораспределителя : %s", DuctSizeName(s).c_str()),
-      ShownLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
-                D(platform::ToStoredFloat(q * 3600 * 0.001))),
+      ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
+                    D(platform::ToStoredFloat(q * 3600 * 0.001))),
   };
   AddJetLines(lines, r, heating);
   if (r.dpt) {

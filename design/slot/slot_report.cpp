@@ -105,8 +105,8 @@ report::ReportLines DiffuserLines(const ProjectState& s) {
 report::ReportLines FirstResultLines(const ProjectState& s) {
   const double vol = s.SlotDiffuser_FlowPerMetre;
   return {Format("Тип воздухораспределителя : %s", SlotSizeName(s).c_str()),
-          ShownLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
-                    vol * 3600 * 0.001)};
+          ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
+                        vol * 3600 * 0.001)};
 }
 
 constexpr double kSoundStep = 0.022;  // fraction of H before each sound heading
