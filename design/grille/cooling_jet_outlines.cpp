@@ -6,6 +6,7 @@
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/jet_outline_picture.h"
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5::grille {
@@ -24,25 +25,20 @@ using section::Trajectory;
 float UpperToCeiling(Picture& pic) {
   const GrilleJet& j = pic.j;
   float xM = 0;
+  const double va = j.allowedVelocity;
   pic.StrokeUp();
-  JetMarch m = j.March();
-  bool stopped = false;
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zu = pic.Z(e.yUpper);
-      if (e.xUpper < j.length && zu < j.height) {
-        pic.To(e.xUpper, zu);
-      } else {
-        stopped = true;
-      }
-      if (zu < j.height) xM = e.xUpper;
-    } else {
+  section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.v >= va)) {
       pic.ToJet(m.x, m.y);
+      return true;
     }
-    m.Advance();
-  }
+    const Envelope e = m.EdgesAt(va);
+    const double zu = pic.Z(e.yUpper);
+    if (zu < j.height) xM = e.xUpper;
+    if (!(e.xUpper < j.length && zu < j.height)) return false;
+    pic.To(e.xUpper, zu);
+    return true;
+  });
   return xM;
 }
 
@@ -78,11 +74,49 @@ float CeilingJetEnd(const WallJet& wall, float origin, float va) {
 
 void SeparationLabel(Picture& pic, double x, double y) {
   const GrilleJet& j = pic.j;
-  pic.c.font.color = platform::colors::Maroon;
+  pic.Canvas().font.color = platform::colors::Maroon;
   const float dT = static_cast<float>(static_cast<double>(j.q.Ts) - j.q.Tr);
   if (!(dT < 0)) return;
   const float xs = SeparationDistance(j.q.veff, j.outlet.area, dT);
-  if (xs < j.length) pic.c.TextOut(x, y, SeparationText(xs));
+  if (xs < j.length) pic.Canvas().TextOut(x, y, SeparationText(xs));
+}
+
+// The ceiling wall jet of case 1 that reaches the far wall: along the ceiling to the wall zone,
+// down the far wall and back up along its inner boundary.
+void CeilingLayerDownFarWall(Picture& pic, const WallJet& wall, float xi, float Z) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - xi);
+  float Wf = 0, dc = 0;
+  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
+    const float t = w.t;
+    if (wall.U(t) < j.allowedVelocity) continue;
+    const float d = wall.Thickness(t, Z);
+    const float uWall = wall.U(Add(G, d));
+    if (uWall >= j.allowedVelocity)
+      Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
+    if (static_cast<double>(G) - Wf >= t) {
+      pic.ToCeilingLayer(static_cast<double>(xi) - wall.Y0 + t, d);
+      dc = d;
+    }
+  }
+  float tLast = 0;
+  for (section::DistanceWalk w(0.05f, 0.01); w.On() && w.t < H; w.Next()) {
+    const float t = w.t;
+    const float u = wall.U(Add(G, t));
+    if (u >= j.allowedVelocity) {
+      const float dw = static_cast<float>((14.0 * wall.P + G + t) * wall.Eta(u) * Z);
+      if (t >= dc) pic.ToWallDepth(t, dw);
+      tLast = t;
+    }
+  }
+  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
+    const float t = w.t;
+    const float u = wall.U(Add(G, t));
+    if (u >= j.allowedVelocity)
+      pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
+  }
+  pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
 }
 
 void Case1(Picture& pic, const SeparationTextPlaces& places) {
@@ -92,20 +126,19 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   const float xM = UpperToCeiling(pic);
 
   float ze = 0;
+  const double va = j.allowedVelocity;
   pic.StrokeDown();
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity && m.x < st.xi) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zd = pic.Z(e.yLower);
-      if (zd < H && e.xLower < st.xi) {
-        pic.To(e.xLower, zd);
-        ze = static_cast<float>(zd);
-      }
+  section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.x < st.xi)) return false;
+    if (!(m.v >= va)) return true;
+    const Envelope e = m.EdgesAt(va);
+    const double zd = pic.Z(e.yLower);
+    if (zd < H && e.xLower < st.xi) {
+      pic.To(e.xLower, zd);
+      ze = static_cast<float>(zd);
     }
-    m.Advance();
-  }
+    return true;
+  });
 
   const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, j.allowedVelocity);
   const float xEnd = CeilingJetEnd(wall, st.xi, j.allowedVelocity);
@@ -113,46 +146,114 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   if (xEnd < static_cast<double>(L) + 1) {
     CeilingLayer(pic, wall, st.xi, Z, 0.14);
   } else {
-    const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - st.xi);
-    float Wf = 0, dc = 0;
-    for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
-      const float t = w.t;
-      if (wall.U(t) < j.allowedVelocity) continue;
-      const float d = wall.Thickness(t, Z);
-      const float uWall = wall.U(Add(G, d));
-      if (uWall >= j.allowedVelocity)
-        Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
-      if (static_cast<double>(G) - Wf >= t) {
-        pic.ToCeilingLayer(static_cast<double>(st.xi) - wall.Y0 + t, d);
-        dc = d;
-      }
-    }
-    float tLast = 0;
-    for (section::DistanceWalk w(0.05f, 0.01); w.On() && w.t < H; w.Next()) {
-      const float t = w.t;
-      const float u = wall.U(Add(G, t));
-      if (u >= j.allowedVelocity) {
-        const float dw = static_cast<float>((14.0 * wall.P + G + t) * wall.Eta(u) * Z);
-        if (t >= dc) pic.ToWallDepth(t, dw);
-        tLast = t;
-      }
-    }
-    for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
-      const float t = w.t;
-      const float u = wall.U(Add(G, t));
-      if (u >= j.allowedVelocity)
-        pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
-    }
-    pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
+    CeilingLayerDownFarWall(pic, wall, st.xi, Z);
   }
   pic.ToCeiling(xM);
   SeparationLabel(pic, places.x1, places.y1);
 }
 
+// The lower outline of case 2 on the damped trajectory: toward the far wall, stopping at the wall
+// zone of the falling wall jet when the fast region passes the wall, otherwise where it leaves
+// the room before the wall.
+struct Case2Lower {
+  bool floor = false;  // an edge point on the floor before the wall zone
+  float aw = 0;        // the wall zone's width at the last point
+  float as = 0;        // the falling wall jet's start
+  float xl = 0, zl = 0;
+  JetMarch::Point kept;  // the last point drawn of a jet that does not pass the wall
+};
+Case2Lower Case2LowerEdge(Picture& pic, Trajectory td, const SurfaceState& st,
+                          const WallJet& wall) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  const double va = j.allowedVelocity;
+  Case2Lower r;
+  float a = 0;
+  pic.StrokeDown();
+  section::ForEachEnvelope(
+      j.March(td), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const double zd = pic.Z(e.yLower);
+        if (!st.reach) {
+          if (e.xLower < L && zd < 0) r.floor = true;
+          if (!(e.xLower < L && zd > 0 && zd < H)) return false;
+          pic.To(e.xLower, zd);
+          r.xl = e.xLower;
+          r.kept = m.Snapshot();
+          return true;
+        }
+        r.aw = 0;
+        if (m.x > L - 2.0 && e.xLower < L && zd < H && Degrees(st.theta) < 45) {
+          a = static_cast<float>(st.K - zd);
+          if (a > 0.1) {
+            const float u = wall.U(a);
+            if (u >= va) r.aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
+          }
+        }
+        const bool before = static_cast<double>(L) - r.aw > e.xLower;
+        if (before && zd < 0.05) r.floor = true;
+        if (!(before && zd > 0 && zd < H)) return false;
+        pic.To(e.xLower, zd);
+        if (a > 0.1) r.as = a;
+        r.xl = e.xLower;
+        r.zl = static_cast<float>(zd);
+        return true;
+      });
+  return r;
+}
+
+// The way back from `from` along the upper edge (the backward envelope's lower pair) to the
+// ceiling at xM: points in the room drawn, points above the ceiling drawn on the ceiling line;
+// with `alongFloor`, the first point drawn is reached along the floor.
+void BackToCeiling(Picture& pic, Trajectory td, const JetMarch::Point& from, float xM,
+                   bool alongFloor, bool aboveFloorOnly) {
+  const GrilleJet& j = pic.j;
+  const float H = j.height;
+  section::ForEachEnvelopeBack(
+      j.March(td), from, j.allowedVelocity, [&](const JetMarch& b) { return b.x > xM; },
+      [&](const JetMarch& b, const Envelope& e) {
+        const double zu = pic.Z(e.yLower);
+        if ((!aboveFloorOnly || zu > 0) && zu < H && e.xLower > xM) {
+          if (alongFloor) pic.ToFloor(e.xLower);
+          alongFloor = false;
+          pic.To(e.xLower, zu);
+        } else if (!aboveFloorOnly || zu > H) {
+          pic.ToCeiling(b.x);
+        }
+      });
+  pic.ToCeiling(xM);
+}
+
+// The upper outline of case 2 toward the far wall: open on the wall below the ceiling (then
+// back along it to the ceiling), or high against the ceiling corner.
+void Case2UpperAtWall(Picture& pic, Trajectory td, const SurfaceState& st, float xM) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  bool open = false, high = false;
+  double zuEnd = 0;
+  JetMarch::Point kept;
+  section::ForEachEnvelope(j.March(td), j.allowedVelocity, section::AtLeast(j.allowedVelocity),
+                           [&](const JetMarch& u, const Envelope& e) {
+                             const double zu = pic.Z(e.yUpper);
+                             if (e.xUpper < L && zu < H) kept = u.Snapshot();
+                             if (e.xUpper > L && zu < H - 0.5)
+                               open = true;
+                             else if (e.xUpper > L && zu > H - 0.5)
+                               high = true;
+                             zuEnd = zu;
+                             return !open && !high;
+                           });
+  if (open) {
+    pic.ToWall(zuEnd);
+    BackToCeiling(pic, td, kept, xM, false, false);
+  } else if (high) {
+    if (st.K > 0) pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
+    pic.ToCeiling(xM);
+  }
+}
+
 // Case 2, the fast region grazes the ceiling.
 void Case2(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.length, H = j.height;
   const Peak peak = PlainPeak(j);
   const float p = DampingExponent(j, Damping::Ceiling, peak);
   const Trajectory td = CeilingDamped(j, peak, p);
@@ -161,121 +262,24 @@ void Case2(Picture& pic) {
       WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.allowedVelocity);
   const float xM = UpperToCeiling(pic);
 
-  pic.StrokeDown();
-  bool floor = false, stopped = false;
-  float aw = 0, a = 0, as = 0, xl = 0, zl = 0;
-  MarchPoint kept;
-  JetMarch m = j.March(td);
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zd = pic.Z(e.yLower);
-      if (st.reach) {
-        aw = 0;
-        if (m.x > L - 2.0 && e.xLower < L && zd < H && Degrees(st.theta) < 45) {
-          a = static_cast<float>(st.K - zd);
-          if (a > 0.1) {
-            const float u = wall.U(a);
-            if (u >= j.allowedVelocity)
-              aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
-          }
-        }
-        if (static_cast<double>(L) - aw > e.xLower && zd > 0 && zd < H) {
-          pic.To(e.xLower, zd);
-          if (a > 0.1) as = a;
-          xl = e.xLower;
-          zl = static_cast<float>(zd);
-        } else {
-          stopped = true;
-        }
-        if (static_cast<double>(L) - aw > e.xLower && zd < 0.05) floor = true;
-      } else {
-        if (e.xLower < L && zd > 0 && zd < H) {
-          pic.To(e.xLower, zd);
-          xl = e.xLower;
-          kept = {m.x, m.y, m.s};
-        } else {
-          stopped = true;
-        }
-        if (e.xLower < L && zd < 0) floor = true;
-      }
-    }
-    m.Advance();
-  }
-
+  const Case2Lower lower = Case2LowerEdge(pic, td, st, wall);
   if (!st.reach) {
-    if (floor) pic.ToFloor(xl);
-    bool alongFloor = floor;
-    JetMarch b = MarchBackFrom(j, td, kept);
-    while (b.x > xM) {
-      b.Back();
-      if (b.v >= j.allowedVelocity) {
-        const Envelope e = b.EdgesAt(j.allowedVelocity);
-        const double zu = pic.Z(e.yLower);
-        if (zu > 0 && zu < H && e.xLower > xM) {
-          if (alongFloor) pic.ToFloor(e.xLower);
-          alongFloor = false;
-          pic.To(e.xLower, zu);
-        } else if (zu > H) {
-          pic.ToCeiling(b.x);
-        }
-      }
-      b.BackAdvance();
-    }
-    pic.ToCeiling(xM);
+    if (lower.floor) pic.ToFloor(lower.xl);
+    BackToCeiling(pic, td, lower.kept, xM, lower.floor, true);
     return;
   }
-  if (!floor) {
-    if (aw > 0) {
-      FarWallJet(pic, wall, st.K, as, st.K, as, false);
+  if (!lower.floor) {
+    if (lower.aw > 0) {
+      FarWallJet(pic, wall, st.K, lower.as, st.K, lower.as, false);
     } else {
-      pic.ToWall(zl);
+      pic.ToWall(lower.zl);
     }
   } else {
-    pic.ToFloor(xl);
-    pic.c.LineTo(pic.Right(), pic.Floor());
+    pic.ToFloor(lower.xl);
+    pic.ToPixel(pic.Right(), pic.Floor());
     if (st.K > 0) pic.ToWall(st.K);
   }
-  bool open = false, high = false;
-  double zuEnd = 0;
-  kept = {};
-  JetMarch u = j.March(td);
-  while (u.v >= j.allowedVelocity && !open && !high) {
-    u.Step();
-    if (u.v >= j.allowedVelocity) {
-      const Envelope e = u.EdgesAt(j.allowedVelocity);
-      const double zu = pic.Z(e.yUpper);
-      if (e.xUpper < L && zu < H) kept = {u.x, u.y, u.s};
-      if (e.xUpper > L && zu < H - 0.5)
-        open = true;
-      else if (e.xUpper > L && zu > H - 0.5)
-        high = true;
-      zuEnd = zu;
-    }
-    u.Advance();
-  }
-  if (open) {
-    pic.ToWall(zuEnd);
-    JetMarch b = MarchBackFrom(j, td, kept);
-    while (b.x > xM) {
-      b.Back();
-      if (b.v >= j.allowedVelocity) {
-        const Envelope e = b.EdgesAt(j.allowedVelocity);
-        const double zu = pic.Z(e.yLower);
-        if (zu < H && e.xLower > xM) {
-          pic.To(e.xLower, zu);
-        } else {
-          pic.ToCeiling(b.x);
-        }
-      }
-      b.BackAdvance();
-    }
-    pic.ToCeiling(xM);
-  } else if (high) {
-    if (st.K > 0) pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
-    pic.ToCeiling(xM);
-  }
+  Case2UpperAtWall(pic, td, st, xM);
 }
 
 // Cases 3 and 8: the upper outline toward the far wall, with the wall jet that rises from the
@@ -289,45 +293,41 @@ float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
   const double angleLimit = case8 ? 40 : 45;
   const bool tested = Degrees(st.theta) < angleLimit && (!case8 || st.reach);
   pic.StrokeUp();
-  bool cut = false, stopped = false;
+  bool cut = false;
   float aw = 0, a = 0, as = 0, xu = 0;
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zu = pic.Z(e.yUpper);
-      xu = e.xUpper;
-      aw = 0;
-      if (tested && m.x > L - 2.0 && !cut) {
-        a = static_cast<float>(zu - st.K);
-        const float u = up.U(a);
-        if (u >= j.allowedVelocity) {
-          aw = static_cast<float>(kWallC * (14.0 * up.P + a) * up.Eta(u));
-          if (u > 1.5 * st.J && e.xUpper > L - static_cast<double>(aw)) {
-            aw = 0;
-            cut = true;
+  const double va = j.allowedVelocity;
+  const section::PassEnd end = section::ForEachEnvelope(
+      j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const double zu = pic.Z(e.yUpper);
+        xu = e.xUpper;
+        aw = 0;
+        if (tested && m.x > L - 2.0 && !cut) {
+          a = static_cast<float>(zu - st.K);
+          const float u = up.U(a);
+          if (u >= va) {
+            aw = static_cast<float>(kWallC * (14.0 * up.P + a) * up.Eta(u));
+            if (u > 1.5 * st.J && e.xUpper > L - static_cast<double>(aw)) {
+              aw = 0;
+              cut = true;
+            }
           }
         }
-      }
-      if (static_cast<double>(L) - aw > e.xUpper && (!case8 || zu > 0)) {
-        pic.To(e.xUpper, zu);
-        as = a;
-      } else {
+        if (static_cast<double>(L) - aw > e.xUpper && (!case8 || zu > 0)) {
+          pic.To(e.xUpper, zu);
+          as = a;
+          return true;
+        }
         if (aw == 0) {
           pic.ToWall(zu);
           if (!case8 || st.K > 0)
             pic.ToWall(st.K);
           else
-            pic.c.LineTo(pic.Right(), pic.Floor());
+            pic.ToPixel(pic.Right(), pic.Floor());
         }
-        stopped = true;
-      }
-    }
-    m.Advance();
-  }
+        return false;
+      });
   float xf = 0;
-  if (case8 && !stopped) {
+  if (case8 && end != section::PassEnd::Stopped) {
     pic.ToFloor(xu);
     xf = xu;
   }
@@ -336,7 +336,7 @@ float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
     if (!case8 || st.K > 0)
       pic.ToWall(st.K);
     else
-      pic.c.LineTo(pic.Right(), pic.Floor());
+      pic.ToPixel(pic.Right(), pic.Floor());
   }
   return xf;
 }
@@ -350,46 +350,43 @@ void Case3(Picture& pic) {
   const WallJet down =
       WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, j.allowedVelocity);
   pic.StrokeDown();
-  bool floor = false, cut = false, stopped = false;
+  bool floor = false, cut = false;
   float aw = 0, a = 0, as = 0, xl = 0;
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zd = pic.Z(e.yLower);
-      aw = 0;
-      if (Degrees(st.theta) < 57 && m.x > L - 2.0 && !cut) {
-        a = static_cast<float>(st.K - zd);
-        if (a > 0) {
-          const float u = down.U(a);
-          if (u >= j.allowedVelocity) {
-            aw = static_cast<float>(kWallC * (14.0 * down.P + a) * down.Eta(u));
-            if (u > 1.5 * st.J && e.xLower > L - static_cast<double>(aw)) {
-              aw = 0;
-              cut = true;
+  const double va = j.allowedVelocity;
+  section::ForEachEnvelope(
+      j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const double zd = pic.Z(e.yLower);
+        aw = 0;
+        if (Degrees(st.theta) < 57 && m.x > L - 2.0 && !cut) {
+          a = static_cast<float>(st.K - zd);
+          if (a > 0) {
+            const float u = down.U(a);
+            if (u >= va) {
+              aw = static_cast<float>(kWallC * (14.0 * down.P + a) * down.Eta(u));
+              if (u > 1.5 * st.J && e.xLower > L - static_cast<double>(aw)) {
+                aw = 0;
+                cut = true;
+              }
             }
           }
         }
-      }
-      if (static_cast<double>(L) - aw > e.xLower && zd > 0) {
-        pic.To(e.xLower, zd);
-        as = a;
-        xl = e.xLower;
-      } else {
+        const bool before = static_cast<double>(L) - aw > e.xLower;
+        if (before && zd < 0) floor = true;
+        if (before && zd > 0) {
+          pic.To(e.xLower, zd);
+          as = a;
+          xl = e.xLower;
+          return true;
+        }
         if (aw == 0) {
           pic.ToWall(zd);
           pic.ToWall(st.K);
         }
-        stopped = true;
-      }
-      if (static_cast<double>(L) - aw > e.xLower && zd < 0) floor = true;
-    }
-    m.Advance();
-  }
+        return false;
+      });
   if (floor) {
     pic.ToFloor(xl);
-    pic.c.LineTo(pic.Right(), pic.Floor());
+    pic.ToPixel(pic.Right(), pic.Floor());
     pic.ToWall(st.K);
   } else if (aw > 0) {
     FarWallJet(pic, down, st.K, as, st.K, 0, false);
@@ -404,157 +401,176 @@ void Case4CeilingLayer(Picture& pic, const WallJet& wall, float xr, float zc, fl
   pic.ToCeiling(xc);
 }
 
+// The flattened jet of case 4 on its fixed-damped trajectory (while v > 0.1): whether the fast
+// region passes the far wall, and its last rising lower edge before the wall (x_c, z_c) with the
+// axis distance x_r there.
+struct Case4Rise {
+  bool reach = false;
+  float xc = 0, zc = 0, xr = 0;
+};
+Case4Rise RiseOf(Picture& pic, Trajectory tf) {
+  const GrilleJet& j = pic.j;
+  Case4Rise r;
+  section::ForEachEnvelope(j.March(tf), j.allowedVelocity, section::Above(0.1),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (e.xLower < j.length && e.theta >= 0) {
+                               r.xc = e.xLower;
+                               r.zc = static_cast<float>(pic.Z(e.yLower));
+                               r.xr = m.x;
+                             }
+                             if (m.x > j.length) r.reach = true;
+                           });
+  return r;
+}
+
+// The lower outline of case 4 while it rises below the ceiling and before the ceiling jet's
+// zone at the far wall; returns the zone's width at the last point (Wt) and the gap to the
+// ceiling there (dc).
+struct Case4Lower {
+  float Wt = 0, dc = 0;
+};
+Case4Lower Case4LowerEdge(Picture& pic, Trajectory tf, const WallJet& wall, const Case4Rise& r) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  const double va = j.allowedVelocity;
+  Case4Lower low;
+  pic.StrokeDown();
+  section::ForEachEnvelope(
+      j.March(tf), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const double zd = pic.Z(e.yLower);
+        low.Wt = 0;
+        if (m.x > L - 1.5) {
+          const float u0 = wall.U(wall.Y0);
+          if (u0 >= va) {
+            WallJet gapJet = wall;
+            gapJet.P = static_cast<float>(static_cast<double>(H) - r.zc);
+            const double length = 14.0 * gapJet.P + wall.Y0;
+            const float Z =
+                length != 0
+                    ? static_cast<float>((static_cast<double>(H) - r.zc) / gapJet.Eta(u0) / length)
+                    : 0;
+            const float G = static_cast<float>(static_cast<double>(L) - r.xr + wall.Y0);
+            const float d = static_cast<float>(H - zd);
+            const float u = gapJet.U(Add(G, d));
+            if (u >= va) low.Wt = static_cast<float>((14.0 * gapJet.P + G + d) * gapJet.Eta(u) * Z);
+          }
+        }
+        if (e.theta < 0) low.Wt = static_cast<float>(static_cast<double>(L) - e.xLower);
+        if (!(static_cast<double>(L) - low.Wt > e.xLower && zd < H && e.theta >= 0)) return false;
+        pic.To(e.xLower, zd);
+        low.dc = static_cast<float>(H - zd);
+        return true;
+      });
+  return low;
+}
+
+// The ceiling wall jet of case 4 that reaches the far wall: along the ceiling from x_r to the
+// wall zone, down the far wall and back up along its inner boundary.
+void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z, float dc) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  const float G = static_cast<float>(static_cast<double>(L) - xr + wall.Y0);
+  float Wf = 0;
+  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
+    const float t = w.t;
+    if (wall.U(t) < j.allowedVelocity) continue;
+    const float d = wall.Thickness(t, Z);
+    const float uWall = wall.U(Add(G, d));
+    if (uWall >= j.allowedVelocity)
+      Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
+    const double at = static_cast<double>(xr) - wall.Y0 + t;
+    if (static_cast<double>(L) - Wf > at) {
+      pic.ToCeilingLayer(at, d);
+      dc = d;
+    }
+  }
+  float tLast = 0;
+  const double until = static_cast<double>(G) + H + 0.01;
+  for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
+    const float t = w.t;
+    if (wall.U(t) >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
+      pic.ToWallDepth(static_cast<double>(t) - G, wall.Thickness(t, Z));
+      tLast = t;
+    }
+  }
+  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
+    const float t = w.t;
+    const float u = wall.U(t);
+    if (u >= j.allowedVelocity)
+      pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
+  }
+  pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
+}
+
 void Case4(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.length, H = j.height;
   const SurfaceState st = CeilingMeeting(j);
   const float p = DampingExponent(j, Damping::Fixed, {});
   const Trajectory tf = FixedDamped(j, p, false);
-  bool reach = false;
-  float xc = 0, zc = 0;
-  MarchPoint r;
-  {
-    JetMarch m = j.March(tf);
-    while (m.v > 0.1) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        if (e.xLower < L && e.theta >= 0) {
-          xc = e.xLower;
-          zc = static_cast<float>(pic.Z(e.yLower));
-          r = {m.x, m.y, m.s};
-        }
-        if (m.x > L) reach = true;
-      }
-      m.Advance();
-    }
-  }
+  const Case4Rise r = RiseOf(pic, tf);
   const float xM = UpperToCeiling(pic);
 
   const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1, j.allowedVelocity);
-  pic.StrokeDown();
-  float Wt = 0, dc = 0;
-  bool stopped = false;
-  JetMarch m = j.March(tf);
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double zd = pic.Z(e.yLower);
-      Wt = 0;
-      if (m.x > L - 1.5) {
-        const float u0 = wall.U(wall.Y0);
-        if (u0 >= j.allowedVelocity) {
-          WallJet gapJet = wall;
-          gapJet.P = static_cast<float>(static_cast<double>(H) - zc);
-          const double length = 14.0 * gapJet.P + wall.Y0;
-          const float Z =
-              length != 0
-                  ? static_cast<float>((static_cast<double>(H) - zc) / gapJet.Eta(u0) / length)
-                  : 0;
-          const float G = static_cast<float>(static_cast<double>(L) - r.x + wall.Y0);
-          const float d = static_cast<float>(H - zd);
-          const float u = gapJet.U(Add(G, d));
-          if (u >= j.allowedVelocity)
-            Wt = static_cast<float>((14.0 * gapJet.P + G + d) * gapJet.Eta(u) * Z);
-        }
-      }
-      if (e.theta < 0) Wt = static_cast<float>(static_cast<double>(L) - e.xLower);
-      if (static_cast<double>(L) - Wt > e.xLower && zd < H && e.theta >= 0) {
-        pic.To(e.xLower, zd);
-        dc = static_cast<float>(H - zd);
-      } else {
-        stopped = true;
-      }
-    }
-    m.Advance();
-  }
-
-  if (!reach) {
-    if (Wt > 0) Case4CeilingLayer(pic, wall, r.x, zc, xc);
-  } else if (Wt > 0) {
-    const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - zc));
-    const float xEnd = CeilingJetEnd(wall, r.x, j.allowedVelocity);
+  const Case4Lower low = Case4LowerEdge(pic, tf, wall, r);
+  if (!r.reach) {
+    if (low.Wt > 0) Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
+  } else if (low.Wt > 0) {
+    const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - r.zc));
+    const float xEnd = CeilingJetEnd(wall, r.xr, j.allowedVelocity);
     if (xEnd < static_cast<double>(L) + 1) {
-      Case4CeilingLayer(pic, wall, r.x, zc, xc);
+      Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
     } else {
-      const float G = static_cast<float>(static_cast<double>(L) - r.x + wall.Y0);
-      float Wf = 0;
-      for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
-        const float t = w.t;
-        if (wall.U(t) < j.allowedVelocity) continue;
-        const float d = wall.Thickness(t, Z);
-        const float uWall = wall.U(Add(G, d));
-        if (uWall >= j.allowedVelocity)
-          Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
-        const double at = static_cast<double>(r.x) - wall.Y0 + t;
-        if (static_cast<double>(L) - Wf > at) {
-          pic.ToCeilingLayer(at, d);
-          dc = d;
-        }
-      }
-      float tLast = 0;
-      const double until = static_cast<double>(G) + H + 0.01;
-      for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
-        const float t = w.t;
-        if (wall.U(t) >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
-          pic.ToWallDepth(static_cast<double>(t) - G, wall.Thickness(t, Z));
-          tLast = t;
-        }
-      }
-      for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
-        const float t = w.t;
-        const float u = wall.U(t);
-        if (u >= j.allowedVelocity)
-          pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
-      }
-      pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
+      Case4LayerDownFarWall(pic, wall, r.xr, Z, low.dc);
     }
   } else {
-    pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
+    pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
   }
   pic.ToCeiling(xM);
 }
 
 void Case5(Picture& pic) { DyingJet(pic, false); }
 
-// Case 6: the attachment arcs of radius 3 m to the ceiling, then the attached jet.
-void Case6(Picture& pic, const SeparationTextPlaces& places) {
-  const GrilleJet& j = pic.j;
-  const float L = j.length, H = j.height, va = j.allowedVelocity;
-  const double m = section::kSpread;
-  // The jet bends to the ceiling at once and slows more slowly: the grille's law with 1.35.
-  const section::DecayLaw law = section::GrilleDecay(j.outlet, j.q.veff, 1.35);
-  const float x0 = law.startDistance;
-  const float delta = static_cast<float>(static_cast<double>(H) - j.Hm);
-  // A gap of more than 12 m would put the arcs' meeting point out of reach: the cosine is
-  // held to [−1, 1].
-  const double cosMax = std::clamp((3 - delta / 2.0) / 3, -1.0, 1.0);
-  const float phiMax = static_cast<float>(std::acos(cosMax));
-  const float c6 = static_cast<float>(2 * 3 * std::sin(static_cast<double>(phiMax)));
-  auto velocity = [&](double s) { return s > 0 ? law.VelocityAt(s) : 0.0f; };
-  auto halfWidth = [&](double s, float v) { return law.HalfWidth(s, v, va); };
+// The jet of case 6: the grille's law with 1.35 (the jet bends to the ceiling at once and slows
+// more slowly), its velocity and its half-width at va.
+struct AttachedJet {
+  section::DecayLaw law;
+  float va = 0;
+  float Velocity(double s) const { return s > 0 ? law.VelocityAt(s) : 0.0f; }
+  float HalfWidth(double s, float v) const { return law.HalfWidth(s, v, va); }
+};
 
-  bool reach = false;
-  float v = j.q.veff;
-  for (float x = x0; v >= va; x = Add(x, 0.01)) {
-    v = velocity(x);
-    if (v >= va && x > L) reach = true;
-    if (x > 100000) break;
+// Does the attached jet still move at va or faster past the far wall? Its velocity only falls
+// along the walk, so the walk ends at the first distance past the wall or below va.
+bool AttachedReach(const AttachedJet& a, float L) {
+  for (section::DistanceWalk w(a.law.startDistance, 0.01); w.On(); w.Next()) {
+    if (!(a.Velocity(w.t) >= a.va)) return false;
+    if (w.t > L) return true;
   }
+  return false;
+}
 
-  float xM = 0;
+// The attachment arcs of radius 3 m from the grille to the ceiling: the upper edge below the
+// ceiling, the lower edge out to the meeting point and back along the arc mirrored at c6. Gives
+// the distance of the last upper edge drawn (x_M) and the velocity at the end of the way back.
+struct Arcs {
+  float xM = 0, v = 0;
+};
+Arcs AttachmentArcs(Picture& pic, const AttachedJet& a, float phiMax, float c6) {
+  const GrilleJet& j = pic.j;
+  const float H = j.height, va = a.va;
+  Arcs arcs{0, j.q.veff};
   auto arc = [&](bool upper) {
-    float x = x0;
+    float x = a.law.startDistance;
     for (float phi = x / 3; phi <= phiMax; x = Add(x, 0.01), phi = static_cast<float>(x / 3.0)) {
       const float xh = static_cast<float>(3 * std::sin(static_cast<double>(phi)));
       const double z = static_cast<double>(j.Hm) + 3 - 3 * std::cos(static_cast<double>(phi));
-      v = velocity(xh);
-      if (v >= va) {
-        const float r = halfWidth(xh, v);
+      arcs.v = a.Velocity(xh);
+      if (arcs.v >= va) {
+        const float r = a.HalfWidth(xh, arcs.v);
         if (upper && z + r < H) {
           pic.To(xh, z + r);
-          xM = x;
+          arcs.xM = x;
         } else if (!upper) {
           pic.To(xh, z - r);
         }
@@ -570,90 +586,146 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
        x = Add(x, -0.01), phi = static_cast<float>(x / 3.0)) {
     const float xh = static_cast<float>(3 * std::sin(static_cast<double>(phi)));
     const double s = static_cast<double>(c6) - xh;
-    v = velocity(s);
-    if (v >= va) {
-      const float r = halfWidth(s, v);
+    arcs.v = a.Velocity(s);
+    if (arcs.v >= va) {
+      const float r = a.HalfWidth(s, arcs.v);
       pic.To(static_cast<double>(c6) - xh, H - 3 + 3 * std::cos(static_cast<double>(phi)) - r);
     }
   }
+  return arcs;
+}
 
-  if (!reach) {
-    float xc = 0;
-    for (section::DistanceWalk w(c6, 0.01); w.On() && v >= va; w.Next()) {
-      const float at = w.t;
-      v = velocity(at);
-      if (v >= va) {
-        pic.ToCeilingLayer(at, halfWidth(at, v));
-        xc = at;
-      }
+// The attached layer that dies out before the far wall: along the ceiling from c6 while the
+// velocity lasts, back along the ceiling line to x_M.
+void AttachedLayerToEnd(Picture& pic, const AttachedJet& a, float c6, Arcs arcs) {
+  float xc = 0;
+  for (section::DistanceWalk w(c6, 0.01); w.On() && arcs.v >= a.va; w.Next()) {
+    const float at = w.t;
+    arcs.v = a.Velocity(at);
+    if (arcs.v >= a.va) {
+      pic.ToCeilingLayer(at, a.HalfWidth(at, arcs.v));
+      xc = at;
     }
-    pic.ToCeiling(xc);
-    pic.ToCeiling(xM);
-  } else {
-    const float J = law.VelocityAt(L);
-    const float Pb =
-        static_cast<float>(std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
-                           j.outlet.height * 3 * 0.25 / (m * L));
+  }
+  pic.ToCeiling(xc);
+  pic.ToCeiling(arcs.xM);
+}
+
+// The attached layer that reaches the far wall, with the wall jet down it and its buoyancy.
+class AttachedWallJet {
+ public:
+  AttachedWallJet(const GrilleJet& j, const AttachedJet& a)
+      : J(a.law.VelocityAt(j.length)),
+        wall(J, HalfWidthAtWall(j, J), 0, static_cast<float>(std::cos(section::kPi / 2.0)),
+             WallBranch::Onward, 1, a.va),
+        buoyancy{J, j.q.Ar, Buoyancy(j), section::kSpread,
+                 std::sqrt(static_cast<double>(j.outlet.area))} {}
+
+  // The layer's velocity held as a 32-bit value before the buoyancy term is added.
+  float U(float t) const {
+    const float u = wall.U(t);
+    double term = 0;
+    if (u == 0 || !buoyancy.Term(t, term)) return 0;
+    return static_cast<float>(u + term);
+  }
+
+  const float J;
+  const WallJet wall;
+
+ private:
+  static float HalfWidthAtWall(const GrilleJet& j, float J) {
     const double lnJ = std::log(10.0 * J);
-    const float b = static_cast<float>(m * 0.5 * L * std::sqrt(lnJ > 0 ? 0.5 * lnJ : 0));
-    const float K = H;
-    const WallJet wall(J, b, 0, static_cast<float>(std::cos(section::kPi / 2.0)),
-                       WallBranch::Onward, 1, va);
-    const section::CeilingBuoyancy buoyancy{J, j.q.Ar, Pb, m,
-                                            std::sqrt(static_cast<double>(j.outlet.area))};
-    // The layer's velocity held as a 32-bit value before the buoyancy term is added.
-    auto ub = [&](float t) -> float {
-      const float u = wall.U(t);
-      double term = 0;
-      if (u == 0 || !buoyancy.Term(t, term)) return 0;
-      return static_cast<float>(u + term);
-    };
-    float aw = 0, a = 0, as = 0;
-    bool stopped = false;
-    for (section::DistanceWalk w(c6, 0.01); w.On() && v >= va && !stopped; w.Next()) {
-      const float at = w.t;
-      v = velocity(at);
-      if (v < va) continue;
-      const float r = halfWidth(at, v);
-      aw = 0;
-      if (at > L - 2.0) {
-        a = r;
-        if (a > 0.17) {
-          const float u = ub(a);
-          if (u >= va && u < 1.5 * J)
-            aw = static_cast<float>(kWallC * (14.0 * wall.P + a) * wall.Eta(u));
-        }
-      }
-      if (static_cast<double>(L) - aw > at) {
-        pic.ToCeilingLayer(at, r);
-        if (a > 0.1) as = a;
-      } else {
-        stopped = true;
-      }
-    }
-    if (aw == 0) {
-      pic.c.LineTo(pic.Right(), pic.f.top + static_cast<double>(as) * pic.f.h / H);
-    } else {
-      float tLast = 0;
-      for (section::DistanceWalk w(as, 0.01); w.On() && w.t <= K; w.Next()) {
-        const float t = w.t;
-        const float u = ub(t);
-        if (u >= va) {
-          pic.ToWallHeight(static_cast<double>(K) - t, kWallC * (14.0 * wall.P + t) * wall.Eta(u));
-          tLast = t;
-        }
-      }
-      for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > as; w.Next()) {
-        const float t = w.t;
-        const float u = ub(t);
-        if (u >= va) {
-          pic.ToWallHeight(static_cast<double>(K) - t,
-                           wall.InnerBoundary(t, u, static_cast<float>(kWallC), kSeventh));
-        }
+    return static_cast<float>(section::kSpread * 0.5 * j.length *
+                              std::sqrt(lnJ > 0 ? 0.5 * lnJ : 0));
+  }
+  static float Buoyancy(const GrilleJet& j) {
+    return static_cast<float>(std::sqrt(static_cast<double>(j.outlet.width) / j.outlet.height) *
+                              j.outlet.height * 3 * 0.25 /
+                              (static_cast<double>(section::kSpread) * j.length));
+  }
+  const section::CeilingBuoyancy buoyancy;
+};
+
+// Along the ceiling from c6 to the wall zone of the wall jet: the zone's width at the last point
+// (a_w, 0 without a zone) and the wall jet's start (a_s).
+struct LayerEnd {
+  float aw = 0, as = 0;
+};
+LayerEnd AttachedLayerToZone(Picture& pic, const AttachedJet& a, const AttachedWallJet& wj,
+                             float c6, float v) {
+  const float L = pic.j.length, va = a.va;
+  LayerEnd end;
+  float depth = 0;
+  for (section::DistanceWalk w(c6, 0.01); w.On() && v >= va; w.Next()) {
+    const float at = w.t;
+    v = a.Velocity(at);
+    if (v < va) continue;
+    const float r = a.HalfWidth(at, v);
+    end.aw = 0;
+    if (at > L - 2.0) {
+      depth = r;
+      if (depth > 0.17) {
+        const float u = wj.U(depth);
+        if (u >= va && u < 1.5 * wj.J)
+          end.aw = static_cast<float>(kWallC * (14.0 * wj.wall.P + depth) * wj.wall.Eta(u));
       }
     }
-    pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top));
-    pic.ToCeiling(xM);
+    if (!(static_cast<double>(L) - end.aw > at)) break;
+    pic.ToCeilingLayer(at, r);
+    if (depth > 0.1) end.as = depth;
+  }
+  return end;
+}
+
+// The wall jet of case 6 down the far wall from a_s and back along its inner boundary; without a
+// wall zone, straight to the wall at a_s below the ceiling.
+void AttachedWallJetDown(Picture& pic, const AttachedWallJet& wj, const LayerEnd& end, float va) {
+  const float K = pic.j.height;
+  if (end.aw == 0) {
+    pic.ToPixel(pic.Right(), pic.f.top + static_cast<double>(end.as) * pic.f.h / K);
+    return;
+  }
+  float tLast = 0;
+  for (section::DistanceWalk w(end.as, 0.01); w.On() && w.t <= K; w.Next()) {
+    const float t = w.t;
+    const float u = wj.U(t);
+    if (u >= va) {
+      pic.ToWallHeight(static_cast<double>(K) - t,
+                       kWallC * (14.0 * wj.wall.P + t) * wj.wall.Eta(u));
+      tLast = t;
+    }
+  }
+  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > end.as; w.Next()) {
+    const float t = w.t;
+    const float u = wj.U(t);
+    if (u >= va) {
+      pic.ToWallHeight(static_cast<double>(K) - t,
+                       wj.wall.InnerBoundary(t, u, static_cast<float>(kWallC), kSeventh));
+    }
+  }
+}
+
+// Case 6: the attachment arcs of radius 3 m to the ceiling, then the attached jet.
+void Case6(Picture& pic, const SeparationTextPlaces& places) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height;
+  const AttachedJet a{section::GrilleDecay(j.outlet, j.q.veff, 1.35), j.allowedVelocity};
+  const float delta = static_cast<float>(static_cast<double>(H) - j.Hm);
+  // A gap of more than 12 m would put the arcs' meeting point out of reach: the cosine is
+  // held to [−1, 1].
+  const double cosMax = std::clamp((3 - delta / 2.0) / 3, -1.0, 1.0);
+  const float phiMax = static_cast<float>(std::acos(cosMax));
+  const float c6 = static_cast<float>(2 * 3 * std::sin(static_cast<double>(phiMax)));
+
+  const bool reach = AttachedReach(a, L);
+  const Arcs arcs = AttachmentArcs(pic, a, phiMax, c6);
+  if (!reach) {
+    AttachedLayerToEnd(pic, a, c6, arcs);
+  } else {
+    const AttachedWallJet wj(j, a);
+    AttachedWallJetDown(pic, wj, AttachedLayerToZone(pic, a, wj, c6, arcs.v), a.va);
+    pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
+    pic.ToCeiling(arcs.xM);
   }
   SeparationLabel(pic, places.x6, places.y6);
 }
@@ -661,43 +733,33 @@ void Case6(Picture& pic, const SeparationTextPlaces& places) {
 void Case8(Picture& pic) {
   const GrilleJet& j = pic.j;
   SurfaceState st;
-  {
-    JetMarch m = j.March();
-    while (m.v > 0.1) {
-      m.Step();
-      if (m.v >= 0.1) {
-        if (m.x > j.length) {
-          st.reach = true;
-        } else {
-          const Envelope e = m.EdgesAt(0.1);
-          st.J = m.v;
-          st.b = e.r / 2;
-          st.K = static_cast<float>(pic.Z(m.y));
-          st.theta = e.theta;
-        }
-      }
-      m.Advance();
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (!(m.v >= 0.1)) return;
+    if (m.x > j.length) {
+      st.reach = true;
+      return;
     }
-  }
+    const Envelope e = m.EdgesAt(0.1);
+    st.J = m.v;
+    st.b = e.r / 2;
+    st.K = static_cast<float>(pic.Z(m.y));
+    st.theta = e.theta;
+  });
   const float xf = UpperToFarWall(pic, st, true);
 
   pic.StrokeDown();
   float xd = 0;
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      xd = e.xLower;
-      const double zd = pic.Z(e.yLower);
-      if (!(zd > 0)) break;
-      pic.To(e.xLower, zd);
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), j.allowedVelocity, section::AtLeast(j.allowedVelocity),
+                           [&](const JetMarch&, const Envelope& e) {
+                             xd = e.xLower;
+                             const double zd = pic.Z(e.yLower);
+                             if (!(zd > 0)) return false;
+                             pic.To(e.xLower, zd);
+                             return true;
+                           });
   pic.ToFloor(xd);
   if (st.reach) {
-    pic.c.LineTo(pic.Right(), pic.Floor());
+    pic.ToPixel(pic.Right(), pic.Floor());
     if (st.K > 0) pic.ToWall(st.K);
   } else {
     pic.ToFloor(xf);
@@ -707,36 +769,27 @@ void Case8(Picture& pic) {
 void Case9(Picture& pic) {
   const GrilleJet& j = pic.j;
   float xi = 0;
-  {
-    JetMarch m = j.March();
-    while (m.v > 0.1) {
-      m.Step();
-      if (m.v >= 0.1 && pic.Z(m.y) > 0) xi = m.x;
-      m.Advance();
-    }
-  }
+  section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
+    if (m.v >= 0.1 && pic.Z(m.y) > 0) xi = m.x;
+  });
   for (bool upper : {true, false}) {
     if (upper)
       pic.StrokeUp();
     else
       pic.StrokeDown();
-    JetMarch m = j.March();
-    while (m.v >= j.allowedVelocity) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        const float ex = upper ? e.xUpper : e.xLower;
-        const double ez = pic.Z(upper ? e.yUpper : e.yLower);
-        if ((!upper || ex < j.length) && ez > 0) {
-          pic.To(ex, ez);
-        } else {
-          pic.ToFloor(ex);
-          pic.ToFloor(xi);
-          break;
-        }
-      }
-      m.Advance();
-    }
+    const double va = j.allowedVelocity;
+    section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                             [&](const JetMarch&, const Envelope& e) {
+                               const float ex = upper ? e.xUpper : e.xLower;
+                               const double ez = pic.Z(upper ? e.yUpper : e.yLower);
+                               if ((!upper || ex < j.length) && ez > 0) {
+                                 pic.To(ex, ez);
+                                 return true;
+                               }
+                               pic.ToFloor(ex);
+                               pic.ToFloor(xi);
+                               return false;
+                             });
   }
 }
 
@@ -746,7 +799,7 @@ void DrawCoolingJetCases(section::SectionTarget& target, const section::SectionF
                          const GrilleJet& jet, const GrilleJetCases& cases,
                          const SeparationTextPlaces& places) {
   platform::Canvas& canvas = target.canvas;
-  Picture pic(canvas, frame, jet);
+  Picture pic(target, frame, target.pens.cold, jet);
   auto blue = [&] { canvas.pen = target.pens.cold; };
   if (cases.Grille_JetCase1 == 1) {
     blue();

@@ -5,6 +5,7 @@
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/heating_jet.h"
 #include "design/grille/jet_outline_picture.h"
+#include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
 namespace mur5::grille {
@@ -35,7 +36,7 @@ float ZoneWidth(const WallJet& wall, float t) {
 // The part of the room before the wall zone of width R.
 bool BeforeZone(float x, float L, float R) { return x < static_cast<double>(L) - R; }
 
-void ToTopRight(Picture& pic) { pic.c.LineTo(pic.Right(), static_cast<double>(pic.f.top)); }
+void ToTopRight(Picture& pic) { pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top)); }
 
 // The falling wall jet from t0 down to the floor side of J and back, then to the far wall at
 // J (at the ceiling line when `capAtCeiling` and J is not below it).
@@ -49,26 +50,23 @@ void FallingWallJet(Picture& pic, const WallJet& fall, const WallPoint& w, float
 // The way back along the lower edge of the lifted jet, from the turning point while x > xf.
 // `withinRoom`: only points below the ceiling are drawn, and with `ceilingMark` the first of
 // them is reached from the floor line; otherwise every point above the floor is drawn.
-void LowerEdgeBack(Picture& pic, Trajectory lifted, const MarchPoint& turn, float xf,
+void LowerEdgeBack(Picture& pic, Trajectory lifted, const JetMarch::Point& turn, float xf,
                    bool withinRoom, bool ceilingMark) {
   const GrilleJet& j = pic.j;
   bool drawn = false;
-  JetMarch b = MarchBackFrom(j, lifted, turn);
-  while (b.x > xf) {
-    b.Back();
-    if (b.v >= j.allowedVelocity) {
-      const Envelope e = b.EdgesAt(j.allowedVelocity);  // the lower edge of a backward step
-      const double z = pic.Z(e.yUpper);
-      const bool inside = z > 0 && (!withinRoom || z < j.height) && e.xUpper > xf;
-      if (inside) {
-        if (ceilingMark && !drawn) pic.ToFloor(e.xUpper);
-        drawn = true;
-        pic.To(e.xUpper, z);
-      }
-      if (withinRoom ? z < 0 : !inside) pic.ToFloor(b.x);
-    }
-    b.BackAdvance();
-  }
+  // The envelope's lower pair of a backward step is the forward jet's lower edge.
+  section::ForEachEnvelopeBack(
+      j.March(lifted), turn, j.allowedVelocity, [&](const JetMarch& b) { return b.x > xf; },
+      [&](const JetMarch& b, const Envelope& e) {
+        const double z = pic.Z(e.yUpper);
+        const bool inside = z > 0 && (!withinRoom || z < j.height) && e.xUpper > xf;
+        if (inside) {
+          if (ceilingMark && !drawn) pic.ToFloor(e.xUpper);
+          drawn = true;
+          pic.To(e.xUpper, z);
+        }
+        if (withinRoom ? z < 0 : !inside) pic.ToFloor(b.x);
+      });
   pic.ToFloor(xf);
 }
 
@@ -84,121 +82,128 @@ void Flag4(Picture& pic) {
   DottedUpperEdge(pic, L);
 }
 
-// The jet lifted off the floor: the lower edge of the plain jet to where it lands, the upper
-// edge of the lifted jet, and the way back along its lower edge.
-void Flag2(Picture& pic) {
+// The lower edge of the plain jet down to where it lands, the axis where the jet is slower than
+// va; returns the distance of the last edge point above the floor.
+float LowerEdgeToLanding(Picture& pic) {
   const GrilleJet& j = pic.j;
-  const float L = j.length, H = j.height, va = j.allowedVelocity;
-  const LowestPoint low = PlainLowestPoint(j);
-  const Trajectory lifted = Lifted(j, low, LiftExponent(j, low));
-  const WallPoint w = WallPointOf(j, lifted, WallRule::Lifted);
-
+  const float L = j.length, va = j.allowedVelocity;
   float xf = 0;
   pic.StrokeDown();
-  {
-    JetMarch m = j.March();
-    bool stopped = false;
-    while (m.v >= va && !stopped) {
-      m.Step();
-      if (m.v >= va) {
-        const Envelope e = m.EdgesAt(va);
-        const double z = pic.Z(e.yLower);
-        if (e.xLower < L && z > 0) {
-          pic.To(e.xLower, z);
-          xf = e.xLower;
-        } else {
-          stopped = true;
-        }
-      } else {
-        pic.ToJet(m.x, m.y);
-      }
-      m.Advance();
+  section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.v >= va)) {
+      pic.ToJet(m.x, m.y);
+      return true;
     }
-  }
+    const Envelope e = m.EdgesAt(va);
+    const double z = pic.Z(e.yLower);
+    if (!(e.xLower < L && z > 0)) return false;
+    pic.To(e.xLower, z);
+    xf = e.xLower;
+    return true;
+  });
+  return xf;
+}
 
-  const WallJet rise = Rising(w, va);
-  bool Q = false;
-  float t = 0, t0 = 0, R = 0, xq = 0;
-  MarchPoint turn;
+// The upper edge of the lifted jet: up to the rising wall zone on the far wall for a jet that
+// passes it, otherwise to the turning point before the far wall.
+struct LiftedUpper {
+  bool Q = false;  // an upper edge above the ceiling before the wall zone
+  float t0 = 0;    // the rising wall jet's start
+  float R = 0;     // the wall zone's width at the last point
+  float xq = 0;    // the distance of the last upper edge drawn
+  JetMarch::Point turn;
+};
+LiftedUpper LiftedUpperEdge(Picture& pic, Trajectory lifted, const WallPoint& w,
+                            const WallJet& rise) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length, H = j.height, va = j.allowedVelocity;
+  LiftedUpper u;
+  float t = 0;
   pic.StrokeUp();
-  {
-    JetMarch m = j.March(lifted);
-    bool stopped = false;
-    while (m.v >= va && !stopped) {
-      m.Step();
-      if (m.v >= va) {
-        const Envelope e = m.EdgesAt(va);
-        const double z = pic.Z(e.yUpper);
-        if (w.passes) {
-          if (m.x > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
-            t = static_cast<float>(z - w.J);
-            if (t > 0.1 && rise.U(t) >= va) R = ZoneWidth(rise, t);
-          } else {
-            R = 0;
-          }
-          const bool before = BeforeZone(e.xUpper, L, R);
-          if (before && z < H) {
-            pic.To(e.xUpper, z);
-            if (t > 0.1) t0 = t;
-            xq = e.xUpper;
-          } else {
-            if (e.xUpper > L) pic.ToWall(z);
-            if (z > H) pic.ToCeiling(e.xUpper);
-            stopped = true;
-          }
-          if (before && z > H) Q = true;
-        } else {
-          const bool inside = e.xUpper < L;
-          if (inside && z < H) {
-            pic.To(e.xUpper, z);
-            xq = e.xUpper;
-          }
-          if (inside)
-            turn = {m.x, m.y, m.s};
-          else
-            stopped = true;
-          if (inside && z > H) Q = true;
-        }
-      }
-      m.Advance();
-    }
-  }
+  section::ForEachEnvelope(j.March(lifted), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const double z = pic.Z(e.yUpper);
+                             if (!w.passes) {
+                               const bool inside = e.xUpper < L;
+                               if (inside && z < H) {
+                                 pic.To(e.xUpper, z);
+                                 u.xq = e.xUpper;
+                               }
+                               if (inside && z > H) u.Q = true;
+                               if (inside) u.turn = m.Snapshot();
+                               return inside;
+                             }
+                             if (m.x > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
+                               t = static_cast<float>(z - w.J);
+                               if (t > 0.1 && rise.U(t) >= va) u.R = ZoneWidth(rise, t);
+                             } else {
+                               u.R = 0;
+                             }
+                             const bool before = BeforeZone(e.xUpper, L, u.R);
+                             if (before && z > H) u.Q = true;
+                             if (before && z < H) {
+                               pic.To(e.xUpper, z);
+                               if (t > 0.1) u.t0 = t;
+                               u.xq = e.xUpper;
+                               return true;
+                             }
+                             if (e.xUpper > L) pic.ToWall(z);
+                             if (z > H) pic.ToCeiling(e.xUpper);
+                             return false;
+                           });
+  return u;
+}
 
-  if (!w.passes) {
-    if (Q) pic.ToFloor(xq);
-    LowerEdgeBack(pic, lifted, turn, xf, true, Q);
-    return;
-  }
-  if (!Q && R > 0) FarWallJet(pic, rise, w.J, t0, static_cast<double>(H) - w.J, t0, true);
-  if (Q) {
-    pic.ToCeiling(xq);
-    ToTopRight(pic);
-    if (w.J > 0 && w.J < H) pic.ToWall(w.J);
-  }
-  // The lower edge toward the wall: where it leaves the room, high or on the floor.
+// The lower edge of the lifted jet toward the far wall: where it leaves the room, high on the
+// wall (back along it from the last point before the wall) or on the floor.
+void LowerEdgeToWall(Picture& pic, Trajectory lifted, float xf) {
+  const GrilleJet& j = pic.j;
+  const float L = j.length;
   enum class Exit { None, High, Low } exit = Exit::None;
   double zExit = 0;
-  turn = {};
-  JetMarch m = j.March(lifted);
-  while (m.v >= va && exit == Exit::None) {
-    m.Step();
-    if (m.v >= va) {
-      const Envelope e = m.EdgesAt(va);
-      const double z = pic.Z(e.yLower);
-      if (e.xLower < L && z > 0) turn = {m.x, m.y, m.s};
-      if (e.xLower > L && z > 0.5) exit = Exit::High;
-      if (e.xLower > L && z < 0.5) exit = Exit::Low;
-      zExit = z;
-    }
-    m.Advance();
-  }
+  JetMarch::Point turn;
+  section::ForEachEnvelope(j.March(lifted), j.allowedVelocity, section::AtLeast(j.allowedVelocity),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const double z = pic.Z(e.yLower);
+                             if (e.xLower < L && z > 0) turn = m.Snapshot();
+                             if (e.xLower > L && z > 0.5) exit = Exit::High;
+                             if (e.xLower > L && z < 0.5) exit = Exit::Low;
+                             zExit = z;
+                             return exit == Exit::None;
+                           });
   if (exit == Exit::High) {
     pic.ToWall(zExit);
     LowerEdgeBack(pic, lifted, turn, xf, false, false);
   } else if (exit == Exit::Low) {
-    pic.c.LineTo(pic.Right(), pic.Floor());
+    pic.ToPixel(pic.Right(), pic.Floor());
     pic.ToFloor(xf);
   }
+}
+
+// The jet lifted off the floor: the lower edge of the plain jet to where it lands, the upper
+// edge of the lifted jet, and the way back along its lower edge.
+void Flag2(Picture& pic) {
+  const GrilleJet& j = pic.j;
+  const float H = j.height, va = j.allowedVelocity;
+  const LowestPoint low = PlainLowestPoint(j);
+  const Trajectory lifted = Lifted(j, low, LiftExponent(j, low));
+  const WallPoint w = WallPointOf(j, lifted, WallRule::Lifted);
+
+  const float xf = LowerEdgeToLanding(pic);
+  const WallJet rise = Rising(w, va);
+  const LiftedUpper u = LiftedUpperEdge(pic, lifted, w, rise);
+  if (!w.passes) {
+    if (u.Q) pic.ToFloor(u.xq);
+    LowerEdgeBack(pic, lifted, u.turn, xf, true, u.Q);
+    return;
+  }
+  if (!u.Q && u.R > 0) FarWallJet(pic, rise, w.J, u.t0, static_cast<double>(H) - w.J, u.t0, true);
+  if (u.Q) {
+    pic.ToCeiling(u.xq);
+    ToTopRight(pic);
+    if (w.J > 0 && w.J < H) pic.ToWall(w.J);
+  }
+  LowerEdgeToWall(pic, lifted, xf);
 }
 
 // One edge of the free jet toward the far wall, up to the wall zone of the rising (upper edge)
@@ -220,36 +225,30 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
     pic.StrokeUp();
   else
     pic.StrokeDown();
-  JetMarch m = j.March();
-  bool stopped = false;
-  while (m.v >= va && !stopped) {
-    m.Step();
-    if (m.v >= va) {
-      const Envelope e = m.EdgesAt(va);
-      const float x = upper ? e.xUpper : e.xLower;
-      const double ez = pic.Z(upper ? e.yUpper : e.yLower);
-      z.R = 0;
-      if (Degrees(w.theta) < angle && m.x > L - margin) {
-        t = static_cast<float>(upper ? ez - w.J : w.J - ez);
-        const float u = wall.U(t);
-        if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
-      }
-      const bool before = BeforeZone(x, L, z.R);
-      if (before && (!upper || ez < H)) {
-        pic.To(x, ez);
-        z.t0 = t;
-        if (upper) z.xq = x;
-      } else {
-        if (z.R == 0) {
-          pic.ToWall(ez);
-          pic.ToWall(w.J);
-        }
-        stopped = true;
-      }
-      if (upper && before && ez > H) z.Q = true;
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const float x = upper ? e.xUpper : e.xLower;
+                             const double ez = pic.Z(upper ? e.yUpper : e.yLower);
+                             z.R = 0;
+                             if (Degrees(w.theta) < angle && m.x > L - margin) {
+                               t = static_cast<float>(upper ? ez - w.J : w.J - ez);
+                               const float u = wall.U(t);
+                               if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
+                             }
+                             const bool before = BeforeZone(x, L, z.R);
+                             if (upper && before && ez > H) z.Q = true;
+                             if (before && (!upper || ez < H)) {
+                               pic.To(x, ez);
+                               z.t0 = t;
+                               if (upper) z.xq = x;
+                               return true;
+                             }
+                             if (z.R == 0) {
+                               pic.ToWall(ez);
+                               pic.ToWall(w.J);
+                             }
+                             return false;
+                           });
   return z;
 }
 
@@ -283,14 +282,9 @@ void Flag8(Picture& pic) {
   const double wallEnd = w.J >= H ? H : w.J;
 
   float t = 0, t0 = 0, R = 0, xh = 0;
-  bool stopped = false;
   pic.StrokeDown();
-  {
-    JetMarch m = j.March();
-    while (m.v >= va && !stopped) {
-      m.Step();
-      if (m.v >= va) {
-        const Envelope e = m.EdgesAt(va);
+  const section::PassEnd lower = section::ForEachEnvelope(
+      j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double z = pic.Z(e.yLower);
         xh = e.xLower;
         if (w.passes && Degrees(w.theta) < 40 && m.x > L - 2.0) {
@@ -302,34 +296,27 @@ void Flag8(Picture& pic) {
         if (BeforeZone(e.xLower, L, R) && z > 0) {
           pic.To(e.xLower, z);
           t0 = t;
-        } else {
-          if (R == 0) {
-            pic.ToWall(z);
-            pic.ToWall(wallEnd);
-          }
-          stopped = true;
+          return true;
         }
-      }
-      m.Advance();
-    }
-  }
-  if (!stopped) pic.ToCeiling(xh);
+        if (R == 0) {
+          pic.ToWall(z);
+          pic.ToWall(wallEnd);
+        }
+        return false;
+      });
+  if (lower != section::PassEnd::Stopped) pic.ToCeiling(xh);
   if (w.passes && R > 0) FallingWallJet(pic, fall, w, t0, true);
 
   float xu = 0;
   pic.StrokeUp();
-  JetMarch m = j.March();
-  while (m.v >= va) {
-    m.Step();
-    if (m.v >= va) {
-      const Envelope e = m.EdgesAt(va);
-      const double z = pic.Z(e.yUpper);
-      xu = e.xUpper;
-      if (z >= H) break;
-      pic.To(e.xUpper, z);
-    }
-    m.Advance();
-  }
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const double z = pic.Z(e.yUpper);
+                             xu = e.xUpper;
+                             if (z >= H) return false;
+                             pic.To(e.xUpper, z);
+                             return true;
+                           });
   pic.ToCeiling(xu);
   if (w.passes) {
     ToTopRight(pic);
@@ -349,22 +336,19 @@ void Flag9(Picture& pic) {
       pic.StrokeUp();
     else
       pic.StrokeDown();
-    JetMarch m = j.March();
-    while (m.v >= j.allowedVelocity) {
-      m.Step();
-      if (m.v >= j.allowedVelocity) {
-        const Envelope e = m.EdgesAt(j.allowedVelocity);
-        const float x = upper ? e.xUpper : e.xLower;
-        const double z = pic.Z(upper ? e.yUpper : e.yLower);
-        if (z >= j.height || (!upper && x >= j.length)) {
-          pic.ToCeiling(x);
-          pic.ToCeiling(xc);
-          break;
-        }
-        if (upper || z > 0) pic.To(x, z);
-      }
-      m.Advance();
-    }
+    const double va = j.allowedVelocity;
+    section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                             [&](const JetMarch&, const Envelope& e) {
+                               const float x = upper ? e.xUpper : e.xLower;
+                               const double z = pic.Z(upper ? e.yUpper : e.yLower);
+                               if (z >= j.height || (!upper && x >= j.length)) {
+                                 pic.ToCeiling(x);
+                                 pic.ToCeiling(xc);
+                                 return false;
+                               }
+                               if (upper || z > 0) pic.To(x, z);
+                               return true;
+                             });
   }
 }
 
@@ -373,7 +357,7 @@ void Flag9(Picture& pic) {
 void DrawHeatingJetCases(section::SectionTarget& target, const section::SectionFrame& frame,
                          const GrilleJet& jet, const GrilleJetCases& cases) {
   platform::Canvas& canvas = target.canvas;
-  Picture pic(canvas, frame, jet);
+  Picture pic(target, frame, target.pens.warm, jet);
   canvas.brush.color = platform::colors::Silver;
   auto red = [&] { canvas.pen = target.pens.warm; };
   if (cases.Grille_JetCase1 == 1) {

@@ -230,30 +230,31 @@ TEST(HeatingJetFromOneWall, PicturesOfTheCases) {
     const int left = static_cast<int>(f.left), right = static_cast<int>(f.left + f.w);
     const int top = static_cast<int>(f.top), floor = static_cast<int>(f.top + f.h);
     std::vector<platform::RecordedCall> red;
-    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
-      if (call.pen.color == platform::colors::Red && call.pen.width == 1) red.push_back(call);
+    for (const auto& call : canvas.Calls()) {
+      const bool line =
+          call.kind == platform::CallKind::Line || call.kind == platform::CallKind::Polyline;
+      if (line && call.pen.color == platform::colors::Red && call.pen.width == 1)
+        red.push_back(call);
     }
     ASSERT_GT(red.size(), 100u);
-    int dotted = 0, firstDot = -1, lastDot = -1, onFarWall = 0;
-    for (int i = 0; i < static_cast<int>(red.size()); ++i) {
-      for (const platform::Point& p : red[i].points) {
+    int dotted = 0, onFarWall = 0;
+    for (const platform::RecordedCall& call : red) {
+      for (const platform::Point& p : call.points) {
         EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= top && p.y <= floor) << p.x << "," << p.y;
         onFarWall += p.x == right && p.y > top && p.y < floor;
       }
-      if (red[i].pen.style == platform::PenStyle::Dot) {
-        EXPECT_EQ(red[i].brush.color, platform::colors::Silver);
+      if (call.pen.style == platform::PenStyle::Dot) {
+        // The dotted stretch is one polyline, so that its pattern runs on along it.
+        EXPECT_EQ(call.kind, platform::CallKind::Polyline);
+        EXPECT_GT(call.points.size(), 2u);
+        EXPECT_EQ(call.brush.color, platform::colors::Silver);
         ++dotted;
-        if (firstDot < 0) firstDot = i;
-        lastDot = i;
       }
     }
-    EXPECT_EQ(dotted > 0, c.dotted);
-    if (dotted > 0) {
-      EXPECT_EQ(dotted, lastDot - firstDot + 1);
-    }
+    EXPECT_EQ(dotted, c.dotted ? 1 : 0);
     EXPECT_EQ(onFarWall > 0, c.toFarWall);
     const platform::Point outlet{left, static_cast<int>(f.Y(c.d.mount))};
-    EXPECT_EQ(red.back().points[1] == outlet, c.closed);
+    EXPECT_EQ(red.back().points.back() == outlet, c.closed);
     if (c.reference) {
       EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(), c.reference));
     }
@@ -377,10 +378,14 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
     Calculate_Heating_OppJets(target, s, flags);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     int red = 0, dotted = 0;
-    for (const auto& call : canvas.CallsOf(platform::CallKind::Line)) {
+    for (const auto& call : canvas.Calls()) {
+      if (call.kind != platform::CallKind::Line && call.kind != platform::CallKind::Polyline)
+        continue;
       if (call.pen.color != platform::colors::Red) continue;
       ++red;
       if (call.pen.style == platform::PenStyle::Dot) {
+        // Each jet's dotted stretch is one polyline.
+        EXPECT_EQ(call.kind, platform::CallKind::Polyline);
         ++dotted;
         EXPECT_EQ(call.brush.color, platform::colors::Silver);
       }
@@ -394,7 +399,7 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
       GrilleSectionFrame(frameOnlyTarget, s);
       EXPECT_EQ(canvas.Dump(), frameOnly.Dump());
     }
-    EXPECT_EQ(dotted > 0, c.dotted);
+    EXPECT_EQ(dotted, c.dotted ? 2 : 0);
   }
 }
 

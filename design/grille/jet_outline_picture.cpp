@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/section/distance_walk.h"
+#include "design/section/march_pass.h"
 
 namespace mur5::grille {
 
@@ -14,15 +15,6 @@ using section::Trajectory;
 
 double Degrees(float radians) {
   return std::fabs(static_cast<double>(radians)) * 180 / section::kPi;
-}
-
-JetMarch MarchBackFrom(const GrilleJet& jet, Trajectory t, const MarchPoint& p) {
-  JetMarch m = jet.March(t);
-  m.x = p.x;
-  m.y = p.y;
-  m.s = p.s;
-  m.StartBack();
-  return m;
 }
 
 void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
@@ -51,30 +43,21 @@ void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double u
 
 void DyingJet(Picture& pic, bool aboveFloorOnly) {
   const GrilleJet& j = pic.j;
+  const double va = j.allowedVelocity;
   pic.StrokeUp();
-  MarchPoint tip;
-  JetMarch m = j.March();
-  while (m.v >= j.allowedVelocity) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      if (e.xUpper < j.length) {
-        pic.ToJet(e.xUpper, e.yUpper);
-        tip = {m.x, m.y, m.s};
-      }
-    }
-    m.Advance();
-  }
+  JetMarch::Point tip;
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             if (!(e.xUpper < j.length)) return;
+                             pic.ToJet(e.xUpper, e.yUpper);
+                             tip = m.Snapshot();
+                           });
   pic.ToJet(tip.x, tip.y);
-  JetMarch b = MarchBackFrom(j, Trajectory{1, j.q.Ar}, tip);
-  while (b.x >= b.x0) {
-    b.Back();
-    if (b.v >= j.allowedVelocity) {
-      const Envelope e = b.EdgesAt(j.allowedVelocity);
-      if (!aboveFloorOnly || pic.Z(e.yUpper) > 0) pic.ToJet(e.xUpper, e.yUpper);
-    }
-    b.BackAdvance();
-  }
+  section::ForEachEnvelopeBack(
+      j.March(), tip, va, [](const JetMarch& b) { return b.x >= b.x0; },
+      [&](const JetMarch&, const Envelope& e) {
+        if (!aboveFloorOnly || pic.Z(e.yUpper) > 0) pic.ToJet(e.xUpper, e.yUpper);
+      });
   pic.To(0, static_cast<double>(j.Hm) - j.outlet.height / 2.0);
   pic.To(0, j.Hm);
 }
@@ -86,46 +69,37 @@ float EdgeToFloor(Picture& pic, bool upper, double xLimit, const double* alongTo
   else
     pic.StrokeDown();
   float last = 0;
-  JetMarch m = j.March();
-  bool stopped = false;
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const float x = upper ? e.xUpper : e.xLower;
-      const double z = pic.Z(upper ? e.yUpper : e.yLower);
-      last = x;
-      if (x < xLimit && z > 0) {
-        pic.To(x, z);
-      } else {
-        pic.ToFloor(x);
-        if (alongTo) pic.ToFloor(*alongTo);
-        stopped = true;
-      }
-    }
-    m.Advance();
-  }
+  const double va = j.allowedVelocity;
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch&, const Envelope& e) {
+                             const float x = upper ? e.xUpper : e.xLower;
+                             const double z = pic.Z(upper ? e.yUpper : e.yLower);
+                             last = x;
+                             if (x < xLimit && z > 0) {
+                               pic.To(x, z);
+                               return true;
+                             }
+                             pic.ToFloor(x);
+                             if (alongTo) pic.ToFloor(*alongTo);
+                             return false;
+                           });
   return last;
 }
 
 void DottedUpperEdge(Picture& pic, double xLimit) {
   const GrilleJet& j = pic.j;
   pic.StrokeUp();
-  JetMarch m = j.March();
-  bool stopped = false;
   float yE = 0;
-  while (m.v >= j.allowedVelocity && !stopped) {
-    m.Step();
-    if (m.v >= j.allowedVelocity) {
-      const Envelope e = m.EdgesAt(j.allowedVelocity);
-      const double z = pic.Z(e.yUpper);
-      if (e.xUpper < xLimit && z > 0) pic.To(e.xUpper, z);
-      if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
-      if (std::fabs(m.y) < std::fabs(m.yp)) pic.c.pen.style = platform::PenStyle::Dot;
-      if (std::fabs(m.y) - std::fabs(yE) < -0.7) stopped = true;
-    }
-    m.Advance();
-  }
+  const double va = j.allowedVelocity;
+  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
+                           [&](const JetMarch& m, const Envelope& e) {
+                             const double z = pic.Z(e.yUpper);
+                             if (e.xUpper < xLimit && z > 0) pic.To(e.xUpper, z);
+                             if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
+                             if (std::fabs(m.y) < std::fabs(m.yp))
+                               pic.Canvas().pen.style = platform::PenStyle::Dot;
+                             return !(std::fabs(m.y) - std::fabs(yE) < -0.7);
+                           });
 }
 
 }  // namespace mur5::grille

@@ -1,12 +1,13 @@
 #pragma once
-// What every jet outline of the grille pictures draws with: the canvas, the frame's mapping and
-// the jet, the outlet strokes, lines to edge points, to the floor, the ceiling and the far wall,
-// the way back along a march, the wall jets on the far wall, and the outlines that the cold and
-// the warm pictures share. The outlines set the pen colour and style only; the pen width stays
-// as the target left it (one pixel on the screen, the wider solid pens of the printed page).
+// What every jet outline of the grille pictures draws with: the outline pen, the frame's mapping
+// and the jet, the outlet strokes, lines to edge points, to the floor, the ceiling and the far
+// wall, the way back along a march, the wall jets on the far wall, and the outlines that the
+// cold and the warm pictures share. Each outline starts with the target's jet pen (one pixel on
+// the screen, the wider solid pens of the printed page); an outline may turn it dotted.
 
 #include "design/grille/grille_jet_cases.h"
 #include "design/section/jet_march.h"
+#include "design/section/outline_pen.h"
 #include "design/section/room_section_frame.h"
 #include "design/section/wall_jet.h"
 #include "platform/core/canvas.h"
@@ -22,36 +23,42 @@ inline float Add(float a, double b) { return static_cast<float>(a + b); }
 // |θ| in degrees.
 double Degrees(float radians);
 
-// One picture: the canvas, the frame's mapping and the jet. A mirrored picture draws the jet
-// from the opposite wall (a point x m from its wall at L − x).
+// One picture: the outline pen on the target (the target's cold or warm pen), the frame's
+// mapping and the jet. A mirrored picture draws the jet from the opposite wall (a point x m from
+// its wall at L − x).
 class Picture {
  public:
-  Picture(platform::Canvas& canvas, const section::SectionFrame& frame, const GrilleJet& jet,
-          bool mirrored = false)
-      : c(canvas), f(frame), j(jet), m_mirrored(mirrored) {}
+  Picture(section::SectionTarget& target, const section::SectionFrame& frame,
+          const platform::Pen& pen, const GrilleJet& jet, bool mirrored = false)
+      : f(frame),
+        j(jet),
+        m_pen(target, frame, pen, mirrored ? section::Mirror::Rounded : section::Mirror::None),
+        m_mirrored(mirrored) {}
 
-  platform::Canvas& c;
   const section::SectionFrame& f;
   const GrilleJet& j;
 
+  platform::Canvas& Canvas() const { return m_pen.Target().canvas; }
   double PX(double x) const { return m_mirrored ? f.XMirror(x) : f.X(x); }
   double Right() const { return static_cast<double>(f.left) + f.w; }
   double Floor() const { return static_cast<double>(f.top) + f.h; }
 
   // A point x m from the supply wall, z m above the floor.
-  void To(double x, double z) { c.LineTo(PX(x), f.Y(z)); }
+  void To(double x, double z) { m_pen.LineTo(x, z); }
+  // A point in device pixels.
+  void ToPixel(double px, double py) { m_pen.LineToPixel(px, py); }
   // An edge or axis point of the march (height above the outlet axis).
   void ToJet(double x, double y) { To(x, static_cast<double>(j.Hm) + y); }
-  void ToFloor(double x) { c.LineTo(PX(x), Floor()); }
-  void ToCeiling(double x) { c.LineTo(PX(x), static_cast<double>(f.top)); }
+  void ToFloor(double x) { ToPixel(PX(x), Floor()); }
+  void ToCeiling(double x) { ToPixel(PX(x), static_cast<double>(f.top)); }
   // On the ceiling at distance x with the thickness d below it.
-  void ToCeilingLayer(double x, double d) { c.LineTo(PX(x), f.top + d * f.h / f.height); }
+  void ToCeilingLayer(double x, double d) { ToPixel(PX(x), f.top + d * f.h / f.height); }
   // On the far wall: `d` m below the ceiling, or at height z, `delta` m off the wall.
   void ToWallDepth(double d, double delta) {
-    c.LineTo(Right() - delta * f.w / f.length, f.top + d * f.h / f.height);
+    ToPixel(Right() - delta * f.w / f.length, f.top + d * f.h / f.height);
   }
-  void ToWallHeight(double z, double delta) { c.LineTo(Right() - delta * f.w / f.length, f.Y(z)); }
-  void ToWall(double z) { c.LineTo(Right(), f.Y(z)); }
+  void ToWallHeight(double z, double delta) { ToPixel(Right() - delta * f.w / f.length, f.Y(z)); }
+  void ToWall(double z) { ToPixel(Right(), f.Y(z)); }
 
   // The outlet strokes, each beginning a new outline: from the axis at the wall to the upper
   // or lower lip.
@@ -62,20 +69,12 @@ class Picture {
 
  private:
   void Stroke(double lip) {
-    c.MoveTo(PX(0), f.Y(j.Hm));
-    c.LineTo(PX(0), f.Y(lip));
+    m_pen.MoveTo(0, j.Hm);
+    m_pen.LineTo(0, lip);
   }
+  section::OutlinePen m_pen;
   bool m_mirrored;
 };
-
-// A point of a march to go back from: its distance, axis height and path length.
-struct MarchPoint {
-  float x = 0, y = 0, s = 0;
-};
-
-// A backward pass from `p` on trajectory `t`: its first point 0.01 m before `p`. Its envelope's
-// lower formula gives the upper edge and the upper formula the lower edge.
-section::JetMarch MarchBackFrom(const GrilleJet& jet, section::Trajectory t, const MarchPoint& p);
 
 // The wall jet on the far wall from the meeting height K: outward along its outer boundary
 // (thickness with 0.068) for t from `from` while t ≤ `until`, then back along its inner boundary

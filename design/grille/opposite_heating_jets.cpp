@@ -65,8 +65,7 @@ Meeting MeetingOf(const GrilleJet& jet) {
 void FloorJet(section::SectionTarget& target, const section::SectionFrame& f, const GrilleJet& j,
               bool mirrored) {
   const double half = j.length / 2.0;
-  Picture pic(target.canvas, f, j, mirrored);
-  target.canvas.pen = target.pens.warm;
+  Picture pic(target, f, target.pens.warm, j, mirrored);
   EdgeToFloor(pic, false, half, &half);
   DottedUpperEdge(pic, half);
 }

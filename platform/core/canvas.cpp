@@ -134,14 +134,16 @@ void Canvas::ClippedPolyline(const std::vector<Point>& points) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  // A line with both ends in the clip is all inside it: drawn as it is, as the clipped
-  // polyline would draw it, without building one (a jet outline is thousands of such lines).
-  if (pen.clip && !(Inside(m_position, *pen.clip) && Inside(Point{x, y}, *pen.clip))) {
-    ClippedPolyline({m_position, Point{x, y}});
-  } else {
-    DoLine(m_position, Point{x, y});
+  const Point to{x, y};
+  // A jet outline is thousands of clipped lines: each is drawn as the one piece a clipped
+  // polyline of its two ends would draw, without building one; a line with both ends in the
+  // clip is all inside it and drawn as it is.
+  if (!pen.clip || (Inside(m_position, *pen.clip) && Inside(to, *pen.clip))) {
+    DoLine(m_position, to);
+  } else if (const auto inside = ClipSegment(m_position, to, *pen.clip)) {
+    DoLine(Along(m_position, to, inside->first), Along(m_position, to, inside->second));
   }
-  m_position = {x, y};
+  m_position = to;
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {

@@ -38,6 +38,25 @@ TEST(Canvas, LineToDrawsFromThePenPositionAndMovesIt) {
   EXPECT_EQ(canvas.Calls().back().points.front(), (Point{30, 40}));
 }
 
+// A clipped pen: a line draws the one piece a two-point polyline would (inside, cut at one or two
+// edges, or nothing), and the pen position always moves to the line's end.
+TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
+  const Rect box{10, 10, 50, 50};
+  const struct {
+    Point from, to;
+  } cases[] = {{{20, 20}, {40, 30}}, {{0, 30}, {30, 30}},  {{30, 0}, {30, 80}},
+               {{0, 0}, {60, 60}},   {{60, 20}, {80, 40}}, {{45, 45}, {45, 45}}};
+  for (const auto& c : cases) {
+    RecordingCanvas lines(100, 100), polylines(100, 100);
+    lines.pen.clip = polylines.pen.clip = box;
+    lines.MoveTo(c.from.x, c.from.y);
+    lines.LineTo(c.to.x, c.to.y);
+    polylines.Polyline({c.from, c.to});
+    EXPECT_EQ(lines.Dump(), polylines.Dump()) << c.from.x << "," << c.from.y;
+    EXPECT_EQ(lines.PenPosition(), c.to);
+  }
+}
+
 TEST(Canvas, FloatingCoordinatesTruncateTowardZero) {
   struct Case {
     int line;

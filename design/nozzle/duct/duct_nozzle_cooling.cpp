@@ -1,6 +1,7 @@
 #include "design/nozzle/duct/duct_nozzle_cooling.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -64,24 +65,21 @@ section::CeilingCurve DuctCeilingCurve(const DuctJet& jet) {
 DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRule rule) {
   DuctJetImpact im;
   im.xFloor = jet.xo();
+  // Only the last point stored keeps its envelope: the pass remembers the point and takes the
+  // envelope of that one alone.
+  std::optional<JetMarch::Point> last;
   const PassLimit limit = strict ? section::Above(0.1) : AtLeast(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const bool beyond = m.RoomX() > jet.length;
     if (m.v >= 0.1) {
-      const Envelope e = m.EdgesAt(0.1);
-      const float b = static_cast<float>(0.5 * e.r);
       if (rule == ImpactRule::AboveFloor) {
         if (m.RoomY() > 0) {
-          im.vw = m.v;
-          im.b = b;
-          im.thetaW = e.theta;
+          last = m.Snapshot();
           im.xFloor = m.RoomX();
         }
       } else if (!beyond) {
-        im.vw = m.v;
-        im.b = b;
+        last = m.Snapshot();
         im.K = m.RoomY();
-        im.thetaW = e.theta;
       }
     }
     if (rule == ImpactRule::BeforeWall && m.v >= jet.allowedVelocity && beyond)
@@ -89,6 +87,14 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
     if (rule == ImpactRule::PastWall && beyond) im.AxisPassesWall = true;
     if (rule == ImpactRule::PastWallFast && beyond && m.v >= 0.1) im.AxisPassesWall = true;
   });
+  if (last) {
+    JetMarch at = jet.March(t);
+    at.Restore(*last);
+    const Envelope e = at.EdgesAt(0.1);
+    im.vw = last->v;
+    im.b = static_cast<float>(0.5 * e.r);
+    im.thetaW = e.theta;
+  }
   return im;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "design/nozzle/duct/duct_nozzle_opposite_jets.h"
 
@@ -42,24 +43,32 @@ void FadingJets(section::OutlinePen& pen, const DuctJet& j) {
 
 // Flag 8: both jets down to the floor before the middle. An outline that draws no point gets
 // no closing lines; the lower outline runs along the floor to the upper one's last axis point.
+// The four outlines walk the same pass: it is walked once and its points kept.
 void FloorJets(section::OutlinePen& pen, const DuctJet& j) {
-  const section::Trajectory free = j.March().PlainTrajectory();
+  struct Edge {
+    float x;
+    Envelope e;
+  };
+  std::vector<Edge> pass;
+  WalkEdges(j, j.March().PlainTrajectory(), [&](const JetMarch& m, const Envelope& e) {
+    pass.push_back({m.x, e});
+    return true;
+  });
   for (const bool second : {false, true}) {
     DuctSide sd(pen, j, second);
     std::optional<float> xA;
     for (const bool upper : {true, false}) {
       sd.FromOutletTo(upper);
       std::optional<float> xEdge;
-      WalkEdges(j, free, [&](const JetMarch& m, const Envelope& e) {
-        const float xe = upper ? e.xUpper : e.xLower;
-        const double x = sd.X(xe), z = sd.Z(upper ? e.yUpper : e.yLower);
+      for (const Edge& p : pass) {
+        const float xe = upper ? p.e.xUpper : p.e.xLower;
+        const double x = sd.X(xe), z = sd.Z(upper ? p.e.yUpper : p.e.yLower);
         if (sd.BeforeMiddle(x) && z > 0) {
           sd.To(x, z);
-          if (upper) xA = m.x;
+          if (upper) xA = p.x;
           xEdge = xe;
         }
-        return true;
-      });
+      }
       if (xEdge) sd.To(sd.X(*xEdge), 0);
       if (xEdge && xA) sd.To(sd.X(*xA), 0);
     }
