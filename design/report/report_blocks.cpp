@@ -147,7 +147,7 @@ ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr) {
   return {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
+      ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
       Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]), D(lp[5])),
       Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]), D(lp[7]),
@@ -161,8 +161,8 @@ ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
 
 ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
                                     int nr) {
-  ReportLines lines = {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  ReportLines lines = {ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                                 D(listenerHeight))};
   for (ReportLine& line : ReportLinesOfText(sound::PressureBandLines(lp, lpa, nr))) {
     lines.push_back(std::move(line));
   }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::slot {
 namespace {
@@ -325,6 +327,22 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
       EXPECT_TRUE(lines[i + 2].starts_with(c.lines[i])) << lines[i + 2] << "\n" << c.lines[i];
       EXPECT_EQ(lines[i + 2].find("nan"), std::string::npos) << lines[i + 2];
     }
+  }
+}
+
+// A flow per metre no design gives, as a damaged file can hold it: the page's lines name it
+// ("Vol = -340282346638528859811704183484516925440.0л/с м ( -infм3/час м )" was printed), no
+// text of the page shows an absurd number, and the page is printed whole.
+TEST_F(SlotReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  for (const float flow : {1e30f, FLT_MAX, -FLT_MAX}) {
+    SCOPED_TRACE(flow);
+    m_state.SlotDiffuser_FlowPerMetre = flow;
+    const RecordingPrintJob& job = Print();
+    for (const std::string& text : job.Page().Texts()) {
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+    }
+    EXPECT_NE(job.Page().FindText("Расход воздуха через диффузор : Vol не вычисляется"), nullptr);
   }
 }
 
