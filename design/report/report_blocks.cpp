@@ -289,31 +289,11 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
   return s;
 }
 
-section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
-                                                     const section::GridPolicy& grid) {
-  const double H = page.Height();
-  section::SectionFrameStyle s = PrintedSectionStyle(page);
-  s.nominalWidth = 0.73 * page.Width();
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
-  s.gridPen = s.outlinePen;
-  s.numberColor = platform::colors::Maroon;
-  s.zoneLabel = false;
-  s.mountLabel = false;
-  s.flowLabelDy = -0.015 * H;
-  s.flowLabelColor = platform::colors::Red;
-  s.grid = grid;
-  return s;
-}
-
 double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
                                double capOfWidth) {
   const double above = page.OfHeight(kReportPlanHeadingY - 0.01) - style.top -
                        style.lengthNumbersDy - page.OfWidth(kReportNumberFont);
   return std::min(capOfWidth * page.Width(), std::max(above, 1.0));
-}
-
-section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
-  return section::PensOfWidth(zoneHeight > 0 ? 3 : 4);
 }
 
 section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
