@@ -3,6 +3,7 @@
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/cooling_jet_outlines.h"
+#include "design/grille/grille_grid_bands.h"
 #include "design/grille/heating_jet.h"
 #include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_heating_jets.h"
@@ -18,7 +19,7 @@ bool IsHeatingDesign(const ProjectState& s) {
 
 section::SectionTarget ScreenGrilleTarget(platform::Canvas& canvas, const ProjectState& s) {
   const section::GridPolicy& grid =
-      s.Grille_SupplyMode == 0 ? section::GridBands::OneWall : section::GridBands::TwoWalls;
+      s.Grille_SupplyMode == 0 ? kOneWallGrid : section::GridBands::TwoWalls;
   return {canvas, section::ScreenSectionStyle(canvas.Width(), canvas.Height(), grid), {}};
 }
 

@@ -9,18 +9,33 @@ namespace mur5 {
 
 bool IsShownNumber(double value) { return std::isfinite(value) && std::fabs(value) < 1e12; }
 
-std::string ShownLine(const char* format, double value) {
-  if (!IsShownNumber(value)) {
-    std::string_view head(format);
-    head = head.substr(0, head.find('%'));
-    while (!head.empty() && (head.back() == ' ' || head.back() == '=' || head.back() == ':')) {
-      head.remove_suffix(1);
-    }
-    return std::string(head) + " " + kNotComputed;
+namespace {
+
+// The text before the first conversion, less a closing "=" or ":", and kNotComputed.
+std::string NotComputedLine(const char* format) {
+  std::string_view head(format);
+  head = head.substr(0, head.find('%'));
+  while (!head.empty() && (head.back() == ' ' || head.back() == '=' || head.back() == ':')) {
+    head.remove_suffix(1);
   }
+  return std::string(head) + " " + kNotComputed;
+}
+
+}  // namespace
+
+std::string ShownLine(const char* format, double value) {
+  if (!IsShownNumber(value)) return NotComputedLine(format);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
   return platform::Format(format, value);
+#pragma GCC diagnostic pop
+}
+
+std::string ShownPairLine(const char* format, double first, double second) {
+  if (!IsShownNumber(first) || !IsShownNumber(second)) return NotComputedLine(format);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  return platform::Format(format, first, second);
 #pragma GCC diagnostic pop
 }
 

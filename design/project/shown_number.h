@@ -17,4 +17,9 @@ bool IsShownNumber(double value);
 // a closing "=" or ":", and kNotComputed: "длина = %1.1fм" gives "длина не вычисляется".
 std::string ShownLine(const char* format, double value);
 
+// The same for a line of two numbers (`format` holds exactly two floating-point conversions),
+// both shown or neither: "Vol = %1.1fл/с   ( %1.1fм3/час )" gives "Vol не вычисляется" when
+// either is one IsShownNumber refuses.
+std::string ShownPairLine(const char* format, double first, double second);
+
 }  // namespace mur5

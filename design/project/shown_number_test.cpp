@@ -22,5 +22,15 @@ TEST(ShownLine, ShowsWhatADesignGivesAndLeavesOutTheRest) {
   }
 }
 
+TEST(ShownPairLine, BothNumbersOrNeither) {
+  const char* flow = "Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )";
+  EXPECT_EQ(ShownPairLine(flow, 195, 702),
+            "Расход воздуха через диффузор : Vol = 195.0л/с   ( 702.0м3/час )");
+  EXPECT_EQ(ShownPairLine(flow, 1e30, 3.6e30),
+            "Расход воздуха через диффузор : Vol не вычисляется");
+  EXPECT_EQ(ShownPairLine(flow, 195, static_cast<double>(NAN)),
+            "Расход воздуха через диффузор : Vol не вычисляется");
+}
+
 }  // namespace
 }  // namespace mur5

@@ -124,7 +124,7 @@ TEST(OutlinePen, LinesStayInsideTheRoom) {
   in.length = 10;
   in.height = 4;
   const DrawnSection drawn =
-      RoomSectionFrame(fx.target, in, ScreenSectionStyle(600, 200, GridBands::OneWall));
+      RoomSectionFrame(fx.target, in, ScreenSectionStyle(600, 200, GridBands::TwoWalls));
   ASSERT_TRUE(drawn);
   fx.canvas.Clear();
   OutlinePen pen(fx.target, *drawn, fx.target.pens.cold);

@@ -92,15 +92,13 @@ struct GridPolicy {
   AxisNumbers numbers = AxisNumbers::WholeMetres;
 };
 
-// The grid policies of the pictures, all by the room length or height in m.
+// The grid policies that several families' pictures share, all by the room length or height in
+// m; a family's own policies live with the family.
 struct GridBands {
   static constexpr double kBeyond = std::numeric_limits<double>::infinity();
-  // One-wall grille pictures: 0.5 m up to 5 m (numbers every metre), 1 m up to 19.9 m, then
-  // 2 m, both axes by the length.
-  static constexpr GridPolicy OneWall{
-      {{{{5, 0.5, 1}, {19.9, 1, 1}, {kBeyond, 2, 2}}}, 3}, {}, true, AxisNumbers::WholeMetres};
-  // Two-wall grille pictures and the printed grille section: as OneWall up to 49.9 m, then
-  // 10 m for grid and numbers.
+  // Two-wall grille pictures and the printed section of the grille and ceiling-diffuser pages:
+  // 0.5 m up to 5 m (numbers every metre), 1 m up to 19.9 m, 2 m up to 49.9 m, then 10 m for
+  // grid and numbers, both axes by the length.
   static constexpr GridPolicy TwoWalls{
       {{{{5, 0.5, 1}, {19.9, 1, 1}, {49.9, 2, 2}, {kBeyond, 10, 10}}}, 4},
       {},
@@ -110,19 +108,6 @@ struct GridBands {
   // the ceiling-diffuser, slot and round-slot pictures.
   static constexpr GridPolicy Ceiling{
       {{{{5, 0.5, 1}, {kBeyond, 1, 1}}}, 2}, {}, true, AxisNumbers::WholeMetres};
-  // Nozzle pictures: along the length 0.5, 1, 2 and 5 m by the limits 5, 10 and 50 m, up the
-  // height by 5, 10 and 35 m, a number at every grid line.
-  static constexpr GridPolicy Nozzle{
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {50, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      false,
-      AxisNumbers::Decimal};
-  // Ceiling nozzles: the nozzle grid with 35 m in place of 50 m along the length.
-  static constexpr GridPolicy CeilingNozzle{
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      false,
-      AxisNumbers::Decimal};
   // The printed slot and round-slot sections: each axis by its own extent, grid 1, 2 and 5 m by
   // 19.9 and 39.9 m; length numbers every 1, 2 and 10 m by 19.9 and 49.9 m; height numbers
   // every metre up to 19.9 m and none above.
@@ -162,7 +147,7 @@ struct SectionFrameStyle {
   bool zoneLabel = true;                          // "occ=" beside the occupied zone at all
   bool flowPerMetre = false;                      // "Vol = %1.1f l/sm" instead of "… l/s"
   std::optional<platform::Color> flowLabelColor;  // none: the colour the labels left
-  GridPolicy grid = GridBands::OneWall;
+  GridPolicy grid = GridBands::TwoWalls;
 };
 
 // The screen frame on a canvas of W × Hc pixels: origin (0.03 W, 0.07 Hc), width 0.89 W,

@@ -22,8 +22,15 @@ using namespace platform::colors;
 constexpr int kW = 890;
 constexpr int kH = 506;
 
+// Three bands by the length for both axes, 2 m beyond 19.9 m however long the room (the
+// one-wall grille pictures' grid).
+constexpr GridPolicy kThreeBands{{{{{5, 0.5, 1}, {19.9, 1, 1}, {GridBands::kBeyond, 2, 2}}}, 3},
+                                 {},
+                                 true,
+                                 AxisNumbers::WholeMetres};
+
 SectionFrame Draw(platform::RecordingCanvas& canvas, const SectionInputs& in,
-                  const GridPolicy& grid = GridBands::OneWall) {
+                  const GridPolicy& grid = kThreeBands) {
   return RoomSectionFrame(canvas, in, ScreenSectionStyle(kW, kH, grid)).value();
 }
 
@@ -75,11 +82,11 @@ TEST(RoomSectionFrame, GridAndNumbersFollowTheRoomLength) {
     size_t heightNumbers;                    // of the 3 m height, "0" not counted
     std::vector<std::string> lengthNumbers;  // after "0"
   } cases[] = {
-      {__LINE__, 5, GridBands::OneWall, 10, 3, Seq(1, 5, 1)},     // 0.5 m grid, 1 m numbers
-      {__LINE__, 5.01f, GridBands::OneWall, 5, 3, Seq(1, 5, 1)},  // 1 m grid
-      {__LINE__, 19.9f, GridBands::OneWall, 19, 3, Seq(1, 19, 1)},
-      {__LINE__, 20, GridBands::OneWall, 10, 1, Seq(2, 20, 2)},  // 2 m, the last on the wall
-      {__LINE__, 60, GridBands::OneWall, 30, 1, Seq(2, 60, 2)},
+      {__LINE__, 5, kThreeBands, 10, 3, Seq(1, 5, 1)},     // 0.5 m grid, 1 m numbers
+      {__LINE__, 5.01f, kThreeBands, 5, 3, Seq(1, 5, 1)},  // 1 m grid
+      {__LINE__, 19.9f, kThreeBands, 19, 3, Seq(1, 19, 1)},
+      {__LINE__, 20, kThreeBands, 10, 1, Seq(2, 20, 2)},  // 2 m, the last on the wall
+      {__LINE__, 60, kThreeBands, 30, 1, Seq(2, 60, 2)},
       {__LINE__, 49.8f, GridBands::TwoWalls, 24, 1, Seq(2, 48, 2)},
       // The stored 49.9 lies above the decimal limit 49.9.
       {__LINE__, 49.9f, GridBands::TwoWalls, 4, 0, Seq(10, 40, 10)},
@@ -215,7 +222,7 @@ TEST(RoomSectionFrame, AnyRoomKeepsAThinGridOrNone) {
   } cases[] = {
       {__LINE__, 1000, 3, GridBands::Ceiling, true},
       {__LINE__, 1e9f, 3, GridBands::Ceiling, false},
-      {__LINE__, 6, 1e9f, GridBands::OneWall, false},
+      {__LINE__, 6, 1e9f, kThreeBands, false},
       {__LINE__, 3e38f, 3, GridBands::TwoWalls, false},
   };
   for (const Case& c : cases) {
@@ -269,7 +276,7 @@ TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
     platform::RecordingCanvas canvas(kW, kH);
     const DrawnSection drawn =
         RoomSectionFrame(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
-                         ScreenSectionStyle(kW, kH, GridBands::Nozzle));
+                         ScreenSectionStyle(kW, kH, GridBands::Ceiling));
     ASSERT_FALSE(drawn);
     EXPECT_EQ(drawn.error().text, c.text);
     ASSERT_EQ(canvas.Calls().size(), 1u);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
@@ -75,9 +76,9 @@ report::ReportLines CriteriaLines(const ProjectState& s) {
 }
 
 std::string AngleLine(float angle) {
-  return Format("Угол поворота лопаток : Угол = %1.0f°", D(angle));
+  return ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(angle));
 }
-std::string StartLine(float angle) { return Format("Начальный угол : %1.0f°", D(angle)); }
+std::string StartLine(float angle) { return ShownLine("Начальный угол : %1.0f°", D(angle)); }
 std::string WasherLine(int washers) {
   return Format("Количество металлических шайб : mr = %d", washers);
 }
@@ -106,20 +107,20 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
   l.emplace_back(Format("Тип воздухораспределителя : %s",
                         De11TypeLabel(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex).c_str()));
   const std::string flowLine =
-      Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )", D(flow),
-             D(platform::ToStoredFloat(D(flow) * 3600 * 0.001)));
+      ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )", D(flow),
+                    D(platform::ToStoredFloat(D(flow) * 3600 * 0.001)));
   if (za11 && routine == De11Routine::CoolingCeileff) {
     l.emplace_back(StartLine(s.VarDiffuser_InitialAngle));
     l.emplace_back(Format("Количество металлических шайб : %d", s.VarDiffuser_WasherCount));
   }
   l.emplace_back(flowLine);
-  l.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.3fм2",
-                        D(De11Area(s.VarDiffuser_SizeIndex))));
+  l.emplace_back(ShownLine("Площадь живого сечения диффузора : Aeff = %1.3fм2",
+                           D(De11Area(s.VarDiffuser_SizeIndex))));
   l.emplace_back(
-      Format("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(De11OutletVelocity(s))));
+      ShownLine("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(De11OutletVelocity(s))));
   const float height =
       routine == De11Routine::CoolingCeileff ? s.Room_Height : s.VarDiffuser_MountHeight;
-  l.emplace_back(Format("Высота установки диффузора : H = %1.1fм", D(height)));
+  l.emplace_back(ShownLine("Высота установки диффузора : H = %1.1fм", D(height)));
   switch (routine) {
     case De11Routine::CoolingCeileff:
       l.emplace_back(AngleLine(s.VarDiffuser_BladeAngle));
@@ -157,7 +158,8 @@ ResultsPart ResultsOf(const ProjectState& s, De11Routine routine, const De11Thro
 report::ReportLines AcousticLines(const ProjectState& s, const De11Acoustics& a) {
   report::ReportLines lines;
   if (a.dptStatus == kVarFound) {
-    lines.emplace_back(Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
+    lines.emplace_back(
+        ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(a.dpt)));
   }
   if (a.soundStatus == kVarFound || a.soundStatus == kVarListenerAtSource) {
     lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :",

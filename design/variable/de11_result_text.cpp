@@ -1,5 +1,6 @@
 #include "design/variable/de11_result_text.h"
 
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_cooling.h"
@@ -142,32 +143,34 @@ class PageBuilder {
   void FlowLines() {
     const float flow = m_s.VarDiffuser_FlowPerDiffuser;
     const float perHour = platform::ToStoredFloat(D(flow) * 3600 * 0.001);
-    Line(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )", D(flow),
-                D(perHour)));
-    Line(Format("Площадь живого диффузора : Aeff = %1.3fм2",
-                D(De11Area(m_s.VarDiffuser_SizeIndex))));
-    Line(Format("Скорость воздуха в живом сечении диффузора : veff = %1.2fм/с",
-                D(De11OutletVelocity(m_s))));
+    Line(ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )", D(flow),
+                       D(perHour)));
+    Line(ShownLine("Площадь живого диффузора : Aeff = %1.3fм2",
+                   D(De11Area(m_s.VarDiffuser_SizeIndex))));
+    Line(ShownLine("Скорость воздуха в живом сечении диффузора : veff = %1.2fм/с",
+                   D(De11OutletVelocity(m_s))));
   }
   void HeightLine(float height) {
-    Line(Format("Высота установки диффузора : H = %1.1fм", D(height)));
+    Line(ShownLine("Высота установки диффузора : H = %1.1fм", D(height)));
   }
   // The operating data; the heating head states the 0.20 m/s its throws are read at.
   void Head(bool heating, float height) {
     if (heating) {
       Line("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.20м/с");
     } else {
-      Line(Format("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
-                  D(m_s.Room_AllowedVelocity)));
+      Line(ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                     D(m_s.Room_AllowedVelocity)));
     }
-    Line(Format("Оптимальная температура помещения : to = %1.1f°C", D(m_s.Room_Temperature)));
+    Line(ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(m_s.Room_Temperature)));
     const float tz = platform::ToStoredFloat(D(m_s.Supply_TemperatureK) - 273);
-    Line(Format("Температура приточного воздуха : tz = %1.1f°C", D(tz)));
-    Line(Format("Рабочая разность температур : dtz = %1.1f°C", D(DesignDtz(m_s))));
+    Line(ShownLine("Температура приточного воздуха : tz = %1.1f°C", D(tz)));
+    Line(ShownLine("Рабочая разность температур : dtz = %1.1f°C", D(DesignDtz(m_s))));
     FlowLines();
     HeightLine(height);
   }
-  void AngleLine(float angle) { Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(angle))); }
+  void AngleLine(float angle) {
+    Line(ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
+  }
   void ThrowLine(float h1) { Line(De11ThrowLine(h1, m_s.VarDiffuser_MountHeight)); }
 
   De11ResultsPage& Page() { return m_page; }
@@ -180,8 +183,8 @@ class PageBuilder {
 // The blade angle as a function of dtz: one entry per whole K, four to a row.
 platform::Result<void> AngleByDtzLines(PageBuilder& b, const ProjectState& s,
                                        const lookup::TableSource& tables) {
-  b.Line(Format("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
-                D(s.Room_AllowedVelocity)));
+  b.Line(ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                   D(s.Room_AllowedVelocity)));
   b.FlowLines();
   b.HeightLine(s.VarDiffuser_MountHeight);
   auto entries = [&](const char* title, int first, int last,
@@ -194,7 +197,7 @@ platform::Result<void> AngleByDtzLines(PageBuilder& b, const ProjectState& s,
                             : Diffuser_Cooling_Fdtz(s, static_cast<float>(dtz), angle, h1, tables);
       if (!status) return std::unexpected(status.error());
       b.Append(*status == kVarFound ? Format("Угол( %1.0f°C ) = %1.0f°", double(dtz), D(angle))
-                                    : Format("Угол( %1.0f°C ) = _", double(dtz)));
+                                    : ShownLine("Угол( %1.0f°C ) = _", double(dtz)));
       b.Append("     ");
       if (dtz == first + 3 || dtz == first + 7 || dtz == first + 11) b.Break();
     }
@@ -212,40 +215,26 @@ platform::Result<void> SoundTail(PageBuilder& b, const ProjectState& s,
   auto a = De11DropAndSound(s, s.VarDiffuser_BladeAngle, tables);
   if (!a) return std::unexpected(a.error());
   if (a->dptStatus == kVarFound) {
-    b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(a->dpt)));
+    b.Line(ShownLine("Потери давления в диффузоре : dpt = %1.1fПa", D(a->dpt)));
   }
   const bool atSource = a->soundStatus == kVarListenerAtSource;
   if (a->soundStatus != kVarFound && !atSource) return {};
   b.Break();
   if (s.Criteria_SoundIncrease > 0) {
-    b.Line(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-                  D(s.Criteria_SoundIncrease)));
+    b.Line(ShownLine("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
+                     D(s.Criteria_SoundIncrease)));
   }
   b.Break();
-  const sound::BandValues& lw = a->lw;
-  const sound::BandValues& lp = a->lp;
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
-  b.Line(
-      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   "
-             "LW1000 = %1.0fдБ",
-             D(lw[0]), D(lw[1]), D(lw[2]), D(lw[3]), D(lw[4])));
-  b.Line(Format("LW2000 = %1.0fдБ   LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)",
-                D(lw[5]), D(lw[6]), D(lw[7]), D(a->lwa)));
+  b.Append(sound::PowerBandLines(a->lw, a->lwa));
   b.Break();
   if (atSource) {
     b.Line(std::string(sound::kListenerAtSourceLine));
     return {};
   }
-  b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                D(s.Room_OccupiedZoneHeight)));
-  b.Line(
-      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   "
-             "Lp1000 = %1.0fдБ",
-             D(lp[0]), D(lp[1]), D(lp[2]), D(lp[3]), D(lp[4])));
-  b.Line(
-      Format("Lp2000 = %1.0fдБ   Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   "
-             "NR = %d",
-             D(lp[5]), D(lp[6]), D(lp[7]), D(a->lpa), a->nr));
+  b.Line(ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                   D(s.Room_OccupiedZoneHeight)));
+  b.Append(sound::PressureBandLines(a->lp, a->lpa, a->nr));
   if (a->lpa > s.Room_AllowedSoundLevel) {
     b.Message(kSoundWarning, "Предупреждение", platform::MsgIcon::Warning);
   }
@@ -302,7 +291,7 @@ platform::Result<void> SearchedStartAngle(PageBuilder& b, ProjectState& s,
   auto t = Run(b, s, De11Routine::StartingAngle, tables);
   if (!t) return std::unexpected(t.error());
   if (t->status == kVarFound) {
-    b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(t->startAngle)));
+    b.Line(ShownLine("Начальный угол поворота лопаток : sta = %1.0f°", D(t->startAngle)));
     b.AngleLine(t->angle);
     b.ThrowLine(t->h1);
     s.VarDiffuser_BladeAngle = t->angle;
@@ -337,13 +326,14 @@ platform::Result<void> SetValues(PageBuilder& b, ProjectState& s, De11Routine ro
   const bool heating = routine == De11Routine::Heating;
   const bool attached = routine == De11Routine::CoolingCeileff;
   if (za11 && attached) {
-    b.Line(Format("Начальный угол поворота лопаток : %1.0f°", D(s.VarDiffuser_InitialAngle)));
+    b.Line(ShownLine("Начальный угол поворота лопаток : %1.0f°", D(s.VarDiffuser_InitialAngle)));
     b.Line(Format("Число металлических шайб : %d", s.VarDiffuser_WasherCount));
   }
   if (!za11 && heating) b.VelocityCheck();
   b.Head(heating, attached ? s.Room_Height : s.VarDiffuser_MountHeight);
   if (za11 && routine == De11Routine::Cooling) {
-    b.Line(Format("Начальный угол поворота лопаток : sta = %1.0f°", D(s.VarDiffuser_InitialAngle)));
+    b.Line(
+        ShownLine("Начальный угол поворота лопаток : sta = %1.0f°", D(s.VarDiffuser_InitialAngle)));
   }
   if (za11 && heating) {
     b.Line(Format("Число металлических шайб : mr = %d", s.VarDiffuser_WasherCount));

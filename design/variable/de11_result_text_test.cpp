@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -13,6 +15,7 @@
 
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_test_tables.h"
+#include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/variable_test_fixture.h"
 #include "platform/core/program_wording.h"
@@ -435,6 +438,33 @@ TEST(De11Legend, LinesInOrder) {
   EXPECT_EQ(lines[6], "LpA   [ dB(A) ] :   A-взвешенный уровень звукового давления в помещении");
   EXPECT_EQ(lines[9], "");
   EXPECT_EQ(lines[18], "db   [ м ] :  Расстояние между решетками на воздуховоде");
+}
+
+// Stored values that no design gives (a damaged file, or a refused value left stored) leave
+// their lines with "не вычисляется"; no line shows "inf", "nan" or a 39-digit number.
+TEST_F(De11ResultTextTest, AbsurdStoredValuesAreNotShownAsNumbers) {
+  const std::vector<std::function<void(ProjectState&)>> absurd = {
+      [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 1e30f; },
+      [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = -FLT_MAX; },
+      [](ProjectState& s) { s.VarDiffuser_MountHeight = 1e30f; },
+      [](ProjectState& s) { s.Room_Temperature = INFINITY; },
+      [](ProjectState& s) { s.Room_AllowedVelocity = 1e30f; },
+      [](ProjectState& s) { s.Room_OccupiedZoneHeight = 1e30f; },
+  };
+  for (int type : {kVarDe11, kVarZa11va}) {
+    for (size_t i = 0; i < absurd.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", value " << i);
+      ProjectState s = De11Design(type);
+      absurd[i](s);
+      const std::string text = Page(s).text;
+      EXPECT_EQ(AbsurdNumberIn(text), "") << text;
+      EXPECT_NE(text.find("не вычисляется"), std::string::npos) << text;
+    }
+  }
+  // A sound increase beyond any plant leaves its line out of the sound block.
+  ProjectState s = De11Design();
+  s.Criteria_SoundIncrease = INFINITY;
+  EXPECT_EQ(AbsurdNumberIn(Page(s).text), "");
 }
 
 }  // namespace

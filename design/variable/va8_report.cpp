@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/octave_bands.h"
@@ -105,7 +106,7 @@ platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool h
   const bool searched = s.VarDiffuser_AutoHeatAngle != 0;
   const std::string type =
       IsVa8Size(s.VarDiffuser_SizeIndex) ? Va8TypeLabel(s.VarDiffuser_SizeIndex) : std::string();
-  const std::string flow = Format(
+  const std::string flow = ShownPairLine(
       "Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
       D(s.VarDiffuser_FlowPerDiffuser),
       static_cast<double>(static_cast<float>(D(s.VarDiffuser_FlowPerDiffuser) * 3600 * 0.001)));
@@ -122,14 +123,14 @@ platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool h
     heading(report::ReportResultsHeading(true));
     ResultLine(page, 0.771, Format("Тип воздухораспределителя :   %s", type.c_str()));
     ResultLine(page, 0.782, flow);
-    ResultLine(page, 0.793, Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
+    ResultLine(page, 0.793, ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
     ResultLine(
         page, 0.804,
-        Format(searched ? "Выброс диффузора : h1 = %1.1fм" : "Выброс диффузора : H1 = %1.1fм",
-               D(h1)));
+        ShownLine(searched ? "Выброс диффузора : h1 = %1.1fм" : "Выброс диффузора : H1 = %1.1fм",
+                  D(h1)));
     const double mount =
         searched ? D(s.VarDiffuser_MountHeight) : D(h1) + D(s.Room_OccupiedZoneHeight);
-    ResultLine(page, 0.815, Format("Высота установки диффузора : H = %1.1fм", mount));
+    ResultLine(page, 0.815, ShownLine("Высота установки диффузора : H = %1.1fм", mount));
     return {};
   }
   const bool attached = searched && s.VarDiffuser_AttachedJet != 0;
@@ -139,7 +140,7 @@ platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool h
   ResultLine(page, 0.782, flow);
   ResultLine(page, 0.793, "Угол поворота лопаток : Угол = 30°");
   ResultLine(page, 0.804,
-             Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
+             ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   const double factor = attached ? 1.417 : 1.0;
   float v = 0;
   auto status = Diffuser_Cooling_vH1(s, v, tables);
@@ -167,7 +168,7 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
   if (!status) return std::unexpected(status.error());
   if (*status == kVarFound) {
     ResultLine(page, 0.837,
-               Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(dpt)));
+               ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(dpt)));
   }
   InstallationLevels level;
   status = DesignSound(s, level, tables);
@@ -191,8 +192,8 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
     return {};
   }
   ResultLine(page, 0.914,
-             Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                    D(s.Room_OccupiedZoneHeight)));
+             ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                       D(s.Room_OccupiedZoneHeight)));
   ResultLine(
       page, 0.925,
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0), b(lp, 1), b(lp, 2)));
@@ -215,16 +216,16 @@ platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
   DrawReportSketch(page, s.VarDiffuser_AttachedJet != 0, s.Room_OccupiedZoneHeight, kSketchLabels);
   SymbolList(page);
   const float length = s.Room_Length, width = s.Room_Width, height = s.Room_Height;
-  ReportTextBlock(
-      page, Place(0.09, 0.75, 0.77, 0.24), "Помещение :",
-      {Format("высота = %1.1fм", D(height)), Format("длина = %1.1fм", D(length)),
-       Format("ширина = %1.1fм", D(width)), Format("площадь пола = %1.1fм2", D(length) * D(width)),
-       Format("объем = %1.1fм3", D(height) * D(length) * D(width))});
+  ReportTextBlock(page, Place(0.09, 0.75, 0.77, 0.24), "Помещение :",
+                  {ShownLine("высота = %1.1fм", D(height)), ShownLine("длина = %1.1fм", D(length)),
+                   ShownLine("ширина = %1.1fм", D(width)),
+                   ShownLine("площадь пола = %1.1fм2", D(length) * D(width)),
+                   ShownLine("объем = %1.1fм3", D(height) * D(length) * D(width))});
   ReportPlacementBlock(
       page, Place(0.09, 0.84, 0.86, 0.24),
-      {Format("dl = %1.2fм", D(s.VarDiffuser_dl)), Format("db = %1.2fм", D(s.VarDiffuser_db)),
-       Format("X1 = %1.2fм", D(s.VarDiffuser_X1)), Format("X2 = %1.2fм", D(s.VarDiffuser_X2)),
-       Format("X3 = %1.2fм", D(s.VarDiffuser_X3)), Format("X4 = %1.2fм", D(s.VarDiffuser_X4)),
+      {ShownLine("dl = %1.2fм", D(s.VarDiffuser_dl)), ShownLine("db = %1.2fм", D(s.VarDiffuser_db)),
+       ShownLine("X1 = %1.2fм", D(s.VarDiffuser_X1)), ShownLine("X2 = %1.2fм", D(s.VarDiffuser_X2)),
+       ShownLine("X3 = %1.2fм", D(s.VarDiffuser_X3)), ShownLine("X4 = %1.2fм", D(s.VarDiffuser_X4)),
        Format("nl = %d", s.VarDiffuser_nl), Format("nb = %d", s.VarDiffuser_nb)});
   report::ReportLines criteria = report::ReportCriteriaLines(report::ReportCriteriaOf(s));
   if (heating) {

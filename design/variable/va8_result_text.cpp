@@ -1,5 +1,6 @@
 #include "design/variable/va8_result_text.h"
 
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/sound/octave_bands.h"
@@ -60,23 +61,24 @@ float FlowPerHour(const ProjectState& s) {
 // The lines of the design temperatures and the flow; `velocity` is the allowed velocity line.
 void DesignLines(Builder& b, const ProjectState& s, const std::string& velocity, float dtz) {
   b.Line(velocity);
-  b.Line(Format("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature)));
-  b.Line(Format("Температура приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273));
-  b.Line(Format("Рабочая разность температур : dtz = %1.1f°C", D(dtz)));
-  b.Line(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
-                D(s.VarDiffuser_FlowPerDiffuser), D(FlowPerHour(s))));
+  b.Line(ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature)));
+  b.Line(
+      ShownLine("Температура приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273));
+  b.Line(ShownLine("Рабочая разность температур : dtz = %1.1f°C", D(dtz)));
+  b.Line(ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
+                       D(s.VarDiffuser_FlowPerDiffuser), D(FlowPerHour(s))));
 }
 
 std::string AllowedVelocityText(const ProjectState& s) {
-  return Format("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
-                D(s.Room_AllowedVelocity));
+  return ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                   D(s.Room_AllowedVelocity));
 }
 
 platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle, bool attached,
                                const lookup::TableSource& tables) {
   DesignLines(b, s, AllowedVelocityText(s), dtz);
   if (setAngle) s.VarDiffuser_MountHeight = s.Room_Height;
-  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
+  b.Line(ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   b.Line("Угол поворота лопаток : Угол = 30°");
   const double factor = attached ? kAttachedJetFactor : 1.0;
   float v = 0;
@@ -122,9 +124,10 @@ platform::Result<void> HeatingAtSetAngle(Builder& b, const ProjectState& s, floa
   }
   b.Info(kHeatingNote);
   DesignLines(b, s, "Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = 0.20м/с", dtz);
-  b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(s.VarDiffuser_BladeAngle)));
-  b.Line(Format("Выброс диффузора : H1 = %1.1fм", D(h1)));
-  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(h1) + D(s.Room_OccupiedZoneHeight)));
+  b.Line(ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(s.VarDiffuser_BladeAngle)));
+  b.Line(ShownLine("Выброс диффузора : H1 = %1.1fм", D(h1)));
+  b.Line(
+      ShownLine("Высота установки диффузора : H = %1.1fм", D(h1) + D(s.Room_OccupiedZoneHeight)));
   if (D(s.Room_Height) - D(s.Room_OccupiedZoneHeight) < D(h1)) {
     b.Line("   Высота установки диффузора превышает высоту помещения !");
     b.Info(kTooHigh);
@@ -143,9 +146,9 @@ platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
   }
   b.Info(kHeatingNote);
   DesignLines(b, s, AllowedVelocityText(s), dtz);
-  b.Line(Format("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
-  b.Line(Format("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
-  b.Line(h1 >= 1 ? Format("Выброс диффузора : h1 = %1.1fм", D(h1))
+  b.Line(ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
+  b.Line(ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
+  b.Line(h1 >= 1 ? ShownLine("Выброс диффузора : h1 = %1.1fм", D(h1))
                  : std::string("Выброс диффузора : h1 < 1.0м"));
   // The height the search compared the throw with.
   if (angle == 90 && HeatingHeight(s) > h1) {
@@ -161,7 +164,8 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   float dpt = 0;
   auto status = Diffuser_dpt(s, dpt, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound) b.Line(Format("Потери давления в диффузоре : dpt = %1.1fПa", D(dpt)));
+  if (*status == kVarFound)
+    b.Line(ShownLine("Потери давления в диффузоре : dpt = %1.1fПa", D(dpt)));
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
@@ -174,8 +178,8 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
     b.Line(std::string(sound::kListenerAtSourceLine));
     return {};
   }
-  b.Line(Format("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                D(s.Room_OccupiedZoneHeight)));
+  b.Line(ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                   D(s.Room_OccupiedZoneHeight)));
   b.out.text += sound::PressureBandLines(level.lp, level.lpa, level.nr);
   if (level.lpa > s.Room_AllowedSoundLevel) b.Warn(kSoundLimit);
   return {};

@@ -304,5 +304,33 @@ TEST(Va8Legend, LinesInOrder) {
   EXPECT_EQ(lines[20], "db   [ м ] :  Расстояние между решетками на воздуховоде");
 }
 
+// Stored values that no design gives (a damaged file, or a refused value left stored) leave
+// their lines with "не вычисляется", cooling and heating; no line shows "inf", "nan" or a
+// 39-digit number.
+TEST_F(Va8ResultTextTest, AbsurdStoredValuesAreNotShownAsNumbers) {
+  const std::vector<std::function<void(ProjectState&)>> absurd = {
+      [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 1e30f; },
+      [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = -FLT_MAX; },
+      [](ProjectState& s) { s.VarDiffuser_MountHeight = 1e30f; },
+      [](ProjectState& s) { s.Room_Temperature = INFINITY; },
+      [](ProjectState& s) { s.Room_AllowedVelocity = 1e30f; },
+      [](ProjectState& s) { s.Room_OccupiedZoneHeight = 1e30f; },
+  };
+  for (float supplyC : {16.0f, 30.0f}) {
+    for (size_t i = 0; i < absurd.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "supply " << supplyC << ", value " << i);
+      UseVa8TestDesign(m_state);
+      m_state.Supply_TemperatureK = supplyC + 273;
+      absurd[i](m_state);
+      const std::string text = Build().text;
+      EXPECT_EQ(AbsurdNumberIn(text), "") << text;
+      // Heating with a flow beyond the tables stops at the type line, with its message.
+      if (text.find('\n') != std::string::npos) {
+        EXPECT_NE(text.find("не вычисляется"), std::string::npos) << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mur5::variable::va8

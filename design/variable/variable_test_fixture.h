@@ -14,6 +14,20 @@ namespace mur5::variable {
 
 inline constexpr float kUnwritten = -1;
 
+// The first piece of `text` that shows no number a design can give: "inf", "nan" or 13 digits in
+// a row; empty when there is none.
+inline std::string AbsurdNumberIn(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "inf") == 0 || text.compare(i, 3, "nan") == 0) return text.substr(i, 3);
+    size_t digits = 0;
+    while (i + digits < text.size() && text[i + digits] >= '0' && text[i + digits] <= '9') {
+      ++digits;
+    }
+    if (digits >= 13) return text.substr(i, digits);
+  }
+  return {};
+}
+
 class VariableTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {

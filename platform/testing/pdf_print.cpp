@@ -1,5 +1,7 @@
 #include "platform/testing/pdf_print.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,21 @@ namespace air_testing {
 
 std::unique_ptr<platform::PrintJob> PdfPrintServices::PrintDialog() {
   return std::make_unique<platform::PdfFileJob>(m_path);
+}
+
+PdfPrintServices::~PdfPrintServices() {
+  const char* folder = std::getenv("AIR_SCREENSHOTS");
+  if (folder == nullptr || *folder == '\0') return;
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (!fs::exists(m_path, ignored)) return;
+  fs::create_directories(folder, ignored);
+  const fs::path name(m_path);
+  fs::path kept = fs::path(folder) / name.filename();
+  for (int n = 2; fs::exists(kept, ignored); ++n) {
+    kept = fs::path(folder) / (name.stem().string() + "-" + std::to_string(n) + ".pdf");
+  }
+  fs::copy_file(m_path, kept, ignored);
 }
 
 int PdfPageCount(const std::string& path) {

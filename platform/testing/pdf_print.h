@@ -1,6 +1,8 @@
 #pragma once
 // Printing into a PDF file in form tests, as "print to file" does: scripted services whose print
-// dialog answers with a PDF job on `path`, and the number of pages of the file written.
+// dialog answers with a PDF job on `path`, and the number of pages of the file written. With
+// AIR_SCREENSHOTS naming a folder, each printed file is also kept there (<file>[-n].pdf) for a
+// person to look at.
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@ namespace air_testing {
 class PdfPrintServices : public platform::ScriptedServices {
  public:
   explicit PdfPrintServices(std::string path) : m_path(std::move(path)) {}
+  ~PdfPrintServices() override;
   std::unique_ptr<platform::PrintJob> PrintDialog() override;
 
  private:

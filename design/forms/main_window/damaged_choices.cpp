@@ -14,18 +14,21 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
   struct Page {
     const char* caption;
     Check check;
+    Check range = nullptr;  // the tab's ranges, where they judge no value that is not given
   };
   const Page pages[] = {
       {"Решетки", grille::GrilleChoiceCheck},
-      {"Диффузоры", terminal::DiffuserChoiceCheck},
-      {"Переменные диффузоры", variable::VarDiffuserChoiceCheck},
+      {"Диффузоры", terminal::DiffuserChoiceCheck, terminal::DiffuserRangeCheck},
+      {"Переменные диффузоры", variable::VarDiffuserChoiceCheck, variable::VarDiffuserRangeCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
       {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
       {"Сопла", nozzle::NozzleChoiceCheck},
   };
   std::string lines;
   for (const Page& page : pages) {
-    if (const auto failed = page.check(s)) {
+    std::optional<platform::FailedCheck> failed = page.check(s);
+    if (!failed && page.range != nullptr) failed = page.range(s);
+    if (failed) {
       if (!lines.empty()) lines += '\n';
       lines += std::string(page.caption) + ": " + failed->text;
     }

@@ -101,8 +101,8 @@ void TForm1::NewProject1Click() {
   OpenProjectDataDialog(this);
 }
 
-// A project whose terminal choices no list holds says so once, as it opens, rather than at
-// "Вычислить" on one page after another.
+// A project whose terminal choices no list holds, or whose values no room or terminal can have,
+// says so once, as it opens, rather than at "Вычислить" on one page after another.
 void TForm1::Openproject1Click() {
   if (!OpenProjectCommand(State())) return;
   if (const std::optional<std::string> damaged = DamagedChoicesMessage(State())) {

@@ -212,6 +212,33 @@ TEST_F(MainWindowTest, OpenNamesTheChoicesNoListHolds) {
   EXPECT_EQ(State().Grille_SizeIndex, 99);
 }
 
+// Values no terminal can have (a hand-edited file) are named as the project opens, each with
+// its page's first range message; the values stay stored, as the tabs keep a refused value,
+// and "Вычислить" refuses them the same way.
+TEST_F(MainWindowTest, OpenNamesTheValuesNoRangeTakes) {
+  ProjectState damaged;
+  ResetToNew(damaged);
+  damaged.Room_Length = 30;
+  damaged.Diffuser_nl = 65536;
+  damaged.VarDiffuser_FlowPerDiffuser = 1e6f;
+  ASSERT_TRUE(SaveProject(damaged, m_data.File("ranges.mur")));
+
+  TForm1 form;
+  form.show();
+  air_testing::ModalScript script;
+  script.Then([](QWidget* w) { w->close(); });
+  m_services->QueueOpenFile(m_data.File("ranges.mur"));
+  form.Openproject1->trigger();
+  EXPECT_EQ(script.Pending(), 0);
+  ASSERT_EQ(m_services->Messages().size(), 1u);
+  EXPECT_EQ(m_services->Messages()[0].text,
+            "Диффузоры: Столько воздухораспределителей в помещении не поместится !\n"
+            "Переменные диффузоры: Расход воздуха через диффузор выходит за пределы ( 0 ... "
+            "10000л/с ) !");
+  EXPECT_EQ(State().Diffuser_nl, 65536);
+  EXPECT_EQ(State().VarDiffuser_FlowPerDiffuser, 1e6f);
+}
+
 TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
   TForm1 form;
   form.show();
