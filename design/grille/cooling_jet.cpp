@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
-#include "design/grille/cooling_plain_pass.h"
+#include "design/grille/plain_pass.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
@@ -38,7 +38,7 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
   const float L = jet.length;
 
-  const CoolingPlainPass& pass = PlainPassOf(jet);
+  const CoolingPlainPass& pass = CoolingPassOf(jet);
   const bool axisC = pass.axisC, upperC = pass.upperC, lowerC = pass.lowerC;
   const bool upperF = pass.upperF, lowerF = pass.lowerF, stays = pass.stays;
   const bool flattened = axisC && Flattened(jet);
@@ -75,7 +75,7 @@ enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
   const float L = jet.length;
-  const CoolingPlainPass& pass = PlainPassOf(jet);
+  const CoolingPlainPass& pass = CoolingPassOf(jet);
   const bool ceiling = pass.ceiling, floor = pass.floor, wall = pass.wall, graze = pass.graze;
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {

@@ -12,7 +12,7 @@
 
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
-#include "design/grille/cooling_plain_pass.h"
+#include "design/grille/plain_pass.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/opposite_cooling_jets.h"
@@ -180,20 +180,20 @@ TEST(CoolingPlainPass, KeptPassBelongsToItsJet) {
   };
   const GrilleJet rising = MakeGrilleJet(StateOf(kRisingToCeiling));
   const GrilleJet falling = MakeGrilleJet(StateOf(kFallingToFloor));
-  ForgetPlainPass();
-  const CoolingPlainPass fresh = PlainPassOf(rising);
-  ForgetPlainPass();
-  const CoolingPlainPass other = PlainPassOf(falling);
+  ForgetPlainPasses();
+  const CoolingPlainPass fresh = CoolingPassOf(rising);
+  ForgetPlainPasses();
+  const CoolingPlainPass other = CoolingPassOf(falling);
   EXPECT_FALSE(same(fresh, other));
-  EXPECT_TRUE(same(PlainPassOf(rising), fresh));
-  EXPECT_TRUE(same(PlainPassOf(falling), other));
+  EXPECT_TRUE(same(CoolingPassOf(rising), fresh));
+  EXPECT_TRUE(same(CoolingPassOf(falling), other));
   // A jet one bit apart is marched again.
   GrilleJet moved = rising;
   moved.Hm = std::nextafter(moved.Hm, 0.0f);
-  ForgetPlainPass();
-  const CoolingPlainPass movedFresh = PlainPassOf(moved);
-  PlainPassOf(rising);
-  EXPECT_TRUE(same(PlainPassOf(moved), movedFresh));
+  ForgetPlainPasses();
+  const CoolingPlainPass movedFresh = CoolingPassOf(moved);
+  CoolingPassOf(rising);
+  EXPECT_TRUE(same(CoolingPassOf(moved), movedFresh));
 }
 
 // The cases and velocities of the opposite-wall designs, worked out by hand from the reach and

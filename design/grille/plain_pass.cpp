@@ -1,4 +1,4 @@
-#include "design/grille/cooling_plain_pass.h"
+#include "design/grille/plain_pass.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,7 +31,7 @@ bool SameJet(const GrilleJet& a, const GrilleJet& b) {
          p.constants.radiansAs32Bit == q.constants.radiansAs32Bit;
 }
 
-CoolingPlainPass March(const GrilleJet& jet) {
+CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   CoolingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
@@ -72,19 +72,64 @@ CoolingPlainPass March(const GrilleJet& jet) {
   return r;
 }
 
+HeatingPlainPass HeatingPass(const GrilleJet& jet) {
+  HeatingPlainPass r;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
+  const double va = jet.allowedVelocity;
+  // As for the cold jet: the pass while v ≥ va is a prefix of the one with the lower limit.
+  float before = jet.March().v;
+  section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
+    const float z = Hm + m.y;
+    if (before >= 0.1) {
+      if (m.v >= va) {
+        const Envelope e = m.EdgesAt(va);
+        if (z < 0.35) r.picture.AL = true;
+        for (HeatingContacts* c : {&r.picture, &r.velocities}) {
+          if (e.xUpper < L && Hm + e.yUpper > H) c->UC = true;
+          if (e.xLower < L && Hm + e.yLower > H) c->LC = true;
+          if (e.xUpper < L && Hm + e.yUpper < 0) c->UF = true;
+          if (e.xLower < L && Hm + e.yLower < 0) c->LF = true;
+        }
+      }
+      if (m.v >= 0.1) {
+        if (m.x < L && z > H) r.velocities.AC = true;
+        if (z < 0.35) r.velocities.AL = true;
+      }
+    }
+    if (before >= va && (jet.Hm + m.y < 0 || m.x > jet.length)) r.stays = false;
+    before = m.v;
+  });
+  return r;
+}
+
+// The last jet's pass of a kind, made again only for another jet or after ForgetPlainPasses.
+thread_local unsigned g_generation = 0;
+template <class Pass>
 struct Kept {
+  unsigned generation = 0;
   GrilleJet jet;
-  CoolingPlainPass pass;
+  Pass pass;
 };
-thread_local std::optional<Kept> g_kept;
+template <class Pass, class Make>
+const Pass& KeptPass(std::optional<Kept<Pass>>& kept, const GrilleJet& jet, Make make) {
+  if (!kept || kept->generation != g_generation || !SameJet(kept->jet, jet)) {
+    kept = Kept<Pass>{g_generation, jet, make(jet)};
+  }
+  return kept->pass;
+}
+thread_local std::optional<Kept<CoolingPlainPass>> g_cooling;
+thread_local std::optional<Kept<HeatingPlainPass>> g_heating;
 
 }  // namespace
 
-const CoolingPlainPass& PlainPassOf(const GrilleJet& jet) {
-  if (!g_kept || !SameJet(g_kept->jet, jet)) g_kept = Kept{jet, March(jet)};
-  return g_kept->pass;
+const CoolingPlainPass& CoolingPassOf(const GrilleJet& jet) {
+  return KeptPass(g_cooling, jet, CoolingPass);
 }
 
-void ForgetPlainPass() { g_kept.reset(); }
+const HeatingPlainPass& HeatingPassOf(const GrilleJet& jet) {
+  return KeptPass(g_heating, jet, HeatingPass);
+}
+
+void ForgetPlainPasses() { ++g_generation; }
 
 }  // namespace mur5::grille
