@@ -57,6 +57,21 @@ TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
   }
 }
 
+// A clipped arc whose box spans more than the int range (a far jet's outline): its chords
+// are measured in double and only the piece inside the clip is drawn.
+TEST(Canvas, AClippedArcOfAHugeBoxDrawsInsideTheClip) {
+  RecordingCanvas canvas(100, 100);
+  const Rect box{10, 10, 90, 90};
+  canvas.pen.clip = box;
+  canvas.Arc(-2000000000, -2000000000, 2000000000, 2000000000, 2000000000, 0, -2000000000, 0);
+  for (const RecordedCall& c : canvas.Calls()) {
+    for (const Point& p : c.points) {
+      EXPECT_TRUE(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom)
+          << p.x << "," << p.y;
+    }
+  }
+}
+
 TEST(Canvas, FloatingCoordinatesTruncateTowardZero) {
   struct Case {
     int line;
