@@ -8,6 +8,7 @@
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_section.h"
 #include "design/plan/plan_view_frame.h"
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
@@ -97,16 +98,9 @@ report::ReportLines PlacementLines(const ProjectState& s) {
   return report::ReportLines(values.begin(), values.end());
 }
 
-// A velocity line: `head` with the path length, then the value with two decimals, or
-// "< 0.10м/с" below 0.1 m/s.
-std::string VelocityLine(const char* head, float length, const char* symbol, float v) {
-  const std::string value = v >= 0.1 ? Format(" = %1.2fм/с", D(v)) : std::string(" < 0.10м/с");
-  return Format(head, D(length)) + " : " + symbol + value;
-}
-
 void AddSound(report::ReportLines& lines, const ProjectState& s, const DiffuserSound& d) {
-  lines.emplace_back(Format("Уровень звуковой мощности от диффузора ( регулятор=%1.0f%% ) :",
-                            D(s.Diffuser_Opening)),
+  lines.emplace_back("Уровень звуковой мощности от диффузора ( " +
+                         ShownLine("регулятор=%1.0f%%", D(s.Diffuser_Opening)) + " ) :",
                      kSoundStep);
   for (report::ReportLine& line : report::ReportTwoLineSoundPower(d.lw, d.lwa))
     lines.push_back(std::move(line));
@@ -132,38 +126,38 @@ platform::Result<report::ReportLines> ResultLines(const ProjectState& s, Ceiling
   lines.emplace_back(
       Format("Тип воздухораспределителя : %s", CeilingTypeText(s, series).value_or("").c_str()));
   // The RE-1 and DA-1 pages hold the flow per hour as a 32-bit value before printing it.
-  const double perHour = D(s.Diffuser_FlowPerDiffuser) * 3600 * 0.001;
-  lines.emplace_back(Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )",
-                            D(s.Diffuser_FlowPerDiffuser),
-                            series == CeilingSeries::RA5 ? perHour : D(F(perHour))));
+  const double flow = D(s.Diffuser_FlowPerDiffuser);
+  const double perHour =
+      series == CeilingSeries::RA5 ? flow * 3600 * 0.001 : D(F(flow * 3600 * 0.001));
+  lines.emplace_back(
+      IsShownNumber(flow) && IsShownNumber(perHour)
+          ? Format("Расход воздуха через диффузор : Vol = %1.1fл/с   ( %1.1fм3/час )", flow,
+                   perHour)
+          : std::string("Расход воздуха через диффузор : Vol ") + kNotComputed);
   if (aeff > 0) {
     lines.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff)));
-    lines.emplace_back(Format("Скорость воздуха в живом сечении : veff = %1.2fм/с",
-                              D(F(0.001 * s.Diffuser_FlowPerDiffuser / aeff))));
+    lines.emplace_back(ShownLine("Скорость воздуха в живом сечении : veff = %1.2fм/с",
+                                 D(F(0.001 * s.Diffuser_FlowPerDiffuser / aeff))));
   }
   if (r.vH1) {
-    lines.emplace_back(VelocityLine(
-        "Скорость воздуха между воздухораспределителями на расстоянии  H1 ( H1=%1.1fм )", r.h1,
-        "vH1", *r.vH1));
+    lines.emplace_back(
+        CeilingVelocityLine("Скорость воздуха между воздухораспределителями на расстоянии  H1",
+                            "H1=%1.1fм", r.h1, "vH1", *r.vH1));
   }
   if (r.vLZone) {
-    lines.emplace_back(
-        VelocityLine("Скорость воздуха у стены на уровне обслуживаемой зоны ( L=%1.1fм )",
-                     r.zonePath, "vL", *r.vLZone));
+    lines.emplace_back(CeilingVelocityLine("Скорость воздуха у стены на уровне обслуживаемой зоны",
+                                           "L=%1.1fм", r.zonePath, "vL", *r.vLZone));
   }
   if (r.vLFloor) {
-    lines.emplace_back(VelocityLine("Скорость воздуха у стены на уровне пола ( L=%1.1fм )",
-                                    r.floorPath, "vL", *r.vLFloor));
+    lines.emplace_back(CeilingVelocityLine("Скорость воздуха у стены на уровне пола", "L=%1.1fм",
+                                           r.floorPath, "vL", *r.vLFloor));
   }
   for (const CeilingRatio& q : r.ratios) {
     lines.emplace_back(
-        Format("Относительный температурный перепад на расстоянии %s ( L=%1.1fм ) : "
-               "dtL/dtz = %1.3f   dtL = %1.2fK",
-               q.path, D(q.x), D(q.ratio), D(F(D(q.ratio) * r.dtz))));
+        CeilingRatioLine("Относительный температурный перепад на расстоянии ", q, r.dtz));
   }
   if (r.dpt) {
-    lines.emplace_back(Format("Потери давления в диффузоре ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                              D(s.Diffuser_Opening), D(*r.dpt)));
+    lines.emplace_back(CeilingDropLine("Потери давления в диффузоре", s.Diffuser_Opening, *r.dpt));
   }
   if (r.sound) AddSound(lines, s, *r.sound);
   if (r.soundOutside) lines.emplace_back(*r.soundOutside, kSoundStep);

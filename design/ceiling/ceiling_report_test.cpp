@@ -18,6 +18,7 @@
 #include "design/sound/sound_text.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::ceiling {
 namespace {
@@ -369,6 +370,42 @@ TEST_F(CeilingReportTest, CancelPrintsNothing) {
   PrintCeilingReport(m_state, CeilingSeries::RE1);
   EXPECT_EQ(m_services->PrintDialogs(), 1);
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
+}
+
+// The values a damaged project file can hold, in every stored field the page reads: no text on
+// the page, the section's and the plan's included, shows "inf", "nan" or a 39-digit number.
+TEST_F(CeilingReportTest, ExtremeStoredValuesShowNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const fields[] = {
+      &ProjectState::Room_AllowedVelocity,
+      &ProjectState::Room_Temperature,
+      &ProjectState::Supply_TemperatureK,
+      &ProjectState::Room_Height,
+      &ProjectState::Room_OccupiedZoneHeight,
+      &ProjectState::Diffuser_FlowPerDiffuser,
+      &ProjectState::Diffuser_X1,
+      &ProjectState::Diffuser_X3,
+      &ProjectState::Diffuser_dl,
+      &ProjectState::Diffuser_db,
+      &ProjectState::Diffuser_Opening,
+      &ProjectState::Criteria_SoundIncrease,
+  };
+  const ProjectState base = m_state;
+  for (CeilingSeries series : {CeilingSeries::RA5, CeilingSeries::RE1, CeilingSeries::DA1}) {
+    for (float ProjectState::*field : fields) {
+      for (const float v : air_testing::kExtremeFloats) {
+        m_state = base;
+        if (series != CeilingSeries::RA5) UseRegister(series);
+        m_state.*field = v;
+        platform::RecordingCanvas canvas(kW, kH, 600);
+        report::ReportPage page(canvas, kW, kH);
+        ASSERT_TRUE(DrawCeilingReport(page, m_state, series));
+        for (const std::string& text : canvas.Texts()) {
+          EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << v << ": " << text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

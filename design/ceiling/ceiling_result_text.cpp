@@ -29,14 +29,6 @@ float WorkingDifference(const ProjectState& s) {
   return static_cast<float>(D(s.Supply_TemperatureK) - room);
 }
 
-// A velocity piece: the lead, its path length in brackets ("H1=%1.1fм"), then the value
-// (report/velocity_text.h).
-std::string VelocityPiece(const char* lead, const char* length, float path, const char* symbol,
-                          float v) {
-  return report::VelocityText(
-      std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
-}
-
 void AddSound(std::string& text, const ProjectState& s, const DiffuserSound& level) {
   text += "\n";
   const std::string heading =
@@ -65,6 +57,24 @@ float CeilingFreeArea(CeilingSeries series, int sizeIndex) {
   return CeilingSeriesDataOf(series).freeAreas[static_cast<size_t>(sizeIndex)];
 }
 
+std::string CeilingVelocityLine(const char* lead, const char* length, float path,
+                                const char* symbol, float v) {
+  return report::VelocityText(
+      std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
+}
+
+std::string CeilingRatioLine(const char* lead, const CeilingRatio& q, float dtz) {
+  const float dtL = static_cast<float>(D(q.ratio) * dtz);
+  return std::string(lead) + q.path + " ( " + ShownLine("L=%1.1fм", D(q.x)) +
+         " ) : " + ShownLine("dtL/dtz = %1.3f", D(q.ratio)) + "   " +
+         ShownLine("dtL = %1.2fK", D(dtL));
+}
+
+std::string CeilingDropLine(const char* lead, float opening, float dpt) {
+  return std::string(lead) + " ( " + ShownLine("Рег=%1.0f%%", D(opening)) +
+         " ) : " + ShownLine("dpt = %1.1fПa", D(dpt));
+}
+
 platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSeries series,
                                                 const lookup::TableSource& tables) {
   auto results = ComputeCeilingResults(s, series, tables);
@@ -91,27 +101,23 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
         "\n" + ShownLine("Скорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
   }
   if (r.vH1) {
-    text += VelocityPiece("\nСкорость воздуха между воздухораспределителями на расстоянии H1",
-                          "H1=%1.1fм", r.h1, "vH1", *r.vH1);
+    text += CeilingVelocityLine("\nСкорость воздуха между воздухораспределителями на расстоянии H1",
+                                "H1=%1.1fм", r.h1, "vH1", *r.vH1);
   }
   if (r.vLZone) {
-    text += VelocityPiece("\nСкорость воздуха у стены на границе обслуживаемой зоны", "L=%1.1fм",
-                          r.zonePath, "vL", *r.vLZone);
+    text += CeilingVelocityLine("\nСкорость воздуха у стены на границе обслуживаемой зоны",
+                                "L=%1.1fм", r.zonePath, "vL", *r.vLZone);
   }
   if (r.vLFloor) {
-    text += VelocityPiece("\nСкорость воздуха у стены на уровне пола", "L=%1.1fм", r.floorPath,
-                          "vL", *r.vLFloor);
+    text += CeilingVelocityLine("\nСкорость воздуха у стены на уровне пола", "L=%1.1fм",
+                                r.floorPath, "vL", *r.vLFloor);
   }
   for (const CeilingRatio& q : r.ratios) {
-    const float dtL = static_cast<float>(D(q.ratio) * r.dtz);
-    text += std::string("\nОтносительный перепад температур на расстоянии ") + q.path + " ( " +
-            ShownLine("L=%1.1fм", D(q.x)) + " ) : " + ShownLine("dtL/dtz = %1.3f", D(q.ratio)) +
-            "   " + ShownLine("dtL = %1.2fK", D(dtL));
+    text += CeilingRatioLine("\nОтносительный перепад температур на расстоянии ", q, r.dtz);
   }
   if (r.dpt) {
-    text += "\nПотери давления в воздухораспределителе ( " +
-            ShownLine("Рег=%1.0f%%", D(s.Diffuser_Opening)) +
-            " ) : " + ShownLine("dpt = %1.1fПa", D(*r.dpt));
+    text +=
+        CeilingDropLine("\nПотери давления в воздухораспределителе", s.Diffuser_Opening, *r.dpt);
   }
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);

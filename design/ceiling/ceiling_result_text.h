@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
@@ -19,6 +20,17 @@ std::optional<std::string> CeilingTypeText(const ProjectState& s, CeilingSeries 
 
 // The free area Aeff of one diffuser, m² (RA-5 625 as 600); 0 for a size the series lacks.
 float CeilingFreeArea(CeilingSeries series, int sizeIndex);
+
+// The lines the result text and the printed results share, each number shown or "не
+// вычисляется" (shown_number.h). A velocity: `lead`, its path length in brackets (`length` as
+// "H1=%1.1fм"), then "<symbol> = v" (report/velocity_text.h).
+std::string CeilingVelocityLine(const char* lead, const char* length, float path,
+                                const char* symbol, float v);
+// A temperature ratio: `lead`, its path's name and length, dtL/dtz and dtL = dtz · ratio (the
+// product held as a 32-bit float).
+std::string CeilingRatioLine(const char* lead, const CeilingRatio& q, float dtz);
+// The pressure drop: `lead`, the register opening in brackets, dpt.
+std::string CeilingDropLine(const char* lead, float opening, float dpt);
 
 // The result text. A routine whose status is not 0 leaves its lines out, the sound block
 // included; a product without a type text prints an empty type and leaves out the free-area

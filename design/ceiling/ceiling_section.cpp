@@ -6,6 +6,7 @@
 #include "design/ceiling/ceiling_fits.h"
 #include "design/ceiling/ceiling_section_jets.h"
 #include "design/ceiling/ceiling_status.h"
+#include "design/project/shown_number.h"
 #include "design/section/jet_march.h"
 #include "platform/core/text.h"
 
@@ -80,7 +81,7 @@ void DrawCeilingSection(section::SectionTarget& target, const ProjectState& s,
                      static_cast<double>(frame.top));
   }
   const std::string label =
-      platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser));
+      ShownLine("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser));
   if (style.flowLabelColor) {
     canvas.font.color = *style.flowLabelColor;
     canvas.TextOut(m.Px(s.Diffuser_X1 + 0.75 * m.faceWidth), m.flowLabelY, label);

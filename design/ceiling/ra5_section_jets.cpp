@@ -7,6 +7,7 @@
 
 #include "design/ceiling/ceiling_section_jets.h"
 #include "design/ceiling/ceiling_status.h"
+#include "design/project/shown_number.h"
 #include "design/ceiling/ra5_flow_fit.h"
 #include "platform/core/text.h"
 
@@ -80,9 +81,8 @@ void DrawRa5Jets(SectionJets& m, bool jets) {
     const double labelX = m.Px(X1 + 0.75 * m.faceWidth);
     const int fit = Ra5FlowFit(s, meeting.r, s.Diffuser_dl, s.Diffuser_db);
     if (m.writeLabel && fit == kCeilingValueFound) {
-      m.c.TextOut(
-          labelX, m.flowLabelY,
-          platform::Format("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser)));
+      m.c.TextOut(labelX, m.flowLabelY,
+                  ShownLine("Vol = %1.1f l/s", static_cast<double>(s.Diffuser_FlowPerDiffuser)));
     } else if (m.writeLabel) {
       m.c.TextOut(labelX, m.flowLabelY, kFlowRanges[static_cast<size_t>(s.Diffuser_SizeIndex)]);
     }

@@ -147,7 +147,7 @@ ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr) {
   return {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
+      ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
       Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", D(lp[3]), D(lp[4]), D(lp[5])),
       Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", D(lp[6]), D(lp[7]),
@@ -161,8 +161,8 @@ ReportLines ReportTwoLineSoundPower(const sound::BandValues& lw, float lwa) {
 
 ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValues& lp, float lpa,
                                     int nr) {
-  ReportLines lines = {
-      Format("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight))};
+  ReportLines lines = {ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                                 D(listenerHeight))};
   for (ReportLine& line : ReportLinesOfText(sound::PressureBandLines(lp, lpa, nr))) {
     lines.push_back(std::move(line));
   }
@@ -289,31 +289,11 @@ section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool 
   return s;
 }
 
-section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
-                                                     const section::GridPolicy& grid) {
-  const double H = page.Height();
-  section::SectionFrameStyle s = PrintedSectionStyle(page);
-  s.nominalWidth = 0.73 * page.Width();
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
-  s.gridPen = s.outlinePen;
-  s.numberColor = platform::colors::Maroon;
-  s.zoneLabel = false;
-  s.mountLabel = false;
-  s.flowLabelDy = -0.015 * H;
-  s.flowLabelColor = platform::colors::Red;
-  s.grid = grid;
-  return s;
-}
-
 double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
                                double capOfWidth) {
   const double above = page.OfHeight(kReportPlanHeadingY - 0.01) - style.top -
                        style.lengthNumbersDy - page.OfWidth(kReportNumberFont);
   return std::min(capOfWidth * page.Width(), std::max(above, 1.0));
-}
-
-section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
-  return section::PensOfWidth(zoneHeight > 0 ? 3 : 4);
 }
 
 section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,

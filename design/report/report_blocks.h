@@ -183,13 +183,6 @@ section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page);
 // the floor and their "0" under the wall, the note of a frame of the first two
 // ducts 0.025 W above the room.
 section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid);
-// The printed nozzle section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
-// at 0.34 W; white room, grey outline and grid (pen 4), the zone's outline in
-// maroon (pen 3) without "occ=", no "H="; maroon numbers on `grid` (the nozzle
-// grid, or the ceiling nozzles' one), the length axis's "0" 0.005 W before the
-// wall; the flow label always red, 0.015 H above the room.
-section::SectionFrameStyle PrintedNozzleSectionStyle(
-    const ReportPage& page, const section::GridPolicy& grid = section::GridBands::Nozzle);
 // Where the plan's heading stands, fraction of H (ReportPlacementView).
 inline constexpr double kReportPlanHeadingY = 0.47;
 // The height cap of a printed section: `capOfWidth` · W, or less where a page wider than tall
@@ -198,9 +191,6 @@ inline constexpr double kReportPlanHeadingY = 0.47;
 // takes its cap from here.
 double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
                                double capOfWidth);
-// What the nozzle pictures draw after that frame with: the pen width the frame
-// left, 3 after the zone's outline and 4 without an occupied zone.
-section::SectionPens PrintedNozzleSectionPens(float zoneHeight);
 // Sets the font height to 0.017 W and the font black, then draws the frame with
 // `style` and returns its mapping (a room without length or height: nothing
 // drawn, and the message why). Leaves the pen of width 3 in force (the jet

@@ -8,6 +8,7 @@
 #include "design/round_slot/round_slot_result_text.h"
 #include "design/round_slot/round_slot_results.h"
 #include "design/round_slot/round_slot_types.h"
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
@@ -104,10 +105,10 @@ void DrawDiffuserBlock(report::ReportPage& page, const ProjectState& s) {
 void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating) {
   if (heating) {
     if (!r.heating) return;
-    lines.emplace_back(
-        Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1)));
-    lines.emplace_back(
-        Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max)));
+    lines.emplace_back(ShownLine("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
+                                 D(r.heating->h1)));
+    lines.emplace_back(ShownLine("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
+                                 D(r.heating->h1max)));
     return;
   }
   if (!r.cooling) return;
@@ -132,15 +133,15 @@ report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, boo
   const double q = s.DuctDiffuser_FlowPerMetre;
   report::ReportLines lines = {
       Format("Тип воздухораспределителя : %s", DuctSizeName(s).c_str()),
-      Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
-             D(platform::ToStoredFloat(q * 3600 * 0.001))),
+      ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
+                    D(platform::ToStoredFloat(q * 3600 * 0.001))),
   };
   AddJetLines(lines, r, heating);
   if (r.dpt) {
+    lines.emplace_back(ShownLine("Скорость воздуха в воздуховоде : vd = %1.1fм/с",
+                                 D(DuctMeanVelocity(s, kPagePi))));
     lines.emplace_back(
-        Format("Скорость воздуха в воздуховоде : vd = %1.1fм/с", D(DuctMeanVelocity(s, kPagePi))));
-    lines.emplace_back(
-        Format("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
+        ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
   if (!r.sound) return lines;
   if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);

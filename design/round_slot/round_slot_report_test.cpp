@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "design/report/report_test_fixture.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::round_slot {
 namespace {
@@ -518,6 +520,21 @@ TEST_F(DuctReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
   EXPECT_NE(m_services->ErrorBoxes()[0].find(report::kReportLogoFile), std::string::npos);
   EXPECT_EQ(m_state.DuctDiffuser_Radius, before.DuctDiffuser_Radius);  // nothing drawn
+}
+
+// A flow per metre no design gives, as a damaged file can hold it: the page's lines name it,
+// no text of the page shows an absurd number, and the page is printed whole.
+TEST_F(DuctReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  for (const float flow : {1e30f, FLT_MAX, -FLT_MAX}) {
+    SCOPED_TRACE(flow);
+    m_state.DuctDiffuser_FlowPerMetre = flow;
+    const platform::RecordingCanvas& page = Print().Page();
+    for (const std::string& text : page.Texts()) {
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+    }
+    EXPECT_NE(page.FindText("Расход воздуха через диффузор : Vol не вычисляется"), nullptr);
+  }
 }
 
 }  // namespace

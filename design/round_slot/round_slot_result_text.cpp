@@ -5,6 +5,7 @@
 #include "design/round_slot/round_slot_outlet.h"
 #include "design/round_slot/round_slot_status.h"
 #include "design/round_slot/round_slot_types.h"
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/section/heating_throw_message.h"
@@ -43,9 +44,9 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
       "\n" + "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :" +
       sound::PowerBandLines(level.lw, level.lwa) + "\n";
   if (level.listenerAtSource) return power + "\n" + std::string(sound::kListenerAtSourceLine);
-  return power +
-         Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                D(s.Room_OccupiedZoneHeight)) +
+  return power + "\n" +
+         ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                   D(s.Room_OccupiedZoneHeight)) +
          sound::PressureBandLines(level.lp, level.lpa, level.nr);
 }
 
@@ -97,23 +98,25 @@ std::string DuctResultText(const ProjectState& s, const DuctResults& r) {
   const auto room = static_cast<float>(D(s.Room_Temperature) + 273);
   std::string text = Format("Тип воздухораспределителя :   %s", DuctSizeName(s).c_str());
   text += "\n";
-  text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
-  text += Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273);
-  text += Format("\nРабочая разность температур : dtz = %1.1f°C",
-                 D(static_cast<float>(D(s.Supply_TemperatureK) - room)));
+  text +=
+      "\n" + ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
+  text += "\n" + ShownLine("Температура приточного воздуха : tz = %1.1f°C",
+                           D(s.Supply_TemperatureK) - 273);
+  text += "\n" + ShownLine("Рабочая разность температур : dtz = %1.1f°C",
+                           D(static_cast<float>(D(s.Supply_TemperatureK) - room)));
   text += "\n";
-  text += Format("\nРасход воздуха через воздухораспределитель на 1 м : Vol = %1.1fл/с м",
-                 D(s.DuctDiffuser_FlowPerMetre));
+  text += "\n" + ShownLine("Расход воздуха через воздухораспределитель на 1 м : Vol = %1.1fл/с м",
+                           D(s.DuctDiffuser_FlowPerMetre));
   if (r.cooling) text += CoolingLines(*r.cooling);
   if (r.heating) {
-    text +=
-        Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1));
-    text +=
-        Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max));
+    text += "\n" + ShownLine("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
+                             D(r.heating->h1));
+    text += "\n" + ShownLine("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
+                             D(r.heating->h1max));
   }
   if (r.dpt && r.vd) {
-    text += Format("\nСредняя скорость воздуха в воздуховоде : vd = %1.1fм/с", D(*r.vd));
-    text += Format("\nПотери давления в диффузоре : dpt = %1.1fПa", D(*r.dpt));
+    text += "\n" + ShownLine("Средняя скорость воздуха в воздуховоде : vd = %1.1fм/с", D(*r.vd));
+    text += "\n" + ShownLine("Потери давления в диффузоре : dpt = %1.1fПa", D(*r.dpt));
   }
   if (r.sound) text += SoundLines(s, *r.sound);
   return text;

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -17,6 +21,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/core/program_wording.h"
 #include "platform/core/text.h"
+#include "platform/testing/extreme_values.h"
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::round_slot {
@@ -89,6 +94,43 @@ const char* const kFullText =
     "\nУровень звукового давления в помещении на расстоянии 1.8м :"
     "\nLp63 = 20дБ   Lp125 = 21дБ   Lp250 = 22дБ   Lp500 = 23дБ   Lp1000 = 24дБ"
     "\nLp2000 = 25дБ   Lp4000 = 26дБ   Lp8000 = 27дБ   LpA = 30.0дБ(A)   NR = 25";
+
+// The values a damaged project file can hold, in the stored fields the text reads and in the
+// results it is given: each line shows its number or says "не вычисляется", and the rest stands.
+TEST(DuctResultText, ExtremeValuesShowNoAbsurdNumber) {
+  using Set = std::function<void(ProjectState&, DuctResults&, float)>;
+  const Set sets[] = {
+      [](ProjectState& s, DuctResults&, float v) { s.DuctDiffuser_FlowPerMetre = v; },
+      [](ProjectState& s, DuctResults&, float v) { s.Room_Temperature = v; },
+      [](ProjectState& s, DuctResults&, float v) { s.Supply_TemperatureK = v; },
+      [](ProjectState& s, DuctResults&, float v) { s.Room_OccupiedZoneHeight = v; },
+      [](ProjectState&, DuctResults& r, float v) { r.vd = v; },
+      [](ProjectState&, DuctResults& r, float v) { r.dpt = v; },
+      [](ProjectState&, DuctResults& r, float v) {
+        r.heating = DuctHeatingThrow{v, v};
+      },
+  };
+  const air_testing::QuietFloatingPoint quiet;
+  for (std::size_t i = 0; i < std::size(sets); ++i) {
+    for (float v : air_testing::kExtremeFloats) {
+      ProjectState s = Design();
+      DuctResults r = Values();
+      sets[i](s, r, v);
+      const std::string text = DuctResultText(s, r);
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << i << " " << v << "\n" << text;
+    }
+  }
+  ProjectState s = Design();
+  DuctResults r = Values();
+  s.DuctDiffuser_FlowPerMetre = -FLT_MAX;
+  r.dpt = 1e30f;
+  const std::string text = DuctResultText(s, r);
+  EXPECT_NE(text.find("\nРасход воздуха через воздухораспределитель на 1 м : Vol не вычисляется"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nПотери давления в диффузоре : dpt не вычисляется"), std::string::npos);
+  EXPECT_NE(text.find("\nСредняя скорость воздуха в воздуховоде : vd = 3.2м/с"), std::string::npos);
+}
 
 // Every line of a full text; with no inc and no rt the sound block opens with two empty lines.
 TEST(DuctResultText, EveryLineOfATwoSidedDesign) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/project/shown_number.h"
 #include "platform/core/number_row.h"
 #include "platform/core/picture_text.h"
 #include "platform/core/text.h"
@@ -214,8 +215,9 @@ double DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs&
                      const SectionFrameStyle& style) {
   const double flow = in.flowPerTerminal;
   if (style.flowLabelColor) canvas.font.color = *style.flowLabelColor;
-  const std::string label = style.flowPerMetre ? platform::Format("Vol = %1.1f l/sm", flow)
-                                               : platform::Format("Vol = %1.1f l/s", flow);
+  // A flow no design gives (an absurd value from a file) is named, not printed digit by digit.
+  const std::string label =
+      ShownLine(style.flowPerMetre ? "Vol = %1.1f l/sm" : "Vol = %1.1f l/s", flow);
   canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy, label);
   return f.X(in.flowLabelX) + canvas.TextWidth(label);
 }

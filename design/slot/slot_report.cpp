@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/report/velocity_text.h"
@@ -104,8 +105,8 @@ report::ReportLines DiffuserLines(const ProjectState& s) {
 report::ReportLines FirstResultLines(const ProjectState& s) {
   const double vol = s.SlotDiffuser_FlowPerMetre;
   return {Format("Тип воздухораспределителя : %s", SlotSizeName(s).c_str()),
-          Format("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
-                 vol * 3600 * 0.001)};
+          ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", vol,
+                        vol * 3600 * 0.001)};
 }
 
 constexpr double kSoundStep = 0.022;  // fraction of H before each sound heading
@@ -170,16 +171,12 @@ report::ReportLines ResultLines(const ProjectState& s, const SlotResults& r, boo
       lines.emplace_back(std::visit([](const auto& v) { return ReadingLine(v); }, reading));
     }
   } else if (r.heating) {
-    lines.emplace_back(
-        Format("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1)));
-    lines.emplace_back(
-        Format("Максимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max)));
+    lines.emplace_back(ShownLine("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
+                                 D(r.heating->h1)));
+    lines.emplace_back(ShownLine("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
+                                 D(r.heating->h1max)));
   }
-  if (r.dpt) {
-    lines.emplace_back(
-        Format("Потери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-               D(s.SlotDiffuser_Opening), D(*r.dpt)));
-  }
+  if (r.dpt) lines.emplace_back(SlotPressureDropLine(s, *r.dpt));
   if (!r.sound) return lines;
   if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   lines.emplace_back("Уровень звуковой мощности, создаваемый диффузором :", kSoundStep);

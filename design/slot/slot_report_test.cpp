@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <limits>
+#include <optional>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +21,7 @@
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
 #include "design/sound/sound_text.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::slot {
 namespace {
@@ -325,6 +330,61 @@ TEST_F(SlotReportTest, ResultLinesOfEachCase) {
       EXPECT_TRUE(lines[i + 2].starts_with(c.lines[i])) << lines[i + 2] << "\n" << c.lines[i];
       EXPECT_EQ(lines[i + 2].find("nan"), std::string::npos) << lines[i + 2];
     }
+  }
+}
+
+// A flow per metre no design gives, as a damaged file can hold it: the page's lines name it
+// ("Vol = -340282346638528859811704183484516925440.0л/с м ( -infм3/час м )" was printed), no
+// text of the page shows an absurd number, and the page is printed whole.
+TEST_F(SlotReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  for (const float flow : {1e30f, FLT_MAX, -FLT_MAX}) {
+    SCOPED_TRACE(flow);
+    m_state.SlotDiffuser_FlowPerMetre = flow;
+    const RecordingPrintJob& job = Print();
+    for (const std::string& text : job.Page().Texts()) {
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+    }
+    EXPECT_NE(job.Page().FindText("Расход воздуха через диффузор : Vol не вычисляется"), nullptr);
+  }
+}
+
+// The rest height "hmax=" of the vertical warm jet, right of the room where the 0.04 W gap before
+// the room block holds it, else inside the room against its right wall: in either place in its
+// own font, never below the page's smallest, and a blank clear of the block at 0.86 W and of
+// every other text (it was once squeezed to about 5 pt into the gap, to end on the block).
+TEST_F(SlotReportTest, TheRestHeightLabelKeepsItsFontAndABlankToTheRoomBlock) {
+  const struct {
+    int line;
+    float roomHeight, flow;
+  } cases[] = {
+      {__LINE__, 3, 20},    // "hmax=0.9": the fixture's room
+      {__LINE__, 12, 20},   // "hmax=10.0" and more, in a tall room
+      {__LINE__, 30, 100},  // the longest value, the highest room the tab takes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProjectState saved = m_state;
+    m_state.SlotDiffuser_Mode = kSlotHeatVertical;
+    m_state.Supply_TemperatureK = 303;
+    m_state.Room_Height = c.roomHeight;
+    m_state.SlotDiffuser_FlowPerMetre = c.flow;
+    const platform::RecordingCanvas& page = Print().Page();
+    m_state = saved;
+    std::optional<RecordedCall> label;
+    int smallest = std::numeric_limits<int>::max();
+    for (const RecordedCall& t : page.CallsOf(CallKind::Text)) {
+      if (t.text.starts_with("hmax=")) {
+        label = t;
+      } else if (!t.text.empty()) {
+        smallest = std::min(smallest, t.fontHeight);
+      }
+    }
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->fontHeight, smallest) << label->text;
+    const platform::Rect box = report::ReportTextBox(*label);
+    EXPECT_LE(box.right + label->fontHeight / 2, 4128) << label->text;
+    report::ExpectTextsInsideAndApart(page);
   }
 }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +19,11 @@
 #include "design/slot/slot_section_drawing.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_test_fixture.h"
+#include "design/slot/slot_types.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/recording_canvas.h"
+#include "platform/testing/extreme_values.h"
 #include "platform/testing/reference_check.h"
 
 namespace mur5::slot {
@@ -46,6 +51,55 @@ ProjectState OnWall(float mountHeight) {
   s.SlotDiffuser_Mode = 3;
   s.SlotDiffuser_MountHeight = mountHeight;
   return s;
+}
+
+// The values a damaged project file can hold, in the stored fields the text reads and in the
+// results it is given: each line shows its number or says "не вычисляется" ("dpt = infПa" and
+// "Vol = -340282346638528859811704183484516925440.0л/с м" were printed), and the rest stands.
+TEST_F(SlotResultsTest, ExtremeValuesShowNoAbsurdNumber) {
+  ProjectState cooling = SlotDesign();
+  ProjectState heating = Heating(kSlotHeatVertical);
+  const SlotResults cool = Results(cooling), warm = Results(heating);
+  ASSERT_TRUE(cool.dpt);
+  ASSERT_TRUE(warm.heating);
+  using Set = std::function<void(ProjectState&, SlotResults&, float)>;
+  const Set sets[] = {
+      [](ProjectState& s, SlotResults&, float v) { s.SlotDiffuser_FlowPerMetre = v; },
+      [](ProjectState& s, SlotResults&, float v) { s.Room_AllowedVelocity = v; },
+      [](ProjectState& s, SlotResults&, float v) { s.Room_Temperature = v; },
+      [](ProjectState& s, SlotResults&, float v) { s.Supply_TemperatureK = v; },
+      [](ProjectState& s, SlotResults&, float v) { s.SlotDiffuser_Opening = v; },
+      [](ProjectState&, SlotResults& r, float v) { r.dtz = v; },
+      [](ProjectState&, SlotResults& r, float v) { r.dpt = v; },
+      [](ProjectState&, SlotResults& r, float v) {
+        if (r.heating) r.heating->h1 = r.heating->h1max = v;
+      },
+  };
+  const air_testing::QuietFloatingPoint quiet;
+  for (const auto& [state, results] : {std::pair{cooling, cool}, std::pair{heating, warm}}) {
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+      for (float v : air_testing::kExtremeFloats) {
+        ProjectState s = state;
+        SlotResults r = results;
+        sets[i](s, r, v);
+        const std::string text = SlotResultText(s, r);
+        EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << i << " " << v << "\n" << text;
+      }
+    }
+  }
+  ProjectState s = cooling;
+  SlotResults r = cool;
+  s.SlotDiffuser_FlowPerMetre = 1e30f;
+  r.dpt = INFINITY;
+  const std::string text = SlotResultText(s, r);
+  EXPECT_NE(text.find("\nРасход воздуха через воздухораспределитель на 1 м : Vol не вычисляется"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("\nПотери давления в воздухораспределителе ( Рег=100% ) : dpt не вычисляется"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nОптимальная температура помещения : to = 22.0°C"), std::string::npos);
 }
 
 // Every mode the slot tab lets through, with its own variants; the heading of each names it.

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/section/heating_throw_message.h"
@@ -124,31 +125,35 @@ std::string SlotSizeName(const ProjectState& s) {
   return names[static_cast<std::size_t>(index)];
 }
 
+std::string SlotPressureDropLine(const ProjectState& s, float dpt) {
+  return "Потери давления в воздухораспределителе ( " +
+         ShownLine("Рег=%1.0f%%", D(s.SlotDiffuser_Opening)) +
+         " ) : " + ShownLine("dpt = %1.1fПa", D(dpt));
+}
+
 std::string SlotResultText(const ProjectState& s, const SlotResults& r) {
   std::string text = Format("Тип воздухораспределителя :   %s", SlotSizeName(s).c_str());
   text += "\n";
-  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
-                 D(s.Room_AllowedVelocity));
-  text += Format("\nОптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
+  text += "\n" + ShownLine("Допустимая подвижность воздуха в обслуживаемой зоне : vH1 = %1.2fм/с",
+                           D(s.Room_AllowedVelocity));
   text +=
-      Format("\nТемпература приточного воздуха : tz = %1.1f°C", D(s.Supply_TemperatureK) - 273.0);
-  text += Format("\nРабочая разность температур : dtz = %1.1f°C", D(r.dtz));
-  text += Format("\nРасход воздуха через воздухораспределитель на 1 м : Vol = %1.1fл/с м",
-                 D(s.SlotDiffuser_FlowPerMetre));
+      "\n" + ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
+  text += "\n" + ShownLine("Температура приточного воздуха : tz = %1.1f°C",
+                           D(s.Supply_TemperatureK) - 273.0);
+  text += "\n" + ShownLine("Рабочая разность температур : dtz = %1.1f°C", D(r.dtz));
+  text += "\n" + ShownLine("Расход воздуха через воздухораспределитель на 1 м : Vol = %1.1fл/с м",
+                           D(s.SlotDiffuser_FlowPerMetre));
   for (const SlotReading& reading : r.readings) {
     text += "\n";
     text += std::visit([](const auto& v) { return ReadingText(v); }, reading);
   }
   if (r.heating) {
-    text +=
-        Format("\nВертикальный выброс струи воздухораспределителя : h1 = %1.1fм", D(r.heating->h1));
-    text +=
-        Format("\nМаксимальный выброс воздухораспределителя : h1max = %1.1fм", D(r.heating->h1max));
+    text += "\n" + ShownLine("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
+                             D(r.heating->h1));
+    text += "\n" + ShownLine("Максимальный выброс воздухораспределителя : h1max = %1.1fм",
+                             D(r.heating->h1max));
   }
-  if (r.dpt) {
-    text += Format("\nПотери давления в воздухораспределителе ( Рег=%1.0f%% ) : dpt = %1.1fПa",
-                   D(s.SlotDiffuser_Opening), D(*r.dpt));
-  }
+  if (r.dpt) text += "\n" + SlotPressureDropLine(s, *r.dpt);
   if (r.sound) AddSound(text, s, *r.sound);
   return text;
 }

@@ -30,6 +30,10 @@ const char* SlotMissingText(SlotMissingReadings what);
 // the pressure drop and the sound, each only when found.
 std::string SlotResultText(const ProjectState& s, const SlotResults& r);
 
+// "Потери давления в воздухораспределителе ( Рег=…% ) : dpt = …Пa" of the results text and the
+// report, each number shown or, where it cannot be (ShownLine), left out.
+std::string SlotPressureDropLine(const ProjectState& s, float dpt);
+
 // The legend of "Спецификация".
 std::string SlotLegendText();
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/room_sound.h"
 #include "design/sound/sound_text.h"
 #include "design/swirl/swirl_tables.h"
@@ -166,7 +168,9 @@ void DrawSectionSketch(report::ReportPage& page, const ProjectState& s) {
   k.Height(0.125 * W, 0.221 * H, 0.45 * H);
   k.Label(0.13 * W, 0.33 * H, "h");
   k.Height(0.165 * W, 0.37 * H, 0.45 * H);
-  k.Label(0.17 * W, 0.4 * H, Format("%1.1f", D(s.Room_OccupiedZoneHeight)));
+  // An occupied zone no design has (from a damaged file) leaves its number out.
+  const double zone = D(s.Room_OccupiedZoneHeight);
+  k.Label(0.17 * W, 0.4 * H, IsShownNumber(zone) ? Format("%1.1f", zone) : std::string());
   k.Height(0.165 * W, 0.221 * H, 0.37 * H);
   k.Label(0.17 * W, 0.29 * H, "H1");
 }
@@ -222,44 +226,49 @@ std::vector<std::string> LegendSymbols(SwirlWording wording) {
 
 report::ReportLines PlacementLines(const ProjectState& s) {
   return {
-      Format("X1 = %1.1fм", D(s.Diffuser_X1)),
-      Format("X2 = %1.1fм", D(s.Diffuser_X2)),
-      Format("X3 = %1.1fм", D(s.Diffuser_X3)),
-      Format("X4 = %1.1fм", D(s.Diffuser_X4)),
+      ShownLine("X1 = %1.1fм", D(s.Diffuser_X1)),
+      ShownLine("X2 = %1.1fм", D(s.Diffuser_X2)),
+      ShownLine("X3 = %1.1fм", D(s.Diffuser_X3)),
+      ShownLine("X4 = %1.1fм", D(s.Diffuser_X4)),
       Format("nl = %d", s.Diffuser_nl),
       Format("nb = %d", s.Diffuser_nb),
-      s.Diffuser_nl == 1 ? std::string("dl =") : Format("dl = %1.1fм", D(s.Diffuser_dl)),
-      s.Diffuser_nb == 1 ? std::string("db =") : Format("db = %1.1fм", D(s.Diffuser_db)),
+      s.Diffuser_nl == 1 ? std::string("dl =") : ShownLine("dl = %1.1fм", D(s.Diffuser_dl)),
+      s.Diffuser_nb == 1 ? std::string("db =") : ShownLine("db = %1.1fм", D(s.Diffuser_db)),
   };
 }
 
 report::ReportLines ResultLines(const ProjectState& s, const SwirlResults& r) {
   report::ReportLines lines;
-  lines.emplace_back(Format("Расход воздуха через диффузор :   V = %1.1fл/с   ( %1.1fм3/час )",
-                            D(s.Diffuser_FlowPerDiffuser),
-                            D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser))));
+  // The flow and the same flow per hour: both shown or neither.
+  const double flow = D(s.Diffuser_FlowPerDiffuser);
+  const double perHour = D(SwirlFlowKey(s.Diffuser_FlowPerDiffuser));
+  lines.emplace_back(
+      IsShownNumber(flow) && IsShownNumber(perHour)
+          ? Format("Расход воздуха через диффузор :   V = %1.1fл/с   ( %1.1fм3/час )", flow,
+                   perHour)
+          : std::string("Расход воздуха через диффузор :   V ") + kNotComputed);
   const bool single = IsSingleSwirlDiffuser(s);
   if (!single && r.vH1Status == kSwirlFound) {
-    const std::string label = "Скорость воздуха между диффузорами на расстоянии H1 :   ";
-    lines.emplace_back(D(r.vH1) >= 0.1 ? label + Format("vH1 = %1.2fм/с", D(r.vH1))
-                                       : label + "vH1 < 0.10м/с");
+    lines.emplace_back(
+        report::VelocityText("Скорость воздуха между диффузорами на расстоянии H1 :   vH1", r.vH1));
   }
   if (r.vLStatus == kSwirlFound) {
-    const std::string label =
-        Format("Скорость воздуха у стены на расстоянии L ( L=%1.1fм ) :   ", D(r.L));
-    lines.emplace_back(D(r.vL) >= 0.1 ? label + Format("vL = %1.2fм/с", D(r.vL))
-                                      : label + "vL < 0.10м/с");
+    lines.emplace_back(report::VelocityText(
+        "Скорость воздуха у стены на расстоянии L ( " + ShownLine("L=%1.1fм", D(r.L)) + " ) :   vL",
+        r.vL));
   }
   if (!single) {
     const std::string label = "Относительный температурный перепад на расстоянии L=db/2+H1 :";
-    lines.emplace_back(r.dtH1Status == kSwirlFound ? label + Format("   dtL/dtz = %1.3f", D(r.dtH1))
-                                                   : label);
+    lines.emplace_back(r.dtH1Status == kSwirlFound
+                           ? label + "   " + ShownLine("dtL/dtz = %1.3f", D(r.dtH1))
+                           : label);
   }
   const std::string wallLabel = "Относительный температурный перепад на расстоянии L=X+H1 : ";
-  lines.emplace_back(r.dtLStatus == kSwirlFound ? wallLabel + Format("  dtL/dtz = %1.3f", D(r.dtL))
-                                                : wallLabel);
+  lines.emplace_back(r.dtLStatus == kSwirlFound
+                         ? wallLabel + "  " + ShownLine("dtL/dtz = %1.3f", D(r.dtL))
+                         : wallLabel);
   if (r.dptStatus == kSwirlFound) {
-    lines.emplace_back(Format("Потери давления в диффузоре :   dpt(A=0°) = %1.0fПa", D(r.dpt)));
+    lines.emplace_back(ShownLine("Потери давления в диффузоре :   dpt(A=0°) = %1.0fПa", D(r.dpt)));
   }
   return lines;
 }
@@ -272,11 +281,13 @@ void DrawSoundColumns(report::ReportPage& page, const SwirlSound& snd, bool atSo
                                                      "1000", "2000", "4000", "8000"};
   report::ReportLines power, pressure;
   for (size_t b = 0; b < kBands.size(); ++b) {
-    power.emplace_back(Format("LW%s(A=0°) = %1.0fdB", kBands[b], D(snd.lw[b])));
-    pressure.emplace_back(Format("Lp%s(A=0°) = %1.0fdB", kBands[b], D(snd.lp[b])));
+    const std::string band = std::string(kBands[b]) + "(A=0°) = %1.0fdB";
+    power.emplace_back(ShownLine(("LW" + band).c_str(), D(snd.lw[b])));
+    pressure.emplace_back(ShownLine(("Lp" + band).c_str(), D(snd.lp[b])));
   }
-  power.emplace_back(Format("LWA(A=0°) = %1.1fdB(A)", D(snd.lwa)));
-  pressure.emplace_back(Format("LpA(A=0°) = %1.1fdB(A)   NR = %d", D(snd.lpa), snd.nr));
+  power.emplace_back(ShownLine("LWA(A=0°) = %1.1fdB(A)", D(snd.lwa)));
+  pressure.emplace_back(ShownLine("LpA(A=0°) = %1.1fdB(A)", D(snd.lpa)) +
+                        Format("   NR = %d", snd.nr));
   const double first = report::ReportFraction(ys + report::kReportLineStep);
   const report::ReportBlockPlace column{.x = 0.44,
                                         .headingY = ys,

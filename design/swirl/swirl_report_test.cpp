@@ -15,6 +15,7 @@
 #include "design/swirl/swirl_test_design.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/recording_print_job.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::swirl {
 namespace {
@@ -297,6 +298,50 @@ TEST(SwirlPlanDiameter, DrawnSizes) {
   EXPECT_DOUBLE_EQ(SwirlPlanDiameter(*FindSwirlSize(SwirlSeries::ZA8, 11)), 0.825);
   EXPECT_DOUBLE_EQ(SwirlPlanDiameter(*FindSwirlSize(SwirlSeries::ZU9, 1)), 0.31);
   for (const SwirlSize& size : SwirlSizeCatalogue()) EXPECT_GT(SwirlPlanDiameter(size), 0);
+}
+
+// The values a damaged project file can hold, in every stored field the page reads and run
+// through the window's calculations, and the values the calculations could hand the page: no
+// text on the page shows "inf", "nan" or a 39-digit number.
+TEST_F(SwirlReportTest, ExtremeValuesShowNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const stored[] = {
+      &ProjectState::Room_AllowedVelocity,
+      &ProjectState::Room_Temperature,
+      &ProjectState::Supply_TemperatureK,
+      &ProjectState::Diffuser_FlowPerDiffuser,
+      &ProjectState::Room_Height,
+      &ProjectState::Room_OccupiedZoneHeight,
+      &ProjectState::Diffuser_X1,
+      &ProjectState::Diffuser_X3,
+      &ProjectState::Diffuser_dl,
+      &ProjectState::Diffuser_db,
+      &ProjectState::Criteria_SoundIncrease,
+  };
+  float SwirlResults::*const computed[] = {&SwirlResults::vH1, &SwirlResults::vL,
+                                           &SwirlResults::L,   &SwirlResults::dtH1,
+                                           &SwirlResults::dtL, &SwirlResults::dpt};
+  const ProjectState base = m_state;
+  auto expectShown = [](const RecordingCanvas& page, float v) {
+    for (const std::string& text : page.Texts()) {
+      EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << v << ": " << text;
+    }
+  };
+  for (const float v : air_testing::kExtremeFloats) {
+    for (float ProjectState::*field : stored) {
+      m_state = base;
+      m_state.*field = v;
+      const auto r = ComputeSwirlResults(m_state, Za8_500_24());
+      ASSERT_TRUE(r.has_value());
+      expectShown(Draw(*r), v);
+    }
+    m_state = base;
+    for (float SwirlResults::*field : computed) {
+      SwirlResults r = Found();
+      r.*field = v;
+      expectShown(Draw(r), v);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "design/project/shown_number.h"
 #include "design/terminal/diffuser_types.h"
 #include "platform/core/text.h"
 
@@ -158,7 +159,9 @@ std::array<std::string, 8> DiffuserPlanLabels(const ProjectState& s) {
 }
 
 std::array<std::string, 8> DiffuserPlanLabels(const DiffuserLayout& p, const char* equals) {
+  // A distance no design has (from a damaged file) is named, not shown.
   auto metres = [equals](const char* name, float v) {
+    if (!IsShownNumber(v)) return std::string(name) + " " + kNotComputed;
     return platform::Format("%s%s%1.2fм", name, equals, static_cast<double>(v));
   };
   auto count = [equals](const char* name, int n) {
