@@ -155,6 +155,16 @@ void Canvas::Polyline(const std::vector<Point>& points) {
   }
 }
 
+namespace {
+// A chord point of a clipped arc in pixels; a point of a huge arc beyond the int range stays at
+// its end (far outside every clip).
+int Chord(double v) {
+  constexpr double kMost = std::numeric_limits<int>::max(),
+                   kLeast = std::numeric_limits<int>::min();
+  return static_cast<int>(std::lround(std::clamp(v, kLeast, kMost)));
+}
+}  // namespace
+
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (!pen.clip) {
@@ -164,22 +174,23 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   // The arc as short chords: the same rays as DoArc, measured on the ellipse's axes,
   // counter-clockwise on the screen. An arc inside the clip is drawn as an arc; one that
   // leaves it, as its chords clipped.
-  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-  const double rx = std::max(1, box.right - box.left) / 2.0;
-  const double ry = std::max(1, box.bottom - box.top) / 2.0;
+  // In double: a box across the whole int range overflows int sums and differences.
+  const double cx = (double(box.left) + box.right) / 2.0;
+  const double cy = (double(box.top) + box.bottom) / 2.0;
+  const double rx = std::max(1.0, double(box.right) - box.left) / 2.0;
+  const double ry = std::max(1.0, double(box.bottom) - box.top) / 2.0;
   auto angle = [&](int x, int y) { return std::atan2((cy - y) / ry, (x - cx) / rx); };
   const double from = angle(x3, y3);
   double span = angle(x4, y4) - from;
   constexpr double kTurn = 2 * 3.14159265358979323846;
   while (span <= 0) span += kTurn;
-  const int chords = std::clamp(static_cast<int>(span * std::max(rx, ry) / 4), 8, 720);
+  const int chords = static_cast<int>(std::clamp(span * std::max(rx, ry) / 4, 8.0, 720.0));
   std::vector<Point> points;
   points.reserve(static_cast<size_t>(chords) + 1);
   bool inside = true;
   for (int i = 0; i <= chords; ++i) {
     const double t = from + span * i / chords;
-    const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
-                  static_cast<int>(std::lround(cy - ry * std::sin(t)))};
+    const Point p{Chord(cx + rx * std::cos(t)), Chord(cy - ry * std::sin(t))};
     inside = inside && Inside(p, *pen.clip);
     points.push_back(p);
   }

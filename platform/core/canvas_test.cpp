@@ -57,6 +57,21 @@ TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
   }
 }
 
+// A clipped arc whose box spans the whole int range (a jet's circle in a room from an edited
+// file) is drawn as its chords clipped to the box, without an int overflow on the way.
+TEST(Canvas, ClippedArcOfTheWholeIntRangeStaysInsideTheClip) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  RecordingCanvas canvas(100, 100);
+  canvas.pen.clip = Rect{10, 10, 50, 50};
+  canvas.Arc(kLeast, kLeast, kMost, kMost, kMost, 0, kLeast, 0);
+  canvas.Arc(-10, 30, kMost, kMost - 1, kMost, 30, -10, 30);
+  for (const auto& call : canvas.Calls()) {
+    for (Point p : call.points) {
+      EXPECT_TRUE(p.x >= 10 && p.x <= 50 && p.y >= 10 && p.y <= 50) << call.Dump();
+    }
+  }
+}
+
 TEST(Canvas, FloatingCoordinatesTruncateTowardZero) {
   struct Case {
     int line;
