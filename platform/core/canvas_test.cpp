@@ -57,6 +57,7 @@ TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
   }
 }
 
+<<<<<<< HEAD
 // A clipped arc whose box spans the whole int range (a jet's circle in a room from an edited
 // file) is drawn as its chords clipped to the box, without an int overflow on the way.
 TEST(Canvas, ClippedArcOfTheWholeIntRangeStaysInsideTheClip) {
@@ -68,6 +69,19 @@ TEST(Canvas, ClippedArcOfTheWholeIntRangeStaysInsideTheClip) {
   for (const auto& call : canvas.Calls()) {
     for (Point p : call.points) {
       EXPECT_TRUE(p.x >= 10 && p.x <= 50 && p.y >= 10 && p.y <= 50) << call.Dump();
+=======
+// A clipped arc whose box lies far outside the picture (a diffuser from an edited file
+// kilometres away): its chords are clipped like any line, and nothing outside the clip is drawn.
+TEST(Canvas, ClippedArcOfAHugeBoxStaysInTheClip) {
+  RecordingCanvas canvas(100, 100);
+  const Rect clip{10, 10, 50, 50};
+  canvas.pen.clip = clip;
+  canvas.Arc(2000000000, 2000000000, -2000000000, -2000000000, 2000000000, 0, 0, 2000000000);
+  for (const RecordedCall& c : canvas.Calls()) {
+    for (const Point& p : c.points) {
+      EXPECT_TRUE(p.x >= clip.left && p.x <= clip.right && p.y >= clip.top && p.y <= clip.bottom)
+          << c.Dump();
+>>>>>>> main
     }
   }
 }
