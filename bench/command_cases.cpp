@@ -10,6 +10,7 @@
 #include "design/round_slot/round_slot_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_cases.h"
+#include "design/grille/plain_pass.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
@@ -100,6 +101,8 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_Opening = 100;
   return {name, kSectionWidth, kSectionHeight,
           [s] {
+            // A window opened afresh: its text marches the jet, its picture then shares it.
+            mur5::grille::ForgetPlainPasses();
             if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
             if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
             return ErrorText(mur5::grille::GrilleResultText(*s));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/grille/cooling_jet_model.h"
+#include "design/grille/plain_pass.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
 
@@ -35,23 +36,12 @@ bool Flattened(const GrilleJet& jet) {
 void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase1 = c.Grille_JetCase2 = c.Grille_JetCase3 = c.Grille_JetCase4 = 0;
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
-  const float L = jet.length, H = jet.height, Hm = jet.Hm;
+  const float L = jet.length;
 
-  bool axisC = false, upperC = false, lowerC = false, upperF = false, lowerF = false;
-  section::ForEachEnvelope(jet.March(), jet.allowedVelocity, section::AtLeast(0.1),
-                           [&](const JetMarch& m, const Envelope& e) {
-                             if (Hm + m.y > H) axisC = true;
-                             if (e.xUpper < L && Hm + e.yUpper > H) upperC = true;
-                             if (e.xLower < L && Hm + e.yLower > H) lowerC = true;
-                             if (e.xUpper < L && Hm + e.yUpper < 0) upperF = true;
-                             if (e.xLower < L && Hm + e.yLower < 0) lowerF = true;
-                           });
+  const CoolingPlainPass& pass = CoolingPassOf(jet);
+  const bool axisC = pass.axisC, upperC = pass.upperC, lowerC = pass.lowerC;
+  const bool upperF = pass.upperF, lowerF = pass.lowerF, stays = pass.stays;
   const bool flattened = axisC && Flattened(jet);
-  bool stays = true;
-  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity),
-                        [&](const JetMarch& st) {
-                          if (Hm + st.y < 0 || st.x > L) stays = false;
-                        });
   const bool near = NearCeiling(jet);
 
   const bool noEdge = !upperC && !lowerC && !upperF && !lowerF;
@@ -84,26 +74,9 @@ namespace {
 enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
-  const float L = jet.length, H = jet.height, Hm = jet.Hm;
-  bool ceiling = false, floor = false, wall = false;
-  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    const double z = static_cast<double>(Hm) + m.y;
-    if (m.x < L && z > H)
-      ceiling = true;
-    else if (m.x < L && z < 0)
-      floor = true;
-    else if (m.x > L && z > 0 && z < H)
-      wall = true;
-    return !ceiling && !floor && !wall;
-  });
-  bool graze = false;
-  section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
-                           [&](const JetMarch& g, const Envelope& e) {
-                             if (g.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
-                                 Hm + g.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
-                               graze = true;
-                             }
-                           });
+  const float L = jet.length;
+  const CoolingPlainPass& pass = CoolingPassOf(jet);
+  const bool ceiling = pass.ceiling, floor = pass.floor, wall = pass.wall, graze = pass.graze;
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {
     if (L >= 3) return VelocityCase::C6;

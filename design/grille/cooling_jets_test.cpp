@@ -12,6 +12,7 @@
 
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
+#include "design/grille/plain_pass.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/opposite_cooling_jets.h"
@@ -167,6 +168,32 @@ TEST(CoolingJetFromOneWall, DesignsWithoutSizeFlowOrAreaAreRefused) {
     EXPECT_TRUE(canvas.Calls().empty());
   }
   EXPECT_FALSE(JetInputCheck(StateOf(kGrazing)));
+}
+
+// The window's picture and its text share one plain pass of a design: the kept pass is that of
+// the jet asked for, never the last one's, and equal to the pass marched afresh.
+TEST(CoolingPlainPass, KeptPassBelongsToItsJet) {
+  auto same = [](const CoolingPlainPass& a, const CoolingPlainPass& b) {
+    return a.axisC == b.axisC && a.upperC == b.upperC && a.lowerC == b.lowerC &&
+           a.upperF == b.upperF && a.lowerF == b.lowerF && a.stays == b.stays &&
+           a.ceiling == b.ceiling && a.floor == b.floor && a.wall == b.wall && a.graze == b.graze;
+  };
+  const GrilleJet rising = MakeGrilleJet(StateOf(kRisingToCeiling));
+  const GrilleJet falling = MakeGrilleJet(StateOf(kFallingToFloor));
+  ForgetPlainPasses();
+  const CoolingPlainPass fresh = CoolingPassOf(rising);
+  ForgetPlainPasses();
+  const CoolingPlainPass other = CoolingPassOf(falling);
+  EXPECT_FALSE(same(fresh, other));
+  EXPECT_TRUE(same(CoolingPassOf(rising), fresh));
+  EXPECT_TRUE(same(CoolingPassOf(falling), other));
+  // A jet one bit apart is marched again.
+  GrilleJet moved = rising;
+  moved.Hm = std::nextafter(moved.Hm, 0.0f);
+  ForgetPlainPasses();
+  const CoolingPlainPass movedFresh = CoolingPassOf(moved);
+  CoolingPassOf(rising);
+  EXPECT_TRUE(same(CoolingPassOf(moved), movedFresh));
 }
 
 // The cases and velocities of the opposite-wall designs, worked out by hand from the reach and

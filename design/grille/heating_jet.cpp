@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/grille/plain_pass.h"
 #include "design/section/march_pass.h"
 
 namespace mur5::grille {
@@ -124,45 +125,6 @@ void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2
 
 namespace {
 
-// The edge contacts of the jet at points with v ≥ va of the plain march while v ≥ 0.1.
-struct Contacts {
-  bool LC = false, UC = false, LF = false, UF = false;
-  bool AL = false, AC = false;
-};
-
-// `forPicture`: AL at points with v ≥ va (the picture); otherwise AL and AC at points with
-// v ≥ 0.1 (the velocity routine).
-Contacts ContactsOf(const GrilleJet& jet, bool forPicture) {
-  Contacts c;
-  const float L = jet.length, H = jet.height, Hm = jet.Hm;
-  section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    const float z = Hm + m.y;
-    if (m.v >= jet.allowedVelocity) {
-      const Envelope e = m.EdgesAt(jet.allowedVelocity);
-      if (forPicture && z < 0.35) c.AL = true;
-      if (e.xUpper < L && Hm + e.yUpper > H) c.UC = true;
-      if (e.xLower < L && Hm + e.yLower > H) c.LC = true;
-      if (e.xUpper < L && Hm + e.yUpper < 0) c.UF = true;
-      if (e.xLower < L && Hm + e.yLower < 0) c.LF = true;
-    }
-    if (!forPicture && m.v >= 0.1) {
-      if (m.x < L && z > H) c.AC = true;
-      if (z < 0.35) c.AL = true;
-    }
-  });
-  return c;
-}
-
-// Does the fast part of the jet stay in the room: no point with v ≥ va below the floor or
-// beyond the far wall?
-bool StaysInRoom(const GrilleJet& jet) {
-  bool in = true;
-  section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity), [&](const JetMarch& m) {
-    if (jet.Hm + m.y < 0 || m.x > jet.length) in = false;
-  });
-  return in;
-}
-
 // Case D: the axis velocity in the room above the occupied zone, and the falling wall jet on the
 // far wall below the last point before it.
 void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
@@ -197,8 +159,9 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
 void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& f) {
   f.Grille_JetCase1 = f.Grille_JetCase2 = f.Grille_JetCase3 = f.Grille_JetCase4 = 0;
   f.Grille_JetCase5 = f.Grille_JetCase7 = f.Grille_JetCase8 = f.Grille_JetCase9 = 0;
-  const Contacts c = ContactsOf(jet, true);
-  const bool in = StaysInRoom(jet);
+  const HeatingPlainPass& pass = HeatingPassOf(jet);
+  const HeatingContacts& c = pass.picture;
+  const bool in = pass.stays;
   const bool noEdge = !c.LC && !c.UC && !c.LF && !c.UF;
   f.Grille_JetCase1 = c.LF && c.UF && c.AL;
   f.Grille_JetCase4 = c.LF && !c.UF && c.AL;
@@ -214,7 +177,7 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (JetInputCheck(s)) return kJetVelocitiesRefused;
   const GrilleJet jet = MakeGrilleJet(s);
-  const Contacts c = ContactsOf(jet, false);
+  const HeatingContacts& c = HeatingPassOf(jet).velocities;
   const bool A = c.LF && c.UF && c.AL;
   const bool B = c.LF && !c.UF && c.AL;
   const bool C = c.LF && !c.UF && !c.AC && !c.AL;

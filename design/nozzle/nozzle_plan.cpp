@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/nozzle/nozzle_grid_bands.h"
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -104,7 +105,7 @@ void DrawDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const Project
 }  // namespace
 
 plan::PlanGridPolicy NozzlePlanGrid(bool floorPlan) {
-  const section::AxisBands& bands = section::GridBands::CeilingNozzle.height;
+  const section::AxisBands& bands = kCeilingNozzleGrid.height;
   return plan::PlanGridPolicy{bands, bands, section::AxisNumbers::Decimal, floorPlan};
 }
 
@@ -112,8 +113,7 @@ plan::PlanGridPolicy PrintedNozzlePlanGrid(bool floorPlan) {
   static constexpr section::AxisBands kPrintedBands{
       {{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {70, 5, 5}, {section::GridBands::kBeyond, 10, 10}}},
       5};
-  const section::AxisBands& up =
-      floorPlan ? kPrintedBands : section::GridBands::CeilingNozzle.height;
+  const section::AxisBands& up = floorPlan ? kPrintedBands : kCeilingNozzleGrid.height;
   return plan::PlanGridPolicy{kPrintedBands, up, section::AxisNumbers::Decimal, true};
 }
 

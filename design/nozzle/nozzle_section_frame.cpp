@@ -2,6 +2,7 @@
 
 #include "design/nozzle/nozzle_section_frame.h"
 
+#include "design/nozzle/nozzle_grid_bands.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "platform/core/text.h"
 
@@ -23,8 +24,7 @@ section::SectionFrameStyle ScreenNozzleSectionStyle(int canvasWidth, int canvasH
   const double W = canvasWidth;
   const bool ceiling = IsCeiling(drawing);
   section::SectionFrameStyle s = section::ScreenSectionStyle(
-      canvasWidth, canvasHeight,
-      ceiling ? section::GridBands::CeilingNozzle : section::GridBands::Nozzle);
+      canvasWidth, canvasHeight, ceiling ? kCeilingNozzleGrid : kNozzleGrid);
   s.lengthZeroDx = -0.005 * W;
   if (ceiling || drawing == NozzleDrawing::OneWallHeating) s.zoneLabelDy = -0.015 * W;
   s.mountLabel = !ceiling;

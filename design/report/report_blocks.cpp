@@ -253,67 +253,11 @@ section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page) {
   return s;
 }
 
-section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
-  const double W = page.Width(), H = page.Height();
-  section::SectionFrameStyle s = PrintedSectionStyle(page);
-  s.nominalWidth = 0.73 * W;
-  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
-  s.gridPen = s.outlinePen;
-  s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
-  s.heightNumbersDy = -0.01 * H;
-  s.mountLabelDy = -0.015 * H;
-  s.zoneLabel = false;
-  s.mountLabel = false;
-  s.flowLabel = false;
-  s.flowPerMetre = true;
-  s.grid = section::GridBands::PrintedSlot;
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
-  return s;
-}
-
-section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid) {
-  const double W = page.Width(), H = page.Height();
-  section::SectionFrameStyle s = PrintedSlotSectionStyle(page);
-  s.nominalWidth = 0.83 * W;
-  s.zoneLabel = true;
-  if (metreGrid) {
-    s.zoneFill = platform::colors::White;
-    s.heightNumbersDy = -0.01 * W;
-    s.lengthZeroDx = 0;
-    s.lengthNumbersDy = 0.01 * H;
-    // The note of a frame that shows only the first two ducts.
-    s.flowLabelDy = -0.025 * W;
-    s.grid = section::GridBands::Ceiling;
-  }
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.32);
-  return s;
-}
-
-section::SectionFrameStyle PrintedNozzleSectionStyle(const ReportPage& page,
-                                                     const section::GridPolicy& grid) {
-  const double H = page.Height();
-  section::SectionFrameStyle s = PrintedSectionStyle(page);
-  s.nominalWidth = 0.73 * page.Width();
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
-  s.gridPen = s.outlinePen;
-  s.numberColor = platform::colors::Maroon;
-  s.zoneLabel = false;
-  s.mountLabel = false;
-  s.flowLabelDy = -0.015 * H;
-  s.flowLabelColor = platform::colors::Red;
-  s.grid = grid;
-  return s;
-}
-
 double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
                                double capOfWidth) {
   const double above = page.OfHeight(kReportPlanHeadingY - 0.01) - style.top -
                        style.lengthNumbersDy - page.OfWidth(kReportNumberFont);
   return std::min(capOfWidth * page.Width(), std::max(above, 1.0));
-}
-
-section::SectionPens PrintedNozzleSectionPens(float zoneHeight) {
-  return section::PensOfWidth(zoneHeight > 0 ? 3 : 4);
 }
 
 section::DrawnSection PrintedSectionFrame(ReportPage& page, const section::SectionInputs& in,
@@ -347,18 +291,6 @@ plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
   s.capStoredHeight = true;
   s.cappedWidthFromCap = true;
   s.areaWithoutGrid = true;
-  return s;
-}
-
-plan::PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
-  plan::PlanFrameStyle s = PrintedPlanStyle(
-      ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false} : ReportPlanNumbers{});
-  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
-  s.gridPen = s.outlinePen;
-  if (ceiling) {
-    s.acrossNumbersDy = 0.005;
-    s.grid.across = section::GridBands::PrintedSlot.length;  // 5 m apart from 39.9 m
-  }
   return s;
 }
 

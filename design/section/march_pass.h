@@ -7,9 +7,9 @@
 // A pass is also given the most points it walks at its fine step (0.01 m unless told). Past them it
 // goes on in one coarser step, the rest of its way in as many points again (for a forward pass the
 // rest of the reach, for a backward one the way back to the start distance), so that no pass walks
-// more than about twice its most points. Within a room of a kilometre the points past the most lie
-// outside the room, where no pixel tells them apart; a pass in such a room is that of a 0.01 m
-// march.
+// more than about twice its most points (a way without a finite length ends at the most). Within
+// a room of a kilometre the points past the most lie outside the room, where no pixel tells them
+// apart; a pass in such a room is that of a 0.01 m march.
 //
 //   ForEachEnvelope(jet.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
 //     pen.LineTo(…);
@@ -17,6 +17,7 @@
 //   });
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -79,6 +80,8 @@ PassEnd ForEachPoint(JetMarch m, PassLimit limit, Visit&& visit) {
     if (n == limit.most) {
       step = std::max(limit.step,
                       pass_detail::CoarseStep(static_cast<double>(m.Reach()) - m.x, limit.most));
+      // A march without a finite reach has no rest to share out: it ends at its most points.
+      if (!std::isfinite(step)) return PassEnd::Reach;
     }
     m.Advance(step);
   }
@@ -106,7 +109,10 @@ PassEnd ForEachPointBack(JetMarch m, const JetMarch::Point& from, Go&& go, Visit
     if (!go(std::as_const(m))) return PassEnd::Limit;
     m.Back();
     if (!pass_detail::Goes(visit, std::as_const(m))) return PassEnd::Stopped;
-    if (n == most) step = pass_detail::CoarseStep(static_cast<double>(m.x) - m.x0, most);
+    if (n == most) {
+      step = pass_detail::CoarseStep(static_cast<double>(m.x) - m.x0, most);
+      if (!std::isfinite(step)) return PassEnd::Reach;
+    }
     m.BackAdvance(step);
   }
 }

@@ -146,6 +146,16 @@ TEST(MarchPass, PastItsMostPointsTheStepGrowsAndThePassStaysShort) {
     ASSERT_EQ(pass[i].x, fine.x) << i;
   }
   EXPECT_GT(pass[1001].x - pass[1000].x, 100.0f);
+
+  // Without a finite reach there is no rest to share out: the pass ends at its most points.
+  int visits = 0;
+  EXPECT_EQ(ForEachPoint(Endless(0.5f, std::numeric_limits<float>::infinity()).March(), limit,
+                         [&](const JetMarch& m) {
+                           EXPECT_TRUE(std::isfinite(m.x));
+                           ++visits;
+                         }),
+            PassEnd::Reach);
+  EXPECT_EQ(visits, 1000);
 }
 
 // Back from a snapshot: the points of the plain backward loop down to the start distance; the

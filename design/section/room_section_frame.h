@@ -108,27 +108,6 @@ struct GridBands {
   // the ceiling-diffuser, slot and round-slot pictures.
   static constexpr GridPolicy Ceiling{
       {{{{5, 0.5, 1}, {kBeyond, 1, 1}}}, 2}, {}, true, AxisNumbers::WholeMetres};
-  // Nozzle pictures: along the length 0.5, 1, 2 and 5 m by the limits 5, 10 and 50 m, up the
-  // height by 5, 10 and 35 m, a number at every grid line.
-  static constexpr GridPolicy Nozzle{
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {50, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      false,
-      AxisNumbers::Decimal};
-  // Ceiling nozzles: the nozzle grid with 35 m in place of 50 m along the length.
-  static constexpr GridPolicy CeilingNozzle{
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      {{{{5, 0.5, 0.5}, {10, 1, 1}, {35, 2, 2}, {kBeyond, 5, 5}}}, 4},
-      false,
-      AxisNumbers::Decimal};
-  // The printed slot and round-slot sections: each axis by its own extent, grid 1, 2 and 5 m by
-  // 19.9 and 39.9 m; length numbers every 1, 2 and 10 m by 19.9 and 49.9 m; height numbers
-  // every metre up to 19.9 m and none above.
-  static constexpr GridPolicy PrintedSlot{
-      {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {kBeyond, 5, 10}}}, 4},
-      {{{{19.9, 1, 1}, {39.9, 2, 0}, {kBeyond, 5, 0}}}, 3},
-      false,
-      AxisNumbers::WholeMetres};
 };
 
 // Everything of the frame that depends on its target. Positions are pixels computed from the

@@ -276,7 +276,7 @@ TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
     platform::RecordingCanvas canvas(kW, kH);
     const DrawnSection drawn =
         RoomSectionFrame(canvas, SectionInputs{c.length, c.height, 1.8f, 2.5f, 100},
-                         ScreenSectionStyle(kW, kH, GridBands::Nozzle));
+                         ScreenSectionStyle(kW, kH, GridBands::Ceiling));
     ASSERT_FALSE(drawn);
     EXPECT_EQ(drawn.error().text, c.text);
     ASSERT_EQ(canvas.Calls().size(), 1u);

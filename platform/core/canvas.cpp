@@ -164,15 +164,17 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   // The arc as short chords: the same rays as DoArc, measured on the ellipse's axes,
   // counter-clockwise on the screen. An arc inside the clip is drawn as an arc; one that
   // leaves it, as its chords clipped.
-  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-  const double rx = std::max(1, box.right - box.left) / 2.0;
-  const double ry = std::max(1, box.bottom - box.top) / 2.0;
+  // In double: the corners of a box far outside the picture would overflow an int sum.
+  const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+  const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+  const double rx = std::max(1.0, static_cast<double>(box.right) - box.left) / 2.0;
+  const double ry = std::max(1.0, static_cast<double>(box.bottom) - box.top) / 2.0;
   auto angle = [&](int x, int y) { return std::atan2((cy - y) / ry, (x - cx) / rx); };
   const double from = angle(x3, y3);
   double span = angle(x4, y4) - from;
   constexpr double kTurn = 2 * 3.14159265358979323846;
   while (span <= 0) span += kTurn;
-  const int chords = std::clamp(static_cast<int>(span * std::max(rx, ry) / 4), 8, 720);
+  const int chords = static_cast<int>(std::clamp(span * std::max(rx, ry) / 4, 8.0, 720.0));
   std::vector<Point> points;
   points.reserve(static_cast<size_t>(chords) + 1);
   bool inside = true;

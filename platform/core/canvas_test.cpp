@@ -57,6 +57,21 @@ TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
   }
 }
 
+// A clipped arc whose box lies far outside the picture (a diffuser from an edited file
+// kilometres away): its chords are clipped like any line, and nothing outside the clip is drawn.
+TEST(Canvas, ClippedArcOfAHugeBoxStaysInTheClip) {
+  RecordingCanvas canvas(100, 100);
+  const Rect clip{10, 10, 50, 50};
+  canvas.pen.clip = clip;
+  canvas.Arc(2000000000, 2000000000, -2000000000, -2000000000, 2000000000, 0, 0, 2000000000);
+  for (const RecordedCall& c : canvas.Calls()) {
+    for (const Point& p : c.points) {
+      EXPECT_TRUE(p.x >= clip.left && p.x <= clip.right && p.y >= clip.top && p.y <= clip.bottom)
+          << c.Dump();
+    }
+  }
+}
+
 TEST(Canvas, FloatingCoordinatesTruncateTowardZero) {
   struct Case {
     int line;

@@ -4,6 +4,7 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
+#include "design/nozzle/nozzle_printed_styles.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_section_frame.h"
@@ -38,8 +39,8 @@ void DrawPrintedCeilingNozzleSection(report::ReportPage& page, const ProjectStat
   const auto drawing = CeilingNozzleDrawingOf(s);
   if (!drawing) return;
   section::SectionTarget target{page.Canvas(),
-                                PrintedNozzleSectionStyle(page, section::GridBands::CeilingNozzle),
-                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+                                nozzle::PrintedNozzleSectionStyle(page, nozzle::kCeilingNozzleGrid),
+                                nozzle::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame = nozzle::DrawNozzleFrame(target, s, *drawing);
   if (!frame) return;

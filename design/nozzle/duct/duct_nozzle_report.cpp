@@ -7,6 +7,7 @@
 #include "design/nozzle/duct/duct_nozzle_opposite_heating.h"
 #include "design/nozzle/duct/duct_nozzle_section.h"
 #include "design/nozzle/duct/duct_nozzle_results_text.h"
+#include "design/nozzle/nozzle_printed_styles.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
@@ -17,8 +18,8 @@ namespace mur5::duct_nozzle {
 
 void DrawPrintedDuctNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases) {
-  section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
-                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  section::SectionTarget target{page.Canvas(), nozzle::PrintedNozzleSectionStyle(page),
+                                nozzle::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   const bool opposite = s.Nozzle_Mode == nozzle::kNozzleTwoDucts;
   page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame = DrawDuctNozzleFrame(target, s, opposite);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design/nozzle/nozzle_printed_styles.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
@@ -185,8 +186,8 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
   report::ReportPage sheet(paper, 4800, 6800);
   section::SectionTarget window{
       screen, ScreenDuctNozzleSectionStyle(kW, kH, DuctNozzleDrawing::CoolingOppJets), {}};
-  section::SectionTarget page{paper, report::PrintedNozzleSectionStyle(sheet),
-                              report::PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
+  section::SectionTarget page{paper, nozzle::PrintedNozzleSectionStyle(sheet),
+                              nozzle::PrintedNozzleSectionPens(Design().Room_OccupiedZoneHeight)};
   nozzle::NozzleJetCases flags;
   const auto a = OpenDuctNozzleSection(window, Design(), DuctNozzleDrawing::CoolingOppJets, flags);
   const auto b = OpenDuctNozzleSection(page, Design(), DuctNozzleDrawing::CoolingOppJets, flags);

@@ -4,6 +4,7 @@
 // results from 0.75 H on the 32-bit running position, 0.011 H apart and 0.022 H before a group
 // heading; the placement from (0.09 W, 0.5 H), at most 0.45 W × 0.27 W.
 #include "design/nozzle/duct/duct_nozzle_report.h"
+#include "design/nozzle/nozzle_printed_styles.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/wall/wall_nozzle_report.h"
 
@@ -276,8 +277,8 @@ TEST_F(NozzleReportTest, PrintedJetsAreTheWindowsForTheSameFlags) {
         unsetPage(unset, kW, kH);
     nozzle::NozzleJetCases flags;
     section::SectionTarget target{
-        window, report::PrintedNozzleSectionStyle(windowPage),
-        report::PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
+        window, nozzle::PrintedNozzleSectionStyle(windowPage),
+        nozzle::PrintedNozzleSectionPens(m_state.Room_OccupiedZoneHeight)};
     if (duct) {
       const bool heating = c.supplyK > 295, two = c.mode == 4;
       if (heating) {

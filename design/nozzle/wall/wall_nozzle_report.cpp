@@ -1,5 +1,6 @@
 #include "design/nozzle/wall/wall_nozzle_report.h"
 
+#include "design/nozzle/nozzle_printed_styles.h"
 #include "design/nozzle/nozzle_report.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_section_frame.h"
@@ -20,8 +21,8 @@ namespace mur5::wall_nozzle {
 void DrawPrintedWallNozzleSection(report::ReportPage& page, const ProjectState& s,
                                   const nozzle::NozzleJetCases& cases) {
   const auto drawing = WallNozzleDrawingOf(s);
-  section::SectionTarget target{page.Canvas(), PrintedNozzleSectionStyle(page),
-                                report::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
+  section::SectionTarget target{page.Canvas(), nozzle::PrintedNozzleSectionStyle(page),
+                                nozzle::PrintedNozzleSectionPens(s.Room_OccupiedZoneHeight)};
   page.SetFontHeight(report::kReportNumberFont);
   const section::DrawnSection frame =
       nozzle::DrawNozzleFrame(target, s, drawing.value_or(nozzle::NozzleDrawing::OneWallCooling));

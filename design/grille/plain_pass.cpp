@@ -1,0 +1,135 @@
+#include "design/grille/plain_pass.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "design/section/march_pass.h"
+
+namespace mur5::grille {
+namespace {
+
+using section::Envelope;
+using section::JetMarch;
+
+// The values a jet is made from, bit for bit: two jets with the same march the same way.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameJet(const GrilleJet& a, const GrilleJet& b) {
+  const section::JetOutlet &p = a.outlet, &q = b.outlet;
+  return SameBits(a.length, b.length) && SameBits(a.height, b.height) &&
+         SameBits(a.occupiedHeight, b.occupiedHeight) &&
+         SameBits(a.allowedVelocity, b.allowedVelocity) && SameBits(a.Hm, b.Hm) &&
+         SameBits(p.width, q.width) && SameBits(p.height, q.height) && SameBits(p.area, q.area) &&
+         SameBits(p.angle, q.angle) && SameBits(p.flow, q.flow) &&
+         SameBits(p.roomTemperature, q.roomTemperature) &&
+         SameBits(p.supplyTemperatureK, q.supplyTemperatureK) && SameBits(p.x, q.x) &&
+         SameBits(p.y, q.y) && SameBits(p.reach, q.reach) &&
+         std::bit_cast<uint64_t>(p.constants.gravity) ==
+             std::bit_cast<uint64_t>(q.constants.gravity) &&
+         p.constants.radiansAs32Bit == q.constants.radiansAs32Bit;
+}
+
+CoolingPlainPass CoolingPass(const GrilleJet& jet) {
+  CoolingPlainPass r;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
+  const double va = jet.allowedVelocity;
+  bool contact = false;
+  // The velocity is the same at every point of each pass and falls along it, so each pass is a
+  // prefix of the one with the lowest limit: a point belongs to a pass while the velocity of the
+  // point before it holds that pass's limit.
+  float before = jet.March().v;
+  section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
+    if (before >= 0.1 && m.v >= va) {
+      const Envelope e = m.EdgesAt(va);
+      if (Hm + m.y > H) r.axisC = true;
+      if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
+      if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
+      if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
+      if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
+    }
+    if (before >= va && (Hm + m.y < 0 || m.x > L)) r.stays = false;
+    if (before >= 0.1 && !contact) {
+      const double z = static_cast<double>(Hm) + m.y;
+      if (m.x < L && z > H)
+        r.ceiling = true;
+      else if (m.x < L && z < 0)
+        r.floor = true;
+      else if (m.x > L && z > 0 && z < H)
+        r.wall = true;
+      contact = r.ceiling || r.floor || r.wall;
+    }
+    if (before >= 0.2 && m.v >= 0.2) {
+      const Envelope e = m.EdgesAt(0.2);
+      if (m.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
+          Hm + m.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
+        r.graze = true;
+      }
+    }
+    before = m.v;
+  });
+  return r;
+}
+
+HeatingPlainPass HeatingPass(const GrilleJet& jet) {
+  HeatingPlainPass r;
+  const float L = jet.length, H = jet.height, Hm = jet.Hm;
+  const double va = jet.allowedVelocity;
+  // As for the cold jet: the pass while v ≥ va is a prefix of the one with the lower limit.
+  float before = jet.March().v;
+  section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
+    const float z = Hm + m.y;
+    if (before >= 0.1) {
+      if (m.v >= va) {
+        const Envelope e = m.EdgesAt(va);
+        if (z < 0.35) r.picture.AL = true;
+        for (HeatingContacts* c : {&r.picture, &r.velocities}) {
+          if (e.xUpper < L && Hm + e.yUpper > H) c->UC = true;
+          if (e.xLower < L && Hm + e.yLower > H) c->LC = true;
+          if (e.xUpper < L && Hm + e.yUpper < 0) c->UF = true;
+          if (e.xLower < L && Hm + e.yLower < 0) c->LF = true;
+        }
+      }
+      if (m.v >= 0.1) {
+        if (m.x < L && z > H) r.velocities.AC = true;
+        if (z < 0.35) r.velocities.AL = true;
+      }
+    }
+    if (before >= va && (jet.Hm + m.y < 0 || m.x > jet.length)) r.stays = false;
+    before = m.v;
+  });
+  return r;
+}
+
+// The last jet's pass of a kind, made again only for another jet or after ForgetPlainPasses.
+thread_local unsigned g_generation = 0;
+template <class Pass>
+struct Kept {
+  unsigned generation = 0;
+  GrilleJet jet;
+  Pass pass;
+};
+template <class Pass, class Make>
+const Pass& KeptPass(std::optional<Kept<Pass>>& kept, const GrilleJet& jet, Make make) {
+  if (!kept || kept->generation != g_generation || !SameJet(kept->jet, jet)) {
+    kept = Kept<Pass>{g_generation, jet, make(jet)};
+  }
+  return kept->pass;
+}
+thread_local std::optional<Kept<CoolingPlainPass>> g_cooling;
+thread_local std::optional<Kept<HeatingPlainPass>> g_heating;
+
+}  // namespace
+
+const CoolingPlainPass& CoolingPassOf(const GrilleJet& jet) {
+  return KeptPass(g_cooling, jet, CoolingPass);
+}
+
+const HeatingPlainPass& HeatingPassOf(const GrilleJet& jet) {
+  return KeptPass(g_heating, jet, HeatingPass);
+}
+
+void ForgetPlainPasses() { ++g_generation; }
+
+}  // namespace mur5::grille
