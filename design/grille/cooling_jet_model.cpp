@@ -5,6 +5,7 @@
 
 #include "design/section/march_pass.h"
 #include "design/section/separation_point.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -53,7 +54,7 @@ Trajectory FixedDamped(const GrilleJet& jet, float p, bool firstPass) {
   t.factor = std::pow(0.01, static_cast<double>(p));
   if (!firstPass && static_cast<double>(jet.q.Ts) - jet.q.Tr >= 0) {
     t.ar = static_cast<float>(std::sqrt(static_cast<double>(jet.outlet.area)) *
-                              (-0.5 * section::kGravity) / jet.q.Tr / jet.q.veff / jet.q.veff);
+                              (-0.5 * platform::kGravity) / jet.q.Tr / jet.q.veff / jet.q.veff);
   }
   return t;
 }

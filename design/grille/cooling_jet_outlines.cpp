@@ -8,6 +8,7 @@
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -616,7 +617,7 @@ class AttachedWallJet {
  public:
   AttachedWallJet(const GrilleJet& j, const AttachedJet& a)
       : J(a.law.VelocityAt(j.length)),
-        wall(J, HalfWidthAtWall(j, J), 0, static_cast<float>(std::cos(section::kPi / 2.0)),
+        wall(J, HalfWidthAtWall(j, J), 0, static_cast<float>(std::cos(platform::kPi / 2.0)),
              WallBranch::Onward, 1, a.va),
         buoyancy{J, j.q.Ar, Buoyancy(j), section::kSpread,
                  std::sqrt(static_cast<double>(j.outlet.area))} {}

@@ -4,6 +4,7 @@
 
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -13,9 +14,7 @@ using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 
-double Degrees(float radians) {
-  return std::fabs(static_cast<double>(radians)) * 180 / section::kPi;
-}
+double Degrees(float radians) { return platform::AbsDegrees(radians); }
 
 void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
                 bool up) {

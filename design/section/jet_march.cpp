@@ -55,7 +55,7 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
                    Trajectory trajectory)
     : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {
-  double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  double radians = static_cast<double>(outlet.angle) * platform::kPi / 180;
   if (outlet.constants.radiansAs32Bit) radians = static_cast<float>(radians);
   m_tan = std::tan(radians);
   m_cos = std::cos(radians);

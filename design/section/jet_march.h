@@ -14,25 +14,23 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/numbers.h"
+
 namespace mur5::section {
 
-inline constexpr float kPi = 3.141593f;
-inline constexpr float kGravity = 9.79321f;  // m/s², as a 32-bit value
-// The same constant where a terminal's jet writes it into double arithmetic.
-inline constexpr double kGravityDecimal = 9.79321;
 inline constexpr float kSpread = 0.29f;  // a grille jet's spread coefficient, m
 
 // How a terminal's jet holds two of its constants, down to the last bit of every trace: the
 // gravity in Ar and the angle in radians, kept in double or rounded to a 32-bit value.
 struct JetConstants {
-  double gravity = kGravity;
+  double gravity = platform::kGravity;
   bool radiansAs32Bit = false;
 };
 // The grille (and the duct nozzles, whose start values are their own) take the 32-bit gravity
 // and keep the radians in double; the wall and ceiling nozzles write the decimal gravity into
 // double arithmetic and hold the angle in radians among their 32-bit working values.
 inline constexpr JetConstants kGrilleJetConstants{};
-inline constexpr JetConstants kNozzleJetConstants{kGravityDecimal, true};
+inline constexpr JetConstants kNozzleJetConstants{platform::kGravityDecimal, true};
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {

@@ -120,13 +120,13 @@ float CeilingLayer::Depth(float t, float um) const { return m_layer.OuterDepth(t
 
 float CeilingLayer::InnerDepth(float t, float um) const {
   section::WallProfile profile{0.14285715f};
-  profile.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  profile.twoOverRootPi = 2 / std::sqrt(D(platform::kPi));
   return section::ProfileInnerBoundary(um, 0.068 * (14.0 * m_layer.P + t), m_va, profile);
 }
 
 section::WallProfile NozzleLayerProfile() {
   section::WallProfile p{0.14285715f};
-  p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  p.twoOverRootPi = 2 / std::sqrt(D(platform::kPi));
   p.depthFactor = 14.705882352941176;
   return p;
 }
@@ -169,6 +169,6 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface s
       .exponent;
 }
 
-double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }
+double DegreesOf(float radians) { return platform::AbsDegrees(radians); }
 
 }  // namespace mur5::wall_nozzle
