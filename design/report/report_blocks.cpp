@@ -253,42 +253,6 @@ section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page) {
   return s;
 }
 
-section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page) {
-  const double W = page.Width(), H = page.Height();
-  section::SectionFrameStyle s = PrintedSectionStyle(page);
-  s.nominalWidth = 0.73 * W;
-  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
-  s.gridPen = s.outlinePen;
-  s.zonePen = {platform::colors::Red, 3, platform::PenStyle::Solid};
-  s.heightNumbersDy = -0.01 * H;
-  s.mountLabelDy = -0.015 * H;
-  s.zoneLabel = false;
-  s.mountLabel = false;
-  s.flowLabel = false;
-  s.flowPerMetre = true;
-  s.grid = section::GridBands::PrintedSlot;
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.34);
-  return s;
-}
-
-section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid) {
-  const double W = page.Width(), H = page.Height();
-  section::SectionFrameStyle s = PrintedSlotSectionStyle(page);
-  s.nominalWidth = 0.83 * W;
-  s.zoneLabel = true;
-  if (metreGrid) {
-    s.zoneFill = platform::colors::White;
-    s.heightNumbersDy = -0.01 * W;
-    s.lengthZeroDx = 0;
-    s.lengthNumbersDy = 0.01 * H;
-    // The note of a frame that shows only the first two ducts.
-    s.flowLabelDy = -0.025 * W;
-    s.grid = section::GridBands::Ceiling;
-  }
-  s.heightCap = PrintedSectionHeightCap(page, s, 0.32);
-  return s;
-}
-
 double PrintedSectionHeightCap(const ReportPage& page, const section::SectionFrameStyle& style,
                                double capOfWidth) {
   const double above = page.OfHeight(kReportPlanHeadingY - 0.01) - style.top -
@@ -330,22 +294,12 @@ plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
   return s;
 }
 
-plan::PlanFrameStyle PrintedSlotPlanStyle(bool ceiling) {
-  plan::PlanFrameStyle s = PrintedPlanStyle(
-      ceiling ? ReportPlanNumbers{.upNumbersDx = 0.025, .liftByStep = false} : ReportPlanNumbers{});
-  s.outlinePen = {platform::colors::Maroon, 3, platform::PenStyle::Solid};
-  s.gridPen = s.outlinePen;
-  if (ceiling) {
-    s.acrossNumbersDy = 0.005;
-    s.grid.across = section::GridBands::PrintedSlot.length;  // 5 m apart from 39.9 m
-  }
-  return s;
-}
-
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
-                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style) {
-  ReportHeading(page, 0.09, kReportPlanHeadingY, heading);
-  const plan::PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style,
+                                    const ReportPlanPlace& place) {
+  ReportHeading(page, 0.09, place.headingY, heading);
+  const plan::PlanFrame f =
+      PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = place.top}, style);
   page.Canvas().pen = style.gridPen;
   return f;
 }

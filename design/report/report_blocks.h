@@ -167,22 +167,6 @@ void ReportLegendBlock(ReportPage& page, const ReportLegendPlace& place,
 // flow label 0.015 H above the room. A report of another kind changes what
 // differs on its page.
 section::SectionFrameStyle PrintedSectionStyle(const ReportPage& page);
-// The printed slot section: origin (0.09 W, 0.2 H), 0.73 W wide, height capped
-// at 0.34 W; white room, maroon outline and grid and red zone outline, all with
-// pen 3; each axis stepped by its own extent (GridBands::PrintedSlot); black
-// numbers, the height axis's "0" 0.01 W and its numbers 0.01 H above their
-// lines, the length numbers 0.005 H below the floor; the zone without "occ=",
-// no mounting-height and no flow label; a label beside the room 0.005 W right
-// of it and 0.015 H above its height.
-section::SectionFrameStyle PrintedSlotSectionStyle(const ReportPage& page);
-// The printed round-slot section: 0.83 W wide, height capped at 0.32 W, and
-// "occ=" 0.015 W above the zone. One-side and heating modes (`metreGrid`
-// false): the printed slot grid and numbers. Two-side and opposite modes: the
-// metre grid by the length with a number at every metre, the zone filled white,
-// the height numbers 0.01 W above their lines, the length numbers 0.01 H below
-// the floor and their "0" under the wall, the note of a frame of the first two
-// ducts 0.025 W above the room.
-section::SectionFrameStyle PrintedDuctSectionStyle(const ReportPage& page, bool metreGrid);
 // Where the plan's heading stands, fraction of H (ReportPlacementView).
 inline constexpr double kReportPlanHeadingY = 0.47;
 // The height cap of a printed section: `capOfWidth` · W, or less where a page wider than tall
@@ -215,16 +199,17 @@ struct ReportPlanNumbers {
   bool liftByStep = true;
 };
 plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers = {});
-// The printed slot plan: maroon outline and grid with pen 3. The ceiling plan (`ceiling`):
-// the grid across 5 m apart from 39.9 m on, the upward numbers 0.025 W left of the plan and
-// 0.01 H above their lines, the numbers across 0.005 H below it. The wall elevation: the
-// upward numbers 0.035 W left, lifted by their step, those across 0.01 H below.
-plan::PlanFrameStyle PrintedSlotPlanStyle(bool ceiling);
 // An extent that is not positive and finite gets the heading alone (drawn false); one whose
 // grid would have more lines than the page has pixels gets the white box alone. Leaves the
 // style's grid pen.
+// Where the view stands, fractions of H (both at 0.09 W): its heading and the plan's top edge.
+struct ReportPlanPlace {
+  double headingY = kReportPlanHeadingY;
+  double top = 0.5;
+};
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
-                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style);
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style,
+                                    const ReportPlanPlace& place = {});
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
                                     plan::PlanExtent extent, const ReportPlanNumbers& numbers = {});
 

@@ -1,9 +1,11 @@
 #include "design/round_slot/round_slot_report_drawings.h"
 
 #include "design/round_slot/round_slot_plan.h"
+#include "design/round_slot/round_slot_printed_styles.h"
 #include "design/round_slot/round_slot_section.h"
 #include "design/round_slot/round_slot_types.h"
 #include "design/report/report_blocks.h"
+#include "design/slot/slot_printed_styles.h"
 
 namespace mur5::round_slot {
 
@@ -40,7 +42,7 @@ void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {
     return;
   }
   const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
-                                                    report::PrintedSlotPlanStyle(true));
+                                                    slot::PrintedSlotPlanStyle(true));
   DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
 }
 

@@ -108,14 +108,6 @@ struct GridBands {
   // the ceiling-diffuser, slot and round-slot pictures.
   static constexpr GridPolicy Ceiling{
       {{{{5, 0.5, 1}, {kBeyond, 1, 1}}}, 2}, {}, true, AxisNumbers::WholeMetres};
-  // The printed slot and round-slot sections: each axis by its own extent, grid 1, 2 and 5 m by
-  // 19.9 and 39.9 m; length numbers every 1, 2 and 10 m by 19.9 and 49.9 m; height numbers
-  // every metre up to 19.9 m and none above.
-  static constexpr GridPolicy PrintedSlot{
-      {{{{19.9, 1, 1}, {39.9, 2, 2}, {49.9, 5, 2}, {kBeyond, 5, 10}}}, 4},
-      {{{{19.9, 1, 1}, {39.9, 2, 0}, {kBeyond, 5, 0}}}, 3},
-      false,
-      AxisNumbers::WholeMetres};
 };
 
 // Everything of the frame that depends on its target. Positions are pixels computed from the

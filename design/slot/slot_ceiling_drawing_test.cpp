@@ -18,6 +18,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page.h"
 #include "design/slot/slot_drawing_test_support.h"
+#include "design/slot/slot_printed_styles.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/slot/slot_types.h"
@@ -293,8 +294,7 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
   Draw(s, screen);
   RecordingCanvas paper(4800, 6800, 600);
   report::ReportPage page(paper, 4800, 6800);
-  section::SectionTarget printed{paper, report::PrintedSlotSectionStyle(page),
-                                 section::PensOfWidth(3)};
+  section::SectionTarget printed{paper, PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
   ProjectState copy = s;
   ASSERT_TRUE(Calculate_CoolingCeiling(printed, copy));
   size_t screenLines = 0, paperLines = 0;

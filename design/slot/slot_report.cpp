@@ -10,6 +10,7 @@
 #include "design/report/report_page_frame.h"
 #include "design/report/velocity_text.h"
 #include "design/slot/slot_plan.h"
+#include "design/slot/slot_printed_styles.h"
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_results_text.h"
 #include "design/slot/slot_section_drawing.h"
@@ -253,8 +254,8 @@ plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
   const plan::PlanExtent extent = wall ? plan::PlanExtent{s.Room_Width, s.Room_Height}
                                        : plan::PlanExtent{s.Room_Length, s.Room_Width};
-  const plan::PlanFrame f = ReportPlacementView(page, "Размещение диффузоров :", extent,
-                                                report::PrintedSlotPlanStyle(!wall));
+  const plan::PlanFrame f =
+      ReportPlacementView(page, "Размещение диффузоров :", extent, PrintedSlotPlanStyle(!wall));
   StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();

@@ -2,6 +2,7 @@
 // device pixels. The page's jets are the window's, read back in room metres from both; the
 // places of bodies, labels and plan were worked out by hand from the page fractions (the
 // section from (432, 1360), the plan from (432, 3400)).
+#include "design/slot/slot_printed_styles.h"
 #include "design/slot/slot_report.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ size_t LineCount(const DrawnSlotJets& d) {
 void DrawOnPage(const ProjectState& s, SlotDrawing kind, platform::Color color, DrawnSlotJets& d) {
   RecordingCanvas probe(kW, kH, 600);
   report::ReportPage probePage(probe, kW, kH);
-  DrawSlotJetsIn(report::PrintedSlotSectionStyle(probePage),
+  DrawSlotJetsIn(PrintedSlotSectionStyle(probePage),
                  [](section::SectionTarget& target, ProjectState& p, const SlotDrawingOptions&) {
                    report::ReportPage page(target.canvas, kW, kH);
                    return DrawSlotReportSection(page, p);

@@ -1,6 +1,7 @@
 // The slot section frame on the recording canvas of the results window's picture (890 × 506:
 // origin (26.7, 45.54), 792.1 px wide while the room is not taller than 0.49 · 890 = 436.1 px)
 // and on a 4800 × 6800 page.
+#include "design/slot/slot_printed_styles.h"
 #include "design/slot/slot_section_frame.h"
 
 #include <gtest/gtest.h>
@@ -198,8 +199,7 @@ TEST(SlotSectionFrame, TheWindowAndThePageDifferOnlyInTheirStyle) {
   section::SectionTarget window{screen, ScreenSlotSectionStyle(kW, kH), {}};
   platform::RecordingCanvas paper(4800, 6800, 600);
   report::ReportPage page(paper, 4800, 6800);
-  section::SectionTarget printed{paper, report::PrintedSlotSectionStyle(page),
-                                 section::PensOfWidth(3)};
+  section::SectionTarget printed{paper, PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
   printed.style.flowLabel = true;  // so that both show the same labels
   ProjectState s = Design();
   const auto a = SlotSectionFrame(window, s, SlotDrawing::CoolingCeiling);

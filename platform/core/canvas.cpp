@@ -155,6 +155,16 @@ void Canvas::Polyline(const std::vector<Point>& points) {
   }
 }
 
+namespace {
+// A chord point of a clipped arc in pixels; a point of a huge arc beyond the int range stays at
+// its end (far outside every clip).
+int Chord(double v) {
+  constexpr double kMost = std::numeric_limits<int>::max(),
+                   kLeast = std::numeric_limits<int>::min();
+  return static_cast<int>(std::lround(std::clamp(v, kLeast, kMost)));
+}
+}  // namespace
+
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (!pen.clip) {
@@ -180,8 +190,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   bool inside = true;
   for (int i = 0; i <= chords; ++i) {
     const double t = from + span * i / chords;
-    const Point p{static_cast<int>(std::lround(cx + rx * std::cos(t))),
-                  static_cast<int>(std::lround(cy - ry * std::sin(t)))};
+    const Point p{Chord(cx + rx * std::cos(t)), Chord(cy - ry * std::sin(t))};
     inside = inside && Inside(p, *pen.clip);
     points.push_back(p);
   }
