@@ -351,9 +351,10 @@ CommandCase Slot(const char* name, int mode) {
           }};
 }
 
-// 50 ducts of 0.9 m, 2 m apart, across the whole room, each with 20 RTB-13/14 of 2 m at
-// 700 l/s·m (50 l/s·m per slot row, within the sound data), 9.5 m up; the section shows the
-// first two ducts, the results sum the sound of all 1000 diffusers.
+// 50 ducts of 0.9 m, 2 m apart, across the whole room, each with 14 RTB-13/14 of 2 m at
+// 700 l/s·m (50 l/s·m per slot row, within the sound data), 9.5 m up: 980,000 l/s, just within
+// the largest air flow a room takes; the section shows the first two ducts, the results sum the
+// sound of all 700 diffusers.
 CommandCase RoundSlot(const char* name, int mode) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
   const bool heating = mode == 4;
@@ -367,10 +368,10 @@ CommandCase RoundSlot(const char* name, int mode) {
   s->DuctDiffuser_nl = 50;
   s->DuctDiffuser_dl = 2;
   s->DuctDiffuser_X1 = s->DuctDiffuser_X2 = 1;
-  s->DuctDiffuser_nb = 20;
+  s->DuctDiffuser_nb = 14;
   s->DuctDiffuser_db = 2.5f;
-  s->DuctDiffuser_X3 = s->DuctDiffuser_X4 = 1.25f;
-  s->Air_Flow = 50 * 20 * 2 * 700;
+  s->DuctDiffuser_X3 = s->DuctDiffuser_X4 = 8.75f;
+  s->Air_Flow = 50 * 14 * 2 * 700;
   return {
       name, kSectionWidth, kSectionHeight,
       [s] {

@@ -52,6 +52,12 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   }
   const bool thermostatic = IsThermostaticGrille(s.Grille_Type);
   const float angle = s.Grille_JetAngle;
+  // An angle that is no number (a damaged file) is no angle of any type, nor of isothermal air.
+  if (!std::isfinite(angle)) {
+    return Fails(dT > 0
+                     ? "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !"
+                     : "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !");
+  }
   if (dT < 0 && !thermostatic && (angle < 0 || angle > 30)) {
     return Fails("Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !");
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "design/grille/grille_catalogue.h"
+
 namespace mur5::grille {
 namespace {
 
@@ -179,6 +181,27 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
     EXPECT_EQ(failed->caption, "Информация ");
     EXPECT_EQ(failed->icon, platform::MsgIcon::Information);
     EXPECT_EQ(failed->focus, "");
+  }
+}
+
+// A jet angle that is no number passed every angle check before (each compares it false) and
+// showed as "nan°" in the results: it is refused in cooling, heating and isothermal supply, for
+// the thermostatic types too.
+TEST(GrilleValidationTest, AnAngleThatIsNoNumberIsRefused) {
+  const char* cooling = "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !";
+  const char* heating = "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !";
+  for (const float angle : {NAN, INFINITY, -INFINITY}) {
+    for (const int type : {0, kGrillePn18Nx}) {
+      SCOPED_TRACE(testing::Message() << angle << " type " << type);
+      ProjectState s = Complete();
+      s.Grille_Type = type;
+      s.Grille_JetAngle = angle;
+      EXPECT_EQ(GrilleResultsCheck(s)->text, cooling);
+      s.Supply_TemperatureK = 22 + 273.0f;
+      EXPECT_EQ(GrilleResultsCheck(s)->text, cooling);
+      s.Supply_TemperatureK = 30 + 273.0f;
+      EXPECT_EQ(GrilleResultsCheck(s)->text, heating);
+    }
   }
 }
 

@@ -295,9 +295,11 @@ plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers) {
 }
 
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
-                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style) {
-  ReportHeading(page, 0.09, kReportPlanHeadingY, heading);
-  const plan::PlanFrame f = PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = 0.5}, style);
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style,
+                                    const ReportPlanPlace& place) {
+  ReportHeading(page, 0.09, place.headingY, heading);
+  const plan::PlanFrame f =
+      PlanViewFrame(page.Canvas(), extent, {.left = 0.09, .top = place.top}, style);
   page.Canvas().pen = style.gridPen;
   return f;
 }

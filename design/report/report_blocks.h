@@ -202,8 +202,14 @@ plan::PlanFrameStyle PrintedPlanStyle(const ReportPlanNumbers& numbers = {});
 // An extent that is not positive and finite gets the heading alone (drawn false); one whose
 // grid would have more lines than the page has pixels gets the white box alone. Leaves the
 // style's grid pen.
+// Where the view stands, fractions of H (both at 0.09 W): its heading and the plan's top edge.
+struct ReportPlanPlace {
+  double headingY = kReportPlanHeadingY;
+  double top = 0.5;
+};
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
-                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style);
+                                    plan::PlanExtent extent, const plan::PlanFrameStyle& style,
+                                    const ReportPlanPlace& place = {});
 plan::PlanFrame ReportPlacementView(ReportPage& page, std::string_view heading,
                                     plan::PlanExtent extent, const ReportPlanNumbers& numbers = {});
 

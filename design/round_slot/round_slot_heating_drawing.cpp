@@ -1,6 +1,8 @@
 #include "design/round_slot/round_slot_heating_drawing.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "design/round_slot/round_slot_outlet.h"
 #include "design/round_slot/round_slot_section_frame.h"
@@ -15,11 +17,15 @@ constexpr double kStation = 0.025;  // m between the stations of a contour
 constexpr double kStationsPerMetre = 40;
 constexpr double kInverse0937 = 1.0672358591248665;
 
-// The widest point a contour drew, and whether it passed the floor.
+// One side's contour, relative to its duct's axis (x outwards, y downwards, m): the same for
+// every duct of the row and, mirrored, for both sides, so that it is traced once per drawing.
 struct Contour {
-  float widest = 0;  // C, m from the duct axis
-  float depth = 0;   // Jy, m below the duct axis
-  bool floor = false;
+  float startX = 0, startY = 0;                 // the slot edge it starts from
+  std::vector<std::pair<float, float>> points;  // where it widens above the floor
+  float widest = 0;                             // C, m from the duct axis
+  float depth = 0;                              // Jy, m below the duct axis
+  bool floor = false;                           // a point passed the floor
+  float lastX = 0, lastY = 0;                   // the last point traced
 };
 
 struct Jet {
@@ -29,19 +35,14 @@ struct Jet {
   double allowed = 0;
 };
 
-// One side's contour of the duct at (xc, zc); `side` is +1 to the right, −1 to the left.
-Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f,
-                     section::WalkBudget& walks, ProjectState& s, const Jet& jet, double xc,
-                     double zc, int side) {
-  platform::Canvas& canvas = t.canvas;
+// The contour of a duct whose axis stands zc above the floor.
+Contour TraceContour(section::WalkBudget& walks, const ProjectState& s, const Jet& jet, double zc) {
   const double R = s.DuctDiffuser_Radius;
   const double theta = s.DuctDiffuser_SpreadAngle;
   const double sinT = std::sin(theta), cosT = std::cos(theta);
-  s.DuctDiffuser_JetX = static_cast<float>(R * sinT);
-  s.DuctDiffuser_JetY = static_cast<float>(R - R * cosT);
-  canvas.MoveTo(f.X(xc + side * static_cast<double>(s.DuctDiffuser_JetX)),
-                f.Y(zc - R + s.DuctDiffuser_JetY));
   Contour c;
+  c.startX = c.lastX = static_cast<float>(R * sinT);
+  c.startY = c.lastY = static_cast<float>(R - R * cosT);
   const long long first = static_cast<long long>(std::ceil(kStationsPerMetre * jet.core));
   double u = jet.outlet.v0;
   for (section::GridWalk w(first, kStation, walks); w.On() && u >= jet.allowed; w.Next()) {
@@ -49,21 +50,28 @@ Contour TraceContour(section::SectionTarget& t, const section::SectionFrame& f,
     u = section::WarmJetVelocity(jet.outlet.v0, jet.outlet.Ar, jet.sideCore, x);
     if (!(u >= jet.allowed)) continue;
     const double r = 0.1 * x * std::sqrt(std::log(u / jet.allowed) * kInverse0937);
-    s.DuctDiffuser_JetX = static_cast<float>(sinT * (R + x) + cosT * r);
-    s.DuctDiffuser_JetY = static_cast<float>(cosT * (R + x) - sinT * r);
-    if (s.DuctDiffuser_JetX > c.widest && zc - s.DuctDiffuser_JetY >= 0) {
-      canvas.LineTo(f.X(xc + side * static_cast<double>(s.DuctDiffuser_JetX)),
-                    f.Y(zc - s.DuctDiffuser_JetY));
-      c.widest = s.DuctDiffuser_JetX;
-      c.depth = s.DuctDiffuser_JetY;
+    c.lastX = static_cast<float>(sinT * (R + x) + cosT * r);
+    c.lastY = static_cast<float>(cosT * (R + x) - sinT * r);
+    if (c.lastX > c.widest && zc - c.lastY >= 0) {
+      c.points.emplace_back(c.lastX, c.lastY);
+      c.widest = c.lastX;
+      c.depth = c.lastY;
     }
-    if (s.DuctDiffuser_JetY > zc) c.floor = true;
+    if (c.lastY > zc) c.floor = true;
   }
+  return c;
+}
+
+// The contour on the side `side` (+1 to the right, −1 to the left) of the duct at (xc, zc).
+void DrawContour(platform::Canvas& canvas, const section::SectionFrame& f, const Contour& c,
+                 double R, double xc, double zc, int side) {
+  canvas.MoveTo(f.X(xc + side * static_cast<double>(c.startX)), f.Y(zc - R + c.startY));
+  for (const auto& [x, y] : c.points)
+    canvas.LineTo(f.X(xc + side * static_cast<double>(x)), f.Y(zc - y));
   if (c.floor) {
     canvas.LineTo(f.X(xc + side * static_cast<double>(c.widest)), f.Y(0));
     canvas.LineTo(f.X(xc), f.Y(0));
   }
-  return c;
 }
 
 void DrawCap(platform::Canvas& canvas, const section::SectionFrame& f, const Contour& left,
@@ -96,14 +104,18 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   canvas.pen = target.pens.warm;
   const section::SectionFrame& f = drawn->frame;
   const double R = s.DuctDiffuser_Radius;
+  if (drawn->ducts < 1) return std::nullopt;
+  const double zc = s.DuctDiffuser_MountHeight;
   section::WalkBudget walks(f);
+  const Contour contour = TraceContour(walks, s, jet, zc);
+  s.DuctDiffuser_JetX = contour.lastX;
+  s.DuctDiffuser_JetY = contour.lastY;
   for (int i = 0; i < drawn->ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +
                                        i * static_cast<double>(s.DuctDiffuser_dl));
-    const double zc = s.DuctDiffuser_MountHeight;
-    TraceContour(target, f, walks, s, jet, xc, zc, +1);
-    const Contour left = TraceContour(target, f, walks, s, jet, xc, zc, -1);
-    if (!left.floor && throws && left.widest > 0) DrawCap(canvas, f, left, xc, zc, R, hp);
+    DrawContour(canvas, f, contour, R, xc, zc, +1);
+    DrawContour(canvas, f, contour, R, xc, zc, -1);
+    if (!contour.floor && throws && contour.widest > 0) DrawCap(canvas, f, contour, xc, zc, R, hp);
   }
   return std::nullopt;
 }

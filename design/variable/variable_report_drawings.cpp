@@ -162,24 +162,27 @@ class Sketch {
 
 void DrawReportPlan(report::ReportPage& page, const terminal::DiffuserLayout& layout,
                     const ReportPlanPens& pens) {
-  ReportHeading(page, 0.09, 0.17, "Размещение диффузоров :");
-  plan::PlanFrameStyle style;
-  style.whitePicture = false;
+  // The page's plan across the page's width under its heading at the top, its numbers in the
+  // label font, the upward ones 0.025 W left and 0.01 H above their lines, those across 0.005 H
+  // below. Unlike the other reports' plans it places itself in double, as the window does, and
+  // leaves a room it cannot grid white.
+  plan::PlanFrameStyle style =
+      report::PrintedPlanStyle({.upNumbersDx = 0.025, .liftByStep = false});
   style.width = 0.88;
   style.heightCap = 0.33;
-  style.areaColor = White;
   style.outlinePen = pens.outline;
   style.gridPen = pens.grid;
-  style.numberColor = Black;
   style.numberFont = kVariableReportLabelFont;
-  style.upNumbersDx = -0.025;
-  style.upNumberLift = 0.01;
-  style.upWideNumberLift = 0.01;
   style.acrossNumbersDy = 0.005;
+  style.storedOrigin = false;
+  style.capStoredHeight = false;
+  style.cappedWidthFromCap = false;
+  style.areaWithoutGrid = false;
   platform::Canvas& canvas = page.Canvas();
   // The frame refuses a room it cannot draw, and the diffusers and lines keep to one a pixel.
-  const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{layout.length, layout.width},
-                                              plan::PlanMargins{0.09, 0.2}, style);
+  const plan::PlanFrame frame =
+      report::ReportPlacementView(page, "Размещение диффузоров :", {layout.length, layout.width},
+                                  style, {.headingY = 0.17, .top = 0.2});
   terminal::DrawDiffuserOutlines(canvas, frame, layout,
                                  platform::Pen{Black, 3, platform::PenStyle::Solid});
   terminal::DrawDiffuserCentreLines(canvas, frame, layout,
