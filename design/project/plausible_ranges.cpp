@@ -92,6 +92,13 @@ std::optional<std::string> DiffuserFlowRangeMessage(float flow) {
   return "Расход воздуха через диффузор выходит за пределы ( 0 ... 10000л/с ) !";
 }
 
+std::optional<std::string> OccupiedZoneRangeMessage(float zone, float roomHeight) {
+  if (zone > 0 && roomHeight > 0 && zone >= roomHeight) {
+    return "Высота обслуживаемой зоны должна быть меньше высоты помещения !";
+  }
+  return std::nullopt;
+}
+
 std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances) {
   for (float d : distances) {
     if (!AtMost(std::fabs(d), kLongestRoom)) {

@@ -81,6 +81,11 @@ std::optional<std::string> AllowedVelocityRangeMessage(float velocity);
 // diffuser below 0 or above 10,000 l/s (or not finite); nothing otherwise.
 std::optional<std::string> DiffuserFlowRangeMessage(float flow);
 
+// "Высота обслуживаемой зоны должна быть меньше высоты помещения !" for an occupied zone at or
+// above the room's height (both given), which leaves no throw to any jet from the ceiling;
+// nothing otherwise.
+std::optional<std::string> OccupiedZoneRangeMessage(float zone, float roomHeight);
+
 // Whether `count` terminals of `size` m each (counted as at least 0.1 m) fit in a row of
 // `extent` m: a count below 0 or a non-finite size does not.
 bool FitsInRow(int count, float size, float extent);

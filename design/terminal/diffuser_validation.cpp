@@ -37,6 +37,9 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
   if (auto message = DiffuserFlowRangeMessage(s.Diffuser_FlowPerDiffuser)) {
     return Fails(message->c_str(), "");
   }
+  if (auto message = OccupiedZoneRangeMessage(s.Room_OccupiedZoneHeight, s.Room_Height)) {
+    return Fails(message->c_str(), "");
+  }
   // The damper's track bar gives 0 … 100 %.
   if (!AtLeast(s.Diffuser_Opening, 0) || !AtMost(s.Diffuser_Opening, 100)) {
     return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !", "");

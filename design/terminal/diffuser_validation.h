@@ -37,7 +37,8 @@ enum class DiffuserCommand { Results, AutoSelect };
 
 // The stored values of the tab outside what a ceiling diffuser can be: a placement distance
 // beyond 1000 m (PlacementRangeCheck), a flow per diffuser outside 0 … 10,000 l/s
-// (DiffuserFlowRangeMessage), a damper opening outside 0 … 100 %, more diffusers along the
+// (DiffuserFlowRangeMessage), an occupied zone at or above the
+// room (OccupiedZoneRangeMessage), a damper opening outside 0 … 100 %, more diffusers along the
 // length or the width than fit in the room (FitsInRow with the outline size). A value of 0 is
 // not judged here (the results check asks for it), so a page the project never used passes.
 // Nothing when all fit.

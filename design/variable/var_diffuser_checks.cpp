@@ -85,6 +85,9 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
   if (auto message = DiffuserFlowRangeMessage(s.VarDiffuser_FlowPerDiffuser)) {
     return InputCheckFailed(*message, "");
   }
+  if (auto message = OccupiedZoneRangeMessage(s.Room_OccupiedZoneHeight, s.Room_Height)) {
+    return InputCheckFailed(*message, "");
+  }
   const auto size = static_cast<float>(
       variable::VarDiffuserFaceSize(s.VarDiffuser_Type, s.VarDiffuser_SizeIndex));
   // A count below 1 is "Выберите размещение !" of the results check.

@@ -18,10 +18,10 @@ struct VarDiffuserCheck {
 // outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit31), a placement distance or
 // mounting height beyond 1000 m (PlacementRangeCheck), a mounting height above the room
 // ("Высота установки диффузора превышает высоту помещения !", as its edit says, focus Edit46),
-// a flow per diffuser outside 0 … 10,000 l/s (DiffuserFlowRangeMessage), more diffusers along
-// the length or the width than fit in the room (FitsInRow with the face size). A value of 0 is
-// not judged here (the results check asks for it), so a page the project never used passes.
-// Nothing when all fit.
+// a flow per diffuser outside 0 … 10,000 l/s (DiffuserFlowRangeMessage), an occupied zone at or
+// above the room (OccupiedZoneRangeMessage), more diffusers along the length or the width than fit
+// in the room (FitsInRow with the face size). A value of 0 is not judged here (the results check
+// asks for it), so a page the project never used passes. Nothing when all fit.
 std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s);
 
 // The checks in this order, only the first failure reported (an input message): the room and

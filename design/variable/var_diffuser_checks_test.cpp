@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -186,6 +187,11 @@ TEST(VarDiffuserRangeCheck, RefusesWhatNoVariableDiffuserCanBe) {
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 3.01f; },
        "Высота установки диффузора превышает высоту помещения !", "Edit46"},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_MountHeight = 1e30f; }, placement, ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", ""},
+      // A size index that no subtraction may overflow is refused as any other.
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_SizeIndex = INT_MIN; },
+       "Выберите размер диффузора !", "ComboBox5"},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_db = 1e30f; }, placement, ""},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 10000; }, "", ""},
       {__LINE__, [](ProjectState& s) { s.VarDiffuser_FlowPerDiffuser = 1e30f; }, flow, ""},

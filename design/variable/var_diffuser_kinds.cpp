@@ -1,5 +1,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 
+#include <cstdint>
+
 #include <array>
 
 namespace mur5::variable {
@@ -45,9 +47,10 @@ std::vector<std::string> VarDiffuserSizeLabels(int type) {
 std::optional<int> VarDiffuserSizeItem(int type, int sizeIndex) {
   if (!IsVarDiffuserKind(type)) return std::nullopt;
   const Kind& k = Kinds()[static_cast<size_t>(type)];
-  const int item = sizeIndex - k.firstSizeIndex;
-  if (item < 0 || item >= static_cast<int>(k.sizes.size())) return std::nullopt;
-  return item;
+  // In 64 bits: a file may hold any index, INT_MIN included.
+  const int64_t item = int64_t{sizeIndex} - k.firstSizeIndex;
+  if (item < 0 || item >= static_cast<int64_t>(k.sizes.size())) return std::nullopt;
+  return static_cast<int>(item);
 }
 
 int VarDiffuserSizeIndexOfItem(int type, int item) {
