@@ -24,7 +24,7 @@ bool Flattened(const GrilleJet& jet) {
   const double va = jet.allowedVelocity;
   section::ForEachEnvelope(jet.March(), va, section::AtLeast(va),
                            [&](const JetMarch& m, const Envelope& e) {
-                             if (jet.Hm + m.y >= jet.height) return false;
+                             if (jet.Hm + m.Y() >= jet.height) return false;
                              if (e.theta * 180.0 / section::kPi < 10) flattened = true;
                              return true;
                            });
@@ -99,8 +99,8 @@ float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool s
   float found = 0;
   const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
-    const double height = static_cast<double>(jet.Hm) + m.y;
-    if (strictly ? height > z : height >= z) found = m.v;
+    const double height = static_cast<double>(jet.Hm) + m.Y();
+    if (strictly ? height > z : height >= z) found = m.Velocity();
   });
   return found;
 }
@@ -171,7 +171,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       float xr = 0;
       section::ForEachEnvelope(jet.March(FixedDamped(jet, p, false)), jet.allowedVelocity,
                                section::Above(0.1), [&](const JetMarch& m, const Envelope& e) {
-                                 if (e.xLower < L && e.theta >= 0) xr = m.x;
+                                 if (e.xLower < L && e.theta >= 0) xr = m.X();
                                });
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);

@@ -54,7 +54,7 @@ void DyingJet(Picture& pic, bool aboveFloorOnly) {
                            });
   pic.ToJet(tip.x, tip.y);
   section::ForEachEnvelopeBack(
-      j.March(), tip, va, [](const JetMarch& b) { return b.x >= b.x0; },
+      j.March(), tip, va, [](const JetMarch& b) { return b.X() >= b.StartDistance(); },
       [&](const JetMarch&, const Envelope& e) {
         if (!aboveFloorOnly || pic.Z(e.yUpper) > 0) pic.ToJet(e.xUpper, e.yUpper);
       });
@@ -95,10 +95,10 @@ void DottedUpperEdge(Picture& pic, double xLimit) {
                            [&](const JetMarch& m, const Envelope& e) {
                              const double z = pic.Z(e.yUpper);
                              if (e.xUpper < xLimit && z > 0) pic.To(e.xUpper, z);
-                             if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
-                             if (std::fabs(m.y) < std::fabs(m.yp))
+                             if (std::fabs(m.Y()) > std::fabs(m.PreviousY())) yE = m.Y();
+                             if (std::fabs(m.Y()) < std::fabs(m.PreviousY()))
                                pic.Canvas().pen.style = platform::PenStyle::Dot;
-                             return !(std::fabs(m.y) - std::fabs(yE) < -0.7);
+                             return !(std::fabs(m.Y()) - std::fabs(yE) < -0.7);
                            });
 }
 

@@ -162,7 +162,7 @@ class JetMarch {
     float x = 0, y = 0, s = 0, v = 0;
     float xp = 0, yp = 0;
   };
-  Point Snapshot() const { return {x, y, s, v, xp, yp}; }
+  Point Snapshot() const { return {m_x, m_y, m_s, m_v, m_xp, m_yp}; }
   void Restore(const Point& p);
   void StartBackFrom(const Point& p) {
     Restore(p);
@@ -181,8 +181,8 @@ class JetMarch {
   // The axis velocity at path length s.
   float VelocityAt(float s) const;
   // The current point in room coordinates: the outlet point added.
-  float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + x); }
-  float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + y); }
+  float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + m_x); }
+  float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + m_y); }
   // The outlet's own trajectory (factor 1, the outlet's Ar), and a fresh march from the outlet
   // on another trajectory.
   Trajectory PlainTrajectory() const { return Trajectory{1, m_q.Ar}; }
@@ -190,11 +190,20 @@ class JetMarch {
     return JetMarch(m_outlet, m_q, m_law, trajectory);
   }
 
-  float x = 0, y = 0, s = 0, v = 0;
-  float xp = 0, yp = 0;  // previous point (the outlet before the first step)
-  float x0 = 0;          // start distance
+  // The current point: distance from the outlet, height above the outlet axis, path length and
+  // axis velocity; the previous point (the outlet before the first step); the start distance.
+  float X() const { return m_x; }
+  float Y() const { return m_y; }
+  float Path() const { return m_s; }
+  float Velocity() const { return m_v; }
+  float PreviousX() const { return m_xp; }
+  float PreviousY() const { return m_yp; }
+  float StartDistance() const { return m_x0; }
 
  private:
+  float m_x = 0, m_y = 0, m_s = 0, m_v = 0;
+  float m_xp = 0, m_yp = 0;
+  float m_x0 = 0;
   JetOutlet m_outlet;
   JetQuantities m_q;
   DecayLaw m_law;

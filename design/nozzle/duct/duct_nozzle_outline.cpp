@@ -68,7 +68,7 @@ void DyingJet(DuctOutline& o) {
   if (tip) {
     o.ToEdge(Add(j.xo(), tip->x), Add(j.yo(), tip->y));
     o.WalkBack(
-        o.Free(), *tip, [](const section::JetMarch& m) { return m.x >= m.x0; },
+        o.Free(), *tip, [](const section::JetMarch& m) { return m.X() >= m.StartDistance(); },
         [&](const section::JetMarch&, const DuctOutline::Edges& e) { o.ToEdge(e.xu, e.yu); });
   }
   o.pen.LineTo(j.start.Jet_LipPoints[0].x, j.start.Jet_LipPoints[0].y);
