@@ -56,13 +56,22 @@ set(AIR_PCH_QT
   ${AIR_PCH_STD})
 set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> ${AIR_PCH_STD})
 
-# Form tests compile in batches of eight sources per translation unit. Most of a form test's
-# compile is the same for every source (the precompiled Qt and test headers, and the Qt and test
-# templates every test instantiates): five form tests took 18.0 s of CPU one by one and 6.2 s as
-# one batch. A batch shares one anonymous namespace, so names local to a form test file must not
-# repeat another file's: share such a helper in platform/testing instead. A clash is a compile
-# error naming both definitions. -DAIR_UNITY_FORM_TESTS=OFF compiles each source alone.
-option(AIR_UNITY_FORM_TESTS "Compile the form tests in batches" ON)
+# Test sources compile in batches of eight per translation unit. Much of a test's compile is
+# the same for every source (the precompiled headers, and the Qt and test templates every test
+# instantiates): five form tests took 18.0 s of CPU one by one and 6.2 s as one batch. A batch
+# shares one anonymous namespace, so names local to a test file must not repeat another file's
+# of the same binary: share such a helper in platform/testing or the folder's test support, or
+# give it a name of its own. A clash is a compile error naming both definitions.
+# -DAIR_UNITY_TESTS=OFF compiles each source alone; -DAIR_UNITY_BATCH=0 puts all of a binary's
+# sources in one unit, which shows every clash at once.
+option(AIR_UNITY_TESTS "Compile the tests in batches" ON)
+set(AIR_UNITY_BATCH 8 CACHE STRING "Test sources per batch (0: all of a binary)")
+# The test binaries whose files still repeat local names (test designs, pixel counts, picture
+# sizes): each compiles its sources one by one until they are made unique.
+set(AIR_TESTS_COMPILED_ALONE
+  mur5_ceiling_test mur5_grille_test mur5_lookup_test mur5_nozzle_test mur5_report_test
+  mur5_round_slot_test mur5_section_test mur5_slot_test mur5_swirl_test mur5_variable_test
+  sample_projects_test)
 
 # kind: library, qt_library, qt_test or test.
 function(air_precompile_headers name kind)
@@ -191,13 +200,13 @@ function(air_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE air_qt_test_main Qt6::Test)
     air_precompile_headers(${name} qt_test)
-    if(AIR_UNITY_FORM_TESTS)
-      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    endif()
   else()
     target_link_libraries(${name} PRIVATE air_test_main)
     air_precompile_headers(${name} test)
     air_guard_plain_deps(${name} "${ARG_DEPS}")
+  endif()
+  if(AIR_UNITY_TESTS AND NOT name IN_LIST AIR_TESTS_COMPILED_ALONE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${AIR_UNITY_BATCH})
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

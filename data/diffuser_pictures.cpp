@@ -9,6 +9,7 @@
 
 #include "data/bitmap_writer.h"
 #include "data/generator.h"
+#include "platform/core/numbers.h"
 
 namespace sample_data {
 namespace {
@@ -49,7 +50,7 @@ constexpr double kHalf = 62;
 
 void DrawSlots(QPainter& p, int count) {
   for (int i = 0; i < count; ++i) {
-    const double angle = 2 * M_PI * i / count;
+    const double angle = 2 * platform::kExactPi * i / count;
     const QPointF inner(kCentre.x() + 18 * std::cos(angle), kCentre.y() + 18 * std::sin(angle));
     const QPointF outer(kCentre.x() + 50 * std::cos(angle + 0.35),
                         kCentre.y() + 50 * std::sin(angle + 0.35));

@@ -5,13 +5,12 @@
 
 #include "design/ceiling/ceiling_status.h"
 #include "design/section/plane_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling {
 namespace {
 
-constexpr double kGravity = 9.79321;  // m/s², the program's constant
-constexpr double kPi = 3.141593;
-const double kCos30 = std::cos(kPi / 6);
+const double kCos30 = std::cos(platform::kCeilingJetPi / 6);
 
 // RA-5, sizes 300 … 625: A0, r0, b0 between diffusers, b0 to the wall.
 struct Ra5Size {
@@ -81,7 +80,8 @@ int MakeCeilingJet(const ProjectState& s, CeilingSeries series, JetUse use, Ceil
   made.vOut = s.Diffuser_FlowPerDiffuser * 0.001 / made.c.a0;
   const double room = s.Room_Temperature + 273.0;
   if (!(made.vOut > 0) || !(room > 0)) return kCeilingNoJet;
-  made.ar = (s.Supply_TemperatureK - room) * kGravity * made.c.b0 / room / (made.vOut * made.vOut);
+  made.ar = (s.Supply_TemperatureK - room) * platform::kGravityDecimal * made.c.b0 / room /
+            (made.vOut * made.vOut);
   if (!std::isfinite(made.ar)) return kCeilingNoJet;
   jet = made;
   return kCeilingValueFound;

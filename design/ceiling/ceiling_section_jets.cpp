@@ -4,6 +4,7 @@
 #include "design/ceiling/ceiling_status.h"
 #include "design/section/jet_march.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::ceiling::detail {
 
@@ -28,7 +29,7 @@ float SectionJets::InnerEdge(double x, float vx) const {
   profile.depths =
       rules.accumulate ? section::ProfileDepths::FloatSum : section::ProfileDepths::Centimetres;
   profile.depthCount = 100000;
-  profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
+  profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(platform::kPi));
   return section::ProfileInnerBoundary(vx, 0.068 * (x + 14 * jet.c.b0), va, profile);
 }
 

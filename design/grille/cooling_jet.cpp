@@ -7,6 +7,7 @@
 #include "design/grille/plain_pass.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -24,8 +25,8 @@ bool Flattened(const GrilleJet& jet) {
   const double va = jet.allowedVelocity;
   section::ForEachEnvelope(jet.March(), va, section::AtLeast(va),
                            [&](const JetMarch& m, const Envelope& e) {
-                             if (jet.Hm + m.y >= jet.height) return false;
-                             if (e.theta * 180.0 / section::kPi < 10) flattened = true;
+                             if (jet.Hm + m.Y() >= jet.height) return false;
+                             if (e.theta * 180.0 / platform::kPi < 10) flattened = true;
                              return true;
                            });
   return flattened;
@@ -99,8 +100,8 @@ float LastAxisVelocityAbove(const GrilleJet& jet, Trajectory t, double z, bool s
   float found = 0;
   const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
-    const double height = static_cast<double>(jet.Hm) + m.y;
-    if (strictly ? height > z : height >= z) found = m.v;
+    const double height = static_cast<double>(jet.Hm) + m.Y();
+    if (strictly ? height > z : height >= z) found = m.Velocity();
   });
   return found;
 }
@@ -130,7 +131,7 @@ void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   if (!(J6 > 0.1)) return;
   const float b = static_cast<float>(0.145 * jet.length * std::sqrt(0.5 * std::log(10.0 * J6)));
   // The layer along the ceiling (θi = 0) with cos(π/2) in double, and its buoyancy term.
-  const WallJet layer(J6, b, 0, std::cos(section::kPi / 2.0), WallBranch::Onward, 1,
+  const WallJet layer(J6, b, 0, std::cos(platform::kPi / 2.0), WallBranch::Onward, 1,
                       jet.allowedVelocity);
   const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.length));
   const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
@@ -171,7 +172,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       float xr = 0;
       section::ForEachEnvelope(jet.March(FixedDamped(jet, p, false)), jet.allowedVelocity,
                                section::Above(0.1), [&](const JetMarch& m, const Envelope& e) {
-                                 if (e.xLower < L && e.theta >= 0) xr = m.x;
+                                 if (e.xLower < L && e.theta >= 0) xr = m.X();
                                });
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);

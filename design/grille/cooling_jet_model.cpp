@@ -5,6 +5,7 @@
 
 #include "design/section/march_pass.h"
 #include "design/section/separation_point.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -14,12 +15,12 @@ using section::Trajectory;
 SurfaceState CeilingMeeting(const GrilleJet& jet) {
   SurfaceState st;
   section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    if (jet.Hm + m.y >= jet.height) return false;
-    if (m.v >= 0.1) {
+    if (jet.Hm + m.Y() >= jet.height) return false;
+    if (m.Velocity() >= 0.1) {
       const section::Envelope e = m.EdgesAt(0.1);
-      st.J = m.v;
+      st.J = m.Velocity();
       st.b = e.r / 2;
-      st.xi = m.x;
+      st.xi = m.X();
       st.theta = e.theta;
     }
     return true;
@@ -32,7 +33,7 @@ Peak PlainPeak(const GrilleJet& jet) {
   section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
                            [&](const JetMarch& m, const section::Envelope& e) {
                              if (!(jet.outlet.angle > 0 && e.theta <= 0)) return true;
-                             peak = {true, m.y, e.r};
+                             peak = {true, m.Y(), e.r};
                              return false;
                            });
   return peak;
@@ -53,7 +54,7 @@ Trajectory FixedDamped(const GrilleJet& jet, float p, bool firstPass) {
   t.factor = std::pow(0.01, static_cast<double>(p));
   if (!firstPass && static_cast<double>(jet.q.Ts) - jet.q.Tr >= 0) {
     t.ar = static_cast<float>(std::sqrt(static_cast<double>(jet.outlet.area)) *
-                              (-0.5 * section::kGravity) / jet.q.Tr / jet.q.veff / jet.q.veff);
+                              (-0.5 * platform::kGravity) / jet.q.Tr / jet.q.veff / jet.q.veff);
   }
   return t;
 }
@@ -69,7 +70,7 @@ float LowerEdgeEnd(const GrilleJet& jet, Trajectory t) {
   float E = 0;
   section::ForEachEnvelope(
       jet.March(t), 0.2, section::AtLeast(0.2), [&](const JetMarch& m, const section::Envelope& e) {
-        E = static_cast<float>(m.y - e.r * std::cos(static_cast<double>(e.theta)));
+        E = static_cast<float>(m.Y() - e.r * std::cos(static_cast<double>(e.theta)));
       });
   return E;
 }
@@ -95,14 +96,14 @@ SurfaceState FarWallMeeting(const GrilleJet& jet, Trajectory trajectory, bool st
   SurfaceState st;
   const section::PassLimit limit = strict ? section::Above(0.1) : section::AtLeast(0.1);
   section::ForEachPoint(jet.March(trajectory), limit, [&](const JetMarch& m) {
-    if (m.v >= 0.1 && m.x <= jet.length) {
+    if (m.Velocity() >= 0.1 && m.X() <= jet.length) {
       const section::Envelope e = m.EdgesAt(0.1);
-      st.J = m.v;
+      st.J = m.Velocity();
       st.b = e.r / 2;
-      st.K = jet.Hm + m.y;
+      st.K = jet.Hm + m.Y();
       st.theta = e.theta;
     }
-    if (m.v >= jet.allowedVelocity && m.x > jet.length) st.reach = true;
+    if (m.Velocity() >= jet.allowedVelocity && m.X() > jet.length) st.reach = true;
   });
   return st;
 }

@@ -6,10 +6,11 @@
 
 #include "design/grille/grille_jet_cases.h"
 #include "design/section/jet_march.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
-inline constexpr double kDegree = section::kPi / 180.0;
+inline constexpr double kDegree = platform::kPi / 180.0;
 
 // The jet where its axis meets the ceiling (ceiling meeting state) or last lies before the far
 // wall (far-wall state): axis velocity J, b = half the 0.1 m/s half-width, direction θi, the

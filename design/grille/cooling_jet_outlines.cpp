@@ -8,6 +8,7 @@
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -28,8 +29,8 @@ float UpperToCeiling(Picture& pic) {
   const double va = j.allowedVelocity;
   pic.StrokeUp();
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
-      pic.ToJet(m.x, m.y);
+    if (!(m.Velocity() >= va)) {
+      pic.ToJet(m.X(), m.Y());
       return true;
     }
     const Envelope e = m.EdgesAt(va);
@@ -129,8 +130,8 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   const double va = j.allowedVelocity;
   pic.StrokeDown();
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.x < st.xi)) return false;
-    if (!(m.v >= va)) return true;
+    if (!(m.X() < st.xi)) return false;
+    if (!(m.Velocity() >= va)) return true;
     const Envelope e = m.EdgesAt(va);
     const double zd = pic.Z(e.yLower);
     if (zd < H && e.xLower < st.xi) {
@@ -182,7 +183,7 @@ Case2Lower Case2LowerEdge(Picture& pic, Trajectory td, const SurfaceState& st,
           return true;
         }
         r.aw = 0;
-        if (m.x > L - 2.0 && e.xLower < L && zd < H && Degrees(st.theta) < 45) {
+        if (m.X() > L - 2.0 && e.xLower < L && zd < H && Degrees(st.theta) < 45) {
           a = static_cast<float>(st.K - zd);
           if (a > 0.1) {
             const float u = wall.U(a);
@@ -209,7 +210,7 @@ void BackToCeiling(Picture& pic, Trajectory td, const JetMarch::Point& from, flo
   const GrilleJet& j = pic.j;
   const float H = j.height;
   section::ForEachEnvelopeBack(
-      j.March(td), from, j.allowedVelocity, [&](const JetMarch& b) { return b.x > xM; },
+      j.March(td), from, j.allowedVelocity, [&](const JetMarch& b) { return b.X() > xM; },
       [&](const JetMarch& b, const Envelope& e) {
         const double zu = pic.Z(e.yLower);
         if ((!aboveFloorOnly || zu > 0) && zu < H && e.xLower > xM) {
@@ -217,7 +218,7 @@ void BackToCeiling(Picture& pic, Trajectory td, const JetMarch::Point& from, flo
           alongFloor = false;
           pic.To(e.xLower, zu);
         } else if (!aboveFloorOnly || zu > H) {
-          pic.ToCeiling(b.x);
+          pic.ToCeiling(b.X());
         }
       });
   pic.ToCeiling(xM);
@@ -301,7 +302,7 @@ float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
         const double zu = pic.Z(e.yUpper);
         xu = e.xUpper;
         aw = 0;
-        if (tested && m.x > L - 2.0 && !cut) {
+        if (tested && m.X() > L - 2.0 && !cut) {
           a = static_cast<float>(zu - st.K);
           const float u = up.U(a);
           if (u >= va) {
@@ -357,7 +358,7 @@ void Case3(Picture& pic) {
       j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double zd = pic.Z(e.yLower);
         aw = 0;
-        if (Degrees(st.theta) < 57 && m.x > L - 2.0 && !cut) {
+        if (Degrees(st.theta) < 57 && m.X() > L - 2.0 && !cut) {
           a = static_cast<float>(st.K - zd);
           if (a > 0) {
             const float u = down.U(a);
@@ -416,9 +417,9 @@ Case4Rise RiseOf(Picture& pic, Trajectory tf) {
                              if (e.xLower < j.length && e.theta >= 0) {
                                r.xc = e.xLower;
                                r.zc = static_cast<float>(pic.Z(e.yLower));
-                               r.xr = m.x;
+                               r.xr = m.X();
                              }
-                             if (m.x > j.length) r.reach = true;
+                             if (m.X() > j.length) r.reach = true;
                            });
   return r;
 }
@@ -439,7 +440,7 @@ Case4Lower Case4LowerEdge(Picture& pic, Trajectory tf, const WallJet& wall, cons
       j.March(tf), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double zd = pic.Z(e.yLower);
         low.Wt = 0;
-        if (m.x > L - 1.5) {
+        if (m.X() > L - 1.5) {
           const float u0 = wall.U(wall.Y0);
           if (u0 >= va) {
             WallJet gapJet = wall;
@@ -616,7 +617,7 @@ class AttachedWallJet {
  public:
   AttachedWallJet(const GrilleJet& j, const AttachedJet& a)
       : J(a.law.VelocityAt(j.length)),
-        wall(J, HalfWidthAtWall(j, J), 0, static_cast<float>(std::cos(section::kPi / 2.0)),
+        wall(J, HalfWidthAtWall(j, J), 0, static_cast<float>(std::cos(platform::kPi / 2.0)),
              WallBranch::Onward, 1, a.va),
         buoyancy{J, j.q.Ar, Buoyancy(j), section::kSpread,
                  std::sqrt(static_cast<double>(j.outlet.area))} {}
@@ -734,15 +735,15 @@ void Case8(Picture& pic) {
   const GrilleJet& j = pic.j;
   SurfaceState st;
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (!(m.v >= 0.1)) return;
-    if (m.x > j.length) {
+    if (!(m.Velocity() >= 0.1)) return;
+    if (m.X() > j.length) {
       st.reach = true;
       return;
     }
     const Envelope e = m.EdgesAt(0.1);
-    st.J = m.v;
+    st.J = m.Velocity();
     st.b = e.r / 2;
-    st.K = static_cast<float>(pic.Z(m.y));
+    st.K = static_cast<float>(pic.Z(m.Y()));
     st.theta = e.theta;
   });
   const float xf = UpperToFarWall(pic, st, true);
@@ -770,7 +771,7 @@ void Case9(Picture& pic) {
   const GrilleJet& j = pic.j;
   float xi = 0;
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.v >= 0.1 && pic.Z(m.y) > 0) xi = m.x;
+    if (m.Velocity() >= 0.1 && pic.Z(m.Y()) > 0) xi = m.X();
   });
   for (bool upper : {true, false}) {
     if (upper)

@@ -16,7 +16,7 @@ LowestPoint PlainLowestPoint(const GrilleJet& jet) {
   LowestPoint low;
   section::ForEachEnvelope(jet.March(), 0.2, section::AtLeast(0.2),
                            [&](const JetMarch& m, const Envelope& e) {
-                             if (jet.outlet.angle < 0 && e.theta >= 0) low = {true, m.y, e.r};
+                             if (jet.outlet.angle < 0 && e.theta >= 0) low = {true, m.Y(), e.r};
                              return !low.found;
                            });
   return low;
@@ -34,7 +34,7 @@ float UpperEdgeAtEnd(const GrilleJet& jet, const LowestPoint& low, float p) {
   section::ForEachEnvelope(
       jet.March(Lifted(jet, low, p)), 0.2, section::AtLeast(0.2),
       [&](const JetMarch& m, const Envelope& e) {
-        E = static_cast<float>(m.y + static_cast<double>(e.r) * std::cos(e.theta));
+        E = static_cast<float>(m.Y() + static_cast<double>(e.r) * std::cos(e.theta));
       });
   return E;
 }
@@ -64,17 +64,17 @@ float LiftExponent(const GrilleJet& jet, const LowestPoint& low) {
 Dip MarchToDip(const GrilleJet& jet, Trajectory t, bool inside) {
   Dip d;
   section::ForEachPoint(jet.March(t), section::Above(0.1), [&](const JetMarch& m) {
-    const float z = jet.Hm + m.y;
-    if ((!inside || m.x < jet.length) && z > jet.occupiedHeight) {
-      d.vH1 = m.v;
+    const float z = jet.Hm + m.Y();
+    if ((!inside || m.X() < jet.length) && z > jet.occupiedHeight) {
+      d.vH1 = m.Velocity();
       d.above = true;
     }
-    if (std::fabs(m.y) > std::fabs(m.yp)) {
-      d.x = m.x;
-      d.y = m.y;
-      d.s = m.s;
+    if (std::fabs(m.Y()) > std::fabs(m.PreviousY())) {
+      d.x = m.X();
+      d.y = m.Y();
+      d.s = m.Path();
     }
-    return !(std::fabs(m.y) < std::fabs(m.yp));
+    return !(std::fabs(m.Y()) < std::fabs(m.PreviousY()));
   });
   return d;
 }
@@ -93,22 +93,23 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
   const section::PassLimit limit =
       rule == WallRule::Free ? section::AtLeast(0.1) : section::Above(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
-    const float z = jet.Hm + m.y;
-    if (m.v >= 0.1) {
+    const float z = jet.Hm + m.Y();
+    if (m.Velocity() >= 0.1) {
       const bool spread = rule == WallRule::Spread;
-      if (spread ? z < jet.height : m.x <= jet.length) {
+      if (spread ? z < jet.height : m.X() <= jet.length) {
         const Envelope e = m.EdgesAt(0.1);
-        w.M = m.v;
+        w.M = m.Velocity();
         w.K = e.r / 2;
         w.theta = e.theta;
         if (spread)
-          w.xc = m.x;
+          w.xc = m.X();
         else
           w.J = z;
       }
-      if (rule == WallRule::Ceiling && m.x > jet.length) w.passes = true;
+      if (rule == WallRule::Ceiling && m.X() > jet.length) w.passes = true;
     }
-    if (rule == WallRule::Lifted && m.v >= jet.allowedVelocity && m.x > jet.length) w.passes = true;
+    if (rule == WallRule::Lifted && m.Velocity() >= jet.allowedVelocity && m.X() > jet.length)
+      w.passes = true;
   });
   return w;
 }
@@ -116,9 +117,9 @@ WallPoint WallPointOf(const GrilleJet& jet, Trajectory t, WallRule rule) {
 void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    const float z = jet.Hm + m.y;
-    if (z > jet.occupiedHeight) vH1 = m.v;
-    if (z > floor) vH2 = m.v;
+    const float z = jet.Hm + m.Y();
+    if (z > jet.occupiedHeight) vH1 = m.Velocity();
+    if (z > floor) vH2 = m.Velocity();
     return z > floor;
   });
 }
@@ -130,11 +131,11 @@ namespace {
 void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   float M = 0, K = 0, J = 0, thw = 0;
   section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    const float z = jet.Hm + m.y;
-    if (m.x < jet.length && z > jet.occupiedHeight) vH1 = m.v;
-    if (m.v >= 0.1 && m.x < jet.length) {
+    const float z = jet.Hm + m.Y();
+    if (m.X() < jet.length && z > jet.occupiedHeight) vH1 = m.Velocity();
+    if (m.Velocity() >= 0.1 && m.X() < jet.length) {
       const Envelope e = m.EdgesAt(0.1);
-      M = m.v;
+      M = m.Velocity();
       K = e.r / 2;
       J = z;
       thw = e.theta;

@@ -56,7 +56,7 @@ void LowerEdgeBack(Picture& pic, Trajectory lifted, const JetMarch::Point& turn,
   bool drawn = false;
   // The envelope's lower pair of a backward step is the forward jet's lower edge.
   section::ForEachEnvelopeBack(
-      j.March(lifted), turn, j.allowedVelocity, [&](const JetMarch& b) { return b.x > xf; },
+      j.March(lifted), turn, j.allowedVelocity, [&](const JetMarch& b) { return b.X() > xf; },
       [&](const JetMarch& b, const Envelope& e) {
         const double z = pic.Z(e.yUpper);
         const bool inside = z > 0 && (!withinRoom || z < j.height) && e.xUpper > xf;
@@ -65,7 +65,7 @@ void LowerEdgeBack(Picture& pic, Trajectory lifted, const JetMarch::Point& turn,
           drawn = true;
           pic.To(e.xUpper, z);
         }
-        if (withinRoom ? z < 0 : !inside) pic.ToFloor(b.x);
+        if (withinRoom ? z < 0 : !inside) pic.ToFloor(b.X());
       });
   pic.ToFloor(xf);
 }
@@ -90,8 +90,8 @@ float LowerEdgeToLanding(Picture& pic) {
   float xf = 0;
   pic.StrokeDown();
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
-      pic.ToJet(m.x, m.y);
+    if (!(m.Velocity() >= va)) {
+      pic.ToJet(m.X(), m.Y());
       return true;
     }
     const Envelope e = m.EdgesAt(va);
@@ -133,7 +133,7 @@ LiftedUpper LiftedUpperEdge(Picture& pic, Trajectory lifted, const WallPoint& w,
                                if (inside) u.turn = m.Snapshot();
                                return inside;
                              }
-                             if (m.x > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
+                             if (m.X() > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
                                t = static_cast<float>(z - w.J);
                                if (t > 0.1 && rise.U(t) >= va) u.R = ZoneWidth(rise, t);
                              } else {
@@ -230,7 +230,7 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
                              const float x = upper ? e.xUpper : e.xLower;
                              const double ez = pic.Z(upper ? e.yUpper : e.yLower);
                              z.R = 0;
-                             if (Degrees(w.theta) < angle && m.x > L - margin) {
+                             if (Degrees(w.theta) < angle && m.X() > L - margin) {
                                t = static_cast<float>(upper ? ez - w.J : w.J - ez);
                                const float u = wall.U(t);
                                if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
@@ -287,7 +287,7 @@ void Flag8(Picture& pic) {
       j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double z = pic.Z(e.yLower);
         xh = e.xLower;
-        if (w.passes && Degrees(w.theta) < 40 && m.x > L - 2.0) {
+        if (w.passes && Degrees(w.theta) < 40 && m.X() > L - 2.0) {
           t = static_cast<float>(w.J - z);
           if (fall.U(t) >= va) R = ZoneWidth(fall, t);
         } else {

@@ -133,11 +133,11 @@ TEST(HeatingJetFromOneWall, LiftExponentSearchIsBounded) {
   EXPECT_FALSE(low.found);
   float E = 0;
   section::JetMarch m = dive.March();
-  while (m.v >= 0.2) {
+  while (m.Velocity() >= 0.2) {
     m.Step();
-    if (m.v >= 0.2) {
+    if (m.Velocity() >= 0.2) {
       const section::Envelope e = m.EdgesAt(0.2);
-      E = static_cast<float>(m.y + static_cast<double>(e.r) * std::cos(e.theta));
+      E = static_cast<float>(m.Y() + static_cast<double>(e.r) * std::cos(e.theta));
     }
     m.Advance();
   }

@@ -4,6 +4,7 @@
 
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -13,9 +14,7 @@ using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 
-double Degrees(float radians) {
-  return std::fabs(static_cast<double>(radians)) * 180 / section::kPi;
-}
+double Degrees(float radians) { return platform::AbsDegrees(radians); }
 
 void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
                 bool up) {
@@ -54,7 +53,7 @@ void DyingJet(Picture& pic, bool aboveFloorOnly) {
                            });
   pic.ToJet(tip.x, tip.y);
   section::ForEachEnvelopeBack(
-      j.March(), tip, va, [](const JetMarch& b) { return b.x >= b.x0; },
+      j.March(), tip, va, [](const JetMarch& b) { return b.X() >= b.StartDistance(); },
       [&](const JetMarch&, const Envelope& e) {
         if (!aboveFloorOnly || pic.Z(e.yUpper) > 0) pic.ToJet(e.xUpper, e.yUpper);
       });
@@ -95,10 +94,10 @@ void DottedUpperEdge(Picture& pic, double xLimit) {
                            [&](const JetMarch& m, const Envelope& e) {
                              const double z = pic.Z(e.yUpper);
                              if (e.xUpper < xLimit && z > 0) pic.To(e.xUpper, z);
-                             if (std::fabs(m.y) > std::fabs(m.yp)) yE = m.y;
-                             if (std::fabs(m.y) < std::fabs(m.yp))
+                             if (std::fabs(m.Y()) > std::fabs(m.PreviousY())) yE = m.Y();
+                             if (std::fabs(m.Y()) < std::fabs(m.PreviousY()))
                                pic.Canvas().pen.style = platform::PenStyle::Dot;
-                             return !(std::fabs(m.y) - std::fabs(yE) < -0.7);
+                             return !(std::fabs(m.Y()) - std::fabs(yE) < -0.7);
                            });
 }
 

@@ -24,9 +24,9 @@ ReachFlags ReachPass(const GrilleJet& jet) {
   ReachFlags f;
   const double half = jet.length / 2.0;
   section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    const double z = static_cast<double>(jet.Hm) + m.y;
-    if (m.x > half && z >= 0) f.reach = true;
-    if (m.x < half && z >= jet.height) f.ceiling = true;
+    const double z = static_cast<double>(jet.Hm) + m.Y();
+    if (m.X() > half && z >= 0) f.reach = true;
+    if (m.X() < half && z >= jet.height) f.ceiling = true;
   });
   return f;
 }
@@ -126,7 +126,7 @@ void ShortJet(Side& side, const GrilleJet& j, const JetMarch::Point& tip, bool m
                            });
   side.To(tip.x, static_cast<double>(j.Hm) + tip.y);
   section::ForEachEnvelopeBack(
-      j.March(), tip, va, [](const JetMarch& b) { return b.x >= b.x0; },
+      j.March(), tip, va, [](const JetMarch& b) { return b.X() >= b.StartDistance(); },
       [&](const JetMarch&, const Envelope& e) {
         side.To(e.xUpper, static_cast<double>(j.Hm) + e.yUpper);
       });
@@ -144,7 +144,7 @@ void FloorJet(Side& side, const GrilleJet& j) {
                              const double zu = static_cast<double>(j.Hm) + e.yUpper;
                              if (!(e.xUpper < half && zu > 0)) return;
                              side.To(e.xUpper, zu);
-                             axisX = m.x;
+                             axisX = m.X();
                              edgeX = e.xUpper;
                            });
   side.To(edgeX, 0);
@@ -171,7 +171,7 @@ void ClassifyOppositeCoolingJets(const GrilleJet& jet, GrilleJetCases& c) {
   bool shortJets = true;
   const double half = jet.length / 2.0;
   section::ForEachPoint(jet.March(), section::AtLeast(jet.allowedVelocity), [&](const JetMarch& m) {
-    if (m.x > half || static_cast<double>(jet.Hm) + m.y < 0) shortJets = false;
+    if (m.X() > half || static_cast<double>(jet.Hm) + m.Y() < 0) shortJets = false;
   });
   if (shortJets) {
     c.Grille_JetCase5 = 1;
@@ -225,16 +225,16 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
           FallVelocity(mt.vM, static_cast<float>(static_cast<double>(mt.hM) - jet.occupiedHeight));
     } else {
       section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-        if (static_cast<double>(jet.Hm) + m.y >= jet.occupiedHeight) vH1 = m.v;
+        if (static_cast<double>(jet.Hm) + m.Y() >= jet.occupiedHeight) vH1 = m.Velocity();
       });
     }
     if (mt.hM > 0) vH2 = FallVelocity(mt.vM, mt.hM);
     return kJetVelocitiesFound;
   }
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    const double z = static_cast<double>(jet.Hm) + m.y;
-    if (z > jet.occupiedHeight) vH1 = m.v;
-    if (z > 0) vH2 = m.v;
+    const double z = static_cast<double>(jet.Hm) + m.Y();
+    if (z > jet.occupiedHeight) vH1 = m.Velocity();
+    if (z > 0) vH2 = m.Velocity();
   });
   return kJetVelocitiesFound;
 }

@@ -28,9 +28,9 @@ Reach ReachBeforeMiddle(const GrilleJet& jet) {
   Reach r;
   const float half = jet.length / 2;
   section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-    if (m.x < half) {
-      if (jet.Hm + m.y < 0) r.floor = true;
-      if (jet.Hm + m.y >= jet.height) r.ceiling = true;
+    if (m.X() < half) {
+      if (jet.Hm + m.Y() < 0) r.floor = true;
+      if (jet.Hm + m.Y() >= jet.height) r.ceiling = true;
     }
   });
   return r;
@@ -41,8 +41,8 @@ Reach ReachBeforeMiddle(const GrilleJet& jet) {
 float EntryVelocity(const GrilleJet& jet) {
   float v = 0;
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (jet.Hm + m.y < jet.occupiedHeight) return false;
-    v = m.v;
+    if (jet.Hm + m.Y() < jet.occupiedHeight) return false;
+    v = m.Velocity();
     return true;
   });
   return v;
@@ -55,7 +55,7 @@ struct Meeting {
 Meeting MeetingOf(const GrilleJet& jet) {
   Meeting mt;
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.x < jet.length / 2) mt = {m.v, jet.Hm + m.y};
+    if (m.X() < jet.length / 2) mt = {m.Velocity(), jet.Hm + m.Y()};
   });
   return mt;
 }

@@ -39,35 +39,35 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   // The velocity is the same at every point of each pass and falls along it, so each pass is a
   // prefix of the one with the lowest limit: a point belongs to a pass while the velocity of the
   // point before it holds that pass's limit.
-  float before = jet.March().v;
+  float before = jet.March().Velocity();
   section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
-    if (before >= 0.1 && m.v >= va) {
+    if (before >= 0.1 && m.Velocity() >= va) {
       const Envelope e = m.EdgesAt(va);
-      if (Hm + m.y > H) r.axisC = true;
+      if (Hm + m.Y() > H) r.axisC = true;
       if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
       if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
       if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
       if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
     }
-    if (before >= va && (Hm + m.y < 0 || m.x > L)) r.stays = false;
+    if (before >= va && (Hm + m.Y() < 0 || m.X() > L)) r.stays = false;
     if (before >= 0.1 && !contact) {
-      const double z = static_cast<double>(Hm) + m.y;
-      if (m.x < L && z > H)
+      const double z = static_cast<double>(Hm) + m.Y();
+      if (m.X() < L && z > H)
         r.ceiling = true;
-      else if (m.x < L && z < 0)
+      else if (m.X() < L && z < 0)
         r.floor = true;
-      else if (m.x > L && z > 0 && z < H)
+      else if (m.X() > L && z > 0 && z < H)
         r.wall = true;
       contact = r.ceiling || r.floor || r.wall;
     }
-    if (before >= 0.2 && m.v >= 0.2) {
+    if (before >= 0.2 && m.Velocity() >= 0.2) {
       const Envelope e = m.EdgesAt(0.2);
-      if (m.x - e.r * std::sin(static_cast<double>(e.theta)) < L &&
-          Hm + m.y + e.r * std::cos(static_cast<double>(e.theta)) > H) {
+      if (m.X() - e.r * std::sin(static_cast<double>(e.theta)) < L &&
+          Hm + m.Y() + e.r * std::cos(static_cast<double>(e.theta)) > H) {
         r.graze = true;
       }
     }
-    before = m.v;
+    before = m.Velocity();
   });
   return r;
 }
@@ -77,11 +77,11 @@ HeatingPlainPass HeatingPass(const GrilleJet& jet) {
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
   // As for the cold jet: the pass while v ≥ va is a prefix of the one with the lower limit.
-  float before = jet.March().v;
+  float before = jet.March().Velocity();
   section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
-    const float z = Hm + m.y;
+    const float z = Hm + m.Y();
     if (before >= 0.1) {
-      if (m.v >= va) {
+      if (m.Velocity() >= va) {
         const Envelope e = m.EdgesAt(va);
         if (z < 0.35) r.picture.AL = true;
         for (HeatingContacts* c : {&r.picture, &r.velocities}) {
@@ -91,13 +91,13 @@ HeatingPlainPass HeatingPass(const GrilleJet& jet) {
           if (e.xLower < L && Hm + e.yLower < 0) c->LF = true;
         }
       }
-      if (m.v >= 0.1) {
-        if (m.x < L && z > H) r.velocities.AC = true;
+      if (m.Velocity() >= 0.1) {
+        if (m.X() < L && z > H) r.velocities.AC = true;
         if (z < 0.35) r.velocities.AL = true;
       }
     }
-    if (before >= va && (jet.Hm + m.y < 0 || m.x > jet.length)) r.stays = false;
-    before = m.v;
+    if (before >= va && (jet.Hm + m.Y() < 0 || m.X() > jet.length)) r.stays = false;
+    before = m.Velocity();
   });
   return r;
 }

@@ -4,13 +4,11 @@
 
 #include "design/nozzle/nozzle_types.h"
 #include "design/terminal/terminal_flow.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
 namespace {
-
-// The program takes π as a single-precision constant.
-constexpr double kPi = static_cast<double>(3.141593f);
 
 // The upper bounds of the velocity classes 0 .. 4 (the midpoints between the class velocities);
 // a velocity at or above the last is class 5.
@@ -34,7 +32,8 @@ int DuctVelocity(float airFlow, int mode, float ductDiameter, float& vk) {
   // The quiet comparison: a diameter that is not a number has no velocity either.
   if (!IsDuctMode(mode) || !std::isgreater(ductDiameter, 0.0f)) return kNoDuctVelocity;
   const double d = ductDiameter;
-  double velocity = static_cast<double>(airFlow) * 0.001 / (kPi * d * d / 4);
+  double velocity =
+      static_cast<double>(airFlow) * 0.001 / (static_cast<double>(platform::kPi) * d * d / 4);
   if (mode == kNozzleTwoDucts) velocity *= 0.5;
   vk = platform::ToStoredFloat(velocity);
   return kDuctVelocityCurrent;

@@ -12,6 +12,7 @@
 #include "design/section/jet_march.h"
 #include "design/section/plane_jet.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::round_slot {
 namespace {
@@ -104,7 +105,7 @@ struct Layer {
     section::WallProfile profile;
     profile.exponent = 0.14285715f;
     profile.depths = section::ProfileDepths::Centimetres;
-    profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
+    profile.twoOverRootPi = 2 / std::sqrt(static_cast<double>(platform::kPi));
     // Where the 0.01 m grid steps over the narrow peak the search ends at the peak.
     const double peak = kProfilePeak * k * (14.0 * wall.P + d);
     profile.depthCount = static_cast<int>(std::min(1000.0, std::max(0.0, peak / kStep))) + 1;
@@ -124,7 +125,7 @@ class WallCase {
       : m_pen(pen),
         m_jet(pen.jet),
         m_at(at),
-        m_degrees(std::fabs(static_cast<double>(at.theta)) * 180 / section::kPi),
+        m_degrees(std::fabs(static_cast<double>(at.theta)) * 180 / platform::kPi),
         m_up{section::WallJet::FarWall(at.v, at.w, at.theta, section::WallBranch::Back,
                                        static_cast<float>(pen.jet.allowed)),
              pen.jet.allowed, pen.jet.addend},
@@ -446,7 +447,7 @@ void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, section::
 // The orientation cross on the duct axis, two strokes of 2.6 R turned by DuctDiffuser_Angle.
 void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const ProjectState& s) {
   const double R = s.DuctDiffuser_Radius;
-  const double phi = s.DuctDiffuser_Angle * static_cast<double>(section::kPi) / 180;
+  const double phi = s.DuctDiffuser_Angle * static_cast<double>(platform::kPi) / 180;
   const double p = 1.3 * R * std::sin(phi), q = 1.3 * R * std::cos(phi);
   const double x = s.DuctDiffuser_X1, z = s.DuctDiffuser_MountHeight;
   canvas.MoveTo(f.X(x - p), f.Y(z + q));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/section/jet_march.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::round_slot {
 
@@ -13,7 +14,7 @@ float DuctJetFirstDistance(const DuctOutlet& o) {
 }
 
 void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p) {
-  const double alpha = kDuctDischargeAngle * static_cast<double>(section::kPi) / 180;
+  const double alpha = kDuctDischargeAngle * static_cast<double>(platform::kPi) / 180;
   p.y = static_cast<float>(section::PlaneJetHeight(p.x, alpha, kDuctTrajectory, o.Ar, o.b));
   const double dx = static_cast<double>(p.x) - p.xp;
   const double dy = static_cast<double>(p.y) - p.yp;

@@ -6,6 +6,7 @@
 #include "design/round_slot/round_slot_status.h"
 #include "design/round_slot/round_slot_types.h"
 #include "design/section/jet_march.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::round_slot {
 namespace {
@@ -66,7 +67,7 @@ int DuctOutletOf(const ProjectState& s, RoundSlotDischarge jet, DuctOutlet& outl
   outlet.v0 = v0;
   outlet.c = static_cast<float>(SpreadOf(jet));
   outlet.Ar = static_cast<float>((static_cast<double>(s.Supply_TemperatureK) - Tr) *
-                                 section::kGravity * *b / Tr / v0 / v0);
+                                 platform::kGravity * *b / Tr / v0 / v0);
   return kDuctFound;
 }
 

@@ -5,11 +5,11 @@
 #include "design/round_slot/round_slot_status.h"
 #include "design/round_slot/round_slot_types.h"
 #include "design/lookup/table_lookup.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::round_slot {
 namespace {
 
-constexpr double kPi = 3.1415927f;
 constexpr double kAirDensity = 1.2;  // kg/m³
 
 }  // namespace
@@ -31,7 +31,7 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
   if (!read) return std::unexpected(read.error());
   if (*read != lookup::KeyLookup::Found) return kDuctNoData;
   const auto vd = static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 *
-                                     0.001 / kPi / D / D);
+                                     0.001 / platform::kDuctAndSoundPi / D / D);
   const auto dynamic =
       static_cast<float>(static_cast<double>(zeta) * s.DuctDiffuser_Length / D * kAirDensity * vd);
   dpt = static_cast<float>(static_cast<double>(vd) * dynamic * 0.5);

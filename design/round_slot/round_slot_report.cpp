@@ -23,7 +23,6 @@ using platform::Format;
 using platform::D;
 
 constexpr double kLineFont = 0.014;
-constexpr float kPagePi = 3.141593f;  // the page's π for the duct velocity
 
 const std::vector<std::string> kLegendSymbols = {
     "Vol   [ л/с м ] :   Расход воздуха через воздухораспределитель на 1 м длины",
@@ -139,7 +138,7 @@ report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, boo
   AddJetLines(lines, r, heating);
   if (r.dpt) {
     lines.emplace_back(ShownLine("Скорость воздуха в воздуховоде : vd = %1.1fм/с",
-                                 D(DuctMeanVelocity(s, kPagePi))));
+                                 D(DuctMeanVelocity(s, platform::kPi))));
     lines.emplace_back(
         ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }

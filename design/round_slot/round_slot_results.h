@@ -13,6 +13,7 @@
 #include "design/round_slot/round_slot_status.h"
 #include "design/sound/octave_bands.h"
 #include "platform/core/error.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::round_slot {
 
@@ -70,9 +71,9 @@ std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s);
 std::optional<DuctHeatingThrow> DuctHeatingThrowOf(const ProjectState& s);
 
 // vd = Air_Flow / nl · 4 · 0.001 / π / D², π and the result held as 32-bit floats; 0 for no
-// duct or no diameter. The window's π is 3.1415927, the printed page's 3.141593.
-inline constexpr float kDuctWindowPi = 3.1415927f;
-float DuctMeanVelocity(const ProjectState& s, float pi = kDuctWindowPi);
+// duct or no diameter. The window's π is 3.1415927 (platform::kDuctAndSoundPi), the printed
+// page's 3.141593 (platform::kPi).
+float DuctMeanVelocity(const ProjectState& s, float pi = platform::kDuctAndSoundPi);
 
 // Every routine once, in the order of the results text. A pressure-drop database or table that
 // cannot be read is the error.

@@ -39,7 +39,7 @@ JetApex FindApex(JetMarch m, float angle, double limit, BendSurface surface) {
   if (!Aimed(angle, surface)) return apex;
   ForEachEnvelope(std::move(m), limit, AtLeast(limit), [&](const JetMarch& p, const Envelope& e) {
     const bool turned = TowardsCeiling(surface) ? e.theta <= 0 : e.theta >= 0;
-    if (turned) apex = {true, p.y, e.r};
+    if (turned) apex = {true, p.Y(), e.r};
     return !apex.found;
   });
   return apex;

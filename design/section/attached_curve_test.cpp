@@ -30,9 +30,9 @@ TEST(AttachedCurve, TheApexIsWhereTheColdAxisStopsRising) {
 // The lower edge at 0.2 m/s of the last point faster than 0.2 m/s, m above the floor.
 double LastEdge(JetMarch m) {
   double edge = 2.5;
-  while (m.v >= 0.2) {
+  while (m.Velocity() >= 0.2) {
     m.Step();
-    if (m.v >= 0.2) edge = 2.5 + m.EdgesAt(0.2).yLower;
+    if (m.Velocity() >= 0.2) edge = 2.5 + m.EdgesAt(0.2).yLower;
     m.Advance();
   }
   return edge;
@@ -75,9 +75,9 @@ TEST(AttachedCurve, TheExponentSearchEndsOnACurveUnderTheCeilingOrTheFreeOne) {
 // march from the outlet at `outletY`.
 double LastUpperEdge(JetMarch m, double outletY) {
   double edge = outletY;
-  while (m.v >= 0.2) {
+  while (m.Velocity() >= 0.2) {
     m.Step();
-    if (m.v >= 0.2) edge = outletY + m.EdgesAt(0.2).yUpper;
+    if (m.Velocity() >= 0.2) edge = outletY + m.EdgesAt(0.2).yUpper;
     m.Advance();
   }
   return edge;

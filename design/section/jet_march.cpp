@@ -55,14 +55,14 @@ DecayLaw NozzleDecay(float d, float K, float veff, double factor) {
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law,
                    Trajectory trajectory)
     : m_outlet(outlet), m_q(q), m_law(law), m_trajectory(trajectory) {
-  double radians = static_cast<double>(outlet.angle) * kPi / 180;
+  double radians = static_cast<double>(outlet.angle) * platform::kPi / 180;
   if (outlet.constants.radiansAs32Bit) radians = static_cast<float>(radians);
   m_tan = std::tan(radians);
   m_cos = std::cos(radians);
   m_rootArea = std::sqrt(static_cast<double>(outlet.area));
-  x0 = law.startDistance;
-  x = x0;
-  v = q.veff;
+  m_x0 = law.startDistance;
+  m_x = m_x0;
+  m_v = q.veff;
 }
 
 JetMarch::JetMarch(const JetOutlet& outlet, const JetQuantities& q, const DecayLaw& law)
@@ -81,68 +81,68 @@ float JetMarch::AxisAt(float at) const {
 float JetMarch::VelocityAt(float path) const { return m_law.VelocityAt(path); }
 
 void JetMarch::Step() {
-  y = AxisAt(x);
-  const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
-  s = static_cast<float>(s + std::sqrt(dx * dx + dy * dy));
-  v = m_law.VelocityAt(s);
+  m_y = AxisAt(m_x);
+  const double dx = static_cast<double>(m_x) - m_xp, dy = static_cast<double>(m_y) - m_yp;
+  m_s = static_cast<float>(m_s + std::sqrt(dx * dx + dy * dy));
+  m_v = m_law.VelocityAt(m_s);
 }
 
 void JetMarch::Advance(double step) {
-  const float next = static_cast<float>(x + step);
+  const float next = static_cast<float>(m_x + step);
   // From 2^18 m a step of 0.01 m no longer moves a float distance: a march there would stand
   // still for ever, whatever its reach, so it ends as one beyond its reach does.
-  if (!(x <= m_outlet.reach) || next == x) {
+  if (!(m_x <= m_outlet.reach) || next == m_x) {
     m_ended = true;
-    v = 0;
+    m_v = 0;
   }
-  xp = x;
-  yp = y;
-  x = next;
+  m_xp = m_x;
+  m_yp = m_y;
+  m_x = next;
 }
 
 void JetMarch::StartBack() { BackAdvance(0.01); }
 
 void JetMarch::Back() {
-  y = AxisAt(x);
-  const double dx = static_cast<double>(x) - xp, dy = static_cast<double>(y) - yp;
-  s = static_cast<float>(s - std::sqrt(dx * dx + dy * dy));
-  v = s > 0 ? VelocityAt(s) : 0;
+  m_y = AxisAt(m_x);
+  const double dx = static_cast<double>(m_x) - m_xp, dy = static_cast<double>(m_y) - m_yp;
+  m_s = static_cast<float>(m_s - std::sqrt(dx * dx + dy * dy));
+  m_v = m_s > 0 ? VelocityAt(m_s) : 0;
 }
 
 void JetMarch::BackAdvance(double step) {
-  const float next = static_cast<float>(x - step);
-  if (next == x) {
+  const float next = static_cast<float>(m_x - step);
+  if (next == m_x) {
     m_ended = true;
-    v = 0;
+    m_v = 0;
   }
-  xp = x;
-  yp = y;
-  x = next;
+  m_xp = m_x;
+  m_yp = m_y;
+  m_x = next;
 }
 
 void JetMarch::Restore(const Point& p) {
-  x = p.x;
-  y = p.y;
-  s = p.s;
-  v = p.v;
-  xp = p.xp;
-  yp = p.yp;
+  m_x = p.x;
+  m_y = p.y;
+  m_s = p.s;
+  m_v = p.v;
+  m_xp = p.xp;
+  m_yp = p.yp;
   m_ended = false;
 }
 
-float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(s, v, limit); }
+float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(m_s, m_v, limit); }
 
 Envelope JetMarch::EdgesAt(double limit) const {
   Envelope e;
   e.r = HalfWidth(limit);
-  e.theta =
-      static_cast<float>(std::atan2(static_cast<double>(y) - yp, static_cast<double>(x) - xp));
+  e.theta = static_cast<float>(
+      std::atan2(static_cast<double>(m_y) - m_yp, static_cast<double>(m_x) - m_xp));
   const double sn = std::sin(static_cast<double>(e.theta)),
                cs = std::cos(static_cast<double>(e.theta));
-  e.xLower = static_cast<float>(x + e.r * sn);
-  e.yLower = static_cast<float>(y - e.r * cs);
-  e.xUpper = static_cast<float>(x - e.r * sn);
-  e.yUpper = static_cast<float>(y + e.r * cs);
+  e.xLower = static_cast<float>(m_x + e.r * sn);
+  e.yLower = static_cast<float>(m_y - e.r * cs);
+  e.xUpper = static_cast<float>(m_x - e.r * sn);
+  e.yUpper = static_cast<float>(m_y + e.r * cs);
   return e;
 }
 

@@ -14,25 +14,23 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/numbers.h"
+
 namespace mur5::section {
 
-inline constexpr float kPi = 3.141593f;
-inline constexpr float kGravity = 9.79321f;  // m/s², as a 32-bit value
-// The same constant where a terminal's jet writes it into double arithmetic.
-inline constexpr double kGravityDecimal = 9.79321;
 inline constexpr float kSpread = 0.29f;  // a grille jet's spread coefficient, m
 
 // How a terminal's jet holds two of its constants, down to the last bit of every trace: the
 // gravity in Ar and the angle in radians, kept in double or rounded to a 32-bit value.
 struct JetConstants {
-  double gravity = kGravity;
+  double gravity = platform::kGravity;
   bool radiansAs32Bit = false;
 };
 // The grille (and the duct nozzles, whose start values are their own) take the 32-bit gravity
 // and keep the radians in double; the wall and ceiling nozzles write the decimal gravity into
 // double arithmetic and hold the angle in radians among their 32-bit working values.
 inline constexpr JetConstants kGrilleJetConstants{};
-inline constexpr JetConstants kNozzleJetConstants{kGravityDecimal, true};
+inline constexpr JetConstants kNozzleJetConstants{platform::kGravityDecimal, true};
 
 // The outlet of one terminal, m, m², l/s, ° and K.
 struct JetOutlet {
@@ -162,7 +160,7 @@ class JetMarch {
     float x = 0, y = 0, s = 0, v = 0;
     float xp = 0, yp = 0;
   };
-  Point Snapshot() const { return {x, y, s, v, xp, yp}; }
+  Point Snapshot() const { return {m_x, m_y, m_s, m_v, m_xp, m_yp}; }
   void Restore(const Point& p);
   void StartBackFrom(const Point& p) {
     Restore(p);
@@ -181,8 +179,8 @@ class JetMarch {
   // The axis velocity at path length s.
   float VelocityAt(float s) const;
   // The current point in room coordinates: the outlet point added.
-  float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + x); }
-  float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + y); }
+  float RoomX() const { return static_cast<float>(static_cast<double>(m_outlet.x) + m_x); }
+  float RoomY() const { return static_cast<float>(static_cast<double>(m_outlet.y) + m_y); }
   // The outlet's own trajectory (factor 1, the outlet's Ar), and a fresh march from the outlet
   // on another trajectory.
   Trajectory PlainTrajectory() const { return Trajectory{1, m_q.Ar}; }
@@ -190,11 +188,20 @@ class JetMarch {
     return JetMarch(m_outlet, m_q, m_law, trajectory);
   }
 
-  float x = 0, y = 0, s = 0, v = 0;
-  float xp = 0, yp = 0;  // previous point (the outlet before the first step)
-  float x0 = 0;          // start distance
+  // The current point: distance from the outlet, height above the outlet axis, path length and
+  // axis velocity; the previous point (the outlet before the first step); the start distance.
+  float X() const { return m_x; }
+  float Y() const { return m_y; }
+  float Path() const { return m_s; }
+  float Velocity() const { return m_v; }
+  float PreviousX() const { return m_xp; }
+  float PreviousY() const { return m_yp; }
+  float StartDistance() const { return m_x0; }
 
  private:
+  float m_x = 0, m_y = 0, m_s = 0, m_v = 0;
+  float m_xp = 0, m_yp = 0;
+  float m_x0 = 0;
   JetOutlet m_outlet;
   JetQuantities m_q;
   DecayLaw m_law;

@@ -55,13 +55,13 @@ TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   int core = 0;
   for (int i = 0; i < 300; ++i) {
     m.Step();
-    ASSERT_EQ(m.y, 0);
-    EXPECT_NEAR(m.s, m.x, 1e-4);
-    if (m.s * 2 < vs) {
-      EXPECT_FLOAT_EQ(m.v, 2);
+    ASSERT_EQ(m.Y(), 0);
+    EXPECT_NEAR(m.Path(), m.X(), 1e-4);
+    if (m.Path() * 2 < vs) {
+      EXPECT_FLOAT_EQ(m.Velocity(), 2);
       ++core;
     } else {
-      EXPECT_NEAR(m.v * m.s, vs, 1e-5);
+      EXPECT_NEAR(m.Velocity() * m.Path(), vs, 1e-5);
     }
     m.Advance();
   }
@@ -69,11 +69,11 @@ TEST(JetMarch, AnIsothermalLevelJetRunsStraightAndSlowsAsOneOverS) {
   // The envelope at 0.1 m/s: r = m s √(0.5 ln(10 v)), symmetric about the level axis.
   m.Step();
   const Envelope e = m.EdgesAt(0.1);
-  EXPECT_NEAR(e.r, 0.29 * m.s * std::sqrt(0.5 * std::log(10.0 * m.v)), 1e-6);
+  EXPECT_NEAR(e.r, 0.29 * m.Path() * std::sqrt(0.5 * std::log(10.0 * m.Velocity())), 1e-6);
   EXPECT_FLOAT_EQ(e.theta, 0);
   EXPECT_FLOAT_EQ(e.yUpper, e.r);
   EXPECT_FLOAT_EQ(e.yLower, -e.r);
-  EXPECT_FLOAT_EQ(e.xUpper, m.x);
+  EXPECT_FLOAT_EQ(e.xUpper, m.X());
 }
 
 // A cold jet bends down by its cubic term; a factor of 0 damps it to the straight line.
@@ -101,10 +101,10 @@ TEST(JetMarch, BackwardStepsShortenThePath) {
     m.Advance();
   }
   m.Step();
-  const float s = m.s;
+  const float s = m.Path();
   m.StartBack();
   m.Back();
-  EXPECT_NEAR(m.s, s - 0.01, 1e-5);
+  EXPECT_NEAR(m.Path(), s - 0.01, 1e-5);
   const Envelope e = m.EdgesAt(0.1);
   EXPECT_FLOAT_EQ(e.yLower, e.r);  // θ = π: the lower formula lies above the axis
 }
@@ -118,10 +118,10 @@ TEST(JetMarch, AMarchEndsBeyondItsReach) {
   JetMarch m = GrilleMarch(o);
   int steps = 0;
   float last = 0;
-  while (m.v >= 0.1) {
+  while (m.Velocity() >= 0.1) {
     m.Step();
     EXPECT_FALSE(m.Ended());
-    last = m.x;
+    last = m.X();
     ++steps;
     m.Advance();
   }
@@ -140,9 +140,11 @@ TEST(JetMarch, AMarchEndsWhereItsStepStandsStill) {
   o.reach = RoomReach(2600, 30);
   ASSERT_GT(o.reach, 262144);
   JetMarch m = GrilleMarch(o);
-  m.x = 262143.9f;
+  JetMarch::Point far = m.Snapshot();
+  far.x = 262143.9f;
+  m.Restore(far);
   int steps = 0;
-  while (m.v >= 0.1 && steps < 1000) {
+  while (m.Velocity() >= 0.1 && steps < 1000) {
     m.Step();
     ++steps;
     m.Advance();

@@ -74,12 +74,12 @@ PassEnd ForEachPoint(JetMarch m, PassLimit limit, Visit&& visit) {
   double step = limit.step;
   for (int n = 1;; ++n) {
     if (m.Ended()) return PassEnd::Reach;
-    if (!limit.Holds(m.v)) return PassEnd::Limit;
+    if (!limit.Holds(m.Velocity())) return PassEnd::Limit;
     m.Step();
     if (!pass_detail::Goes(visit, std::as_const(m))) return PassEnd::Stopped;
     if (n == limit.most) {
       step = std::max(limit.step,
-                      pass_detail::CoarseStep(static_cast<double>(m.Reach()) - m.x, limit.most));
+                      pass_detail::CoarseStep(static_cast<double>(m.Reach()) - m.X(), limit.most));
       // A march without a finite reach has no rest to share out: it ends at its most points.
       if (!std::isfinite(step)) return PassEnd::Reach;
     }
@@ -92,7 +92,7 @@ PassEnd ForEachPoint(JetMarch m, PassLimit limit, Visit&& visit) {
 template <class Visit>
 PassEnd ForEachEnvelope(JetMarch m, double va, PassLimit limit, Visit&& visit) {
   return ForEachPoint(std::move(m), limit, [&](const JetMarch& p) {
-    return !(p.v >= va) || pass_detail::Goes(visit, p, p.EdgesAt(va));
+    return !(p.Velocity() >= va) || pass_detail::Goes(visit, p, p.EdgesAt(va));
   });
 }
 
@@ -110,7 +110,7 @@ PassEnd ForEachPointBack(JetMarch m, const JetMarch::Point& from, Go&& go, Visit
     m.Back();
     if (!pass_detail::Goes(visit, std::as_const(m))) return PassEnd::Stopped;
     if (n == most) {
-      step = pass_detail::CoarseStep(static_cast<double>(m.x) - m.x0, most);
+      step = pass_detail::CoarseStep(static_cast<double>(m.X()) - m.StartDistance(), most);
       if (!std::isfinite(step)) return PassEnd::Reach;
     }
     m.BackAdvance(step);
@@ -124,7 +124,9 @@ PassEnd ForEachEnvelopeBack(JetMarch m, const JetMarch::Point& from, double va, 
                             Visit&& visit, int most = kMostPassPoints) {
   return ForEachPointBack(
       std::move(m), from, std::forward<Go>(go),
-      [&](const JetMarch& p) { return !(p.v >= va) || pass_detail::Goes(visit, p, p.EdgesAt(va)); },
+      [&](const JetMarch& p) {
+        return !(p.Velocity() >= va) || pass_detail::Goes(visit, p, p.EdgesAt(va));
+      },
       most);
 }
 

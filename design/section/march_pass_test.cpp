@@ -47,7 +47,7 @@ using Points = std::vector<JetMarch::Point>;
 
 Points HandLoop(JetMarch m, double limit) {
   Points p;
-  for (; m.v >= limit; m.Advance()) {
+  for (; m.Velocity() >= limit; m.Advance()) {
     m.Step();
     p.push_back(m.Snapshot());
   }
@@ -87,7 +87,7 @@ TEST(MarchPass, EnvelopesOnlyAtPointsFastEnoughAndTheVisitStopsThePass) {
   int visits = 0;
   bool allFast = true;
   ForEachEnvelope(j.March(), 0.5, AtLeast(0.2), [&](const JetMarch& m, const Envelope& e) {
-    allFast &= m.v >= 0.5f && e.r > 0;
+    allFast &= m.Velocity() >= 0.5f && e.r > 0;
     ++visits;
   });
   EXPECT_TRUE(allFast);
@@ -118,7 +118,7 @@ TEST(MarchPass, EndsOnTheReachAndWhereTheStepStandsStill) {
     const PassEnd end =
         ForEachPoint(Endless(c.start, c.reach).March(), AtLeast(c.limit), [&](const JetMarch& m) {
           ++visits;
-          last = m.x;
+          last = m.X();
         });
     EXPECT_EQ(end, PassEnd::Reach);
     EXPECT_LT(visits, 300);
@@ -143,7 +143,7 @@ TEST(MarchPass, PastItsMostPointsTheStepGrowsAndThePassStaysShort) {
   JetMarch fine = j.March();
   for (int i = 0; i < 1000; ++i, fine.Advance()) {
     fine.Step();
-    ASSERT_EQ(pass[i].x, fine.x) << i;
+    ASSERT_EQ(pass[i].x, fine.X()) << i;
   }
   EXPECT_GT(pass[1001].x - pass[1000].x, 100.0f);
 
@@ -151,7 +151,7 @@ TEST(MarchPass, PastItsMostPointsTheStepGrowsAndThePassStaysShort) {
   int visits = 0;
   EXPECT_EQ(ForEachPoint(Endless(0.5f, std::numeric_limits<float>::infinity()).March(), limit,
                          [&](const JetMarch& m) {
-                           EXPECT_TRUE(std::isfinite(m.x));
+                           EXPECT_TRUE(std::isfinite(m.X()));
                            ++visits;
                          }),
             PassEnd::Reach);
@@ -170,13 +170,13 @@ TEST(MarchPass, BackwardFromASnapshotAndRestoreContinuesTheMarch) {
   Points hand;
   JetMarch h = j.March();
   h.StartBackFrom(tip);
-  for (; h.x >= h.x0; h.BackAdvance()) {
+  for (; h.X() >= h.StartDistance(); h.BackAdvance()) {
     h.Back();
     hand.push_back(h.Snapshot());
   }
   Points pass;
   EXPECT_EQ(ForEachPointBack(
-                j.March(), tip, [](const JetMarch& b) { return b.x >= b.x0; },
+                j.March(), tip, [](const JetMarch& b) { return b.X() >= b.StartDistance(); },
                 [&](const JetMarch& b) { pass.push_back(b.Snapshot()); }),
             PassEnd::Limit);
   ExpectSame(pass, hand);

@@ -36,8 +36,8 @@ float CurveAt(const Curve& c, float depth) {
 MeetingValues MeetJets(JetMarch m, double middle, float outletHeight) {
   MeetingValues mt;
   ForEachPoint(std::move(m), AtLeast(0.1), [&](const JetMarch& p) {
-    if (p.v >= 0.1 && p.RoomX() <= middle) {
-      mt = {p.v, p.s, static_cast<float>(static_cast<double>(outletHeight) + p.y)};
+    if (p.Velocity() >= 0.1 && p.RoomX() <= middle) {
+      mt = {p.Velocity(), p.Path(), static_cast<float>(static_cast<double>(outletHeight) + p.Y())};
     }
   });
   return mt;

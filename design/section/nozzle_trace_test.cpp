@@ -95,15 +95,15 @@ TEST(NozzleTrace, TheMarchIsTheTraceStepByStep) {
       ASSERT_GT(steps.size(), 10u);
       JetMarch m(o, q, NozzleDecay(n.d, n.K, q.veff));
       size_t i = 0;
-      while (m.v >= 0.1) {
+      while (m.Velocity() >= 0.1) {
         m.Step();
         ASSERT_LT(i, steps.size());
         const Written& w = steps[i++];
-        ASSERT_EQ(m.x, w.x);
-        ASSERT_EQ(m.y, w.y);
-        ASSERT_EQ(m.s, w.s);
-        ASSERT_EQ(m.v, w.v);
-        if (m.v >= 0.2) {
+        ASSERT_EQ(m.X(), w.x);
+        ASSERT_EQ(m.Y(), w.y);
+        ASSERT_EQ(m.Path(), w.s);
+        ASSERT_EQ(m.Velocity(), w.v);
+        if (m.Velocity() >= 0.2) {
           ASSERT_EQ(m.HalfWidth(0.2), w.b);
         }
         m.Advance();
@@ -133,17 +133,17 @@ TEST(NozzleTrace, StartAndFirstStepOfANozzleOfFiveCentimetres) {
     const JetOutlet o = OutletOf(n);
     const JetQuantities q = ComputeJetQuantities(o);
     JetMarch m(o, q, NozzleDecay(n.d, n.K, q.veff));
-    EXPECT_FLOAT_EQ(m.x0, 0.15f);
+    EXPECT_FLOAT_EQ(m.StartDistance(), 0.15f);
     m.Step();
-    EXPECT_EQ(m.y, 0);  // equal temperatures and level: the straight line y = x tan θ
-    EXPECT_FLOAT_EQ(m.s, 0.15f);
-    EXPECT_NEAR(n.d / (n.K * m.s), c.lawOverVeff, 1e-4);
-    EXPECT_EQ(m.v, q.veff);
+    EXPECT_EQ(m.Y(), 0);  // equal temperatures and level: the straight line y = x tan θ
+    EXPECT_FLOAT_EQ(m.Path(), 0.15f);
+    EXPECT_NEAR(n.d / (n.K * m.Path()), c.lawOverVeff, 1e-4);
+    EXPECT_EQ(m.Velocity(), q.veff);
     // At a level equal to the step's velocity the half-width is 0: both edges on the axis.
-    const Envelope e = m.EdgesAt(m.v);
+    const Envelope e = m.EdgesAt(m.Velocity());
     EXPECT_EQ(e.r, 0);
-    EXPECT_EQ(e.xUpper, m.x);
-    EXPECT_EQ(e.yLower, m.y);
+    EXPECT_EQ(e.xUpper, m.X());
+    EXPECT_EQ(e.yLower, m.Y());
   }
 }
 
@@ -160,13 +160,14 @@ TEST(NozzleTrace, EdgesLieAcrossTheLastStep) {
   }
   m.Step();
   const Envelope e = m.EdgesAt(0.2);
-  const double phi = std::atan2(static_cast<double>(m.y) - m.yp, static_cast<double>(m.x) - m.xp);
-  const double b = std::sqrt(0.5 * std::log(m.v / 0.2)) * n.K * m.s;
+  const double phi = std::atan2(static_cast<double>(m.Y()) - m.PreviousY(),
+                                static_cast<double>(m.X()) - m.PreviousX());
+  const double b = std::sqrt(0.5 * std::log(m.Velocity() / 0.2)) * n.K * m.Path();
   EXPECT_LT(phi, 0);  // the cold jet falls
-  EXPECT_NEAR(e.xUpper, m.x - b * std::sin(phi), 1e-5);
-  EXPECT_NEAR(e.yUpper, m.y + b * std::cos(phi), 1e-5);
-  EXPECT_NEAR(e.xLower, m.x + b * std::sin(phi), 1e-5);
-  EXPECT_NEAR(e.yLower, m.y - b * std::cos(phi), 1e-5);
+  EXPECT_NEAR(e.xUpper, m.X() - b * std::sin(phi), 1e-5);
+  EXPECT_NEAR(e.yUpper, m.Y() + b * std::cos(phi), 1e-5);
+  EXPECT_NEAR(e.xLower, m.X() + b * std::sin(phi), 1e-5);
+  EXPECT_NEAR(e.yLower, m.Y() - b * std::cos(phi), 1e-5);
 }
 
 // A nozzle on a duct starts on the duct's surface: the march's room point is the outlet point
@@ -179,9 +180,9 @@ TEST(NozzleTrace, ANozzleOnADuctStartsAtItsOutletPoint) {
   const JetQuantities q = ComputeJetQuantities(o);
   JetMarch m(o, q, NozzleDecay(0.05f, 0.14f, q.veff));
   m.Step();
-  EXPECT_FLOAT_EQ(m.RoomX(), 2.2f + m.x);
-  EXPECT_FLOAT_EQ(m.RoomY(), 3.1f + m.y);
-  EXPECT_FLOAT_EQ(m.y / m.x, static_cast<float>(std::tan(40 * 3.141593 / 180)));
+  EXPECT_FLOAT_EQ(m.RoomX(), 2.2f + m.X());
+  EXPECT_FLOAT_EQ(m.RoomY(), 3.1f + m.Y());
+  EXPECT_FLOAT_EQ(m.Y() / m.X(), static_cast<float>(std::tan(40 * 3.141593 / 180)));
 }
 
 // The layer of a nozzle right under the ceiling slows as 1.35 · veff · d / (K · x), at most

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/section/jet_march.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::section {
 
@@ -41,7 +42,7 @@ WallJet::WallJet(float J, float b, float thetaI, double cosPhi, WallBranch branc
 
 WallJet WallJet::FarWall(float J, float b, float thetaI, WallBranch branch, float va) {
   const float cosPhi =
-      static_cast<float>(std::cos(kPi / 2.0 - std::fabs(static_cast<double>(thetaI))));
+      static_cast<float>(std::cos(platform::kPi / 2.0 - std::fabs(static_cast<double>(thetaI))));
   return WallJet(J, b, thetaI, cosPhi, branch, 1, va);
 }
 
@@ -51,8 +52,8 @@ WallJet WallJet::Ceiling(float J, float b, float thetaI, float k, float va) {
 }
 
 WallJet WallJet::NozzleLayer(float vw, float J, float phiW, WallBranch branch, float va) {
-  return WallJet(vw, J, phiW, std::cos(kPi / 2.0 - std::fabs(static_cast<double>(phiW))), branch, 1,
-                 va);
+  return WallJet(vw, J, phiW, std::cos(platform::kPi / 2.0 - std::fabs(static_cast<double>(phiW))),
+                 branch, 1, va);
 }
 
 double WallJet::Speed(double t) const {

@@ -4,6 +4,7 @@
 
 #include "design/section/distance_walk.h"
 #include "design/section/jet_march.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 namespace {
@@ -14,7 +15,7 @@ struct Steps {
 };
 constexpr Steps kInnerSteps{40, 0.025};
 constexpr Steps kOuterSteps{20, kStep};
-constexpr float kQuarter = section::kPi * 0.5f;
+constexpr float kQuarter = platform::kPi * 0.5f;
 
 // Walks the corner from the path ceil(perMetre · d) · length on: visit(θ, s) until visit
 // returns false. The angle grows by length / R > 0 at each step, so a visit that stops beyond
@@ -33,7 +34,7 @@ void Walk(section::WalkBudget& walks, const Corner& c, Steps steps, Visit&& visi
 }  // namespace
 
 float Corner::EndPath() const {
-  return static_cast<float>(static_cast<double>(section::kPi) * 0.5 * R + d);
+  return static_cast<float>(static_cast<double>(platform::kPi) * 0.5 * R + d);
 }
 
 Corner CornerOf(const SideWall& wall, double cd, float b, float X) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/section/plane_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 namespace {
@@ -56,7 +57,7 @@ InclinedJet::InclinedJet(const SlotJetStart& start, float va, double alphaDeg, d
                          double c)
     : m_start(start),
       m_va(va),
-      m_alpha(alphaDeg * static_cast<double>(kSlotPi) / 180),
+      m_alpha(alphaDeg * static_cast<double>(platform::kPi) / 180),
       m_step(step),
       m_c(c),
       m_k0(static_cast<long long>(std::ceil(static_cast<float>(start.b / kSpread) * kFirstStep))) {}

@@ -7,6 +7,7 @@
 #include "design/slot/slot_outlet.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 namespace {
@@ -68,8 +69,6 @@ int InclinedThrow(ProjectState& s, const InclinedJet& jet, float& h1, float& h1m
   return kSlotFound;
 }
 
-double Radians(float degrees) { return degrees * section::kPi * (1.0 / 180); }
-
 }  // namespace
 
 int Diffuser_HeatingVertical_h1(ProjectState& s, float& h1, float& h1max) {
@@ -85,15 +84,16 @@ int Diffuser_HeatingVertical_h1(ProjectState& s, float& h1, float& h1max) {
 int Diffuser_Heating2Sided_h1(ProjectState& s, float& h1, float& h1max) {
   const int slots = s.SlotDiffuser_SlotCountIndex + 1;
   if (s.SlotDiffuser_Type == kSlotSeriesVE15 || slots % 2 != 0) return kSlotNoData;
-  return InclinedThrow(s, {Radians(kInclined), 0.025, 0.7071}, h1, h1max);
+  return InclinedThrow(s, {platform::FloatProductRadians(kInclined), 0.025, 0.7071}, h1, h1max);
 }
 
 int Diffuser_HeatingInclined_h1(ProjectState& s, float& h1, float& h1max) {
-  return InclinedThrow(s, {Radians(kInclined), 0.025, 0.5}, h1, h1max);
+  return InclinedThrow(s, {platform::FloatProductRadians(kInclined), 0.025, 0.5}, h1, h1max);
 }
 
 int Diffuser_HeatingWallJet_h1(ProjectState& s, float& h1, float& h1max) {
-  return InclinedThrow(s, {Radians(s.SlotDiffuser_JetAngle), 0.05, 1}, h1, h1max);
+  return InclinedThrow(s, {platform::FloatProductRadians(s.SlotDiffuser_JetAngle), 0.05, 1}, h1,
+                       h1max);
 }
 
 }  // namespace mur5::slot

@@ -6,6 +6,7 @@
 #include "design/section/plane_jet.h"
 #include "design/section/wall_jet.h"
 #include "design/slot/slot_outlet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 namespace {
@@ -22,7 +23,7 @@ section::WallProfile InnerProfile() {
   p.stop = -0.0005;
   p.depths = section::ProfileDepths::Centimetres;
   p.depthCount = 100000;
-  p.twoOverRootPi = 2 / std::sqrt(static_cast<double>(section::kPi));
+  p.twoOverRootPi = 2 / std::sqrt(static_cast<double>(platform::kPi));
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "design/section/jet_march.h"
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_status.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 
@@ -39,7 +40,7 @@ int SlotOutletOf(const ProjectState& s, OutletRule rule, SlotOutlet& out) {
 }
 
 float SlotArchimedes(const SlotOutlet& outlet, double veff) {
-  return static_cast<float>((static_cast<double>(outlet.t0) - outlet.tz) * section::kGravity *
+  return static_cast<float>((static_cast<double>(outlet.t0) - outlet.tz) * platform::kGravity *
                             outlet.b / outlet.tz / veff / veff);
 }
 
@@ -48,6 +49,6 @@ void HalveForTwoSides(SlotOutlet& outlet) {
   outlet.ar = SlotArchimedes(outlet, outlet.veff);
 }
 
-double SlotAxisFactor(double ku) { return std::cos(section::kPi * (1.0 / 3)) * ku; }
+double SlotAxisFactor(double ku) { return std::cos(platform::kPi * (1.0 / 3)) * ku; }
 
 }  // namespace mur5::slot

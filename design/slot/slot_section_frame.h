@@ -30,8 +30,6 @@ enum class SlotDrawing {
 // The diffusers of a wall drawing sit in the end wall; all others in the ceiling.
 bool IsSlotWallDrawing(SlotDrawing drawing);
 
-inline constexpr float kSlotPi = 3.141593f;
-
 // What the jets of a drawing start from.
 struct SlotJetStart {
   float b = 0;   // slot width, m

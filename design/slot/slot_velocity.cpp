@@ -10,6 +10,7 @@
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_tables.h"
 #include "design/slot/slot_types.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::slot {
 namespace {
@@ -21,8 +22,6 @@ constexpr double kLeftShare = 0.66666;  // as the data sheet writes 2/3 and 1/3
 constexpr double kRightShare = 0.33333;
 constexpr double kWalkStep = 0.05;  // m along the room
 constexpr float kCore = 0.2f;       // the core length b / 0.2 of the free wall jet
-
-double Radians(float degrees) { return degrees * section::kPi * (1.0 / 180); }
 
 // The ceiling jet of an operation: the outlet by the ceiling rule, veff / √2 for two sides
 // where the operation says so, and its velocity constant.
@@ -138,7 +137,7 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
   s.SlotDiffuser_SlotWidth = o.b;
   if (!(std::fabs(s.SlotDiffuser_JetAngle) < 90)) return kSlotNoJet;
-  const double alpha = Radians(s.SlotDiffuser_JetAngle);
+  const double alpha = platform::FloatProductRadians(s.SlotDiffuser_JetAngle);
   const double coefficient = section::TrajectoryCoefficient(kCore);
   const double reach = static_cast<double>(s.SlotDiffuser_MountHeight) - s.Room_OccupiedZoneHeight;
   const auto core = static_cast<float>(o.b / 0.2);

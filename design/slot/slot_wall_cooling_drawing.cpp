@@ -23,7 +23,7 @@ constexpr double kMaxClearance = 0.3;     // m: up to it the jet attaches to the
 constexpr double kSlowestAttached = 0.5;  // m/s
 constexpr double kBuoyancy = 0.25;
 constexpr double kFallSpread = 0.2;
-constexpr double kQuarter = static_cast<double>(kSlotPi) * 0.5;
+constexpr double kQuarter = static_cast<double>(platform::kPi) * 0.5;
 
 using platform::D;
 

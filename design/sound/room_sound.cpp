@@ -4,13 +4,9 @@
 #include <cmath>
 
 #include "design/sound/sound_rating.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::sound {
-namespace {
-
-constexpr float kPi = 3.1415927f;
-
-}  // namespace
 
 std::optional<std::vector<SoundPoint>> GridSources(float x1, float y1, float dl, float db, int nl,
                                                    int nb, float z) {
@@ -59,7 +55,7 @@ bool RoomSoundLevel(const BandValues& lw, const BandValues& q, std::span<const S
     double r = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (distance == SourceDistance::As32Bit) r = static_cast<float>(r);
     // At the source itself the direct sound has no finite level.
-    double spread = 4.0 * kPi * r * r;
+    double spread = 4.0 * platform::kDuctAndSoundPi * r * r;
     if (!(spread > 0)) return false;
     for (int i = 0; i < kBandCount; ++i) {
       double field = q[i] / spread + reverberant;

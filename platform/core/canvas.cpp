@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
 namespace platform {
@@ -182,7 +183,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   auto angle = [&](int x, int y) { return std::atan2((cy - y) / ry, (x - cx) / rx); };
   const double from = angle(x3, y3);
   double span = angle(x4, y4) - from;
-  constexpr double kTurn = 2 * 3.14159265358979323846;
+  constexpr double kTurn = 2 * kExactPi;
   while (span <= 0) span += kTurn;
   const int chords = static_cast<int>(std::clamp(span * std::max(rx, ry) / 4, 8.0, 720.0));
   std::vector<Point> points;

@@ -57,17 +57,19 @@ TEST(Canvas, ClippedLinesDrawThePieceInsideAndMoveThePen) {
   }
 }
 
-// A clipped arc whose box lies far outside the picture (a diffuser from an edited file
-// kilometres away): its chords are clipped like any line, and nothing outside the clip is drawn.
-TEST(Canvas, ClippedArcOfAHugeBoxStaysInTheClip) {
+// A clipped arc whose box lies far outside the picture or spans the whole int range (a jet's
+// circle or a diffuser in a room from an edited file) is drawn as its chords clipped to the box,
+// without an int overflow on the way, and nothing outside the clip is drawn.
+TEST(Canvas, ClippedArcOfTheWholeIntRangeStaysInsideTheClip) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
   RecordingCanvas canvas(100, 100);
-  const Rect clip{10, 10, 50, 50};
-  canvas.pen.clip = clip;
+  canvas.pen.clip = Rect{10, 10, 50, 50};
+  canvas.Arc(kLeast, kLeast, kMost, kMost, kMost, 0, kLeast, 0);
+  canvas.Arc(-10, 30, kMost, kMost - 1, kMost, 30, -10, 30);
   canvas.Arc(2000000000, 2000000000, -2000000000, -2000000000, 2000000000, 0, 0, 2000000000);
-  for (const RecordedCall& c : canvas.Calls()) {
-    for (const Point& p : c.points) {
-      EXPECT_TRUE(p.x >= clip.left && p.x <= clip.right && p.y >= clip.top && p.y <= clip.bottom)
-          << c.Dump();
+  for (const auto& call : canvas.Calls()) {
+    for (Point p : call.points) {
+      EXPECT_TRUE(p.x >= 10 && p.x <= 50 && p.y >= 10 && p.y <= 50) << call.Dump();
     }
   }
 }

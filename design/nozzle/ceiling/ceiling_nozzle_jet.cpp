@@ -45,7 +45,7 @@ CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
   j.alpha = s.Nozzle_JetAngle;
   j.supply = supply;
   if (j.Heating()) {
-    j.C = F(1 + 1.5 * std::cos(std::fabs(D(j.alpha)) * section::kPi / 180));
+    j.C = F(1 + 1.5 * std::cos(std::fabs(D(j.alpha)) * platform::kPi / 180));
   }
   return j;
 }
@@ -64,7 +64,7 @@ MarchStart AlongTheJet(const CeilingNozzleJet& jet, float verticalFrom) {
 CeilingJetMarch::CeilingJetMarch(const CeilingNozzleJet& jet, const MarchStart& start)
     : m_jet(jet), m_start(start) {
   // The direction in radians is one of the jet's 32-bit working values.
-  const double theta = F((D(start.angle) + 270) * section::kPi / 180);
+  const double theta = F((D(start.angle) + 270) * platform::kPi / 180);
   m_tan = std::tan(theta);
   m_cos = std::cos(theta);
   m_rootArea = std::sqrt(D(jet.A));

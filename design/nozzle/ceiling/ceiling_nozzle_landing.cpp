@@ -54,7 +54,7 @@ void DrawSide(section::OutlinePen& pen, const CeilingNozzleJet& j,
   std::optional<section::WallJet> layer;
   if (f) layer = FloorLayerOf(j, *f, side);
   const bool layerFromHere =
-      f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / section::kPi < 57);
+      f && (!j.Inclined() || std::fabs(D(f->betaF)) * 180 / platform::kPi < 57);
   const double band = D(j.height) - LayerBand(j);
   float P = 0;
   std::optional<float> X, X0;
@@ -106,7 +106,7 @@ std::optional<FloorImpact> FloorImpactOf(const CeilingNozzleJet& j) {
 section::WallJet FloorLayerOf(const CeilingNozzleJet& j, const FloorImpact& f, Side side) {
   const bool leanSide = (side == Side::Right) == (j.alpha > 0);
   const double cosPhi =
-      j.Inclined() ? D(F(std::cos(section::kPi / 2.0 - std::fabs(D(f.betaF))))) : 0;
+      j.Inclined() ? D(F(std::cos(platform::kPi / 2.0 - std::fabs(D(f.betaF))))) : 0;
   return section::WallJet(
       f.vF, f.bF, f.betaF, cosPhi,
       leanSide && j.Inclined() ? section::WallBranch::Onward : section::WallBranch::Back, 1,
@@ -118,7 +118,7 @@ float LayerBottom(const CeilingNozzleJet& j, const section::WallJet& layer, floa
     section::WallProfile p;
     p.stop = 0;
     p.depths = section::ProfileDepths::Centimetres;
-    p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+    p.twoOverRootPi = 2 / std::sqrt(D(platform::kPi));
     return p;
   }();
   return section::ProfileInnerBoundary(vX, 0.068 * (14.0 * layer.P + u), j.allowedVelocity,

@@ -71,7 +71,7 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
   const PassLimit limit = strict ? section::Above(0.1) : AtLeast(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const bool beyond = m.RoomX() > jet.length;
-    if (m.v >= 0.1) {
+    if (m.Velocity() >= 0.1) {
       if (rule == ImpactRule::AboveFloor) {
         if (m.RoomY() > 0) {
           last = m.Snapshot();
@@ -82,10 +82,10 @@ DuctJetImpact ImpactPass(const DuctJet& jet, Trajectory t, bool strict, ImpactRu
         im.K = m.RoomY();
       }
     }
-    if (rule == ImpactRule::BeforeWall && m.v >= jet.allowedVelocity && beyond)
+    if (rule == ImpactRule::BeforeWall && m.Velocity() >= jet.allowedVelocity && beyond)
       im.AxisReachesWall = true;
     if (rule == ImpactRule::PastWall && beyond) im.AxisPassesWall = true;
-    if (rule == ImpactRule::PastWallFast && beyond && m.v >= 0.1) im.AxisPassesWall = true;
+    if (rule == ImpactRule::PastWallFast && beyond && m.Velocity() >= 0.1) im.AxisPassesWall = true;
   });
   if (last) {
     JetMarch at = jet.March(t);
@@ -147,7 +147,7 @@ float LastVelocityAbove(const DuctJet& jet, Trajectory t, float height, bool str
   const PassLimit limit = inclusive ? AtLeast(0.1) : section::Above(0.1);
   section::ForEachPoint(jet.March(t), limit, [&](const JetMarch& m) {
     const double y = m.RoomY();
-    if (strictHeight ? y > height : y >= height) v = m.v;
+    if (strictHeight ? y > height : y >= height) v = m.Velocity();
   });
   return v;
 }

@@ -44,7 +44,7 @@ double AttachedUpperEdge(DuctOutline& o) {
   o.FromOutletTo(1);
   const float va = j.allowedVelocity;
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
+    if (!(m.Velocity() >= va)) {
       o.ToAxis(m);
       return true;
     }

@@ -57,10 +57,10 @@ void AttachedVelocities(const DuctJet& jet, float& vH1, float& vH2) {
   section::PassLimit limit = section::Above(0.1);
   limit.step = 0.05;
   section::ForEachPoint(jet.March(DuctFloorCurve(jet).trajectory), limit, [&](const JetMarch& m) {
-    if (!(D(jet.xo()) + m.x < jet.length)) return false;
+    if (!(D(jet.xo()) + m.X() < jet.length)) return false;
     const double y = m.RoomY();
-    if (y > jet.occupiedHeight) vH1 = m.v;
-    if (y > 0) vH2 = m.v;
+    if (y > jet.occupiedHeight) vH1 = m.Velocity();
+    if (y > 0) vH2 = m.Velocity();
     return true;
   });
 }
@@ -83,11 +83,11 @@ bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
 void CeilingVelocities(const DuctJet& jet, float& vH1, float& vH2) {
   float ym = 0, sm = 0;
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.RoomY() > jet.occupiedHeight) vH1 = m.v;
-    const double grows = std::fabs(D(m.y)) - std::fabs(D(m.yp));
+    if (m.RoomY() > jet.occupiedHeight) vH1 = m.Velocity();
+    const double grows = std::fabs(D(m.Y())) - std::fabs(D(m.PreviousY()));
     if (grows > 0) {
-      ym = m.y;
-      sm = m.s;
+      ym = m.Y();
+      sm = m.Path();
     }
     return !(grows < 0);
   });

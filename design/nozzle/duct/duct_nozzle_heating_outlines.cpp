@@ -62,7 +62,7 @@ double FloorLowerEdge(DuctOutline& o) {
   o.FromOutletTo(0);
   const float va = j.allowedVelocity;
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
+    if (!(m.Velocity() >= va)) {
       o.ToAxis(m);
       return true;
     }

@@ -46,7 +46,7 @@ DuctJetRefusal RefusalOf(const DuctJet& jet, bool opposite, bool needsLimit) {
 float CeilingX(const DuctJet& jet) {
   float x = jet.xo();
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const section::JetMarch& m) {
-    if (m.v >= 0.1 && m.RoomY() < jet.height) x = m.RoomX();
+    if (m.Velocity() >= 0.1 && m.RoomY() < jet.height) x = m.RoomX();
   });
   return x;
 }

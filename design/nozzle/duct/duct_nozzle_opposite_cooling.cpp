@@ -34,7 +34,7 @@ void FadingJets(section::OutlinePen& pen, const DuctJet& j) {
       sd.To(sd.X(tip->x), sd.Z(tip->y));
       section::ForEachEnvelopeBack(
           j.March(free), *tip, j.allowedVelocity,
-          [](const JetMarch& back) { return back.x >= back.x0; },
+          [](const JetMarch& back) { return back.X() >= back.StartDistance(); },
           [&](const JetMarch&, const Envelope& e) { sd.To(sd.X(e.xUpper), sd.Z(e.yUpper)); });
     }
     sd.ToLowerLip();
@@ -51,7 +51,7 @@ void FloorJets(section::OutlinePen& pen, const DuctJet& j) {
   };
   std::vector<Edge> pass;
   WalkEdges(j, j.March().PlainTrajectory(), [&](const JetMarch& m, const Envelope& e) {
-    pass.push_back({m.x, e});
+    pass.push_back({m.X(), e});
     return true;
   });
   for (const bool second : {false, true}) {
@@ -143,15 +143,15 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
                            PairBuoyancy::Cold);
     } else {
       section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-        if (m.RoomY() >= jet.occupiedHeight) vH1 = m.v;
+        if (m.RoomY() >= jet.occupiedHeight) vH1 = m.Velocity();
       });
     }
     if (mt.hM > 0) vH2 = MeetingDescent(jet, mt, mt.hM, PairBuoyancy::Cold);
     return kDuctJetVelocitiesFound;
   }
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.RoomY() > jet.occupiedHeight) vH1 = m.v;
-    if (m.RoomY() > 0) vH2 = m.v;
+    if (m.RoomY() > jet.occupiedHeight) vH1 = m.Velocity();
+    if (m.RoomY() > 0) vH2 = m.Velocity();
   });
   return kDuctJetVelocitiesFound;
 }

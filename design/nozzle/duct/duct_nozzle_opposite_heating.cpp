@@ -100,7 +100,7 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
     if (jet.yo() >= jet.occupiedHeight) {
       section::ForEachPoint(jet.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
         const bool above = m.RoomY() >= jet.occupiedHeight;
-        if (above) vH1 = m.v;
+        if (above) vH1 = m.Velocity();
         return above;
       });
     }

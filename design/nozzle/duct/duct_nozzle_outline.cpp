@@ -6,6 +6,7 @@
 #include "design/nozzle/wall/wall_nozzle_jet.h"
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -14,9 +15,7 @@ double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 }  // namespace
 
-double DuctDegrees(float radians) {
-  return std::fabs(static_cast<double>(radians)) * 180 / section::kPi;
-}
+double DuctDegrees(float radians) { return platform::AbsDegrees(radians); }
 
 void DuctOutline::FromOutletTo(int lip) {
   pen.MoveTo(j.xo(), j.yo());
@@ -68,7 +67,7 @@ void DyingJet(DuctOutline& o) {
   if (tip) {
     o.ToEdge(Add(j.xo(), tip->x), Add(j.yo(), tip->y));
     o.WalkBack(
-        o.Free(), *tip, [](const section::JetMarch& m) { return m.x >= m.x0; },
+        o.Free(), *tip, [](const section::JetMarch& m) { return m.X() >= m.StartDistance(); },
         [&](const section::JetMarch&, const DuctOutline::Edges& e) { o.ToEdge(e.xu, e.yu); });
   }
   o.pen.LineTo(j.start.Jet_LipPoints[0].x, j.start.Jet_LipPoints[0].y);

@@ -12,8 +12,6 @@ namespace {
 using platform::D;
 using platform::F;
 
-constexpr float kPi = 3.141593f;
-
 // The flags each drawing clears before it sets its case.
 void ClearFlags(DuctNozzleDrawing drawing, nozzle::NozzleJetCases& c) {
   switch (drawing) {
@@ -74,7 +72,7 @@ DuctJetStart DuctJetStartOf(const ProjectState& s, bool opposite) {
         F(std::sqrt(A0) * (D(s.Supply_TemperatureK) - Tr) * D(j.Jet_Gravity) / Tr / V0 / V0);
   }
   j.Jet_NozzleConstant = s.Nozzle_Type == 1 ? 0.14f : 0.15f;
-  const float A = F(D(s.Nozzle_InstallAngle) * D(kPi) * (1.0 / 180));
+  const float A = F(D(s.Nozzle_InstallAngle) * D(platform::kPi) * (1.0 / 180));
   const double cosA = std::cos(D(A)), sinA = std::sin(D(A));
   const double halfDuct = D(s.Nozzle_DuctDiameter) / 2;
   j.Jet_OutletX = F(D(s.Nozzle_X1) + cosA * halfDuct);

@@ -12,6 +12,7 @@
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::duct_nozzle {
 
@@ -37,7 +38,7 @@ struct JetPoint {
 struct DuctJetStart {
   float Jet_OutletVelocity = 0;  // V0, m/s
   float Jet_RoomTemperatureK = 0;
-  float Jet_Gravity = 9.79321f;
+  float Jet_Gravity = platform::kGravity;
   float Jet_Archimedes = 0;      // negative for cooling; 0 without outlet velocity
   float Jet_NozzleConstant = 0;  // m: 0.15 ZU-4, 0.14 RO-5
   float Jet_OutletX = 0;         // the outlet on the duct at the installation angle

@@ -91,10 +91,10 @@ void CeilingModel(const WallNozzleJet& j, CoolingModel& model) {
 
 void FallsModel(const WallNozzleJet& j, CoolingModel& model) {
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.v >= 0.1 && D(j.Hn) + m.y > 0) {
+    if (m.Velocity() >= 0.1 && D(j.Hn) + m.Y() > 0) {
       model.arrival = ArrivalAt(j, m);
       model.arrival.I = 0;
-      model.xf = m.x;
+      model.xf = m.X();
     }
   });
 }

@@ -42,7 +42,7 @@ float ArcAngle(float x) { return F(D(x) / 3); }
 void BackToAttachment(Drawing& g, Trajectory axis, const JetMarch::Point& turn, float xa,
                       bool floorPending) {
   const WallNozzleJet& j = g.j;
-  const auto beyondAttachment = [xa](const JetMarch& m) { return m.x > xa; };
+  const auto beyondAttachment = [xa](const JetMarch& m) { return m.X() > xa; };
   section::ForEachEnvelopeBack(j.March(axis), turn, j.allowedVelocity, beyondAttachment,
                                [&](const JetMarch& m, const Envelope& e) {
                                  const double hu = g.H(e.yLower);
@@ -53,7 +53,7 @@ void BackToAttachment(Drawing& g, Trajectory axis, const JetMarch::Point& turn, 
                                    }
                                    g.o.pen.LineTo(e.xLower, hu);
                                  }
-                                 if (hu > j.height) g.o.pen.LineTo(m.x, j.height);
+                                 if (hu > j.height) g.o.pen.LineTo(m.X(), j.height);
                                });
 }
 
@@ -66,8 +66,8 @@ float UpperEdgeToCeiling(Drawing& g) {
   float xa = 0;
   g.o.UpperStart();
   ForEachPoint(j.March(), AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
-      g.o.ToJet(m.x, m.y);
+    if (!(m.Velocity() >= va)) {
+      g.o.ToJet(m.X(), m.Y());
       return true;
     }
     const Envelope e = m.EdgesAt(va);
@@ -102,7 +102,7 @@ LowerEdge LowerEdgeToWall(Drawing& g, const WallJet& layer) {
                     const float xl = e.xLower;
                     const double hl = g.H(e.yLower);
                     r.Q = 0;
-                    if (D(m.x) > D(j.length) - 2.1 && xl < j.length && hl < j.height &&
+                    if (D(m.X()) > D(j.length) - 2.1 && xl < j.length && hl < j.height &&
                         DegreesOf(a.phiW) < 45) {
                       r.X = F(D(a.I) - hl);
                       const float u = LayerSpeed(layer, r.X);
@@ -213,7 +213,7 @@ void FarWallUpper(Drawing& g) {
   g.o.UpperStart();
   ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     Q = 0;
-    if (deg < 45 && D(m.x) > D(j.length) - 5 && !near) {
+    if (deg < 45 && D(m.X()) > D(j.length) - 5 && !near) {
       X = F(g.H(e.yUpper) - a.I);
       const float u = LayerSpeed(up, X);
       if (u >= va) {
@@ -254,7 +254,7 @@ void FarWallLower(Drawing& g) {
   ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double hl = g.H(e.yLower);
     Q = 0;
-    if (deg < 57 && D(m.x) > D(j.length) - 2 && !near) {
+    if (deg < 57 && D(m.X()) > D(j.length) - 2 && !near) {
       X = F(D(a.I) - hl);
       const float u = LayerSpeed(down, X);
       if (X > 0 && u >= va) {
@@ -429,7 +429,7 @@ float LowerPartUpper(Drawing& g) {
         xu = e.xUpper;
         const double hu = g.H(e.yUpper);
         Q = 0;
-        if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.length) - 2.2 && !near) {
+        if (g.m.reachesWall && deg < 40 && D(m.X()) > D(j.length) - 2.2 && !near) {
           X = F(hu - a.I);
           const float ux = LayerSpeed(up, X);
           if (ux >= va) {

@@ -20,7 +20,7 @@ float LastAxisVelocityAbove(const WallNozzleJet& j, Trajectory axis, bool strict
   float v = 0;
   section::ForEachPoint(j.March(axis), strict ? section::Above(0.1) : section::AtLeast(0.1),
                         [&](const JetMarch& m) {
-                          if (D(j.Hn) + m.y >= height) v = m.v;
+                          if (D(j.Hn) + m.Y() >= height) v = m.Velocity();
                         });
   return v;
 }
@@ -60,9 +60,9 @@ void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    const double h = D(j.Hn) + m.y;
-    if (h > j.occupiedHeight) vH1 = m.v;
-    if (h > 0) vH2 = m.v;
+    const double h = D(j.Hn) + m.Y();
+    if (h > j.occupiedHeight) vH1 = m.Velocity();
+    if (h > 0) vH2 = m.Velocity();
   });
 }
 

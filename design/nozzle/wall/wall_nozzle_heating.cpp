@@ -42,9 +42,9 @@ void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
 
 void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.v >= 0.1 && D(j.Hn) + m.y < j.height) {
+    if (m.Velocity() >= 0.1 && D(j.Hn) + m.Y() < j.height) {
       model.impingement = ArrivalAt(j, m);
-      model.xI = m.x;
+      model.xI = m.X();
     }
   });
 }

@@ -55,7 +55,7 @@ struct Drawing {
 void BackToFloorAttachment(Drawing& g, const JetMarch::Point& turn, float xa, bool ceilingPending,
                            bool atWall) {
   const WallNozzleJet& j = g.j;
-  const auto beyondAttachment = [xa](const JetMarch& m) { return m.x > xa; };
+  const auto beyondAttachment = [xa](const JetMarch& m) { return m.X() > xa; };
   section::ForEachEnvelopeBack(j.March(g.Corrected()), turn, j.allowedVelocity, beyondAttachment,
                                [&](const JetMarch& m, const Envelope& e) {
                                  const double zl = g.H(e.yUpper);
@@ -63,7 +63,7 @@ void BackToFloorAttachment(Drawing& g, const JetMarch::Point& turn, float xa, bo
                                    if (zl > 0 && e.xUpper > xa) {
                                      g.o.pen.LineTo(e.xUpper, zl);
                                    } else {
-                                     g.o.pen.LineTo(m.x, 0);
+                                     g.o.pen.LineTo(m.X(), 0);
                                    }
                                  } else if (zl > 0 && zl < j.height && e.xUpper > xa) {
                                    if (ceilingPending) {
@@ -72,7 +72,7 @@ void BackToFloorAttachment(Drawing& g, const JetMarch::Point& turn, float xa, bo
                                    }
                                    g.o.pen.LineTo(e.xUpper, zl);
                                  }
-                                 if (!atWall && zl < 0) g.o.pen.LineTo(m.x, 0);
+                                 if (!atWall && zl < 0) g.o.pen.LineTo(m.X(), 0);
                                });
   g.o.pen.LineTo(xa, 0);
 }
@@ -86,8 +86,8 @@ float LowerEdgeToFloor(Drawing& g) {
   float xa = 0;
   g.o.LowerStart();
   ForEachPoint(j.March(), AtLeast(va), [&](const JetMarch& m) {
-    if (!(m.v >= va)) {
-      g.o.ToJet(m.x, m.y);
+    if (!(m.Velocity() >= va)) {
+      g.o.ToJet(m.X(), m.Y());
       return true;
     }
     const Envelope e = m.EdgesAt(va);
@@ -121,7 +121,7 @@ UpperEdge UpperEdgeToWall(Drawing& g, const WallJet& up) {
                   [&](const JetMarch& m, const Envelope& e) {
                     const float xu = e.xUpper;
                     const double zu = g.H(e.yUpper);
-                    if (DegreesOf(g.I().phiW) < 60 && D(m.x) > D(j.length) - 2 && xu < j.length) {
+                    if (DegreesOf(g.I().phiW) < 60 && D(m.X()) > D(j.length) - 2 && xu < j.length) {
                       r.X = F(zu - g.zI());
                       const float u = LayerSpeed(up, r.X);
                       if (r.X > 0.1f && u >= va) r.Q = OuterDepthAt(up, r.X, u);
@@ -222,7 +222,7 @@ void FarWallUpper(Drawing& g) {
   ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zu = g.H(e.yUpper);
     Q = 0;
-    if (deg < 57 && D(m.x) > D(j.length) - 3.7) {
+    if (deg < 57 && D(m.X()) > D(j.length) - 3.7) {
       X = F(zu - g.zI());
       const float u = LayerSpeed(up, X);
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(up, X, u);
@@ -260,7 +260,7 @@ void FarWallLower(Drawing& g) {
   ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zl = g.H(e.yLower);
     Q = 0;
-    if (deg < 40 && D(m.x) > D(j.length) - 2) {
+    if (deg < 40 && D(m.X()) > D(j.length) - 2) {
       X = F(g.zI() - zl);
       const float u = LayerSpeed(down, X);
       if (X > 0 && u >= va && D(u) < 1.5 * vI) Q = OuterDepthAt(down, X, u);
@@ -304,7 +304,7 @@ float AlongCeilingLower(Drawing& g) {
       ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         xl = e.xLower;
         const double zl = g.H(e.yLower);
-        if (g.m.reachesWall && deg < 40 && D(m.x) > D(j.length) - 2.2) {
+        if (g.m.reachesWall && deg < 40 && D(m.X()) > D(j.length) - 2.2) {
           X = F(g.zI() - zl);
           const float u = LayerSpeed(down, X);
           if (X > 0 && u >= va) Q = OuterDepthAt(down, X, u);
@@ -387,7 +387,7 @@ void DrawStrikesCeiling(Drawing& g) {
   ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
     const double zl = g.H(e.yLower);
     const float X = F(D(e.xLower) - xI);
-    if (steep && g.H(m.y) > D(j.height) - 0.4 && X > 0) {
+    if (steep && g.H(m.Y()) > D(j.height) - 0.4 && X > 0) {
       const float um = layer.Speed(X);
       if (um >= va) Q = layer.Depth(X, um);  // else the depth of the point before
     } else {

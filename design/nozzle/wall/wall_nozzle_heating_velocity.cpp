@@ -27,10 +27,10 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   limit.step = 0.05;
   section::ForEachPoint(j.March(AttachedAxis(j, lowest, c, BendSurface::Floor)), limit,
                         [&](const JetMarch& m) {
-                          if (!(m.x < j.length)) return false;
-                          const double h = D(j.Hn) + m.y;
-                          if (h > j.occupiedHeight) vH1 = m.v;
-                          if (h > 0) vH2 = m.v;
+                          if (!(m.X() < j.length)) return false;
+                          const double h = D(j.Hn) + m.Y();
+                          if (h > j.occupiedHeight) vH1 = m.Velocity();
+                          if (h > 0) vH2 = m.Velocity();
                           return true;
                         });
 }
@@ -49,12 +49,12 @@ void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   float ye = 0, se = 0;
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
-    if (std::fabs(m.y) > std::fabs(m.yp)) {
-      ye = m.y;
-      se = m.s;
+    if (D(j.Hn) + m.Y() > j.occupiedHeight) vH1 = m.Velocity();
+    if (std::fabs(m.Y()) > std::fabs(m.PreviousY())) {
+      ye = m.Y();
+      se = m.Path();
     }
-    return !(std::fabs(m.y) < std::fabs(m.yp));
+    return !(std::fabs(m.Y()) < std::fabs(m.PreviousY()));
   });
   if (!(se > 0)) return;  // |y| never grew: no such step
   const double spread = D(j.K) * se;

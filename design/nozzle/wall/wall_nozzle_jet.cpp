@@ -39,14 +39,14 @@ bool WallNozzleJet::UnderCeiling() const { return D(d) > D(height) - Hn - 0.5 * 
 
 JetArrival ArrivalAt(const WallNozzleJet& jet, const section::JetMarch& m) {
   const section::Envelope e = m.EdgesAt(0.1);
-  return {m.v, F(0.5 * e.r), F(D(jet.Hn) + m.y), e.theta};
+  return {m.Velocity(), F(0.5 * e.r), F(D(jet.Hn) + m.Y()), e.theta};
 }
 
 EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
   EdgeMarks k;
   section::ForEachEnvelope(j.March(), j.allowedVelocity, section::AtLeast(0.1),
                            [&](const section::JetMarch& m, const section::Envelope& e) {
-                             const double yc = D(j.Hn) + m.y, yu = D(j.Hn) + e.yUpper,
+                             const double yc = D(j.Hn) + m.Y(), yu = D(j.Hn) + e.yUpper,
                                           yl = D(j.Hn) + e.yLower;
                              if (yc > j.height) k.centreAboveCeiling = true;
                              if (yc < 0) k.centreBelowFloor = true;
@@ -57,7 +57,7 @@ EdgeMarks EdgeMarksOf(const WallNozzleJet& j) {
                            });
   section::ForEachPoint(j.March(), section::AtLeast(j.allowedVelocity),
                         [&](const section::JetMarch& m) {
-                          if (m.x > j.length || D(j.Hn) + m.y < 0) k.staysInRoom = false;
+                          if (m.X() > j.length || D(j.Hn) + m.Y() < 0) k.staysInRoom = false;
                         });
   return k;
 }
@@ -67,8 +67,8 @@ RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool
   RoomArrival r;
   section::ForEachPoint(j.March(axis), strict ? section::Above(0.1) : section::AtLeast(0.1),
                         [&](const section::JetMarch& m) {
-                          if (m.v >= 0.1 && m.x <= j.length) r.arrival = ArrivalAt(j, m);
-                          if (m.v >= passLevel && m.x > j.length) r.passesWall = true;
+                          if (m.Velocity() >= 0.1 && m.X() <= j.length) r.arrival = ArrivalAt(j, m);
+                          if (m.Velocity() >= passLevel && m.X() > j.length) r.passesWall = true;
                         });
   return r;
 }
@@ -76,12 +76,12 @@ RoomArrival ArrivalInRoom(const WallNozzleJet& j, section::Trajectory axis, bool
 AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
   AxisEvent event = AxisEvent::None;
   section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const section::JetMarch& m) {
-    const double h = D(j.Hn) + m.y;
-    if (m.x < j.length && h > j.height) {
+    const double h = D(j.Hn) + m.Y();
+    if (m.X() < j.length && h > j.height) {
       event = AxisEvent::Ceiling;
-    } else if (m.x < j.length && h < 0) {
+    } else if (m.X() < j.length && h < 0) {
       event = AxisEvent::Floor;
-    } else if (m.x > j.length && h > 0 && h < j.height) {
+    } else if (m.X() > j.length && h > 0 && h < j.height) {
       event = AxisEvent::Wall;
     }
     return event == AxisEvent::None;
@@ -120,13 +120,13 @@ float CeilingLayer::Depth(float t, float um) const { return m_layer.OuterDepth(t
 
 float CeilingLayer::InnerDepth(float t, float um) const {
   section::WallProfile profile{0.14285715f};
-  profile.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  profile.twoOverRootPi = 2 / std::sqrt(D(platform::kPi));
   return section::ProfileInnerBoundary(um, 0.068 * (14.0 * m_layer.P + t), m_va, profile);
 }
 
 section::WallProfile NozzleLayerProfile() {
   section::WallProfile p{0.14285715f};
-  p.twoOverRootPi = 2 / std::sqrt(D(section::kPi));
+  p.twoOverRootPi = 2 / std::sqrt(D(platform::kPi));
   p.depthFactor = 14.705882352941176;
   return p;
 }
@@ -169,6 +169,6 @@ float AttachedExponent(const WallNozzleJet& jet, const Apex& apex, BendSurface s
       .exponent;
 }
 
-double DegreesOf(float radians) { return std::fabs(D(radians)) * 180 / D(section::kPi); }
+double DegreesOf(float radians) { return platform::AbsDegrees(radians); }
 
 }  // namespace mur5::wall_nozzle

@@ -26,8 +26,8 @@ TEST(WallNozzleJet, TheTraceTakesTheAngleInRadiansAs32Bits) {
   const WallNozzleJet jet = WallNozzleJetOf(Design({8, 2, 10, 50, -8}));
   section::JetMarch m = jet.March();
   m.Step();
-  EXPECT_EQ(m.x, 0.2f);
-  EXPECT_EQ(m.y, 0.0352525413f);
+  EXPECT_EQ(m.X(), 0.2f);
+  EXPECT_EQ(m.Y(), 0.0352525413f);
 }
 
 }  // namespace

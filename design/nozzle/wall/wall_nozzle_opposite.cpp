@@ -26,10 +26,10 @@ OppositeMarks OppositeMarksOf(const WallNozzleJet& j) {
   OppositeMarks k;
   const double half = D(j.length) / 2;
   ForEachPoint(j.March(), AtLeast(0.1), [&](const JetMarch& m) {
-    const double h = D(j.Hn) + m.y;
-    if (m.x > half && h >= 0) k.reachesMiddle = true;
-    if (m.x < half && h >= j.height) k.touchesCeiling = true;
-    if (m.x < half && h < 0) k.belowFloor = true;
+    const double h = D(j.Hn) + m.Y();
+    if (m.X() > half && h >= 0) k.reachesMiddle = true;
+    if (m.X() < half && h >= j.height) k.touchesCeiling = true;
+    if (m.X() < half && h < 0) k.belowFloor = true;
   });
   return k;
 }
@@ -37,7 +37,7 @@ OppositeMarks OppositeMarksOf(const WallNozzleJet& j) {
 bool StaysBeforeMiddle(const WallNozzleJet& j) {
   bool stays = true;
   ForEachPoint(j.March(), AtLeast(j.allowedVelocity), [&](const JetMarch& m) {
-    if (m.x > D(j.length) / 2 || D(j.Hn) + m.y < 0) stays = false;
+    if (m.X() > D(j.length) / 2 || D(j.Hn) + m.Y() < 0) stays = false;
   });
   return stays;
 }

@@ -35,7 +35,7 @@ void DrawFalls(WallOutline& o, const WallNozzleJet& j) {
                              if (e.xUpper < half && h > 0 && h < j.height) {
                                o.ToJet(e.xUpper, e.yUpper);
                                xu = e.xUpper;
-                               xc = m.x;
+                               xc = m.X();
                              }
                            });
   if (xu) o.pen.LineTo(*xu, 0);
@@ -104,14 +104,14 @@ int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
     const section::MeetingValues mt = MeetingOf(j);
     if (!FallingVelocities(j, mt, Buoyancy::Cold, vH1, vH2)) {
       section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-        if (D(j.Hn) + m.y >= j.occupiedHeight) vH1 = m.v;
+        if (D(j.Hn) + m.Y() >= j.occupiedHeight) vH1 = m.Velocity();
       });
     }
     return 0;
   }
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (D(j.Hn) + m.y > j.occupiedHeight) vH1 = m.v;
-    if (D(j.Hn) + m.y > 0) vH2 = m.v;
+    if (D(j.Hn) + m.Y() > j.occupiedHeight) vH1 = m.Velocity();
+    if (D(j.Hn) + m.Y() > 0) vH2 = m.Velocity();
   });
   return 0;
 }

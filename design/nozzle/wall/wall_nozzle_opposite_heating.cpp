@@ -47,8 +47,8 @@ int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2)
     // Only while the axis is still at the zone or above it: nothing when the nozzle is below.
     if (D(j.Hn) >= j.occupiedHeight) {
       section::ForEachPoint(j.March(), section::AtLeast(0.1), [&](const JetMarch& m) {
-        if (!(D(j.Hn) + m.y >= j.occupiedHeight)) return false;
-        vH1 = m.v;
+        if (!(D(j.Hn) + m.Y() >= j.occupiedHeight)) return false;
+        vH1 = m.Velocity();
         return true;
       });
     }

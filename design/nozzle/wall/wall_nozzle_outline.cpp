@@ -44,7 +44,7 @@ void WallOutline::DiesOut(double upTo) {
                            });
   if (end) {
     ToJet(end->x, end->y);
-    const auto beforeStart = [&](const section::JetMarch& m) { return m.x >= j.Xs(); };
+    const auto beforeStart = [&](const section::JetMarch& m) { return m.X() >= j.Xs(); };
     section::ForEachEnvelopeBack(
         j.March(), *end, va, beforeStart,
         [&](const section::JetMarch&, const section::Envelope& e) { ToJet(e.xUpper, e.yUpper); });
