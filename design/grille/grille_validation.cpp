@@ -47,6 +47,9 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
     return Fails(
         "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !");
   }
+  if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+    return Fails(*message);  // above 10 m/s: no jet is traced down to it
+  }
   if (s.Room_AllowedSoundLevel == 0) {
     return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !");
   }

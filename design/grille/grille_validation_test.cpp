@@ -220,5 +220,15 @@ TEST(GrilleValidationTest, AnOpeningOutsideTheTrackBarIsRefused) {
   }
 }
 
+// An allowed velocity beyond 10 m/s (a file may hold any) showed with its 28 digits.
+TEST(GrilleValidationTest, AnAllowedVelocityAbove10IsRefused) {
+  ProjectState s = Complete();
+  s.Room_AllowedVelocity = 10;
+  EXPECT_FALSE(GrilleResultsCheck(s));
+  s.Room_AllowedVelocity = 9.9e27f;
+  EXPECT_EQ(GrilleResultsCheck(s)->text,
+            "Максимальное значение допустимой скорости воздуха в обслуживаемой зоне - 10м/c !");
+}
+
 }  // namespace
 }  // namespace mur5::grille

@@ -30,6 +30,11 @@ const char* const kOneDiffuserQuestion =
 const char* const kOneDiffuserCaption = "Предупреждение";
 
 std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
+  if (s.Room_AllowedVelocity != 0) {
+    if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
+      return Fails(*message, "Edit13");
+    }
+  }
   if (auto failed = PlacementRangeCheck({s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4,
                                          s.Diffuser_dl, s.Diffuser_db})) {
     return failed;

@@ -35,7 +35,8 @@ struct DiffuserPlacementEdits {
 // check.
 enum class DiffuserCommand { Results, AutoSelect };
 
-// The stored values of the tab outside what a ceiling diffuser can be: a placement distance
+// The stored values of the tab outside what a ceiling diffuser can be: an allowed velocity
+// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit13), a placement distance
 // beyond 1000 m (PlacementRangeCheck), a flow per diffuser outside 0 … 10,000 l/s
 // (DiffuserFlowRangeMessage), an occupied zone at or above the
 // room (OccupiedZoneRangeMessage), a damper opening outside 0 … 100 %, more diffusers along the
