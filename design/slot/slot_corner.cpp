@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/section/distance_walk.h"
-#include "design/section/jet_march.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::slot {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/section/jet_march.h"
 #include "design/section/plane_jet.h"
 #include "design/section/wall_jet.h"
 #include "design/slot/slot_outlet.h"

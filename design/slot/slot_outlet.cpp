@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/section/jet_march.h"
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_status.h"
 #include "platform/core/numbers.h"
