@@ -75,6 +75,10 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
     return Fails("Выберите размещение !");
   }
   if (Grille_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  // The regulator's track bar gives 0 … 100 %; a file may hold anything.
+  if (!AtLeast(s.Grille_Opening, 0) || !AtMost(s.Grille_Opening, 100)) {
+    return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !");
+  }
   // Not a number fails too (quietly compared): it is no velocity at all.
   const double veff = 0.001 * static_cast<double>(s.Grille_FlowPerGrille) / s.Grille_A0;
   if (!std::islessequal(veff, kFastestGrilleOutlet)) {

@@ -205,5 +205,20 @@ TEST(GrilleValidationTest, AnAngleThatIsNoNumberIsRefused) {
   }
 }
 
+// A regulator opening outside its track bar's 0 … 100 % (a file may hold any) showed as
+// "reg = inf%"; it is refused, the ends themselves pass.
+TEST(GrilleValidationTest, AnOpeningOutsideTheTrackBarIsRefused) {
+  for (const float opening : {0.0f, 100.0f, 101.0f, -1.0f, INFINITY, NAN}) {
+    SCOPED_TRACE(opening);
+    ProjectState s = Complete();
+    s.Grille_Opening = opening;
+    const auto failed = GrilleResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "",
+              opening == 0 || opening == 100
+                  ? ""
+                  : "Положение регулятора выходит за пределы ( 0% ... 100% ) !");
+  }
+}
+
 }  // namespace
 }  // namespace mur5::grille
