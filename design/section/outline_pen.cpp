@@ -47,11 +47,14 @@ void OutlinePen::MoveTo(double x, double z) {
 
 void OutlinePen::LineTo(double x, double z) {
   double px, py;
-  if (Pixel(x, z, px, py)) LineToPixel(px, py);
+  if (Pixel(x, z, px, py)) DrawTo(px, py);
 }
 
 void OutlinePen::LineToPixel(double px, double py) {
-  if (!Drawable(px, py)) return;
+  if (Drawable(px, py)) DrawTo(px, py);
+}
+
+void OutlinePen::DrawTo(double px, double py) {
   platform::Canvas& c = m_t.canvas;
   if (c.pen.style == platform::PenStyle::Solid) {
     EndRun();

@@ -55,6 +55,8 @@ class OutlinePen {
  private:
   bool Pixel(double x, double z, double& px, double& py);
   bool Drawable(double px, double py);
+  // The line to a pixel point already found drawable.
+  void DrawTo(double px, double py);
   void EndRun();
   SectionTarget& m_t;
   const SectionFrame& m_f;

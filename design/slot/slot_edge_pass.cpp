@@ -22,6 +22,13 @@ bool EndedAbove(const EdgePass& pass) { return pass.last && pass.last->y > 0; }
 EdgePass TraceEdge(platform::Canvas& canvas, section::WalkBudget& walks, const JetPlace& place,
                    long long k0, double length, float v0, float va,
                    const std::function<EdgeStep(long long)>& step) {
+  return TraceEdge([&](const JetPoint& e) { LineTo(canvas, place.Px(e.x), place.Py(e.y)); }, walks,
+                   place, k0, length, v0, va, step);
+}
+
+EdgePass TraceEdge(const std::function<void(const JetPoint&)>& draw, section::WalkBudget& walks,
+                   const JetPlace& place, long long k0, double length, float v0, float va,
+                   const std::function<EdgeStep(long long)>& step) {
   EdgePass pass;
   float v = v0;
   for (section::GridWalk w(k0, length, walks); w.On() && v >= va; w.Next()) {
@@ -34,7 +41,7 @@ EdgePass TraceEdge(platform::Canvas& canvas, section::WalkBudget& walks, const J
     pass.lastInside = false;
     if (!(e.y <= place.ceiling) || !(e.y >= place.floor)) continue;
     if (e.x <= place.bound) {
-      LineTo(canvas, place.Px(e.x), place.Py(e.y));
+      draw(e);
       pass.drawn = e;
       pass.lastInside = true;
     } else {

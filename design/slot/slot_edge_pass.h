@@ -60,6 +60,10 @@ struct EdgePass {
 EdgePass TraceEdge(platform::Canvas& canvas, section::WalkBudget& walks, const JetPlace& place,
                    long long k0, double length, float v0, float va,
                    const std::function<EdgeStep(long long)>& step);
+// The same pass giving each edge point it draws to `draw` (jet coordinates) instead of a canvas.
+EdgePass TraceEdge(const std::function<void(const JetPoint&)>& draw, section::WalkBudget& walks,
+                   const JetPlace& place, long long k0, double length, float v0, float va,
+                   const std::function<EdgeStep(long long)>& step);
 
 // The jet that leaves its slot at the angle α (degrees, positive upwards): the centre line
 // y(x) = x · tan α + 0.09 · √0.2 · Ar · b · (x / (b · cos α))³ at x = k · step from k0 =

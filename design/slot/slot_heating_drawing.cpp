@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
@@ -119,13 +120,19 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
     return out;
   };
   const int count = DiffuserCount(t, s);
+  if (count < 1) return {};
+  // Every half of every diffuser is the same edge, unbounded, mirrored and moved along the row:
+  // it is traced once and drawn for each.
   section::WalkBudget walks(f);
+  std::vector<JetPoint> edge;
+  const EdgePass half =
+      TraceEdge([&](const JetPoint& e) { edge.push_back(e); }, walks, JetPlace{f, 0, +1, f.height},
+                k0, kVerticalStep, h.jet.v0, h.va, step);
   for (int i = 0; i < count; ++i) {
     for (int direction : {+1, -1}) {
       const JetPlace place{f, Outlet(s, i), direction, f.height};
       t.canvas.MoveTo(place.Px(0), f.top);
-      const EdgePass half =
-          TraceEdge(t.canvas, walks, place, k0, kVerticalStep, h.jet.v0, h.va, step);
+      for (const JetPoint& e : edge) t.canvas.LineTo(place.Px(e.x), place.Py(e.y));
       if (half.drawn) t.canvas.LineTo(place.Px(0), place.Py(half.drawn->y));
     }
   }
