@@ -82,6 +82,10 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (!AtLeast(s.Grille_Opening, 0) || !AtMost(s.Grille_Opening, 100)) {
     return Fails("Положение регулятора выходит за пределы ( 0% ... 100% ) !");
   }
+  // A flow below 0 (a file may hold any) blows no jet: every page of the window refuses it.
+  if (std::isless(s.Grille_FlowPerGrille, 0.0f)) {
+    return Fails("Определите расход воздуха через решетку !");
+  }
   // Not a number fails too (quietly compared): it is no velocity at all.
   const double veff = 0.001 * static_cast<double>(s.Grille_FlowPerGrille) / s.Grille_A0;
   if (!std::islessequal(veff, kFastestGrilleOutlet)) {

@@ -230,5 +230,12 @@ TEST(GrilleValidationTest, AnAllowedVelocityAbove10IsRefused) {
             "Максимальное значение допустимой скорости воздуха в обслуживаемой зоне - 10м/c !");
 }
 
+// A flow per grille below 0 passed the outlet velocity's limit and opened the results.
+TEST(GrilleValidationTest, AFlowBelowZeroIsRefused) {
+  ProjectState s = Complete();
+  s.Grille_FlowPerGrille = -2.2e12f;
+  EXPECT_EQ(GrilleResultsCheck(s)->text, "Определите расход воздуха через решетку !");
+}
+
 }  // namespace
 }  // namespace mur5::grille
