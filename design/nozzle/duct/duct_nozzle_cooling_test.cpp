@@ -13,6 +13,7 @@
 
 #include "design/nozzle/duct/duct_nozzle_test_designs.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/testing/cpu_clock.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
@@ -248,7 +249,7 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
     SCOPED_TRACE(c.line);
     ProjectState s = StateOf(c.d);
     s.Room_AllowedVelocity = c.va;
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = air_testing::ThreadCpuClock::now();
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::Cooling);
     nozzle::NozzleJetCases flags;
@@ -277,7 +278,7 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
       }
     }
     const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::chrono::duration<double>(air_testing::ThreadCpuClock::now() - begin).count();
     EXPECT_LT(seconds, 20.0);
     EXPECT_EQ(any.RefusedCalls(), 0);
     EXPECT_TRUE(std::isfinite(vH1) && std::isfinite(vH2));

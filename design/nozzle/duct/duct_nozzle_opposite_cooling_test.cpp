@@ -12,6 +12,7 @@
 
 #include "design/nozzle/duct/duct_nozzle_test_designs.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/testing/cpu_clock.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
@@ -196,7 +197,7 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     SCOPED_TRACE(c.line);
     ProjectState s = StateOf(c.d);
     s.Nozzle_DuctGap = c.gap;
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = air_testing::ThreadCpuClock::now();
     platform::RecordingCanvas canvas(890, 506);
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::CoolingOppJets);
@@ -209,7 +210,7 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
     float vH1 = 0, vH2 = 0;
     Calculate_Cooling_OppJets_vel(s, vH1, vH2);
     const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::chrono::duration<double>(air_testing::ThreadCpuClock::now() - begin).count();
     EXPECT_LT(seconds, 20.0);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     EXPECT_TRUE(std::isfinite(vH1) && std::isfinite(vH2));

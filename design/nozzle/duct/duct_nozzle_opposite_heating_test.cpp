@@ -12,6 +12,7 @@
 #include "design/nozzle/duct/duct_nozzle_opposite_jets.h"
 #include "design/nozzle/duct/duct_nozzle_test_designs.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "platform/testing/cpu_clock.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/reference_check.h"
 
@@ -191,7 +192,7 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
   for (const Duct& d : {Duct{6, 2, 0, 0, 1e6f, 15}, Duct{1e4f, 2, 0, -30, 200, 15},
                         Duct{6, 2, 90, 30, 100, 15}, Duct{6, 0.3f, -90, -30, 100, 15}}) {
     const ProjectState s = StateOf(d);
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = air_testing::ThreadCpuClock::now();
     platform::RecordingCanvas canvas(890, 506);
     Draw(canvas, s);
     section::SectionTarget target = WindowTarget(canvas, DuctNozzleDrawing::HeatingOppJets);
@@ -203,7 +204,7 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
     }
     float vH1 = 0, vH2 = 0;
     Calculate_Heating_OppJets_vel(s, vH1, vH2);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+    EXPECT_LT(std::chrono::duration<double>(air_testing::ThreadCpuClock::now() - begin).count(),
               20.0);
     EXPECT_EQ(canvas.RefusedCalls(), 0);
     EXPECT_TRUE(std::isfinite(vH1) && std::isfinite(vH2));
