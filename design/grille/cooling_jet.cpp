@@ -39,7 +39,7 @@ void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
   const float L = jet.length;
 
-  const CoolingPlainPass& pass = CoolingPassOf(jet);
+  const CoolingPlainPass pass = CoolingPassOf(jet);
   const bool axisC = pass.axisC, upperC = pass.upperC, lowerC = pass.lowerC;
   const bool upperF = pass.upperF, lowerF = pass.lowerF, stays = pass.stays;
   const bool flattened = axisC && Flattened(jet);
@@ -76,7 +76,7 @@ enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
 VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
   const float L = jet.length;
-  const CoolingPlainPass& pass = CoolingPassOf(jet);
+  const CoolingPlainPass pass = CoolingPassOf(jet);
   const bool ceiling = pass.ceiling, floor = pass.floor, wall = pass.wall, graze = pass.graze;
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {

@@ -122,11 +122,11 @@ thread_local std::optional<Kept<HeatingPlainPass>> g_heating;
 
 }  // namespace
 
-const CoolingPlainPass& CoolingPassOf(const GrilleJet& jet) {
+CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
   return KeptPass(g_cooling, jet, CoolingPass);
 }
 
-const HeatingPlainPass& HeatingPassOf(const GrilleJet& jet) {
+HeatingPlainPass HeatingPassOf(const GrilleJet& jet) {
   return KeptPass(g_heating, jet, HeatingPass);
 }
 

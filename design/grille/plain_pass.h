@@ -37,9 +37,10 @@ struct HeatingPlainPass {
 };
 
 // The pass of `jet`. The last jet's pass of each kind is kept: a second call for the same jet
-// (the picture and the text of one window) gives it again without marching.
-const CoolingPlainPass& CoolingPassOf(const GrilleJet& jet);
-const HeatingPlainPass& HeatingPassOf(const GrilleJet& jet);
+// (the picture and the text of one window) gives it again without marching. A copy, so that a
+// later call for another jet cannot change a result the caller holds.
+CoolingPlainPass CoolingPassOf(const GrilleJet& jet);
+HeatingPlainPass HeatingPassOf(const GrilleJet& jet);
 
 // Drops the kept passes, as a window opened afresh finds them (the commands benchmark times
 // that).
