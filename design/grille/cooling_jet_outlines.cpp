@@ -51,8 +51,10 @@ void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, doub
   float tLast = 0;
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next()) {
     const float t = w.t;
-    if (wall.U(t) >= j.allowedVelocity) {
-      pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t, wall.Thickness(t, Z, etaAdd));
+    const float u = wall.U(t);
+    if (u >= j.allowedVelocity) {
+      pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
+                         wall.ThicknessAt(t, u, Z, etaAdd));
       tLast = t;
     }
   }
@@ -88,15 +90,38 @@ void CeilingLayerDownFarWall(Picture& pic, const WallJet& wall, float xi, float 
   const GrilleJet& j = pic.j;
   const float L = j.length, H = j.height;
   const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - xi);
+  // Wf, the depth of the far-wall layer, comes from the last step whose velocity at the wall
+  // reaches va. Most steps lie so far before the wall zone that a bound of it (no logarithm)
+  // decides the test; the depth itself is made only where the bound leaves a doubt.
   float Wf = 0, dc = 0;
+  struct {
+    float d = 0, u = 0;
+    bool pending = false;
+  } last;
+  auto wallDepthLength = [&](float d) { return 14.0 * wall.P + G + d; };
+  auto exactWf = [&] {
+    if (last.pending) {
+      Wf = static_cast<float>(wallDepthLength(last.d) * wall.Eta(last.u) * Z);
+      last.pending = false;
+    }
+    return Wf;
+  };
+  auto beforeWallZone = [&](float t) {
+    if (last.pending) {
+      const double length = wallDepthLength(last.d);
+      const double bound = length * wall.EtaBound(last.u) * Z * (1 + 1e-6);
+      if (length >= 0 && Z >= 0 && static_cast<double>(G) - bound >= t) return true;
+    }
+    return static_cast<double>(G) - exactWf() >= t;
+  };
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
     const float t = w.t;
-    if (wall.U(t) < j.allowedVelocity) continue;
-    const float d = wall.Thickness(t, Z);
+    const float u = wall.U(t);
+    if (u < j.allowedVelocity) continue;
+    const float d = wall.ThicknessAt(t, u, Z);
     const float uWall = wall.U(Add(G, d));
-    if (uWall >= j.allowedVelocity)
-      Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
-    if (static_cast<double>(G) - Wf >= t) {
+    if (uWall >= j.allowedVelocity) last = {d, uWall, true};
+    if (beforeWallZone(t)) {
       pic.ToCeilingLayer(static_cast<double>(xi) - wall.Y0 + t, d);
       dc = d;
     }
@@ -474,8 +499,9 @@ void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z,
   float Wf = 0;
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
     const float t = w.t;
-    if (wall.U(t) < j.allowedVelocity) continue;
-    const float d = wall.Thickness(t, Z);
+    const float u = wall.U(t);
+    if (u < j.allowedVelocity) continue;
+    const float d = wall.ThicknessAt(t, u, Z);
     const float uWall = wall.U(Add(G, d));
     if (uWall >= j.allowedVelocity)
       Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
@@ -489,8 +515,9 @@ void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z,
   const double until = static_cast<double>(G) + H + 0.01;
   for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
     const float t = w.t;
-    if (wall.U(t) >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
-      pic.ToWallDepth(static_cast<double>(t) - G, wall.Thickness(t, Z));
+    const float u = wall.U(t);
+    if (u >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
+      pic.ToWallDepth(static_cast<double>(t) - G, wall.ThicknessAt(t, u, Z));
       tLast = t;
     }
   }

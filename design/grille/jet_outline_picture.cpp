@@ -27,7 +27,7 @@ void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double u
     const float t = w.t;
     const float u = wall.U(t);
     if (u >= va) {
-      pic.ToWallHeight(height(t), wall.Thickness(t, static_cast<float>(kWallC)));
+      pic.ToWallHeight(height(t), wall.ThicknessAt(t, u, static_cast<float>(kWallC)));
       tLast = t;
     }
   }

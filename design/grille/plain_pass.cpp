@@ -31,6 +31,36 @@ bool SameJet(const GrilleJet& a, const GrilleJet& b) {
          p.constants.radiansAs32Bit == q.constants.radiansAs32Bit;
 }
 
+// Most points of a long pass lie where no edge can reach past the ceiling, the floor or the far
+// wall, or where every contact the edges could make is already found. A bound of the half-width
+// (no logarithm) clears most of them, the half-width itself (one logarithm) most of the rest, and
+// the direction (an arc tangent, a sine and a cosine) is needed only where both leave a doubt.
+// Each edge coordinate is the axis coordinate plus or minus r times a sine or cosine, rounded; as
+// |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with r itself, or with anything
+// larger, bound it: a point they clear would have set no new flag.
+bool EdgesMayReach(const JetMarch& m, double r, bool ceilingOpen, bool floorOpen, float L, float H,
+                   float Hm) {
+  if (!(static_cast<float>(static_cast<double>(m.X()) - r) < L)) return false;
+  return (ceilingOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) + r) > H) ||
+         (floorOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) - r) < 0);
+}
+bool EdgesMaySetFlags(const JetMarch& m, double limit, const CoolingPlainPass& found, float L,
+                      float H, float Hm) {
+  const bool ceilingOpen = !(found.upperC && found.lowerC);
+  const bool floorOpen = !(found.upperF && found.lowerF);
+  if (!ceilingOpen && !floorOpen) return false;
+  return EdgesMayReach(m, m.HalfWidthBound(limit), ceilingOpen, floorOpen, L, H, Hm) &&
+         EdgesMayReach(m, m.HalfWidth(limit), ceilingOpen, floorOpen, L, H, Hm);
+}
+// The same for the 0.2 m/s upper edge of the graze test, whose sums are taken in double.
+bool GrazeMayReach(const JetMarch& m, double r, float L, float H, float Hm) {
+  return static_cast<double>(m.X()) - r < L && Hm + m.Y() + r > H;
+}
+bool GrazeMayReach(const JetMarch& m, float L, float H, float Hm) {
+  return GrazeMayReach(m, m.HalfWidthBound(0.2), L, H, Hm) &&
+         GrazeMayReach(m, m.HalfWidth(0.2), L, H, Hm);
+}
+
 CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   CoolingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
@@ -42,12 +72,14 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   float before = jet.March().Velocity();
   section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
     if (before >= 0.1 && m.Velocity() >= va) {
-      const Envelope e = m.EdgesAt(va);
       if (Hm + m.Y() > H) r.axisC = true;
-      if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
-      if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
-      if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
-      if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
+      if (EdgesMaySetFlags(m, va, r, L, H, Hm)) {
+        const Envelope e = m.EdgesAt(va);
+        if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
+        if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
+        if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
+        if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
+      }
     }
     if (before >= va && (Hm + m.Y() < 0 || m.X() > L)) r.stays = false;
     if (before >= 0.1 && !contact) {
@@ -60,7 +92,7 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
         r.wall = true;
       contact = r.ceiling || r.floor || r.wall;
     }
-    if (before >= 0.2 && m.Velocity() >= 0.2) {
+    if (!r.graze && before >= 0.2 && m.Velocity() >= 0.2 && GrazeMayReach(m, L, H, Hm)) {
       const Envelope e = m.EdgesAt(0.2);
       if (m.X() - e.r * std::sin(static_cast<double>(e.theta)) < L &&
           Hm + m.Y() + e.r * std::cos(static_cast<double>(e.theta)) > H) {

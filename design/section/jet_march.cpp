@@ -1,6 +1,11 @@
 #include "design/section/jet_march.h"
 
+#include "design/section/log_bound.h"
+
 namespace mur5::section {
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}  // namespace
 
 JetQuantities ComputeJetQuantities(const JetOutlet& o) {
   JetQuantities q;
@@ -17,17 +22,22 @@ float RoomReach(float length, float height) {
   return static_cast<float>(100.0 * (static_cast<double>(length) + height));
 }
 
+double DecayLaw::Ratio(double velocity, double limit) const {
+  if (form == HalfWidthForm::GrilleLimits && limit == 0.1) return 10.0 * velocity;
+  if (form == HalfWidthForm::GrilleLimits && limit == 0.2) return 5.0 * velocity;
+  return velocity / limit;
+}
+
 float DecayLaw::HalfWidth(double path, double velocity, double limit) const {
-  double ratio;
-  if (form == HalfWidthForm::GrilleLimits && limit == 0.1) {
-    ratio = 10.0 * velocity;
-  } else if (form == HalfWidthForm::GrilleLimits && limit == 0.2) {
-    ratio = 5.0 * velocity;
-  } else {
-    ratio = velocity / limit;
-  }
-  const double l = std::log(ratio);
+  const double l = std::log(Ratio(velocity, limit));
   return static_cast<float>(spread * path * std::sqrt(0.5 * (l > 0 ? l : 0)));
+}
+
+double DecayLaw::HalfWidthBound(double path, double velocity, double limit) const {
+  // The last factor covers the rounding of HalfWidth's other steps and of its 32-bit result.
+  const double bound =
+      spread * path * std::sqrt(0.5 * LogBound(Ratio(velocity, limit))) * (1 + 1e-6);
+  return bound >= 0 ? bound : kInfinity;  // also for a bound that is not a number
 }
 
 DecayLaw GrilleDecay(const JetOutlet& outlet, float veff, double factor) {

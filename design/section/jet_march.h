@@ -112,6 +112,13 @@ struct DecayLaw {
   }
   // The half-width at path length s where the axis velocity is v.
   float HalfWidth(double s, double v, double limit) const;
+  // At least HalfWidth(s, v, limit), without its logarithm (a point far from every wall needs
+  // no more); infinite where it cannot tell.
+  double HalfWidthBound(double s, double v, double limit) const;
+
+ private:
+  // v / limit, as HalfWidth takes its logarithm.
+  double Ratio(double v, double limit) const;
 };
 
 // The grille's law: spread 0.29 m, v · s = √(B / Hg) · veff · factor · Hg / 0.29 (factor 1.35
@@ -171,8 +178,9 @@ class JetMarch {
 
   // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width.
   Envelope EdgesAt(double limit) const;
-  // The half-width alone.
+  // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
+  double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }
 
   // The axis height of the trajectory at distance x, m above the outlet axis.
   float AxisAt(float x) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/section/jet_march.h"
+#include "design/section/log_bound.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::section {
@@ -68,8 +69,17 @@ float WallJet::Eta(float u, double etaAdd) const {
   return static_cast<float>(std::sqrt((l > 0 ? l : 0) / 0.937) + etaAdd);
 }
 
+double WallJet::EtaBound(float u, double etaAdd) const {
+  // The last factor covers the rounding of Eta's other steps and of its 32-bit result.
+  return (std::sqrt(LogBound(static_cast<double>(u) / m_va) / 0.937) + etaAdd) * (1 + 1e-6);
+}
+
 float WallJet::Thickness(float t, float c, double etaAdd) const {
-  return static_cast<float>((14.0 * P + t) * Eta(U(t), etaAdd) * c);
+  return ThicknessAt(t, U(t), c, etaAdd);
+}
+
+float WallJet::ThicknessAt(float t, float u, float c, double etaAdd) const {
+  return static_cast<float>((14.0 * P + t) * Eta(u, etaAdd) * c);
 }
 
 float WallJet::OuterDepth(float t, float u, double inverse0937) const {

@@ -76,9 +76,13 @@ class WallJet {
   // Edge of the fast region in profile thicknesses, for u ≥ va: √(ln(u / va) / 0.937) + etaAdd
   // (0.14; the grille's case-4 ceiling boundary uses 0.1).
   float Eta(float u, double etaAdd = 0.14) const;
+  // At least Eta(u, etaAdd), without its logarithm.
+  double EtaBound(float u, double etaAdd = 0.14) const;
   // Thickness of the fast region at t with the coefficient c (0.068 on the far wall, Z on the
   // ceiling), for u(t) ≥ va.
   float Thickness(float t, float c, double etaAdd = 0.14) const;
+  // The same for the velocity u = U(t) already at hand.
+  float ThicknessAt(float t, float u, float c, double etaAdd = 0.14) const;
   // The outer depth of a nozzle's layer at level va for its velocity u ≥ va at t:
   // (14 P + t) · 0.068 · (√(inverse0937 · ln(u / va)) + 0.14), in double throughout;
   // inverse0937 is 1/0.937 as the terminal's own tables write it.

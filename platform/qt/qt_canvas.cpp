@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 namespace {
+
+// Text advances kept at most, a few pictures' worth; past that the store starts again.
+constexpr size_t kMostKeptAdvances = 4096;
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
@@ -72,6 +77,9 @@ void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInc
   m_height = height;
   m_ppi = pixelsPerInch;
   m_fontValid = false;
+  // A device at the same address may be another picture now.
+  m_readDevice = nullptr;
+  m_readImage = nullptr;
   if (Active()) {
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
@@ -79,22 +87,28 @@ void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInc
   }
 }
 
-bool QtCanvas::HasColour(Point p, Color c) const {
+const QImage* QtCanvas::ReadableImage() const {
   // Only a picture whose pixels are the canvas's own, opaque, is read back.
   QPaintDevice* device = m_painter->device();
-  if (device == nullptr || device->devType() != QInternal::Image ||
-      m_painter->worldTransform().type() != QTransform::TxNone) {
-    return false;
-  }
+  if (device == m_readDevice) return m_readImage;
+  m_readDevice = device;
+  m_readImage = nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
   const auto* image = static_cast<const QImage*>(device);
   const QImage::Format f = image->format();
-  if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
-       f != QImage::Format_ARGB32_Premultiplied) ||
-      image->devicePixelRatio() != 1.0) {
-    return false;
+  if ((f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+       f == QImage::Format_ARGB32_Premultiplied) &&
+      image->devicePixelRatio() == 1.0) {
+    m_readImage = image;
   }
+  return m_readImage;
+}
+
+bool QtCanvas::HasColour(Point p, Color c) const {
+  const QImage* image = ReadableImage();
+  if (image == nullptr || m_painter->worldTransform().type() != QTransform::TxNone) return false;
   // Outside the picture the painter clips everything away.
-  if (!image->rect().contains(p.x, p.y)) return true;
+  if (p.x < 0 || p.y < 0 || p.x >= image->width() || p.y >= image->height()) return true;
   // Each of these formats keeps a pixel as one 0xAARRGGBB word, opaque ones with AA = ff.
   const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(p.y));
   return row[p.x] == qRgb(c.r, c.g, c.b);
@@ -153,6 +167,7 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
     resolved.ascent = fm.ascent();
   }
   resolved.font = f;
+  resolved.measureKey = f.key().toStdString();
 
   m_fontKey = font;
   m_fontKeyPpi = m_ppi;
@@ -163,8 +178,27 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
 
 TextSize QtCanvas::TextExtent(const std::string& utf8) {
   const ResolvedText& r = Resolve();
-  QFontMetrics fm(r.font, Active() ? m_painter->device() : nullptr);
-  return TextSize{fm.horizontalAdvance(QString::fromStdString(utf8)), r.cell};
+  // A picture measures the same few texts (the axis numbers, tried for every step the axis
+  // could take) in every drawing, and shaping a text costs more than drawing a jet's outline:
+  // each advance is measured once for its font and device resolution.
+  thread_local std::unordered_map<std::string, int> advances;
+  QPaintDevice* device = Active() ? m_painter->device() : nullptr;
+  std::string key = r.measureKey;
+  if (device != nullptr) {
+    key += '|' + std::to_string(device->logicalDpiX()) + ',' +
+           std::to_string(device->logicalDpiY()) + ',' +
+           std::to_string(device->devicePixelRatioF());
+  }
+  key += '\n';
+  key += utf8;
+  if (const auto known = advances.find(key); known != advances.end()) {
+    return TextSize{known->second, r.cell};
+  }
+  QFontMetrics fm(r.font, device);
+  const int advance = fm.horizontalAdvance(QString::fromStdString(utf8));
+  if (advances.size() >= kMostKeptAdvances) advances.clear();
+  advances.emplace(std::move(key), advance);
+  return TextSize{advance, r.cell};
 }
 
 const QPen& QtCanvas::PenFor(Color color, bool dotted) {

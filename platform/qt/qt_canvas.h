@@ -72,12 +72,17 @@ class QtCanvas : public Canvas {
     QFont font;
     int cell = 0;    // height of the text cell in pixels
     int ascent = 0;  // from the cell's top to the baseline
+    // The font as text: with the device's resolution, what a text's advance depends on.
+    std::string measureKey;
   };
   const ResolvedText& Resolve();
   bool Active() const;
   // Whether pixel `p` of the picture already has colour `c` (or lies outside the picture), as
   // far as the canvas can read it back; false on a device it cannot read.
   bool HasColour(Point p, Color c) const;
+  // The painter's image when the canvas can read its pixels back (see HasColour), else null;
+  // looked at once for each device the painter draws on.
+  const QImage* ReadableImage() const;
   void Changed();
 
   QPainter* m_painter;
@@ -100,6 +105,10 @@ class QtCanvas : public Canvas {
     bool valid = false;
   };
   CachedPen m_pens[2];
+
+  // The device ReadableImage last looked at, and what it found.
+  mutable const QPaintDevice* m_readDevice = nullptr;
+  mutable const QImage* m_readImage = nullptr;
 
   // The last bitmap drawn, so that a picture redrawn many times is read once.
   std::string m_bitmapPath;
