@@ -37,7 +37,8 @@ constexpr std::array<RatioFit, 8> kRegisterRatio = {{
 constexpr double kRa5ShortestPath = 0.1;  // m
 
 // The depth-decay curves of the RE-1 and the DA-1 at w = 0.2, 0.3, … 1.2 m/s:
-// c · exp(−y / t) + d.
+// c · exp(−y / t) + d, linear in w between them with the 0.1 m/s step as the factor 10.
+constexpr double kPerDecayStep = 10;
 using lookup::DecayCurve;
 constexpr std::array<DecayCurve, 11> kRe1Decay = {{
     {0.2, 0.59097, 0.36113, 0.05167},
@@ -81,7 +82,8 @@ int Ratio(const ProjectState& s, CeilingSeries series, double x, double& ratio) 
 
 float RegisterDepthDecay(CeilingSeries series, float w, double depth) {
   const auto& curves = series == CeilingSeries::DA1 ? kDa1Decay : kRe1Decay;
-  return lookup::CurveFamilyValue(curves, lookup::DecayForm::Length, w, depth);
+  return lookup::CurveFamilyValueByFactor(curves, lookup::DecayForm::Length, w, depth,
+                                          kPerDecayStep);
 }
 
 int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1) {

@@ -34,8 +34,9 @@ int Diffuser_Cooling_vL(const ProjectState& s, CeilingSeries series, float& vL, 
 int Diffuser_tq(const ProjectState& s, CeilingSeries series, float& ratio, float x);
 
 // u(w, y), m/s, of the RE-1 or the DA-1: the curves c(j) · exp(−y / t(j)) + d(j) of
-// w(j) = 0.2, 0.3, … 1.2 m/s, linear in w between them; the 0.2 curve below 0.2 and the 1.2
-// curve from 1.2 on. (The RA-5's curves are Ra5DepthDecay, ra5_flow_fit.h.)
+// w(j) = 0.2, 0.3, … 1.2 m/s, linear in w between them as u(j) + (u(j+1) − u(j)) · (w − w(j)) · 10;
+// the 0.2 curve below 0.2 and the 1.2 curve from 1.2 on. (The RA-5's curves are Ra5DepthDecay,
+// ra5_flow_fit.h.)
 float RegisterDepthDecay(CeilingSeries series, float w, double depth);
 
 }  // namespace mur5::ceiling

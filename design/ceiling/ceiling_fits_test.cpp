@@ -210,6 +210,14 @@ TEST(CeilingFitsTest, RegisterDepthDecayBetweenAndBeyondItsCurves) {
   }
 }
 
+// Between two curves u(j) + (u(j+1) − u(j)) · (w − w(j)) · 10, the step as the factor 10: RE-1
+// at w 1.175569 m/s and H1 = 2.87 − 1.9 m gives 0.758474886 m/s, where dividing by
+// 1.2 − 1.1 (not quite 0.1 in double) would give the next 32-bit value, 0.758474946.
+TEST(CeilingFitsTest, RegisterDepthDecayAppliesItsStepAsAFactor) {
+  const double h1 = static_cast<double>(2.87f) - 1.9f;
+  EXPECT_EQ(RegisterDepthDecay(CeilingSeries::RE1, 1.175569f, h1), 0.758474886f);
+}
+
 // The 625 is the 600 in every fit.
 TEST(CeilingFitsTest, Ra5Size625IsSize600) {
   for (float flow : {100.0f, 180.0f, 300.0f, 320.0f}) {

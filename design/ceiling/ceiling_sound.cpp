@@ -140,7 +140,8 @@ platform::Result<int> RelativeSpectrum(const lookup::TableSource& tables, const 
   std::optional<lookup::Band> band = lookup::FindClampedBand(source.grid, v);
   if (!band) return kCeilingOutOfRange;  // a velocity that is not a number
   lookup::TableLookup table(tables, source.base, source.table);
-  auto found = lookup::ReadAtBand(table, *band, v, kBandFields, out, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtBand(table, *band, v, kBandFields, out, lookup::EmptyCells::ReadZero,
+                                  lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   return *found == lookup::KeyLookup::Found ? kCeilingValueFound : kCeilingNoData;
 }

@@ -121,6 +121,20 @@ TEST_F(CeilingSoundTest, BaseLevelPlusSpectrumPerSeries) {
 // The room level: direct sound with the ceiling directivity of 0.0108 m² (Q = 2.0, 2.0, 2.0,
 // 2.3, 2.6, 3.0, 3.5, 3.7) plus the reverberant sound, summed over every diffuser, worked out
 // by hand for LW = 62.67293 − i dB (LWA 64.80801 dB(A)).
+// ΔL = r(k) + (r(k+1) − r(k)) · (v − g(k)) / (g(k+1) − g(k)), the difference times the offset
+// first: RA-5 300 (box V) at 34.53 l/s, v 3.19722199 m/s between −15 dB at 3.1 and 10 dB at
+// 4.6 m/s, gives LW = 22.4745579 + ΔL = 9.09492397 dB, where the weight taken first would
+// give the next 32-bit value, 9.09492493 dB.
+TEST_F(CeilingSoundTest, TheSpectrumScalesTheDifferenceBeforeTheDivision) {
+  air_testing::FixtureTable table = RampTable("UB5300v_rel", 6, 8, 20, 2, -1);
+  table.rows[1].assign(8, -15);
+  table.rows[2].assign(8, 10);
+  air_testing::WriteProductDatabase(m_dir.Path(), "UB5lp", {table});
+  DiffuserSound out;
+  ASSERT_EQ(Sound(Design(0, 0, 34.53f), CeilingSeries::RA5, out), kCeilingValueFound);
+  for (float band : out.lw) EXPECT_EQ(band, 9.09492397f);
+}
+
 TEST_F(CeilingSoundTest, RoomLevelOfEveryDiffuser) {
   struct Case {
     int line;

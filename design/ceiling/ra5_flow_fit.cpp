@@ -82,7 +82,8 @@ int FlowFit(const Fit& fit, const ProjectState& s, float& r, float dl, float db)
   const bool wide = db == 0 || db >= kWideRows;
   const auto low = static_cast<float>(FitValue(fit[band->row], dl, wide));
   const auto high = band->exact ? low : static_cast<float>(FitValue(fit[band->row + 1], dl, wide));
-  r = lookup::InterpolateRows(low, high, s.Diffuser_FlowPerDiffuser, *band);
+  r = lookup::InterpolateRows(low, high, s.Diffuser_FlowPerDiffuser, *band,
+                              lookup::Interpolation::ProductFirst);
   return kCeilingValueFound;
 }
 

@@ -61,6 +61,18 @@ TEST(Ra5FlowFitTest, EachSizeOverItsFlowRange) {
   }
 }
 
+// r = r(k) + (r(k+1) − r(k)) · (q − q(k)) / (q(k+1) − q(k)), the difference times the offset
+// first: size 300 at 41.75 l/s, dl 4.45 m and db 3 m gives 0.00122038787, where the weight
+// taken first would give the next 32-bit value down, 0.00122038776.
+TEST(Ra5FlowFitTest, TheDifferenceIsScaledBeforeTheDivision) {
+  ProjectState s;
+  s.Diffuser_SizeIndex = 0;
+  s.Diffuser_FlowPerDiffuser = 41.75f;
+  float r = kUnwritten;
+  ASSERT_EQ(Ra5FlowFit(s, r, 4.45f, 3), kCeilingValueFound);
+  EXPECT_EQ(r, 0.00122038787f);
+}
+
 TEST(Ra5FlowFitTest, DepthDecayBetweenAndBeyondItsCurves) {
   struct Case {
     int line;

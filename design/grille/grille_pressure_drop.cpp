@@ -73,7 +73,7 @@ platform::Result<int> GrilleDrop(const lookup::TableSource& tables, const char* 
 
   float atLow = AtOpening(low, *columns, u);
   float atHigh = band->exact ? atLow : AtOpening(high, *columns, u);
-  dpt = lookup::InterpolateRows(atLow, atHigh, veff, *band);
+  dpt = lookup::InterpolateRows(atLow, atHigh, veff, *band, lookup::Interpolation::ProductFirst);
   return kGrilleValueFound;
 }
 

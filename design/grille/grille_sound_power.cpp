@@ -31,7 +31,8 @@ constexpr lookup::CurvePoint kAreaCorrection[] = {
 platform::Result<int> ReadSpectrum(const lookup::TableSource& tables, const char* table,
                                    std::span<const double> grid, float key, BandValues& out) {
   lookup::TableLookup lookup(tables, "PNlw", table);
-  auto found = lookup::ReadAtKey(lookup, grid, key, kBandFields, out);
+  auto found = lookup::ReadAtKey(lookup, grid, key, kBandFields, out, lookup::EmptyCells::NoData,
+                                 lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   switch (*found) {
     case lookup::KeyLookup::Found:
@@ -44,19 +45,20 @@ platform::Result<int> ReadSpectrum(const lookup::TableSource& tables, const char
   return kGrilleNoData;
 }
 
-// X(i) + factor · (Y(i) − X(i)) per band (32-bit), X from the first table and Y from the
-// second, which is read only when the first had its values.
+// X(i) + span · (Y(i) − X(i)) · step per band (32-bit), in this order: X from the first table
+// and Y from the second, which is read only when the first had its values; `span` is the
+// opening's distance from the first table's opening, `step` the factor of the two openings.
 platform::Result<int> BetweenTables(const lookup::TableSource& tables, const char* first,
                                     std::span<const double> firstGrid, const char* second,
-                                    std::span<const double> secondGrid, float veff, double factor,
-                                    BandValues& out) {
+                                    std::span<const double> secondGrid, float veff, double span,
+                                    double step, BandValues& out) {
   BandValues x{}, y{};
   auto status = ReadSpectrum(tables, first, firstGrid, veff, x);
   if (!status || *status != kGrilleValueFound) return status;
   status = ReadSpectrum(tables, second, secondGrid, veff, y);
   if (!status || *status != kGrilleValueFound) return status;
   for (int i = 0; i < kBandCount; ++i) {
-    out[i] = static_cast<float>(x[i] + factor * (static_cast<double>(y[i]) - x[i]));
+    out[i] = static_cast<float>(x[i] + span * (static_cast<double>(y[i]) - x[i]) * step);
   }
   return kGrilleValueFound;
 }
@@ -68,11 +70,11 @@ platform::Result<int> TableSpectrumF(const lookup::TableSource& tables, float u,
   if (u == 50) return ReadSpectrum(tables, "pn_50%_supply", kGrid50, veff, out);
   if (u > 50 && u < 100) {
     return BetweenTables(tables, "pn_100%_supply", kGrid100, "pn_50%_supply", kGrid50, veff,
-                         (100 - static_cast<double>(u)) * lookup::kStep50To100, out);
+                         100 - static_cast<double>(u), lookup::kStep50To100, out);
   }
   if (u >= 25 && u < 50) {
     return BetweenTables(tables, "pn_50%_supply", kGrid50, "pn_25%_supply", kGrid25, veff,
-                         (50 - static_cast<double>(u)) * lookup::kStep25To50, out);
+                         50 - static_cast<double>(u), lookup::kStep25To50, out);
   }
   // An opening outside 25 … 100 % (an edited project file) has no table.
   return kGrilleOutOfRange;

@@ -156,6 +156,31 @@ TEST_F(GrilleSoundPowerTest, AreaAndFanNoiseCorrectionsAndLwa) {
   EXPECT_NEAR(lwa, 9.3334f, 1e-3);  // 10 · log10(6 + 10^0.12 + 10^0.10)
 }
 
+// Between two rows a band is v(k) + (v(k+1) − v(k)) · (x − lo) / w, the difference times the
+// offset first; between two tables X + (u' − u) · (Y − X) · step, left to right. At these keys
+// the other orders give the next 32-bit value: 15.6675005 dB at 22.51 Pa between 5 dB (20 Pa)
+// and 47.5 dB (30 Pa), 22.0739994 dB at 53 % between 53 dB (100 %) and 20.1 dB (50 %).
+TEST_F(GrilleSoundPowerTest, TheWrittenOrderOfEachInterpolation) {
+  air_testing::FixtureTable e = RampTable("pn_E_supply", 5, 8, 30, 4, -1);
+  air_testing::FixtureTable at100 = RampTable("pn_100%_supply", 7, 8, 40, 2, -1);
+  air_testing::FixtureTable at50 = RampTable("pn_50%_supply", 5, 8, 50, 2, -1);
+  for (size_t band = 0; band < sound::kBandCount; ++band) {
+    e.rows[1][band] = 5;
+    e.rows[2][band] = 47.5;
+    at100.rows[4][band] = 53;  // 6 m/s
+    at50.rows[4][band] = 20.1;
+  }
+  air_testing::WriteProductDatabase(m_dir.Path(), "PNlw", {e, at100, at50});
+  WriteDrop(static_cast<double>(22.51f));
+  ProjectState s;
+  BandValues lw{};
+  float lwa = 0;
+  ASSERT_EQ(SupplyGrilleE_Lw(s, 100, 0.1f, 3, lw, lwa), kGrilleValueFound);
+  for (float band : lw) EXPECT_EQ(band, 15.6675014f);
+  ASSERT_EQ(SupplyGrilleF_Lw(s, 53, 0.1f, 6, lw, lwa), kGrilleValueFound);
+  for (float band : lw) EXPECT_EQ(band, 22.0740013f);
+}
+
 TEST(FreeAreaCorrectionTest, PiecewiseLinearInTheArea) {
   struct Case {
     int line;

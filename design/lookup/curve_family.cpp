@@ -6,6 +6,18 @@
 #include "design/lookup/piecewise_linear.h"
 
 namespace mur5::lookup {
+namespace {
+
+std::vector<CurvePoint> CurvesAt(std::span<const DecayCurve> family, DecayForm form, double depth) {
+  std::vector<CurvePoint> points;
+  points.reserve(family.size());
+  for (const DecayCurve& curve : family) {
+    points.push_back({curve.level, DecayCurveValue(curve, form, depth)});
+  }
+  return points;
+}
+
+}  // namespace
 
 double DecayCurveValue(const DecayCurve& curve, DecayForm form, double depth) {
   const double exponent = form == DecayForm::Rate ? -curve.decay * depth : -depth / curve.decay;
@@ -14,12 +26,12 @@ double DecayCurveValue(const DecayCurve& curve, DecayForm form, double depth) {
 
 float CurveFamilyValue(std::span<const DecayCurve> family, DecayForm form, float key,
                        double depth) {
-  std::vector<CurvePoint> points;
-  points.reserve(family.size());
-  for (const DecayCurve& curve : family) {
-    points.push_back({curve.level, DecayCurveValue(curve, form, depth)});
-  }
-  return PiecewiseLinear(points, key);
+  return PiecewiseLinear(CurvesAt(family, form, depth), key);
+}
+
+float CurveFamilyValueByFactor(std::span<const DecayCurve> family, DecayForm form, float key,
+                               double depth, double perLevel) {
+  return PiecewiseLinearByFactor(CurvesAt(family, form, depth), key, perLevel);
 }
 
 }  // namespace mur5::lookup

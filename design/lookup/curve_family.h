@@ -27,4 +27,10 @@ double DecayCurveValue(const DecayCurve& curve, DecayForm form, double depth);
 // a 32-bit float. The levels ascend strictly; an empty family gives 0.
 float CurveFamilyValue(std::span<const DecayCurve> family, DecayForm form, float key, double depth);
 
+// The same for a family whose levels lie 1 / `perLevel` apart, where the data sheet applies the
+// step as that factor: u(j) + (u(j+1) − u(j)) · (key − level(j)) · perLevel
+// (PiecewiseLinearByFactor).
+float CurveFamilyValueByFactor(std::span<const DecayCurve> family, DecayForm form, float key,
+                               double depth, double perLevel);
+
 }  // namespace mur5::lookup

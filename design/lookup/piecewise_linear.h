@@ -16,4 +16,8 @@ struct CurvePoint {
 // 32-bit float. The points ascend strictly in x; a NaN reads as below the first point.
 float PiecewiseLinear(std::span<const CurvePoint> points, float x);
 
+// The same curve for points that lie 1 / `perStep` apart in x, where the data sheet applies the
+// step as that factor: y(k) + (y(k+1) − y(k)) · (x − x(k)) · perStep, in this order.
+float PiecewiseLinearByFactor(std::span<const CurvePoint> points, float x, double perStep);
+
 }  // namespace mur5::lookup

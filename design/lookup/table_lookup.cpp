@@ -65,10 +65,10 @@ bool ReadBand(TableLookup& table, const Band& band, std::span<const int> fields,
 
 platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double> grid, float key,
                                       std::span<const int> fields, std::span<float> values,
-                                      EmptyCells empty) {
+                                      EmptyCells empty, Interpolation form) {
   std::optional<Band> band = FindBand(grid, key);
   if (!band) return KeyLookup::OutOfRange;
-  return ReadAtBand(table, *band, key, fields, values, empty);
+  return ReadAtBand(table, *band, key, fields, values, empty, form);
 }
 
 platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, float key,

@@ -56,10 +56,11 @@ enum class KeyLookup { Found, OutOfRange, NoData };
 
 // The whole look-up by one row key: band of `key` in `grid` (OutOfRange, nothing opened),
 // open, read the band's row and the next one unless exact, close, and interpolate each of
-// `fields` into `values`. `values` is written only when Found.
+// `fields` into `values` in the routine's `form`. `values` is written only when Found.
 platform::Result<KeyLookup> ReadAtKey(TableLookup& table, std::span<const double> grid, float key,
                                       std::span<const int> fields, std::span<float> values,
-                                      EmptyCells empty = EmptyCells::NoData);
+                                      EmptyCells empty = EmptyCells::NoData,
+                                      Interpolation form = Interpolation::WeightFirst);
 
 // The same look-up for a band found beforehand (FindClampedBand, a band of the routine's own):
 // open, read, close, interpolate at `key` in the routine's `form`. Never OutOfRange.

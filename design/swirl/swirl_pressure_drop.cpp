@@ -34,7 +34,8 @@ platform::Result<int> SwirlPressureDrop(const ProjectState& s, const SwirlSize& 
       status = kSwirlDropNoData;
       continue;
     }
-    *outputs[c] = lookup::InterpolateRows(*low[c], band->exact ? *low[c] : *high[c], q, *band);
+    *outputs[c] = lookup::InterpolateRows(*low[c], band->exact ? *low[c] : *high[c], q, *band,
+                                          lookup::Interpolation::ProductFirst);
   }
   return status;
 }

@@ -97,6 +97,19 @@ TEST_F(SwirlPressureDropTest, FlowOnAndBetweenTheGridPoints) {
   Check({__LINE__, ZU9, 10, FlowFor(2000), 0, 5}, "UB9800K");
 }
 
+// Between two grid flows a + (b − a) · (q − g) / w, the difference times the offset first:
+// 44.1 l/s (158.759995 m³/h) between 5 Pa at 100 and 87.5 Pa at 200 m³/h gives 53.4769974 Pa,
+// where the weight taken first would give 53.4769936 Pa.
+TEST_F(SwirlPressureDropTest, BetweenGridFlowsTheDifferenceIsScaledBeforeTheDivision) {
+  air_testing::FixtureTable table = air_testing::RampTable("UB7250_9", 7, 3, 0, 10, 1);
+  table.rows[0][0] = 5;
+  table.rows[1][0] = 87.5;
+  air_testing::WriteProductDatabase(m_dir.Path(), "UBdpt", {table});
+  Drops dpt = kNone;
+  ASSERT_EQ(Diffuser_dpt(StateOf(VA7, 5, 44.1f), dpt[0], dpt[1], dpt[2]), kSwirlFound);
+  EXPECT_EQ(dpt[0], 53.4769974f);
+}
+
 // An empty cell fails the call with no data, but each column whose cells are there is still
 // delivered; an exact flow needs its own row only. A table shorter than its grid has no data in
 // the rows it lacks: it does not give its last row again.

@@ -21,9 +21,9 @@ platform::Result<int> SoundPower(const ProjectState& s, const SwirlSize& size,
   std::array<int, sound::kBandCount> fields{};
   std::iota(fields.begin(), fields.end(), 0);
   // A table shorter than its grid gives no spectrum rather than its last row again.
-  auto found =
-      lookup::ReadAtKey(table, SwirlRowFlowGrid(size), SwirlFlowKey(s.Diffuser_FlowPerDiffuser),
-                        fields, lw, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtKey(table, SwirlRowFlowGrid(size),
+                                 SwirlFlowKey(s.Diffuser_FlowPerDiffuser), fields, lw,
+                                 lookup::EmptyCells::ReadZero, lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   switch (*found) {
     case lookup::KeyLookup::Found:

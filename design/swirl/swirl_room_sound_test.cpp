@@ -108,6 +108,19 @@ TEST_F(SwirlRoomSoundTest, SoundPowerAtTheFlowWithTheIncrease) {
   EXPECT_NEAR(out.lwa, 40.8117, 1e-4);
 }
 
+// Between two grid flows a band is a + (b − a) · (q − g) / w, the difference times the offset
+// first: 44.1 l/s (158.759995 m³/h) between 5 dB at 100 and 87.5 dB at 200 m³/h gives
+// 53.4769974 dB, where the weight taken first would give 53.4769936 dB.
+TEST_F(SwirlRoomSoundTest, BetweenGridFlowsTheDifferenceIsScaledBeforeTheDivision) {
+  air_testing::FixtureTable table = air_testing::ConstantTable("UB7250_10", 7, 8, 40);
+  table.rows[0].assign(8, 5);
+  table.rows[1].assign(8, 87.5);
+  air_testing::WriteProductDatabase(m_dir.Path(), "UBlp", {table});
+  Outputs out;
+  ASSERT_EQ(LpAtTheZone(StateOf(VA7, 5, 44.1f), out), kSwirlFound);
+  for (float band : out.lw) EXPECT_EQ(band, 53.4769974f);
+}
+
 // Both ends of the row grid are accepted and nothing beyond them; VA-7 400's rows run on to
 // 1700 m³/h, past its velocity grid (1000 m³/h lies halfway between rows 3 and 4).
 TEST_F(SwirlRoomSoundTest, FlowOnTheRowGrid) {

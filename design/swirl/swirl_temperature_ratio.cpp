@@ -14,7 +14,7 @@ namespace {
 constexpr double kLongestPath = 6.0;  // m, the last row
 
 // The ratio at L from the size's kind-6 table: range, open, rows i and i + 1 (also when L lies
-// on a row), close, interpolate over the 0.2 m step.
+// on a row), close, interpolate over the 0.2 m step: a + (b − a) · (L − L(i)) / 0.2.
 platform::Result<int> RatioAtPath(const lookup::TableSource& tables, const SwirlSize& size,
                                   float pathLength, float& ratio) {
   lookup::TableLookup table(tables, std::string(SwirlDatabase(kSwirlTemperatureRatio)),
@@ -30,7 +30,8 @@ platform::Result<int> RatioAtPath(const lookup::TableSource& tables, const Swirl
   if (!read) return kSwirlRatioNoData;
 
   band->width = kSwirlPathLengthStep;
-  ratio = lookup::InterpolateRows(low[0], high[0], pathLength, *band);
+  ratio = lookup::InterpolateRows(low[0], high[0], pathLength, *band,
+                                  lookup::Interpolation::ProductFirst);
   return kSwirlFound;
 }
 

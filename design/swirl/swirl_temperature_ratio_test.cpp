@@ -120,6 +120,18 @@ TEST_F(SwirlTemperatureRatioTest, ToTheNearestWall) {
   }
 }
 
+// ratio = a + (b − a) · (L − L(i)) / 0.2, the difference times the offset first: L 1.625 m
+// (db 0.85 m, H1 1.2 m) between 0.3 at 1.6 m and 0.236 at 1.8 m gives 0.292000026, where the
+// weight taken first would give 0.291999996.
+TEST_F(SwirlTemperatureRatioTest, TheDifferenceIsScaledBeforeTheDivision) {
+  air_testing::FixtureTable table = air_testing::RampTable("UB7250_6", kPathRows, 1, 0.3, 0, 0);
+  table.rows[1][0] = 0.236;
+  air_testing::WriteProductDatabase(m_dir.Path(), "UBdt", {table});
+  float ratio = kUnwritten;
+  ASSERT_EQ(WindowMidpointRatio(StateOf({3.0f, 1.8f}, 0.85f, 9, 9, 9, 9), ratio), kSwirlFound);
+  EXPECT_EQ(ratio, 0.292000026f);
+}
+
 // Both rows are always read, so an empty cell at the far end of the band fails the call even
 // where its weight is 0; and a table shorter than its 23 rows has no data in the rows it lacks
 // (it does not give its last row again).

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kCloseFieldSpacing = 4;  // m: up to this Diffuser_dl a field reads kind 3
 constexpr double kWidestSpacing = 5.5;    // m, the last row of the first stage
+// Along the flow a + (b − a) · (q − g) / w, the difference scaled before the division; the
+// steps of the spacing, H1 and velocity keys as their factors.
+constexpr lookup::Interpolation kAlongTheFlow = lookup::Interpolation::ProductFirst;
 constexpr double kPerSpacingStep = 1 / 0.3;
 constexpr double kPerH1Step = 5;         // 1 / 0.2 m
 constexpr double kPerVelocityStep = 50;  // 1 / 0.02 m/s
@@ -46,8 +49,8 @@ platform::Result<bool> FirstStage(lookup::TableLookup& table, const lookup::Band
                        std::span(high).first(columns.count));
   table.Close();
   if (!read) return false;
-  float atRow = lookup::InterpolateRows(low[0], low[1], q, flow);
-  float atNextRow = lookup::InterpolateRows(high[0], high[1], q, flow);
+  float atRow = lookup::InterpolateRows(low[0], low[1], q, flow, kAlongTheFlow);
+  float atNextRow = lookup::InterpolateRows(high[0], high[1], q, flow, kAlongTheFlow);
   u = lookup::BetweenColumns(atRow, atNextRow, x, spacing.lo, kPerSpacingStep);
   return true;
 }

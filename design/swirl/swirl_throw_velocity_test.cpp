@@ -175,6 +175,26 @@ TEST_F(SwirlThrowVelocityTest, FirstStageVelocityLimits) {
   Check({__LINE__, kCloseField, {9, 0}, 100, 0, 0.0999, 0});
 }
 
+// Along the flow a + (b − a) · (q − g) / w, the difference times the offset first: 75 l/s
+// (270 m³/h) between 0.47 m/s at 200 and 0.14 m/s at 300 m³/h gives u = 0.238999993, where
+// the weight taken first would give the next 32-bit value, 0.239000008. A steep second stage
+// (0 and 1000 m/s in the rows of 0.22 and 0.24 m/s) shows the last bit of u in vH1.
+TEST_F(SwirlThrowVelocityTest, AlongTheFlowTheDifferenceIsScaledBeforeTheDivision) {
+  WriteTables([](std::vector<air_testing::FixtureTable>& tables) {
+    auto& first = FindTable(tables, "UB7250_3").rows;
+    for (size_t row : {5, 6}) {  // the spacing 2.5 m
+      first[row][1] = 0.47;
+      first[row][2] = 0.14;
+    }
+    auto& second = FindTable(tables, "UB7250_2").rows;
+    second[6].assign(second[6].size(), 0);
+    second[7].assign(second[7].size(), 1000);
+  });
+  float vH1 = kUnwritten;
+  ASSERT_EQ(WindowThrowVelocity(StateOf(kCloseField, kRoom, 75), vH1), kSwirlFound);
+  EXPECT_EQ(vH1, static_cast<float>(1000 * (static_cast<double>(0.238999993f) - 0.22) * 50));
+}
+
 // The statuses come in the order flow, spacing, first-stage data, H1 or second-stage data,
 // first-stage velocity: a case with faults that several statuses report gets the earliest.
 // An empty cell counts only where it is read (an exact flow reads one column); a table shorter

@@ -22,7 +22,8 @@ double WallDistanceStep(SwirlSeries series) { return series == SwirlSeries::ZA8 
 
 // The value at (rowKey, columnKey) from rows `rows.row`, `rows.row + 1` and columns
 // `columns.row`, `columns.row + 1` of a table, each band carrying the width it is interpolated
-// over: along the columns in both rows, then between the rows. Nothing when a cell is empty or
+// over: along the columns in both rows, then between the rows, each step
+// a + (b − a) · (key − lo) / w with the difference scaled first. Nothing when a cell is empty or
 // missing; the error when the table cannot be opened.
 platform::Result<std::optional<float>> ReadBlock(lookup::TableLookup& table,
                                                  const lookup::Band& rows, float rowKey,
@@ -33,9 +34,10 @@ platform::Result<std::optional<float>> ReadBlock(lookup::TableLookup& table,
   bool read = lookup::ReadBand(table, rows, fields, low, high);
   table.Close();
   if (!read) return std::optional<float>();
-  float atRow = lookup::InterpolateRows(low[0], low[1], columnKey, columns);
-  float atNextRow = lookup::InterpolateRows(high[0], high[1], columnKey, columns);
-  return lookup::InterpolateRows(atRow, atNextRow, rowKey, rows);
+  constexpr auto kForm = lookup::Interpolation::ProductFirst;
+  float atRow = lookup::InterpolateRows(low[0], low[1], columnKey, columns, kForm);
+  float atNextRow = lookup::InterpolateRows(high[0], high[1], columnKey, columns, kForm);
+  return lookup::InterpolateRows(atRow, atNextRow, rowKey, rows, kForm);
 }
 
 // The spacing of the second stage, m, inside the columns.

@@ -113,6 +113,32 @@ void Check(const Case& c, std::string_view stem) {
   }
 }
 
+// Each step is a + (b − a) · (key − lo) / w, the difference times the offset first; at these
+// keys the weight taken first gives the next 32-bit value. 118.75 l/s (427.5 m³/h) between
+// 0.0127586126 m/s at 400 and 0.33 m/s at 500 m³/h gives vL1 = 0.099999994, below 0.1 (not
+// 0.100000001, which would read the second stage); vL1 0.111 between 0.365 m/s at 0.10 and
+// 0.99 m/s at 0.15 m/s (the 2.5 m column) gives vL = 0.502499998 (not 0.502500057).
+TEST_F(SwirlWallVelocityTest, EachStepScalesTheDifferenceBeforeTheDivision) {
+  WriteTables([](std::vector<air_testing::FixtureTable>& tables) {
+    for (auto& row : FindTable(tables, "UB7250_5").rows) {
+      row[3] = static_cast<double>(0.0127586126f);
+      row[4] = 0.33;
+    }
+  });
+  float vL = kUnwritten, pathLength = kUnwritten;
+  ASSERT_EQ(WindowWallVelocity(StateOf(VA7, 5, 118.75f, kLayout), vL, pathLength), kSwirlFound);
+  EXPECT_EQ(vL, 0);
+
+  WriteTables([](std::vector<air_testing::FixtureTable>& tables) {
+    EveryCell("UB7250_5", 0.111)(tables);
+    auto& second = FindTable(tables, "UB7250_7").rows;
+    second[0][3] = 0.365;
+    second[1][3] = 0.99;
+  });
+  ASSERT_EQ(WindowWallVelocity(StateOf(VA7, 5, 100, kLayout), vL, pathLength), kSwirlFound);
+  EXPECT_EQ(vL, 0.502499998f);
+}
+
 // L = X + H1 on the series' rows, both ends included; the flow by half-open bands, both ends
 // included (100 l/s is 360 m³/h, place 2.6 on the VA-7 250 grid).
 TEST_F(SwirlWallVelocityTest, PathLengthAndFlow) {
