@@ -90,7 +90,7 @@ platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, flo
 
 platform::Result<KeyLookup> ReadAtBands(TableLookup& table, const Band& rows, float rowKey,
                                         const Band& columns, float columnKey, float& value,
-                                        EmptyCells empty) {
+                                        EmptyCells empty, Interpolation form) {
   const std::array<int, 2> both = {columns.row, columns.row + 1};
   const std::span<const int> fields = std::span(both).first(columns.exact ? 1 : 2);
   std::array<float, 2> low{}, high{};
@@ -99,9 +99,10 @@ platform::Result<KeyLookup> ReadAtBands(TableLookup& table, const Band& rows, fl
                        std::span(high).first(fields.size()), empty);
   table.Close();
   if (!read) return KeyLookup::NoData;
-  const float atLow = InterpolateRows(low[0], low[1], columnKey, columns);
-  const float atHigh = rows.exact ? atLow : InterpolateRows(high[0], high[1], columnKey, columns);
-  value = InterpolateRows(atLow, atHigh, rowKey, rows);
+  const float atLow = InterpolateRows(low[0], low[1], columnKey, columns, form);
+  const float atHigh =
+      rows.exact ? atLow : InterpolateRows(high[0], high[1], columnKey, columns, form);
+  value = InterpolateRows(atLow, atHigh, rowKey, rows, form);
   return KeyLookup::Found;
 }
 

@@ -71,11 +71,12 @@ platform::Result<KeyLookup> ReadAtBand(TableLookup& table, const Band& band, flo
 
 // The look-up by two keys: the rows of `rows` and, in each of them, the fields of `columns`
 // (its field and the next one, or that field alone on an exact hit), interpolated along the
-// fields at `columnKey` and then between the rows at `rowKey`, each step a 32-bit float.
-// `value` is written only when Found.
+// fields at `columnKey` and then between the rows at `rowKey`, each step a 32-bit float in the
+// routine's `form`. `value` is written only when Found.
 platform::Result<KeyLookup> ReadAtBands(TableLookup& table, const Band& rows, float rowKey,
                                         const Band& columns, float columnKey, float& value,
-                                        EmptyCells empty = EmptyCells::NoData);
+                                        EmptyCells empty = EmptyCells::NoData,
+                                        Interpolation form = Interpolation::WeightFirst);
 
 // The cells of the band's row and of the next one (`high` untouched on an exact hit); false
 // when a row or a cell is missing. The table must be open.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/program_folder.h"
@@ -25,9 +26,13 @@ class TableLookupTest : public ::testing::Test {
     m_savedFolder = platform::ProgramFolder();
     platform::SetProgramFolder(m_dir.Path());
     FixtureTable holes{"holes", 3, {{1.0, 2.0, 3.0}, {4.0, std::nullopt, 6.0}}};
-    air_testing::WriteProductDatabase(m_dir.Path(), "LOOK",
-                                      {air_testing::RampTable("ramp", 5, 3, 0, 10, 1),
-                                       air_testing::RampTable("short", 3, 3, 0, 10, 1), holes});
+    // 1 and 51.2 between two rows, or between two fields.
+    FixtureTable edgeRows{"edge rows", 2, {{1.0, 1.0}, {51.2, 51.2}}};
+    FixtureTable edgeFields{"edge fields", 2, {{1.0, 51.2}, {1.0, 51.2}}};
+    air_testing::WriteProductDatabase(
+        m_dir.Path(), "LOOK",
+        {air_testing::RampTable("ramp", 5, 3, 0, 10, 1),
+         air_testing::RampTable("short", 3, 3, 0, 10, 1), holes, edgeRows, edgeFields});
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
@@ -137,6 +142,37 @@ TEST_F(TableLookupTest, ReadsAtTwoKeysAlongTheFieldsThenBetweenTheRows) {
                         EmptyCells::ReadZero),
             KeyLookup::Found);
   EXPECT_FLOAT_EQ(value, 2.75f);  // row 0 at field key 3: 2.5, row 1: 0 + 6 · 0.5 = 3
+}
+
+// The routine's order holds in both steps: 1 + 50.2 · 1.75 / 3 lies next to a rounding edge
+// (band_test.cpp), along the fields as between the rows; the other step is exact.
+TEST_F(TableLookupTest, ReadsAtTwoKeysInTheRoutinesOrder) {
+  constexpr double kEdge[] = {20, 23};
+  constexpr double kPlain[] = {0, 2};
+  struct Case {
+    int line;
+    const char* table;
+    Interpolation form;
+    float value;
+  } cases[] = {
+      {__LINE__, "edge rows", Interpolation::ProductFirst, 30.2833328f},
+      {__LINE__, "edge rows", Interpolation::WeightFirst, 30.2833347f},
+      {__LINE__, "edge fields", Interpolation::ProductFirst, 30.2833328f},
+      {__LINE__, "edge fields", Interpolation::WeightFirst, 30.2833347f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const bool rows = std::string_view(c.table) == "edge rows";
+    const float rowKey = rows ? 21.75f : 1.0f;
+    const float fieldKey = rows ? 1.0f : 21.75f;
+    TableLookup lookup(KeptTables(), "LOOK", c.table);
+    float value = -1;
+    ASSERT_EQ(ReadAtBands(lookup, *FindBand(rows ? kEdge : kPlain, rowKey), rowKey,
+                          *FindBand(rows ? kPlain : kEdge, fieldKey), fieldKey, value,
+                          EmptyCells::NoData, c.form),
+              KeyLookup::Found);
+    EXPECT_EQ(value, c.value);
+  }
 }
 
 // A key outside the grid opens nothing, so a missing file raises no error then; the first

@@ -27,7 +27,9 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
   lookup::TableLookup table(tables, "RTB13dpt", "RTB13_dpt");
   const int fields[] = {size};
   float zeta = 0;
-  auto read = lookup::ReadAtBand(table, *rows, D, fields, {&zeta, 1});
+  // ζ0 + (ζ1 − ζ0) · (D − start) / width, the product formed before the division.
+  auto read = lookup::ReadAtBand(table, *rows, D, fields, {&zeta, 1}, lookup::EmptyCells::NoData,
+                                 lookup::Interpolation::ProductFirst);
   if (!read) return std::unexpected(read.error());
   if (*read != lookup::KeyLookup::Found) return kDuctNoData;
   const auto vd = static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 *

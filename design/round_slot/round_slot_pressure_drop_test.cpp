@@ -69,6 +69,19 @@ TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
   }
 }
 
+// ζ = ζ0 + (ζ1 − ζ0) · (D − start) / width with the product formed first: at D = 0.232 m
+// between 1.45 (0.224 m) and 3.7 (0.25 m) the exact value lies next to a 32-bit rounding edge,
+// and the weight formed first would give ζ 2.14230728 and dpt 46.5055313 Pa.
+TEST_F(DuctPressureDropTest, LossValueTakesTheProductBeforeTheDivision) {
+  air_testing::FixtureTable table = air_testing::ConstantTable("RTB13_dpt", 19, 14, 1);
+  table.rows[4][0] = 1.45;
+  table.rows[5][0] = 3.7;
+  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
+  float dpt = 0;
+  ASSERT_EQ(Diffuser_dpt(Design(0.232f, 0), dpt).value(), kDuctFound);
+  EXPECT_EQ(dpt, 46.5055275f);
+}
+
 TEST_F(DuctPressureDropTest, DesignsWithoutDataAndAMissingTable) {
   float dpt = 9;
   ProjectState s = Design(0.3f, 0);

@@ -1,6 +1,7 @@
 #include "design/slot/slot_decay.h"
 
 #include <array>
+#include <cmath>
 
 #include "design/slot/slot_types.h"
 
@@ -60,21 +61,54 @@ constexpr std::array<std::array<DecayCurve, 6>, 3> kOpposite = {{
       {0.45, 0.45, 0.5023}}},
 }};
 
+// The bands of the meeting families are 0.1 m/s wide throughout.
+constexpr std::array<double, kMeetingRoZu.size() - 1> kTenthSteps = {10, 10, 10, 10, 10, 10, 10,
+                                                                     10, 10, 10, 10, 10, 10, 10};
+// The reciprocals of the opposite families' bands: 12.5 (0.08), 20 (0.05),
+// 14.285714285714286 (0.07), 10 (0.1), 16.666666666666668 (0.06), 11.11111111111111 (0.09).
+constexpr std::array<std::array<double, 5>, 3> kOppositeSteps = {{
+    {12.5, 20, 14.285714285714286, 10, 16.666666666666668},
+    {20, 14.285714285714286, 16.666666666666668, 11.11111111111111, 16.666666666666668},
+    {14.285714285714286, 20, 14.285714285714286, 16.666666666666668, 12.5},
+}};
+
+double CurveAt(const DecayCurve& curve, double depth) {
+  return lookup::DecayCurveValue(curve, lookup::DecayForm::Rate, depth);
+}
+
 }  // namespace
 
-std::span<const DecayCurve> MeetingDecayFamily(int type) {
-  if (type == kSlotSeriesVE15) return kMeetingVe15;
-  if (IsSlotSeries(type)) return kMeetingRoZu;
+DecayFamily MeetingDecayFamily(int type) {
+  if (type == kSlotSeriesVE15) {
+    return {kMeetingVe15, std::span(kTenthSteps).first(kMeetingVe15.size() - 1)};
+  }
+  if (IsSlotSeries(type)) return {kMeetingRoZu, kTenthSteps};
   return {};
 }
 
-std::span<const DecayCurve> OppositeDecayFamily(int type) {
+DecayFamily OppositeDecayFamily(int type) {
   if (!IsSlotSeries(type)) return {};
-  return kOpposite[static_cast<size_t>(type)];
+  const auto t = static_cast<size_t>(type);
+  return {kOpposite[t], kOppositeSteps[t]};
 }
 
-float CurtainVelocity(std::span<const DecayCurve> family, float vm, double depth) {
-  return lookup::CurveFamilyValue(family, lookup::DecayForm::Rate, vm, depth);
+float CurtainVelocity(const DecayFamily& family, float vm, double depth) {
+  const std::span<const DecayCurve> curves = family.curves;
+  if (curves.empty()) return 0.0f;
+  const double v = vm;
+  if (std::isnan(v) || v < curves.front().level) {
+    return static_cast<float>(CurveAt(curves.front(), depth));
+  }
+  for (size_t k = 0; k + 1 < curves.size(); ++k) {
+    const DecayCurve& low = curves[k];
+    const DecayCurve& high = curves[k + 1];
+    if (v >= low.level && v < high.level) {
+      const double jLow = CurveAt(low, depth);
+      const double jHigh = CurveAt(high, depth);
+      return static_cast<float>(jLow + (jHigh - jLow) * (v - low.level) * family.bandFactors[k]);
+    }
+  }
+  return static_cast<float>(CurveAt(curves.back(), depth));
 }
 
 }  // namespace mur5::slot

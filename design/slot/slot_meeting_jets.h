@@ -6,9 +6,7 @@
 // drawn as two mirror-image halves, each the outline of the region in which its jet is at least
 // as fast as va.
 
-#include <span>
-
-#include "design/lookup/curve_family.h"
+#include "design/slot/slot_decay.h"
 #include "design/slot/slot_jet_blocks.h"
 
 namespace mur5::slot {
@@ -16,7 +14,7 @@ namespace mur5::slot {
 // What the discharge mode gives the curtain: its decay curves, and how much deeper than the
 // curtain depth its buoyant gain is taken (0.05 m for the opposite sides, else 0).
 struct CurtainRule {
-  std::span<const lookup::DecayCurve> family;
+  DecayFamily family;
   double buoyancyDepthOffset = 0;
 };
 

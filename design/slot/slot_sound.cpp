@@ -45,9 +45,11 @@ platform::Result<int> Spectrum(lookup::TableLookup& table, const SlotLengthBin& 
   table.Close();
   if (!read) return kSlotNoData;
   for (size_t b = 0; b < relative.size(); ++b) {
-    const float low = lookup::InterpolateRows(at[0][0][b], at[0][1][b], bin.lq, bin.band);
-    const float high = lookup::InterpolateRows(at[1][0][b], at[1][1][b], bin.lq, bin.band);
-    relative[b] = lookup::InterpolateRows(low, high, vk, *group);
+    const float low =
+        lookup::InterpolateRows(at[0][0][b], at[0][1][b], bin.lq, bin.band, kSlotTableForm);
+    const float high =
+        lookup::InterpolateRows(at[1][0][b], at[1][1][b], bin.lq, bin.band, kSlotTableForm);
+    relative[b] = lookup::InterpolateRows(low, high, vk, *group, kSlotTableForm);
   }
   return kSlotFound;
 }
@@ -90,7 +92,8 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
 
   lookup::TableLookup power(tables, "WFlp", *powerName);
   float base = 0;
-  auto read = lookup::ReadAtBands(power, *rows, flow, bin->band, bin->lq, base);
+  auto read = lookup::ReadAtBands(power, *rows, flow, bin->band, bin->lq, base,
+                                  lookup::EmptyCells::NoData, kSlotTableForm);
   if (!read) return std::unexpected(read.error());
   if (*read != lookup::KeyLookup::Found) return kSlotNoData;
 

@@ -75,7 +75,8 @@ std::optional<int> RatioRow(int mode) {
 float AtLength(const AtLengths& values, const SlotLengthBin& bin) {
   const auto row = static_cast<size_t>(bin.band.row);
   return lookup::InterpolateRows(static_cast<float>(values[row]),
-                                 static_cast<float>(values[row + 1]), bin.lq, bin.band);
+                                 static_cast<float>(values[row + 1]), bin.lq, bin.band,
+                                 kSlotTableForm);
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ platform::Result<int> Diffuser_TQ(const ProjectState& s, float& tq, float x,
   const bool read = table.Read(*row, fields, cells);
   table.Close();
   if (!read) return kSlotNoData;
-  tq = lookup::InterpolateRows(cells[0], cells[1], path, *column);
+  tq = lookup::InterpolateRows(cells[0], cells[1], path, *column, kSlotTableForm);
   return kSlotFound;
 }
 
@@ -157,7 +158,8 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
 
   lookup::TableLookup table(tables, "WFdpt", *name);
   float dp = 0;
-  auto read = lookup::ReadAtBands(table, *rows, flow, bin->band, bin->lq, dp);
+  auto read = lookup::ReadAtBands(table, *rows, flow, bin->band, bin->lq, dp,
+                                  lookup::EmptyCells::NoData, kSlotTableForm);
   if (!read) return std::unexpected(read.error());
   if (*read != lookup::KeyLookup::Found) return kSlotNoData;
 

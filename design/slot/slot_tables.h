@@ -7,7 +7,9 @@
 // 7 the pressure drop (VE-15 by mode group: "WF15-1v_7" wall and vertical, "WF15-1i_7" the
 // rest), 8 the overall sound power and 9 its octave corrections (slot_sound.h).
 //
-// A missing database or table is the error; every key is checked before a table is opened.
+// Every step between two grid values is y0 + (y1 − y0) · (x − x0) / w, the product formed
+// before the division (kSlotTableForm). A missing database or table is the error; every key is
+// checked before a table is opened.
 
 #include <optional>
 #include <span>
@@ -19,6 +21,8 @@
 #include "platform/core/error.h"
 
 namespace mur5::slot {
+
+inline constexpr lookup::Interpolation kSlotTableForm = lookup::Interpolation::ProductFirst;
 
 // The table of `kind` for the design's series and slot count (the mode chooses among the
 // temperature-ratio tables of two-sided RO-13 and ZU-14 and the VE-15 pressure-drop tables);

@@ -49,7 +49,7 @@ platform::Result<int> Buoyant(const ProjectState& s, const SlotOutlet& o, double
 }
 
 platform::Result<int> MeetingVelocity(const ProjectState& s, const CeilingCase& c,
-                                      std::span<const lookup::DecayCurve> family, float& vH1,
+                                      const DecayFamily& family, float& vH1,
                                       const lookup::TableSource& tables) {
   SlotOutlet o;
   if (int status = CeilingOutlet(s, c, o); status != kSlotFound) return status;

@@ -90,8 +90,9 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   auto read = ReadFlowAngle(s, *keys, "UB11lp", 8, tables, base);
   if (!read || *read != kVarFound) return read;
   return InstallationSound(s, tables, "UB11lp", De11TableName(s.VarDiffuser_SizeIndex, 9),
-                           *velocity, veff, base, De11Area(s.VarDiffuser_SizeIndex), x, y, z,
-                           kSoundNoLevel, lw, lwa, lp, lpa, nr);
+                           *velocity, veff, lookup::Interpolation::ProductFirst, base,
+                           De11Area(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel, lw, lwa, lp,
+                           lpa, nr);
 }
 
 }  // namespace mur5::variable

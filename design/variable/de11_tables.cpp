@@ -48,8 +48,9 @@ platform::Result<int> ReadTwoKeys(const lookup::TableSource& tables, const std::
                                   const std::string& table, const lookup::Band& rows, float rowKey,
                                   const lookup::Band& fields, float fieldKey, float& value) {
   lookup::TableLookup lookup(tables, base, table);
-  auto found = lookup::ReadAtBands(lookup, rows, rowKey, fields, fieldKey, value,
-                                   lookup::EmptyCells::ReadZero);
+  auto found =
+      lookup::ReadAtBands(lookup, rows, rowKey, fields, fieldKey, value,
+                          lookup::EmptyCells::ReadZero, lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   return *found == lookup::KeyLookup::Found ? kVarFound : kVarNoData;
 }

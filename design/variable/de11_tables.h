@@ -36,8 +36,9 @@ std::optional<lookup::Band> BandOrStatus(std::span<const double> grid, float key
                                          int above, int& status);
 
 // The two-key look-up in `table` of `<base>.sqlite` (rows by `rows` at `rowKey`, fields by
-// `fields` at `fieldKey`), an empty cell read as 0: kVarFound with `value`, or kVarNoData when
-// the table ends before a row or field. A missing database or table is the error.
+// `fields` at `fieldKey`), an empty cell read as 0, each step a0 + (a1 − a0) · (x − x0) / w with
+// the product formed before the division: kVarFound with `value`, or kVarNoData when the table
+// ends before a row or field. A missing database or table is the error.
 platform::Result<int> ReadTwoKeys(const lookup::TableSource& tables, const std::string& base,
                                   const std::string& table, const lookup::Band& rows, float rowKey,
                                   const lookup::Band& fields, float fieldKey, float& value);

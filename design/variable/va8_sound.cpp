@@ -62,9 +62,11 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
   std::optional<lookup::Band> flow =
       lookup::FindHalfOpenBand(kSpectrumFlows[static_cast<size_t>(s.VarDiffuser_SizeIndex)], v);
   if (!flow) return kSoundFlowOutside;
+  // The VA-8 spectrum is interpolated with the flow weight formed first.
   return InstallationSound(s, tables, "HM8lp", Va8TableName(s.VarDiffuser_SizeIndex, 9), *flow, v,
-                           base, Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel, lw,
-                           lwa, lp, lpa, nr);
+                           lookup::Interpolation::WeightFirst, base,
+                           Va8OutletArea(s.VarDiffuser_SizeIndex), x, y, z, kSoundNoLevel, lw, lwa,
+                           lp, lpa, nr);
 }
 
 platform::Result<int> DesignSound(const ProjectState& s, InstallationLevels& out,

@@ -33,8 +33,10 @@ std::span<const double> VelocityFlows(int sizeIndex);
 std::span<const double> ThrowFlows(int sizeIndex);
 
 // The two-key look-up in `table` of `<base>.sqlite` (rows by `rows` at `rowKey`, fields by
-// `fields` at `fieldKey`): true with `value`; false when a cell is missing, or empty under
-// EmptyCells::NoData. A missing database or table is the error.
+// `fields` at `fieldKey`), each step c + (c' − c) · w with the weight w = (x − x0) / width
+// formed first, the band rule of the VA-8 keys (over the widths 1 and 0.5 of the second stages
+// either order gives the same float): true with `value`; false when a cell is missing, or empty
+// under EmptyCells::NoData. A missing database or table is the error.
 platform::Result<bool> ReadVa8Cells(const lookup::TableSource& tables, const std::string& base,
                                     const std::string& table, const lookup::Band& rows,
                                     float rowKey, const lookup::Band& fields, float fieldKey,

@@ -21,7 +21,8 @@ platform::Result<int> ReadColumnAt(lookup::TableLookup& table, const lookup::Ban
                                    float key, float& out) {
   const std::array<int, 1> fields = {column};
   std::array<float, 1> value{};
-  auto found = lookup::ReadAtBand(table, band, key, fields, value, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtBand(table, band, key, fields, value, lookup::EmptyCells::ReadZero,
+                                  lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kVarLookupShortTable;
   out = value[0];
@@ -44,7 +45,8 @@ platform::Result<std::optional<float>> ReadBilinear(lookup::TableLookup& table,
                                                     const lookup::Band& rows, float rowKey,
                                                     const lookup::Band& columns, float columnKey) {
   float value = 0;
-  auto found = lookup::ReadAtBands(table, rows, rowKey, columns, columnKey, value);
+  auto found = lookup::ReadAtBands(table, rows, rowKey, columns, columnKey, value,
+                                   lookup::EmptyCells::NoData, lookup::Interpolation::ProductFirst);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return std::nullopt;
   return value;

@@ -22,10 +22,11 @@
 // when the jet is attached to the ceiling.
 //
 // All read the band's row and the next one (half-open bands: a key on a grid
-// value has weight 0 for the next row) and interpolate linearly; an empty cell
-// reads as 0. Nothing is written to the out-parameter unless the status is
-// kVarLookupFound. A missing database or table is the error, naming the file
-// and the table.
+// value has weight 0 for the next row) and interpolate linearly, v(i) +
+// (v(i + 1) − v(i)) · (key − g(i)) / width with the product formed before the
+// division; an empty cell reads as 0. Nothing is written to the out-parameter
+// unless the status is kVarLookupFound. A missing database or table is the
+// error, naming the file and the table.
 
 #include <array>
 

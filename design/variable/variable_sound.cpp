@@ -17,14 +17,15 @@ constexpr std::array<int, sound::kBandCount> kBandFields = {0, 1, 2, 3, 4, 5, 6,
 
 platform::Result<int> InstallationSound(const ProjectState& s, const lookup::TableSource& tables,
                                         const std::string& base, const std::string& table,
-                                        const lookup::Band& band, float key, float baseLevel,
-                                        float area, float x, float y, float z, int noLevel,
+                                        const lookup::Band& band, float key,
+                                        lookup::Interpolation form, float baseLevel, float area,
+                                        float x, float y, float z, int noLevel,
                                         sound::BandValues& lw, float& lwa, sound::BandValues& lp,
                                         float& lpa, int& nr) {
   sound::BandValues relative{};
   lookup::TableLookup spectrum(tables, base, table);
-  auto found =
-      lookup::ReadAtBand(spectrum, band, key, kBandFields, relative, lookup::EmptyCells::ReadZero);
+  auto found = lookup::ReadAtBand(spectrum, band, key, kBandFields, relative,
+                                  lookup::EmptyCells::ReadZero, form);
   if (!found) return std::unexpected(found.error());
   if (*found != lookup::KeyLookup::Found) return kVarNoData;
 

@@ -13,7 +13,8 @@
 namespace mur5::variable {
 
 // Reads the octave levels relative to `baseLevel` from fields 0 … 7 of `table` in
-// `<base>.sqlite` at `key` in `band` (an empty cell 0), then: LW(b) = baseLevel + relative(b) +
+// `<base>.sqlite` at `key` in `band` (an empty cell 0; interpolated in the routine's `form`),
+// then: LW(b) = baseLevel + relative(b) +
 // Criteria_SoundIncrease (none below 0) and LWA; the levels Lp(b), LpA and NR that all
 // diffusers of the placement (VarDiffuser_X1 + i · dl, VarDiffuser_X3 + j · db, at Room_Height)
 // give at the listener (x, y, z; m) through the room sound chain, with the ceiling directivity
@@ -22,8 +23,9 @@ namespace mur5::variable {
 // no finite level can be formed otherwise (outputs untouched).
 platform::Result<int> InstallationSound(const ProjectState& s, const lookup::TableSource& tables,
                                         const std::string& base, const std::string& table,
-                                        const lookup::Band& band, float key, float baseLevel,
-                                        float area, float x, float y, float z, int noLevel,
+                                        const lookup::Band& band, float key,
+                                        lookup::Interpolation form, float baseLevel, float area,
+                                        float x, float y, float z, int noLevel,
                                         sound::BandValues& lw, float& lwa, sound::BandValues& lp,
                                         float& lpa, int& nr);
 
