@@ -18,8 +18,9 @@ platform::Result<int> Diffuser_dpt(const ProjectState& s, float& dpt,
                                    const lookup::TableSource& tables) {
   dpt = 0;
   const float D = s.DuctDiffuser_Diameter;
-  const std::optional<lookup::Band> rows = lookup::FindHalfOpenBand(kDuctDiameters, D);
+  std::optional<lookup::Band> rows = lookup::FindHalfOpenBand(kDuctDiameters, D);
   if (!rows) return kDuctOutside;
+  rows->width = kDuctClassWidths[static_cast<size_t>(rows->row)];
   const int size = s.DuctDiffuser_SizeIndex;
   if (s.DuctDiffuser_Series != 0 || !IsDuctSize(size) || !(s.DuctDiffuser_nl > 0)) {
     return kDuctNoData;

@@ -82,6 +82,20 @@ TEST_F(DuctPressureDropTest, LossValueTakesTheProductBeforeTheDivision) {
   EXPECT_EQ(dpt, 46.5055275f);
 }
 
+// The class width is the decimal the product data give (0.01 m for 0.15 … 0.16 m), not the
+// difference of the two diameters, which in double is not 0.01: at D = 0.15564 m between 1.45
+// and 3.7 the difference would give ζ 2.71900129 and dpt 434.376068 Pa.
+TEST_F(DuctPressureDropTest, TheClassWidthIsTheGivenDecimal) {
+  static_assert(std::size(kDuctClassWidths) + 1 == std::size(kDuctDiameters));
+  air_testing::FixtureTable table = air_testing::ConstantTable("RTB13_dpt", 19, 14, 1);
+  table.rows[0][0] = 1.45;
+  table.rows[1][0] = 3.7;
+  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
+  float dpt = 0;
+  ASSERT_EQ(Diffuser_dpt(Design(0.15564f, 0), dpt).value(), kDuctFound);
+  EXPECT_EQ(dpt, 434.376129f);
+}
+
 TEST_F(DuctPressureDropTest, DesignsWithoutDataAndAMissingTable) {
   float dpt = 9;
   ProjectState s = Design(0.3f, 0);
