@@ -1,6 +1,7 @@
 #include "design/round_slot/round_slot_heating_drawing.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,15 +63,51 @@ Contour TraceContour(section::WalkBudget& walks, const ProjectState& s, const Je
   return c;
 }
 
+// The rows of a contour's points, the same for every duct of the row and both its sides: each
+// is found once per drawing. A row with no pixel is kept as its coordinate, so that the line to
+// it is refused as the canvas refuses any point off the pixel range.
+struct ContourRows {
+  double startY = 0;
+  std::vector<double> y;
+  std::vector<std::optional<int>> pixel;
+  std::optional<int> floorPixel;
+};
+
+ContourRows RowsOf(const section::SectionFrame& f, const Contour& c, double R, double zc) {
+  ContourRows rows;
+  rows.startY = f.Y(zc - R + c.startY);
+  rows.y.reserve(c.points.size());
+  rows.pixel.reserve(c.points.size());
+  for (const auto& point : c.points) {
+    rows.y.push_back(f.Y(zc - point.second));
+    rows.pixel.push_back(platform::ToPixel(rows.y.back()));
+  }
+  rows.floorPixel = platform::ToPixel(f.Y(0));
+  return rows;
+}
+
+// A line to (x, the row): what canvas.LineTo(x, y) draws, with the row's pixel already found.
+void LineToRow(platform::Canvas& canvas, double x, double y, const std::optional<int>& row) {
+  const auto column = platform::ToPixel(x);
+  if (column && row) {
+    canvas.LineTo(*column, *row);
+  } else {
+    canvas.LineTo(x, y);  // refused
+  }
+}
+
 // The contour on the side `side` (+1 to the right, −1 to the left) of the duct at (xc, zc).
 void DrawContour(platform::Canvas& canvas, const section::SectionFrame& f, const Contour& c,
-                 double R, double xc, double zc, int side) {
-  canvas.MoveTo(f.X(xc + side * static_cast<double>(c.startX)), f.Y(zc - R + c.startY));
-  for (const auto& [x, y] : c.points)
-    canvas.LineTo(f.X(xc + side * static_cast<double>(x)), f.Y(zc - y));
+                 const ContourRows& rows, double xc, int side) {
+  canvas.MoveTo(f.X(xc + side * static_cast<double>(c.startX)), rows.startY);
+  for (size_t i = 0; i < c.points.size(); ++i) {
+    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.points[i].first)), rows.y[i],
+              rows.pixel[i]);
+  }
   if (c.floor) {
-    canvas.LineTo(f.X(xc + side * static_cast<double>(c.widest)), f.Y(0));
-    canvas.LineTo(f.X(xc), f.Y(0));
+    const double floor = f.Y(0);
+    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.widest)), floor, rows.floorPixel);
+    LineToRow(canvas, f.X(xc), floor, rows.floorPixel);
   }
 }
 
@@ -110,11 +147,12 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   const Contour contour = TraceContour(walks, s, jet, zc);
   s.DuctDiffuser_JetX = contour.lastX;
   s.DuctDiffuser_JetY = contour.lastY;
+  const ContourRows rows = RowsOf(f, contour, R, zc);
   for (int i = 0; i < drawn->ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +
                                        i * static_cast<double>(s.DuctDiffuser_dl));
-    DrawContour(canvas, f, contour, R, xc, zc, +1);
-    DrawContour(canvas, f, contour, R, xc, zc, -1);
+    DrawContour(canvas, f, contour, rows, xc, +1);
+    DrawContour(canvas, f, contour, rows, xc, -1);
     if (!contour.floor && throws && contour.widest > 0) DrawCap(canvas, f, contour, xc, zc, R, hp);
   }
   return std::nullopt;
