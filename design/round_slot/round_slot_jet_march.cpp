@@ -14,8 +14,10 @@ float DuctJetFirstDistance(const DuctOutlet& o) {
 }
 
 void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p) {
-  const double alpha = kDuctDischargeAngle * static_cast<double>(platform::kPi) / 180;
-  p.y = static_cast<float>(section::PlaneJetHeight(p.x, alpha, kDuctTrajectory, o.Ar, o.b));
+  // Every duct jet leaves at the same angle: its tangent and cosine are found once.
+  static const section::JetAngle angle(kDuctDischargeAngle * static_cast<double>(platform::kPi) /
+                                       180);
+  p.y = static_cast<float>(section::PlaneJetHeight(p.x, angle, kDuctTrajectory, o.Ar, o.b));
   const double dx = static_cast<double>(p.x) - p.xp;
   const double dy = static_cast<double>(p.y) - p.yp;
   p.s = static_cast<float>(p.s + std::sqrt(dx * dx + dy * dy));

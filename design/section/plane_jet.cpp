@@ -20,9 +20,15 @@ double PlaneJetVelocity(double k, double v0, double b, double c, double s) {
 
 double TrajectoryCoefficient(float c) { return 0.09 * std::sqrt(static_cast<double>(c)); }
 
+JetAngle::JetAngle(double alpha) : tan(std::tan(alpha)), cos(std::cos(alpha)) {}
+
 double PlaneJetHeight(double x, double alpha, double coefficient, double ar, double b) {
-  const double reach = x / b / std::cos(alpha);
-  return x * std::tan(alpha) + coefficient * ar * b * reach * reach * reach;
+  return PlaneJetHeight(x, JetAngle(alpha), coefficient, ar, b);
+}
+
+double PlaneJetHeight(double x, const JetAngle& angle, double coefficient, double ar, double b) {
+  const double reach = x / b / angle.cos;
+  return x * angle.tan + coefficient * ar * b * reach * reach * reach;
 }
 
 bool PlaneJetHalfWidth(double c, double s, double profile, double u, double vLimit, double& w) {

@@ -21,6 +21,13 @@ double TrajectoryCoefficient(float c);
 // outlet (negative below it) at the horizontal distance x, for the discharge angle α (positive
 // upwards) and the Archimedes number Ar (positive for warm air).
 double PlaneJetHeight(double x, double alpha, double coefficient, double ar, double b);
+// The same height for a discharge angle whose tangent and cosine a march found once: the same
+// values, as std::tan(α) and std::cos(α) give them on every call.
+struct JetAngle {
+  explicit JetAngle(double alpha);
+  double tan, cos;
+};
+double PlaneJetHeight(double x, const JetAngle& angle, double coefficient, double ar, double b);
 
 // w = c · s · √(profile · ln(u / vLimit)): the distance from the axis at which the velocity
 // profile of a jet with the axis velocity u falls to vLimit. False unless u ≥ vLimit > 0.
