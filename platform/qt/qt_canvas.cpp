@@ -176,8 +176,7 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
   return m_resolved;
 }
 
-TextSize QtCanvas::TextExtent(const std::string& utf8) {
-  const ResolvedText& r = Resolve();
+int QtCanvas::Advance(const ResolvedText& r, const std::string& utf8) {
   // A picture measures the same few texts (the axis numbers, tried for every step the axis
   // could take) in every drawing, and shaping a text costs more than drawing a jet's outline:
   // each advance is measured once for its font and device resolution.
@@ -191,14 +190,17 @@ TextSize QtCanvas::TextExtent(const std::string& utf8) {
   }
   key += '\n';
   key += utf8;
-  if (const auto known = advances.find(key); known != advances.end()) {
-    return TextSize{known->second, r.cell};
-  }
+  if (const auto known = advances.find(key); known != advances.end()) return known->second;
   QFontMetrics fm(r.font, device);
   const int advance = fm.horizontalAdvance(QString::fromStdString(utf8));
   if (advances.size() >= kMostKeptAdvances) advances.clear();
   advances.emplace(std::move(key), advance);
-  return TextSize{advance, r.cell};
+  return advance;
+}
+
+TextSize QtCanvas::TextExtent(const std::string& utf8) {
+  const ResolvedText& r = Resolve();
+  return TextSize{Advance(r, utf8), r.cell};
 }
 
 const QPen& QtCanvas::PenFor(Color color, bool dotted) {
@@ -315,14 +317,13 @@ void QtCanvas::DoTextOut(int x, int y, const std::string& utf8) {
   if (!Active()) return;
   const ResolvedText r = Resolve();
   const QString text = QString::fromStdString(utf8);
-  QFontMetrics fm(r.font, m_painter->device());
   m_painter->save();
   m_painter->translate(x, y);
   // Escapement in tenths of a degree, counter-clockwise on the screen: 900 runs upwards,
   // turning about the cell's top-left corner.
   if (font.escapement != 0) m_painter->rotate(-font.escapement / 10.0);
   if (brush.style == BrushStyle::Solid) {
-    m_painter->fillRect(QRect(0, 0, fm.horizontalAdvance(text), r.cell), ToQColor(brush.color));
+    m_painter->fillRect(QRect(0, 0, Advance(r, utf8), r.cell), ToQColor(brush.color));
   }
   m_painter->setFont(r.font);
   m_painter->setPen(ToQColor(font.color));

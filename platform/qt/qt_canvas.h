@@ -76,6 +76,8 @@ class QtCanvas : public Canvas {
     std::string measureKey;
   };
   const ResolvedText& Resolve();
+  // The advance of `utf8` in the resolved font on the painter's device, in pixels.
+  int Advance(const ResolvedText& r, const std::string& utf8);
   bool Active() const;
   // Whether pixel `p` of the picture already has colour `c` (or lies outside the picture), as
   // far as the canvas can read it back; false on a device it cannot read.
