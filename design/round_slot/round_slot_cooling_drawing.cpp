@@ -1,9 +1,12 @@
 #include "design/round_slot/round_slot_cooling_drawing.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "design/round_slot/round_slot_jet_march.h"
 #include "design/round_slot/round_slot_section_frame.h"
@@ -28,12 +31,15 @@ constexpr double kLowerNear = 2.0;      // m, the same for the lower edge
 constexpr double kClosing = 1.5;        // a layer faster than 1.5 · vw closes on the edge
 constexpr double kProfilePeak = 0.16;   // η of the profile's first maximum
 
+class EdgeMemo;
+
 // Where the jet is drawn: room positions of a point at p from the axis towards the boundary.
 struct Pen {
   platform::Canvas& canvas;
   const section::SectionFrame& f;
   const DuctCoolingJet& jet;
   section::WalkBudget& walks;  // the drawing's
+  EdgeMemo& edges;             // the drawing's
 
   double At(double p) const { return jet.axis + jet.direction * p; }
   double Boundary() const { return At(jet.reach); }
@@ -48,24 +54,76 @@ struct Edge {
   float x = 0, y = 0;
 };
 
-bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, Edge& e) {
-  double r = 0;
-  if (!section::PlaneJetHalfWidth(o.c, q.s, kProfile, q.v, vt, r)) return false;
+// What an edge point needs of its march point, whichever edge: the half-width and the
+// direction of the chord from the previous point.
+struct EdgeParts {
+  bool found = false;
+  double r = 0, sin = 0, cos = 0;
+};
+
+EdgeParts EdgePartsOf(const DuctOutlet& o, const DuctJetPoint& q, double vt) {
+  EdgeParts parts;
+  if (!section::PlaneJetHalfWidth(o.c, q.s, kProfile, q.v, vt, parts.r)) return parts;
   const double theta = std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
+  parts.found = true;
+  parts.sin = std::sin(theta);
+  parts.cos = std::cos(theta);
+  return parts;
+}
+
+bool EdgeFrom(const DuctJetPoint& q, const EdgeParts& parts, bool upper, Edge& e) {
+  if (!parts.found) return false;
   const double side = upper ? 1 : -1;
-  e.x = static_cast<float>(q.x - side * r * std::sin(theta));
-  e.y = static_cast<float>(q.y + side * r * std::cos(theta));
+  e.x = static_cast<float>(q.x - side * parts.r * parts.sin);
+  e.y = static_cast<float>(q.y + side * parts.r * parts.cos);
   return true;
 }
+
+bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, Edge& e) {
+  return EdgeFrom(q, EdgePartsOf(o, q, vt), upper, e);
+}
+
+// The edge parts of the passes of a drawing, by their place in the pass. Every pass of the
+// drawing's jets marches the same outlet from the same first distance, so that a pass mostly
+// meets the points an earlier one met at the same place; a part is taken again only when every
+// value it is worked out from is the same to the bit, else it is worked out afresh.
+class EdgeMemo {
+ public:
+  const EdgeParts& At(size_t i, const DuctOutlet& o, const DuctJetPoint& q, double vt) {
+    const Key key{Bits(q.x), Bits(q.y), Bits(q.xp), Bits(q.yp),
+                  Bits(q.s), Bits(q.v), Bits(o.c),  std::bit_cast<uint64_t>(vt)};
+    if (i < m_entries.size() && m_entries[i].key == key) return m_entries[i].parts;
+    if (i >= m_entries.size()) m_entries.resize(i + 1);
+    m_entries[i] = {key, EdgePartsOf(o, q, vt)};
+    return m_entries[i].parts;
+  }
+
+ private:
+  static uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+  struct Key {
+    uint32_t x, y, xp, yp, s, v, c;
+    uint64_t vt;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    EdgeParts parts;
+  };
+  std::vector<Entry> m_entries;
+};
 
 // Marches the jet down to the allowed velocity and visits each point at or above it with its
 // edge point, upper or lower.
 template <class Visit>
 void MarchEdge(Pen& pen, bool upper, Visit&& visit) {
   const DuctCoolingJet& jet = pen.jet;
+  size_t place = 0;
   MarchDuctJet(jet.outlet, jet.allowed, pen.walks, [&](const DuctJetPoint& q) {
     Edge e;
-    if (q.v >= jet.allowed && EdgeOf(jet.outlet, q, jet.allowed, upper, e)) visit(q, e);
+    if (q.v >= jet.allowed &&
+        EdgeFrom(q, pen.edges.At(place++, jet.outlet, q, jet.allowed), upper, e)) {
+      visit(q, e);
+    }
   });
 }
 
@@ -396,6 +454,17 @@ void FreeCase(Pen& pen) {
   pen.Line(jet.axis, jet.outletHeight);
 }
 
+void DrawCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
+                    section::WalkBudget& walks, EdgeMemo& edges, const DuctCoolingJet& jet,
+                    const DuctJetCases& cases) {
+  Pen pen{canvas, frame, jet, walks, edges};
+  if (cases.wall) {
+    if (const auto at = ArrivalOf(jet)) WallCase(pen, *at).Draw();
+  }
+  if (cases.floor) FloorCase(pen);
+  if (cases.free) FreeCase(pen);
+}
+
 }  // namespace
 
 DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet) {
@@ -415,12 +484,8 @@ DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet) {
 void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
                         section::WalkBudget& walks, const DuctCoolingJet& jet,
                         const DuctJetCases& cases) {
-  Pen pen{canvas, frame, jet, walks};
-  if (cases.wall) {
-    if (const auto at = ArrivalOf(jet)) WallCase(pen, *at).Draw();
-  }
-  if (cases.floor) FloorCase(pen);
-  if (cases.free) FreeCase(pen);
+  EdgeMemo edges;
+  DrawCoolingJet(canvas, frame, walks, edges, jet, cases);
 }
 
 namespace {
@@ -440,8 +505,8 @@ DuctCoolingJet WallJetOf(const ProjectState& s, const DuctOutlet& o, double axis
 }
 
 void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, section::WalkBudget& walks,
-             const DuctCoolingJet& jet) {
-  DrawDuctCoolingJet(canvas, f, walks, jet, ClassifyDuctCoolingJet(jet));
+             EdgeMemo& edges, const DuctCoolingJet& jet) {
+  DrawCoolingJet(canvas, f, walks, edges, jet, ClassifyDuctCoolingJet(jet));
 }
 
 // The orientation cross on the duct axis, two strokes of 2.6 R turned by DuctDiffuser_Angle.
@@ -473,7 +538,8 @@ std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target, 
   DuctCoolingJet jet = WallJetOf(s, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
   jet.floorReachInclusive = direction > 0;
   section::WalkBudget walks(f);
-  DrawJet(canvas, f, walks, jet);
+  EdgeMemo edges;
+  DrawJet(canvas, f, walks, edges, jet);
   return std::nullopt;
 }
 
@@ -502,7 +568,8 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
     return jet;
   };
   section::WalkBudget walks(f);
-  DrawJet(canvas, f, walks, wallJet(x1, -1));
+  EdgeMemo edges;  // the jets of the pair and the wall jets share their outlet
+  DrawJet(canvas, f, walks, edges, wallJet(x1, -1));
   if (nl > 1) {
     // The facing jets of the first two ducts meet half-way; the first decides the case of both.
     DuctCoolingJet first = wallJet(x1, +1);
@@ -516,11 +583,11 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
     second.floorReachInclusive = false;
     second.stopsOnPlane = !rules.opposite;
     const DuctJetCases cases = ClassifyDuctCoolingJet(first);
-    DrawDuctCoolingJet(canvas, f, walks, first, cases);
-    DrawDuctCoolingJet(canvas, f, walks, second, cases);
+    DrawCoolingJet(canvas, f, walks, edges, first, cases);
+    DrawCoolingJet(canvas, f, walks, edges, second, cases);
   }
-  if (nl == 1) DrawJet(canvas, f, walks, wallJet(x1, +1));
-  if (nl == 2) DrawJet(canvas, f, walks, wallJet(static_cast<float>(x1 + dl), +1));
+  if (nl == 1) DrawJet(canvas, f, walks, edges, wallJet(x1, +1));
+  if (nl == 2) DrawJet(canvas, f, walks, edges, wallJet(static_cast<float>(x1 + dl), +1));
   return std::nullopt;
 }
 
