@@ -64,35 +64,37 @@ Contour TraceContour(section::WalkBudget& walks, const ProjectState& s, const Je
 }
 
 // The rows of a contour's points, the same for every duct of the row and both its sides: each
-// is found once per drawing. A row with no pixel is kept as its coordinate, so that the line to
-// it is refused as the canvas refuses any point off the pixel range.
+// is found once per drawing. A row with no pixel keeps its coordinate, so that the line to it is
+// refused as the canvas refuses any point off the pixel range.
+struct Row {
+  double y = 0;
+  std::optional<int> pixel;
+};
+
 struct ContourRows {
   double startY = 0;
-  std::vector<double> y;
-  std::vector<std::optional<int>> pixel;
-  std::optional<int> floorPixel;
+  std::vector<Row> points;
+  Row floor;
 };
+
+Row RowOf(double y) { return {y, platform::ToPixel(y)}; }
 
 ContourRows RowsOf(const section::SectionFrame& f, const Contour& c, double R, double zc) {
   ContourRows rows;
   rows.startY = f.Y(zc - R + c.startY);
-  rows.y.reserve(c.points.size());
-  rows.pixel.reserve(c.points.size());
-  for (const auto& point : c.points) {
-    rows.y.push_back(f.Y(zc - point.second));
-    rows.pixel.push_back(platform::ToPixel(rows.y.back()));
-  }
-  rows.floorPixel = platform::ToPixel(f.Y(0));
+  rows.points.reserve(c.points.size());
+  for (const auto& point : c.points) rows.points.push_back(RowOf(f.Y(zc - point.second)));
+  rows.floor = RowOf(f.Y(0));
   return rows;
 }
 
-// A line to (x, the row): what canvas.LineTo(x, y) draws, with the row's pixel already found.
-void LineToRow(platform::Canvas& canvas, double x, double y, const std::optional<int>& row) {
+// A line to (x, the row): what canvas.LineTo(x, row.y) draws, with the row's pixel found.
+inline void LineToRow(platform::Canvas& canvas, double x, const Row& row) {
   const auto column = platform::ToPixel(x);
-  if (column && row) {
-    canvas.LineTo(*column, *row);
+  if (column && row.pixel) {
+    canvas.LineTo(*column, *row.pixel);
   } else {
-    canvas.LineTo(x, y);  // refused
+    canvas.LineTo(x, row.y);  // refused
   }
 }
 
@@ -101,13 +103,11 @@ void DrawContour(platform::Canvas& canvas, const section::SectionFrame& f, const
                  const ContourRows& rows, double xc, int side) {
   canvas.MoveTo(f.X(xc + side * static_cast<double>(c.startX)), rows.startY);
   for (size_t i = 0; i < c.points.size(); ++i) {
-    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.points[i].first)), rows.y[i],
-              rows.pixel[i]);
+    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.points[i].first)), rows.points[i]);
   }
   if (c.floor) {
-    const double floor = f.Y(0);
-    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.widest)), floor, rows.floorPixel);
-    LineToRow(canvas, f.X(xc), floor, rows.floorPixel);
+    LineToRow(canvas, f.X(xc + side * static_cast<double>(c.widest)), rows.floor);
+    LineToRow(canvas, f.X(xc), rows.floor);
   }
 }
 

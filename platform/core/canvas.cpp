@@ -32,16 +32,6 @@ std::string ColorName(Color c) {
   return buf;
 }
 
-std::optional<int> ToPixel(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  double t = std::trunc(v);
-  if (t < static_cast<double>(std::numeric_limits<int>::min()) ||
-      t > static_cast<double>(std::numeric_limits<int>::max())) {
-    return std::nullopt;
-  }
-  return static_cast<int>(t);
-}
-
 namespace {
 
 uint32_t LittleEndian32(const unsigned char* p) {
@@ -141,10 +131,17 @@ void Canvas::LineTo(int x, int y) {
   // clip is all inside it and drawn as it is.
   if (!pen.clip || (Inside(m_position, *pen.clip) && Inside(to, *pen.clip))) {
     DoLine(m_position, to);
-  } else if (const auto inside = ClipSegment(m_position, to, *pen.clip)) {
-    DoLine(Along(m_position, to, inside->first), Along(m_position, to, inside->second));
+  } else {
+    ClippedLine(m_position, to);
   }
   m_position = to;
+}
+
+// Apart from LineTo, so that the line inside the clip, nearly every line, takes a short path.
+[[gnu::noinline]] void Canvas::ClippedLine(Point from, Point to) {
+  if (const auto inside = ClipSegment(from, to, *pen.clip)) {
+    DoLine(Along(from, to, inside->first), Along(from, to, inside->second));
+  }
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {

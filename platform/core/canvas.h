@@ -14,7 +14,9 @@
 //  - Arc: the ellipse in the box (corners in any order), counter-clockwise from the ray through
 //    (x3, y3) to the ray through (x4, y4); the pen position is neither used nor moved.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,7 +117,16 @@ Result<Bitmap> LoadBitmap(const std::string& path);
 
 // Truncates a floating-point coordinate toward zero; nullopt for NaN, infinities and values
 // beyond the int range, which drawing calls then refuse instead of converting them.
-std::optional<int> ToPixel(double v);
+// Inline: every point of a drawing passes here.
+inline std::optional<int> ToPixel(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  double t = std::trunc(v);
+  if (t < static_cast<double>(std::numeric_limits<int>::min()) ||
+      t > static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<int>(t);
+}
 
 class Canvas {
  public:
@@ -174,6 +185,8 @@ class Canvas {
   // The pieces of the polyline inside the pen's clip, each drawn as one polyline (a line for a
   // piece of two points).
   void ClippedPolyline(const std::vector<Point>& points);
+  // The part of a line with an end outside the pen's clip that lies inside it.
+  void ClippedLine(Point from, Point to);
   Point m_position;
   int m_refused = 0;
 };
