@@ -23,24 +23,69 @@ std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
   return message;
 }
 
+namespace {
+
+// Most points of the trace lie where no edge can reach the ceiling or the floor before the far
+// wall, or where every contact the edges could make there is already found. A bound of the
+// half-width (no logarithm) clears most of them, the half-width itself (one logarithm) most of
+// the rest, and the direction (an arc tangent, a sine and a cosine) is needed only where both
+// leave a doubt. Each edge coordinate is the axis coordinate plus or minus r times a sine or
+// cosine, rounded to a float; as |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums
+// with r itself, or with anything larger, bound both edges: a point they clear would set no new
+// mark. A sum that is not a number comes only from an axis point or a half-width that is not
+// one, whose edges are not numbers either and take no mark.
+bool EdgesMayReach(const DuctJet& jet, const JetMarch& m, double r, bool ceilingOpen,
+                   bool floorOpen) {
+  if (!(Add(jet.xo(), static_cast<float>(static_cast<double>(m.X()) - r)) < jet.length))
+    return false;
+  return (ceilingOpen &&
+          Add(jet.yo(), static_cast<float>(static_cast<double>(m.Y()) + r)) > jet.height) ||
+         (floorOpen && Add(jet.yo(), static_cast<float>(static_cast<double>(m.Y()) - r)) < 0);
+}
+bool EdgesMayMark(const DuctJet& jet, const JetMarch& m, const DuctJetEdges& e) {
+  const bool ceilingOpen = !(e.UpperEdgeAtCeiling && e.LowerEdgeAtCeiling);
+  const bool floorOpen = !(e.UpperEdgeBelowFloor && e.LowerEdgeBelowFloor);
+  if (!ceilingOpen && !floorOpen) return false;
+  const double va = jet.allowedVelocity;
+  return EdgesMayReach(jet, m, m.HalfWidthBound(va), ceilingOpen, floorOpen) &&
+         EdgesMayReach(jet, m, m.HalfWidth(va), ceilingOpen, floorOpen);
+}
+
+}  // namespace
+
 DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   DuctJetEdges e;
   const double L = jet.length, H = jet.height;
   const float va = jet.allowedVelocity;
-  section::ForEachEnvelope(
-      jet.March(), va, AtLeast(0.1), [&](const JetMarch& m, const Envelope& en) {
-        const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
-        const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
-        if (m.RoomY() > H) e.AxisAboveCeiling = true;
-        if (m.RoomY() < 0) e.AxisBelowFloor = true;
-        if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
-        if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
-        if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
-        if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
-      });
-  section::ForEachPoint(jet.March(), AtLeast(va), [&](const JetMarch& inside) {
-    if (inside.RoomX() > L || inside.RoomY() < 0) e.AxisStaysInside = false;
+  // The velocity falls along a march, and a pass takes a point while the point before it holds
+  // the pass's limit: with va ≥ 0.1 the pass while v ≥ va is a prefix of the one while v ≥ 0.1,
+  // and both are walked at once.
+  const bool onePass = va >= 0.1;
+  // Every point before this one holds va (before the first: the outlet's velocity).
+  bool inVaPass = jet.March().Velocity() >= va;
+  section::ForEachPoint(jet.March(), AtLeast(0.1), [&](const JetMarch& m) {
+    if (onePass && inVaPass) {
+      if (m.RoomX() > L || m.RoomY() < 0) e.AxisStaysInside = false;
+      inVaPass = m.Velocity() >= va;
+    }
+    if (!(m.Velocity() >= va)) return;
+    if (m.RoomY() > H) e.AxisAboveCeiling = true;
+    if (m.RoomY() < 0) e.AxisBelowFloor = true;
+    if (!EdgesMayMark(jet, m, e)) return;
+    const Envelope en = m.EdgesAt(va);
+    const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
+    const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
+    if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
+    if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
+    if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
+    if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
   });
+  if (!onePass) {
+    section::ForEachPoint(jet.March(), AtLeast(va), [&](const JetMarch& m) {
+      if (m.RoomX() > L || m.RoomY() < 0) e.AxisStaysInside = false;
+      return e.AxisStaysInside;
+    });
+  }
   return e;
 }
 
