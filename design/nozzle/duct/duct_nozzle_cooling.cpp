@@ -26,29 +26,23 @@ std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
 namespace {
 
 // Most points of the trace lie where no edge can reach the ceiling or the floor before the far
-// wall, or where every contact the edges could make there is already found. A bound of the
-// half-width (no logarithm) clears most of them, the half-width itself (one logarithm) most of
-// the rest, and the direction (an arc tangent, a sine and a cosine) is needed only where both
-// leave a doubt. Each edge coordinate is the axis coordinate plus or minus r times a sine or
-// cosine, rounded to a float; as |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums
-// with r itself, or with anything larger, bound both edges: a point they clear would set no new
-// mark. A sum that is not a number comes only from an axis point or a half-width that is not
-// one, whose edges are not numbers either and take no mark.
-bool EdgesMayReach(const DuctJet& jet, const JetMarch& m, double r, bool ceilingOpen,
-                   bool floorOpen) {
-  if (!(Add(jet.xo(), static_cast<float>(static_cast<double>(m.X()) - r)) < jet.length))
-    return false;
-  return (ceilingOpen &&
-          Add(jet.yo(), static_cast<float>(static_cast<double>(m.Y()) + r)) > jet.height) ||
-         (floorOpen && Add(jet.yo(), static_cast<float>(static_cast<double>(m.Y()) - r)) < 0);
-}
-bool EdgesMayMark(const DuctJet& jet, const JetMarch& m, const DuctJetEdges& e) {
-  const bool ceilingOpen = !(e.UpperEdgeAtCeiling && e.LowerEdgeAtCeiling);
-  const bool floorOpen = !(e.UpperEdgeBelowFloor && e.LowerEdgeBelowFloor);
-  if (!ceilingOpen && !floorOpen) return false;
-  const double va = jet.allowedVelocity;
-  return EdgesMayReach(jet, m, m.HalfWidthBound(va), ceilingOpen, floorOpen) &&
-         EdgesMayReach(jet, m, m.HalfWidth(va), ceilingOpen, floorOpen);
+// wall, or where every contact the edges could make there is already found: the bounds of the
+// edges (JetMarch::EdgesUnless) settle them, each test written so that it settles nothing for
+// bounds that are not numbers.
+bool NoNewMark(const DuctJet& jet, const section::EnvelopeBounds& b, const DuctJetEdges& e) {
+  const auto pastWall = [&](const section::EdgeBox& box) {
+    return Add(jet.xo(), box.xMin) >= jet.length;
+  };
+  const auto offCeiling = [&](const section::EdgeBox& box) {
+    return pastWall(box) || Add(jet.yo(), box.yMax) <= jet.height;
+  };
+  const auto offFloor = [&](const section::EdgeBox& box) {
+    return pastWall(box) || Add(jet.yo(), box.yMin) >= 0;
+  };
+  return (e.UpperEdgeAtCeiling || offCeiling(b.upper)) &&
+         (e.LowerEdgeAtCeiling || offCeiling(b.lower)) &&
+         (e.UpperEdgeBelowFloor || offFloor(b.upper)) &&
+         (e.LowerEdgeBelowFloor || offFloor(b.lower));
 }
 
 }  // namespace
@@ -71,8 +65,10 @@ DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
     if (!(m.Velocity() >= va)) return;
     if (m.RoomY() > H) e.AxisAboveCeiling = true;
     if (m.RoomY() < 0) e.AxisBelowFloor = true;
-    if (!EdgesMayMark(jet, m, e)) return;
-    const Envelope en = m.EdgesAt(va);
+    const std::optional<Envelope> edges =
+        m.EdgesUnless(va, [&](const section::EnvelopeBounds& b) { return NoNewMark(jet, b, e); });
+    if (!edges) return;
+    const Envelope& en = *edges;
     const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
     const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
     if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
