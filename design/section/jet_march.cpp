@@ -142,9 +142,11 @@ void JetMarch::Restore(const Point& p) {
 
 float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(m_s, m_v, limit); }
 
-Envelope JetMarch::EdgesAt(double limit) const {
+Envelope JetMarch::EdgesAt(double limit) const { return EdgesWith(HalfWidth(limit)); }
+
+Envelope JetMarch::EdgesWith(float r) const {
   Envelope e;
-  e.r = HalfWidth(limit);
+  e.r = r;
   e.theta = static_cast<float>(
       std::atan2(static_cast<double>(m_y) - m_yp, static_cast<double>(m_x) - m_xp));
   const double sn = std::sin(static_cast<double>(e.theta)),

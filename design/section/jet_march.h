@@ -178,6 +178,8 @@ class JetMarch {
 
   // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width.
   Envelope EdgesAt(double limit) const;
+  // The same envelope from its half-width r = HalfWidth(limit), when the caller has it already.
+  Envelope EdgesWith(float r) const;
   // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
   double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }
