@@ -90,6 +90,7 @@ void ImageBox::SetImageSize(int width, int height) {
 void ImageBox::Clear(Color color) {
   m_drawing = nullptr;
   m_painter.fillRect(m_image.rect(), QColor(color.r, color.g, color.b));
+  m_canvas->ForgetPixels();
   update();
 }
 

@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -29,6 +31,57 @@ QPen MakePen(const Pen& pen, Color color, bool dotted) {
     return p;
   }
   return QPen(ToQColor(color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// Which of its two pixels the painter's aliased one-pixel solid line covers for a step to a
+// neighbouring pixel or to its own: bit 0 the start, bit 1 the end, by [dy + 1][dx + 1]. Learned
+// once from the painter itself, at two places of a small picture, so that the canvas can set
+// those pixels itself; `known` is false where the painter covered anything else or the two
+// places differed (the canvas then leaves every line to the painter).
+struct NeighbourSteps {
+  std::array<std::array<uint8_t, 3>, 3> covers{};
+  bool known = true;
+};
+
+const NeighbourSteps& LearnedNeighbourSteps() {
+  static const NeighbourSteps steps = [] {
+    NeighbourSteps learned;
+    const QPen qpen = MakePen(Pen{}, colors::Black, false);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        int found = -1;
+        for (const QPoint from : {QPoint(2, 2), QPoint(9, 6)}) {
+          QImage image(12, 9, QImage::Format_RGB32);
+          image.fill(Qt::white);
+          QPainter painter(&image);
+          painter.setRenderHint(QPainter::Antialiasing, false);
+          painter.setPen(qpen);
+          const QPoint to = from + QPoint(dx, dy);
+          painter.drawLine(from, to);
+          painter.end();
+          int covers = 0;
+          for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+              if ((image.pixel(x, y) & 0xffffff) == 0xffffff) continue;
+              if (QPoint(x, y) == from) {
+                covers |= 1;
+              } else if (QPoint(x, y) == to) {
+                covers |= 2;
+              } else {
+                learned.known = false;
+              }
+            }
+          }
+          if (found >= 0 && found != covers) learned.known = false;
+          found = covers;
+        }
+        learned.covers[static_cast<size_t>(dy + 1)][static_cast<size_t>(dx + 1)] =
+            static_cast<uint8_t>(found);
+      }
+    }
+    return learned;
+  }();
+  return steps;
 }
 
 // The rectangle Qt strokes and fills for a legacy box whose right and bottom edges are
@@ -78,6 +131,7 @@ void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInc
   m_ppi = pixelsPerInch;
   m_fontValid = false;
   // A device at the same address may be another picture now.
+  m_dotKnown = false;
   m_readDevice = nullptr;
   m_readImage = nullptr;
   if (Active()) {
@@ -117,6 +171,7 @@ bool QtCanvas::HasColour(Point p, Color c) const {
 bool QtCanvas::Active() const { return m_painter != nullptr && m_painter->isActive(); }
 
 void QtCanvas::Changed() {
+  m_dotKnown = false;
   if (m_changed) m_changed();
 }
 
@@ -176,8 +231,7 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
   return m_resolved;
 }
 
-TextSize QtCanvas::TextExtent(const std::string& utf8) {
-  const ResolvedText& r = Resolve();
+int QtCanvas::Advance(const ResolvedText& r, const std::string& utf8) {
   // A picture measures the same few texts (the axis numbers, tried for every step the axis
   // could take) in every drawing, and shaping a text costs more than drawing a jet's outline:
   // each advance is measured once for its font and device resolution.
@@ -191,14 +245,17 @@ TextSize QtCanvas::TextExtent(const std::string& utf8) {
   }
   key += '\n';
   key += utf8;
-  if (const auto known = advances.find(key); known != advances.end()) {
-    return TextSize{known->second, r.cell};
-  }
+  if (const auto known = advances.find(key); known != advances.end()) return known->second;
   QFontMetrics fm(r.font, device);
   const int advance = fm.horizontalAdvance(QString::fromStdString(utf8));
   if (advances.size() >= kMostKeptAdvances) advances.clear();
   advances.emplace(std::move(key), advance);
-  return TextSize{advance, r.cell};
+  return advance;
+}
+
+TextSize QtCanvas::TextExtent(const std::string& utf8) {
+  const ResolvedText& r = Resolve();
+  return TextSize{Advance(r, utf8), r.cell};
 }
 
 const QPen& QtCanvas::PenFor(Color color, bool dotted) {
@@ -235,9 +292,49 @@ void QtCanvas::DoLine(Point from, Point to) {
   // as that one pixel with a one-pixel pen (dotted too: a dot starts drawn), so once the pixel
   // has the pen's colour the line would change nothing, and leaving it out saves the painter a
   // call for each step.
-  if (from == to && pen.width <= 1 && HasColour(from, pen.color)) return;
-  Stroke([&] { m_painter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
+  if (from == to && pen.width <= 1) {
+    if (m_dotKnown && m_dot == from && m_dotColour == pen.color) return;
+    if (HasColour(from, pen.color)) {
+      m_dot = from;
+      m_dotColour = pen.color;
+      m_dotKnown = true;
+      return;
+    }
+  }
+  if (!SetNeighbourStep(from, to)) {
+    Stroke([&] { m_painter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
+  }
   Changed();
+}
+
+bool QtCanvas::SetNeighbourStep(Point from, Point to) {
+  // A dense trace that leaves its pixel steps to a neighbouring one, and the painter's call for
+  // such a line costs many times the one or two pixels it sets. On a picture the canvas can
+  // read and write (no transformation, clip, opacity or blending in the way), a solid one-pixel
+  // line of such a step sets the pixels the painter would, as learned from the painter.
+  const int dx = to.x - from.x, dy = to.y - from.y;
+  if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || pen.style != PenStyle::Solid || pen.width > 1) {
+    return false;
+  }
+  const NeighbourSteps& steps = LearnedNeighbourSteps();
+  const QImage* image = ReadableImage();
+  if (!steps.known || image == nullptr ||
+      m_painter->worldTransform().type() != QTransform::TxNone || m_painter->hasClipping() ||
+      m_painter->opacity() != 1.0 ||
+      m_painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      m_painter->testRenderHint(QPainter::Antialiasing)) {
+    return false;
+  }
+  const QRgb colour = qRgb(pen.color.r, pen.color.g, pen.color.b);
+  // The painter writes the picture's own pixels in place, and so does the canvas.
+  auto set = [&](Point p) {
+    if (p.x < 0 || p.y < 0 || p.x >= image->width() || p.y >= image->height()) return;
+    reinterpret_cast<QRgb*>(const_cast<uchar*>(image->constScanLine(p.y)))[p.x] = colour;
+  };
+  const uint8_t covers = steps.covers[static_cast<size_t>(dy + 1)][static_cast<size_t>(dx + 1)];
+  if (covers & 1) set(from);
+  if (covers & 2) set(to);
+  return true;
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
@@ -315,14 +412,13 @@ void QtCanvas::DoTextOut(int x, int y, const std::string& utf8) {
   if (!Active()) return;
   const ResolvedText r = Resolve();
   const QString text = QString::fromStdString(utf8);
-  QFontMetrics fm(r.font, m_painter->device());
   m_painter->save();
   m_painter->translate(x, y);
   // Escapement in tenths of a degree, counter-clockwise on the screen: 900 runs upwards,
   // turning about the cell's top-left corner.
   if (font.escapement != 0) m_painter->rotate(-font.escapement / 10.0);
   if (brush.style == BrushStyle::Solid) {
-    m_painter->fillRect(QRect(0, 0, fm.horizontalAdvance(text), r.cell), ToQColor(brush.color));
+    m_painter->fillRect(QRect(0, 0, Advance(r, utf8), r.cell), ToQColor(brush.color));
   }
   m_painter->setFont(r.font);
   m_painter->setPen(ToQColor(font.color));

@@ -34,6 +34,10 @@ class QtCanvas : public Canvas {
   // loaded picture, a page begun). Pen, brush and font stay as they are.
   void Rebind(QPainter& painter, int width, int height, int pixelsPerInch);
 
+  // Whoever paints on the painter past the canvas (an image box clearing its picture) calls
+  // this afterwards: the canvas forgets what it read of the picture's pixels.
+  void ForgetPixels() { m_dotKnown = false; }
+
   // Called after every drawing call (an image box repaints itself through it).
   void SetChangedCallback(std::function<void()> changed) { m_changed = std::move(changed); }
 
@@ -76,10 +80,15 @@ class QtCanvas : public Canvas {
     std::string measureKey;
   };
   const ResolvedText& Resolve();
+  // The advance of `utf8` in the resolved font on the painter's device, in pixels.
+  int Advance(const ResolvedText& r, const std::string& utf8);
   bool Active() const;
   // Whether pixel `p` of the picture already has colour `c` (or lies outside the picture), as
   // far as the canvas can read it back; false on a device it cannot read.
   bool HasColour(Point p, Color c) const;
+  // Sets the pixels of a line between neighbouring pixels itself where it can; false where the
+  // painter has to draw it.
+  bool SetNeighbourStep(Point from, Point to);
   // The painter's image when the canvas can read its pixels back (see HasColour), else null;
   // looked at once for each device the painter draws on.
   const QImage* ReadableImage() const;
@@ -105,6 +114,12 @@ class QtCanvas : public Canvas {
     bool valid = false;
   };
   CachedPen m_pens[2];
+
+  // The last one-pixel line left out because its pixel had the pen's colour: until anything
+  // else is drawn, the same line again needs no look at the picture.
+  Point m_dot;
+  Color m_dotColour;
+  bool m_dotKnown = false;
 
   // The device ReadableImage last looked at, and what it found.
   mutable const QPaintDevice* m_readDevice = nullptr;

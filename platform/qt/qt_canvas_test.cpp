@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,6 +147,42 @@ TEST(QtCanvasTest, DenseTracesPaintAsTheirSegmentsOneByOne) {
       EXPECT_TRUE(pic.End() == PaintedOneByOne(trace, pen, asPolyline));
     }
   }
+}
+
+TEST(QtCanvasTest, StepsToNeighbouringPixelsPaintAsThePainterPaintsThem) {
+  // A walk of single-pixel steps in every direction (and none), in and out over every edge of
+  // the picture, its colour changing now and then: the canvas sets the pixels of such steps
+  // itself, and they must be the painter's to the last one.
+  std::vector<std::pair<Point, Color>> walk;
+  const Color palette[] = {colors::Black, colors::Red, colors::Navy, colors::White};
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  Point at{0, 0};
+  Color colour = colors::Black;
+  for (int i = 0; i < 20000; ++i) {
+    at.x = std::clamp(at.x + static_cast<int>(next(3)) - 1, -2, 41);
+    at.y = std::clamp(at.y + static_cast<int>(next(3)) - 1, -2, 31);
+    if (next(40) == 0) colour = palette[next(4)];
+    walk.emplace_back(at, colour);
+  }
+  Picture pic(40, 30, 96, Qt::gray);
+  QImage expected(40, 30, QImage::Format_RGB32);
+  expected.fill(Qt::gray);
+  QPainter painter(&expected);
+  pic.canvas().MoveTo(0, 0);
+  Point from{0, 0};
+  for (const auto& [p, c] : walk) {
+    pic.canvas().pen = Pen{c, 1, PenStyle::Solid};
+    pic.canvas().LineTo(p.x, p.y);
+    painter.setPen(QPen(QColor(c.r, c.g, c.b), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLine(QPoint(from.x, from.y), QPoint(p.x, p.y));
+    from = p;
+  }
+  painter.end();
+  EXPECT_TRUE(pic.End() == expected);
 }
 
 TEST(QtCanvasTest, ZigZagWithinAPixelStillReachesItsFarPoints) {
