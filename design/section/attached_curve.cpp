@@ -1,12 +1,16 @@
 #include "design/section/attached_curve.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "design/section/march_pass.h"
 
 namespace mur5::section {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool TowardsCeiling(BendSurface surface) { return surface == BendSurface::Ceiling; }
 
@@ -18,11 +22,31 @@ bool Aimed(float angle, BendSurface surface) {
 // the last point of the pass while v ≥ limit, m above the floor; the outlet height when no
 // point is that fast.
 double LastFarEdge(JetMarch m, float outletY, double limit, BendSurface surface) {
-  double edge = outletY;
-  ForEachEnvelope(std::move(m), limit, AtLeast(limit), [&](const JetMarch&, const Envelope& e) {
-    edge = static_cast<double>(outletY) + (TowardsCeiling(surface) ? e.yLower : e.yUpper);
+  // Only the last point's envelope counts: the pass keeps that point and takes its envelope alone.
+  std::optional<JetMarch::Point> last;
+  ForEachPoint(m, AtLeast(limit), [&](const JetMarch& p) {
+    if (p.Velocity() >= limit) last = p.Snapshot();
   });
-  return edge;
+  if (!last) return outletY;
+  m.Restore(*last);
+  const Envelope e = m.EdgesAt(limit);
+  return static_cast<double>(outletY) + (TowardsCeiling(surface) ? e.yLower : e.yUpper);
+}
+
+// Has the axis stopped rising (Ceiling: θ ≤ 0) or falling (Floor: θ ≥ 0) at p? θ is the 32-bit
+// arc tangent of the last step (dy, dx). For a forward step (dx > 0) with dy = 0 it is ±0 and
+// both hold; with |dy| ≥ 2^-100 dx its magnitude is at least about 2^-100, far above the
+// smallest float, so θ is not 0 and has dy's sign. Only a flatter step, or one that is not
+// forward and finite, needs θ itself.
+bool Turned(const JetMarch& p, double limit, BendSurface surface) {
+  const double dx = static_cast<double>(p.X()) - p.PreviousX();
+  const double dy = static_cast<double>(p.Y()) - p.PreviousY();
+  if (dx > 0 && dx < kInfinity && std::fabs(dy) < kInfinity) {
+    if (dy == 0) return true;
+    if (std::fabs(dy) >= dx * 0x1p-100) return TowardsCeiling(surface) ? dy < 0 : dy > 0;
+  }
+  const float theta = p.EdgesAt(limit).theta;
+  return TowardsCeiling(surface) ? theta <= 0 : theta >= 0;
 }
 
 // The gap between the turning point and the surface, m.
@@ -37,9 +61,9 @@ double GapAtApex(const JetApex& apex, float outletY, float surfaceY, BendSurface
 JetApex FindApex(JetMarch m, float angle, double limit, BendSurface surface) {
   JetApex apex;
   if (!Aimed(angle, surface)) return apex;
-  ForEachEnvelope(std::move(m), limit, AtLeast(limit), [&](const JetMarch& p, const Envelope& e) {
-    const bool turned = TowardsCeiling(surface) ? e.theta <= 0 : e.theta >= 0;
-    if (turned) apex = {true, p.Y(), e.r};
+  ForEachPoint(std::move(m), AtLeast(limit), [&](const JetMarch& p) {
+    if (!(p.Velocity() >= limit)) return true;
+    if (Turned(p, limit, surface)) apex = {true, p.Y(), p.HalfWidth(limit)};
     return !apex.found;
   });
   return apex;

@@ -142,8 +142,6 @@ void JetMarch::Restore(const Point& p) {
 
 float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(m_s, m_v, limit); }
 
-Envelope JetMarch::EdgesAt(double limit) const { return EdgesWith(HalfWidth(limit)); }
-
 Envelope JetMarch::EdgesWith(float r) const {
   Envelope e;
   e.r = r;

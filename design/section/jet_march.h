@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/core/numbers.h"
 
@@ -87,6 +88,15 @@ struct Envelope {
   float theta = 0;
   float xLower = 0, yLower = 0;
   float xUpper = 0, yUpper = 0;
+};
+
+// Where the edges of an envelope can lie (JetMarch::EdgeBounds): each edge coordinate within
+// [min, max], m, as EdgesAt rounds it.
+struct EdgeBox {
+  float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+};
+struct EnvelopeBounds {
+  EdgeBox lower, upper;
 };
 
 // How the half-width takes its logarithm ln(v / limit).
@@ -176,10 +186,25 @@ class JetMarch {
   // How far the march runs at most, m from the outlet (the outlet's reach).
   float Reach() const { return m_outlet.reach; }
 
-  // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width.
-  Envelope EdgesAt(double limit) const;
-  // The same envelope from its half-width r = HalfWidth(limit), when the caller has it already.
+  // The envelope at `limit` m/s, for a point with v ≥ limit, with the law's half-width; and the
+  // envelope with the half-width r already at hand (HalfWidth(limit)).
+  Envelope EdgesAt(double limit) const { return EdgesWith(HalfWidth(limit)); }
   Envelope EdgesWith(float r) const;
+  // Bounds of the edges that EdgesWith(r) gives for any r within [rLow, rHigh] (r itself, or 0
+  // and HalfWidthBound), without the direction's arc tangent, sine and cosine; boxes without
+  // limits where they cannot tell (a half-width bound that is infinite or not a number).
+  EnvelopeBounds EdgeBounds(double rLow, double rHigh) const;
+  // The envelope at `limit`, or nothing where `settled(bounds)` finds from the bounds alone that
+  // the point needs no edge: first with a bound of the half-width (no logarithm), then with the
+  // half-width itself (one logarithm); the direction is found only where both leave a doubt.
+  // `settled` must answer false for bounds that are not numbers.
+  template <class Settled>
+  std::optional<Envelope> EdgesUnless(double limit, Settled settled) const {
+    if (settled(EdgeBounds(0, HalfWidthBound(limit)))) return std::nullopt;
+    const float r = HalfWidth(limit);
+    if (settled(EdgeBounds(r, r))) return std::nullopt;
+    return EdgesWith(r);
+  }
   // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
   double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }
@@ -219,5 +244,52 @@ class JetMarch {
   double m_tan = 0, m_cos = 1, m_rootArea = 0;
   bool m_ended = false;
 };
+
+namespace jet_march_detail {
+// A little more than 1, the most a computed sine or cosine can be; and how far the sine and
+// cosine of a direction can lie from the quotients of its step (JetMarch::EdgeBounds).
+inline constexpr double kUnitBound = 1 + 1e-9;
+inline constexpr double kDirectionSlack = 1e-6;
+}  // namespace jet_march_detail
+
+inline EnvelopeBounds JetMarch::EdgeBounds(double rLow, double rHigh) const {
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  if (!(rLow >= 0 && rHigh >= rLow && rHigh < std::numeric_limits<double>::infinity())) {
+    const EdgeBox open{-kNone, kNone, -kNone, kNone};
+    return {open, open};
+  }
+  // The direction θ is the 32-bit arc tangent of the last step (dx, dy): within 2·10^-7 of the
+  // exact angle (its rounding to a float, and the last place of atan2), so its sine and cosine
+  // lie within 2·10^-7 of dy / h and dx / h, h = √(dx² + dy²), and these quotients are found to
+  // a few last places: 10^-6 either way holds them all. Without a usable step (not finite, or too
+  // short or too long for h) they lie within ±1, as every sine and cosine does.
+  constexpr double one = jet_march_detail::kUnitBound, slack = jet_march_detail::kDirectionSlack;
+  double sLow = -one, sHigh = one, cLow = -one, cHigh = one;
+  const double dx = static_cast<double>(m_x) - m_xp, dy = static_cast<double>(m_y) - m_yp;
+  const double h = std::sqrt(dx * dx + dy * dy);
+  if (h > 1e-100 && h < 1e100) {
+    const double sn = dy / h, cs = dx / h;
+    sLow = sn - slack;
+    sHigh = sn + slack;
+    cLow = cs - slack;
+    cHigh = cs + slack;
+  }
+  // r · sin θ and r · cos θ for r within [rLow, rHigh]: linear in r, so at an end of the range;
+  // widened by far more than the rounding of these products and sums (a few last places of
+  // rHigh, or of the smallest double), so that they hold the exact product EdgesWith rounds.
+  const double widen = rHigh * 0x1p-48 + 1e-300;
+  const double pLow = std::min(rLow * sLow, rHigh * sLow) - widen;
+  const double pHigh = std::max(rLow * sHigh, rHigh * sHigh) + widen;
+  const double qLow = std::min(rLow * cLow, rHigh * cLow) - widen;
+  const double qHigh = std::max(rLow * cHigh, rHigh * cHigh) + widen;
+  // Every sum and its 32-bit rounding is monotone in the product: the ends bound the edge.
+  const double x = m_x, y = m_y;
+  EnvelopeBounds b;
+  b.lower = {static_cast<float>(x + pLow), static_cast<float>(x + pHigh),
+             static_cast<float>(y - qHigh), static_cast<float>(y - qLow)};
+  b.upper = {static_cast<float>(x - pHigh), static_cast<float>(x - pLow),
+             static_cast<float>(y + qLow), static_cast<float>(y + qHigh)};
+  return b;
+}
 
 }  // namespace mur5::section

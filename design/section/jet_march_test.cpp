@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <utility>
+
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::section {
 namespace {
@@ -182,6 +187,67 @@ TEST(JetMarch, AMarchEndsWhereItsStepStandsStill) {
   }
   EXPECT_TRUE(m.Ended());
   EXPECT_LT(steps, 1000);
+}
+
+// The bounds that let a pass leave out an envelope's direction must hold the edges EdgesAt gives:
+// where one did not, a point whose exact edge would mark a case or draw a line would be passed
+// over without a word. Nozzle jets blown from steeply down to steeply up, cold and warm, so that
+// their axes climb, fall and bend over, walked forward (with a coarse step now and then) and back.
+TEST(JetMarch, EdgeBoundsHoldTheEdges) {
+  const auto holds = [](const Envelope& e, const EnvelopeBounds& b) {
+    const auto in = [](float v, float low, float high) { return low <= v && v <= high; };
+    return in(e.xLower, b.lower.xMin, b.lower.xMax) && in(e.yLower, b.lower.yMin, b.lower.yMax) &&
+           in(e.xUpper, b.upper.xMin, b.upper.xMax) && in(e.yUpper, b.upper.yMin, b.upper.yMax);
+  };
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int checked = 0;
+  for (int jet = 0; jet < 120; ++jet) {
+    JetOutlet o{0.4f,
+                0.4f,
+                0.126f,
+                static_cast<float>(176 * unit(random) - 88),
+                static_cast<float>(20 + 2000 * unit(random)),
+                22,
+                static_cast<float>(280 + 30 * unit(random))};
+    o.reach = RoomReach(60, 12);
+    const JetQuantities q = ComputeJetQuantities(o);
+    JetMarch m(o, q, NozzleDecay(0.4f, 0.15f, q.veff));
+    const auto check = [&](const JetMarch& p) {
+      for (double limit : {0.1, 0.2, 0.35}) {
+        if (!(p.Velocity() >= limit)) continue;
+        const Envelope e = p.EdgesAt(limit);
+        ASSERT_TRUE(holds(e, p.EdgeBounds(e.r, e.r))) << jet << " x " << p.X() << " " << limit;
+        ASSERT_TRUE(holds(e, p.EdgeBounds(0, p.HalfWidthBound(limit))))
+            << jet << " x " << p.X() << " " << limit;
+        ++checked;
+      }
+    };
+    for (int i = 1; i <= 2000 && m.Velocity() >= 0.1; ++i) {
+      m.Step();
+      check(m);
+      m.Advance(i % 97 == 0 ? 0.37 : 0.01);
+    }
+    m.StartBack();
+    for (int i = 0; i < 500 && m.X() > m.StartDistance(); ++i) {
+      m.Back();
+      check(m);
+      m.BackAdvance();
+    }
+  }
+  EXPECT_GT(checked, 300000);
+  // A half-width bound that cannot tell leaves the boxes without limits.
+  const air_testing::QuietFloatingPoint quiet;
+  const JetOutlet o = Outlet(30, 8);
+  JetMarch m = GrilleMarch(o);
+  m.Step();
+  for (const auto& [low, high] : {std::pair{0.0, std::numeric_limits<double>::infinity()},
+                                  std::pair{0.0, std::nan("")}, std::pair{std::nan(""), 1.0}}) {
+    const EnvelopeBounds b = m.EdgeBounds(low, high);
+    EXPECT_EQ(b.upper.yMax, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(b.lower.yMin, -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(b.lower.xMax, std::numeric_limits<float>::infinity());
+  }
 }
 
 }  // namespace

@@ -23,24 +23,65 @@ std::optional<platform::FailedCheck> DrawingEnds(nozzle::NozzleJetCases& cases,
   return message;
 }
 
+namespace {
+
+// Most points of the trace lie where no edge can reach the ceiling or the floor before the far
+// wall, or where every contact the edges could make there is already found: the bounds of the
+// edges (JetMarch::EdgesUnless) settle them, each test written so that it settles nothing for
+// bounds that are not numbers.
+bool NoNewMark(const DuctJet& jet, const section::EnvelopeBounds& b, const DuctJetEdges& e) {
+  const auto pastWall = [&](const section::EdgeBox& box) {
+    return Add(jet.xo(), box.xMin) >= jet.length;
+  };
+  const auto offCeiling = [&](const section::EdgeBox& box) {
+    return pastWall(box) || Add(jet.yo(), box.yMax) <= jet.height;
+  };
+  const auto offFloor = [&](const section::EdgeBox& box) {
+    return pastWall(box) || Add(jet.yo(), box.yMin) >= 0;
+  };
+  return (e.UpperEdgeAtCeiling || offCeiling(b.upper)) &&
+         (e.LowerEdgeAtCeiling || offCeiling(b.lower)) &&
+         (e.UpperEdgeBelowFloor || offFloor(b.upper)) &&
+         (e.LowerEdgeBelowFloor || offFloor(b.lower));
+}
+
+}  // namespace
+
 DuctJetEdges TraceDuctJetEdges(const DuctJet& jet) {
   DuctJetEdges e;
   const double L = jet.length, H = jet.height;
   const float va = jet.allowedVelocity;
-  section::ForEachEnvelope(
-      jet.March(), va, AtLeast(0.1), [&](const JetMarch& m, const Envelope& en) {
-        const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
-        const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
-        if (m.RoomY() > H) e.AxisAboveCeiling = true;
-        if (m.RoomY() < 0) e.AxisBelowFloor = true;
-        if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
-        if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
-        if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
-        if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
-      });
-  section::ForEachPoint(jet.March(), AtLeast(va), [&](const JetMarch& inside) {
-    if (inside.RoomX() > L || inside.RoomY() < 0) e.AxisStaysInside = false;
+  // The velocity falls along a march, and a pass takes a point while the point before it holds
+  // the pass's limit: with va ≥ 0.1 the pass while v ≥ va is a prefix of the one while v ≥ 0.1,
+  // and both are walked at once.
+  const bool onePass = va >= 0.1;
+  // Every point before this one holds va (before the first: the outlet's velocity).
+  bool inVaPass = jet.March().Velocity() >= va;
+  section::ForEachPoint(jet.March(), AtLeast(0.1), [&](const JetMarch& m) {
+    if (onePass && inVaPass) {
+      if (m.RoomX() > L || m.RoomY() < 0) e.AxisStaysInside = false;
+      inVaPass = m.Velocity() >= va;
+    }
+    if (!(m.Velocity() >= va)) return;
+    if (m.RoomY() > H) e.AxisAboveCeiling = true;
+    if (m.RoomY() < 0) e.AxisBelowFloor = true;
+    const std::optional<Envelope> edges =
+        m.EdgesUnless(va, [&](const section::EnvelopeBounds& b) { return NoNewMark(jet, b, e); });
+    if (!edges) return;
+    const Envelope& en = *edges;
+    const double xu = Add(jet.xo(), en.xUpper), yu = Add(jet.yo(), en.yUpper);
+    const double xl = Add(jet.xo(), en.xLower), yl = Add(jet.yo(), en.yLower);
+    if (xu < L && yu > H) e.UpperEdgeAtCeiling = true;
+    if (xl < L && yl > H) e.LowerEdgeAtCeiling = true;
+    if (xu < L && yu < 0) e.UpperEdgeBelowFloor = true;
+    if (xl < L && yl < 0) e.LowerEdgeBelowFloor = true;
   });
+  if (!onePass) {
+    section::ForEachPoint(jet.March(), AtLeast(va), [&](const JetMarch& m) {
+      if (m.RoomX() > L || m.RoomY() < 0) e.AxisStaysInside = false;
+      return e.AxisStaysInside;
+    });
+  }
   return e;
 }
 

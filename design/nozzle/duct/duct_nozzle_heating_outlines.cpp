@@ -34,15 +34,33 @@ void BackToFloor(DuctOutline& o, Trajectory t, const std::optional<section::JetM
                  double xFloor, bool pendingFloor, bool atWall) {
   if (from) {
     const auto beyondFloorX = [&](const JetMarch& m) { return m.RoomX() > xFloor; };
-    o.WalkBack(t, *from, beyondFloorX, [&](const JetMarch& m, const DuctOutline::Edges& e) {
-      const double px = e.xu, py = e.yu;
+    bool tryBounds = true;
+    o.WalkBackPoints(t, *from, beyondFloorX, [&](const JetMarch& m) {
       if (atWall) {
-        if (py > 0 && px > xFloor)
-          o.ToEdge(px, py);
+        const DuctOutline::Edges e = o.EdgesOf(m);
+        if (e.yu > 0 && e.xu > xFloor)
+          o.ToEdge(e.xu, e.yu);
         else
           o.ToFloor(m.RoomX());
         return;
       }
+      // In the room an edge at or above the ceiling draws nothing and one below the floor sends
+      // the outline to the floor under the axis: the edge's bounds settle most such points. They
+      // are tried again only after a point whose edge was not drawn.
+      bool belowFloor = false;
+      const std::optional<DuctOutline::Edges> e = o.EdgesUnless(
+          m,
+          [&](const DuctOutline::Box&, const DuctOutline::Box& edge) {
+            belowFloor = edge.yMax < 0;
+            return belowFloor || (edge.yMin >= o.H && edge.yMin >= 0);
+          },
+          tryBounds);
+      if (!e) {
+        if (belowFloor) o.ToFloor(m.RoomX());
+        return;
+      }
+      const double px = e->xu, py = e->yu;
+      tryBounds = !(py > 0 && py < o.H && px > xFloor);
       if (py > 0 && py < o.H && px > xFloor) {
         if (pendingFloor) o.ToFloor(px);
         pendingFloor = false;
@@ -90,34 +108,52 @@ FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImp
   const double L = o.L, H = o.H;
   FloorUpper r;
   double z = 0;
+  bool tryBounds = true;
   o.FromOutletTo(1);
-  o.WalkEdges(corrected, [&](const JetMarch& m, const DuctOutline::Edges& e) {
-    const double gx = e.xu, gy = e.yu;
-    if (im.AxisReachesWall) {
-      if (DuctDegrees(im.thetaW) < 60 && m.RoomX() > L - 2 && gx < L) {
-        z = gy - im.K;
-        float vw = 0;
-        if (z > 0.1) {
-          const double xw = o.Thickness(up, z, vw);
-          if (vw >= j.allowedVelocity) r.xw = xw;
-        }
-      } else {
-        r.xw = 0;
+  o.WalkPoints(corrected, [&](const JetMarch& m) {
+    if (!im.AxisReachesWall) {
+      // Short of the far wall an upper edge above the ceiling only marks the ceiling: the edge's
+      // bounds settle most such points. They are tried again only after a point whose edge was
+      // not drawn.
+      const std::optional<DuctOutline::Edges> e = o.EdgesUnless(
+          m,
+          [&](const DuctOutline::Box&, const DuctOutline::Box& edge) {
+            return edge.xMax < L && edge.yMin > H;
+          },
+          tryBounds);
+      if (!e) {
+        r.onCeiling = true;
+        r.turn = m.Snapshot();
+        return true;
       }
-      if (L - r.xw > gx && gy > H) r.onCeiling = true;
-      if (!(L - r.xw > gx && gy < H)) return false;
-      o.ToEdge(gx, gy);
-      if (z > 0.1) r.z0 = static_cast<float>(z);
-      r.lastX = gx;
+      const double gx = e->xu, gy = e->yu;
+      tryBounds = !(gx < L && gy < H);
+      if (gx < L && gy < H) {
+        o.ToEdge(gx, gy);
+        r.lastX = gx;
+      }
+      if (gx < L && gy > H) r.onCeiling = true;
+      if (gx >= L) return false;
+      r.turn = m.Snapshot();
       return true;
     }
-    if (gx < L && gy < H) {
-      o.ToEdge(gx, gy);
-      r.lastX = gx;
+    const DuctOutline::Edges e = o.EdgesOf(m);
+    const double gx = e.xu, gy = e.yu;
+    if (DuctDegrees(im.thetaW) < 60 && m.RoomX() > L - 2 && gx < L) {
+      z = gy - im.K;
+      float vw = 0;
+      if (z > 0.1) {
+        const double xw = o.Thickness(up, z, vw);
+        if (vw >= j.allowedVelocity) r.xw = xw;
+      }
+    } else {
+      r.xw = 0;
     }
-    if (gx < L && gy > H) r.onCeiling = true;
-    if (gx >= L) return false;
-    r.turn = m.Snapshot();
+    if (L - r.xw > gx && gy > H) r.onCeiling = true;
+    if (!(L - r.xw > gx && gy < H)) return false;
+    o.ToEdge(gx, gy);
+    if (z > 0.1) r.z0 = static_cast<float>(z);
+    r.lastX = gx;
     return true;
   });
   return r;

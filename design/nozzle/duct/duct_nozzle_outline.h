@@ -4,6 +4,8 @@
 // in room metres, the wall jet along the far wall, and the outline of a jet that dies out in
 // the room, which the cooling and the heating drawing share.
 
+#include <optional>
+
 #include "design/nozzle/duct/duct_nozzle_jet.h"
 #include "design/section/jet_march.h"
 #include "design/section/room_section_frame.h"
@@ -50,6 +52,41 @@ class DuctOutline {
     });
   }
   section::Trajectory Free() const { return j.March().PlainTrajectory(); }
+  // The same pass for a visit that takes the edges only where it needs them: `visit(m)` gets
+  // each point with v ≥ va, and returns false to stop the pass.
+  template <class Visit>
+  void WalkPoints(section::Trajectory t, Visit visit) const {
+    const float va = j.allowedVelocity;
+    section::ForEachPoint(j.March(t), section::AtLeast(va), [&](const section::JetMarch& m) {
+      return !(m.Velocity() >= va) || visit(m);
+    });
+  }
+  // The edges of a point at va in room metres; and nothing where `settled(lower, upper)` finds
+  // from the bounds of the edges, in room metres, that the point needs none
+  // (JetMarch::EdgesUnless). Without `attempt` the bounds are not tried: a walk leaves them out
+  // where they would settle nothing (along a stretch of edge it draws).
+  Edges EdgesOf(const section::JetMarch& m) const {
+    return RoomEdges(m.EdgesAt(j.allowedVelocity));
+  }
+  template <class Settled>
+  std::optional<Edges> EdgesUnless(const section::JetMarch& m, Settled settled,
+                                   bool attempt = true) const {
+    if (!attempt) return EdgesOf(m);
+    const auto e = m.EdgesUnless(j.allowedVelocity, [&](const section::EnvelopeBounds& b) {
+      return settled(RoomBox(b.lower), RoomBox(b.upper));
+    });
+    if (!e) return std::nullopt;
+    return RoomEdges(*e);
+  }
+  // An edge's bounds in room metres.
+  struct Box {
+    double xMin, xMax, yMin, yMax;
+  };
+  Box RoomBox(const section::EdgeBox& b) const {
+    const auto x = [&](float v) { return static_cast<double>(j.xo()) + v; };
+    const auto y = [&](float v) { return static_cast<double>(j.yo()) + v; };
+    return {x(b.xMin), x(b.xMax), y(b.yMin), y(b.yMax)};
+  }
 
   // A walk back on `t` from `from` while `go(m)` holds: `visit(m, e)` gets each point with
   // v ≥ va and its edges at va in room metres, taken in the backward direction (so the upper
@@ -60,6 +97,16 @@ class DuctOutline {
     section::ForEachEnvelopeBack(
         j.March(t), from, j.allowedVelocity, go,
         [&](const section::JetMarch& m, const section::Envelope& e) { visit(m, RoomEdges(e)); });
+  }
+  // The same walk for a visit that takes the edges only where it needs them (EdgesOf,
+  // EdgesUnless): `visit(m)` gets each point with v ≥ va.
+  template <class Go, class Visit>
+  void WalkBackPoints(section::Trajectory t, const section::JetMarch::Point& from, Go go,
+                      Visit visit) const {
+    const float va = j.allowedVelocity;
+    section::ForEachPointBack(j.March(t), from, go, [&](const section::JetMarch& m) {
+      if (m.Velocity() >= va) visit(m);
+    });
   }
 
   // The wall-jet thickness at the distance X along the wall from the arrival height, for the
