@@ -96,6 +96,37 @@ TEST(JetMarch, TheCubicTermBendsAColdJetDown) {
   EXPECT_LT(plain.AxisAt(4), damped.AxisAt(4));
 }
 
+// The passes that leave out a point's envelope rely on this: each edge coordinate lies between
+// the axis coordinate less and plus the half-width (or a bound of it), the sum rounded as the
+// edges are. Nozzle jets blown up, level and down, cold and warm, at the limits the rooms use.
+TEST(JetMarch, EdgesLieWithinTheAxisPointPlusOrMinusTheHalfWidth) {
+  const auto within = [](float edge, float axis, double r) {
+    return edge >= static_cast<float>(axis - r) && edge <= static_cast<float>(axis + r);
+  };
+  for (float angle : {-30.0f, 0.0f, 45.0f}) {
+    for (float dT : {-15.0f, 15.0f}) {
+      JetOutlet o{0.4f, 0.4f, 0.126f, angle, 820, 22, 295 + dT};
+      o.reach = RoomReach(100, 10);
+      o.constants = kNozzleJetConstants;
+      const JetQuantities q = ComputeJetQuantities(o);
+      JetMarch m(o, q, NozzleDecay(0.4f, 0.14f, q.veff));
+      for (int n = 0; n < 6000 && !m.Ended(); ++n) {
+        m.Step();
+        for (double limit : {0.1, 0.2, 0.37}) {
+          if (!(m.Velocity() >= limit)) continue;
+          const Envelope e = m.EdgesAt(limit);
+          for (double r : {static_cast<double>(e.r), m.HalfWidthBound(limit)}) {
+            ASSERT_TRUE(within(e.xLower, m.X(), r) && within(e.xUpper, m.X(), r) &&
+                        within(e.yLower, m.Y(), r) && within(e.yUpper, m.Y(), r))
+                << angle << " " << dT << " " << m.X() << " " << limit;
+          }
+        }
+        m.Advance();
+      }
+    }
+  }
+}
+
 // Going back from a point: the chord comes off the path, and the lower formula gives the
 // upper edge.
 TEST(JetMarch, BackwardStepsShortenThePath) {

@@ -1,5 +1,7 @@
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 
+#include <optional>
+
 #include "design/nozzle/nozzle_section_frame.h"
 #include "design/nozzle/wall/wall_nozzle_heating_outline.h"
 #include "design/section/march_pass.h"
@@ -40,13 +42,18 @@ void AttachedFloorModel(const WallNozzleJet& j, HeatingModel& model) {
   model.reachesWall = r.passesWall;
 }
 
+// The impingement is the record of the last step with v ≥ 0.1 below the ceiling: the pass keeps
+// that step's point, and its record is made once, from the march put back on it.
 void StrikesCeilingModel(const WallNozzleJet& j, HeatingModel& model) {
+  std::optional<JetMarch::Point> last;
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
-    if (m.Velocity() >= 0.1 && D(j.Hn) + m.Y() < j.height) {
-      model.impingement = ArrivalAt(j, m);
-      model.xI = m.X();
-    }
+    if (m.Velocity() >= 0.1 && D(j.Hn) + m.Y() < j.height) last = m.Snapshot();
   });
+  if (!last) return;
+  JetMarch at = j.March();
+  at.Restore(*last);
+  model.impingement = ArrivalAt(j, at);
+  model.xI = at.X();
 }
 
 }  // namespace

@@ -375,6 +375,18 @@ void AlongTheCeiling(Drawing& g, const CeilingLayer& layer, float t0) {
   }
 }
 
+// Is the lower edge of the point at half-width r, or at any half-width up to r, sure to lie on
+// or above the floor and either beyond the opposite wall or on or above the ceiling? Such an edge
+// neither ends the lower edge's pass nor is drawn, where the layer under the ceiling adds no
+// depth. Its coordinates are the axis coordinates plus or minus r times a sine or a cosine,
+// rounded; as |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with r itself, or
+// with anything larger, bound them.
+bool LowerEdgeIdle(const Drawing& g, const JetMarch& m, double r) {
+  const double a = std::abs(r);
+  const double zl = g.H(F(D(m.Y()) - a));
+  return zl >= 0 && (zl >= g.j.height || F(D(m.X()) - a) >= g.j.length);
+}
+
 void DrawStrikesCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
@@ -384,10 +396,24 @@ void DrawStrikesCeiling(Drawing& g) {
   float Q = 0, tD = 0;
   std::optional<float> xf;  // the last lower-edge point drawn
   g.o.LowerStart();
-  ForEachEnvelope(j.March(), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+  ForEachPoint(j.March(), AtLeast(va), [&](const JetMarch& m) {
+    if (!(m.Velocity() >= va)) return true;
+    // Where the layer's depth does not count, a point whose edge a bound of the half-width (no
+    // logarithm), or the half-width itself (no direction), shows idle needs no envelope.
+    const bool layerDepth = steep && g.H(m.Y()) > D(j.height) - 0.4;
+    if (!layerDepth && LowerEdgeIdle(g, m, m.HalfWidthBound(va))) {
+      Q = 0;
+      return true;
+    }
+    const float r = m.HalfWidth(va);
+    if (!layerDepth && LowerEdgeIdle(g, m, r)) {
+      Q = 0;
+      return true;
+    }
+    const Envelope e = m.EdgesWith(r);
     const double zl = g.H(e.yLower);
     const float X = F(D(e.xLower) - xI);
-    if (steep && g.H(m.Y()) > D(j.height) - 0.4 && X > 0) {
+    if (layerDepth && X > 0) {
       const float um = layer.Speed(X);
       if (um >= va) Q = layer.Depth(X, um);  // else the depth of the point before
     } else {
@@ -420,11 +446,14 @@ void DrawStrikesCeiling(Drawing& g) {
 
 }  // namespace
 
-void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
-                       const WallNozzleJet& jet, bool mirrored) {
+void DrawCeilingStrikes(section::SectionTarget& target, const section::SectionFrame& frame,
+                        const WallNozzleJet& jet) {
+  // Both jets are the same jet, one of them mirrored: one model serves both.
   const HeatingModel model = HeatingModelOf(jet, WallHeatingCase::StrikesCeiling);
-  Drawing g{jet, model, WallOutline(target, frame, jet, mirrored)};
-  DrawStrikesCeiling(g);
+  for (const bool mirrored : {false, true}) {
+    Drawing g{jet, model, WallOutline(target, frame, jet, mirrored)};
+    DrawStrikesCeiling(g);
+  }
 }
 
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,

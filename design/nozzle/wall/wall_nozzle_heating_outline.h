@@ -14,10 +14,10 @@ namespace mur5::wall_nozzle {
 void DrawHeatingOutline(section::SectionTarget& target, const section::SectionFrame& frame,
                         const WallNozzleJet& jet, WallHeatingCase c);
 
-// The outline of a warm jet that strikes the ceiling and spreads under it, in the pen the
-// target's canvas holds: the jet of the opposite wall's nozzles too (`mirrored`), whose layer
-// may run on to the nozzle wall.
-void DrawCeilingStrike(section::SectionTarget& target, const section::SectionFrame& frame,
-                       const WallNozzleJet& jet, bool mirrored);
+// The outlines of the warm jets of two opposite walls that strike the ceiling and spread under
+// it, in the pen the target's canvas holds: the jet of the nozzle wall, then the same jet from
+// the opposite wall's nozzles (mirrored), whose layer may run on to the nozzle wall.
+void DrawCeilingStrikes(section::SectionTarget& target, const section::SectionFrame& frame,
+                        const WallNozzleJet& jet);
 
 }  // namespace mur5::wall_nozzle

@@ -60,9 +60,7 @@ void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::
                                  const WallNozzleJet& jet, const nozzle::NozzleJetCases& cases) {
   target.canvas.pen = target.pens.warm;
   if (cases.Nozzle_WallJetCase3) DrawMeetingPair(target, frame, jet, Buoyancy::Warm);
-  if (cases.Nozzle_WallJetCase4) {
-    for (const bool mirrored : {false, true}) DrawCeilingStrike(target, frame, jet, mirrored);
-  }
+  if (cases.Nozzle_WallJetCase4) DrawCeilingStrikes(target, frame, jet);
 }
 
 }  // namespace mur5::wall_nozzle
