@@ -69,31 +69,33 @@ TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
   }
 }
 
-// ζ = ζ0 + (ζ1 − ζ0) · (D − start) / width with the product formed first: at D = 0.232 m
-// between 1.45 (0.224 m) and 3.7 (0.25 m) the exact value lies next to a 32-bit rounding edge,
-// and the weight formed first would give ζ 2.14230728 and dpt 46.5055313 Pa.
-TEST_F(DuctPressureDropTest, LossValueTakesTheProductBeforeTheDivision) {
-  air_testing::FixtureTable table = air_testing::ConstantTable("RTB13_dpt", 19, 14, 1);
-  table.rows[4][0] = 1.45;
-  table.rows[5][0] = 3.7;
-  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
-  float dpt = 0;
-  ASSERT_EQ(Diffuser_dpt(Design(0.232f, 0), dpt).value(), kDuctFound);
-  EXPECT_EQ(dpt, 46.5055275f);
-}
-
-// The class width is the decimal the product data give (0.01 m for 0.15 … 0.16 m), not the
-// difference of the two diameters, which in double is not 0.01: at D = 0.15564 m between 1.45
-// and 3.7 the difference would give ζ 2.71900129 and dpt 434.376068 Pa.
-TEST_F(DuctPressureDropTest, TheClassWidthIsTheGivenDecimal) {
+// ζ = ζ0 + (ζ1 − ζ0) · (D − start) / width, the product formed first and the width the decimal
+// the product data give for the class, at diameters where the exact value lies next to a
+// 32-bit rounding edge; each row between 1.45 and 3.7.
+TEST_F(DuctPressureDropTest, LossValueToTheLastBit) {
   static_assert(std::size(kDuctClassWidths) + 1 == std::size(kDuctDiameters));
-  air_testing::FixtureTable table = air_testing::ConstantTable("RTB13_dpt", 19, 14, 1);
-  table.rows[0][0] = 1.45;
-  table.rows[1][0] = 3.7;
-  air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
-  float dpt = 0;
-  ASSERT_EQ(Diffuser_dpt(Design(0.15564f, 0), dpt).value(), kDuctFound);
-  EXPECT_EQ(dpt, 434.376129f);
+  struct Case {
+    int line;
+    int row;  // the class: rows `row` and `row` + 1 hold 1.45 and 3.7
+    float diameter;
+    float dpt;
+  } cases[] = {
+      // The weight formed first would give ζ 2.14230728 and dpt 46.5055313 Pa.
+      {__LINE__, 4, 0.232f, 46.5055275f},
+      // The class 0.15 … 0.16 m is 0.01 m wide; the difference of its two diameters, which in
+      // double is not 0.01, would give ζ 2.71900129 and dpt 434.376068 Pa.
+      {__LINE__, 0, 0.15564f, 434.376129f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    air_testing::FixtureTable table = air_testing::ConstantTable("RTB13_dpt", 19, 14, 1);
+    table.rows[static_cast<size_t>(c.row)][0] = 1.45;
+    table.rows[static_cast<size_t>(c.row) + 1][0] = 3.7;
+    air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
+    float dpt = 0;
+    ASSERT_EQ(Diffuser_dpt(Design(c.diameter, 0), dpt).value(), kDuctFound);
+    EXPECT_EQ(dpt, c.dpt);
+  }
 }
 
 TEST_F(DuctPressureDropTest, DesignsWithoutDataAndAMissingTable) {
