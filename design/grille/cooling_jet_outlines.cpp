@@ -84,44 +84,58 @@ void SeparationLabel(Picture& pic, double x, double y) {
   if (xs < j.length) pic.Canvas().TextOut(x, y, SeparationText(xs));
 }
 
+// Wf, the depth of the far-wall layer at the end G of the ceiling layer, (14 P + G + d) ·
+// Eta(u) · Z for the thickness d and the far-wall velocity u of the last step whose velocity
+// there reaches va (0 before any). The ceiling layer stops where Wf reaches it; most steps lie
+// so far before that zone that a bound of Wf (no logarithm) decides the test, and Wf itself is
+// made only where the bound leaves a doubt.
+class FarWallDepth {
+ public:
+  FarWallDepth(const WallJet& wall, float G, float Z) : m_wall(wall), m_G(G), m_Z(Z) {}
+  void Step(float d, float u, float va) {
+    if (u >= va) m_last = {d, u, true};
+  }
+  // Whether `test(Wf)` holds, for a test that holds for a smaller depth wherever it holds for
+  // a larger one (the layer is drawn while Wf leaves room for it).
+  template <class Test>
+  bool Holds(const Test& test) {
+    if (m_last.pending) {
+      const double length = Length(m_last.d);
+      const double bound = length * m_wall.EtaBound(m_last.u) * m_Z * (1 + 1e-6);
+      if (length >= 0 && m_Z >= 0 && test(bound)) return true;
+      m_depth = static_cast<float>(length * m_wall.Eta(m_last.u) * m_Z);
+      m_last.pending = false;
+    }
+    return test(static_cast<double>(m_depth));
+  }
+
+ private:
+  double Length(float d) const { return 14.0 * m_wall.P + m_G + d; }
+
+  const WallJet& m_wall;
+  float m_G, m_Z;
+  float m_depth = 0;
+  struct {
+    float d = 0, u = 0;
+    bool pending = false;
+  } m_last;
+};
+
 // The ceiling wall jet of case 1 that reaches the far wall: along the ceiling to the wall zone,
 // down the far wall and back up along its inner boundary.
 void CeilingLayerDownFarWall(Picture& pic, const WallJet& wall, float xi, float Z) {
   const GrilleJet& j = pic.j;
   const float L = j.length, H = j.height;
   const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - xi);
-  // Wf, the depth of the far-wall layer, comes from the last step whose velocity at the wall
-  // reaches va. Most steps lie so far before the wall zone that a bound of it (no logarithm)
-  // decides the test; the depth itself is made only where the bound leaves a doubt.
-  float Wf = 0, dc = 0;
-  struct {
-    float d = 0, u = 0;
-    bool pending = false;
-  } last;
-  auto wallDepthLength = [&](float d) { return 14.0 * wall.P + G + d; };
-  auto exactWf = [&] {
-    if (last.pending) {
-      Wf = static_cast<float>(wallDepthLength(last.d) * wall.Eta(last.u) * Z);
-      last.pending = false;
-    }
-    return Wf;
-  };
-  auto beforeWallZone = [&](float t) {
-    if (last.pending) {
-      const double length = wallDepthLength(last.d);
-      const double bound = length * wall.EtaBound(last.u) * Z * (1 + 1e-6);
-      if (length >= 0 && Z >= 0 && static_cast<double>(G) - bound >= t) return true;
-    }
-    return static_cast<double>(G) - exactWf() >= t;
-  };
+  FarWallDepth Wf(wall, G, Z);
+  float dc = 0;
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
     if (u < j.allowedVelocity) continue;
     const float d = wall.ThicknessAt(t, u, Z);
-    const float uWall = wall.U(Add(G, d));
-    if (uWall >= j.allowedVelocity) last = {d, uWall, true};
-    if (beforeWallZone(t)) {
+    Wf.Step(d, wall.U(Add(G, d)), j.allowedVelocity);
+    if (Wf.Holds([&](double wf) { return static_cast<double>(G) - wf >= t; })) {
       pic.ToCeilingLayer(static_cast<double>(xi) - wall.Y0 + t, d);
       dc = d;
     }
@@ -496,17 +510,15 @@ void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z,
   const GrilleJet& j = pic.j;
   const float L = j.length, H = j.height;
   const float G = static_cast<float>(static_cast<double>(L) - xr + wall.Y0);
-  float Wf = 0;
+  FarWallDepth Wf(wall, G, Z);
   for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
     if (u < j.allowedVelocity) continue;
     const float d = wall.ThicknessAt(t, u, Z);
-    const float uWall = wall.U(Add(G, d));
-    if (uWall >= j.allowedVelocity)
-      Wf = static_cast<float>((14.0 * wall.P + G + d) * wall.Eta(uWall) * Z);
+    Wf.Step(d, wall.U(Add(G, d)), j.allowedVelocity);
     const double at = static_cast<double>(xr) - wall.Y0 + t;
-    if (static_cast<double>(L) - Wf > at) {
+    if (Wf.Holds([&](double wf) { return static_cast<double>(L) - wf > at; })) {
       pic.ToCeilingLayer(at, d);
       dc = d;
     }
