@@ -57,18 +57,32 @@ void DrawGrid(Canvas& canvas, const SectionFrame& f, const Steps& steps) {
 
 // The height axis's numbers `n` m apart, bottom up; true when none had to be left out (the
 // row leaves out a number that would overlap the one before it).
+// Drawing, `column` (when given) grows to hold the box of each number drawn.
 bool HeightNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style, double n,
-                   platform::NumberRow::Mode mode) {
+                   platform::NumberRow::Mode mode, platform::Rect* column = nullptr) {
   const double floorLine = f.Floor();
   platform::NumberRow row(canvas, mode);
-  bool all = row.TextOut(style.heightNumbersX, floorLine + style.heightZeroDy, "0");
+  auto number = [&](double y, const std::string& text) {
+    const bool drawn = row.TextOut(style.heightNumbersX, y, text);
+    const auto x0 = platform::ToPixel(style.heightNumbersX), y0 = platform::ToPixel(y);
+    if (drawn && column != nullptr && x0 && y0) {
+      const platform::TextSize size = canvas.TextExtent(text);
+      const platform::Rect box{*x0, *y0, *x0 + size.width, *y0 + size.height};
+      if (column->right <= column->left) {
+        *column = box;
+      } else {
+        *column = {std::min(column->left, box.left), std::min(column->top, box.top),
+                   std::max(column->right, box.right), std::max(column->bottom, box.bottom)};
+      }
+    }
+    return drawn;
+  };
+  bool all = number(floorLine + style.heightZeroDy, "0");
   const int up = static_cast<int>(CountOf(f.height, n));
   for (int k = 1; k <= up; ++k) {
-    all =
-        row.TextOut(style.heightNumbersX,
-                    floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
-                    AxisNumberText(style.grid.numbers, n, k)) &&
-        all;
+    all = number(floorLine - k * n * static_cast<double>(f.h) / f.height + style.heightNumbersDy,
+                 AxisNumberText(style.grid.numbers, n, k)) &&
+          all;
     if (!all && mode == platform::NumberRow::Mode::Measure) return false;
   }
   return all;
@@ -102,9 +116,10 @@ Steps StepsOf(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& st
 }
 
 // Every axis number of the frame: the height axis bottom up, then the length axis.
-void DrawAxisNumbers(Canvas& canvas, const SectionFrame& f, const SectionFrameStyle& style,
+void DrawAxisNumbers(Canvas& canvas, SectionFrame& f, const SectionFrameStyle& style,
                      const Steps& steps) {
-  HeightNumbers(canvas, f, style, steps.height.numbers, platform::NumberRow::Mode::Draw);
+  HeightNumbers(canvas, f, style, steps.height.numbers, platform::NumberRow::Mode::Draw,
+                &f.heightNumbers);
   LengthNumbers(canvas, f, style, steps.length.numbers, platform::NumberRow::Mode::Draw);
 }
 
@@ -200,6 +215,7 @@ SectionFrameStyle ScreenSectionStyle(int canvasWidth, int canvasHeight, const Gr
   s.mountLabelDy = -0.015 * Hc;
   s.mountLabelMargin = 0.5;
   s.flowLabelDy = -0.04 * Hc;
+  s.flowLabelPastNumbers = true;
   s.grid = grid;
   return s;
 }
@@ -218,8 +234,16 @@ double DrawFlowLabel(Canvas& canvas, const SectionFrame& f, const SectionInputs&
   // A flow no design gives (an absurd value from a file) is named, not printed digit by digit.
   const std::string label =
       ShownLine(style.flowPerMetre ? "Vol = %1.1f l/sm" : "Vol = %1.1f l/s", flow);
-  canvas.TextOut(f.X(in.flowLabelX), f.top + style.flowLabelDy, label);
-  return f.X(in.flowLabelX) + canvas.TextWidth(label);
+  double x = f.X(in.flowLabelX);
+  const double y = f.top + style.flowLabelDy;
+  const platform::Rect& numbers = f.heightNumbers;
+  const platform::TextSize size = canvas.TextExtent(label);
+  if (style.flowLabelPastNumbers && numbers.right > numbers.left && y < numbers.bottom &&
+      y + size.height > numbers.top && x < numbers.right + 1 && x + size.width > numbers.left) {
+    x = numbers.right + canvas.TextWidth(" ");
+  }
+  canvas.TextOut(x, y, label);
+  return x + size.width;
 }
 
 DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,

@@ -123,21 +123,24 @@ struct SectionFrameStyle {
   platform::Pen gridPen{platform::colors::Maroon, 1, platform::PenStyle::Solid};
   platform::Pen zonePen{platform::colors::Red, 1, platform::PenStyle::Solid};
   platform::Color numberColor = platform::colors::Maroon;
-  double heightNumbersX = 0;                      // x of the height-axis numbers
-  double heightZeroDy = 0;                        // added to the floor line for the height "0"
-  double heightNumbersDy = 0;                     // added to the y of each height number
-  double lengthZeroDx = 0;                        // added to left for the length axis's "0"
-  double lengthNumbersDx = 0;                     // added to the x of each length number
-  double lengthNumbersDy = 0;                     // added to the floor line for their y
-  double labelsDx = 0;                            // right-hand labels: x = left + w + labelsDx
-  double zoneLabelDy = 0;                         // "occ=" at Y(zone) + zoneLabelDy
-  double mountLabelDy = 0;                        // "H=" at Y(mount) + mountLabelDy
-  double mountLabelMargin = 0.5;                  // "H=" only above zone + this margin, m
-  double flowLabelDy = 0;                         // flow label at (X(flowLabelX), top + this)
-  bool mountLabel = true;                         // "H=" at all
-  bool flowLabel = true;                          // the flow label at all (by the frame)
-  bool zoneLabel = true;                          // "occ=" beside the occupied zone at all
-  bool flowPerMetre = false;                      // "Vol = %1.1f l/sm" instead of "… l/s"
+  double heightNumbersX = 0;      // x of the height-axis numbers
+  double heightZeroDy = 0;        // added to the floor line for the height "0"
+  double heightNumbersDy = 0;     // added to the y of each height number
+  double lengthZeroDx = 0;        // added to left for the length axis's "0"
+  double lengthNumbersDx = 0;     // added to the x of each length number
+  double lengthNumbersDy = 0;     // added to the floor line for their y
+  double labelsDx = 0;            // right-hand labels: x = left + w + labelsDx
+  double zoneLabelDy = 0;         // "occ=" at Y(zone) + zoneLabelDy
+  double mountLabelDy = 0;        // "H=" at Y(mount) + mountLabelDy
+  double mountLabelMargin = 0.5;  // "H=" only above zone + this margin, m
+  double flowLabelDy = 0;         // flow label at (X(flowLabelX), top + this)
+  bool mountLabel = true;         // "H=" at all
+  bool flowLabel = true;          // the flow label at all (by the frame)
+  bool zoneLabel = true;          // "occ=" beside the occupied zone at all
+  bool flowPerMetre = false;      // "Vol = %1.1f l/sm" instead of "… l/s"
+  // The flow label starts a blank after the height numbers where its row meets them (the
+  // screen's, whose spaced glyphs make the numbers wider than a printed page's).
+  bool flowLabelPastNumbers = false;
   std::optional<platform::Color> flowLabelColor;  // none: the colour the labels left
   GridPolicy grid = GridBands::TwoWalls;
 };
@@ -160,6 +163,9 @@ struct SectionFrame {
   // Where the flow label above the room ends, device pixels; `left` when there is none. A text
   // that shares the label's row starts after it.
   double flowLabelRight = 0;
+  // The box of the height axis's numbers as drawn, device pixels (right and bottom exclusive);
+  // empty (all 0) when none were drawn. The flow label keeps clear of it.
+  platform::Rect heightNumbers{};
 
   double X(double x) const { return left + x * w / length; }
   double Y(double z) const { return top + h - z * h / height; }
@@ -189,8 +195,8 @@ DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
 
 // The flow label "Vol = %1.1f l/s" (or "… l/sm") of the flow at (X(flowLabelX), top +
 // flowLabelDy) in the style's flow label colour, or else the current font colour; the frame writes
-// it itself unless a family draws its terminal bodies first and then this. Returns where the label
-// ends, device pixels.
+// it itself unless a family draws its terminal bodies first and then this; see
+// flowLabelPastNumbers. Returns where the label ends, device pixels.
 double DrawFlowLabel(platform::Canvas& canvas, const SectionFrame& frame, const SectionInputs& in,
                      const SectionFrameStyle& style);
 

@@ -142,6 +142,10 @@ class Canvas {
   // Its resolution: font sizes in points resolve at it (a screen picture's counts the screen's
   // device pixel ratio).
   virtual int PixelsPerInch() const = 0;
+  // Whether a reader sees the surface on a screen beside the form's labels (a picture box), not
+  // on a printed page, in a PDF file or in a recording: picture texts keep the screen's legible
+  // floor there (platform/core/picture_text.h).
+  virtual bool OnScreen() const { return false; }
 
   void MoveTo(int x, int y) { m_position = {x, y}; }
   void LineTo(int x, int y);

@@ -2,15 +2,27 @@
 // How high the texts of a picture drawn at its box's size are. A picture's lines scale with the
 // picture, so its texts scale with it too: the height the legacy drawing gave in pixels of its
 // legacy picture width becomes the same fraction of the picture's width now. A small picture
-// on a low-resolution screen would make that unreadable, so no text goes below a legible floor
-// of 9 pixels at 96 pixels per inch, scaled with the canvas's resolution (which counts the
-// screen's device pixel ratio): 18 device pixels on a screen of pixel ratio 2.
+// would make that unreadable, so no text goes below a legible floor, scaled with the canvas's
+// resolution (which counts the screen's device pixel ratio):
+//  - on a screen, where the picture stands beside the form's own labels, the smallest face
+//    whose capitals are as tall as those labels' at 96 pixels per inch, 8 pixels, that is
+//    1/12 inch: 11 pixels at 96 ppi (a pixel above the labels' 10, whose capitals the screen's
+//    hinting lifts to 8) and 23 on a screen of pixel ratio 2 (where the labels' 20 pixels give
+//    capitals of 14 only);
+//  - on a printed page, in a PDF file and in a recording, a 9-pixel cell at 96 ppi, as the
+//    pages have always been printed.
 
 #include "platform/core/canvas.h"
 
 namespace platform {
 
-// The legible floor on `canvas`: ceil(9 · ppi / 96) device pixels.
+// The screen's legible floor as the pixel size (em) of the pictures' face at `pixelsPerInch`:
+// trunc(ppi / 12 / 0.688), the face's capitals being 0.688 of its em.
+int LegiblePixelSize(int pixelsPerInch);
+
+// The legible floor on `canvas` as a text cell height (ascent + descent): on a screen the cell
+// of LegiblePixelSize, ascent and descent each rounded to whole pixels as the screen's font
+// metrics round them (12 device pixels at 96 ppi); elsewhere ceil(9 · ppi / 96).
 int LegibleTextHeight(const Canvas& canvas);
 
 // trunc(`fractionOfWidth` · canvas width), but not below LegibleTextHeight.

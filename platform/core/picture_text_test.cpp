@@ -36,5 +36,33 @@ TEST(PictureText, ScalesWithThePictureAboveTheLegibleFloor) {
   EXPECT_EQ(LegibleTextHeight(canvas), 9);
 }
 
+// A reader's screen: the floor is the face whose capitals are 1/12 inch, and a text cell of
+// that face, so that the face a screen canvas picks for the cell is that face itself.
+TEST(PictureText, TheScreensFloorIsTheFaceOfTwelfthInchCapitals) {
+  struct ScreenCanvas : RecordingCanvas {
+    using RecordingCanvas::RecordingCanvas;
+    bool OnScreen() const override { return true; }
+  };
+  struct Case {
+    int line;
+    int ppi, pixelSize, cell;
+  } cases[] = {
+      {__LINE__, 96, 11, 12},   // 10 + 2
+      {__LINE__, 120, 14, 16},  // 13 + 3
+      {__LINE__, 192, 23, 26},  // 21 + 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScreenCanvas screen(300, 100, c.ppi);
+    EXPECT_EQ(LegiblePixelSize(c.ppi), c.pixelSize);
+    EXPECT_EQ(LegibleTextHeight(screen), c.cell);
+    SetPictureFont(screen, 7, 262);
+    EXPECT_EQ(screen.font.height, c.cell);
+    // The same picture printed keeps the printed floor.
+    RecordingCanvas page(300, 100, c.ppi);
+    EXPECT_LT(LegibleTextHeight(page), c.cell);
+  }
+}
+
 }  // namespace
 }  // namespace platform

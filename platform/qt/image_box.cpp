@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/picture_text.h"
 #include "platform/core/services.h"
 
 namespace platform {
@@ -33,6 +34,9 @@ void ImageBox::Rebind() {
   m_image.setDotsPerMeterY(dpm);
   m_painter.begin(&m_image);
   m_canvas->Rebind(m_painter, m_image.width(), m_image.height(), ppi);
+  // A reader sees the picture beside the form's labels: its texts are antialiased, which keeps
+  // the glyphs of a small face apart, and none is smaller than the legible floor.
+  m_canvas->SetScreenText({.antialiased = true, .leastPixelSize = LegiblePixelSize(ppi)});
   update();
 }
 

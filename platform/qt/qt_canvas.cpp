@@ -136,9 +136,15 @@ void QtCanvas::Rebind(QPainter& painter, int width, int height, int pixelsPerInc
   m_readImage = nullptr;
   if (Active()) {
     m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, m_screenText.antialiased);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
   }
+}
+
+void QtCanvas::SetScreenText(ScreenText text) {
+  m_screenText = text;
+  m_fontValid = false;
+  if (Active()) m_painter->setRenderHint(QPainter::TextAntialiasing, text.antialiased);
 }
 
 const QImage* QtCanvas::ReadableImage() const {
@@ -184,7 +190,7 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
   f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
-  f.setStyleStrategy(QFont::NoAntialias);
+  f.setStyleStrategy(m_screenText.antialiased ? QFont::PreferAntialias : QFont::NoAntialias);
   f.setKerning(false);
 
   QPaintDevice* device = Active() ? m_painter->device() : nullptr;
@@ -205,18 +211,26 @@ const QtCanvas::ResolvedText& QtCanvas::Resolve() {
     // A cell is never lower than its pixel size, so px < wanted only bounds the loop, for a
     // face whose cell would stop growing.
     while (px < wanted && cellAt(px + 1) <= wanted) ++px;
-    f.setPixelSize(px);
-    QFontMetricsF fm(f, device);
-    const double ratio = fm.ascent() / std::max(1.0, fm.ascent() + fm.descent());
-    resolved.cell = wanted;
-    resolved.ascent = static_cast<int>(std::lround(wanted * ratio));
+    if (px < m_screenText.leastPixelSize) {
+      // Lifted to the screen's least face: the cell is that face's own.
+      f.setPixelSize(m_screenText.leastPixelSize);
+      QFontMetrics fm(f, device);
+      resolved.cell = fm.ascent() + fm.descent();
+      resolved.ascent = fm.ascent();
+    } else {
+      f.setPixelSize(px);
+      QFontMetricsF fm(f, device);
+      const double ratio = fm.ascent() / std::max(1.0, fm.ascent() + fm.descent());
+      resolved.cell = wanted;
+      resolved.ascent = static_cast<int>(std::lround(wanted * ratio));
+    }
   } else {
     // A negative height is the character height; a size in points converts at the device's
     // resolution, rounded as the legacy conversion did.
     const int px = font.height < 0
                        ? -font.height
                        : static_cast<int>(std::lround(std::abs(font.size) * m_ppi / 72.0));
-    f.setPixelSize(std::max(1, px));
+    f.setPixelSize(std::max({1, px, m_screenText.leastPixelSize}));
     QFontMetrics fm(f, device);
     resolved.cell = fm.ascent() + fm.descent();
     resolved.ascent = fm.ascent();

@@ -1,7 +1,9 @@
 #pragma once
 // platform::Canvas over a QPainter: screen pictures (a QImage), printed pages (QPrinter) and PDF
 // files (QPdfWriter) draw through it with the legacy pixel rules (see canvas.h). Antialiasing is
-// off, so that a 1-pixel line covers exactly the pixels the legacy device covered.
+// off, so that a 1-pixel line covers exactly the pixels the legacy device covered; a screen
+// picture may draw its texts antialiased (SetScreenText), where the glyphs of a small face
+// would otherwise run into each other.
 //
 // The painter stays owned by the caller and must be active on its device while the canvas draws;
 // on an inactive painter every call draws nothing.
@@ -38,18 +40,32 @@ class QtCanvas : public Canvas {
   // this afterwards: the canvas forgets what it read of the picture's pixels.
   void ForgetPixels() { m_dotKnown = false; }
 
+  // How texts are drawn on a picture a reader sees on the screen: antialiased, and in a face no
+  // smaller than `leastPixelSize` pixels (0: as the font asks), whatever height or size the
+  // font asks for; the text cell (TextHeight, the opaque box) is then that face's cell.
+  // Printed pages and PDF files keep the fonts as asked, unantialiased.
+  struct ScreenText {
+    bool antialiased = false;
+    int leastPixelSize = 0;
+  };
+  void SetScreenText(ScreenText text);
+  ScreenText ScreenTextSettings() const { return m_screenText; }
+
   // Called after every drawing call (an image box repaints itself through it).
   void SetChangedCallback(std::function<void()> changed) { m_changed = std::move(changed); }
 
   int Width() const override { return m_width; }
   int Height() const override { return m_height; }
   int PixelsPerInch() const override { return m_ppi; }
+  // A canvas with a least text size for the screen (SetScreenText) is a screen's.
+  bool OnScreen() const override { return m_screenText.leastPixelSize > 0; }
   TextSize TextExtent(const std::string& utf8) override;
 
   // The Qt font the current `font` resolves to: substituted face; for a positive `font.height`
   // the largest pixel size whose cell (ascent + descent) fits that height, for a negative one
-  // that character height, otherwise `font.size` points at the canvas resolution. The text
-  // cell (TextHeight, the opaque box) is `font.height` exactly when it is positive.
+  // that character height, otherwise `font.size` points at the canvas resolution; not below
+  // the screen's least pixel size (SetScreenText). The text cell (TextHeight, the opaque box)
+  // is `font.height` exactly when it is positive and that least size does not lift it.
   QFont ResolvedFont();
 
  protected:
@@ -98,6 +114,7 @@ class QtCanvas : public Canvas {
   int m_width;
   int m_height;
   int m_ppi;
+  ScreenText m_screenText;
   std::function<void()> m_changed;
 
   // The last resolved font and the legacy font it came from.

@@ -41,4 +41,12 @@ QImage OnScreen(platform::ImageBox& box);
 // the texts.
 ::testing::AssertionResult TextsReadableAndApart(platform::ImageBox& box, double leastOfWidth);
 
+// The ink of every text of the box's drawing, each drawn again alone as the screen draws it, in
+// device pixels: capitals and digits at least 8 pixels high and lower-case letters at least 5
+// at 96 ppi (in proportion at other resolutions, pixel ratio included), and no two glyphs of
+// one word running into each other (their inks, at least half covered pixels, never meet, side
+// by side or corner to corner). Texts turned by an escapement are measured upright. The failure
+// names the text and the glyph.
+::testing::AssertionResult TextInkReadable(platform::ImageBox& box);
+
 }  // namespace air_testing

@@ -35,7 +35,7 @@ std::vector<TextBox> RecordedTextBoxes(const platform::RecordingCanvas& canvas,
     texts.push_back(TextBox{
         c.text,
         platform::Rect{at.x, at.y, at.x + codePoints * c.fontHeight / 2, at.y + c.fontHeight},
-        c.fontHeight});
+        c.fontHeight, c.font});
   }
   return texts;
 }
@@ -92,7 +92,7 @@ void TextBoxCanvas::DoTextOut(int x, int y, const std::string& utf8) {
   platform::Canvas& target = Target();
   const platform::TextSize size = target.TextExtent(utf8);
   m_boxes.push_back(
-      TextBox{utf8, platform::Rect{x, y, x + size.width, y + size.height}, size.height});
+      TextBox{utf8, platform::Rect{x, y, x + size.width, y + size.height}, size.height, font});
   target.TextOut(x, y, utf8);
 }
 

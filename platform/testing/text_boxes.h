@@ -14,8 +14,9 @@ namespace air_testing {
 
 struct TextBox {
   std::string text;
-  platform::Rect box;  // the text cell, right and bottom edges exclusive
-  int fontHeight = 0;  // the cell height, as TextHeight gives it
+  platform::Rect box;   // the text cell, right and bottom edges exclusive
+  int fontHeight = 0;   // the cell height, as TextHeight gives it
+  platform::Font font;  // the font it was drawn in
 };
 
 // The boxes of the texts that pass `which` (every text without it), by the recording canvas's
@@ -45,6 +46,7 @@ class TextBoxCanvas : public platform::Canvas {
   int Width() const override { return m_target.Width(); }
   int Height() const override { return m_target.Height(); }
   int PixelsPerInch() const override { return m_target.PixelsPerInch(); }
+  bool OnScreen() const override { return m_target.OnScreen(); }
   platform::TextSize TextExtent(const std::string& utf8) override;
 
   const std::vector<TextBox>& Boxes() const { return m_boxes; }

@@ -60,6 +60,7 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
     ASSERT_NE(box, nullptr);
     air_testing::SaveScreenshot(*box);
     EXPECT_TRUE(air_testing::TextsReadableAndApart(*box, w.leastOfWidth));
+    EXPECT_TRUE(air_testing::TextInkReadable(*box));
   }
 }
 
