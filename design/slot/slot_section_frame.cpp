@@ -50,9 +50,19 @@ void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const Projec
   const bool right = s.SlotDiffuser_WallSide == 1;
   if (mountLabel) {
     // The label keeps the font colour the frame left: red after the occupied zone.
-    const double labelY = right ? f.Floor() - 0.95 * h * f.h / f.height : f.Y(h);
-    canvas.TextOut(f.Right() + t.style.labelsDx, labelY + t.style.mountLabelDy,
-                   platform::Format("h=%1.1f", D(h)));
+    const std::string label = platform::Format("h=%1.1f", D(h));
+    double labelY = (right ? f.Floor() - 0.95 * h * f.h / f.height : f.Y(h)) + t.style.mountLabelDy;
+    // A diffuser mounted near the zone's top would write its label over "occ=" beside it: the
+    // label then stands a blank above that one (below it for a diffuser lower than the zone).
+    const float zone = s.Room_OccupiedZoneHeight;
+    if (t.style.zoneLabel && zone > 0) {
+      const double zoneLabelY = f.Y(zone) + t.style.zoneLabelDy;
+      const double apart = canvas.TextHeight(label) + 1;
+      if (labelY < zoneLabelY + apart && labelY > zoneLabelY - apart) {
+        labelY = h >= zone ? zoneLabelY - apart : zoneLabelY + apart;
+      }
+    }
+    canvas.TextOut(f.Right() + t.style.labelsDx, labelY, label);
   }
   if (!body) return;
   canvas.pen = t.pens.body;

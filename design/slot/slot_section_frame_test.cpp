@@ -14,6 +14,7 @@
 #include "design/report/report_blocks.h"
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
+#include "platform/testing/text_boxes.h"
 
 namespace mur5::slot {
 namespace {
@@ -189,6 +190,33 @@ TEST(SlotSectionFrame, WallDrawingLabelsTheMountingHeightAndPutsTheFaceInTheWall
     EXPECT_EQ(canvas.FindText("Vol = 30.0 l/sm"), nullptr);
     EXPECT_EQ(s.SlotDiffuser_PlenumWidth, 7);  // a wall drawing writes the face sizes only
     EXPECT_FLOAT_EQ(s.SlotDiffuser_FaceHeight, 0.053f);
+  }
+}
+
+// A diffuser mounted just above or below the zone's top: "h=" stands clear of "occ=" on either
+// wall, as it does a few tenths away.
+TEST(SlotSectionFrame, WallDrawingsMountLabelKeepsClearOfTheZoneLabel) {
+  struct Case {
+    int line;
+    int side;
+    float mount;
+  } cases[] = {
+      {__LINE__, 1, 1.9f}, {__LINE__, 0, 1.9f}, {__LINE__, 1, 1.7f},
+      {__LINE__, 0, 1.8f}, {__LINE__, 1, 2.0f}, {__LINE__, 0, 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(kW, kH);
+    section::SectionTarget target{canvas, ScreenSlotSectionStyle(kW, kH), {}};
+    ProjectState s = Design();
+    s.SlotDiffuser_Mode = 3;
+    s.SlotDiffuser_WallSide = c.side;
+    s.SlotDiffuser_MountHeight = c.mount;
+    ASSERT_TRUE(SlotSectionFrame(target, s, SlotDrawing::CoolingWallJet));
+    const auto labels = air_testing::RecordedTextBoxes(
+        canvas, [](const std::string& t) { return t.starts_with("h=") || t.starts_with("occ="); });
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(air_testing::TextsCloserThan(labels, 1), "");
   }
 }
 
