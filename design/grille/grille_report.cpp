@@ -87,9 +87,13 @@ void DrawPlacementView(report::ReportPage& page, const ProjectState& s) {
     canvas.TextOut(f.x0 + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
   }
   if (s.Grille_db > 0) {
-    canvas.TextOut(f.X(D(s.Grille_X3) + s.Grille_B),
-                   f.Y(D(s.Grille_MountHeight) + 3.0 * s.Grille_H),
-                   Format("db=%1.1f", D(s.Grille_db)));
+    // Three grille heights above the mount, but on a long wall drawn small that would run down
+    // across the gap onto the grilles: the label then stands a quarter of its height above them.
+    const std::string label = Format("db=%1.1f", D(s.Grille_db));
+    const double cell = canvas.TextHeight(label);
+    const double y =
+        std::min(f.Y(D(s.Grille_MountHeight) + 3.0 * s.Grille_H), f.Y(top) - 1.25 * cell);
+    canvas.TextOut(f.X(D(s.Grille_X3) + s.Grille_B), y, label);
   }
   if (s.Grille_X4 > 0.1f) {
     canvas.TextOut(f.x0 + f.drawW - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));

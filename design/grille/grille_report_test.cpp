@@ -380,6 +380,20 @@ TEST_F(GrilleReportTest, WallViewLabelsOnlyWhatIsThere) {
   EXPECT_EQ(db->points[0], (platform::Point{651, 3363}));
 }
 
+// A long wall drawn at a small scale: five grilles 2.3 m apart on a 25.7 m wall, where "db="
+// at 3 grille heights above the mount would run down across the gap onto both grilles; it stands
+// above them instead, clear of their outlines.
+TEST_F(GrilleReportTest, LongWallsDbLabelStandsClearOfTheGrilles) {
+  m_state.Room_Width = 25.7f;
+  m_state.Grille_nb = 5;
+  m_state.Grille_db = 2.3f;
+  m_state.Grille_X3 = 2.75f;
+  m_state.Grille_X4 = 25.7f - 2.75f - 5 * m_state.Grille_B - 4 * 2.3f;
+  RecordingPrintJob& job = Print();
+  ASSERT_NE(Text(job, "db=2.3"), nullptr);
+  report::ExpectTextsInsideAndApart(job.Page());
+}
+
 TEST_F(GrilleReportTest, CancelPrintsNothing) {
   m_services->QueuePrintCancel();
   EXPECT_FALSE(PrintGrilleReport(m_state, Classified()).has_value());

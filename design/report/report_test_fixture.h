@@ -77,9 +77,14 @@ inline bool IsAxisNumber(const std::string& text) {
   return text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
+// Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
+inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box);
+
 // Expects every text of the page inside the page and clear of every other text, with a blank
 // (half the cell height) between texts side by side, in the font of the one on the left (axis
-// numbers only inside the page).
+// numbers only inside the page); and no text over or against the outline of a figure drawn as a
+// rectangle (a grille, a diffuser's body, a frame), a pixel at least between them. The grid
+// lines of plans and sections are no figures: labels stand on them.
 inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
   std::vector<const platform::RecordedCall*> texts;
   for (const platform::RecordedCall& c : page.Calls()) {
@@ -99,6 +104,24 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
       EXPECT_TRUE(apart) << "\"" << texts[i]->text << "\" at " << a.left << "," << a.top << "-"
                          << a.right << " is not a blank apart from \"" << texts[j]->text << "\" at "
                          << b.left << "," << b.top << "-" << b.right;
+    }
+  }
+  for (const platform::RecordedCall& r : page.CallsOf(platform::CallKind::Rectangle)) {
+    // The outline's pixels: right and bottom edges exclusive.
+    const platform::Point corners[4] = {{r.rect.left, r.rect.top},
+                                        {r.rect.right - 1, r.rect.top},
+                                        {r.rect.right - 1, r.rect.bottom - 1},
+                                        {r.rect.left, r.rect.bottom - 1}};
+    for (const platform::RecordedCall* t : texts) {
+      if (IsAxisNumber(t->text)) continue;
+      const platform::Rect box = ReportTextBox(*t);
+      const platform::Rect near{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(SegmentCrossesBox(corners[k], corners[(k + 1) % 4], near))
+            << "\"" << t->text << "\" at " << box.left << "," << box.top << "-" << box.right << ","
+            << box.bottom << " meets the outline " << r.rect.left << "," << r.rect.top << "-"
+            << r.rect.right << "," << r.rect.bottom;
+      }
     }
   }
 }
