@@ -17,6 +17,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/test_services.h"
+#include "platform/testing/text_boxes.h"
 
 namespace mur5::report {
 
@@ -77,9 +78,6 @@ inline bool IsAxisNumber(const std::string& text) {
   return text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
-// Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
-inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box);
-
 // Expects every text of the page inside the page and clear of every other text, with a blank
 // (half the cell height) between texts side by side, in the font of the one on the left (axis
 // numbers only inside the page); and no text over or against the outline of a figure drawn as a
@@ -117,7 +115,7 @@ inline void ExpectTextsInsideAndApart(const platform::RecordingCanvas& page) {
       const platform::Rect box = ReportTextBox(*t);
       const platform::Rect near{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
       for (int k = 0; k < 4; ++k) {
-        EXPECT_FALSE(SegmentCrossesBox(corners[k], corners[(k + 1) % 4], near))
+        EXPECT_FALSE(air_testing::SegmentCrossesBox(corners[k], corners[(k + 1) % 4], near))
             << "\"" << t->text << "\" at " << box.left << "," << box.top << "-" << box.right << ","
             << box.bottom << " meets the outline " << r.rect.left << "," << r.rect.top << "-"
             << r.rect.right << "," << r.rect.bottom;
@@ -149,28 +147,6 @@ inline int ReportLowestBetween(const platform::RecordingCanvas& page, const std:
   return lowest;
 }
 
-// Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
-inline bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  // Clip the segment to each of the four open half-planes of the box.
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {double(a.x - box.left), double(box.right - a.x), double(a.y - box.top),
-                       double(box.bottom - a.y)};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, r);
-    else
-      t1 = std::min(t1, r);
-  }
-  return t0 < t1;
-}
-
 // Expects every text that starts inside `region` clear of every line drawn inside it (lines,
 // polylines and rectangle edges with both ends in the region): no text crosses a drawn line.
 inline void ExpectTextsClearOfLines(const platform::RecordingCanvas& page,
@@ -197,7 +173,7 @@ inline void ExpectTextsClearOfLines(const platform::RecordingCanvas& page,
     if (c.kind != platform::CallKind::Text || c.text.empty() || !inside(c.points[0])) continue;
     const platform::Rect box = ReportTextBox(c);
     for (const auto& [a, b] : segments) {
-      EXPECT_FALSE(SegmentCrossesBox(a, b, box))
+      EXPECT_FALSE(air_testing::SegmentCrossesBox(a, b, box))
           << "\"" << c.text << "\" at " << box.left << "," << box.top << "-" << box.right << ","
           << box.bottom << " crosses the line " << a.x << "," << a.y << " - " << b.x << "," << b.y;
     }

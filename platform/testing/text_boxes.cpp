@@ -1,5 +1,7 @@
 #include "platform/testing/text_boxes.h"
 
+#include <algorithm>
+
 namespace air_testing {
 
 namespace {
@@ -38,6 +40,27 @@ std::vector<TextBox> RecordedTextBoxes(const platform::RecordingCanvas& canvas,
         c.fontHeight, c.font});
   }
   return texts;
+}
+
+bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  // Clip the segment to each of the four open half-planes of the box.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x - box.left), double(box.right - a.x), double(a.y - box.top),
+                       double(box.bottom - a.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+  }
+  return t0 < t1;
 }
 
 std::string OverlappingTexts(const platform::RecordingCanvas& canvas,

@@ -34,6 +34,9 @@ std::string OverlappingTexts(const platform::RecordingCanvas& canvas,
 // same form; empty when none are.
 std::string TextsCloserThan(const std::vector<TextBox>& boxes, int gap);
 
+// Whether the segment a–b runs through the inside of `box` (touching its edge does not count).
+bool SegmentCrossesBox(platform::Point a, platform::Point b, const platform::Rect& box);
+
 // True for a text of digits only (an axis number).
 bool IsAxisNumber(const std::string& text);
 

@@ -18,6 +18,8 @@ constexpr int kAnsiCharset = 0;
 // The widest casing the checks allow holds about 25 splitters; a count far above that cannot be
 // a real silencer, and drawing it would only repeat strokes on the same pixels.
 constexpr int kMaxDrawnSplitters = 1000;
+// The window's picture in the layout, 741 × 524 pixels at 120 ppi.
+constexpr double kLayoutPictureHeight = 524;
 
 struct P2 {
   double x = 0, y = 0;
@@ -154,9 +156,13 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   const double U = g.U, x0 = g.x0, y0 = g.y0;
   const double yB = y0 + g.M(60), xH = x0 - g.M(60);
   canvas.font = horizontal;
+  // A label's cell ends on its dimension line at the most, also where it is higher than the
+  // layout's share of the picture (a font height rounded down from a larger picture, a screen's
+  // legible floor).
+  const double lift = std::max(fr.LabelLift, fr.TickHalf + canvas.TextHeight("B"));
 
   HorizontalChain(canvas, g, {x0, x0 + g.b}, yB, yB + 0.07 * U);
-  Text(canvas, P2{x0 + 0.4 * g.b, yB + 0.07 * U - fr.LabelLift}, platform::Format("B=%1.0f", g.B));
+  Text(canvas, P2{x0 + 0.4 * g.b, yB + 0.07 * U - lift}, platform::Format("B=%1.0f", g.B));
 
   const double yE = yB + 0.04 * U;
   std::vector<double> xs{x0, x0 + g.M(g.s / 2), x0 + g.M(g.s / 2 + g.d)};
@@ -165,17 +171,17 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   Line(canvas, P2{x0, yE - g.a}, P2{x0 + g.M(g.s / 2 + g.d), yE - g.a});
   if (g.n > 1) Line(canvas, P2{x0 + g.M(g.s / 2 + g.d), yE - g.a}, P2{xs[3], yE - g.a});
   for (double x : xs) HorizontalTick(canvas, g, x, yE);
-  Text(canvas, P2{x0 + g.M(g.s / 2 + 0.4 * g.d), yE - fr.LabelLift}, "d");
-  if (g.n > 1) Text(canvas, P2{x0 + g.M(0.9 * g.s + g.d), yE - fr.LabelLift}, "s");
-  Text(canvas, P2{x0 - fr.HalfGapLabelShift * U, yE - fr.LabelLift}, "s/2");
+  Text(canvas, P2{x0 + g.M(g.s / 2 + 0.4 * g.d), yE - lift}, "d");
+  if (g.n > 1) Text(canvas, P2{x0 + g.M(0.9 * g.s + g.d), yE - lift}, "s");
+  Text(canvas, P2{x0 - fr.HalfGapLabelShift * U, yE - lift}, "s/2");
 
   const double xE = xH - 0.04 * U;
   for (double y : {y0, y0 - g.h}) Line(canvas, P2{xH, y}, P2{xE, y});
   Line(canvas, P2{xE + g.a, y0}, P2{xE + g.a, y0 - g.h});
   for (double y : {y0, y0 - g.h}) Line(canvas, P2{xE + 2 * g.a, y + g.a}, P2{xE, y - g.a});
   canvas.font = vertical;
-  Text(canvas, P2{xH - 0.04 * U - fr.VerticalLabelGap, y0 - 0.35 * g.h},
-       platform::Format("H=%1.0f", g.H));
+  const double gap = std::max(fr.VerticalLabelGap, canvas.TextHeight("H") - fr.TickHalf);
+  Text(canvas, P2{xH - 0.04 * U - gap, y0 - 0.35 * g.h}, platform::Format("H=%1.0f", g.H));
   canvas.font = horizontal;
 
   const P2 far{0.049 * U, 0.049 * U}, chain{0.042 * U, 0.042 * U};
@@ -244,6 +250,12 @@ GeometryFrame WindowGeometryFrame(int width, int height) {
   fr.LeftMargin = 0.15 * w;
   fr.TopMargin = 0.05 * w;
   fr.FontHeight = static_cast<int>(std::floor(0.03 * height));
+  // The ticks and the labels' distances from their lines are the layout's pixels of its
+  // 524-pixel high picture, in proportion to the picture as its font is.
+  const double scale = height / kLayoutPictureHeight;
+  fr.TickHalf *= scale;
+  fr.LabelLift *= scale;
+  fr.VerticalLabelGap *= scale;
   return fr;
 }
 
