@@ -36,7 +36,8 @@ void ImageBox::Rebind() {
   m_canvas->Rebind(m_painter, m_image.width(), m_image.height(), ppi);
   // A reader sees the picture beside the form's labels: its texts are antialiased, which keeps
   // the glyphs of a small face apart, and none is smaller than the legible floor.
-  m_canvas->SetScreenText({.antialiased = true, .leastPixelSize = LegiblePixelSize(ppi)});
+  m_canvas->SetScreenText(
+      {.antialiased = true, .leastPixelSize = m_page ? 0 : LegiblePixelSize(ppi)});
   update();
 }
 
@@ -114,6 +115,12 @@ Result<void> ImageBox::LoadPicture(const std::string& path) {
 void ImageBox::SetStretch(bool stretch) {
   m_stretch = stretch;
   update();
+}
+
+void ImageBox::SetShowsPage(bool page) {
+  if (page == m_page) return;
+  m_page = page;
+  if (m_drawing) Redraw();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

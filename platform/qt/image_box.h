@@ -58,6 +58,10 @@ class ImageBox : public QWidget {
 
   // Shows the picture stretched to the widget instead of at its own size.
   void SetStretch(bool stretch);
+
+  // The drawing is a printed page shown on the screen (a print preview): its texts keep the
+  // page's fonts and sizes, with no legible floor of the screen (they are still antialiased).
+  void SetShowsPage(bool page);
   bool Stretch() const { return m_stretch; }
 
   // A copy of the picture as it is now (the image itself keeps changing under the canvas).
@@ -81,6 +85,7 @@ class ImageBox : public QWidget {
   std::unique_ptr<QtCanvas> m_canvas;
   int m_ppi;
   bool m_stretch = false;
+  bool m_page = false;
   std::function<void(Canvas&)> m_drawing;
   // The canvas state each making of the drawing starts from.
   Pen m_startPen;

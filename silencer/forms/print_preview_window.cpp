@@ -35,6 +35,7 @@ TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
   const QFont arial = platform::LegacyFont("Arial", 15);
   Panel1 = platform::MakePanel(this, "Panel1", 10, 12, 438, 617, platform::PanelBevel::Styled);
   Image1 = platform::MakeImageBox(Panel1, "Image1", 3, 3, 428, 607);
+  Image1->SetShowsPage(true);
   Button1 = platform::MakeButton(this, "Button1", "OK", 468, 14, 112, 31);
   Button2 = platform::MakeButton(this, "Button2", "Print", 468, 51, 112, 31);
   GroupBox2 = platform::MakeGroupBox(this, "GroupBox2", "Template", 460, 158, 125, 56);

@@ -25,6 +25,10 @@
 #include "silencer/forms/rq_forms_fixture.h"
 #include "silencer/output/data_sheet_texts.h"
 #include "platform/testing/picture_check.h"
+#include "platform/testing/text_boxes.h"
+#include "silencer/output/data_sheet.h"
+#include "platform/core/program_folder.h"
+#include "platform/core/recording_canvas.h"
 
 namespace rq {
 namespace {
@@ -173,6 +177,37 @@ TEST_F(PrintPreviewTest, PdfPageKeepsEveryScript) {
   const QByteArray bytes = file.readAll();
   EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
   EXPECT_TRUE(bytes.contains("LiberationSans"));
+}
+
+// The sheet of every language printed into a PDF file, its texts measured in the faces the
+// file holds: each text that starts inside a box or chart of the sheet ends inside it.
+TEST_F(PrintPreviewTest, EveryLanguagesTextsEndInsideTheirBoxes) {
+  for (int language = 0; language < kSheetLanguageCount; ++language) {
+    SCOPED_TRACE(language);
+    const PrintSettings settings{language, 0};
+    platform::PdfFileJob job(m_work.File("boxes.pdf"), 600);
+    ASSERT_TRUE(job.Begin("sheet"));
+    const int kW = job.PageWidth(), kH = job.PageHeight();
+    platform::RecordingCanvas layout(kW, kH, 600);
+    (void)DrawDataSheet(layout, State(), settings, platform::ProgramFolder() + kSheetLogoFile);
+    std::vector<platform::Rect> boxes;
+    for (const platform::RecordedCall& c : layout.CallsOf(platform::CallKind::Rectangle)) {
+      if (c.pen.color == platform::Color{0, 51, 153}) boxes.push_back(c.rect);
+    }
+    ASSERT_FALSE(boxes.empty());
+    air_testing::TextBoxCanvas measured(job.PageCanvas());
+    (void)DrawDataSheet(measured, State(), settings, platform::ProgramFolder() + kSheetLogoFile);
+    ASSERT_TRUE(job.End());
+    for (const air_testing::TextBox& t : measured.Boxes()) {
+      for (const platform::Rect& b : boxes) {
+        if (t.box.left < b.left || t.box.left >= b.right || t.box.top < b.top ||
+            t.box.top >= b.bottom) {
+          continue;
+        }
+        EXPECT_LE(t.box.right, b.right) << "'" << t.text << "' in the box from " << b.left;
+      }
+    }
+  }
 }
 
 }  // namespace

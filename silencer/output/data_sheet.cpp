@@ -70,7 +70,14 @@ void DrawBox(Page& p, const Box& b, const std::string& title) {
   }
   if (b.c > 0) p.Line(b.J + b.c * b.u, b.I + 0.03 * p.H, b.J + b.c * b.u, b.I + b.t);
   p.Font("Arial", kBoxTitleFont, p.charset);
-  p.Text(b.J + 0.01 * p.W, b.I + 0.01 * p.H, title);
+  // A title whose words in the sheet's language are longer than its box is set smaller until it
+  // ends half the left margin inside the box, but not below the rows' font.
+  const double x = b.J + 0.01 * p.W, room = b.u - 0.015 * p.W;
+  const int smallest = static_cast<int>(kRowFont * p.W);
+  while (p.canvas.font.height > smallest && p.canvas.TextWidth(title) > room) {
+    --p.canvas.font.height;
+  }
+  p.Text(x, b.I + 0.01 * p.H, title);
 }
 
 // A value in the value column of `row`, left out when the stored value is 0.
