@@ -213,8 +213,8 @@ TEST_F(ListWindowTest, ExportWritesTheWorkbookChosen) {
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) sheet.append(buffer, n);
     pclose(pipe);
   }
-  EXPECT_NE(sheet.find(R"(<c r="C8" s="2"><v>846</v></c>)"), std::string::npos) << sheet;
-  EXPECT_NE(sheet.find(R"(<c r="E12" s="3"><v>3.7</v></c>)"), std::string::npos);
+  EXPECT_NE(sheet.find(R"(<c r="C8" s="3"><v>846</v></c>)"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find(R"(<c r="E12" s="4"><v>3.7</v></c>)"), std::string::npos);
 
   m_services->QueueSaveFile(m_work.File("missing/list.xlsx"));
   Click(w.Button3);

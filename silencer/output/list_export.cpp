@@ -79,6 +79,9 @@ struct Formats {
   lxw_format* bold;
   lxw_format* whole;
   lxw_format* oneDecimal;
+  // The position, a whole number at the left of its column as the printed list has it: right
+  // aligned, it ran into the key at the left of the next column ("100RQ-2-…").
+  lxw_format* position;
 };
 
 // What the template brings: the sheet, its labels, headings, widths and number formats.
@@ -91,6 +94,9 @@ lxw_worksheet* LayOutTemplate(lxw_workbook* book, Formats& formats) {
   format_set_num_format(formats.whole, "0");
   formats.oneDecimal = workbook_add_format(book);
   format_set_num_format(formats.oneDecimal, "0.0");
+  formats.position = workbook_add_format(book);
+  format_set_num_format(formats.position, "0");
+  format_set_align(formats.position, LXW_ALIGN_LEFT);
   for (int c = 0; c < kSavedListColumns; ++c) {
     worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                          kColumnWidths[c], nullptr);
@@ -130,7 +136,7 @@ lxw_error Fill(lxw_workbook* book, lxw_worksheet* sheet, const Formats& f,
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ExportRow& row = rows[i];
     const lxw_row_t r = kFirstListRow + static_cast<lxw_row_t>(i);
-    keep(worksheet_write_number(sheet, r, 0, row.position, f.whole));
+    keep(worksheet_write_number(sheet, r, 0, row.position, f.position));
     keep(worksheet_write_string(sheet, r, 1, WorkbookText(row.key).c_str(), nullptr));
     keep(worksheet_write_number(sheet, r, 2, row.airFlow, f.whole));
     keep(worksheet_write_number(sheet, r, 3, row.de250, f.whole));

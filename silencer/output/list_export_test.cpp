@@ -68,14 +68,34 @@ TEST_F(ListExportTest, WorkbookHoldsTheHeaderAndTheRowsInTheirRanges) {
   const std::string strings = Part(path, "xl/sharedStrings.xml");
   // Numbers are plain values, texts shared strings.
   EXPECT_TRUE(Has(sheet, R"(<c r="A8" s="2"><v>1</v></c>)")) << sheet;
-  EXPECT_TRUE(Has(sheet, R"(<c r="C8" s="2"><v>846</v></c>)"));
-  EXPECT_TRUE(Has(sheet, R"(<c r="E9" s="3"><v>2.9</v></c>)"));
-  EXPECT_TRUE(Has(sheet, R"(<c r="F10" s="2"><v>98</v></c>)"));
+  EXPECT_TRUE(Has(sheet, R"(<c r="C8" s="3"><v>846</v></c>)"));
+  EXPECT_TRUE(Has(sheet, R"(<c r="E9" s="4"><v>2.9</v></c>)"));
+  EXPECT_TRUE(Has(sheet, R"(<c r="F10" s="3"><v>98</v></c>)"));
   EXPECT_TRUE(Has(sheet, R"(<c r="B10" t="s">)"));
   EXPECT_FALSE(Has(sheet, R"(r="A11")"));
   for (const char* text : {"Concert hall", "Łódź &amp; Co &lt;east&gt;", "Зал 2",
                            "RQ-3-200-1600-900-2000-200-4", "Weight [kg]"})
     EXPECT_TRUE(Has(strings, text)) << text;
+}
+
+// The position stands at the left of its column, most of a column's width before the key at the
+// left of the next one (right aligned, "100" ran into "RQ-2-…").
+TEST_F(ListExportTest, PositionStandsApartFromTheKey) {
+  const std::string path = m_folder.File("list.xlsx");
+  ASSERT_TRUE(
+      WriteListWorkbook(path, m_header, {{100, "RQ-2-100-1200-600-1500-100-6", 1, 2, 3, 4}}));
+  const std::string sheet = Part(path, "xl/worksheets/sheet1.xml");
+  const std::string styles = Part(path, "xl/styles.xml");
+  const std::string cell = R"(<c r="A8" s=")";
+  const std::size_t at = sheet.find(cell);
+  ASSERT_NE(at, std::string::npos) << sheet;
+  const int style = std::stoi(sheet.substr(at + cell.size()));
+  // The cell's format, counted among the cell formats.
+  std::size_t xf = styles.find("<cellXfs");
+  for (int k = 0; k <= style && xf != std::string::npos; ++k) xf = styles.find("<xf ", xf + 1);
+  ASSERT_NE(xf, std::string::npos) << styles;
+  const std::string format = styles.substr(xf, styles.find("</xf>", xf) - xf);
+  EXPECT_TRUE(Has(format, R"(horizontal="left")")) << format;
 }
 
 // The header's labels stand in the first column (above the positions): it is wide enough for
