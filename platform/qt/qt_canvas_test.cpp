@@ -341,6 +341,48 @@ TEST(QtCanvasTest, FontSizeInPointsFollowsTheResolution) {
   }
 }
 
+// A screen's least face lifts every smaller text, by cell height, point size or character
+// height, and the cell is then that face's; a larger text and a canvas without the least face
+// keep theirs. Its texts are antialiased: grey edges, where the printed page has none.
+TEST(QtCanvasTest, ScreenTextsKeepTheLeastFaceAndAreAntialiased) {
+  struct Case {
+    int line;
+    int least;
+    int height, points;
+    int pixelSize, cell;
+  } cases[] = {
+      {__LINE__, 11, 9, 0, 11, 12},  {__LINE__, 11, 0, 6, 11, 12}, {__LINE__, 11, -7, 0, 11, 12},
+      {__LINE__, 11, 20, 0, 18, 20}, {__LINE__, 0, 9, 0, 8, 9},    {__LINE__, 23, 0, 8, 23, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Picture pic(120, 60);
+    pic.canvas().SetScreenText({.antialiased = true, .leastPixelSize = c.least});
+    EXPECT_EQ(pic.canvas().OnScreen(), c.least > 0);
+    pic.canvas().font.height = c.height;
+    pic.canvas().font.size = c.points;
+    EXPECT_EQ(pic.canvas().ResolvedFont().pixelSize(), c.pixelSize);
+    EXPECT_EQ(pic.canvas().TextHeight("Hg"), c.cell);
+  }
+  auto greys = [](bool antialiased) {
+    Picture pic(60, 30);
+    pic.canvas().SetScreenText({.antialiased = antialiased, .leastPixelSize = 11});
+    pic.canvas().brush.style = BrushStyle::Clear;
+    pic.canvas().TextOut(2, 2, "Sog");
+    const QImage& image = pic.End();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y) & 0xffffff;
+        n += p != kWhite && p != kBlack;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(greys(true), 0);
+  EXPECT_EQ(greys(false), 0);
+}
+
 TEST(QtCanvasTest, TextCellStartsAtTheGivenCorner) {
   Picture pic(120, 60);
   Canvas& canvas = pic.canvas();
