@@ -44,6 +44,14 @@ ProjectState Design() {
   return s;
 }
 
+// The design in wall mode (3), the diffuser on the left (0) or right (1) wall.
+ProjectState WallDesign(int side) {
+  ProjectState s = Design();
+  s.SlotDiffuser_Mode = 3;
+  s.SlotDiffuser_WallSide = side;
+  return s;
+}
+
 std::vector<RecordedCall> Rectangles(const platform::RecordingCanvas& c) {
   return c.CallsOf(CallKind::Rectangle);
 }
@@ -167,9 +175,7 @@ TEST(SlotSectionFrame, WallDrawingLabelsTheMountingHeightAndPutsTheFaceInTheWall
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(kW, kH), {}};
-    ProjectState s = Design();
-    s.SlotDiffuser_Mode = 3;
-    s.SlotDiffuser_WallSide = c.side;
+    ProjectState s = WallDesign(c.side);
     s.Room_OccupiedZoneHeight = c.zone;
     s.SlotDiffuser_PlenumWidth = 7;
     const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingWallJet);
@@ -208,9 +214,7 @@ TEST(SlotSectionFrame, WallDrawingsMountLabelKeepsClearOfTheZoneLabel) {
     SCOPED_TRACE(c.line);
     platform::RecordingCanvas canvas(kW, kH);
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(kW, kH), {}};
-    ProjectState s = Design();
-    s.SlotDiffuser_Mode = 3;
-    s.SlotDiffuser_WallSide = c.side;
+    ProjectState s = WallDesign(c.side);
     s.SlotDiffuser_MountHeight = c.mount;
     ASSERT_TRUE(SlotSectionFrame(target, s, SlotDrawing::CoolingWallJet));
     const auto labels = air_testing::RecordedTextBoxes(
