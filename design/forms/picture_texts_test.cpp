@@ -21,6 +21,7 @@
 #include "design/forms/round_slot/round_slot_results_form.h"
 #include "design/forms/slot/slot_views.h"
 #include "design/forms/variable/variable_plan_form.h"
+#include "design/grille/blade_angle.h"
 #include "design/grille/jet_test_designs.h"
 #include "design/grille/placement_sketch.h"
 #include "design/nozzle/nozzle_sketch.h"
@@ -28,6 +29,7 @@
 #include "design/project/project_state.h"
 #include "design/slot/slot_test_fixture.h"
 #include "design/terminal/legend_sketch.h"
+#include "design/variable/thermostat_curves.h"
 #include "platform/core/program_folder.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/image_box.h"
@@ -196,6 +198,16 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
            "LegendDucts",
            [](platform::Canvas& c) { terminal::DrawLegendSketch(c, terminal::LegendKind::Ducts); }),
        7.0 / 262},
+      // The grille tab's blade characteristic, in the same box: its own texts, the floor only.
+      {__LINE__, "blade characteristic", none,
+       Sketch("BladeCharacteristic",
+              [](platform::Canvas& c) { grille::Grille_CharacteristicCurve(c, 294, -13); }),
+       0},
+      {__LINE__, "thermostat characteristic", none,
+       Sketch(
+           "ThermostatCharacteristic",
+           [](platform::Canvas& c) { (void)variable::Diffuser_CharacteristicCurves(State(), c); }),
+       0},
       {__LINE__, "nozzle sketch, one wall", none,
        Sketch("NozzleSketch0", [](platform::Canvas& c) { nozzle::DrawNozzleSketch(c, 0); }),
        7.0 / 262},

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "design/plan/chart_numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::grille {
@@ -81,16 +82,19 @@ void Grille_CharacteristicCurve(platform::Canvas& canvas, float supplyTemperatur
   }
 
   canvas.font.color = Maroon;
+  std::vector<plan::ChartNumber> temperatures;
   for (int j = 0; j <= 5; ++j) {
-    canvas.TextOut(f.L - 0.03 * f.PW + j * 0.2 * f.PW, f.T + 1.01 * f.PH,
-                   platform::Format("%1.0f", 18.0 + 2.0 * j));
+    temperatures.push_back(
+        {f.L - 0.03 * f.PW + j * 0.2 * f.PW, platform::Format("%1.0f", 18.0 + 2.0 * j)});
   }
-  canvas.TextOut(f.L + 0.86 * f.PW, f.T + 1.01 * f.PH, "[°C]");
+  plan::DrawChartNumbers(canvas, temperatures, f.T + 1.01 * f.PH, f.L + 0.86 * f.PW, "[°C]",
+                         {Trunc(f.L), Trunc(f.T), Trunc(f.L + f.PW), Trunc(f.T + f.PH)});
+  std::vector<plan::ChartNumber> angles;
   for (int k = 0; k <= 4; ++k) {
-    canvas.TextOut(f.L - 0.09 * f.PW, f.T + 0.86 * f.PH - k * 0.2 * f.PH,
-                   platform::Format("%1.0f", -15.0 - 10.0 * k));
+    angles.push_back(
+        {f.T + 0.86 * f.PH - k * 0.2 * f.PH, platform::Format("%1.0f", -15.0 - 10.0 * k)});
   }
-  canvas.TextOut(f.L - 0.09 * f.PW, f.T + 0.15 * f.PH, "[°]");
+  plan::DrawChartColumn(canvas, f.L - 0.09 * f.PW, angles, f.T + 0.15 * f.PH, "[°]");
 
   // From 18 °C at −10° through the points to 28 °C at −53°.
   canvas.pen.color = platform::colors::Olive;

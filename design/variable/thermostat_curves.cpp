@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "design/plan/chart_numbers.h"
 #include "design/lookup/table_lookup.h"
 #include "design/variable/var_diffuser_lookup.h"
 
@@ -46,12 +47,15 @@ platform::Result<void> Diffuser_CharacteristicCurves(const ProjectState& s,
     canvas.LineTo(p + r, q + i * 0.1 * sh);
   }
   canvas.font.color = Maroon;
+  std::vector<plan::ChartNumber> temperatures;
   for (int j = 0; j <= 5; ++j)
-    canvas.TextOut(p - 0.03 * r + j * 0.2 * r, q + 1.01 * sh, Whole(20 + 2 * j));
-  canvas.TextOut(p + 0.86 * r, q + 1.01 * sh, "[°C]");
-  for (int j = 0; j <= 4; ++j)
-    canvas.TextOut(p - 0.1 * r, q + 0.86 * sh - j * 0.2 * sh, Whole(30 + 10 * j));
-  canvas.TextOut(p - 0.1 * r, q + 0.15 * sh, "[°]");
+    temperatures.push_back({p - 0.03 * r + j * 0.2 * r, Whole(20 + 2 * j)});
+  const auto pixel = [](double v) { return platform::ToPixel(v).value_or(0); };
+  plan::DrawChartNumbers(canvas, temperatures, q + 1.01 * sh, p + 0.86 * r, "[°C]",
+                         {pixel(p), pixel(q), pixel(p + r), pixel(q + sh)});
+  std::vector<plan::ChartNumber> angles;
+  for (int j = 0; j <= 4; ++j) angles.push_back({q + 0.86 * sh - j * 0.2 * sh, Whole(30 + 10 * j)});
+  plan::DrawChartColumn(canvas, p - 0.1 * r, angles, q + 0.15 * sh, "[°]");
 
   lookup::TableLookup table(tables, "UB11nx", "UB11nx");
   if (auto opened = table.Open(); !opened) return std::unexpected(opened.error());
