@@ -26,6 +26,7 @@
 #include "design/report/report_page_frame.h"
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_results_text.h"
+#include "design/slot/slot_types.h"
 #include "design/slot/slot_test_fixture.h"
 #include "platform/qt/image_box.h"
 #include "platform/qt/page_control.h"
@@ -70,6 +71,25 @@ class SlotResultsFormTest : public slot::SlotTablesTest {
 
 // The angle controls show only where the track bar sets an angle: mode 3 with the free jet
 // (clearance above 0.3 m) and mode 7. Both print buttons are enabled.
+// A ZU-14/2 cooling along the wall (mode 3), mounted at 1.9 m in a 3 m room with a 1.8 m zone,
+// on either wall: on the screen "h=1.9" and "occ=1.8" stand apart and readable.
+TEST_F(SlotResultsFormTest, WallModeMountLabelStandsApartFromTheZoneLabel) {
+  services->SetPixelsPerInch(96);
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    ProjectState s = Cold(3);
+    s.SlotDiffuser_Type = slot::kSlotSeriesZU14;
+    s.SlotDiffuser_SlotCountIndex = 1;
+    s.SlotDiffuser_MountHeight = 1.9f;
+    s.SlotDiffuser_WallSide = side;
+    State() = s;
+    auto form = air_testing::OpenForm<TForm30>(nullptr);
+    air_testing::SaveScreenshot(*form->Image1);
+    EXPECT_TRUE(air_testing::TextsReadableAndApart(*form->Image1, 0));
+    EXPECT_TRUE(air_testing::TextInkReadable(*form->Image1));
+  }
+}
+
 TEST_F(SlotResultsFormTest, OpensOnTheSectionOfTheModeWithItsAngleControls) {
   struct Case {
     const char* name;
