@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5::wall_nozzle {
 namespace {
@@ -130,6 +133,45 @@ TEST(WallNozzleHeating, TheLayerDownTheWallHasNoValueWhereItsFormulasFail) {
     const float u = LayerSpeed(down, c.t);
     EXPECT_EQ(u > 0, c.value);
     EXPECT_GE(u, 0);
+  }
+}
+
+// The layer on the opposite wall of a room 3,500 m high (past the checks, as a file may hold it)
+// walked in 0.01 m steps took 700,000 velocities and lines: on the outline's budget it takes a
+// bounded number, and still runs up to the wall's top and back down.
+TEST(WallNozzleHeating, TheWallLayerOfAHugeRoomStaysAShortDrawing) {
+  for (const float height : {3500.0f, 97510.0f}) {
+    SCOPED_TRACE(height);
+    ProjectState s = Design(kFloorToWall);
+    s.Room_Height = height;
+    const WallNozzleJet jet = WallNozzleJetOf(s);
+    section::SectionFrame frame;
+    frame.w = testing::kW;
+    frame.h = testing::kH;
+    frame.length = s.Room_Length;
+    frame.height = height;
+    platform::RecordingCanvas canvas(testing::kW, testing::kH);
+    section::SectionTarget target{
+        canvas,
+        nozzle::ScreenNozzleSectionStyle(testing::kW, testing::kH,
+                                         nozzle::NozzleDrawing::OneWallHeating),
+        {}};
+    WallOutline outline(target, frame, jet);
+    const section::WallJet up = LayerOf({1, 0.3f, 2, 0.2f}, section::WallBranch::Onward, 0.2f);
+    long long speeds = 0;
+    float highest = 0, lowest = height;
+    outline.WallLayer(
+        up,
+        [&](float t) {
+          ++speeds;
+          highest = std::max(highest, t);
+          lowest = std::min(lowest, t);
+          return 1.0f;
+        },
+        0.01f, height, 0.01f, 0, +1);
+    EXPECT_LE(speeds, section::kMostDrawingPoints + 3 * section::kCoarseWalkPoints);
+    EXPECT_GT(highest, height - 100);
+    EXPECT_LT(lowest, 1);
   }
 }
 
