@@ -13,7 +13,7 @@ namespace mur5::slot {
 namespace {
 
 std::optional<SlotBody> BodyOf(const ProjectState& s) {
-  return SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex + 1);
+  return SlotBodyOf(s.SlotDiffuser_Type, SlotsOfIndex(s.SlotDiffuser_SlotCountIndex));
 }
 
 }  // namespace

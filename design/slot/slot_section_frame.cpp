@@ -128,7 +128,7 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
 std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
     section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
     const SlotDrawingOptions& options) {
-  const int n = s.SlotDiffuser_SlotCountIndex + 1;
+  const int n = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight,
                             s.SlotDiffuser_MountHeight, s.SlotDiffuser_FlowPerMetre};
   section::SectionFrameStyle style = target.style;
