@@ -537,5 +537,28 @@ TEST_F(DuctReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
   }
 }
 
+// An absurd sound increase, placement or diffuser ("X1 = 1000000015047466219876688855040.00м"):
+// the page names what it cannot show and shows no absurd number.
+TEST_F(DuctReportTest, ExtremeStoredValuesPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const fields[] = {
+      &ProjectState::Criteria_SoundIncrease, &ProjectState::DuctDiffuser_X1,
+      &ProjectState::DuctDiffuser_X4,        &ProjectState::DuctDiffuser_db,
+      &ProjectState::DuctDiffuser_Length,    &ProjectState::DuctDiffuser_Angle};
+  const ProjectState saved = m_state;
+  for (float ProjectState::*const field : fields) {
+    for (const float value : {1e6f, 1e30f, INFINITY}) {
+      SCOPED_TRACE(value);
+      m_state = saved;
+      m_state.*field = value;
+      const platform::RecordingCanvas& page = Print().Page();
+      for (const std::string& text : page.Texts()) {
+        EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+      }
+    }
+  }
+  m_state = saved;
+}
+
 }  // namespace
 }  // namespace mur5::round_slot

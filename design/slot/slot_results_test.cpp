@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -74,6 +76,19 @@ TEST_F(SlotResultsTest, ExtremeValuesShowNoAbsurdNumber) {
       [](ProjectState&, SlotResults& r, float v) {
         if (r.heating) r.heating->h1 = r.heating->h1max = v;
       },
+      // The place of a reading ("( L=-1000000015047466219876688855040.0м )" beside an occupied
+      // zone of 10^30 m) and a ratio's values.
+      [](ProjectState&, SlotResults& r, float v) {
+        for (SlotReading& reading : r.readings) {
+          if (auto* at = std::get_if<SlotVelocity>(&reading)) at->at = v;
+          if (auto* q = std::get_if<SlotRatio>(&reading)) q->x = v;
+        }
+      },
+      [](ProjectState&, SlotResults& r, float v) {
+        for (SlotReading& reading : r.readings) {
+          if (auto* q = std::get_if<SlotRatio>(&reading)) q->ratio = q->dtL = v;
+        }
+      },
   };
   const air_testing::QuietFloatingPoint quiet;
   for (const auto& [state, results] : {std::pair{cooling, cool}, std::pair{heating, warm}}) {
@@ -100,6 +115,14 @@ TEST_F(SlotResultsTest, ExtremeValuesShowNoAbsurdNumber) {
       std::string::npos)
       << text;
   EXPECT_NE(text.find("\nОптимальная температура помещения : to = 22.0°C"), std::string::npos);
+  ASSERT_FALSE(cool.readings.empty());
+  r = cool;
+  for (SlotReading& reading : r.readings) {
+    if (auto* at = std::get_if<SlotVelocity>(&reading)) at->at = -1e30f;
+  }
+  EXPECT_NE(SlotResultText(cooling, r).find("на уровне пола ( L не вычисляется ) : vL = 0.28м/с"),
+            std::string::npos)
+      << SlotResultText(cooling, r);
 }
 
 // Every mode the slot tab lets through, with its own variants; the heading of each names it.
