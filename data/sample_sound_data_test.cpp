@@ -5,6 +5,7 @@
 // register E at 25 % gave 57.9, 54.7 and 40.2 dB(A) at 7.65, 9.41 and 11.76 m/s.)
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
 #include "design/ceiling/ceiling_status.h"
+#include "design/grille/grille_sound_power.h"
+#include "design/nozzle/nozzle_sound_power.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/project/wording.h"
 #include "design/terminal/diffuser_types.h"
 #include "platform/core/program_folder.h"
@@ -85,6 +89,87 @@ TEST(SampleSoundData, CeilingDiffuserLevelsRiseWithTheFaceVelocity) {
   }
   platform::SetProgramFolder(saved);
   EXPECT_GT(curves, 0);
+}
+
+// Each key of a table in 200 steps from `low` to `high`: the level `at` gives there, none below
+// the one before it, found at most keys (the ends may fall just outside the table's grid).
+template <class At>
+void ExpectRisingAcross(double low, double high, At&& at) {
+  constexpr int kSteps = 200;
+  float last = -1000;
+  double lastKey = low;
+  int found = 0;
+  for (int k = 0; k <= kSteps; ++k) {
+    const double key = low + (high - low) * k / kSteps;
+    const std::optional<float> level = at(key);
+    if (!level) continue;
+    ++found;
+    EXPECT_GE(*level, last - 1e-3f) << "from " << lastKey << " to " << key;
+    last = *level;
+    lastKey = key;
+  }
+  EXPECT_GT(found, kSteps / 2);
+}
+
+// The grilles' and the nozzles' shipped sound power: the LWA from their tables rises with the
+// free-area velocity of every regulator opening, with the flow of every nozzle size when
+// axial and with the outlet velocity of every duct velocity class when perpendicular.
+TEST(SampleSoundData, GrilleAndNozzleLevelsRiseWithTheirKeys) {
+  air_testing::TempFolder folder;
+  ASSERT_TRUE(sample_data::WriteGrilleTables(folder.Path()));
+  ASSERT_TRUE(sample_data::WriteNozzleTables(folder.Path()));
+  const std::string saved = platform::ProgramFolder();
+  platform::SetProgramFolder(folder.Path());
+  for (const float opening : {25.0f, 40.0f, 50.0f, 75.0f, 100.0f}) {
+    SCOPED_TRACE(opening);
+    const mur5::ProjectState s;
+    // The grids of the tables between which the opening lies: 1 … 4, 6 and 10 m/s at 25, 50
+    // and 100 %.
+    const double top = opening < 50 ? 4 : opening < 100 ? 6 : 10;
+    ExpectRisingAcross(1, top, [&](double veff) -> std::optional<float> {
+      mur5::sound::BandValues lw{};
+      float lwa = 0;
+      const auto status =
+          mur5::grille::SupplyGrilleF_Lw(s, opening, 0.05f, static_cast<float>(veff), lw, lwa);
+      if (!status || *status != 0) return std::nullopt;
+      return lwa;
+    });
+  }
+  for (int type = 0; type < mur5::nozzle::kNozzleTypeCount; ++type) {
+    for (int size = 0; mur5::nozzle::IsNozzleSize(type, size); ++size) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", size " << size);
+      mur5::ProjectState s;
+      s.Nozzle_Type = type;
+      s.Nozzle_SizeIndex = size;
+      const auto range = mur5::nozzle::NozzleLwKeyRange(s, false);
+      ASSERT_TRUE(range);
+      ExpectRisingAcross(range->low, range->high, [&](double flow) -> std::optional<float> {
+        s.Nozzle_FlowPerNozzle = static_cast<float>(flow);
+        mur5::sound::BandValues lw{};
+        float lwa = 0;
+        const auto status = mur5::nozzle::Nozzle_Axial_Lw(s, lw, lwa);
+        if (!status || *status != 0) return std::nullopt;
+        return lwa;
+      });
+    }
+  }
+  for (int duct = 0; duct < mur5::nozzle::kDuctVelocityClassCount; ++duct) {
+    SCOPED_TRACE(testing::Message() << "duct velocity class " << duct);
+    mur5::ProjectState s;
+    s.Nozzle_DuctVelocityClass = duct;
+    s.Nozzle_OutletArea = 0.01f;
+    const auto range = mur5::nozzle::NozzleLwKeyRange(s, true);
+    if (!range) continue;
+    ExpectRisingAcross(range->low, range->high, [&](double veff) -> std::optional<float> {
+      s.Nozzle_FlowPerNozzle = static_cast<float>(1000 * veff * s.Nozzle_OutletArea);
+      mur5::sound::BandValues lw{};
+      float lwa = 0;
+      const auto status = mur5::nozzle::Nozzle_Branch_Lw(s, lw, lwa);
+      if (!status || *status != 0) return std::nullopt;
+      return lwa;
+    });
+  }
+  platform::SetProgramFolder(saved);
 }
 
 }  // namespace
