@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,17 @@
 #include "design/nozzle/nozzle_sound_power.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/project/wording.h"
+#include "design/slot/slot_sound.h"
+#include "design/slot/slot_status.h"
+#include "design/slot/slot_types.h"
+#include "design/swirl/swirl_catalogue.h"
+#include "design/swirl/swirl_room_sound.h"
+#include "design/swirl/swirl_tables.h"
 #include "design/terminal/diffuser_types.h"
+#include "design/variable/de11_sound.h"
+#include "design/variable/de11_tables.h"
+#include "design/variable/va8_sound.h"
+#include "design/variable/variable_status.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
@@ -92,9 +103,9 @@ TEST(SampleSoundData, CeilingDiffuserLevelsRiseWithTheFaceVelocity) {
 }
 
 // Each key of a table in 200 steps from `low` to `high`: the level `at` gives there, none below
-// the one before it, found at most keys (the ends may fall just outside the table's grid).
+// the one before it, found at more than `least` keys (the ends may fall outside the grid).
 template <class At>
-void ExpectRisingAcross(double low, double high, At&& at) {
+void ExpectRisingAcross(double low, double high, At&& at, int least = 100) {
   constexpr int kSteps = 200;
   float last = -1000;
   double lastKey = low;
@@ -108,7 +119,7 @@ void ExpectRisingAcross(double low, double high, At&& at) {
     last = *level;
     lastKey = key;
   }
-  EXPECT_GT(found, kSteps / 2);
+  EXPECT_GT(found, least);
 }
 
 // The grilles' and the nozzles' shipped sound power: the LWA from their tables rises with the
@@ -168,6 +179,116 @@ TEST(SampleSoundData, GrilleAndNozzleLevelsRiseWithTheirKeys) {
       if (!status || *status != 0) return std::nullopt;
       return lwa;
     });
+  }
+  platform::SetProgramFolder(saved);
+}
+
+// One diffuser of a room 10 × 10 × 3 m in the middle of its ceiling, heard 1.8 m up: the room
+// level is found, so that the diffuser's own level is written.
+void PlaceVariableDiffuser(mur5::ProjectState& s) {
+  s = Room();
+  s.VarDiffuser_nl = 1;
+  s.VarDiffuser_nb = 1;
+  s.VarDiffuser_X1 = 5;
+  s.VarDiffuser_X3 = 5;
+}
+
+// The variable diffusers' base levels and their octave corrections (DE-11 and ZA-11VA at every
+// blade angle, VA-8) and the slot diffusers' overall levels with their corrections, by series,
+// slot count and length: the LWA rises with the flow across the tables.
+TEST(SampleSoundData, VariableAndSlotDiffuserLevelsRiseWithTheFlow) {
+  air_testing::TempFolder folder;
+  ASSERT_TRUE(sample_data::WriteVarDiffuserTables(folder.Path()));
+  ASSERT_TRUE(sample_data::WriteSlotTables(folder.Path()));
+  const std::string saved = platform::ProgramFolder();
+  platform::SetProgramFolder(folder.Path());
+  mur5::sound::BandValues lw{}, lp{};
+  float lwa = 0, lpa = 0;
+  int nr = 0;
+  for (int size = 0; mur5::variable::IsDe11Size(size); ++size) {
+    for (const float angle : {30.0f, 42.5f, 60.0f, 90.0f}) {
+      SCOPED_TRACE(testing::Message() << "DE-11 size " << size << ", angle " << angle);
+      mur5::ProjectState s;
+      PlaceVariableDiffuser(s);
+      s.VarDiffuser_SizeIndex = size;
+      s.VarDiffuser_BladeAngle = angle;
+      // Up to the corrections' last outlet velocity, 12 m/s.
+      ExpectRisingAcross(
+          1, 12000 * mur5::variable::De11Area(size),
+          [&](double flow) -> std::optional<float> {
+            s.VarDiffuser_FlowPerDiffuser = static_cast<float>(flow);
+            const auto status = mur5::variable::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 5, 1.8f);
+            if (!status || *status != mur5::variable::kVarFound) return std::nullopt;
+            return lwa;
+          },
+          5);
+    }
+  }
+  for (int size = 0; size < 4; ++size) {
+    SCOPED_TRACE(testing::Message() << "VA-8 size " << size);
+    mur5::ProjectState s;
+    PlaceVariableDiffuser(s);
+    s.VarDiffuser_Type = 2;
+    s.VarDiffuser_SizeIndex = size;
+    ExpectRisingAcross(
+        1, 2200,
+        [&](double flow) -> std::optional<float> {
+          s.VarDiffuser_FlowPerDiffuser = static_cast<float>(flow);
+          const auto status = mur5::variable::va8::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 5, 1.8f);
+          if (!status || *status != mur5::variable::kVarFound) return std::nullopt;
+          return lwa;
+        },
+        5);
+  }
+  for (int type = 0; type < 3; ++type) {
+    for (int slots = 0; slots < mur5::slot::SlotCountOf(type); ++slots) {
+      for (const float length : {0.5f, 1.2f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(testing::Message() << "slot type " << type << ", slot count index " << slots
+                                        << ", length " << length);
+        mur5::ProjectState s = Room();
+        s.SlotDiffuser_Type = type;
+        s.SlotDiffuser_SlotCountIndex = slots;
+        s.SlotDiffuser_Length = length;
+        s.SlotDiffuser_nl = 1;
+        s.SlotDiffuser_nb = 1;
+        s.SlotDiffuser_X1 = 5;
+        s.SlotDiffuser_X3 = 4;
+        s.SlotDiffuser_MountHeight = 2.5f;
+        ExpectRisingAcross(
+            1, 250,
+            [&](double flow) -> std::optional<float> {
+              s.SlotDiffuser_FlowPerMetre = static_cast<float>(flow);
+              const auto status = mur5::slot::Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 5, 1.8f);
+              if (!status || *status != mur5::slot::kSlotFound) return std::nullopt;
+              return lwa;
+            },
+            5);
+      }
+    }
+  }
+  platform::SetProgramFolder(saved);
+}
+
+// The swirl diffusers' sound power, every size: the LWA rises with the flow across its rows
+// (the flow grid in m³/h, the flow per diffuser in l/s).
+TEST(SampleSoundData, SwirlDiffuserLevelsRiseWithTheFlow) {
+  air_testing::TempFolder folder;
+  ASSERT_TRUE(sample_data::WriteSwirlTables(folder.Path()));
+  const std::string saved = platform::ProgramFolder();
+  platform::SetProgramFolder(folder.Path());
+  for (const mur5::swirl::SwirlSize& size : mur5::swirl::SwirlSizeCatalogue()) {
+    SCOPED_TRACE(size.SizeLabel);
+    const std::span<const double> rows = mur5::swirl::SwirlRowFlowGrid(size);
+    mur5::ProjectState s = Room();
+    ExpectRisingAcross(
+        rows.front() / 3.6, rows.back() / 3.6, [&](double flow) -> std::optional<float> {
+          s.Diffuser_FlowPerDiffuser = static_cast<float>(flow);
+          mur5::swirl::SwirlSound sound;
+          const auto status =
+              mur5::swirl::SwirlRoomSound(s, size, {5, 5, 1.8f}, sound, mur5::lookup::KeptTables());
+          if (!status || *status != mur5::swirl::kSwirlFound) return std::nullopt;
+          return sound.lwa;
+        });
   }
   platform::SetProgramFolder(saved);
 }
