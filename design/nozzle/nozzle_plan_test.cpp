@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,9 @@ TEST(NozzlePlan, TextsOfExtremeValuesShowNoAbsurdNumber) {
         s.Nozzle_FlowPerNozzle = 40;
         s.Nozzle_OutletArea = 0.0078f;
         s.*field = value;
-        std::vector<std::string> texts;
-        for (const std::string& label : NozzlePlacementTextsOf(s)->labels) texts.push_back(label);
+        const std::optional<NozzlePlacementTexts> placement = NozzlePlacementTextsOf(s);
+        ASSERT_TRUE(placement);
+        std::vector<std::string> texts(placement->labels.begin(), placement->labels.end());
         NozzleDataValues data;
         data.dpt = value;
         for (const report::ReportLines& lines :
