@@ -46,12 +46,13 @@ ProjectState Design() {
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
+  DuctSectionCases cases;
   std::vector<platform::RecordedCall> warmLines, arcs;
 };
 
-void Draw(Drawn& d, ProjectState& s) {
+void Draw(Drawn& d, const ProjectState& s) {
   section::SectionTarget target{d.canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  ASSERT_EQ(Calculate_HeatingVertical(target, s), std::nullopt);
+  ASSERT_EQ(Calculate_HeatingVertical(target, s, d.cases), std::nullopt);
   platform::RecordingCanvas frameOnly(kW, kH);
   section::SectionTarget again{frameOnly, ScreenDuctSectionStyle(kW, kH), {}};
   d.frame = DuctSectionFrame(again, s, DuctDrawing::HeatingVertical).value().frame;
@@ -81,7 +82,8 @@ TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   const int axis = static_cast<int>(d.frame.X(3));
   EXPECT_GT(d.warmLines.front().points[1].x, axis);
   EXPECT_LT(d.warmLines.back().points[1].x, axis);
-  EXPECT_NE(s.DuctDiffuser_JetX, 0);
+  ASSERT_TRUE(d.cases.jetEnd);
+  EXPECT_NE(d.cases.jetEnd->first, 0);
   EXPECT_TRUE(air_testing::MatchesReference(
       d.canvas.Dump(), "design/round_slot/testdata/round_slot_heating_cap.ref"));
 }

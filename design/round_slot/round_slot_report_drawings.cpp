@@ -32,7 +32,9 @@ void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s) {
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget target = PrintedDuctTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
-  DrawDuctSection(target, s, drawing);
+  DuctSectionCases cases;
+  DrawDuctSection(target, s, drawing, cases);
+  StoreDuctSectionCases(s, cases);
 }
 
 void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {

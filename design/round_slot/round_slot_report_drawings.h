@@ -23,7 +23,8 @@ inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
 
 // "Воздухораспределение :" is the caller's. Draws the section of DuctDiffuser_Mode 0 … 4 (the
 // heating drawing whatever the temperatures) with the axis numbers black in 0.017 W; nothing
-// for another mode or a room without length or height.
+// for another mode or a room without length or height. Stores the drawing's scratch values
+// (StoreDuctSectionCases), as the window does.
 void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s);
 
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from

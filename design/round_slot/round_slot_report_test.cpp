@@ -438,7 +438,8 @@ TEST_F(DuctReportTest, PlanGridStepsAlongTheLength) {
 // After a print the slot geometry and the last jet point are those the window leaves after
 // its section and its plan, in every mode.
 TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
-  using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&, ProjectState&);
+  using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
+                                                           const ProjectState&, DuctSectionCases&);
   const Drawing drawings[] = {Calculate_CoolingOneLeft, Calculate_CoolingOneRight,
                               Calculate_CoolingTwo, Calculate_CoolingAlternate,
                               Calculate_HeatingVertical};
@@ -453,7 +454,9 @@ TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     Print();
     platform::RecordingCanvas picture(890, 506);
     section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
-    drawings[mode](target, screen);
+    DuctSectionCases cases;
+    drawings[mode](target, screen, cases);
+    StoreDuctSectionCases(screen, cases);
     platform::RecordingCanvas plan(900, 543);
     DrawDuctPlan(plan, screen);
     EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);

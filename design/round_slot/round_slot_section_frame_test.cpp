@@ -37,7 +37,7 @@ ProjectState Design(int ducts = 3) {
 }
 
 std::expected<DuctSection, platform::FailedCheck> Draw(platform::RecordingCanvas& canvas,
-                                                       ProjectState& s, DuctDrawing drawing) {
+                                                       const ProjectState& s, DuctDrawing drawing) {
   section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
   return DuctSectionFrame(target, s, drawing);
 }
@@ -54,9 +54,9 @@ TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   EXPECT_FALSE(drawn->partial);
   EXPECT_EQ(drawn->ducts, 3);
   EXPECT_FLOAT_EQ(drawn->frame.length, 9);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_Radius, 0.2f);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SlotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SpreadAngle, 0.47f);  // 4 pitches, halved
+  EXPECT_FLOAT_EQ(drawn->geometry.R, 0.2f);
+  EXPECT_FLOAT_EQ(drawn->geometry.slotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
+  EXPECT_FLOAT_EQ(drawn->geometry.spreadAngle, 0.47f);  // 4 pitches, halved
   EXPECT_EQ(canvas.RefusedCalls(), 0);
   EXPECT_EQ(canvas.FindText(kDuctPartialNote), nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
