@@ -98,7 +98,7 @@ void ExpectInRoom(const Drawn& d) {
 
 enum class Shape { Wall, Floor, Free };
 
-TEST(DuctCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
+TEST(RoundSlotCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
   struct Case {
     int line;
     float x1, q, colder, mount, length;
@@ -158,7 +158,7 @@ TEST(DuctCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
   }
 }
 
-TEST(DuctCoolingOneSide, JetOnlyForASingleDuctWithAir) {
+TEST(RoundSlotCoolingOneSide, JetOnlyForASingleDuctWithAir) {
   struct Case {
     int line;
     int nl;
@@ -190,7 +190,7 @@ TEST(DuctCoolingOneSide, JetOnlyForASingleDuctWithAir) {
   EXPECT_FALSE(stale.jetEnd);
 }
 
-TEST(DuctCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
+TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
   struct Case {
     int line;
     int nl;

@@ -65,7 +65,7 @@ void Draw(Drawn& d, const ProjectState& s) {
   d.arcs = d.canvas.CallsOf(CallKind::Arc);
 }
 
-TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
+TEST(RoundSlotHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   ProjectState s = Design();
   Drawn d;
   Draw(d, s);
@@ -88,7 +88,7 @@ TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
       d.canvas.Dump(), "design/round_slot/testdata/round_slot_heating_cap.ref"));
 }
 
-TEST(DuctHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
+TEST(RoundSlotHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
   // Three times the flow and 2 K warmer air only: the jet reaches the floor.
   ProjectState s = Design();
   s.DuctDiffuser_FlowPerMetre = 150;
@@ -108,7 +108,7 @@ TEST(DuctHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
   EXPECT_EQ(onFloor, 2);
 }
 
-TEST(DuctHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
+TEST(RoundSlotHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
   // RTB-13/1: no spread angle, and its side contours use its own slot width: the two contours
   // start at the same point and mirror each other.
   ProjectState s = Design();
@@ -141,7 +141,7 @@ TEST(DuctHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
   }
 }
 
-TEST(DuctHeatingDrawing, EveryDuctGetsItsJet) {
+TEST(RoundSlotHeatingDrawing, EveryDuctGetsItsJet) {
   ProjectState s = Design();
   s.Room_Length = 8;
   s.DuctDiffuser_X1 = 2;

@@ -58,7 +58,7 @@ std::vector<RecordedCall> Ducts(const platform::RecordingCanvas& c) {
                [](const RecordedCall& r) { return r.brush.color == Silver; });
 }
 
-TEST(DuctPlan, WholePlanOfTwoDucts) {
+TEST(RoundSlotPlan, WholePlanOfTwoDucts) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   DrawDuctPlan(canvas, s);
@@ -67,7 +67,7 @@ TEST(DuctPlan, WholePlanOfTwoDucts) {
 }
 
 // The plan is 0.9 of the width across unless that makes it taller than 0.54 of the width.
-TEST(DuctPlan, ScaleCappedAtTheHeight) {
+TEST(RoundSlotPlan, ScaleCappedAtTheHeight) {
   struct Case {
     int line;
     float length, width;
@@ -89,7 +89,7 @@ TEST(DuctPlan, ScaleCappedAtTheHeight) {
 }
 
 // Each duct crosses the whole plan at X1 + a · dl; X2 is only shown.
-TEST(DuctPlan, DuctsCrossThePlanAtTheirAxes) {
+TEST(RoundSlotPlan, DuctsCrossThePlanAtTheirAxes) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_X2 = 0;
@@ -108,7 +108,7 @@ TEST(DuctPlan, DuctsCrossThePlanAtTheirAxes) {
 
 // One line per slot row, symmetric about the axis at the 0.047 m pitch, 0.1 m short of each
 // end of the diffuser; the last row's offset stays in DuctDiffuser_JetX.
-TEST(DuctPlan, SlotRowsOfEachSize) {
+TEST(RoundSlotPlan, SlotRowsOfEachSize) {
   for (int size : {0, 2, 13}) {
     SCOPED_TRACE(size);
     platform::RecordingCanvas canvas(kW, kH);
@@ -137,7 +137,7 @@ TEST(DuctPlan, SlotRowsOfEachSize) {
 
 // Counts from a damaged file: a size without data draws its diffusers without slot rows, and
 // no more ducts or diffusers than the picture has pixels.
-TEST(DuctPlan, DamagedCountsStayBounded) {
+TEST(RoundSlotPlan, DamagedCountsStayBounded) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_SizeIndex = 40;
@@ -149,7 +149,7 @@ TEST(DuctPlan, DamagedCountsStayBounded) {
   EXPECT_EQ(Ducts(canvas).size(), static_cast<size_t>(kW));
 }
 
-TEST(DuctPlan, LabelsOfThePlacement) {
+TEST(RoundSlotPlan, LabelsOfThePlacement) {
   const auto labels = DuctPlanLabels(Design());
   EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.end()),
             (std::vector<std::string>{"X1=1.50м", "X2=1.50м", "X3=0.60м", "X4=1.00м", "nl=2",

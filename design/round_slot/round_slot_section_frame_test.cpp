@@ -46,7 +46,7 @@ int Count(const platform::RecordingCanvas& canvas, CallKind kind) {
   return static_cast<int>(canvas.CallsOf(kind).size());
 }
 
-TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
+TEST(RoundSlotSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   const auto drawn = Draw(canvas, s, DuctDrawing::HeatingVertical);
@@ -63,7 +63,7 @@ TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
       canvas.Dump(), "design/round_slot/testdata/round_slot_frame_full.ref"));
 }
 
-TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
+TEST(RoundSlotSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
   for (DuctDrawing drawing : {DuctDrawing::CoolingTwo, DuctDrawing::CoolingAlternate}) {
     platform::RecordingCanvas canvas(kW, kH);
     ProjectState s = Design();
@@ -103,7 +103,7 @@ TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
   }
 }
 
-TEST(DuctSectionFrame, GridStepByTheShownLengthAndZone) {
+TEST(RoundSlotSectionFrame, GridStepByTheShownLengthAndZone) {
   struct Case {
     int line;
     float length;
@@ -147,7 +147,7 @@ TEST(DuctSectionFrame, GridStepByTheShownLengthAndZone) {
   }
 }
 
-TEST(DuctSectionFrame, RoomWithoutSizeGetsNoFrame) {
+TEST(RoundSlotSectionFrame, RoomWithoutSizeGetsNoFrame) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.Room_Height = 0;
