@@ -1,9 +1,9 @@
 #pragma once
-// The jet of one wall nozzle as every wall-nozzle drawing and velocity routine follows it: the
-// design's values (room, zone, nozzle, temperatures), the trace along the jet axis from the
-// outlet (the shared jet march with the nozzle's decay law), the arrival record where the jet
-// meets a surface and the layer it forms there, and the corrected axis of a jet bent onto the
-// ceiling. All values are 32-bit floats, each formula evaluated in double.
+// The jet of one wall nozzle as every wall-nozzle drawing and velocity routine follows it: from
+// the nozzle's jet of the design (design/nozzle/nozzle_jet.h), the trace along the jet axis from
+// the outlet (the shared jet march with the nozzle's decay law), the arrival record where the
+// jet meets a surface and the layer it forms there, and the corrected axis of a jet bent onto
+// the ceiling. All values are 32-bit floats, each formula evaluated in double.
 
 #include "design/nozzle/nozzle_jet.h"
 #include "design/project/project_state.h"
