@@ -114,6 +114,7 @@ TEST_F(RoundSlotResultsTest, OpensOnTheSectionOfItsMode) {
     SCOPED_TRACE(c.line);
     State().DuctDiffuser_Mode = c.mode;
     State().Supply_TemperatureK = c.supply;
+    State().DuctDiffuser_Radius = State().DuctDiffuser_JetX = 0;
     auto form = air_testing::OpenForm<TForm34>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     if (c.jet == Qt::white) {
@@ -121,6 +122,9 @@ TEST_F(RoundSlotResultsTest, OpensOnTheSectionOfItsMode) {
     } else {
       EXPECT_GT(PixelsOf(*form->Image1, c.jet), 50);
     }
+    // The window keeps the scratch values its drawing leaves, as the page does.
+    EXPECT_EQ(State().DuctDiffuser_Radius > 0, c.jet != Qt::white);
+    EXPECT_EQ(State().DuctDiffuser_JetX != 0, c.jet == kRed);
     EXPECT_TRUE(form->TrackBar5->isHidden());
     EXPECT_TRUE(form->Label3->isHidden());
     EXPECT_TRUE(form->StaticText1->isHidden());
