@@ -386,7 +386,7 @@ CommandCase RoundSlot(const char* name, int mode) {
         if (!drawing) return;
         mur5::section::SectionTarget target{
             canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-        mur5::round_slot::DuctSectionCases cases;
+        mur5::round_slot::DuctPictureCases cases;
         (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing, cases);
       }};
 }

@@ -255,7 +255,7 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     platform::RecordingCanvas& canvas = *made;
     mur5::section::SectionTarget target{
         canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    mur5::round_slot::DuctSectionCases cases;
+    mur5::round_slot::DuctPictureCases cases;
     ShowMessage(probe, mur5::round_slot::DrawDuctSection(target, s, *drawing, cases),
                 "round slot section");
     probe.Drawing(canvas, "round slot section");
@@ -269,9 +269,9 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("round slot plan", [&] {
     const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
     platform::RecordingCanvas& canvas = *made;
-    ProjectState shown = s;
-    (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
-    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
+    mur5::round_slot::DuctPictureCases cases;
+    (void)mur5::round_slot::DrawDuctPlan(canvas, s, cases);
+    for (const std::string& t : mur5::round_slot::DuctPlanLabels(s))
       probe.Text(t, "round slot plan");
     probe.Drawing(canvas, "round slot plan");
   });

@@ -522,7 +522,7 @@ void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const P
 }
 
 std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target,
-                                                const ProjectState& s, DuctSectionCases& cases,
+                                                const ProjectState& s, DuctPictureCases& cases,
                                                 int direction) {
   cases = {};
   const auto drawn = DuctSectionFrame(
@@ -555,7 +555,7 @@ struct PairRules {
 };
 
 std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target,
-                                                  const ProjectState& s, DuctSectionCases& cases,
+                                                  const ProjectState& s, DuctPictureCases& cases,
                                                   DuctDrawing drawing, const PairRules& rules) {
   cases = {};
   const auto drawn = DuctSectionFrame(target, s, drawing);
@@ -602,26 +602,26 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
                                                               const ProjectState& s,
-                                                              DuctSectionCases& cases) {
+                                                              DuctPictureCases& cases) {
   return CoolingOne(target, s, cases, -1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctSectionCases& cases) {
+                                                               DuctPictureCases& cases) {
   return CoolingOne(target, s, cases, +1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
                                                           const ProjectState& s,
-                                                          DuctSectionCases& cases) {
+                                                          DuctPictureCases& cases) {
   return CoolingPairs(target, s, cases, DuctDrawing::CoolingTwo,
                       {RoundSlotDischarge::TwoSides, false});
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
                                                                 const ProjectState& s,
-                                                                DuctSectionCases& cases) {
+                                                                DuctPictureCases& cases) {
   return CoolingPairs(target, s, cases, DuctDrawing::CoolingAlternate,
                       {RoundSlotDischarge::Opposite, true});
 }

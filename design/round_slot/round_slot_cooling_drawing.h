@@ -55,18 +55,18 @@ void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& f
 // Each picture leaves the slot geometry of a drawn frame in `cases`.
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
                                                               const ProjectState& s,
-                                                              DuctSectionCases& cases);
+                                                              DuctPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctSectionCases& cases);
+                                                               DuctPictureCases& cases);
 // Mode 2 and 3: the frame (the first two ducts only for more than two), the left jet of the
 // first duct, the facing pair of the first two ducts meeting half-way between them, and the
 // right jet of the last duct when there are one or two.
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
                                                           const ProjectState& s,
-                                                          DuctSectionCases& cases);
+                                                          DuctPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
                                                                 const ProjectState& s,
-                                                                DuctSectionCases& cases);
+                                                                DuctPictureCases& cases);
 
 }  // namespace mur5::round_slot

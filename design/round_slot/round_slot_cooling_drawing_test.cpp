@@ -41,12 +41,12 @@ ProjectState Design(float x1, float q, float colder, float mount, float length =
 }
 
 using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
-                                                         const ProjectState&, DuctSectionCases&);
+                                                         const ProjectState&, DuctPictureCases&);
 
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
-  DuctSectionCases cases;
+  DuctPictureCases cases;
   std::vector<platform::RecordedCall> jet, cross;  // blue lines; black lines after the ducts
 
   int Ellipses() const { return static_cast<int>(canvas.CallsOf(CallKind::Ellipse).size()); }
@@ -179,15 +179,15 @@ TEST(RoundSlotCoolingOneSide, JetOnlyForASingleDuctWithAir) {
     EXPECT_EQ(!d.jet.empty(), c.jet);
     EXPECT_EQ(d.cross.size(), c.nl == 1 ? 2u : 0u);
     EXPECT_TRUE(d.cases.geometry);
-    EXPECT_FALSE(d.cases.jetEnd);
+    EXPECT_FALSE(d.cases.jetX);
   }
   ProjectState none = Design(1, 50, 4, 3.2f, 0);
   platform::RecordingCanvas canvas(kW, kH);
   section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  DuctSectionCases stale{.geometry = true, .jetEnd = {{1, 1}}};
+  DuctPictureCases stale{.geometry = true, .jetX = 1, .jetY = 1};
   EXPECT_NE(Calculate_CoolingOneRight(target, none, stale), std::nullopt);
   EXPECT_FALSE(stale.geometry);  // a refused room leaves nothing of an earlier drawing
-  EXPECT_FALSE(stale.jetEnd);
+  EXPECT_FALSE(stale.jetX || stale.jetY);
 }
 
 TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {

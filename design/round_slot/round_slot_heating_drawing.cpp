@@ -123,7 +123,7 @@ void DrawCap(platform::Canvas& canvas, const section::SectionFrame& f, const Con
 
 std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctSectionCases& cases) {
+                                                               DuctPictureCases& cases) {
   cases = {};
   const auto drawn = DuctSectionFrame(target, s, DuctDrawing::HeatingVertical);
   if (!drawn) return drawn.error();
@@ -149,7 +149,8 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   const double zc = s.DuctDiffuser_MountHeight;
   section::WalkBudget walks(f);
   const Contour contour = TraceContour(walks, drawn->geometry, jet, zc);
-  cases.jetEnd = {contour.lastX, contour.lastY};
+  cases.jetX = contour.lastX;
+  cases.jetY = contour.lastY;
   const ContourRows rows = RowsOf(f, contour, R, zc);
   for (int i = 0; i < drawn->ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +

@@ -46,7 +46,7 @@ ProjectState Design() {
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
-  DuctSectionCases cases;
+  DuctPictureCases cases;
   std::vector<platform::RecordedCall> warmLines, arcs;
 };
 
@@ -82,8 +82,8 @@ TEST(RoundSlotHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   const int axis = static_cast<int>(d.frame.X(3));
   EXPECT_GT(d.warmLines.front().points[1].x, axis);
   EXPECT_LT(d.warmLines.back().points[1].x, axis);
-  ASSERT_TRUE(d.cases.jetEnd);
-  EXPECT_NE(d.cases.jetEnd->first, 0);
+  ASSERT_TRUE(d.cases.jetX && d.cases.jetY);
+  EXPECT_NE(*d.cases.jetX, 0);
   EXPECT_TRUE(air_testing::MatchesReference(
       d.canvas.Dump(), "design/round_slot/testdata/round_slot_heating_cap.ref"));
 }

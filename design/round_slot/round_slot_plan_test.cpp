@@ -50,6 +50,14 @@ std::vector<RecordedCall> Where(const platform::RecordingCanvas& c, CallKind kin
   }
   return out;
 }
+// The window's plan, with the scratch values it leaves stored as the window stores them.
+plan::PlanFrame DrawStoredDuctPlan(platform::Canvas& canvas, ProjectState& s) {
+  DuctPictureCases cases;
+  const plan::PlanFrame f = DrawDuctPlan(canvas, s, cases);
+  StoreDuctPictureCases(s, cases);
+  return f;
+}
+
 std::vector<RecordedCall> SlotLines(const platform::RecordingCanvas& c) {
   return Where(c, CallKind::Line, [](const RecordedCall& l) { return l.pen.color == Black; });
 }
@@ -61,7 +69,7 @@ std::vector<RecordedCall> Ducts(const platform::RecordingCanvas& c) {
 TEST(RoundSlotPlan, WholePlanOfTwoDucts) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
-  DrawDuctPlan(canvas, s);
+  DrawStoredDuctPlan(canvas, s);
   EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
                                             "design/round_slot/testdata/round_slot_plan.ref"));
 }
@@ -82,7 +90,7 @@ TEST(RoundSlotPlan, ScaleCappedAtTheHeight) {
     ProjectState s = Design();
     s.Room_Length = c.length;
     s.Room_Width = c.width;
-    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
     EXPECT_FLOAT_EQ(f.drawW, c.drawW);
     EXPECT_FLOAT_EQ(f.drawH, c.drawH);
   }
@@ -93,7 +101,7 @@ TEST(RoundSlotPlan, DuctsCrossThePlanAtTheirAxes) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_X2 = 0;
-  const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+  const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
   const std::vector<RecordedCall> ducts = Ducts(canvas);
   ASSERT_EQ(ducts.size(), 2u);
   for (size_t a = 0; a < ducts.size(); ++a) {
@@ -116,7 +124,7 @@ TEST(RoundSlotPlan, SlotRowsOfEachSize) {
     s.DuctDiffuser_nl = 1;
     s.DuctDiffuser_nb = 1;
     s.DuctDiffuser_SizeIndex = size;
-    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
     const std::vector<RecordedCall> lines = SlotLines(canvas);
     ASSERT_EQ(lines.size(), static_cast<size_t>(size + 1));
     const double pitch = 0.047 / 0.2;  // rad
@@ -144,7 +152,7 @@ TEST(RoundSlotPlan, DamagedCountsStayBounded) {
   s.DuctDiffuser_nl = 2000000000;
   s.DuctDiffuser_nb = 1;
   s.DuctDiffuser_dl = 0;
-  DrawDuctPlan(canvas, s);
+  DrawStoredDuctPlan(canvas, s);
   EXPECT_TRUE(SlotLines(canvas).empty());
   EXPECT_EQ(Ducts(canvas).size(), static_cast<size_t>(kW));
 }

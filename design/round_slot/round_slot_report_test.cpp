@@ -439,7 +439,7 @@ TEST_F(RoundSlotReportTest, PlanGridStepsAlongTheLength) {
 // its section and its plan, in every mode.
 TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
   using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
-                                                           const ProjectState&, DuctSectionCases&);
+                                                           const ProjectState&, DuctPictureCases&);
   const Drawing drawings[] = {Calculate_CoolingOneLeft, Calculate_CoolingOneRight,
                               Calculate_CoolingTwo, Calculate_CoolingAlternate,
                               Calculate_HeatingVertical};
@@ -454,11 +454,12 @@ TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     Print();
     platform::RecordingCanvas picture(890, 506);
     section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
-    DuctSectionCases cases;
+    DuctPictureCases cases;
     drawings[mode](target, screen, cases);
-    StoreDuctSectionCases(screen, cases);
+    StoreDuctPictureCases(screen, cases);
     platform::RecordingCanvas plan(900, 543);
-    DrawDuctPlan(plan, screen);
+    DrawDuctPlan(plan, screen, cases);
+    StoreDuctPictureCases(screen, cases);
     EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
     EXPECT_EQ(m_state.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
     EXPECT_EQ(m_state.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);

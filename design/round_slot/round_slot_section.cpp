@@ -31,7 +31,7 @@ std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
                                                      const ProjectState& s, DuctDrawing drawing,
-                                                     DuctSectionCases& cases) {
+                                                     DuctPictureCases& cases) {
   switch (drawing) {
     case DuctDrawing::CoolingOneLeft:
       return Calculate_CoolingOneLeft(target, s, cases);

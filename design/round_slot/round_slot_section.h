@@ -23,6 +23,6 @@ std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s);
 // leaving its scratch values in `cases`; the message of a room that cannot be drawn.
 std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
                                                      const ProjectState& s, DuctDrawing drawing,
-                                                     DuctSectionCases& cases);
+                                                     DuctPictureCases& cases);
 
 }  // namespace mur5::round_slot

@@ -1,7 +1,6 @@
 #include "design/round_slot/round_slot_section_frame.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace mur5::round_slot {
 namespace {
@@ -32,9 +31,10 @@ void WriteDuctSlotGeometry(ProjectState& s) {
   s.DuctDiffuser_SpreadAngle = g.spreadAngle;
 }
 
-void StoreDuctSectionCases(ProjectState& s, const DuctSectionCases& cases) {
+void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases) {
   if (cases.geometry) WriteDuctSlotGeometry(s);
-  if (cases.jetEnd) std::tie(s.DuctDiffuser_JetX, s.DuctDiffuser_JetY) = *cases.jetEnd;
+  if (cases.jetX) s.DuctDiffuser_JetX = *cases.jetX;
+  if (cases.jetY) s.DuctDiffuser_JetY = *cases.jetY;
 }
 
 section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight) {

@@ -6,7 +6,6 @@
 
 #include <expected>
 #include <optional>
-#include <utility>
 
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
@@ -48,18 +47,19 @@ DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s);
 // Stores that geometry in DuctDiffuser_Radius, _SlotAngle and _SpreadAngle.
 void WriteDuctSlotGeometry(ProjectState& s);
 
-// What a picture of the ducts leaves besides its drawing: the unsaved scratch values the
-// legacy drawing kept in the project, which the results window and the printed page store
-// after drawing (StoreDuctSectionCases), so that no picture writes into the design it draws.
-// Each picture starts them afresh; a picture that stops before a value leaves it empty.
-struct DuctSectionCases {
-  bool geometry = false;  // the frame was drawn: the slot geometry of the design
-  std::optional<std::pair<float, float>> jetEnd;  // heating: the last point its contour traced
+// What a picture of the ducts (a section or the plan) leaves besides its drawing: the unsaved
+// scratch values the legacy drawing kept in the project, which the windows and the printed page
+// store after drawing (StoreDuctPictureCases), so that no picture writes into the design it
+// draws. Each picture starts them afresh; a picture that stops before a value leaves it empty.
+struct DuctPictureCases {
+  bool geometry = false;  // the slot geometry of the design was computed
+  // DuctDiffuser_JetX and _JetY: the last point the heating contour traced (m off the duct's
+  // axis and below it), or the offset of the last slot row the plan drew.
+  std::optional<float> jetX, jetY;
 };
 
-// Stores what `cases` hold: the slot geometry (WriteDuctSlotGeometry) and the end of the heating
-// contour in DuctDiffuser_JetX and _JetY.
-void StoreDuctSectionCases(ProjectState& s, const DuctSectionCases& cases);
+// Stores what `cases` hold: the slot geometry (WriteDuctSlotGeometry) and the jet point.
+void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases);
 
 struct DuctSection {
   section::SectionFrame frame;

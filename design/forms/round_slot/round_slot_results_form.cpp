@@ -96,9 +96,9 @@ void TForm34::DrawSection(round_slot::DuctDrawing drawing) {
   const auto failed = Image1->SetDrawing([drawing](platform::Canvas& canvas) {
     section::SectionTarget target{
         canvas, round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    round_slot::DuctSectionCases cases;
+    round_slot::DuctPictureCases cases;
     auto message = round_slot::DrawDuctSection(target, State(), drawing, cases);
-    round_slot::StoreDuctSectionCases(State(), cases);
+    round_slot::StoreDuctPictureCases(State(), cases);
     return message;
   });
   if (failed) platform::ShowFailedCheck(this, *failed);
