@@ -253,7 +253,11 @@ platform::Result<void> DrawSlotReportSection(report::ReportPage& page, ProjectSt
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
-  return DrawSlotModeSection(t, s, PageSlotDrawingOptions(page), tables);
+  SlotCases cases{.options = PageSlotDrawingOptions(page), .tables = &tables, .sizes = {}};
+  const auto failed = DrawSlotModeSection(t, s, cases);
+  StoreSlotDrawingSizes(s, cases.sizes);
+  if (failed) return platform::Fail(failed->text);
+  return {};
 }
 
 plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {

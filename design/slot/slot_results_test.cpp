@@ -391,6 +391,8 @@ TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
       {3, 2.7f, 0.015f, 20, 20, false, "20 °"},  // c = 3 − 2.7 − 0.0075 ≤ 0.3 m: attached
       {7, 2.5f, 0.015f, 15, -15, true, "-15 °"},
       {7, 2.9f, 0.015f, 15, -15, false, "-15 °"},  // c7 = 3 − 2.9 − 0.0075 ≤ 0.1 m
+      // A slot width another routine left behind is not the drawing's: c7 = 0.4925 m.
+      {7, 2.5f, 0.9f, 15, -15, true, "-15 °"},
       {0, 2.5f, 0.015f, 15, 0, false, "0 °"},
   };
   for (const Case& c : cases) {
@@ -418,6 +420,41 @@ TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
   EXPECT_FALSE(HasSlotJetAngle(s));
 }
 
+// The wall drawing of mode 3 leaves the width its jet starts from (the free jet merges the two
+// ZU-14 slots), and the single-slot width where it finds no jet; storing them keeps what the
+// drawing did not find.
+TEST(SlotModeSectionSizes, WallModeLeavesTheWidthOfItsJetOrTheSingleSlot) {
+  struct Case {
+    int line;
+    float flow;
+    float width;
+    bool body;
+  } cases[] = {
+      {__LINE__, 20, static_cast<float>(0.026 * std::sqrt(2.0)), true},
+      {__LINE__, 0, 0.026f, false},  // no flow: no jet and no body
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = SlotDesign();
+    s.SlotDiffuser_Type = kSlotSeriesZU14;
+    s.SlotDiffuser_SlotCountIndex = 1;
+    s.SlotDiffuser_Mode = kSlotCoolWall;
+    s.SlotDiffuser_MountHeight = 2.5f;
+    s.SlotDiffuser_FlowPerMetre = c.flow;
+    s.SlotDiffuser_FaceWidth = 7;
+    platform::RecordingCanvas canvas(890, 506);
+    section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
+    SlotCases drawn;
+    ASSERT_EQ(DrawSlotModeSection(target, s, drawn), std::nullopt);
+    ASSERT_TRUE(drawn.sizes.slotWidth);
+    EXPECT_NEAR(*drawn.sizes.slotWidth, c.width, 1e-7);
+    EXPECT_FALSE(drawn.sizes.plenum);
+    StoreSlotDrawingSizes(s, drawn.sizes);
+    EXPECT_NEAR(s.SlotDiffuser_SlotWidth, c.width, 1e-7);
+    EXPECT_EQ(s.SlotDiffuser_FaceWidth == 7, !c.body);
+  }
+}
+
 // A cooling mode in the heating case, and the reverse, leave the picture alone.
 TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
   for (ProjectState s : {Heating(0), Heating(8), [] {
@@ -428,13 +465,17 @@ TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
     SCOPED_TRACE(s.SlotDiffuser_Mode);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
-    ASSERT_TRUE(DrawSlotSection(target, s));
+    SlotCases cases;
+    cases.sizes.slotWidth = 1.0f;
+    ASSERT_EQ(DrawSlotSection(target, s, cases), std::nullopt);
     EXPECT_TRUE(canvas.Calls().empty());
+    EXPECT_FALSE(cases.sizes.slotWidth);  // nothing of an earlier drawing
   }
   ProjectState cold = SlotDesign();
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
-  ASSERT_TRUE(DrawSlotSection(target, cold));
+  SlotCases cases;
+  ASSERT_EQ(DrawSlotSection(target, cold, cases), std::nullopt);
   EXPECT_FALSE(canvas.Calls().empty());
 }
 

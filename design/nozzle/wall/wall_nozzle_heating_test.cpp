@@ -64,7 +64,7 @@ TEST(WallNozzleHeating, EachDesignSetsExactlyItsFlag) {
       EXPECT_EQ(d.message->caption, "Информация ");
     }
     EXPECT_EQ(d.jet.empty(), strikes);
-    EXPECT_EQ(WallHeatingCaseOf(d.flags), DecideHeating(WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallHeatingCaseOf(d.flags), DecideHeating(nozzle::WallNozzleJetOf(Design(c.jet))));
   }
 }
 
@@ -179,11 +179,11 @@ TEST(WallNozzleHeating, TheWallLayerOfAHugeRoomStaysAShortDrawing) {
 // the floor; without a lowest point it stays 0.15, and where lowering it cannot lift the edge
 // (no buoyancy to scale) the search ends at its bound.
 TEST(WallNozzleHeating, ExponentSearchEnds) {
-  const WallNozzleJet attached = WallNozzleJetOf(Design(kFloorToWall));
+  const WallNozzleJet attached = nozzle::WallNozzleJetOf(Design(kFloorToWall));
   const Apex lowest = FindApex(attached, BendSurface::Floor);
   ASSERT_TRUE(lowest.found);
   EXPECT_FLOAT_EQ(AttachedExponent(attached, lowest, BendSurface::Floor), 0.15f);
-  const WallNozzleJet steep = WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
+  const WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
   EXPECT_FALSE(FindApex(steep, BendSurface::Floor).found);
   EXPECT_FLOAT_EQ(AttachedExponent(steep, {}, BendSurface::Floor), 0.15f);
   const float c = AttachedExponent(steep, {true, -0.1f, 0.05f}, BendSurface::Floor);

@@ -68,7 +68,7 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
   for (section::DistanceWalk w(last, -0.01, m_walks); w.On() && w.t > back; w.Next()) {
     const float t = w.t;
     const float ut = u(t);
-    if (ut >= va) pen.LineTo(L - InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
+    if (ut >= va) pen.LineTo(L - nozzle::InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
   }
 }
 
