@@ -543,7 +543,7 @@ TEST_F(RoundSlotReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
 
 // An absurd sound increase, placement or diffuser ("X1 = 1000000015047466219876688855040.00м"):
 // the page names what it cannot show and shows no absurd number.
-TEST_F(DuctReportTest, ExtremeStoredValuesPrintNoAbsurdNumber) {
+TEST_F(RoundSlotReportTest, ExtremeStoredValuesPrintNoAbsurdNumber) {
   const air_testing::QuietFloatingPoint quiet;
   float ProjectState::*const fields[] = {
       &ProjectState::Criteria_SoundIncrease, &ProjectState::DuctDiffuser_X1,

@@ -153,11 +153,11 @@ TEST_F(SlotBoundsTest, EntryPointsAreDefinedForAnyStoredCountOrLength) {
       if (auto results = ComputeSlotResults(computed)) {
         EXPECT_FALSE(SlotResultText(computed, *results).empty());
       }
-      ProjectState drawn = s;
       platform::RecordingCanvas canvas(890, 506);
       section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506),
                                     section::PensOfWidth(1)};
-      (void)DrawSlotSection(target, drawn);
+      SlotCases cases;
+      (void)DrawSlotSection(target, s, cases);
       sound::BandValues lw{}, lp{};
       float lwa = 0, lpa = 0;
       int nr = 0;

@@ -144,7 +144,7 @@ TEST(WallNozzleHeating, TheWallLayerOfAHugeRoomStaysAShortDrawing) {
     SCOPED_TRACE(height);
     ProjectState s = Design(kFloorToWall);
     s.Room_Height = height;
-    const WallNozzleJet jet = WallNozzleJetOf(s);
+    const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
     section::SectionFrame frame;
     frame.w = testing::kW;
     frame.h = testing::kH;
