@@ -16,15 +16,15 @@ void DrawChartNumbers(platform::Canvas& canvas, const std::vector<ChartNumber>& 
     ends.push_back(x + width);
     canvas.TextOut(x, y, numbers[i].text);
   }
-  const double width = canvas.TextWidth(unit);
+  const double width = canvas.TextWidth(unit), height = canvas.TextHeight(unit);
+  const double blank = std::max(1.0, height / 4);
   const size_t n = numbers.size();
-  const bool room = n < 2 || (unitX > ends[n - 2] && unitX + width < starts[n - 1]);
+  const bool room =
+      n < 2 || (unitX >= ends[n - 2] + blank && unitX + width + blank <= starts[n - 1]);
   if (room) {
     canvas.TextOut(unitX, y, unit);
     return;
   }
-  const double height = canvas.TextHeight(unit);
-  const double blank = std::max(1.0, height / 4);
   canvas.TextOut(plot.right - 1 - blank - width, plot.bottom - 1 - blank - height, unit);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The axis numbers of the small characteristic charts of the design form's tabs: the
 // temperatures under the plot with the unit "[°C]" between the last two, the angles beside it
-// with "[°]" under the highest. Where the screen draws them
-// larger than the chart's fractions were made for, the last number still ends inside the
-// picture, and a unit without a blank's room between its neighbours stands in the plot's
-// bottom-right corner instead; "[°]" keeps a blank below the highest angle.
+// with "[°]" under the highest. Where the screen draws them larger than the chart's fractions
+// were made for, the last number still ends inside the picture, a unit without a blank (a
+// quarter of its height) on either side between its neighbours stands in the plot's
+// bottom-right corner instead, and "[°]" keeps a blank below the highest angle.
 
 #include <string>
 #include <vector>
