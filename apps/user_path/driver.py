@@ -307,6 +307,9 @@ def copy_program_folder(src, dst):
 class Hand:
     def __init__(self, session):
         self.session = session
+        # Accessibility gives places in the program's own (scaled) pixels; the pointer moves in
+        # the screen's.
+        self.scale = float(session.env.get("QT_SCALE_FACTOR") or 1)
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.session.env, check=True)
@@ -314,7 +317,7 @@ class Hand:
     def _centre(self, acc):
         x, y, w, h = extents(acc)
         expect(w > 0 and h > 0, f"'{acc.name}' has no place on the screen")
-        return x + w // 2, y + h // 2
+        return round((x + w / 2) * self.scale), round((y + h / 2) * self.scale)
 
     def click(self, acc, at=None):
         """A hand's click: the pointer goes there, the button is held ~100 ms."""

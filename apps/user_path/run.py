@@ -11,6 +11,7 @@ holds each step that long so that a run can be watched (see README)."""
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -18,6 +19,7 @@ import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing written into the source tree
 
 import cases  # noqa: E402  (registers every case)
 import driver  # noqa: E402
@@ -58,7 +60,8 @@ class Context:
 def run_mode(mode, args, names):
     from session import Session
     out = os.path.join(args.out, mode)
-    os.makedirs(out, exist_ok=True)
+    shutil.rmtree(out, ignore_errors=True)  # no log or screen left from an earlier run
+    os.makedirs(out)
     session = Session(os.path.join(out, "session"), scale=args.scale)
     failed = []
     try:
@@ -90,8 +93,13 @@ def run_mode(mode, args, names):
             took = time.monotonic() - start
             print(f"[{mode}] {'ok  ' if ok else 'FAIL'} {c.name} ({took:.1f} s)"
                   + ("" if ok else f"  -> {log_path}"), flush=True)
-            if not ok:
+            if ok:
+                shutil.rmtree(case_dir, ignore_errors=True)  # the copies are kept for a failure
+            else:
                 failed.append(c.name)
+                with open(log_path) as log:
+                    print("".join(f"[{mode}]   {line}" for line in log.readlines()[-12:]),
+                          end="", flush=True)
     finally:
         session.close()
     return failed
