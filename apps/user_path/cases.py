@@ -141,3 +141,8 @@ def flow_after_m3h_dialog(u):
         expect_value(form, "Воздухообмен", "120.0")
         m3h_round(u, form, "720", "200.0", "6.7", "8.0", u.hand.click)
         m3h_round(u, form, "1080", "300.0", "10.0", "12.0", u.hand.quick_click)
+
+
+# The cases of the other files register themselves on import.
+import entries  # noqa: E402,F401
+import walkthroughs  # noqa: E402,F401
