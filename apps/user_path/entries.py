@@ -5,7 +5,7 @@ the nozzle tab."""
 import os
 
 from cases import case, expect_value, menu, open_file, set_edit, start_mur5_with, tab
-from driver import CaseFailure, expect, focused, wait_for
+from driver import CaseFailure, expect, focused, text_of, wait_for
 
 RQ_TITLE = "Tarvo RQ"
 RQ_FLOW = "Air volume flow rate - V [m3/h]"
@@ -49,8 +49,8 @@ def answer(u, text, button):
 
 @case
 def rq_save_from_the_question_takes_the_typed_flow(u):
-    """A flow typed and not left, then File → Exit and Save: the file holds the flow on the
-    screen. After Cancel, File → Save writes it too."""
+    """A flow typed and not left, then File → Exit (under a window manager Alt+F4) and Save:
+    the file holds the flow on the screen. After Cancel, File → Save writes it too."""
     main = start_rq_with(u, "sample_silencer.pro")
     path = os.path.join(u.program.dir, "sample_silencer.pro")
     type_without_leaving(u, main, RQ_FLOW, "6666")
@@ -61,7 +61,11 @@ def rq_save_from_the_question_takes_the_typed_flow(u):
     wait_for("the flow in the file", lambda: file_flow(path) == "6666.00", timeout=5)
 
     type_without_leaving(u, main, RQ_FLOW, "7777")
-    menu(u, main, "File", "Exit")
+    if u.window_manager:
+        u.log("Alt+F4")
+        u.hand.key("alt+F4")
+    else:
+        menu(u, main, "File", "Exit")
     answer(u, "Save changes to sample_silencer.pro?", "Save")
     wait_for("RQ to end", lambda: not u.program.alive())
     expect(file_flow(path) == "7777.00", f"the file holds {file_flow(path)}, not 7777.00")
@@ -87,7 +91,7 @@ def a_refused_room_height_derives_nothing(u):
     u.log("type '-5', Tab")
     u.hand.key("minus")  # xdotool would read "-5" typed at once as an option of its own
     u.hand.type("5")
-    wait_for("'-5' in the height", lambda: edit.queryText().getText(0, -1) == "-5")
+    wait_for("'-5' in the height", lambda: text_of(edit) == "-5")
     u.hand.key("Tab")
     box = u.program.message_box("Минимальная высота помещения 2м !")
     u.log("Return")
