@@ -3,7 +3,8 @@ program, drives it as a user would and checks what the screen and the files show
 
 import os
 
-from driver import CaseFailure, expect, focused, squeeze, text_of, wait_for
+from driver import (CaseFailure, expect, focused, names_match, role, showing, squeeze,
+                    text_of, wait_for, walk)
 
 CASES = []
 
@@ -63,7 +64,7 @@ def start_mur5_with(u, project):
     """Mur5 started, `project` opened through "Файл" → "Открыть", the design form shown."""
     p = u.start("Mur5")
     u.program = p
-    main = p.window(MUR5_TITLE)
+    main = p.active_window(MUR5_TITLE)
     menu(u, main, "Файл", "Открыть")
     open_file(u, "Открыть", os.path.join(p.dir, project))
     data = p.window("Данные о проекте")
@@ -93,6 +94,97 @@ def set_edit(u, form, name, text, leave="Tab"):
     if leave:
         u.hand.key(leave)
     return edit
+
+
+def fill(u, form, *pairs):
+    """Types each (edit, text) and leaves it with Tab, as a user fills a form."""
+    for name, text in pairs:
+        set_edit(u, form, name, text)
+
+
+def titles(u):
+    return sorted(w.title for w in u.program.windows())
+
+
+def answer(u, box, how):
+    """Answers a message box: "click" its OK at a hand's pace, "quick" at once, "Return" with
+    the key. Waits until it is gone."""
+    u.log(f"answer '{box_text(box)}' with {how}")
+    if how == "Return":
+        wait_for("the box to have the focus", lambda: any(focused(a) for a in box.controls()))
+        u.hand.key("Return")
+    else:
+        ok = ok_button(box)
+        (u.hand.click if how == "click" else u.hand.quick_click)(ok)
+    wait_for("the box to close", lambda: not showing(box.acc))
+
+
+def ok_button(window):
+    """The OK of a box: Qt's Russian translation spells it in Cyrillic."""
+    return wait_for("its OK button", lambda: window.find("OK", ("push button",)) or
+                    window.find("ОК", ("push button",)))
+
+
+def box_text(box):
+    return " | ".join(t for t in (squeeze(x) for x in box.texts()) if t)
+
+
+def one_box(u, text):
+    """Waits for the box saying `text` and checks that it is the only one on the screen."""
+    box = u.program.message_box(text)
+    boxes = u.program.message_boxes()
+    expect(len(boxes) == 1, "boxes at once: " + " / ".join(box_text(b) for b in boxes))
+    return box
+
+
+def no_box(u):
+    boxes = u.program.message_boxes()
+    expect(not boxes, "a box stands: " + " / ".join(box_text(b) for b in boxes))
+
+
+def choose(u, form, combo, item):
+    """Opens the combo box (named by what it shows) with a click and clicks the item."""
+    box = form.get(combo, ("combo box",))
+    u.log(f"choose '{item}' in '{squeeze(combo)}'")
+    u.hand.click(box)
+
+    def entry():
+        for a in walk(box):
+            if role(a) == "list item" and names_match(a.name, item) and showing(a):
+                return a
+        return None
+    u.hand.click(wait_for(f"'{item}' in the open list", entry))
+    wait_for(f"'{item}' chosen", lambda: names_match(box.name, item))
+
+
+def room(u, form, length, width, height):
+    """The room on the tab "Помещение"."""
+    tab(u, form, "Помещение")
+    fill(u, form, ("Длина", length), ("Ширина", width), ("Высота", height))
+
+
+def no_box_comes(u, within=0.5):
+    """After a box was answered: none comes back by itself. A box that would come back is
+    shown as soon as the program has run the events queued behind the answered one, so half
+    a second without one shows there is none."""
+    try:
+        box = wait_for("a box", lambda: next(iter(u.program.message_boxes()), None), within)
+    except CaseFailure:
+        return
+    raise CaseFailure(f"a box came back without a click: {box_text(box)}")
+
+
+def one_answer_per_click(u, form, field, message, clicks):
+    """The refused `field` keeps the focus: each click of a command gives its message once and
+    nothing else, and the box answered stays answered."""
+    before = titles(u)
+    for button, how in clicks:
+        u.log(f"click '{button}'")
+        u.hand.click(form.button(button))
+        answer(u, one_box(u, message), how)
+        no_box_comes(u)
+        expect(titles(u) == before, f"'{button}' opened a window: {titles(u)}")
+        expect(focused(form.edit(field)), f"'{field}' lost the focus")
 
 
 def value(form, name):
@@ -141,6 +233,64 @@ def flow_after_m3h_dialog(u):
         expect_value(form, "Воздухообмен", "120.0")
         m3h_round(u, form, "720", "200.0", "6.7", "8.0", u.hand.click)
         m3h_round(u, form, "1080", "300.0", "10.0", "12.0", u.hand.quick_click)
+
+
+@case
+def refused_count_stops_the_next_click(u):
+    """A count whose spacing is refused keeps the focus: neither the click that tried to leave
+    nor the next ones run their command, and each gives the message once. (The short spacing
+    stays stored, and the flow per diffuser follows the count: that is the tab's rule.)"""
+    form = start_mur5_with(u, "sample_office.mur")
+    tab(u, form, "Диффузоры")
+    fill(u, form, ("X1", "1.5"), ("X2", "1.5"), ("X3", "1.25"), ("X4", "1.25"),
+         ("по длине - nl", "2"), ("по ширине - nb", "2"))
+    set_edit(u, form, "по длине - nl", "10", leave=None)
+    one_answer_per_click(u, form, "по длине - nl", "Минимальное расстояние между диффузорами",
+                         (("Вычислить", "Return"), ("Вид размещения", "click"),
+                          ("Вычислить", "quick")))
+
+
+@case
+def refused_diameter_stops_the_results(u):
+    """A diameter out of its range keeps the focus after its message: "Вычислить" gives the
+    message again and opens nothing."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Круглые щелевые диффузоры")
+    choose(u, form, "RTB-13/1", "RTB-13/14")
+    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
+         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
+         ("H", "2.6"))
+    set_edit(u, form, "Диаметр", "0.9001")
+    message = "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !"
+    answer(u, one_box(u, message), "click")
+    one_answer_per_click(u, form, "Диаметр", message,
+                         (("Вычислить", "quick"), ("Вычислить", "Return")))
+
+
+@case
+def one_box_per_click(u):
+    """A refused edit answers each click with its own message once; no second box stands
+    over it and none comes back after Return."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Щелевые диффузоры")
+    fill(u, form, ("Длина", "2"), ("X1", "4"), ("X2", "4"), ("X3", "3"), ("X4", "3"),
+         ("по длине - nl", "1"))
+    set_edit(u, form, "по ширине - nb", "2")
+    message = "Минимальное расстояние между диффузорами 0.1м !"
+    answer(u, one_box(u, message), "click")
+    one_answer_per_click(u, form, "по ширине - nb", message,
+                         (("Вычислить", "Return"), ("Вычислить", "Return"),
+                          ("Вычислить", "quick")))
+    set_edit(u, form, "по ширине - nb", "1")
+    answer(u, one_box(u, "Tarvo MUR разместила один диффузор."), "click")
+    tab(u, form, "Круглые щелевые диффузоры")
+    set_edit(u, form, "X1", "")
+    message = "Определите расстояние от левой стены !"
+    answer(u, one_box(u, message), "Return")
+    one_answer_per_click(u, form, "X1", message,
+                         (("Вычислить", "Return"), ("Вычислить", "click")))
 
 
 # The cases of the other files register themselves on import.

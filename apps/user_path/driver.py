@@ -246,6 +246,17 @@ class Program:
             return None
         return wait_for(f"window '{title}'", probe)
 
+    def active_window(self, title, exact=True):
+        """The window, once it is shown and active (it takes the keyboard and the clicks go to
+        it: a window manager may still be placing a window that is already shown)."""
+        def probe():
+            for w in self.windows():
+                if names_match(w.title, title, exact) and \
+                        w.acc.getState().contains(pyatspi.STATE_ACTIVE):
+                    return w
+            return None
+        return wait_for(f"window '{title}' active", probe)
+
     def no_window(self, title, exact=True):
         def probe():
             return not any(names_match(w.title, title, exact) for w in self.windows())

@@ -85,6 +85,15 @@ def run_mode(mode, args, names):
                     log.write("".join(traceback.format_exception(e)))
                     if not isinstance(e, CaseFailure):
                         log.write("(not a check: the driver itself failed)\n")
+                    for p in ctx.programs:
+                        try:
+                            for w in p.windows():
+                                log.write(f"window on screen: {w.title!r} "
+                                          f"{' | '.join(t for t in w.texts() if t)[:300]}\n"
+                                          if w.acc.getRoleName() == "alert" else
+                                          f"window on screen: {w.title!r}\n")
+                        except Exception:  # the program is gone or not answering
+                            pass
                     shot = os.path.join(out, c.name + ".png")
                     session.screenshot(shot)
                     log.write(f"screen: {shot}\n")

@@ -109,26 +109,48 @@ class Session:
 
         base = os.path.join(work, "base.ppm")
         ppm(["-root"], base)
-        tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True,
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True,
                               text=True).stdout
-        windows = re.findall(r"^\s+(0x[0-9a-f]+) .*?(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)$",
-                             tree, re.M)
-        for wid, w, h, x, y in reversed(windows):  # xwininfo lists the top one first
-            w, h, x, y = int(w), int(h), int(x), int(y)
+        # Each line: indentation, id, name, WxH+x+y (relative) +X+Y (absolute). xwininfo
+        # lists siblings top first; a window is pasted before its children, lowest first.
+        nodes = []  # (depth, id, w, h, X, Y)
+        for line in tree.splitlines():
+            m = re.match(r"^(\s+)(0x[0-9a-f]+) .*?(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)$",
+                         line)
+            if m:
+                nodes.append((len(m.group(1)), m.group(2), *map(int, m.groups()[2:])))
+
+        def children(i):
+            depth = nodes[i][0]
+            out, j = [], i + 1
+            while j < len(nodes) and nodes[j][0] > depth:
+                if nodes[j][0] == nodes[i + 1][0]:
+                    out.append(j)
+                j += 1
+            return out
+
+        def paste(i):
+            _, wid, w, h, x, y = nodes[i]
             if w < 16 or h < 16 or x < 0 or y < 0:
-                continue
+                return
             state = subprocess.run(["xwininfo", "-id", wid], env=env, capture_output=True,
                                    text=True).stdout
             if "IsViewable" not in state:
-                continue
+                return
             piece = os.path.join(work, "w.ppm")
-            if not ppm(["-id", wid], piece):
-                continue
-            pasted = subprocess.run(["pnmpaste", piece, str(x), str(y), base],
-                                    capture_output=True)
-            if pasted.returncode == 0 and pasted.stdout:
-                with open(base, "wb") as f:
-                    f.write(pasted.stdout)
+            if ppm(["-id", wid], piece):
+                pasted = subprocess.run(["pnmpaste", piece, str(x), str(y), base],
+                                        capture_output=True)
+                if pasted.returncode == 0 and pasted.stdout:
+                    with open(base, "wb") as f:
+                        f.write(pasted.stdout)
+            if i + 1 < len(nodes) and nodes[i + 1][0] > nodes[i][0]:
+                for c in reversed(children(i)):
+                    paste(c)
+
+        top = [i for i, n in enumerate(nodes) if n[0] == nodes[0][0]] if nodes else []
+        for i in reversed(top):
+            paste(i)
         with open(base, "rb") as f:
             png = subprocess.run(["pnmtopng"], stdin=f, capture_output=True)
         with open(path, "wb") as f:
