@@ -3,7 +3,7 @@ program, drives it as a user would and checks what the screen and the files show
 
 import os
 
-from driver import (CaseFailure, expect, focused, names_match, role, showing, squeeze,
+from driver import (CaseFailure, expect, extents, focused, names_match, role, showing, squeeze,
                     text_of, wait_for, walk)
 
 CASES = []
@@ -146,7 +146,12 @@ def choose(u, form, combo, item):
     """Opens the combo box (named by what it shows) with a click and clicks the item."""
     box = form.get(combo, ("combo box",))
     u.log(f"choose '{item}' in '{squeeze(combo)}'")
-    u.hand.click(box)
+    if any(role(a) == "text" for a in box):
+        # A box with an edit field opens from its arrow, at its right end.
+        x, y, w, h = extents(box)
+        u.hand.click(box, at=u.hand.screen_point(x + w - 6, y + h / 2))
+    else:
+        u.hand.click(box)
 
     def entry():
         for a in walk(box):
@@ -293,6 +298,28 @@ def one_box_per_click(u):
                          (("Вычислить", "Return"), ("Вычислить", "click")))
 
 
-# The cases of the other files register themselves on import.
-import entries  # noqa: E402,F401
-import walkthroughs  # noqa: E402,F401
+@case
+def va8_flow_limit_once(u):
+    """A VA-8 over its flow limit: the limit's message once for one click, then the results
+    window, painted, with a line saying why the velocities and the sound are left out."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Переменные диффузоры")
+    choose(u, form, "DE-11   ПЕРЕМЕННЫЙ ВИХРЕВОЙ ДИФФУЗОР", "VA-8   ПЕРЕМЕННЫЙ ВИХРЕВОЙ ДИФФУЗОР")
+    form.get("425", ("combo box",))
+    fill(u, form, ("Норма воздухообмена", "4"), ("Высота установки", "3"), ("X1", "2.5"),
+         ("X2", "2.5"), ("X3", "1.5"), ("X4", "1.5"), ("по длине - nl", "2"),
+         ("по ширине - nb", "2"))
+    expect_value(form, "Vol", "60.0")
+    u.log("click 'Вычислить'")
+    u.hand.click(form.button("Вычислить"))
+    answer(u, one_box(u, "Ограничение по расходу воздуха через воздухораспределитель."), "click")
+    results = u.program.active_window("Переменные диффузоры VA-8")
+    no_box_comes(u)
+    text = "\n".join(results.texts())
+    expect("Угол поворота лопаток : Угол = 30°" in text, "no results text")
+    expect("vH1, vL не вычисляются" in text, "no line says why the velocities are left out")
+    expect("Уровень звука не вычисляется" in text, "no line says why the sound is left out")
+    wait_for("the results window painted", lambda: u.session.painted(results.title))
+    u.hand.click(results.button("Закрыть"))
+    u.program.no_window(results.title)

@@ -325,6 +325,10 @@ class Hand:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.session.env, check=True)
 
+    def screen_point(self, x, y):
+        """A point given in the program's pixels, in the screen's."""
+        return round(x * self.scale), round(y * self.scale)
+
     def _centre(self, acc):
         x, y, w, h = extents(acc)
         expect(w > 0 and h > 0, f"'{acc.name}' has no place on the screen")

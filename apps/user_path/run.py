@@ -22,6 +22,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
 import cases  # noqa: E402  (registers every case)
+import entries  # noqa: E402,F401  (typed values: registers its cases)
+import walkthroughs  # noqa: E402,F401  (the README's walk-throughs)
 import driver  # noqa: E402
 from driver import CaseFailure, Hand, Program  # noqa: E402
 

@@ -92,6 +92,22 @@ class Session:
             shutil.copy("/etc/xdg/openbox/rc.xml", path)
         return path
 
+    def painted(self, title):
+        """Whether the window of that title shows a picture: more than a handful of colours in
+        what the server holds for it (an unpainted window is one flat colour)."""
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True,
+                              text=True).stdout
+        ids = re.findall(r"^\s+(0x[0-9a-f]+) \"" + re.escape(title) + r"\":", tree, re.M)
+        for wid in ids:
+            xwd = subprocess.run(["xwd", "-silent", "-id", wid], env=self.env,
+                                 capture_output=True)
+            pnm = subprocess.run(["xwdtopnm"], input=xwd.stdout, capture_output=True)
+            hist = subprocess.run(["ppmhist", "-noheader"], input=pnm.stdout,
+                                  capture_output=True).stdout
+            if len(hist.splitlines()) > 8:
+                return True
+        return False
+
     def screenshot(self, path):
         """The screen as a user sees it: the root with every mapped top-level window pasted on
         it, lowest first. Each window is read by itself because the root's own image can miss
