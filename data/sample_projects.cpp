@@ -100,7 +100,8 @@ rq::SilencerControls SilencerTyped(const char* d, const char* b, const char* h, 
 
 platform::Result<void> WriteSilencerSample(const std::string& folder) {
   // The project: 8,000 m³/h through a RQ-2 with 100 mm splitters, 800 × 600 × 1500 mm, four
-  // splitters 100 mm apart, against a fan that is loudest in the middle bands.
+  // splitters 100 mm apart, against a fan that is loudest in the middle bands, 12 dB asked for
+  // at 250 Hz.
   const rq::SilencerControls typed[] = {
       SilencerTyped("100", "800", "600", "1500", "4", "100", "8000"),
       SilencerTyped("100", "800", "600", "2000", "4", "100", "8000"),
@@ -112,7 +113,11 @@ platform::Result<void> WriteSilencerSample(const std::string& folder) {
     rq::NewProject(state);
     state.Header.SilencerProject_Name = "Sample: office supply";
     state.Header.SilencerProject_Customer = "Sample";
-    auto checked = rq::CheckSilencerInputs(state, typed[0], rq::CheckVariant::Full, folder);
+    // The project asks for 12 dB at 250 Hz, which its 1500 mm silencer gives (14 dB): the
+    // search on its cleared geometry then finds the length each gap and splitter count needs.
+    rq::SilencerControls project = typed[0];
+    project.edits[10] = "12";
+    auto checked = rq::CheckSilencerInputs(state, project, rq::CheckVariant::Full, folder);
     if (!checked.passed) return platform::Fail("the sample silencer does not pass its checks");
     state.Input.Silencer_FanSoundPower = {78, 82, 85, 84, 80, 76, 72, 68};
     if (auto saved = rq::SaveProject(state, projectPath); !saved) return saved;

@@ -13,6 +13,7 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
+#include "design/nozzle/duct/duct_nozzle_jet.h"
 #include "design/nozzle/duct/duct_nozzle_picture.h"
 #include "design/nozzle/duct/duct_nozzle_report.h"
 #include "design/nozzle/duct/duct_nozzle_results_text.h"
@@ -348,7 +349,8 @@ void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
 
 std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
   ShowNozzleTab(s);
-  return mur5::nozzle::NozzleResultsCheck(s);
+  if (auto failed = mur5::nozzle::NozzleResultsCheck(s)) return failed;
+  return mur5::duct_nozzle::OppositeDuctsCheck(s);
 }
 
 void RunWallNozzles(ProjectState& s, SweepProbe& probe) {

@@ -13,6 +13,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-apps netpbm locales-all unzip poppler-utils
+  # the user-path suite (apps/user_path): accessibility, real X input, a window manager
+  python3-pyatspi xdotool openbox dbus-x11 at-spi2-core x11-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)

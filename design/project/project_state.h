@@ -222,6 +222,10 @@ struct ProjectFlags {
   int Project_Modified = 0;    // 1 when changed since the last New, Open or Save
   int Criteria_StartPage = 0;  // 0 comfort page, 5 acoustics page
   int Air_FlowDerived = 0;
+  // The edit the last derivation read: 0 the rate, 1 the flow, 2 the air change. Only what the
+  // rate derived is kept from being typed over; a flow or air change the user gave stays the
+  // user's to change.
+  int Air_DerivedFrom = 0;
 };
 
 struct ProjectState : ProjectHeader,

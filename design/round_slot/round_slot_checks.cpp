@@ -90,6 +90,21 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   for (const Given& g : placement) {
     if (g.zero) return Fails("Выберите размещение !", g.focus);
   }
+  // A wall distance below 0 puts a diffuser outside the room: the edit's own message.
+  struct Margin {
+    float value;
+    const char* text;
+    const char* focus;
+  };
+  const Margin margins[] = {
+      {s.DuctDiffuser_X1, "Определите расстояние от левой стены !", "Edit77"},
+      {s.DuctDiffuser_X2, "Определите расстояние от правой стены !", "Edit78"},
+      {s.DuctDiffuser_X3, "Задайте расстояние от нижней границы плана помещения !", "Edit79"},
+      {s.DuctDiffuser_X4, "Задайте расстояние от верхней границы плана помещения !", "Edit80"},
+  };
+  for (const Margin& m : margins) {
+    if (m.value < 0) return Fails(m.text, m.focus);
+  }
   if (auto failed = DuctRangeCheck(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (s.DuctDiffuser_MountHeight > s.Room_Height) {

@@ -25,7 +25,8 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s);
 // the supply not warmer than the room in the cooling modes 0 to 3 (equal passes), warmer in
 // the heating mode 4; an allowed velocity above 0 (0 or less is refused as not given) and at
 // least 0.01 m/s; the duct diameter given; X1, X2, X3, X4, nl, nb and the mounting height each
-// given ("Выберите размещение !"); the tab's ranges (DuctRangeCheck); the ducts filling the
+// given ("Выберите размещение !"); no wall distance X1 … X4 below 0 (the edit's own
+// message: a diffuser outside the room); the tab's ranges (DuctRangeCheck); the ducts filling the
 // room length (DuctDiffuser_PlacementCheck); the mounting height not above the room; one duct
 // only for the one-sided modes 0 and 1; then the one series, a size and a mode of the lists, so
 // that no index from a damaged file reaches the results. A failed check names the control of

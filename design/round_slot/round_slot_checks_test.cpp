@@ -83,6 +83,36 @@ std::string Failed(const ProjectState& s) {
   return failed ? failed->text : "";
 }
 
+// A wall distance below 0 puts a diffuser outside the room, also where the duct axis adds up:
+// refused with its edit's message and focus.
+TEST(RoundSlotResultsCheck, AWallDistanceBelowZeroIsRefused) {
+  struct Case {
+    int line;
+    float x1, x3, x4;  // X2 = 10 − X1 for the one duct
+    const char* message;
+    const char* focus;
+  } cases[] = {
+      {__LINE__, -1, 1, 1, "Определите расстояние от левой стены !", "Edit77"},
+      {__LINE__, 11, 1, 1, "Определите расстояние от правой стены !", "Edit78"},
+      {__LINE__, 5, -0.5f, 2.5f, "Задайте расстояние от нижней границы плана помещения !",
+       "Edit79"},
+      {__LINE__, 5, 1, -15.469f, "Задайте расстояние от верхней границы плана помещения !",
+       "Edit80"},
+      {__LINE__, 5, 1, 1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = DuctDesign();
+    s.DuctDiffuser_X1 = c.x1;
+    s.DuctDiffuser_X2 = 10 - c.x1;
+    s.DuctDiffuser_X3 = c.x3;
+    s.DuctDiffuser_X4 = c.x4;
+    const auto failed = DuctResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.message);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
+  }
+}
+
 TEST(RoundSlotResultsCheck, ChecksRunInOrder) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_Mode = 0;

@@ -153,11 +153,25 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   }
   if (auto failed = SlotRangeCheck(s)) return failed;
   if (SlotDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
-  if (rows && s.SlotDiffuser_X1 < kMinSlotWallDistance) {
-    return Fails("Минимальное расстояние от левой стены - 0.1м !", "Edit53");
-  }
-  if (rows && s.SlotDiffuser_X2 < kMinSlotWallDistance) {
-    return Fails("Минимальное расстояние от правой стены - 0.1м !", "Edit54");
+  // Every wall distance of the mode's page at least the 0.1 m its edit asks for: the edits
+  // keep a refused distance, and below 0 a diffuser would stand outside the room.
+  struct Margin {
+    bool used;
+    float value;
+    const char* text;
+    const char* focus;
+  };
+  const bool ceiling = IsSlotCeilingMode(mode);
+  const Margin margins[] = {
+      {ceiling, s.SlotDiffuser_X1, "Минимальное расстояние от левой стены - 0.1м !", "Edit53"},
+      {ceiling, s.SlotDiffuser_X2, "Минимальное расстояние от правой стены - 0.1м !", "Edit54"},
+      {ceiling || wall, s.SlotDiffuser_X3, "Минимальное расстояние от нижней стены - 0.1м !",
+       wall ? "Edit62" : "Edit55"},
+      {ceiling || wall, s.SlotDiffuser_X4, "Минимальное расстояние от верхней стены - 0.1м !",
+       wall ? "Edit63" : "Edit56"},
+  };
+  for (const Margin& m : margins) {
+    if (m.used && m.value < kMinSlotWallDistance) return Fails(m.text, m.focus);
   }
   if (rows && s.SlotDiffuser_nl == 0) {
     return Fails("Определите количество диффузоров вдоль длинной стены помещения !", "Edit57");

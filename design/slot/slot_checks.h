@@ -27,7 +27,8 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 // the tab's ranges (SlotRangeCheck) before the placement:
 //   1–4 (all)  room temperature, allowed velocity, air rate, allowed sound level given;
 //   5, 6 (all) the diffuser length given, the placement adding up (SlotDiffuser_PlacementCheck);
-//   7, 8 (ceiling modes but 8) X1 and X2 at least 0.1 m;
+//   7, 8 every wall distance of the mode's page at least 0.1 m (X1 and X2 on the ceiling,
+//   X3 and X4 on both pages);
 //   9 (ceiling modes but 8) nl not 0; 10 (0–7) nb not 0;
 //   11 (3, 7) the mounting height given, and the slot not above the ceiling (h ≤ H − b1/2,
 //   b1 the width of one slot); 12 (0–7) the flow per metre not 0;

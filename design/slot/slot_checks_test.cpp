@@ -176,14 +176,13 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
       // VE-15 cannot blow both ways horizontally.
       {__LINE__, ceiling(1), [](ProjectState& s) { s.SlotDiffuser_Type = 2; },
        "Этот расчет не подходит для данного типа воздухораспределителя !"},
-      // Mode 8 is one diffuser; it tests neither the margins, the counts, the flow nor the
-      // supply temperature.
+      // Mode 8 is one diffuser; it tests neither the counts, the flow nor the supply
+      // temperature.
       {__LINE__, ceiling(8), [](ProjectState&) {},
        "Расчет верен только для одного диффузора ( nl=1 ) !"},
       {__LINE__, ceiling(8),
        [](ProjectState& s) {
          s.SlotDiffuser_nl = 1;
-         s.SlotDiffuser_X1 = 0.05f;
          FitLength(s);
          s.SlotDiffuser_nb = 0;
          s.SlotDiffuser_FlowPerMetre = 0;
@@ -226,6 +225,50 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
     ProjectState s = c.s;
     c.change(s);
     EXPECT_EQ(Failed(s), c.message);
+  }
+}
+
+// Every wall distance of the mode's page is held to the 0.1 m of its edit, with that edit's
+// message and focus, also where the placement adds up with a distance below 0 (a diffuser
+// outside the room). The wall design's X3 + X4 is 1 m, the ceiling rows' X1 + X2 + dl 10 m.
+TEST(SlotResultsCheck, EveryWallDistanceOfThePageIsAtLeastATenthOfAMetre) {
+  struct Case {
+    int line;
+    int mode;
+    float x1;  // the ceiling's X1 (X2 and dl follow), mode 8 with one diffuser
+    float x3;  // X4 = 1 - X3
+    const char* message;
+    const char* focus;
+  } cases[] = {
+      {__LINE__, 3, 1, 0.054f, "Минимальное расстояние от нижней стены - 0.1м !", "Edit62"},
+      {__LINE__, 3, 1, 16.469f, "Минимальное расстояние от верхней стены - 0.1м !", "Edit63"},
+      {__LINE__, 7, 1, -0.5f, "Минимальное расстояние от нижней стены - 0.1м !", "Edit62"},
+      {__LINE__, 3, 1, 0.1f, "", ""},
+      {__LINE__, 0, 1, 0.05f, "Минимальное расстояние от нижней стены - 0.1м !", "Edit55"},
+      {__LINE__, 4, 1, 1.5f, "Минимальное расстояние от верхней стены - 0.1м !", "Edit56"},
+      {__LINE__, 0, -2, 0.5f, "Минимальное расстояние от левой стены - 0.1м !", "Edit53"},
+      {__LINE__, 8, 0.05f, 0.5f, "Минимальное расстояние от левой стены - 0.1м !", "Edit53"},
+      {__LINE__, 8, 11, 0.5f, "Минимальное расстояние от правой стены - 0.1м !", "Edit54"},
+      {__LINE__, 8, 1, -0.2f, "Минимальное расстояние от нижней стены - 0.1м !", "Edit55"},
+      {__LINE__, 8, 1, 0.5f, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = CeilingDesign();
+    s.SlotDiffuser_Mode = c.mode;
+    if (c.mode >= 4) s.Supply_TemperatureK = 30 + 273.0f;
+    if (c.mode == 3 || c.mode == 7) {
+      s.SlotDiffuser_MountHeight = 2.5f;
+      s.SlotDiffuser_nl = 0;
+    }
+    if (c.mode == 8) s.SlotDiffuser_nl = 1;
+    s.SlotDiffuser_X1 = c.x1;
+    FitLength(s);
+    s.SlotDiffuser_X3 = c.x3;
+    s.SlotDiffuser_X4 = 1 - c.x3;
+    const auto failed = SlotResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.message);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "design/terminal/diffuser_validation.h"
 
+#include <iterator>
+
 #include "design/project/plausible_ranges.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
@@ -114,6 +116,11 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   };
   for (const Given& g : placement) {
     if (!g.given) return Fails(g.text, g.focus);
+  }
+  // A wall distance below 0 puts a diffuser outside the room.
+  const float walls[] = {s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4};
+  for (size_t i = 0; i < std::size(walls); ++i) {
+    if (walls[i] < 0) return Fails(placement[i].text, placement[i].focus);
   }
   if (s.Diffuser_nl < 1) return Fails("Выберите размещение !", "Edit21");
   if (s.Diffuser_nb < 1) return Fails("Выберите размещение !", "Edit22");

@@ -52,8 +52,9 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
 // (results only); allowed sound level given; the tab's ranges (DiffuserRangeCheck); the length
 // axis consistent
 // (Diffuser_PlacementCheck); each of the eight placement edits given, X1 to X4, nl, nb, dl,
-// db; at least one diffuser on each axis ("Выберите размещение !"), so that no count below 1
-// reaches a results window; and for the results a type of the table and a size of its list
+// db; no wall distance X1 … X4 below 0 (with the message of its edit not given: a diffuser
+// outside the room); at least one diffuser on each axis ("Выберите размещение !"), so that no count
+// below 1 reaches a results window; and for the results a type of the table and a size of its list
 // ("Выберите тип диффузора !", "Выберите размер диффузора !"), so that no index from a damaged
 // file or typed text reaches the product tables. "Given" means 0 is missing for the criteria; only
 // the edit's text counts for the placement edits. A failed check names the control of the tab that

@@ -32,6 +32,37 @@ std::string Message(const ProjectState& s, const DiffuserPlacementEdits& e, Diff
   return failed ? failed->text : "";
 }
 
+// A wall distance below 0 puts a diffuser outside the room, also where the length axis adds
+// up: refused with its edit's message and focus, for the results and the automatic selection.
+TEST(DiffuserResultsCheck, AWallDistanceBelowZeroIsRefused) {
+  struct Case {
+    int line;
+    float x1, x2, x3, x4;  // dl follows X1 and X2
+    const char* message;
+    const char* focus;
+  } cases[] = {
+      {__LINE__, -1, 1, 1.5f, 1.5f, "Определите расстояние от стены X1 !", "Edit17"},
+      {__LINE__, 0.127f, -4.489f, 1.5f, 1.5f, "Определите расстояние от стены X2 !", "Edit18"},
+      {__LINE__, 1, 1, -0.1f, 3.1f, "Определите расстояние от стены X3 !", "Edit19"},
+      {__LINE__, 1, 1, 1.5f, -2, "Определите расстояние от стены X4 !", "Edit20"},
+      {__LINE__, 0, 0, 0, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    for (DiffuserCommand command : {DiffuserCommand::Results, DiffuserCommand::AutoSelect}) {
+      SCOPED_TRACE(c.line);
+      ProjectState s = Passing();
+      s.Diffuser_X1 = c.x1;
+      s.Diffuser_X2 = c.x2;
+      s.Diffuser_dl = (s.Room_Length - c.x1 - c.x2) / 4;
+      s.Diffuser_X3 = c.x3;
+      s.Diffuser_X4 = c.x4;
+      const auto failed = DiffuserResultsCheck(s, kAllGiven, command);
+      EXPECT_EQ(failed ? failed->text : "", c.message);
+      EXPECT_EQ(failed ? failed->focus : "", c.focus);
+    }
+  }
+}
+
 TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
   using C = DiffuserCommand;
   struct Case {

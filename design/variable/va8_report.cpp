@@ -10,6 +10,7 @@
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
 #include "design/variable/va8_heating.h"
+#include "design/variable/va8_result_text.h"
 #include "design/variable/va8_sound.h"
 #include "design/variable/va8_tables.h"
 #include "design/variable/va8_velocity.h"
@@ -119,10 +120,13 @@ platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool h
     auto status =
         searched ? Diffuser_Heating_Auto(s, angle, h1, tables) : Diffuser_Heating(s, h1, tables);
     if (!status) return std::unexpected(status.error());
-    if (*status != kVarFound) return {};
     heading(report::ReportResultsHeading(true));
     ResultLine(page, 0.771, Format("Тип воздухораспределителя :   %s", type.c_str()));
     ResultLine(page, 0.782, flow);
+    if (*status != kVarFound) {
+      ResultLine(page, 0.793, Va8HeatingLeftOut(*status));
+      return {};
+    }
     ResultLine(page, 0.793, ShownLine("Угол поворота лопаток : Угол = %1.0f°", D(angle)));
     ResultLine(
         page, 0.804,
@@ -142,20 +146,26 @@ platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool h
   ResultLine(page, 0.804,
              ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   const double factor = attached ? 1.417 : 1.0;
-  float v = 0;
-  auto status = Diffuser_Cooling_vH1(s, v, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound) {
-    ResultLine(
-        page, 0.815,
-        ReportVelocity("Скорость воздуха между диффузорами : vH1", static_cast<float>(v * factor)));
+  float vH1 = 0, vL = 0;
+  auto statusH1 = Diffuser_Cooling_vH1(s, vH1, tables);
+  if (!statusH1) return std::unexpected(statusH1.error());
+  auto statusL = Diffuser_Cooling_vL(s, vL, tables);
+  if (!statusL) return std::unexpected(statusL.error());
+  if (*statusH1 == kVarFound) {
+    ResultLine(page, 0.815,
+               ReportVelocity("Скорость воздуха между диффузорами : vH1",
+                              static_cast<float>(vH1 * factor)));
   }
-  status = Diffuser_Cooling_vL(s, v, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound) {
+  if (*statusL == kVarFound) {
     ResultLine(page, 0.826,
                ReportVelocity("Скорость воздуха в струе у стены на расстоянии L : vL",
-                              static_cast<float>(v * factor)));
+                              static_cast<float>(vL * factor)));
+  }
+  // The lines of the values left out take the places the values would have had.
+  double y = *statusH1 == kVarFound ? 0.826 : 0.815;
+  for (const std::string& line : Va8VelocityLeftOut(*statusH1, *statusL)) {
+    ResultLine(page, y, line);
+    y += 0.011;
   }
   return {};
 }
@@ -169,11 +179,16 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
   if (*status == kVarFound) {
     ResultLine(page, 0.837,
                ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(dpt)));
+  } else {
+    ResultLine(page, 0.837, Va8PressureDropLeftOut(*status));
   }
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status != kVarFound && *status != kVarListenerAtSource) return {};
+  if (*status != kVarFound && *status != kVarListenerAtSource) {
+    ResultLine(page, 0.859, Va8SoundLeftOut(*status));
+    return {};
+  }
   const sound::BandValues& lw = level.lw;
   const sound::BandValues& lp = level.lp;
   auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };

@@ -125,18 +125,36 @@ TEST_F(Va8ReportTest, SketchTextsCrossNoLine) {
   }
 }
 
-TEST_F(Va8ReportTest, FailingVelocityLeavesItsRowEmpty) {
+TEST_F(Va8ReportTest, FailingVelocitySaysWhyInItsRow) {
   m_state.VarDiffuser_nb = 1;
   m_state.VarDiffuser_dl = 9;
   RecordingPrintJob& job = Print();
   for (const RecordedCall& c : job.Page().CallsOf(CallKind::Text)) {
     EXPECT_FALSE(c.text.starts_with("Скорость воздуха между диффузорами")) << c.text;
   }
+  ExpectAt(job, "vH1 не вычисляется : расстояние между диффузорами вне пределов 2 - 8м", 2736,
+           5542);
   // The spacing of 9 m is read as 5 m: u 4.25 (position 6.25), row position 3.
   ExpectAt(job, "Скорость воздуха в струе у стены на расстоянии L : vL = 0.56м/с", 2736, 5616);
   // The placement is printed before the look-up sets the spacing across to the one along.
   ExpectAt(job, "db = 3.00м", 432, 5922);
   EXPECT_EQ(m_state.VarDiffuser_db, 9);
+}
+
+// A flow beyond the size's tables: one line for both velocities and one for the sound, in
+// their places; the pressure drop stays.
+TEST_F(Va8ReportTest, FlowBeyondTheTablesSaysWhy) {
+  m_state.VarDiffuser_SizeIndex = 3;
+  m_state.VarDiffuser_FlowPerDiffuser = 2050;
+  RecordingPrintJob& job = Print();
+  ExpectAt(job,
+           "vH1, vL не вычисляются : расход воздуха через диффузор вне пределов таблиц типоразмера",
+           2736, 5542);
+  ExpectAt(job,
+           "Уровень звука не вычисляется : расход воздуха через диффузор вне пределов таблиц "
+           "типоразмера",
+           2736, 5841);
+  EXPECT_TRUE(Has(job, "Потери давления в воздухораспределителе : dpt = 35.5Пa"));
 }
 
 // The 0.1 m/s limit applies to the printed value: 0.08 m/s from the table is "< 0.10м/с" for
@@ -163,7 +181,8 @@ TEST_F(Va8ReportTest, AttachedJetScalesTheVelocities) {
 }
 
 // Heating at the set angle: the throw, the height it needs and the note under the criteria;
-// a failing throw leaves the whole results block out, not the pressure drop and the sound.
+// a failing throw leaves its values out and says why in the place of the angle; the pressure
+// drop and the sound stay.
 TEST_F(Va8ReportTest, HeatingAtTheSetAngle) {
   m_state.VarDiffuser_AutoHeatAngle = 0;
   m_state.Supply_TemperatureK = 300;
@@ -180,8 +199,10 @@ TEST_F(Va8ReportTest, HeatingAtTheSetAngle) {
 
   m_state.VarDiffuser_BladeAngle = 44;
   RecordingPrintJob& failed = Print();
-  EXPECT_FALSE(Has(failed, "Результаты расчета  для отопления :"));
-  EXPECT_FALSE(Has(failed, "Тип воздухораспределителя :   VA-8 425"));
+  ExpectAt(failed, "Тип воздухораспределителя :   VA-8 425", 2736, 5242);
+  ExpectAt(failed, "Выброс диффузора не вычисляется : угол поворота лопаток вне пределов 45 - 90°",
+           2736, 5392);
+  EXPECT_FALSE(Has(failed, "Угол поворота лопаток : Угол = 44°"));
   ExpectAt(failed, "Потери давления в воздухораспределителе : dpt = 30.0Пa", 2736, 5691);
   ExpectAt(failed, "Уровень звуковой мощности, создаваемый диффузором :", 2736, 5841);
   ExpectAt(failed, "при скорости 0.20м/с на оси струи !", 1152, 6215);

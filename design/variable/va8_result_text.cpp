@@ -46,12 +46,21 @@ constexpr const char* kHalfTheThrow = "Длина выброса для отоп
 constexpr const char* kSoundLimit =
     "Уровень звукового давления в помещении превышает допустимый уровень звукового давления !";
 
+// One command shows a limit once, however many of its routines hit it.
 class Builder {
  public:
   Va8Results out;
   void Line(const std::string& line) { out.text += "\n" + line; }
-  void Info(std::string text) { out.messages.push_back({std::move(text), false}); }
-  void Warn(std::string text) { out.messages.push_back({std::move(text), true}); }
+  void Info(std::string text) { Message(std::move(text), false); }
+  void Warn(std::string text) { Message(std::move(text), true); }
+
+ private:
+  void Message(std::string text, bool warning) {
+    for (const Va8Message& m : out.messages) {
+      if (m.text == text) return;
+    }
+    out.messages.push_back({std::move(text), warning});
+  }
 };
 
 float FlowPerHour(const ProjectState& s) {
@@ -81,28 +90,29 @@ platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setA
   b.Line(ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   b.Line("Угол поворота лопаток : Угол = 30°");
   const double factor = attached ? kAttachedJetFactor : 1.0;
-  float v = 0;
-  auto status = Diffuser_Cooling_vH1(s, v, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound) {
+  float vH1 = 0, vL = 0;
+  auto statusH1 = Diffuser_Cooling_vH1(s, vH1, tables);
+  if (!statusH1) return std::unexpected(statusH1.error());
+  if (*statusH1 == kVarFound) {
     b.Line(report::VelocityText("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
-                                static_cast<float>(v * factor)));
-  } else if (*status == kVelocityFlowOutside) {
+                                static_cast<float>(vH1 * factor)));
+  } else if (*statusH1 == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
-  } else if (*status == kVelocityDistanceOutside) {
+  } else if (*statusH1 == kVelocityDistanceOutside) {
     b.Info(kSpacingLimit);
   }
-  status = Diffuser_Cooling_vL(s, v, tables);
-  if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound) {
-    const auto scaled = static_cast<float>(v * factor);
+  auto statusL = Diffuser_Cooling_vL(s, vL, tables);
+  if (!statusL) return std::unexpected(statusL.error());
+  if (*statusL == kVarFound) {
+    const auto scaled = static_cast<float>(vL * factor);
     b.Line(report::VelocityText("Скорость воздуха в струе у стены на расстоянии L : vL", scaled));
     if (scaled > s.Room_AllowedVelocity) b.Warn(kWallVelocity);
-  } else if (*status == kVelocityFlowOutside) {
+  } else if (*statusL == kVelocityFlowOutside) {
     b.Info(kFlowLimit);
-  } else if (*status == kVelocityDistanceOutside) {
+  } else if (*statusL == kVelocityDistanceOutside) {
     b.Info(kWallLimit);
   }
+  for (const std::string& line : Va8VelocityLeftOut(*statusH1, *statusL)) b.Line(line);
   return {};
 }
 
@@ -120,6 +130,7 @@ platform::Result<void> HeatingAtSetAngle(Builder& b, const ProjectState& s, floa
   if (!status) return std::unexpected(status.error());
   if (*status != kVarFound) {
     HeatingLimit(b, *status, kAngleLimit);
+    b.Line(Va8HeatingLeftOut(*status));
     return {};
   }
   b.Info(kHeatingNote);
@@ -142,6 +153,7 @@ platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
   if (!status) return std::unexpected(status.error());
   if (*status != kVarFound) {
     HeatingLimit(b, *status, std::string(kAngleLimit) + "\n" + kLowerTheDiffuser);
+    b.Line(Va8HeatingLeftOut(*status));
     return {};
   }
   b.Info(kHeatingNote);
@@ -164,12 +176,18 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   float dpt = 0;
   auto status = Diffuser_dpt(s, dpt, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status == kVarFound)
+  if (*status == kVarFound) {
     b.Line(ShownLine("Потери давления в диффузоре : dpt = %1.1fПa", D(dpt)));
+  } else {
+    b.Line(Va8PressureDropLeftOut(*status));
+  }
   InstallationLevels level;
   status = DesignSound(s, level, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status != kVarFound && *status != kVarListenerAtSource) return {};
+  if (*status != kVarFound && *status != kVarListenerAtSource) {
+    b.Line(Va8SoundLeftOut(*status));
+    return {};
+  }
   b.Line("");
   b.Line("Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
   b.out.text += sound::PowerBandLines(level.lw, level.lwa);
@@ -185,7 +203,49 @@ platform::Result<void> CommonTail(Builder& b, const ProjectState& s,
   return {};
 }
 
+// Why a routine wrote nothing; `distance` names the distance its key 2 stands for.
+std::string Why(int status, const char* distance) {
+  switch (status) {
+    case 1:
+      return "расход воздуха через диффузор вне пределов таблиц типоразмера";
+    case 2:
+      return distance;
+    case kVarUnknownSize:
+      return "неизвестный типоразмер";
+    default:
+      return "в таблицах типоразмера нет данных для этого случая";
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> Va8VelocityLeftOut(int vH1Status, int vLStatus) {
+  const bool h1Out = vH1Status != kVarFound, lOut = vLStatus != kVarFound;
+  const std::string h1Why = Why(vH1Status, "расстояние между диффузорами вне пределов 2 - 8м");
+  const std::string lWhy = Why(vLStatus, "расстояние вдоль стены вне пределов 2 - 8м");
+  if (h1Out && lOut && h1Why == lWhy) return {"vH1, vL не вычисляются : " + h1Why};
+  std::vector<std::string> lines;
+  if (h1Out) lines.push_back("vH1 не вычисляется : " + h1Why);
+  if (lOut) lines.push_back("vL не вычисляется : " + lWhy);
+  return lines;
+}
+
+std::string Va8HeatingLeftOut(int status) {
+  switch (status) {
+    case kHeatingDtOutside:
+      return "Выброс диффузора не вычисляется : рабочая разность температур вне пределов 0 - 15K";
+    case kHeatingAngleOutside:
+      return "Выброс диффузора не вычисляется : угол поворота лопаток вне пределов 45 - 90°";
+    default:
+      return "Выброс диффузора не вычисляется : " + Why(status, "");
+  }
+}
+
+std::string Va8PressureDropLeftOut(int status) { return "dpt не вычисляется : " + Why(status, ""); }
+
+std::string Va8SoundLeftOut(int status) {
+  return "Уровень звука не вычисляется : " + Why(status, "");
+}
 
 platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableSource& tables) {
   Builder b;

@@ -35,4 +35,12 @@ platform::Result<Va8Results> Va8ResultText(
 
 std::string Va8LegendText();
 
+// The lines that stand where values a routine could not compute would be, each saying why (the
+// text and the report share them). Velocities: none when both were found; one line for both
+// when they fail for the same reason.
+std::vector<std::string> Va8VelocityLeftOut(int vH1Status, int vLStatus);
+std::string Va8HeatingLeftOut(int status);
+std::string Va8PressureDropLeftOut(int status);
+std::string Va8SoundLeftOut(int status);
+
 }  // namespace mur5::variable::va8

@@ -190,16 +190,33 @@ TEST_F(Va8ResultTextTest, SlowVelocityAgainstTheLimit) {
             "Скорость воздуха между диффузорами на расстоянии H1 : vH1 = 0.11м/с");
 }
 
-// VA-8 1050 at 2050 l/s: no velocity, M1 twice, the pressure drop but no sound.
+// VA-8 1050 at 2050 l/s: no velocity and no sound, each said in one line where it would stand;
+// M1 once for the command although both velocities hit it; the pressure drop.
 TEST_F(Va8ResultTextTest, FlowBeyondTheVelocityTables) {
   m_state.VarDiffuser_SizeIndex = 3;
   m_state.VarDiffuser_FlowPerDiffuser = 2050;
   const Va8Results r = Build();
-  EXPECT_EQ(MessageTexts(r), (Texts{kM1, kM1}));
+  EXPECT_EQ(MessageTexts(r), Texts{kM1});
   const Texts lines = Lines(r.text);
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "Тип воздухораспределителя :   VA-8 1050 / Охлаждение");
-  EXPECT_EQ(lines[8], "Потери давления в диффузоре : dpt = 35.5Пa");
+  EXPECT_EQ(Texts(lines.begin() + 7, lines.end()),
+            (Texts{"Угол поворота лопаток : Угол = 30°",
+                   "vH1, vL не вычисляются : расход воздуха через диффузор вне пределов таблиц "
+                   "типоразмера",
+                   "Потери давления в диффузоре : dpt = 35.5Пa",
+                   "Уровень звука не вычисляется : расход воздуха через диффузор вне пределов "
+                   "таблиц типоразмера"}));
+}
+
+// One velocity left out says so alone; the other keeps its line.
+TEST(Va8LeftOut, VelocityLinesSayWhy) {
+  EXPECT_TRUE(Va8VelocityLeftOut(0, 0).empty());
+  EXPECT_EQ(Va8VelocityLeftOut(2, 0),
+            Texts{"vH1 не вычисляется : расстояние между диффузорами вне пределов 2 - 8м"});
+  EXPECT_EQ(Va8VelocityLeftOut(2, 2),
+            (Texts{"vH1 не вычисляется : расстояние между диффузорами вне пределов 2 - 8м",
+                   "vL не вычисляется : расстояние вдоль стены вне пределов 2 - 8м"}));
 }
 
 // Case B at the set angle: h1(60°) = 2 m; at 90° h1 = 4 m is above the room's 2 m.
@@ -229,11 +246,13 @@ TEST_F(Va8ResultTextTest, HeatingAtTheSetAngle) {
                    "   Высота установки диффузора превышает высоту помещения !"}));
   EXPECT_EQ(m_state.VarDiffuser_BladeAngle, 90);
 
-  // A failing status leaves the first line before the tail.
+  // A failing status leaves the first line and the one saying why before the tail.
   m_state.VarDiffuser_BladeAngle = 44;
   r = Build();
   EXPECT_EQ(MessageTexts(r), Texts{kM8});
-  EXPECT_EQ(Lines(r.text)[1], "Потери давления в диффузоре : dpt = 30.0Пa");
+  EXPECT_EQ(Lines(r.text)[1],
+            "Выброс диффузора не вычисляется : угол поворота лопаток вне пределов 45 - 90°");
+  EXPECT_EQ(Lines(r.text)[2], "Потери давления в диффузоре : dpt = 30.0Пa");
   m_state.VarDiffuser_BladeAngle = 60;
   m_state.Supply_TemperatureK = 320;
   EXPECT_EQ(MessageTexts(Build()), Texts{kM7});
@@ -282,8 +301,10 @@ TEST_F(Va8ResultTextTest, HeatingWithTheSearchedAngle) {
   EXPECT_EQ(m_state.VarDiffuser_BladeAngle, 50);
   const Texts lines = Lines(r.text);
   EXPECT_EQ(lines[0], "Тип воздухораспределителя :   VA-8 425 / Отопление");
-  EXPECT_EQ(lines[1], "Потери давления в диффузоре : dpt = 30.0Пa");
-  EXPECT_EQ(lines[3], "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
+  EXPECT_EQ(lines[1],
+            "Выброс диффузора не вычисляется : угол поворота лопаток вне пределов 45 - 90°");
+  EXPECT_EQ(lines[2], "Потери давления в диффузоре : dpt = 30.0Пa");
+  EXPECT_EQ(lines[4], "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
 }
 
 // A missing database is the error; what was written back before it stays.

@@ -64,12 +64,18 @@ double ParseDecimal(std::string_view number) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  text = text.substr(0, kNumberTextLength);
+  // A comma is the decimal point many users type by habit: read as a point, "2,5" is 2.5, not
+  // a silent 2. Files are read with ScanNumber and keep their points.
+  std::string typed(text.substr(0, kNumberTextLength));
+  for (char& c : typed) {
+    if (c == ',') c = '.';
+  }
+  std::string_view number(typed);
   size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
-  text.remove_prefix(i);
-  size_t n = DecimalPrefix(text);
-  return n == 0 ? 0.0 : ParseDecimal(text.substr(0, n));
+  while (i < number.size() && IsSpace(number[i])) ++i;
+  number.remove_prefix(i);
+  size_t n = DecimalPrefix(number);
+  return n == 0 ? 0.0 : ParseDecimal(number.substr(0, n));
 }
 
 // IEEE conversion rounds to the nearest float; only a value at least half a unit beyond the

@@ -14,7 +14,9 @@ inline constexpr std::size_t kNumberTextLength = 31;
 // The legacy text-to-number rule: at most the first 31 characters count, leading blanks are
 // skipped, the longest decimal prefix ([sign] digits [. digits] [e [sign] digits]) is the
 // number, and a text without one reads 0. "inf", "nan" and hexadecimal forms are not numbers
-// ("0x10" reads 0). An empty edit means "not given": callers test IsBlank() first.
+// ("0x10" reads 0). A comma counts as the decimal point ("2,5" reads 2.5, "1,5,3" 1.5), as a
+// user who writes decimals with a comma means it. An empty edit means "not given": callers
+// test IsBlank() first.
 double ReadNumber(std::string_view text);
 
 // The same, stored as the 32-bit float an edit's value is kept in, rounded to the nearest float

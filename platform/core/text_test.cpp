@@ -31,8 +31,13 @@ TEST(ReadNumber, LegacyPrefixRule) {
       {__LINE__, "inf", 0},
       {__LINE__, "nan", 0},
       {__LINE__, "0x10", 0},
-      {__LINE__, "12,5", 12},
       {__LINE__, "1.2.3", 1.2},
+      // A comma is the decimal point a user types by habit.
+      {__LINE__, "12,5", 12.5},
+      {__LINE__, " -2,75e1", -27.5},
+      {__LINE__, ",5", 0.5},
+      {__LINE__, "1,5,3", 1.5},
+      {__LINE__, "1,2.3", 1.2},
       // Only the first 31 characters count: the 32nd digit is cut off.
       {__LINE__, "1234567890123456789012345678901", 1234567890123456789012345678901.0},
       {__LINE__, "12345678901234567890123456789012", 1234567890123456789012345678901.0},

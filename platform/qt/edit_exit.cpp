@@ -268,10 +268,16 @@ bool FocusRules::Move(QWidget* target) {
     return true;
   }
   if (!CanTakeFocus(dest)) return false;
+  QWidget* window = dest->window();
   QWidget* from = QApplication::focusWidget();
+  // A shown window that is not active (on a real display a message box has just closed, and
+  // the window system hands the activation back only later): the control that had its focus is
+  // the one left, and its exits run as they would in the active window.
+  const bool inactive = from == nullptr || from->window() != window;
+  if (inactive) from = window->isVisible() ? m_last.value(window).data() : nullptr;
   if (from == dest) return true;
   QPointer<QWidget> destAlive(dest);
-  if (from != nullptr && from->window() == dest->window()) {
+  if (from != nullptr && from->window() == window) {
     QPointer<QWidget> redirect;
     const Outcome outcome = RunExits(from, dest, false, redirect);
     if (outcome != Outcome::Go) {
@@ -279,6 +285,14 @@ bool FocusRules::Move(QWidget* target) {
       return false;
     }
     if (!CanTakeFocus(destAlive)) return false;
+    if (inactive) {
+      // No focus event comes before the window is active again, and that one is the focus
+      // coming back: the move is complete now.
+      dest->setFocus(Qt::OtherFocusReason);
+      LastFocus(window) = dest;
+      RunEnters(from, dest);
+      return true;
+    }
     m_departed = from;
   }
   dest->setFocus(Qt::OtherFocusReason);

@@ -44,7 +44,8 @@ void BindEnter(QWidget* control, std::function<void()> handler);
 // it keeps (target = the control being left) or redirects the move instead. On a window not
 // shown yet it only chooses the control that gets the focus when the window opens. Returns
 // false when the move was stopped or the target is disabled or hidden (nothing happens then:
-// the legacy error for a hidden target is not raised).
+// the legacy error for a hidden target is not raised). In a window that is not active the
+// window's own focus widget is the control left, so that its exits run all the same.
 bool MoveFocus(QWidget* target);
 
 // Inside an exit handler: stop the move; the focus stays on the control being left.

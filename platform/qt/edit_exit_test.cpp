@@ -160,6 +160,29 @@ TEST_F(FocusFormTest, MoveFocusFromCodeRunsTheExit) {
   EXPECT_EQ(log, (Log{"exit 1", "exit 1", "enter 2"}));
 }
 
+// On a real display a window is not active again at once when a message box closes: a move
+// from code in that time still runs the exit of the control the window's focus is on (and may
+// be stopped by it), and the enter of the target; the activation coming back runs nothing more.
+TEST_F(FocusFormTest, MoveFocusInAWindowNotYetActiveAgainRunsTheExitOfItsFocusControl) {
+  bool valid = false;
+  BindExit(edit1, Check(edit1, "1", &valid));
+  BindEnter(edit2, Note("enter 2"));
+  BindExit(edit2, Note("exit 2"));
+  QWidget box;
+  box.resize(100, 60);
+  ASSERT_TRUE(air_testing::ShowActive(&box));
+  ASSERT_NE(QApplication::focusWidget(), edit1);
+  EXPECT_FALSE(MoveFocus(edit2));
+  EXPECT_EQ(window->focusWidget(), edit1);
+  valid = true;
+  EXPECT_TRUE(MoveFocus(edit2));
+  EXPECT_EQ(window->focusWidget(), edit2);
+  box.hide();
+  ASSERT_TRUE(air_testing::ShowActive(window.get()));
+  EXPECT_EQ(QApplication::focusWidget(), edit2);
+  EXPECT_EQ(log, (Log{"exit 1", "exit 1", "enter 2"}));
+}
+
 TEST_F(FocusFormTest, MovesNoEventAnnouncedRunTheExitAfterwards) {
   bool valid = false;
   BindExit(edit1, Check(edit1, "1", &valid));

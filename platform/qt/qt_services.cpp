@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/modal_return.h"
 #include "platform/qt/qt_print_jobs.h"
 
 namespace platform {
@@ -129,6 +130,8 @@ QStringList QtNameFilters(const std::string& legacyFilter) {
   }
   return filters;
 }
+
+QtServices::QtServices() { ReturnActivationAfterModals(); }
 
 MsgAnswer QtServices::MessageBox(const MessageRequest& request) {
   QMessageBox box(DialogParent());

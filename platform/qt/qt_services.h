@@ -16,6 +16,9 @@ namespace platform {
 
 class QtServices : public Services {
  public:
+  // Also makes a closing box or dialog give the activation back (ReturnActivationAfterModals).
+  QtServices();
+
   // Caption, icon and buttons as asked; the button labels are Qt's own (translated with the
   // program's Qt translations). Closing the box answers Cancel where there is one, No for
   // Yes/No, otherwise OK.

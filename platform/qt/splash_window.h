@@ -29,8 +29,10 @@ class SplashWindow : public QWidget {
 };
 
 // The start-up of both programs: the splash is shown and painted, the main window is built,
-// the splash waits its five seconds and closes, then the message loop runs until the main window
-// closes. Exceptions go to the caller, which shows them in the framework's error box.
+// the splash waits its five seconds and closes, the main window is shown and made active (a
+// window manager would do that; without one the keyboard would go nowhere until a click), then
+// the message loop runs until the main window closes. Exceptions go to the caller, which shows
+// them in the framework's error box.
 template <typename Splash, typename MainWindow>
 void RunWithSplash(QApplication& app) {
   Splash splash;
@@ -39,6 +41,7 @@ void RunWithSplash(QApplication& app) {
   splash.FormHide();
   splash.close();
   mainWindow.show();
+  mainWindow.activateWindow();
   app.exec();
 }
 

@@ -167,6 +167,97 @@ TEST_F(UnsavedChangesTest, AValueStillBeingTypedIsAskedAboutAndSavedWhenGood) {
   }
 }
 
+// Message boxes as a real display shows them: each box is a window of its own that takes the
+// activation, and once it is answered the window system hands the activation back to the main
+// window only later, after the command that asked has gone on.
+class BoxesTakeTheActivation : public platform::ScriptedServices {
+ public:
+  BoxesTakeTheActivation() : m_previous(platform::Services::Install(this)) {
+    m_box.setObjectName("box");
+    m_box.resize(200, 100);
+  }
+  ~BoxesTakeTheActivation() override { platform::Services::Install(m_previous); }
+  BoxesTakeTheActivation(const BoxesTakeTheActivation&) = delete;
+  BoxesTakeTheActivation& operator=(const BoxesTakeTheActivation&) = delete;
+
+  platform::MsgAnswer MessageBox(const platform::MessageRequest& request) override {
+    EXPECT_TRUE(air_testing::ShowActive(&m_box));
+    return ScriptedServices::MessageBox(request);
+  }
+  // The activation back where it was: the box gone, the main window active.
+  void BackTo(QWidget* window) {
+    m_box.hide();
+    EXPECT_TRUE(air_testing::ShowActive(window));
+  }
+
+ private:
+  platform::Services* m_previous;
+  QWidget m_box;
+};
+
+// A flow typed and not yet left, then a Save from the question of Exit, the close box, New or
+// Open, or a File -> Save after the question's Cancel: the file holds the flow on screen even
+// though the main window is not active when the Save runs. A flow the edit refuses is refused
+// with its message and nothing is written.
+TEST_F(UnsavedChangesTest, SaveFromTheQuestionTakesTheTypedValueWhileTheBoxHasTheActivation) {
+  struct Way {
+    const char* name;
+    std::function<void(TForm1&, BoxesTakeTheActivation&)> save;
+  };
+  const Way ways[] = {
+      {"File -> Exit",
+       [](TForm1& w, BoxesTakeTheActivation& boxes) {
+         boxes.QueueAnswer(MsgAnswer::Save);
+         w.Exit1->trigger();
+       }},
+      {"close box",
+       [](TForm1& w, BoxesTakeTheActivation& boxes) {
+         boxes.QueueAnswer(MsgAnswer::Save);
+         w.windowHandle()->close();
+       }},
+      {"File -> New",
+       [](TForm1& w, BoxesTakeTheActivation& boxes) {
+         boxes.QueueAnswer(MsgAnswer::Save);
+         air_testing::ModalScript script;
+         script.Then([](QWidget* dialog) { dialog->close(); });
+         w.New1->trigger();
+       }},
+      {"File -> Open",
+       [](TForm1& w, BoxesTakeTheActivation& boxes) {
+         boxes.QueueAnswer(MsgAnswer::Save);
+         boxes.QueueOpenFile(std::nullopt);
+         w.Open1->trigger();
+       }},
+      {"Cancel, then File -> Save",
+       [](TForm1& w, BoxesTakeTheActivation& boxes) {
+         boxes.QueueAnswer(MsgAnswer::Cancel);
+         w.Exit1->trigger();
+         w.Save1->trigger();
+       }},
+  };
+  for (const Way& way : ways) {
+    for (const char* typed : {"6666", "1"}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + typed);
+      auto w = OpenedWindow();
+      TypeInto(w->Edit7, typed);
+      BoxesTakeTheActivation boxes;
+      way.save(*w, boxes);
+      boxes.BackTo(w.get());
+      const bool good = std::string(typed) == "6666";
+      const std::string file = ReadBytes(m_path);
+      EXPECT_EQ(file.find(" 6666.00 ") != std::string::npos, good) << file;
+      EXPECT_EQ(file.find(" 5000.00 ") != std::string::npos, !good) << file;
+      const std::vector<std::string> texts = air_testing::MessageTexts(boxes);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.size(), good ? 1u : 2u) << texts.back();
+      if (!good) {
+        EXPECT_NE(texts.back().find("Air flow rate through the silencer is out of range"),
+                  std::string::npos);
+      }
+    }
+  }
+}
+
 // File -> Save takes the value being typed, as leaving its edit would, so that the file holds
 // what the window shows; afterwards the project is unchanged and Exit asks nothing.
 TEST_F(UnsavedChangesTest, SaveTakesTheValueBeingTyped) {

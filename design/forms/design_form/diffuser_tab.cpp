@@ -318,22 +318,26 @@ void DiffuserTab::Button3Click() {
 void DiffuserTab::Button5Click() { window()->close(); }
 
 // The distances are stored as typed, with no range and no new counts or spacings.
+// The wall distances: a distance below 0 (a diffuser outside the room) is refused with the
+// edit's message and stays stored, so that "Вычислить" refuses it too.
 void DiffuserTab::Edit17Exit() {
-  platform::ReadRequired(Edit17, State().Diffuser_X1, "Определите расстояние от левой стены !");
+  const char* message = "Определите расстояние от левой стены !";
+  ReadWallDistance(Edit17, State().Diffuser_X1, message, message, 0);
 }
 
 void DiffuserTab::Edit18Exit() {
-  platform::ReadRequired(Edit18, State().Diffuser_X2, "Определите расстояние от правой стены !");
+  const char* message = "Определите расстояние от правой стены !";
+  ReadWallDistance(Edit18, State().Diffuser_X2, message, message, 0);
 }
 
 void DiffuserTab::Edit19Exit() {
-  platform::ReadRequired(Edit19, State().Diffuser_X3,
-                         "Задайте расстояние от нижней границы плана помещения !");
+  const char* message = "Задайте расстояние от нижней границы плана помещения !";
+  ReadWallDistance(Edit19, State().Diffuser_X3, message, message, 0);
 }
 
 void DiffuserTab::Edit20Exit() {
-  platform::ReadRequired(Edit20, State().Diffuser_X4,
-                         "Задайте расстояние от верхней границы плана помещения !");
+  const char* message = "Задайте расстояние от верхней границы плана помещения !";
+  ReadWallDistance(Edit20, State().Diffuser_X4, message, message, 0);
 }
 
 PlacementAxisEdits DiffuserTab::LengthEdits() const {

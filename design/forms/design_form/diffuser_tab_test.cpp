@@ -99,6 +99,38 @@ class DiffuserTabTest : public TerminalTabTest {
   }
 };
 
+// A wall distance typed below 0 is refused as it is left, with the edit's message and the
+// focus kept; it stays stored (for "Вычислить" to refuse it again).
+TEST_F(DiffuserTabTest, AWallDistanceBelowZeroIsRefused) {
+  struct Case {
+    int line;
+    QLineEdit* DiffuserTab::*edit;
+    float ProjectState::*field;
+    const char* message;
+  } cases[] = {
+      {__LINE__, &DiffuserTab::Edit17, &ProjectState::Diffuser_X1,
+       "Определите расстояние от левой стены !"},
+      {__LINE__, &DiffuserTab::Edit18, &ProjectState::Diffuser_X2,
+       "Определите расстояние от правой стены !"},
+      {__LINE__, &DiffuserTab::Edit19, &ProjectState::Diffuser_X3,
+       "Задайте расстояние от нижней границы плана помещения !"},
+      {__LINE__, &DiffuserTab::Edit20, &ProjectState::Diffuser_X4,
+       "Задайте расстояние от верхней границы плана помещения !"},
+  };
+  ShowTab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    QLineEdit* edit = Tab()->*c.edit;
+    const size_t before = services->Messages().size();
+    Enter(edit, "-4.489");
+    EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
+    EXPECT_EQ(State().*c.field, -4.489f);
+    EXPECT_EQ(FocusName(), edit->objectName().toStdString());
+    Enter(edit, "0");
+    EXPECT_EQ(State().*c.field, 0);
+  }
+}
+
 TEST_F(DiffuserTabTest, TypeChangeSetsSizesPictureRegulationAndRegister) {
   struct Case {
     int line;

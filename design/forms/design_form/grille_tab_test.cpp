@@ -491,23 +491,25 @@ TEST_F(GrilleTabTest, LinkedEditsDeriveOnceUntilTheRateEditIsEmptied) {
   EXPECT_EQ(s.Air_RatePerArea, static_cast<float>(200 / 60.0));
   EXPECT_EQ(s.Air_ChangeRate, 4);
   EXPECT_EQ(s.Grille_FlowPerGrille, static_cast<float>(200 / 3.0 * 0.5));
+  // The flow is the user's own: a new one derives again, without a word.
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit10));
   form->TabSheet2->Edit10->setText("250");
   Tab();
-  EXPECT_EQ(s.Air_Flow, 200);
-  EXPECT_EQ(Text(form->TabSheet2->Edit10), "200.0");
-  EXPECT_EQ(services->Messages().size(), 3u);
+  EXPECT_EQ(s.Air_Flow, 250);
+  EXPECT_EQ(Text(form->TabSheet2->Edit10), "250");
+  EXPECT_EQ(Text(form->TabSheet2->Edit9), "4.2");
+  EXPECT_EQ(services->Messages().size(), 2u);
   Tab();
 
-  // From one wall the 200 l/s give 66.7 l/s per grille; leaving the rate edit
-  // again derives from the rate behind its one-decimal text, not from 3.3.
+  // From one wall the 250 l/s give 83.3 l/s per grille; leaving the rate edit
+  // again derives from the rate behind its one-decimal text, not from 4.2.
   s.Grille_SupplyMode = 0;
   ASSERT_TRUE(platform::MoveFocus(form->TabSheet2->Edit9));
   Tab();
-  EXPECT_EQ(s.Air_RatePerArea, static_cast<float>(200 / 60.0));
-  EXPECT_EQ(s.Air_Flow, 200);
-  EXPECT_EQ(Text(form->TabSheet2->Edit97), "66.7");
-  EXPECT_EQ(services->Messages().size(), 3u);
+  EXPECT_EQ(s.Air_RatePerArea, static_cast<float>(250 / 60.0));
+  EXPECT_FLOAT_EQ(s.Air_Flow, 250);
+  EXPECT_EQ(Text(form->TabSheet2->Edit97), "83.3");
+  EXPECT_EQ(services->Messages().size(), 2u);
 }
 
 TEST_F(GrilleTabTest, AirChangeEditInsistsOnAValueAndDerivesTheOtherTwo) {

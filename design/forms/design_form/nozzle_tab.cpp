@@ -17,6 +17,7 @@
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
+#include "design/nozzle/duct/duct_nozzle_jet.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_placement.h"
 #include "design/nozzle/nozzle_rules.h"
@@ -370,6 +371,10 @@ void NozzleTab::Edit106Exit() {
 void NozzleTab::Button27Click() {
   const ProjectState& s = State();
   if (auto failed = nozzle::NozzleResultsCheck(s)) {
+    platform::ShowFailedCheck(this, *failed);
+    return;
+  }
+  if (auto failed = duct_nozzle::OppositeDuctsCheck(s)) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }

@@ -402,6 +402,19 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
             "Из-за взаимодействия параллельных струй действительная длина выброса струи больше "
             "чем расчетная !");
   EXPECT_EQ(services->Messages()[3].caption, "Информация ");
+
+  // Opposite ducts on one line (both 5 m from their walls) have no jet to compute: refused,
+  // with the focus on X1.
+  PlaceRow(4);
+  s.Nozzle_X1 = 5;
+  s.Nozzle_X2 = 5;
+  s.Nozzle_DuctGap = 0;
+  ShowAgain();
+  EXPECT_EQ(Opens(Tab()->Button27), "");
+  ASSERT_EQ(services->Messages().size(), 6u);
+  EXPECT_EQ(services->Messages()[5].text.rfind("Минимальное расстояние между воздуховодами ", 0),
+            0u);
+  EXPECT_EQ(FocusName(), "Edit107");
 }
 
 // "Вид размещения" opens the view once the placement adds up.

@@ -99,8 +99,9 @@ void RoomTab::Edit2Exit() {
 }
 
 // Leaving the height derives the area and the volume from all three edits, which it reads
-// again (without their own 2 m test). A height below 2 m is reported but still used; above
-// 35 m nothing is derived and the project is not marked modified.
+// again (without their own 2 m test). A height below 2 m or above 35 m is refused and stored
+// (so that "Вычислить" refuses it again); a refused height derives nothing and does not mark
+// the project modified.
 void RoomTab::Edit3Exit() {
   ProjectState& s = State();
   Edit4->clear();
@@ -112,6 +113,7 @@ void RoomTab::Edit3Exit() {
   }
   if (s.Room_Height < kMinRoomSize) {
     platform::RefuseInput(Edit3, "Минимальная высота помещения 2м !");
+    return;
   }
   if (s.Room_Height > kMaxRoomHeight) {
     platform::RefuseInput(Edit3, "Максимальная высота помещения 35м !");

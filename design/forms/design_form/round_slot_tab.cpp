@@ -233,23 +233,26 @@ void RoundSlotTab::Button18Click() {
 
 void RoundSlotTab::Button15Click() { window()->close(); }
 
+// The wall distances: a distance below 0 (a diffuser outside the room) is refused with the
+// edit's message and stays stored, so that "Вычислить" refuses it too.
 void RoundSlotTab::Edit77Exit() {
-  platform::ReadRequired(Edit77, State().DuctDiffuser_X1, "Определите расстояние от левой стены !");
+  const char* message = "Определите расстояние от левой стены !";
+  ReadWallDistance(Edit77, State().DuctDiffuser_X1, message, message, 0);
 }
 
 void RoundSlotTab::Edit78Exit() {
-  platform::ReadRequired(Edit78, State().DuctDiffuser_X2,
-                         "Определите расстояние от правой стены !");
+  const char* message = "Определите расстояние от правой стены !";
+  ReadWallDistance(Edit78, State().DuctDiffuser_X2, message, message, 0);
 }
 
 void RoundSlotTab::Edit79Exit() {
-  platform::ReadRequired(Edit79, State().DuctDiffuser_X3,
-                         "Задайте расстояние от нижней границы плана помещения !");
+  const char* message = "Задайте расстояние от нижней границы плана помещения !";
+  ReadWallDistance(Edit79, State().DuctDiffuser_X3, message, message, 0);
 }
 
 void RoundSlotTab::Edit80Exit() {
-  platform::ReadRequired(Edit80, State().DuctDiffuser_X4,
-                         "Задайте расстояние от верхней границы плана помещения !");
+  const char* message = "Задайте расстояние от верхней границы плана помещения !";
+  ReadWallDistance(Edit80, State().DuctDiffuser_X4, message, message, 0);
 }
 
 PlacementAxisEdits RoundSlotTab::DuctAxis() const {

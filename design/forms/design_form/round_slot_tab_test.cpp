@@ -40,6 +40,39 @@ class RoundSlotTabTest : public SlotTabsTest {
 };
 
 // Two-sided discharge runs with an even number of slots; a new size tests a typed diameter.
+// A wall distance typed below 0 is refused as it is left, with the edit's message and the
+// focus kept; it stays stored (for "Вычислить" to refuse it again).
+TEST_F(RoundSlotTabTest, AWallDistanceBelowZeroIsRefused) {
+  struct Case {
+    int line;
+    QLineEdit* RoundSlotTab::*edit;
+    float ProjectState::*field;
+    const char* message;
+  } cases[] = {
+      {__LINE__, &RoundSlotTab::Edit77, &ProjectState::DuctDiffuser_X1,
+       "Определите расстояние от левой стены !"},
+      {__LINE__, &RoundSlotTab::Edit78, &ProjectState::DuctDiffuser_X2,
+       "Определите расстояние от правой стены !"},
+      {__LINE__, &RoundSlotTab::Edit79, &ProjectState::DuctDiffuser_X3,
+       "Задайте расстояние от нижней границы плана помещения !"},
+      {__LINE__, &RoundSlotTab::Edit80, &ProjectState::DuctDiffuser_X4,
+       "Задайте расстояние от верхней границы плана помещения !"},
+  };
+  PlaceDuct();
+  ShowTab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    QLineEdit* edit = Tab()->*c.edit;
+    const size_t before = services->Messages().size();
+    Enter(edit, "-15.469");
+    EXPECT_EQ(air_testing::MessageTexts(*services, before), Texts{c.message});
+    EXPECT_EQ(State().*c.field, -15.469f);
+    EXPECT_EQ(air_testing::FocusName(), edit->objectName().toStdString());
+    Enter(edit, "1");
+    EXPECT_EQ(State().*c.field, 1);
+  }
+}
+
 TEST_F(RoundSlotTabTest, SizesModesAndTheDiameterRange) {
   ProjectState& s = State();
   ShowTab();

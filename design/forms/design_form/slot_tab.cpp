@@ -39,15 +39,9 @@ constexpr const char* kRowsBlank =
 constexpr const char* kAcrossBlank =
     "Определите количество диффузоров вдоль короткой стены помещения !";
 
-// A distance from a wall or a boundary: stored as typed, and reported when below 0.1 m.
+// A distance from a wall or a boundary: reported when below 0.1 m, and stored as typed.
 void ReadMargin(QLineEdit* edit, float& field, const char* blank, const char* below) {
-  platform::ReadRequired(
-      edit, field, blank,
-      [below](float value) -> std::optional<std::string> {
-        if (value < slot::kMinSlotWallDistance) return below;
-        return std::nullopt;
-      },
-      platform::RefusedValue::Stored);
+  ReadWallDistance(edit, field, blank, below, slot::kMinSlotWallDistance);
 }
 
 }  // namespace

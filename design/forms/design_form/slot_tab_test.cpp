@@ -294,12 +294,12 @@ TEST_F(SlotTabTest, SharedBlockRefreshesTheFlowPerMetre) {
   ASSERT_TRUE(platform::MoveFocus(Tab()->Edit51));
   Tab()->Edit51->clear();
   air_testing::Type(Tab()->Edit51, "1.8");
-  // Derived already: the new air change is refused and nothing more follows.
-  EXPECT_FALSE(platform::MoveFocus(Tab()->Edit50));
-  EXPECT_EQ(Text(Tab()->Edit51), "3.6");
+  // The air change is the user's own: the new one derives the flow again, and the flow per
+  // metre stays.
+  EXPECT_TRUE(platform::MoveFocus(Tab()->Edit50));
+  EXPECT_EQ(Text(Tab()->Edit50), "60.0");
   EXPECT_EQ(s.SlotDiffuser_FlowPerMetre, 7);
-  EXPECT_EQ(Messages(), Texts{"Очистите ячейку 'Норма воздухообмена' и задайте кратность "
-                              "воздухообмена заново."});
+  EXPECT_TRUE(Messages().empty());
 }
 
 // "Вычислить" reports the first failed check with the focus on its control; once all pass the

@@ -1,6 +1,7 @@
 #include "design/forms/design_form/tab_edits.h"
 
 #include <QLineEdit>
+#include <string>
 
 #include "platform/core/text.h"
 #include "platform/qt/forms.h"
@@ -17,6 +18,17 @@ std::optional<float> ReadGivenFloat(const QLineEdit* edit) {
   const std::optional<double> number = platform::ReadGiven(edit);
   if (!number) return std::nullopt;
   return platform::ToStoredFloat(*number);
+}
+
+void ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
+                      double minimum) {
+  platform::ReadRequired(
+      edit, field, blank,
+      [below, minimum](float value) -> std::optional<std::string> {
+        if (value < minimum) return below;
+        return std::nullopt;
+      },
+      platform::RefusedValue::Stored);
 }
 
 }  // namespace mur5

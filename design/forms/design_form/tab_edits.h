@@ -19,4 +19,10 @@ void ShowCount(QLineEdit* edit, int count);
 // shown (platform::EditNumber).
 std::optional<float> ReadGivenFloat(const QLineEdit* edit);
 
+// A distance from a wall or a plan boundary into `field`: `blank` for an empty edit, `below`
+// for a distance under `minimum` (below 0 the terminal would stand outside the room). A refused
+// distance stays stored, so that "Вычислить" refuses it again with the same message.
+void ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
+                      double minimum);
+
 }  // namespace mur5

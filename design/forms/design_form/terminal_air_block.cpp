@@ -35,6 +35,11 @@ constexpr const char* kFlowWhileDerived =
 constexpr const char* kChangeRateWhileDerived =
     "Очистите ячейку 'Норма воздухообмена' и задайте кратность воздухообмена заново.";
 
+// Air_DerivedFrom: the edit whose value the other two quantities follow.
+constexpr int kDerivedFromRate = 0;
+constexpr int kDerivedFromFlow = 1;
+constexpr int kDerivedFromChangeRate = 2;
+
 void StoreLinkedAir(ProjectState& s, const room::LinkedAir& air) {
   s.Air_RatePerArea = air.ratePerArea;
   s.Air_Flow = air.flow;
@@ -130,9 +135,9 @@ void TerminalAirBlock::VelocityExit() {
 }
 
 // The three linked air quantities. The rate edit always derives the other two; the flow and
-// the air-change edits derive only while nothing has been derived since the tab was shown or
-// the rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does
-// not derive again.
+// the air-change edits derive while nothing has been derived since the tab was shown or the
+// rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does not
+// derive again, and again when the user changes the flow or air change that derived the rest.
 void TerminalAirBlock::RateExit() {
   ProjectState& s = State();
   const std::optional<float> given = ReadGivenFloat(rate);
@@ -147,11 +152,15 @@ void TerminalAirBlock::RateExit() {
 
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
-  if (s.Air_FlowDerived == 1) {
-    KeepDerived(flow, s.Air_Flow, kFlowWhileDerived);
-    return;
-  }
   const std::optional<float> given = ReadGivenFloat(flow);
+  if (s.Air_FlowDerived == 1) {
+    if (s.Air_DerivedFrom != kDerivedFromFlow) {
+      KeepDerived(flow, s.Air_Flow, kFlowWhileDerived);
+      return;
+    }
+    // The user's own flow: tabbing on through it derives nothing again, a new one does.
+    if (given && *given == s.Air_Flow) return;
+  }
   if (!given) {
     s.Air_FlowDerived = 0;
     return;
@@ -164,8 +173,12 @@ void TerminalAirBlock::FlowExit() {
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
   if (s.Air_FlowDerived == 1) {
-    KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
-    return;
+    if (s.Air_DerivedFrom != kDerivedFromChangeRate) {
+      KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
+      return;
+    }
+    const std::optional<float> typed = ReadGivenFloat(changeRate);
+    if (typed && *typed == s.Air_ChangeRate) return;
   }
   const std::optional<double> change =
       platform::ReadRequired(changeRate, "Определите кратность воздухообмена !");
@@ -203,6 +216,9 @@ void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
   if (given != changeRate) ShowDerived(changeRate, "%1.1f", s.Air_ChangeRate, status);
   if (refresh && m_rules.refreshTerminal) m_rules.refreshTerminal();
   s.Air_FlowDerived = 1;
+  s.Air_DerivedFrom = given == flow         ? kDerivedFromFlow
+                      : given == changeRate ? kDerivedFromChangeRate
+                                            : kDerivedFromRate;
 }
 
 // An empty sound level is not refused here but when the focus leaves the acoustics button,

@@ -64,7 +64,8 @@ class TerminalAirBlock {
   void VelocityExit();
   void RateExit();  // always derives the flow and the air change
   // Derive the rate and the air change (the flow and the rate) unless already derived; once
-  // derived, a changed value is refused while the rate edit holds a rate (KeepDerived).
+  // the rate has derived them, a changed value is refused while the rate edit holds a rate
+  // (KeepDerived). The flow (air change) that derived the rest derives again when changed.
   void FlowExit();
   void ChangeRateExit();
   void SoundLevelExit();  // an empty edit is reported by AcousticsExit

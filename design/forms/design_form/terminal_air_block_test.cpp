@@ -95,6 +95,48 @@ TEST_F(TerminalAirBlockTest, ATypedFlowIsRefusedWhileTheRateIsSet) {
   }
 }
 
+// A flow (or air change) the user typed with the rate empty derives the rest, and stays the
+// user's to change: every new value derives again without a word, an empty edit is taken as
+// typed, while the air change it derived is still kept from being typed over.
+TEST_F(TerminalAirBlockTest, ATypedFlowStaysTheUsersToChange) {
+  struct Step {
+    int line;
+    bool flowEdit;  // else the air-change edit
+    const char* typed;
+    float flow;   // stored afterwards
+    Texts shown;  // the rate, the flow and the air change afterwards
+    int messages;
+  };
+  const Step steps[] = {
+      {__LINE__, true, "1000000", 1000000, {"16666.7", "1000000", "20000.0"}, 0},
+      {__LINE__, true, "44", 44, {"0.7", "44", "0.9"}, 0},
+      {__LINE__, true, "222", 222, {"3.7", "222", "4.4"}, 0},
+      {__LINE__, true, "0", 0, {"0.0", "0", "0.0"}, 0},
+      {__LINE__, true, "120", 120, {"2.0", "120", "2.4"}, 0},
+      {__LINE__, false, "5", 120, {"2.0", "120", "2.4"}, 1},
+      {__LINE__, true, "", 120, {"2.0", "", "2.4"}, 1},
+  };
+  for (const AirBlockOf& tab : kTabs) {
+    SCOPED_TRACE(tab.page);
+    ShowPage(tab);
+    QLineEdit* rate = EditOf(tab.rate);
+    QLineEdit* flow = EditOf(tab.flow);
+    QLineEdit* change = EditOf(tab.changeRate);
+    TypeInto(rate, "");
+    air_testing::Tab();
+    const size_t before = Messages().size();
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.line);
+      TypeInto(step.flowEdit ? flow : change, step.typed);
+      air_testing::Tab();
+      EXPECT_EQ(State().Air_Flow, step.flow);
+      EXPECT_EQ(Shown({rate, flow, change}), step.shown);
+      EXPECT_EQ(Messages().size(), before + static_cast<size_t>(step.messages));
+    }
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
+  }
+}
+
 // The m³/h dialog as a user answers it: the rate emptied, the button clicked, 720 typed into
 // the dialog and its OK clicked, then Tab: the first leave derives the rate and the air change.
 TEST_F(TerminalAirBlockTest, TheFlowFromTheDialogDerivesOnTheFirstLeave) {

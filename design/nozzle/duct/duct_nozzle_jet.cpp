@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "design/nozzle/nozzle_jet.h"
+#include "design/nozzle/nozzle_types.h"
+#include "platform/core/text.h"
 
 namespace mur5::duct_nozzle {
 
@@ -41,6 +43,20 @@ DuctJetRefusal RefusalOf(const DuctJet& jet, bool opposite, bool needsLimit) {
   if (needsLimit && !(jet.allowedVelocity > 0)) return DuctJetRefusal::NoLimit;
   if (opposite && !(jet.March().RoomX() <= jet.middleX)) return DuctJetRefusal::DuctsTooClose;
   return DuctJetRefusal::None;
+}
+
+std::optional<platform::FailedCheck> OppositeDuctsCheck(const ProjectState& s) {
+  if (s.Nozzle_Mode != nozzle::kNozzleTwoDucts) return std::nullopt;
+  // The geometry alone, whatever the flow: the place where each jet starts, this far along
+  // the room from its duct's axis, and the middle between the axes where the two meet.
+  const DuctJet jet = MakeDuctJet(s, true);
+  const float startX = jet.March().RoomX();
+  if (startX <= jet.middleX) return std::nullopt;
+  const double start = static_cast<double>(startX) - static_cast<double>(s.Nozzle_X1);
+  // Rounded up to 0.1 m, past the float noise of the start (0.4 m is not 0.5 m).
+  const double least = std::ceil(2 * start * 10 - 1e-4) / 10;
+  return platform::InputCheckFailed(
+      platform::Format("Минимальное расстояние между воздуховодами %1.1fм !", least), "Edit107");
 }
 
 float CeilingX(const DuctJet& jet) {

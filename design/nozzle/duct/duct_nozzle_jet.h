@@ -10,6 +10,8 @@
 // Jet_DescentVelocity(U, P) is FallVelocity(P, U) and Jet_DescentCorrection(U) is
 // DownflowBuoyancy.
 
+#include <optional>
+
 #include "design/nozzle/duct/duct_nozzle_section.h"
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
@@ -70,6 +72,13 @@ DuctJet MakeDuctJet(const ProjectState& s, bool opposite);
 // about twice Jet_StartDistance): the jets would meet before they start.
 enum class DuctJetRefusal { None, NoFlow, NoLimit, DuctsTooClose };
 DuctJetRefusal RefusalOf(const DuctJet& jet, bool opposite, bool needsLimit);
+
+// The check of "Вычислить" for opposite ducts so close (or coinciding) that their jets would
+// meet before they start (DuctsTooClose, judged on the geometry whatever the flow): "Минимальное
+// расстояние между воздуховодами %1.1fм !" with the least distance between the duct axes that
+// leaves each jet its start (rounded up to 0.1 m), the focus on X1 (Edit107). Nothing for any other
+// design or mode.
+std::optional<platform::FailedCheck> OppositeDuctsCheck(const ProjectState& s);
 
 // An outline pass on `t` while v ≥ va: `edge(m, e)` gets each point with v ≥ va and its
 // envelope at va (m above the outlet), and returns false to stop the pass.

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "design/nozzle/duct/duct_nozzle_jet.h"
 #include "design/nozzle/duct/duct_nozzle_test_designs.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/nozzle_section_frame.h"
 #include "platform/testing/cpu_clock.h"
 #include "platform/core/recording_canvas.h"
@@ -157,6 +160,40 @@ TEST(OppositeDuctCoolingCase, NoFlowAndDuctsTooCloseGiveNoJet) {
     EXPECT_EQ(Calculate_Cooling_OppJets_vel(s, vH1, vH2), kDuctJetVelocitiesNone);
     EXPECT_EQ(vH1, 0);
     EXPECT_EQ(vH2, 0);
+  }
+}
+
+// "Вычислить" refuses opposite ducts whose jets would meet before they start (ducts on one
+// line, or closer than twice a jet's start of 0.4 m from its duct's axis), naming the least
+// distance between the ducts; ducts that far apart, and one duct, pass.
+TEST(OppositeDuctsCheck, RefusesDuctsTooCloseForTheirJets) {
+  struct Case {
+    int line;
+    int mode;
+    float x1, x2;  // the gap between the ducts is the rest of the 6 m
+    bool refused;
+  } cases[] = {
+      {__LINE__, nozzle::kNozzleTwoDucts, 3, 3, true},
+      {__LINE__, nozzle::kNozzleTwoDucts, 2.8f, 2.8f, true},
+      {__LINE__, nozzle::kNozzleTwoDucts, 2, 3.55f, true},
+      {__LINE__, nozzle::kNozzleTwoDucts, 2.7f, 2.7f, true},
+      {__LINE__, nozzle::kNozzleTwoDucts, 2.5f, 2.5f, false},
+      {__LINE__, nozzle::kNozzleTwoDucts, 1, 1, false},
+      {__LINE__, nozzle::kNozzleOneDuct, 3, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = StateOf(kMeeting);
+    s.Nozzle_Mode = c.mode;
+    s.Nozzle_X1 = c.x1;
+    s.Nozzle_X2 = c.x2;
+    s.Nozzle_DuctGap = s.Room_Length - c.x1 - c.x2;
+    const std::optional<platform::FailedCheck> failed = OppositeDuctsCheck(s);
+    ASSERT_EQ(failed.has_value(), c.refused);
+    if (!failed) continue;
+    EXPECT_EQ(failed->text, "Минимальное расстояние между воздуховодами 0.8м !");
+    EXPECT_EQ(failed->focus, "Edit107");
+    EXPECT_EQ(failed->icon, platform::MsgIcon::Information);
   }
 }
 

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""The user-path suite: both programs driven on an X server as a user drives them.
+
+    run.py --bin build/bin --out build/user_path [--wm none|openbox|both] [--scale 2] [CASE...]
+
+Each window-manager mode gets its own X server, D-Bus session and accessibility bus; the two
+modes run side by side. Every case starts its program afresh from a scratch copy of the
+program folder. A failing case leaves <out>/<mode>/<case>.log and <case>.png (the screen).
+AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2; AIR_USER_PATH_WATCH=<secs>
+holds each step that long so that a run can be watched (see README)."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing written into the source tree
+
+import cases  # noqa: E402  (registers every case)
+import entries  # noqa: E402,F401  (typed values: registers its cases)
+import walkthroughs  # noqa: E402,F401  (the README's walk-throughs)
+import driver  # noqa: E402
+from driver import CaseFailure, Hand, Program  # noqa: E402
+
+MODES = ("none", "openbox")
+
+
+class Context:
+    """What a case gets: the screen, a hand, and a way to start a program."""
+
+    def __init__(self, session, program_dir, case_dir, log):
+        self.session = session
+        self.hand = Hand(session)
+        self.program_dir = program_dir
+        self.case_dir = case_dir
+        self.log_file = log
+        self.programs = []
+        self.window_manager = session.wm is not None
+
+    def log(self, text):
+        self.log_file.write(f"{time.monotonic() - self.t0:7.2f}  {text}\n")
+        self.log_file.flush()
+
+    def start(self, exe):
+        scratch = os.path.join(self.case_dir, exe)
+        self.log(f"start {exe} in {scratch}")
+        p = Program(self.session, exe, self.program_dir, scratch,
+                    os.path.join(self.case_dir, exe + ".out"))
+        self.programs.append(p)
+        return p
+
+    def stop_all(self):
+        for p in self.programs:
+            p.stop()
+
+
+def run_mode(mode, args, names):
+    from session import Session
+    out = os.path.join(args.out, mode)
+    shutil.rmtree(out, ignore_errors=True)  # no log or screen left from an earlier run
+    os.makedirs(out)
+    session = Session(os.path.join(out, "session"), scale=args.scale)
+    failed = []
+    try:
+        session.window_manager(mode == "openbox")
+        for c in cases.CASES:
+            if names and c.name not in names:
+                continue
+            case_dir = os.path.join(out, c.name)
+            os.makedirs(case_dir, exist_ok=True)
+            log_path = os.path.join(out, c.name + ".log")
+            start = time.monotonic()
+            with open(log_path, "w") as log:
+                ctx = Context(session, args.bin, case_dir, log)
+                ctx.t0 = start
+                driver.slow_log = ctx.log
+                ok = False
+                try:
+                    c.run(ctx)
+                    ok = True
+                except Exception as e:  # a failed check, a timeout, a crash of the driver
+                    log.write("".join(traceback.format_exception(e)))
+                    if not isinstance(e, CaseFailure):
+                        log.write("(not a check: the driver itself failed)\n")
+                    for p in ctx.programs:
+                        try:
+                            for w in p.windows():
+                                log.write(f"window on screen: {w.title!r} "
+                                          f"{' | '.join(t for t in w.texts() if t)[:300]}\n"
+                                          if w.acc.getRoleName() == "alert" else
+                                          f"window on screen: {w.title!r}\n")
+                        except Exception:  # the program is gone or not answering
+                            pass
+                    shot = os.path.join(out, c.name + ".png")
+                    session.screenshot(shot)
+                    log.write(f"screen: {shot}\n")
+                finally:
+                    ctx.stop_all()
+            took = time.monotonic() - start
+            print(f"[{mode}] {'ok  ' if ok else 'FAIL'} {c.name} ({took:.1f} s)"
+                  + ("" if ok else f"  -> {log_path}"), flush=True)
+            if ok:
+                shutil.rmtree(case_dir, ignore_errors=True)  # the copies are kept for a failure
+            else:
+                failed.append(c.name)
+                with open(log_path) as log:
+                    print("".join(f"[{mode}]   {line}" for line in log.readlines()[-12:]),
+                          end="", flush=True)
+    finally:
+        session.close()
+    return failed
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True, help="the program folder (build/bin)")
+    ap.add_argument("--out", required=True, help="where logs, screenshots and copies go")
+    ap.add_argument("--wm", default="both", choices=(*MODES, "both"))
+    ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
+    ap.add_argument("cases", nargs="*")
+    args = ap.parse_args()
+    args.bin = os.path.abspath(args.bin)
+    args.out = os.path.abspath(args.out)
+    unknown = set(args.cases) - {c.name for c in cases.CASES}
+    if unknown:
+        print("no such case:", *sorted(unknown), file=sys.stderr)
+        return 2
+    if args.wm != "both":
+        return 1 if run_mode(args.wm, args, set(args.cases)) else 0
+    # Both modes side by side, each in its own process with its own X server.
+    start = time.monotonic()
+    children = []
+    for mode in MODES:
+        cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out", args.out,
+               "--wm", mode, *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
+        children.append(subprocess.Popen(cmd))
+    codes = [c.wait() for c in children]
+    print(f"user-path suite: {time.monotonic() - start:.1f} s", flush=True)
+    return 0 if all(c == 0 for c in codes) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
