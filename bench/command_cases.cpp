@@ -10,7 +10,7 @@
 #include "design/round_slot/round_slot_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_cases.h"
-#include "design/grille/plain_pass.h"
+#include "design/grille/grille_jet_result.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
@@ -99,17 +99,18 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_MountHeight = 9.5f;
   s->Grille_FlowPerGrille = 2200;
   s->Grille_Opening = 100;
+  // The window computes the jet of its design once and hands it to its text and its picture.
+  auto jet = std::make_shared<mur5::grille::GrilleJetResult>();
   return {name, kSectionWidth, kSectionHeight,
-          [s] {
-            // A window opened afresh: its text marches the jet, its picture then shares it.
-            mur5::grille::ForgetPlainPasses();
+          [s, jet] {
             if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
             if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
-            return ErrorText(mur5::grille::GrilleResultText(*s));
+            *jet = mur5::grille::ComputeGrilleJetResult(*s);
+            return ErrorText(mur5::grille::GrilleResultText(*s, *jet));
           },
-          [s](platform::Canvas& canvas) {
+          [s, jet](platform::Canvas& canvas) {
             mur5::grille::GrilleJetCases cases;
-            mur5::grille::DrawGrilleJetPicture(canvas, *s, cases);
+            mur5::grille::DrawGrilleJetPicture(canvas, *s, *jet, cases);
           }};
 }
 

@@ -1,10 +1,7 @@
 #include "design/grille/plain_pass.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <optional>
 
 #include "design/section/march_pass.h"
 
@@ -13,23 +10,6 @@ namespace {
 
 using section::Envelope;
 using section::JetMarch;
-
-// The values a jet is made from, bit for bit: two jets with the same march the same way.
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameJet(const GrilleJet& a, const GrilleJet& b) {
-  const section::JetOutlet &p = a.outlet, &q = b.outlet;
-  return SameBits(a.length, b.length) && SameBits(a.height, b.height) &&
-         SameBits(a.occupiedHeight, b.occupiedHeight) &&
-         SameBits(a.allowedVelocity, b.allowedVelocity) && SameBits(a.Hm, b.Hm) &&
-         SameBits(p.width, q.width) && SameBits(p.height, q.height) && SameBits(p.area, q.area) &&
-         SameBits(p.angle, q.angle) && SameBits(p.flow, q.flow) &&
-         SameBits(p.roomTemperature, q.roomTemperature) &&
-         SameBits(p.supplyTemperatureK, q.supplyTemperatureK) && SameBits(p.x, q.x) &&
-         SameBits(p.y, q.y) && SameBits(p.reach, q.reach) &&
-         std::bit_cast<uint64_t>(p.constants.gravity) ==
-             std::bit_cast<uint64_t>(q.constants.gravity) &&
-         p.constants.radiansAs32Bit == q.constants.radiansAs32Bit;
-}
 
 // Most points of a long pass lie where no edge can reach past the ceiling, the floor or the far
 // wall, or where every contact the edges could make is already found. A bound of the half-width
@@ -61,7 +41,9 @@ bool GrazeMayReach(const JetMarch& m, float L, float H, float Hm) {
          GrazeMayReach(m, m.HalfWidth(0.2), L, H, Hm);
 }
 
-CoolingPlainPass CoolingPass(const GrilleJet& jet) {
+}  // namespace
+
+CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
   CoolingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
@@ -104,7 +86,7 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   return r;
 }
 
-HeatingPlainPass HeatingPass(const GrilleJet& jet) {
+HeatingPlainPass HeatingPassOf(const GrilleJet& jet) {
   HeatingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
@@ -133,35 +115,5 @@ HeatingPlainPass HeatingPass(const GrilleJet& jet) {
   });
   return r;
 }
-
-// The last jet's pass of a kind, made again only for another jet or after ForgetPlainPasses.
-thread_local unsigned g_generation = 0;
-template <class Pass>
-struct Kept {
-  unsigned generation = 0;
-  GrilleJet jet;
-  Pass pass;
-};
-template <class Pass, class Make>
-const Pass& KeptPass(std::optional<Kept<Pass>>& kept, const GrilleJet& jet, Make make) {
-  if (!kept || kept->generation != g_generation || !SameJet(kept->jet, jet)) {
-    kept = Kept<Pass>{g_generation, jet, make(jet)};
-  }
-  return kept->pass;
-}
-thread_local std::optional<Kept<CoolingPlainPass>> g_cooling;
-thread_local std::optional<Kept<HeatingPlainPass>> g_heating;
-
-}  // namespace
-
-CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
-  return KeptPass(g_cooling, jet, CoolingPass);
-}
-
-HeatingPlainPass HeatingPassOf(const GrilleJet& jet) {
-  return KeptPass(g_heating, jet, HeatingPass);
-}
-
-void ForgetPlainPasses() { ++g_generation; }
 
 }  // namespace mur5::grille
