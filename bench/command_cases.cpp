@@ -84,8 +84,11 @@ ProjectState WidestRoom() {
 
 // The longest jets: 25 PN-1 625 × 125 grilles along the 50 m wall, each at 48.9 m/s (just under
 // the fastest outlet the checks take), the supply 15 K from the room (the widest difference).
-CommandCase Grille(const char* name, bool heating, int supplyMode) {
+// A longer room (up to the 1000 m the checks take) lets the cold jet's layer along the ceiling
+// end in the room, the longest of its pictures.
+CommandCase Grille(const char* name, bool heating, int supplyMode, float roomLength = 100) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Room_Length = roomLength;
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Grille_Type = 0;
   s->Grille_SizeIndex = 12;
@@ -449,6 +452,9 @@ std::vector<CommandCase> CommandCases() {
       Grille("grille cooling, opposite walls", false, 1),
       Grille("grille heating, one wall", true, 0),
       Grille("grille heating, opposite walls", true, 1),
+      Grille("grille cooling, one wall, 250 m room", false, 0, 250),
+      Grille("grille cooling, one wall, 300 m room", false, 0, 300),
+      Grille("grille cooling, one wall, 1000 m room", false, 0, 1000),
       Swirl(),
       AutoSelection(),
       Ceiling("RA-5", CeilingSeries::RA5, 1),

@@ -76,11 +76,11 @@ void CeilingLayerDownFarWall(Picture& pic, const WallJet& wall, float xi, float 
       tLast = t;
     }
   }
+  section::InnerBoundaryWalk inner = wall.InnerWalk(section::WallProfile{1 / 7.2});
   for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
     const float t = w.t;
     const float u = wall.U(Add(G, t));
-    if (u >= j.allowedVelocity)
-      pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
+    if (u >= j.allowedVelocity) pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, inner));
   }
   pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
 }
@@ -114,11 +114,12 @@ void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z,
       tLast = t;
     }
   }
+  section::InnerBoundaryWalk inner = wall.InnerWalk(kSeventh);
   for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
     if (u >= j.allowedVelocity)
-      pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
+      pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, inner));
   }
   pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "design/grille/ceiling_layers_at_far_wall.h"
 #include "design/grille/cooling_jet_model.h"
@@ -44,36 +45,59 @@ float UpperToCeiling(Picture& pic) {
   return xM;
 }
 
+// The velocities U(t) of a ceiling layer at t = Y0, Y0 + 0.01, … (each step rounded to a float)
+// while they reach va, and the first below it: where the fast region ends, and what the layer's
+// walk from Y0 takes again.
+struct CeilingRun {
+  float tEnd = 0;
+  std::vector<float> u;
+};
+CeilingRun CeilingRunOf(const WallJet& wall, float va) {
+  CeilingRun run;
+  float t = wall.Y0;
+  for (int i = 0; i < 100000; ++i) {
+    run.u.push_back(wall.U(t));
+    if (!(run.u.back() >= va)) break;
+    t = Add(t, 0.01);
+  }
+  run.tEnd = t;
+  return run;
+}
+
 // The ceiling wall jet from t = Y0 to the far wall and back along its inner boundary (cases 1
-// and 4), starting at distance `origin` − Y0; `etaAdd` 0.14 or 0.1.
-void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, double etaAdd) {
+// and 4), starting at distance `origin` − Y0; `etaAdd` 0.14 or 0.1. `run`, when given, holds
+// the layer's first velocities (CeilingRunOf).
+void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, double etaAdd,
+                  const CeilingRun* run = nullptr) {
   const GrilleJet& j = pic.j;
   const double until = static_cast<double>(j.length) + wall.Y0 - origin;
   float tLast = 0;
-  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next()) {
+  size_t step = 0;
+  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next(), ++step) {
     const float t = w.t;
-    const float u = wall.U(t);
+    const float u = run && step < run->u.size() ? run->u[step] : wall.U(t);
     if (u >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
                          wall.ThicknessAt(t, u, Z, etaAdd));
       tLast = t;
+    } else if (wall.StaysBelow(t, j.allowedVelocity)) {
+      break;  // no later step draws
     }
   }
+  section::InnerBoundaryWalk inner = wall.InnerWalk(kSeventh);
   for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
     if (u >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
-                         wall.InnerBoundary(t, u, Z, kSeventh));
+                         wall.InnerBoundary(t, u, Z, inner));
     }
   }
 }
 
 // Where the ceiling jet's fast region ends, as a distance from the supply wall.
-float CeilingJetEnd(const WallJet& wall, float origin, float va) {
-  float t = wall.Y0;
-  for (int i = 0; i < 100000 && wall.U(t) >= va; ++i) t = Add(t, 0.01);
-  return static_cast<float>(static_cast<double>(origin) - wall.Y0 + t);
+float CeilingJetEnd(const WallJet& wall, float origin, const CeilingRun& run) {
+  return static_cast<float>(static_cast<double>(origin) - wall.Y0 + run.tEnd);
 }
 
 void SeparationLabel(Picture& pic, double x, double y) {
@@ -107,10 +131,11 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   });
 
   const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, j.allowedVelocity);
-  const float xEnd = CeilingJetEnd(wall, st.xi, j.allowedVelocity);
+  const CeilingRun run = CeilingRunOf(wall, j.allowedVelocity);
+  const float xEnd = CeilingJetEnd(wall, st.xi, run);
   const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - ze));
   if (xEnd < static_cast<double>(L) + 1) {
-    CeilingLayer(pic, wall, st.xi, Z, 0.14);
+    CeilingLayer(pic, wall, st.xi, Z, 0.14, &run);
   } else {
     CeilingLayerDownFarWall(pic, wall, st.xi, Z);
   }
@@ -445,7 +470,7 @@ void Case4(Picture& pic) {
     if (low.Wt > 0) Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
   } else if (low.Wt > 0) {
     const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - r.zc));
-    const float xEnd = CeilingJetEnd(wall, r.xr, j.allowedVelocity);
+    const float xEnd = CeilingJetEnd(wall, r.xr, CeilingRunOf(wall, j.allowedVelocity));
     if (xEnd < static_cast<double>(L) + 1) {
       Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
     } else {

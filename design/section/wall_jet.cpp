@@ -13,6 +13,20 @@ double SeriesErf(double a, double twoOverRootPi) {
   return twoOverRootPi * std::exp(-a2) * (a + 2 * a2 * a / 3 + 4 * a2 * a2 * a / 15);
 }
 
+namespace {
+
+// The profile velocity at the depth n, for the wall jet's velocity u and the thickness.
+double ProfileVelocity(double u, float n, double thickness, const WallProfile& p) {
+  const double w = n * p.depthFactor / thickness;
+  return u * 1.48 * std::pow(w, p.exponent) * (1 - SeriesErf(0.68 * w, p.twoOverRootPi));
+}
+
+// The shortcut's margins: far above every rounding of the values it compares (a few units in
+// the last place of a double), far below any difference a drawing could show.
+constexpr double kClear = 1e-9;
+
+}  // namespace
+
 float ProfileInnerBoundary(double u, double thickness, double va, const WallProfile& p) {
   if (!(thickness > 0)) return 0;
   const double limit = va + p.stop;
@@ -20,15 +34,94 @@ float ProfileInnerBoundary(double u, double thickness, double va, const WallProf
   float n = 0;
   for (int i = 0; i < p.depthCount; ++i) {
     if (p.depths == ProfileDepths::Centimetres) n = static_cast<float>(i * 0.01);
-    const double w = n * p.depthFactor / thickness;
-    const double profile =
-        u * 1.48 * std::pow(w, p.exponent) * (1 - SeriesErf(0.68 * w, p.twoOverRootPi));
+    const double profile = ProfileVelocity(u, n, thickness, p);
     if (!(profile < limit)) break;
     found = n;
     if (p.depths == ProfileDepths::Sum) n = static_cast<float>(n + 0.01);
     if (p.depths == ProfileDepths::FloatSum) n += 0.01f;
   }
   return found;
+}
+
+bool BoundaryRises(double a, const WallProfile& p) {
+  const double e = p.exponent, c = p.twoOverRootPi;
+  if (!(a >= 0 && a <= 1 && e > 0 && c > 0)) return false;
+  const double a2 = a * a;
+  return e - c * (e * (a + 2 * a2 * a / 3 + 4 * a2 * a2 * a / 15) + a) > kClear;
+}
+
+InnerBoundaryWalk::InnerBoundaryWalk(double va, const WallProfile& profile)
+    : m_p(profile), m_va(va), m_limit(va + profile.stop) {
+  m_sound = std::isfinite(m_limit) && m_limit > 0 && m_p.depthFactor > 0 &&
+            std::isfinite(m_p.depthFactor) && m_p.depthCount > 0;
+  if (!m_sound) return;
+  // The depths of the search, as its loop makes them.
+  m_depths.resize(static_cast<size_t>(m_p.depthCount));
+  float n = 0;
+  for (int i = 0; i < m_p.depthCount; ++i) {
+    if (m_p.depths == ProfileDepths::Centimetres) n = static_cast<float>(i * 0.01);
+    m_depths[static_cast<size_t>(i)] = n;
+    if (m_p.depths == ProfileDepths::Sum) n = static_cast<float>(n + 0.01);
+    if (m_p.depths == ProfileDepths::FloatSum) n += 0.01f;
+  }
+}
+
+double InnerBoundaryWalk::Velocity(int i, double u, double thickness) const {
+  return ProfileVelocity(u, m_depths[static_cast<size_t>(i)], thickness, m_p);
+}
+
+InnerBoundaryWalk::Stop InnerBoundaryWalk::Search(double u, double thickness) const {
+  Stop s;
+  for (s.index = 0; s.index < m_p.depthCount; ++s.index) {
+    s.value = Velocity(s.index, u, thickness);
+    if (!(s.value < m_limit)) return s;
+    s.found = m_depths[static_cast<size_t>(s.index)];
+  }
+  return s;
+}
+
+bool InnerBoundaryWalk::FromLast(double u, double thickness, Stop& stop) const {
+  if (!(u >= m_u && thickness <= m_thickness && std::isfinite(u) && u > 0)) return false;
+  int k = m_last.index;
+  // Every depth up to the stop lies where the profile rises with the depth.
+  const double w = m_depths[static_cast<size_t>(k)] * m_p.depthFactor / thickness;
+  if (!BoundaryRises(0.68 * w, m_p)) return false;
+  // The stop's velocity has only grown since it was found: clearly at or above the limit then,
+  // it is so now; otherwise it is taken again.
+  double value = m_last.value;
+  if (!(value >= m_limit * (1 + kClear))) {
+    value = Velocity(k, u, thickness);
+    if (value < m_limit) return false;
+  }
+  // Down from the stop while the depth before it is not below the limit either; a depth before
+  // it clearly below the limit clears every depth before that.
+  for (int steps = 0; steps < 8; ++steps) {
+    if (k == 0) {
+      stop = {0, 0, value};
+      return true;
+    }
+    const double before = Velocity(k - 1, u, thickness);
+    if (before * (1 + kClear) < m_limit) {
+      stop = {m_depths[static_cast<size_t>(k - 1)], k, value};
+      return true;
+    }
+    if (before < m_limit) return false;
+    --k;
+    value = before;
+  }
+  return false;
+}
+
+float InnerBoundaryWalk::At(double u, double thickness) {
+  if (!(thickness > 0)) return 0;
+  if (!m_sound) return ProfileInnerBoundary(u, thickness, m_va, m_p);
+  Stop stop;
+  if (!(m_known && FromLast(u, thickness, stop))) stop = Search(u, thickness);
+  m_known = stop.index < m_p.depthCount && std::isfinite(thickness);
+  m_u = u;
+  m_thickness = thickness;
+  m_last = stop;
+  return stop.found;
 }
 
 WallJet::WallJet(float J, float b, float thetaI, double cosPhi, WallBranch branch, float k,
@@ -62,6 +155,14 @@ double WallJet::Speed(double t) const {
   const double radicand = 0.22 * (static_cast<double>(m_b) / P) * (t / R - 1) + 1;
   if (!(radicand > 0)) return 0;
   return m_k * m_J * std::sqrt(static_cast<double>(R) / t) / std::sqrt(radicand);
+}
+
+bool WallJet::StaysBelow(float t, float va) const {
+  if (!(t > 0) || !(R > 0) || P == 0) return false;
+  if (!(static_cast<double>(m_b) / P >= 0) || !(m_k * m_J >= 0)) return false;
+  // Below va by far more than the rounding of Speed and of its 32-bit value.
+  const double v = Speed(t);
+  return v > 0 && v < va * (1 - 1e-6);
 }
 
 float WallJet::Eta(float u, double etaAdd) const {
@@ -101,6 +202,14 @@ float WallJet::CeilingCoefficient(float gap) const {
 
 float WallJet::InnerBoundary(float t, float u, float c, const WallProfile& profile) const {
   return ProfileInnerBoundary(u, static_cast<double>(c) * (14.0 * P + t), m_va, profile);
+}
+
+float WallJet::InnerBoundary(float t, float u, float c, InnerBoundaryWalk& walk) const {
+  return walk.At(u, static_cast<double>(c) * (14.0 * P + t));
+}
+
+InnerBoundaryWalk WallJet::InnerWalk(const WallProfile& profile) const {
+  return InnerBoundaryWalk(m_va, profile);
 }
 
 bool CeilingBuoyancy::Term(double t, double& term) const {
