@@ -53,7 +53,8 @@ bool BoundaryRises(double a, const WallProfile& p) {
 InnerBoundaryWalk::InnerBoundaryWalk(double va, const WallProfile& profile)
     : m_p(profile), m_va(va), m_limit(va + profile.stop) {
   m_sound = std::isfinite(m_limit) && m_limit > 0 && m_p.depthFactor > 0 &&
-            std::isfinite(m_p.depthFactor) && m_p.depthCount > 0;
+            std::isfinite(m_p.depthFactor) && m_p.depthCount > 0 && m_p.exponent > 0 &&
+            m_p.exponent <= 1 && BoundaryRises(0, m_p);
   if (!m_sound) return;
   // The depths of the search, as its loop makes them.
   m_depths.resize(static_cast<size_t>(m_p.depthCount));
@@ -64,6 +65,14 @@ InnerBoundaryWalk::InnerBoundaryWalk(double va, const WallProfile& profile)
     if (m_p.depths == ProfileDepths::Sum) n = static_cast<float>(n + 0.01);
     if (m_p.depths == ProfileDepths::FloatSum) n += 0.01f;
   }
+  // The farthest a at which BoundaryRises holds, within 1e-6: the bound it tests falls with a,
+  // so it holds at every a before that too.
+  double rises = 0, fails = 1.001;
+  while (fails - rises > 1e-6) {
+    const double a = (rises + fails) / 2;
+    (BoundaryRises(a, m_p) ? rises : fails) = a;
+  }
+  m_risesUntil = rises;
 }
 
 double InnerBoundaryWalk::Velocity(int i, double u, double thickness) const {
@@ -73,19 +82,28 @@ double InnerBoundaryWalk::Velocity(int i, double u, double thickness) const {
 InnerBoundaryWalk::Stop InnerBoundaryWalk::Search(double u, double thickness) const {
   Stop s;
   for (s.index = 0; s.index < m_p.depthCount; ++s.index) {
-    s.value = Velocity(s.index, u, thickness);
-    if (!(s.value < m_limit)) return s;
+    const double value = Velocity(s.index, u, thickness);
+    if (!(value < m_limit)) {
+      s.value = value;
+      return s;
+    }
     s.found = m_depths[static_cast<size_t>(s.index)];
+    s.before = Above(value);
   }
   return s;
 }
 
+double InnerBoundaryWalk::Above(double value) {
+  // At least the exact velocity of which `value` is the computed one (a few roundings off).
+  return value * (1 + 1e-12);
+}
+
 bool InnerBoundaryWalk::FromLast(double u, double thickness, Stop& stop) const {
-  if (!(u >= m_u && thickness <= m_thickness && std::isfinite(u) && u > 0)) return false;
+  if (!(u >= m_u && m_u > 0 && thickness <= m_thickness && std::isfinite(u))) return false;
   int k = m_last.index;
   // Every depth up to the stop lies where the profile rises with the depth.
   const double w = m_depths[static_cast<size_t>(k)] * m_p.depthFactor / thickness;
-  if (!BoundaryRises(0.68 * w, m_p)) return false;
+  if (!(0.68 * w <= m_risesUntil)) return false;
   // The stop's velocity has only grown since it was found: clearly at or above the limit then,
   // it is so now; otherwise it is taken again.
   double value = m_last.value;
@@ -93,16 +111,30 @@ bool InnerBoundaryWalk::FromLast(double u, double thickness, Stop& stop) const {
     value = Velocity(k, u, thickness);
     if (value < m_limit) return false;
   }
-  // Down from the stop while the depth before it is not below the limit either; a depth before
-  // it clearly below the limit clears every depth before that.
+  if (k == 0) {
+    stop = {0, 0, value, kUnknown};
+    return true;
+  }
+  // The depth before the stop, clearly below the limit, clears every depth before it. Its
+  // velocity grows at most as u and as w^e (the factor 1 − S only falls while S rises), and
+  // w^e ≤ 1 + e (w / w_last − 1) for e ≤ 1, with w / w_last the ratio of the thicknesses (and
+  // the roundings of both w): so a bound of it at the last call, carried over, may clear it
+  // without taking it again.
+  const double ratio = m_thickness / thickness * (1 + 1e-15);
+  const double carried = m_last.before * (u / m_u) * (1 + m_p.exponent * (ratio - 1)) * (1 + 1e-14);
+  if (carried * (1 + kClear) < m_limit) {
+    stop = {m_depths[static_cast<size_t>(k - 1)], k, value, carried};
+    return true;
+  }
+  // Down from the stop while the depth before it is not below the limit either.
   for (int steps = 0; steps < 8; ++steps) {
     if (k == 0) {
-      stop = {0, 0, value};
+      stop = {0, 0, value, kUnknown};
       return true;
     }
     const double before = Velocity(k - 1, u, thickness);
     if (before * (1 + kClear) < m_limit) {
-      stop = {m_depths[static_cast<size_t>(k - 1)], k, value};
+      stop = {m_depths[static_cast<size_t>(k - 1)], k, value, Above(before)};
       return true;
     }
     if (before < m_limit) return false;

@@ -8,6 +8,7 @@
 // a profile without length) is "not reached": the velocity is 0, which lies below every limit
 // velocity, so a drawing draws nothing there and a velocity routine reports less than 0.1 m/s.
 
+#include <limits>
 #include <vector>
 
 namespace mur5::section {
@@ -59,18 +60,22 @@ class InnerBoundaryWalk {
   float At(double u, double thickness);
 
  private:
+  static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
   struct Stop {
     float found = 0;
-    int index = 0;  // the first depth not below the limit; depthCount when none
-    double value = 0;
+    int index = 0;             // the first depth not below the limit; depthCount when none
+    double value = 0;          // its velocity
+    double before = kUnknown;  // at least the exact velocity of the depth before it
   };
   double Velocity(int i, double u, double thickness) const;
+  static double Above(double value);
   Stop Search(double u, double thickness) const;
   bool FromLast(double u, double thickness, Stop& stop) const;
 
   WallProfile m_p;
   double m_va, m_limit;
   bool m_sound;  // the profile and the limit that the shortcut's argument holds for
+  double m_risesUntil = 0;
   std::vector<float> m_depths;
   bool m_known = false;  // the last call's values and stop
   double m_u = 0, m_thickness = 0;
