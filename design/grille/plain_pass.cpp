@@ -12,25 +12,15 @@ using section::Envelope;
 using section::JetMarch;
 
 // Most points of a long pass lie where no edge can reach past the ceiling, the floor or the far
-// wall, or where every contact the edges could make is already found. A bound of the half-width
-// (no logarithm) clears most of them, the half-width itself (one logarithm) most of the rest, and
-// the direction (an arc tangent, a sine and a cosine) is needed only where both leave a doubt.
-// Each edge coordinate is the axis coordinate plus or minus r times a sine or cosine, rounded; as
-// |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with r itself, or with anything
-// larger, bound it: a point they clear would have set no new flag.
-bool EdgesMayReach(const JetMarch& m, double r, bool ceilingOpen, bool floorOpen, float L, float H,
-                   float Hm) {
-  if (!(static_cast<float>(static_cast<double>(m.X()) - r) < L)) return false;
-  return (ceilingOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) + r) > H) ||
-         (floorOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) - r) < 0);
-}
-bool EdgesMaySetFlags(const JetMarch& m, double limit, const CoolingPlainPass& found, float L,
-                      float H, float Hm) {
+// wall, or where every contact the edges could make is already found: the edges' reach
+// (JetMarch::EdgesUnlessReach) clears them before their direction is found. Whether an edge
+// within `b` may set a flag not found yet, the ceiling's or the floor's.
+bool MaySetFlags(const section::EdgeBox& b, const CoolingPlainPass& found, float L, float H,
+                 float Hm) {
   const bool ceilingOpen = !(found.upperC && found.lowerC);
   const bool floorOpen = !(found.upperF && found.lowerF);
-  if (!ceilingOpen && !floorOpen) return false;
-  return EdgesMayReach(m, m.HalfWidthBound(limit), ceilingOpen, floorOpen, L, H, Hm) &&
-         EdgesMayReach(m, m.HalfWidth(limit), ceilingOpen, floorOpen, L, H, Hm);
+  if (!(b.xMin < L)) return false;
+  return (ceilingOpen && Hm + b.yMax > H) || (floorOpen && Hm + b.yMin < 0);
 }
 // The same for the 0.2 m/s upper edge of the graze test, whose sums are taken in double.
 bool GrazeMayReach(const JetMarch& m, double r, float L, float H, float Hm) {
@@ -55,12 +45,13 @@ CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
   section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
     if (before >= 0.1 && m.Velocity() >= va) {
       if (Hm + m.Y() > H) r.axisC = true;
-      if (EdgesMaySetFlags(m, va, r, L, H, Hm)) {
-        const Envelope e = m.EdgesAt(va);
-        if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
-        if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
-        if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
-        if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
+      const auto settled = [&](const section::EdgeBox& b) { return !MaySetFlags(b, r, L, H, Hm); };
+      const bool open = !(r.upperC && r.lowerC && r.upperF && r.lowerF);
+      if (const auto e = open ? m.EdgesUnlessReach(va, settled) : std::nullopt) {
+        if (e->xUpper < L && Hm + e->yUpper > H) r.upperC = true;
+        if (e->xLower < L && Hm + e->yLower > H) r.lowerC = true;
+        if (e->xUpper < L && Hm + e->yUpper < 0) r.upperF = true;
+        if (e->xLower < L && Hm + e->yLower < 0) r.lowerF = true;
       }
     }
     if (before >= va && (Hm + m.Y() < 0 || m.X() > L)) r.stays = false;
