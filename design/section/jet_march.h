@@ -107,7 +107,7 @@ template <class R, class... Args>
 class CallRef<R(Args...)> {
  public:
   template <class F>
-  CallRef(const F& f)  // NOLINT: converts from any callable, as a lambda argument
+  CallRef(const F& f)  // not explicit: a lambda argument converts to it
       : m_object(&f),
         m_call([](const void* o, Args... a) -> R { return (*static_cast<const F*>(o))(a...); }) {}
   R operator()(Args... a) const { return m_call(m_object, a...); }

@@ -83,10 +83,12 @@ class InnerBoundaryWalk {
 };
 
 // Does the profile velocity, at a fixed velocity u and thickness, rise with the depth on the
-// whole way from the surface to where 0.68 w reaches `a`? The profile is u · 1.48 · w^e ·
-// (1 − S(0.68 w)); its slope has the sign of e (1 − S(a)) − a S'(a), with S'(a) = c e^(−a²)
-// (1 − 8a⁶/15) ≥ 0 up to a = (15/8)^(1/6). Both S and a S' lie below their values without the
-// factor e^(−a²) ≤ 1, so e − c (e (a + 2a³/3 + 4a⁵/15) + a) > 0, which falls with a, is enough.
+// whole way from the surface to where 0.68 w reaches `a` (at most 1)? The profile is u · 1.48 ·
+// w^e · (1 − S(0.68 w)) with S = SeriesErf; its slope has the sign of e (1 − S(a)) − a S'(a),
+// where S'(a) = c e^(−a²) (1 − 8a⁶/15), c = 2/√π as the profile takes it. For a ≤ 1, e^(−a²) and
+// 1 − 8a⁶/15 lie within [0, 1], so S(a) ≤ c (a + 2a³/3 + 4a⁵/15) and a S'(a) ≤ c a, and
+// e − c (e (a + 2a³/3 + 4a⁵/15) + a) > 0, which falls with a, is enough (with a margin far above
+// its rounding).
 bool BoundaryRises(double a, const WallProfile& profile);
 
 // Which way the wall jet runs from the meeting point.
