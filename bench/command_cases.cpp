@@ -10,7 +10,7 @@
 #include "design/round_slot/round_slot_section.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_cases.h"
-#include "design/grille/plain_pass.h"
+#include "design/grille/grille_jet_result.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
@@ -84,8 +84,11 @@ ProjectState WidestRoom() {
 
 // The longest jets: 25 PN-1 625 × 125 grilles along the 50 m wall, each at 48.9 m/s (just under
 // the fastest outlet the checks take), the supply 15 K from the room (the widest difference).
-CommandCase Grille(const char* name, bool heating, int supplyMode) {
+// A longer room (up to the 1000 m the checks take) lets the cold jet's layer along the ceiling
+// end in the room, the longest of its pictures.
+CommandCase Grille(const char* name, bool heating, int supplyMode, float roomLength = 100) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
+  s->Room_Length = roomLength;
   s->Supply_TemperatureK = heating ? 37 + 273.0f : 7 + 273.0f;
   s->Grille_Type = 0;
   s->Grille_SizeIndex = 12;
@@ -99,17 +102,18 @@ CommandCase Grille(const char* name, bool heating, int supplyMode) {
   s->Grille_MountHeight = 9.5f;
   s->Grille_FlowPerGrille = 2200;
   s->Grille_Opening = 100;
+  // The window computes the jet of its design once and hands it to its text and its picture.
+  auto jet = std::make_shared<mur5::grille::GrilleJetResult>();
   return {name, kSectionWidth, kSectionHeight,
-          [s] {
-            // A window opened afresh: its text marches the jet, its picture then shares it.
-            mur5::grille::ForgetPlainPasses();
+          [s, jet] {
             if (auto failed = mur5::grille::GrilleResultsCheck(*s)) return failed->text;
             if (auto failed = mur5::grille::JetInputCheck(*s)) return failed->text;
-            return ErrorText(mur5::grille::GrilleResultText(*s));
+            *jet = mur5::grille::ComputeGrilleJetResult(*s);
+            return ErrorText(mur5::grille::GrilleResultText(*s, *jet));
           },
-          [s](platform::Canvas& canvas) {
+          [s, jet](platform::Canvas& canvas) {
             mur5::grille::GrilleJetCases cases;
-            mur5::grille::DrawGrilleJetPicture(canvas, *s, cases);
+            mur5::grille::DrawGrilleJetPicture(canvas, *s, *jet, cases);
           }};
 }
 
@@ -449,6 +453,9 @@ std::vector<CommandCase> CommandCases() {
       Grille("grille cooling, opposite walls", false, 1),
       Grille("grille heating, one wall", true, 0),
       Grille("grille heating, opposite walls", true, 1),
+      Grille("grille cooling, one wall, 250 m room", false, 0, 250),
+      Grille("grille cooling, one wall, 300 m room", false, 0, 300),
+      Grille("grille cooling, one wall, 1000 m room", false, 0, 1000),
       Swirl(),
       AutoSelection(),
       Ceiling("RA-5", CeilingSeries::RA5, 1),

@@ -35,11 +35,14 @@ bool Flattened(const GrilleJet& jet) {
 }  // namespace
 
 void ClassifyCoolingJet(const GrilleJet& jet, GrilleJetCases& c) {
+  ClassifyCoolingJet(jet, CoolingPassOf(jet), c);
+}
+
+void ClassifyCoolingJet(const GrilleJet& jet, const CoolingPlainPass& pass, GrilleJetCases& c) {
   c.Grille_JetCase1 = c.Grille_JetCase2 = c.Grille_JetCase3 = c.Grille_JetCase4 = 0;
   c.Grille_JetCase5 = c.Grille_JetCase6 = c.Grille_JetCase8 = c.Grille_JetCase9 = 0;
   const float L = jet.length;
 
-  const CoolingPlainPass pass = CoolingPassOf(jet);
   const bool axisC = pass.axisC, upperC = pass.upperC, lowerC = pass.lowerC;
   const bool upperF = pass.upperF, lowerF = pass.lowerF, stays = pass.stays;
   const bool flattened = axisC && Flattened(jet);
@@ -74,9 +77,8 @@ namespace {
 
 enum class VelocityCase { None, C1, C2, C3, C4, C6, CF };
 
-VelocityCase ClassifyVelocityCase(const GrilleJet& jet) {
+VelocityCase ClassifyVelocityCase(const GrilleJet& jet, const CoolingPlainPass& pass) {
   const float L = jet.length;
-  const CoolingPlainPass pass = CoolingPassOf(jet);
   const bool ceiling = pass.ceiling, floor = pass.floor, wall = pass.wall, graze = pass.graze;
   const bool flattened = ceiling && Flattened(jet);
   if (NearCeiling(jet)) {
@@ -147,8 +149,13 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (JetInputCheck(s)) return kJetVelocitiesRefused;
   const GrilleJet jet = MakeGrilleJet(s);
+  return CoolingVelocities(jet, CoolingPassOf(jet), vH1, vH2);
+}
+
+int CoolingVelocities(const GrilleJet& jet, const CoolingPlainPass& pass, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
   const float L = jet.length, H = jet.height, Hoz = jet.occupiedHeight;
-  switch (ClassifyVelocityCase(jet)) {
+  switch (ClassifyVelocityCase(jet, pass)) {
     case VelocityCase::C1: {
       const SurfaceState st = CeilingMeeting(jet);
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.allowedVelocity);

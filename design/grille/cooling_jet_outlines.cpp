@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "design/grille/ceiling_layers_at_far_wall.h"
 #include "design/grille/cooling_jet_model.h"
 #include "design/grille/jet_outline_picture.h"
 #include "design/section/distance_walk.h"
@@ -43,36 +45,59 @@ float UpperToCeiling(Picture& pic) {
   return xM;
 }
 
+// The velocities U(t) of a ceiling layer at t = Y0, Y0 + 0.01, … (each step rounded to a float)
+// while they reach va, and the first below it: where the fast region ends, and what the layer's
+// walk from Y0 takes again.
+struct CeilingRun {
+  float tEnd = 0;
+  std::vector<float> u;
+};
+CeilingRun CeilingRunOf(const WallJet& wall, float va) {
+  CeilingRun run;
+  float t = wall.Y0;
+  for (int i = 0; i < 100000; ++i) {
+    run.u.push_back(wall.U(t));
+    if (!(run.u.back() >= va)) break;
+    t = Add(t, 0.01);
+  }
+  run.tEnd = t;
+  return run;
+}
+
 // The ceiling wall jet from t = Y0 to the far wall and back along its inner boundary (cases 1
-// and 4), starting at distance `origin` − Y0; `etaAdd` 0.14 or 0.1.
-void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, double etaAdd) {
+// and 4), starting at distance `origin` − Y0; `etaAdd` 0.14 or 0.1. `run`, when given, holds
+// the layer's first velocities (CeilingRunOf).
+void CeilingLayer(Picture& pic, const WallJet& wall, float origin, float Z, double etaAdd,
+                  const CeilingRun* run = nullptr) {
   const GrilleJet& j = pic.j;
   const double until = static_cast<double>(j.length) + wall.Y0 - origin;
   float tLast = 0;
-  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next()) {
+  size_t step = 0;
+  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= until; w.Next(), ++step) {
     const float t = w.t;
-    const float u = wall.U(t);
+    const float u = run && step < run->u.size() ? run->u[step] : wall.U(t);
     if (u >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
                          wall.ThicknessAt(t, u, Z, etaAdd));
       tLast = t;
+    } else if (wall.StaysBelow(t, j.allowedVelocity)) {
+      break;  // no later step draws
     }
   }
+  section::InnerBoundaryWalk inner = wall.InnerWalk(kSeventh);
   for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
     const float t = w.t;
     const float u = wall.U(t);
     if (u >= j.allowedVelocity) {
       pic.ToCeilingLayer(static_cast<double>(origin) - wall.Y0 + t,
-                         wall.InnerBoundary(t, u, Z, kSeventh));
+                         wall.InnerBoundary(t, u, Z, inner));
     }
   }
 }
 
 // Where the ceiling jet's fast region ends, as a distance from the supply wall.
-float CeilingJetEnd(const WallJet& wall, float origin, float va) {
-  float t = wall.Y0;
-  for (int i = 0; i < 100000 && wall.U(t) >= va; ++i) t = Add(t, 0.01);
-  return static_cast<float>(static_cast<double>(origin) - wall.Y0 + t);
+float CeilingJetEnd(const WallJet& wall, float origin, const CeilingRun& run) {
+  return static_cast<float>(static_cast<double>(origin) - wall.Y0 + run.tEnd);
 }
 
 void SeparationLabel(Picture& pic, double x, double y) {
@@ -82,81 +107,6 @@ void SeparationLabel(Picture& pic, double x, double y) {
   if (!(dT < 0)) return;
   const float xs = SeparationDistance(j.q.veff, j.outlet.area, dT);
   if (xs < j.length) pic.Canvas().TextOut(x, y, SeparationText(xs));
-}
-
-// Wf, the depth of the far-wall layer at the end G of the ceiling layer, (14 P + G + d) ·
-// Eta(u) · Z for the thickness d and the far-wall velocity u of the last step whose velocity
-// there reaches va (0 before any). The ceiling layer stops where Wf reaches it; most steps lie
-// so far before that zone that a bound of Wf (no logarithm) decides the test, and Wf itself is
-// made only where the bound leaves a doubt.
-class FarWallDepth {
- public:
-  FarWallDepth(const WallJet& wall, float G, float Z) : m_wall(wall), m_G(G), m_Z(Z) {}
-  void Step(float d, float u, float va) {
-    if (u >= va) m_last = {d, u, true};
-  }
-  // Whether `test(Wf)` holds, for a test that holds for a smaller depth wherever it holds for
-  // a larger one (the layer is drawn while Wf leaves room for it).
-  template <class Test>
-  bool Holds(const Test& test) {
-    if (m_last.pending) {
-      const double length = Length(m_last.d);
-      const double bound = length * m_wall.EtaBound(m_last.u) * m_Z * (1 + 1e-6);
-      if (length >= 0 && m_Z >= 0 && test(bound)) return true;
-      m_depth = static_cast<float>(length * m_wall.Eta(m_last.u) * m_Z);
-      m_last.pending = false;
-    }
-    return test(static_cast<double>(m_depth));
-  }
-
- private:
-  double Length(float d) const { return 14.0 * m_wall.P + m_G + d; }
-
-  const WallJet& m_wall;
-  float m_G, m_Z;
-  float m_depth = 0;
-  struct {
-    float d = 0, u = 0;
-    bool pending = false;
-  } m_last;
-};
-
-// The ceiling wall jet of case 1 that reaches the far wall: along the ceiling to the wall zone,
-// down the far wall and back up along its inner boundary.
-void CeilingLayerDownFarWall(Picture& pic, const WallJet& wall, float xi, float Z) {
-  const GrilleJet& j = pic.j;
-  const float L = j.length, H = j.height;
-  const float G = static_cast<float>(static_cast<double>(L) + wall.Y0 - xi);
-  FarWallDepth Wf(wall, G, Z);
-  float dc = 0;
-  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(t);
-    if (u < j.allowedVelocity) continue;
-    const float d = wall.ThicknessAt(t, u, Z);
-    Wf.Step(d, wall.U(Add(G, d)), j.allowedVelocity);
-    if (Wf.Holds([&](double wf) { return static_cast<double>(G) - wf >= t; })) {
-      pic.ToCeilingLayer(static_cast<double>(xi) - wall.Y0 + t, d);
-      dc = d;
-    }
-  }
-  float tLast = 0;
-  for (section::DistanceWalk w(0.05f, 0.01); w.On() && w.t < H; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(Add(G, t));
-    if (u >= j.allowedVelocity) {
-      const float dw = static_cast<float>((14.0 * wall.P + G + t) * wall.Eta(u) * Z);
-      if (t >= dc) pic.ToWallDepth(t, dw);
-      tLast = t;
-    }
-  }
-  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > 0; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(Add(G, t));
-    if (u >= j.allowedVelocity)
-      pic.ToWallDepth(t, wall.InnerBoundary(Add(G, t), u, Z, section::WallProfile{1 / 7.2}));
-  }
-  pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
 }
 
 void Case1(Picture& pic, const SeparationTextPlaces& places) {
@@ -181,10 +131,11 @@ void Case1(Picture& pic, const SeparationTextPlaces& places) {
   });
 
   const WallJet wall = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, j.allowedVelocity);
-  const float xEnd = CeilingJetEnd(wall, st.xi, j.allowedVelocity);
+  const CeilingRun run = CeilingRunOf(wall, j.allowedVelocity);
+  const float xEnd = CeilingJetEnd(wall, st.xi, run);
   const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - ze));
   if (xEnd < static_cast<double>(L) + 1) {
-    CeilingLayer(pic, wall, st.xi, Z, 0.14);
+    CeilingLayer(pic, wall, st.xi, Z, 0.14, &run);
   } else {
     CeilingLayerDownFarWall(pic, wall, st.xi, Z);
   }
@@ -504,44 +455,6 @@ Case4Lower Case4LowerEdge(Picture& pic, Trajectory tf, const WallJet& wall, cons
   return low;
 }
 
-// The ceiling wall jet of case 4 that reaches the far wall: along the ceiling from x_r to the
-// wall zone, down the far wall and back up along its inner boundary.
-void Case4LayerDownFarWall(Picture& pic, const WallJet& wall, float xr, float Z, float dc) {
-  const GrilleJet& j = pic.j;
-  const float L = j.length, H = j.height;
-  const float G = static_cast<float>(static_cast<double>(L) - xr + wall.Y0);
-  FarWallDepth Wf(wall, G, Z);
-  for (section::DistanceWalk w(wall.Y0, 0.01); w.On() && w.t <= G; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(t);
-    if (u < j.allowedVelocity) continue;
-    const float d = wall.ThicknessAt(t, u, Z);
-    Wf.Step(d, wall.U(Add(G, d)), j.allowedVelocity);
-    const double at = static_cast<double>(xr) - wall.Y0 + t;
-    if (Wf.Holds([&](double wf) { return static_cast<double>(L) - wf > at; })) {
-      pic.ToCeilingLayer(at, d);
-      dc = d;
-    }
-  }
-  float tLast = 0;
-  const double until = static_cast<double>(G) + H + 0.01;
-  for (section::DistanceWalk w(Add(G, 0.01), 0.01); w.On() && w.t < until; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(t);
-    if (u >= j.allowedVelocity && t > static_cast<double>(G) + dc) {
-      pic.ToWallDepth(static_cast<double>(t) - G, wall.ThicknessAt(t, u, Z));
-      tLast = t;
-    }
-  }
-  for (section::DistanceWalk w(tLast, -0.01); w.On() && w.t > G; w.Next()) {
-    const float t = w.t;
-    const float u = wall.U(t);
-    if (u >= j.allowedVelocity)
-      pic.ToWallDepth(static_cast<double>(t) - G, wall.InnerBoundary(t, u, Z, kSeventh));
-  }
-  pic.ToPixel(pic.Right(), static_cast<double>(pic.f.top));
-}
-
 void Case4(Picture& pic) {
   const GrilleJet& j = pic.j;
   const float L = j.length, H = j.height;
@@ -557,7 +470,7 @@ void Case4(Picture& pic) {
     if (low.Wt > 0) Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
   } else if (low.Wt > 0) {
     const float Z = wall.CeilingCoefficient(static_cast<float>(static_cast<double>(H) - r.zc));
-    const float xEnd = CeilingJetEnd(wall, r.xr, j.allowedVelocity);
+    const float xEnd = CeilingJetEnd(wall, r.xr, CeilingRunOf(wall, j.allowedVelocity));
     if (xEnd < static_cast<double>(L) + 1) {
       Case4CeilingLayer(pic, wall, r.xr, r.zc, r.xc);
     } else {

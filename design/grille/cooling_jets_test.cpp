@@ -12,6 +12,7 @@
 
 #include "design/grille/cooling_jet.h"
 #include "design/grille/cooling_jet_model.h"
+#include "design/grille/grille_jet_result.h"
 #include "design/grille/plain_pass.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/jet_test_designs.h"
@@ -170,30 +171,55 @@ TEST(CoolingJetFromOneWall, DesignsWithoutSizeFlowOrAreaAreRefused) {
   EXPECT_FALSE(JetInputCheck(StateOf(kGrazing)));
 }
 
-// The window's picture and its text share one plain pass of a design: the kept pass is that of
-// the jet asked for, never the last one's, and equal to the pass marched afresh.
-TEST(CoolingPlainPass, KeptPassBelongsToItsJet) {
-  auto same = [](const CoolingPlainPass& a, const CoolingPlainPass& b) {
-    return a.axisC == b.axisC && a.upperC == b.upperC && a.lowerC == b.lowerC &&
-           a.upperF == b.upperF && a.lowerF == b.lowerF && a.stays == b.stays &&
-           a.ceiling == b.ceiling && a.floor == b.floor && a.wall == b.wall && a.graze == b.graze;
+// The pass is that of the jet asked for, never an earlier call's: jets that differ only in their
+// law or by one bit of their mounting height, asked for one after the other, each get the pass
+// of their own.
+TEST(CoolingPlainPass, PassBelongsToItsJet) {
+  auto flags = [](const CoolingPlainPass& p) {
+    std::string f;
+    for (bool b : {p.axisC, p.upperC, p.lowerC, p.upperF, p.lowerF, p.stays, p.ceiling, p.floor,
+                   p.wall, p.graze}) {
+      f += b ? '1' : '0';
+    }
+    return f;
   };
   const GrilleJet rising = MakeGrilleJet(StateOf(kRisingToCeiling));
   const GrilleJet falling = MakeGrilleJet(StateOf(kFallingToFloor));
-  ForgetPlainPasses();
-  const CoolingPlainPass fresh = CoolingPassOf(rising);
-  ForgetPlainPasses();
-  const CoolingPlainPass other = CoolingPassOf(falling);
-  EXPECT_FALSE(same(fresh, other));
-  EXPECT_TRUE(same(CoolingPassOf(rising), fresh));
-  EXPECT_TRUE(same(CoolingPassOf(falling), other));
-  // A jet one bit apart is marched again.
+  // The same jet slowed to a fifth: its lower edge now reaches the ceiling, not the floor, and
+  // its axis stays in the room.
+  GrilleJet slowed = rising;
+  slowed.law.velocityScale *= 0.2;
   GrilleJet moved = rising;
   moved.Hm = std::nextafter(moved.Hm, 0.0f);
-  ForgetPlainPasses();
-  const CoolingPlainPass movedFresh = CoolingPassOf(moved);
-  CoolingPassOf(rising);
-  EXPECT_TRUE(same(CoolingPassOf(moved), movedFresh));
+  const CoolingPlainPass a = CoolingPassOf(rising);
+  EXPECT_TRUE(!a.lowerC && a.lowerF && !a.stays);
+  const CoolingPlainPass b = CoolingPassOf(slowed);
+  EXPECT_TRUE(b.lowerC && !b.lowerF && b.stays);
+  const std::string risingFlags = flags(a);
+  EXPECT_NE(flags(CoolingPassOf(falling)), risingFlags);
+  const std::string movedFlags = flags(CoolingPassOf(moved));
+  EXPECT_EQ(flags(CoolingPassOf(rising)), risingFlags);
+  EXPECT_EQ(flags(CoolingPassOf(moved)), movedFlags);
+}
+
+// The results command's one result of a design gives the picture and the text exactly what
+// each makes alone.
+TEST(CoolingPlainPass, OneResultGivesThePictureAndTheTextTheirOwn) {
+  for (const Design& d : {kRisingToCeiling, kGrazing, kFlattened, kUnderCeiling}) {
+    const ProjectState s = StateOf(d);
+    const GrilleJetResult jet = ComputeGrilleJetResult(s);
+    ASSERT_TRUE(jet.cooling);
+    float vH1 = 0, vH2 = 0;
+    EXPECT_EQ(jet.velocityStatus, Calculate_Cooling_vel(s, vH1, vH2));
+    EXPECT_EQ(jet.vH1, vH1);
+    EXPECT_EQ(jet.vH2, vH2);
+    platform::RecordingCanvas alone(890, 506), shared(890, 506);
+    GrilleJetCases aloneCases{}, sharedCases{};
+    DrawGrilleJetPicture(alone, s, aloneCases);
+    DrawGrilleJetPicture(shared, s, jet, sharedCases);
+    EXPECT_EQ(shared.Dump(), alone.Dump());
+    EXPECT_EQ(Flags(sharedCases), Flags(aloneCases));
+  }
 }
 
 // The cases and velocities of the opposite-wall designs, worked out by hand from the reach and

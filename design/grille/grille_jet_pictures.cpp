@@ -28,18 +28,42 @@ section::DrawnSection GrilleSectionFrame(section::SectionTarget& target, const P
   return section::RoomSectionFrame(target, GrilleSectionInputs(s), target.style);
 }
 
-std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
-                                                       const ProjectState& s,
-                                                       GrilleJetCases& cases) {
+namespace {
+
+// The one-wall pictures from the pass handed in, or from one marched here without it.
+std::optional<platform::FailedCheck> CoolingPicture(section::SectionTarget& target,
+                                                    const ProjectState& s,
+                                                    const std::optional<CoolingPlainPass>& pass,
+                                                    GrilleJetCases& cases) {
   const section::DrawnSection frame = GrilleSectionFrame(target, s);
   if (!frame) return frame.error();
   const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyCoolingJet(jet, cases);
+  ClassifyCoolingJet(jet, pass ? *pass : CoolingPassOf(jet), cases);
   // The separation text stands in the flow label's row, after the label.
   const double textX = section::AfterFlowLabel(target.canvas, *frame);
   const double textY = frame->top - 0.04 * target.canvas.Height();
   DrawCoolingJetCases(target, *frame, jet, cases, SeparationTextPlaces{textX, textY, textX, textY});
   return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> HeatingPicture(section::SectionTarget& target,
+                                                    const ProjectState& s,
+                                                    const std::optional<HeatingPlainPass>& pass,
+                                                    GrilleJetCases& cases) {
+  const section::DrawnSection frame = GrilleSectionFrame(target, s);
+  if (!frame) return frame.error();
+  const GrilleJet jet = MakeGrilleJet(s);
+  ClassifyHeatingJet(pass ? *pass : HeatingPassOf(jet), cases);
+  DrawHeatingJetCases(target, *frame, jet, cases);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& target,
+                                                       const ProjectState& s,
+                                                       GrilleJetCases& cases) {
+  return CoolingPicture(target, s, std::nullopt, cases);
 }
 
 std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionTarget& target,
@@ -56,12 +80,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
                                                        GrilleJetCases& cases) {
-  const section::DrawnSection frame = GrilleSectionFrame(target, s);
-  if (!frame) return frame.error();
-  const GrilleJet jet = MakeGrilleJet(s);
-  ClassifyHeatingJet(jet, cases);
-  DrawHeatingJetCases(target, *frame, jet, cases);
-  return std::nullopt;
+  return HeatingPicture(target, s, std::nullopt, cases);
 }
 
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,
@@ -82,10 +101,18 @@ platform::FailedCheck CoandaWarning() {
 std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget& target,
                                                           const ProjectState& s,
                                                           GrilleJetCases& cases) {
+  return DrawGrilleJetSection(target, s, GrilleJetResult{}, cases);
+}
+
+std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget& target,
+                                                          const ProjectState& s,
+                                                          const GrilleJetResult& jet,
+                                                          GrilleJetCases& cases) {
   const bool heating = IsHeatingDesign(s);
   switch (s.Grille_SupplyMode) {
     case 0:
-      return heating ? Calculate_Heating(target, s, cases) : Calculate_Cooling(target, s, cases);
+      return heating ? HeatingPicture(target, s, jet.heating, cases)
+                     : CoolingPicture(target, s, jet.cooling, cases);
     case 1:
       return heating ? Calculate_Heating_OppJets(target, s, cases)
                      : Calculate_Cooling_OppJets(target, s, cases);
@@ -97,8 +124,15 @@ std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget
 std::optional<platform::FailedCheck> DrawGrilleJetPicture(platform::Canvas& canvas,
                                                           const ProjectState& s,
                                                           GrilleJetCases& cases) {
+  return DrawGrilleJetPicture(canvas, s, GrilleJetResult{}, cases);
+}
+
+std::optional<platform::FailedCheck> DrawGrilleJetPicture(platform::Canvas& canvas,
+                                                          const ProjectState& s,
+                                                          const GrilleJetResult& jet,
+                                                          GrilleJetCases& cases) {
   section::SectionTarget target = ScreenGrilleTarget(canvas, s);
-  return DrawGrilleJetSection(target, s, cases);
+  return DrawGrilleJetSection(target, s, jet, cases);
 }
 
 std::optional<std::string> SeparationMessage(const ProjectState& s, const GrilleJetCases& cases) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_jet_result.h"
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
 #include "platform/core/canvas.h"
@@ -65,6 +66,17 @@ std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget
 // The same over the whole canvas (ScreenGrilleTarget).
 std::optional<platform::FailedCheck> DrawGrilleJetPicture(platform::Canvas& canvas,
                                                           const ProjectState& s,
+                                                          GrilleJetCases& cases);
+// Both with the jet's result of `s` made already (ComputeGrilleJetResult), as the results
+// window shares it with its text: the one-wall picture classifies from its pass instead of
+// marching one (and marches one only when the result holds none of its kind).
+std::optional<platform::FailedCheck> DrawGrilleJetSection(section::SectionTarget& target,
+                                                          const ProjectState& s,
+                                                          const GrilleJetResult& jet,
+                                                          GrilleJetCases& cases);
+std::optional<platform::FailedCheck> DrawGrilleJetPicture(platform::Canvas& canvas,
+                                                          const ProjectState& s,
+                                                          const GrilleJetResult& jet,
                                                           GrilleJetCases& cases);
 
 // The message of "Точка отрыва": the separation distance of the cold jet from the ceiling with

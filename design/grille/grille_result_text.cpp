@@ -1,15 +1,11 @@
 #include "design/grille/grille_result_text.h"
 
-#include "design/grille/cooling_jet.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_pressure_drop.h"
 #include "design/grille/grille_product_status.h"
 #include "design/grille/grille_room_sound.h"
 #include "design/grille/grille_sound_power.h"
-#include "design/grille/heating_jet.h"
-#include "design/grille/opposite_heating_jets.h"
-#include "design/grille/opposite_cooling_jets.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/numbers.h"
@@ -22,25 +18,21 @@ using platform::Format;
 
 using platform::D;
 
-int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = IsHeatingDesign(s);
-  if (s.Grille_SupplyMode == 0) {
-    return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
-  }
-  if (s.Grille_SupplyMode == 1) {
-    return heating ? Calculate_Heating_OppJets_vel(s, vH1, vH2)
-                   : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
-  }
-  return -1;
-}
-
 }  // namespace
 
 platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
                                                      const lookup::TableSource& tables) {
+  return ComputeGrilleResults(s, ComputeGrilleJetResult(s), tables);
+}
+
+platform::Result<GrilleResults> ComputeGrilleResults(const ProjectState& s,
+                                                     const GrilleJetResult& jet,
+                                                     const lookup::TableSource& tables) {
   GrilleResults r;
   r.veff = s.Grille_A0 > 0 ? static_cast<float>(0.001 * s.Grille_FlowPerGrille / s.Grille_A0) : 0;
-  r.velocityStatus = JetVelocities(s, r.vH1, r.vH2);
+  r.velocityStatus = jet.velocityStatus;
+  r.vH1 = jet.vH1;
+  r.vH2 = jet.vH2;
   const bool f = s.Grille_Regulator == 0 || s.Grille_Regulator == 1;
   const bool e = s.Grille_Regulator == 2;
   if (f || e) {
@@ -92,7 +84,12 @@ std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleR
 
 platform::Result<std::string> GrilleResultText(const ProjectState& s,
                                                const lookup::TableSource& tables) {
-  auto computed = ComputeGrilleResults(s, tables);
+  return GrilleResultText(s, ComputeGrilleJetResult(s), tables);
+}
+
+platform::Result<std::string> GrilleResultText(const ProjectState& s, const GrilleJetResult& jet,
+                                               const lookup::TableSource& tables) {
+  auto computed = ComputeGrilleResults(s, jet, tables);
   if (!computed) return std::unexpected(computed.error());
   const GrilleResults& r = *computed;
   const float Tr = static_cast<float>(D(s.Room_Temperature) + 273);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/grille/grille_jet_result.h"
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/sound/octave_bands.h"
@@ -38,6 +39,10 @@ struct GrilleResults {
 // file and the table).
 platform::Result<GrilleResults> ComputeGrilleResults(
     const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+// The same with the jet's result of `s` made already (ComputeGrilleJetResult).
+platform::Result<GrilleResults> ComputeGrilleResults(
+    const ProjectState& s, const GrilleJetResult& jet,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // Told in place of the velocities when the jets from opposite walls reach the ceiling before
 // the middle of the room (the section then shows no jet).
@@ -56,6 +61,11 @@ std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleR
 // made.
 platform::Result<std::string> GrilleResultText(
     const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+// The same with the jet's result of `s` made already (ComputeGrilleJetResult), as the results
+// window hands it to its picture too.
+platform::Result<std::string> GrilleResultText(
+    const ProjectState& s, const GrilleJetResult& jet,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // Is the free-area velocity below 1.0 m/s? Then the tab shows kLowVelocityWarning after the
 // text, with the caption "Предупреждение", the warning icon and OK. Needs A0 > 0.

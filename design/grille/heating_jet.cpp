@@ -158,9 +158,12 @@ void FreeJetVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
 }  // namespace
 
 void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& f) {
+  ClassifyHeatingJet(HeatingPassOf(jet), f);
+}
+
+void ClassifyHeatingJet(const HeatingPlainPass& pass, GrilleJetCases& f) {
   f.Grille_JetCase1 = f.Grille_JetCase2 = f.Grille_JetCase3 = f.Grille_JetCase4 = 0;
   f.Grille_JetCase5 = f.Grille_JetCase7 = f.Grille_JetCase8 = f.Grille_JetCase9 = 0;
-  const HeatingPlainPass pass = HeatingPassOf(jet);
   const HeatingContacts& c = pass.picture;
   const bool in = pass.stays;
   const bool noEdge = !c.LC && !c.UC && !c.LF && !c.UF;
@@ -178,7 +181,12 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   if (JetInputCheck(s)) return kJetVelocitiesRefused;
   const GrilleJet jet = MakeGrilleJet(s);
-  const HeatingContacts c = HeatingPassOf(jet).velocities;
+  return HeatingVelocities(jet, HeatingPassOf(jet), vH1, vH2);
+}
+
+int HeatingVelocities(const GrilleJet& jet, const HeatingPlainPass& pass, float& vH1, float& vH2) {
+  vH1 = vH2 = 0;
+  const HeatingContacts& c = pass.velocities;
   const bool A = c.LF && c.UF && c.AL;
   const bool B = c.LF && !c.UF && c.AL;
   const bool C = c.LF && !c.UF && !c.AC && !c.AL;

@@ -6,6 +6,7 @@
 // to 0.1 m/s and gives the velocities at the edge of the occupied zone and at the floor.
 
 #include "design/grille/grille_jet_cases.h"
+#include "design/grille/plain_pass.h"
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
 
@@ -66,10 +67,15 @@ void LandingVelocities(const GrilleJet& jet, float floor, float& vH1, float& vH2
 // The picture's classification: clears flags 1, 2, 3, 4, 5, 7, 8 and 9 of `cases` and sets them
 // by the contacts of the jet; flag 6 is left as it is. Flags 4 and 7 may be set together.
 void ClassifyHeatingJet(const GrilleJet& jet, GrilleJetCases& cases);
+// The same from the jet's pass made already (HeatingPassOf(jet)).
+void ClassifyHeatingJet(const HeatingPlainPass& pass, GrilleJetCases& cases);
 
 // vH1 (at Room_OccupiedZoneHeight) and vH2 (at the floor), m/s. Returns kJetVelocitiesFound with
 // both written; 0 where no case applies or the jet gives no value (the callers show "< 0.10").
 // A design that JetInputCheck refuses gives kJetVelocitiesRefused with both 0.
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2);
+// The same for the jet of a design that JetInputCheck accepts, with its pass made already
+// (HeatingPassOf(jet)); always kJetVelocitiesFound.
+int HeatingVelocities(const GrilleJet& jet, const HeatingPlainPass& pass, float& vH1, float& vH2);
 
 }  // namespace mur5::grille

@@ -1,10 +1,7 @@
 #include "design/grille/plain_pass.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <optional>
 
 #include "design/section/march_pass.h"
 
@@ -14,43 +11,16 @@ namespace {
 using section::Envelope;
 using section::JetMarch;
 
-// The values a jet is made from, bit for bit: two jets with the same march the same way.
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameJet(const GrilleJet& a, const GrilleJet& b) {
-  const section::JetOutlet &p = a.outlet, &q = b.outlet;
-  return SameBits(a.length, b.length) && SameBits(a.height, b.height) &&
-         SameBits(a.occupiedHeight, b.occupiedHeight) &&
-         SameBits(a.allowedVelocity, b.allowedVelocity) && SameBits(a.Hm, b.Hm) &&
-         SameBits(p.width, q.width) && SameBits(p.height, q.height) && SameBits(p.area, q.area) &&
-         SameBits(p.angle, q.angle) && SameBits(p.flow, q.flow) &&
-         SameBits(p.roomTemperature, q.roomTemperature) &&
-         SameBits(p.supplyTemperatureK, q.supplyTemperatureK) && SameBits(p.x, q.x) &&
-         SameBits(p.y, q.y) && SameBits(p.reach, q.reach) &&
-         std::bit_cast<uint64_t>(p.constants.gravity) ==
-             std::bit_cast<uint64_t>(q.constants.gravity) &&
-         p.constants.radiansAs32Bit == q.constants.radiansAs32Bit;
-}
-
 // Most points of a long pass lie where no edge can reach past the ceiling, the floor or the far
-// wall, or where every contact the edges could make is already found. A bound of the half-width
-// (no logarithm) clears most of them, the half-width itself (one logarithm) most of the rest, and
-// the direction (an arc tangent, a sine and a cosine) is needed only where both leave a doubt.
-// Each edge coordinate is the axis coordinate plus or minus r times a sine or cosine, rounded; as
-// |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with r itself, or with anything
-// larger, bound it: a point they clear would have set no new flag.
-bool EdgesMayReach(const JetMarch& m, double r, bool ceilingOpen, bool floorOpen, float L, float H,
-                   float Hm) {
-  if (!(static_cast<float>(static_cast<double>(m.X()) - r) < L)) return false;
-  return (ceilingOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) + r) > H) ||
-         (floorOpen && Hm + static_cast<float>(static_cast<double>(m.Y()) - r) < 0);
-}
-bool EdgesMaySetFlags(const JetMarch& m, double limit, const CoolingPlainPass& found, float L,
-                      float H, float Hm) {
+// wall, or where every contact the edges could make is already found: the edges' reach
+// (JetMarch::EdgesUnlessReach) clears them before their direction is found. Whether an edge
+// within `b` may set a flag not found yet, the ceiling's or the floor's.
+bool MaySetFlags(const section::EdgeBox& b, const CoolingPlainPass& found, float L, float H,
+                 float Hm) {
   const bool ceilingOpen = !(found.upperC && found.lowerC);
   const bool floorOpen = !(found.upperF && found.lowerF);
-  if (!ceilingOpen && !floorOpen) return false;
-  return EdgesMayReach(m, m.HalfWidthBound(limit), ceilingOpen, floorOpen, L, H, Hm) &&
-         EdgesMayReach(m, m.HalfWidth(limit), ceilingOpen, floorOpen, L, H, Hm);
+  if (!(b.xMin < L)) return false;
+  return (ceilingOpen && Hm + b.yMax > H) || (floorOpen && Hm + b.yMin < 0);
 }
 // The same for the 0.2 m/s upper edge of the graze test, whose sums are taken in double.
 bool GrazeMayReach(const JetMarch& m, double r, float L, float H, float Hm) {
@@ -61,7 +31,9 @@ bool GrazeMayReach(const JetMarch& m, float L, float H, float Hm) {
          GrazeMayReach(m, m.HalfWidth(0.2), L, H, Hm);
 }
 
-CoolingPlainPass CoolingPass(const GrilleJet& jet) {
+}  // namespace
+
+CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
   CoolingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
@@ -73,12 +45,13 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   section::ForEachPoint(jet.March(), section::AtLeast(std::min(0.1, va)), [&](const JetMarch& m) {
     if (before >= 0.1 && m.Velocity() >= va) {
       if (Hm + m.Y() > H) r.axisC = true;
-      if (EdgesMaySetFlags(m, va, r, L, H, Hm)) {
-        const Envelope e = m.EdgesAt(va);
-        if (e.xUpper < L && Hm + e.yUpper > H) r.upperC = true;
-        if (e.xLower < L && Hm + e.yLower > H) r.lowerC = true;
-        if (e.xUpper < L && Hm + e.yUpper < 0) r.upperF = true;
-        if (e.xLower < L && Hm + e.yLower < 0) r.lowerF = true;
+      const auto settled = [&](const section::EdgeBox& b) { return !MaySetFlags(b, r, L, H, Hm); };
+      const bool open = !(r.upperC && r.lowerC && r.upperF && r.lowerF);
+      if (const auto e = open ? m.EdgesUnlessReach(va, settled) : std::nullopt) {
+        if (e->xUpper < L && Hm + e->yUpper > H) r.upperC = true;
+        if (e->xLower < L && Hm + e->yLower > H) r.lowerC = true;
+        if (e->xUpper < L && Hm + e->yUpper < 0) r.upperF = true;
+        if (e->xLower < L && Hm + e->yLower < 0) r.lowerF = true;
       }
     }
     if (before >= va && (Hm + m.Y() < 0 || m.X() > L)) r.stays = false;
@@ -104,7 +77,7 @@ CoolingPlainPass CoolingPass(const GrilleJet& jet) {
   return r;
 }
 
-HeatingPlainPass HeatingPass(const GrilleJet& jet) {
+HeatingPlainPass HeatingPassOf(const GrilleJet& jet) {
   HeatingPlainPass r;
   const float L = jet.length, H = jet.height, Hm = jet.Hm;
   const double va = jet.allowedVelocity;
@@ -133,35 +106,5 @@ HeatingPlainPass HeatingPass(const GrilleJet& jet) {
   });
   return r;
 }
-
-// The last jet's pass of a kind, made again only for another jet or after ForgetPlainPasses.
-thread_local unsigned g_generation = 0;
-template <class Pass>
-struct Kept {
-  unsigned generation = 0;
-  GrilleJet jet;
-  Pass pass;
-};
-template <class Pass, class Make>
-const Pass& KeptPass(std::optional<Kept<Pass>>& kept, const GrilleJet& jet, Make make) {
-  if (!kept || kept->generation != g_generation || !SameJet(kept->jet, jet)) {
-    kept = Kept<Pass>{g_generation, jet, make(jet)};
-  }
-  return kept->pass;
-}
-thread_local std::optional<Kept<CoolingPlainPass>> g_cooling;
-thread_local std::optional<Kept<HeatingPlainPass>> g_heating;
-
-}  // namespace
-
-CoolingPlainPass CoolingPassOf(const GrilleJet& jet) {
-  return KeptPass(g_cooling, jet, CoolingPass);
-}
-
-HeatingPlainPass HeatingPassOf(const GrilleJet& jet) {
-  return KeptPass(g_heating, jet, HeatingPass);
-}
-
-void ForgetPlainPasses() { ++g_generation; }
 
 }  // namespace mur5::grille

@@ -1,8 +1,8 @@
 #pragma once
-// The plain marches of the jet from one wall, run once for the results window: the picture's
-// classification and the velocity routine march the same trajectory point for point, each for
-// its own contacts, so one pass gives both, each exactly as its own pass would; the window's
-// picture and its result text of one design then share it.
+// The plain marches of the jet from one wall: the picture's classification and the velocity
+// routine march the same trajectory point for point, each for its own contacts, so one pass gives
+// both, each exactly as its own pass would. The results command makes the pass of its design once
+// (GrilleJetResult) and hands it to the picture and the text.
 
 #include "design/grille/grille_jet_cases.h"
 
@@ -36,14 +36,8 @@ struct HeatingPlainPass {
   bool stays = true;
 };
 
-// The pass of `jet`. The last jet's pass of each kind is kept: a second call for the same jet
-// (the picture and the text of one window) gives it again without marching. A copy, so that a
-// later call for another jet cannot change a result the caller holds.
+// The pass of `jet`, marched at every call: nothing of an earlier call is kept.
 CoolingPlainPass CoolingPassOf(const GrilleJet& jet);
 HeatingPlainPass HeatingPassOf(const GrilleJet& jet);
-
-// Drops the kept passes, as a window opened afresh finds them (the commands benchmark times
-// that).
-void ForgetPlainPasses();
 
 }  // namespace mur5::grille

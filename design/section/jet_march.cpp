@@ -156,4 +156,75 @@ Envelope JetMarch::EdgesWith(float r) const {
   return e;
 }
 
+// A little more than 1, the most a computed sine or cosine can be; and how far the sine and
+// cosine of a direction can lie from the quotients of its step.
+constexpr double kUnitBound = 1 + 1e-9;
+constexpr double kDirectionSlack = 1e-6;
+
+EnvelopeBounds JetMarch::EdgeBounds(double rLow, double rHigh) const {
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  if (!(rLow >= 0 && rHigh >= rLow && rHigh < std::numeric_limits<double>::infinity())) {
+    const EdgeBox open{-kNone, kNone, -kNone, kNone};
+    return {open, open};
+  }
+  // The direction θ is the 32-bit arc tangent of the last step (dx, dy): within 2·10^-7 of the
+  // exact angle (its rounding to a float, and the last place of atan2), so its sine and cosine
+  // lie within 2·10^-7 of dy / h and dx / h, h = √(dx² + dy²), and these quotients are found to
+  // a few last places: 10^-6 either way holds them all. Without a usable step (not finite, or too
+  // short or too long for h) they lie within ±1, as every sine and cosine does.
+  constexpr double one = kUnitBound, slack = kDirectionSlack;
+  double sLow = -one, sHigh = one, cLow = -one, cHigh = one;
+  const double dx = static_cast<double>(m_x) - m_xp, dy = static_cast<double>(m_y) - m_yp;
+  const double h = std::sqrt(dx * dx + dy * dy);
+  if (h > 1e-100 && h < 1e100) {
+    const double sn = dy / h, cs = dx / h;
+    sLow = sn - slack;
+    sHigh = sn + slack;
+    cLow = cs - slack;
+    cHigh = cs + slack;
+  }
+  // r · sin θ and r · cos θ for r within [rLow, rHigh]: linear in r, so at an end of the range;
+  // widened by far more than the rounding of these products and sums (a few last places of
+  // rHigh, or of the smallest double), so that they hold the exact product EdgesWith rounds.
+  const double widen = rHigh * 0x1p-48 + 1e-300;
+  const double pLow = std::min(rLow * sLow, rHigh * sLow) - widen;
+  const double pHigh = std::max(rLow * sHigh, rHigh * sHigh) + widen;
+  const double qLow = std::min(rLow * cLow, rHigh * cLow) - widen;
+  const double qHigh = std::max(rLow * cHigh, rHigh * cHigh) + widen;
+  // Every sum and its 32-bit rounding is monotone in the product: the ends bound the edge.
+  const double x = m_x, y = m_y;
+  EnvelopeBounds b;
+  b.lower = {static_cast<float>(x + pLow), static_cast<float>(x + pHigh),
+             static_cast<float>(y - qHigh), static_cast<float>(y - qLow)};
+  b.upper = {static_cast<float>(x - pHigh), static_cast<float>(x - pLow),
+             static_cast<float>(y + qLow), static_cast<float>(y + qHigh)};
+  return b;
+}
+
+EdgeBox JetMarch::EdgeReach(double r) const {
+  // Each edge coordinate is the axis coordinate plus or minus r times a sine or a cosine,
+  // rounded to a float. As |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with
+  // |r| itself bound it, and so do the sums with anything larger: a bound of the half-width
+  // (which never falls below the half-width) gives a box that holds the half-width's.
+  const double a = std::abs(r), x = m_x, y = m_y;
+  return {static_cast<float>(x - a), static_cast<float>(x + a), static_cast<float>(y - a),
+          static_cast<float>(y + a)};
+}
+
+std::optional<Envelope> JetMarch::EdgesUnless(double limit,
+                                              CallRef<bool(const EnvelopeBounds&)> settled) const {
+  if (settled(EdgeBounds(0, HalfWidthBound(limit)))) return std::nullopt;
+  const float r = HalfWidth(limit);
+  if (settled(EdgeBounds(r, r))) return std::nullopt;
+  return EdgesWith(r);
+}
+
+std::optional<Envelope> JetMarch::EdgesUnlessReach(double limit,
+                                                   CallRef<bool(const EdgeBox&)> settled) const {
+  if (settled(EdgeReach(HalfWidthBound(limit)))) return std::nullopt;
+  const float r = HalfWidth(limit);
+  if (settled(EdgeReach(r))) return std::nullopt;
+  return EdgesWith(r);
+}
+
 }  // namespace mur5::section

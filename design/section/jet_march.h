@@ -99,6 +99,24 @@ struct EnvelopeBounds {
   EdgeBox lower, upper;
 };
 
+// A callable of the caller's frame that a routine asks without owning it (a lambda passed to
+// the call): the routine itself is then an ordinary function, defined in its source.
+template <class Signature>
+class CallRef;
+template <class R, class... Args>
+class CallRef<R(Args...)> {
+ public:
+  template <class F>
+  CallRef(const F& f)  // not explicit: a lambda argument converts to it
+      : m_object(&f),
+        m_call([](const void* o, Args... a) -> R { return (*static_cast<const F*>(o))(a...); }) {}
+  R operator()(Args... a) const { return m_call(m_object, a...); }
+
+ private:
+  const void* m_object;
+  R (*m_call)(const void*, Args...);
+};
+
 // How the half-width takes its logarithm ln(v / limit).
 enum class HalfWidthForm {
   GrilleLimits,  // the limits 0.1 and 0.2 m/s as ln(10 v) and ln(5 v), others as ln(v / limit)
@@ -194,17 +212,21 @@ class JetMarch {
   // and HalfWidthBound), without the direction's arc tangent, sine and cosine; boxes without
   // limits where they cannot tell (a half-width bound that is infinite or not a number).
   EnvelopeBounds EdgeBounds(double rLow, double rHigh) const;
+  // A looser box that holds both edges for any half-width up to |r|, without even the step's
+  // quotients: the axis point ± |r| in each coordinate, each rounded to a float as EdgesWith
+  // rounds its sums. Not a number where r is not.
+  EdgeBox EdgeReach(double r) const;
   // The envelope at `limit`, or nothing where `settled(bounds)` finds from the bounds alone that
   // the point needs no edge: first with a bound of the half-width (no logarithm), then with the
   // half-width itself (one logarithm); the direction is found only where both leave a doubt.
   // `settled` must answer false for bounds that are not numbers.
-  template <class Settled>
-  std::optional<Envelope> EdgesUnless(double limit, Settled settled) const {
-    if (settled(EdgeBounds(0, HalfWidthBound(limit)))) return std::nullopt;
-    const float r = HalfWidth(limit);
-    if (settled(EdgeBounds(r, r))) return std::nullopt;
-    return EdgesWith(r);
-  }
+  std::optional<Envelope> EdgesUnless(double limit,
+                                      CallRef<bool(const EnvelopeBounds&)> settled) const;
+  // The same with the boxes of EdgeReach, for a pass whose tests need no more than the axis
+  // point and the half-width; `settled` gets a box that is not a number where the half-width
+  // (or its bound) is not one.
+  std::optional<Envelope> EdgesUnlessReach(double limit,
+                                           CallRef<bool(const EdgeBox&)> settled) const;
   // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
   double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }
@@ -244,52 +266,5 @@ class JetMarch {
   double m_tan = 0, m_cos = 1, m_rootArea = 0;
   bool m_ended = false;
 };
-
-namespace jet_march_detail {
-// A little more than 1, the most a computed sine or cosine can be; and how far the sine and
-// cosine of a direction can lie from the quotients of its step (JetMarch::EdgeBounds).
-inline constexpr double kUnitBound = 1 + 1e-9;
-inline constexpr double kDirectionSlack = 1e-6;
-}  // namespace jet_march_detail
-
-inline EnvelopeBounds JetMarch::EdgeBounds(double rLow, double rHigh) const {
-  constexpr float kNone = std::numeric_limits<float>::infinity();
-  if (!(rLow >= 0 && rHigh >= rLow && rHigh < std::numeric_limits<double>::infinity())) {
-    const EdgeBox open{-kNone, kNone, -kNone, kNone};
-    return {open, open};
-  }
-  // The direction θ is the 32-bit arc tangent of the last step (dx, dy): within 2·10^-7 of the
-  // exact angle (its rounding to a float, and the last place of atan2), so its sine and cosine
-  // lie within 2·10^-7 of dy / h and dx / h, h = √(dx² + dy²), and these quotients are found to
-  // a few last places: 10^-6 either way holds them all. Without a usable step (not finite, or too
-  // short or too long for h) they lie within ±1, as every sine and cosine does.
-  constexpr double one = jet_march_detail::kUnitBound, slack = jet_march_detail::kDirectionSlack;
-  double sLow = -one, sHigh = one, cLow = -one, cHigh = one;
-  const double dx = static_cast<double>(m_x) - m_xp, dy = static_cast<double>(m_y) - m_yp;
-  const double h = std::sqrt(dx * dx + dy * dy);
-  if (h > 1e-100 && h < 1e100) {
-    const double sn = dy / h, cs = dx / h;
-    sLow = sn - slack;
-    sHigh = sn + slack;
-    cLow = cs - slack;
-    cHigh = cs + slack;
-  }
-  // r · sin θ and r · cos θ for r within [rLow, rHigh]: linear in r, so at an end of the range;
-  // widened by far more than the rounding of these products and sums (a few last places of
-  // rHigh, or of the smallest double), so that they hold the exact product EdgesWith rounds.
-  const double widen = rHigh * 0x1p-48 + 1e-300;
-  const double pLow = std::min(rLow * sLow, rHigh * sLow) - widen;
-  const double pHigh = std::max(rLow * sHigh, rHigh * sHigh) + widen;
-  const double qLow = std::min(rLow * cLow, rHigh * cLow) - widen;
-  const double qHigh = std::max(rLow * cHigh, rHigh * cHigh) + widen;
-  // Every sum and its 32-bit rounding is monotone in the product: the ends bound the edge.
-  const double x = m_x, y = m_y;
-  EnvelopeBounds b;
-  b.lower = {static_cast<float>(x + pLow), static_cast<float>(x + pHigh),
-             static_cast<float>(y - qHigh), static_cast<float>(y - qLow)};
-  b.upper = {static_cast<float>(x - pHigh), static_cast<float>(x - pLow),
-             static_cast<float>(y + qLow), static_cast<float>(y + qHigh)};
-  return b;
-}
 
 }  // namespace mur5::section

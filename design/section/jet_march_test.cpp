@@ -189,7 +189,8 @@ TEST(JetMarch, AMarchEndsWhereItsStepStandsStill) {
   EXPECT_LT(steps, 1000);
 }
 
-// The bounds that let a pass leave out an envelope's direction must hold the edges EdgesAt gives:
+// The bounds that let a pass leave out an envelope's direction (EdgeBounds, and the looser
+// EdgeReach) must hold the edges EdgesAt gives:
 // where one did not, a point whose exact edge would mark a case or draw a line would be passed
 // over without a word. Nozzle jets blown from steeply down to steeply up, cold and warm, so that
 // their axes climb, fall and bend over, walked forward (with a coarse step now and then) and back.
@@ -220,6 +221,10 @@ TEST(JetMarch, EdgeBoundsHoldTheEdges) {
         ASSERT_TRUE(holds(e, p.EdgeBounds(e.r, e.r))) << jet << " x " << p.X() << " " << limit;
         ASSERT_TRUE(holds(e, p.EdgeBounds(0, p.HalfWidthBound(limit))))
             << jet << " x " << p.X() << " " << limit;
+        // The looser reach of the half-width, and of its bound, holds both edges too.
+        for (const EdgeBox reach : {p.EdgeReach(e.r), p.EdgeReach(p.HalfWidthBound(limit))}) {
+          ASSERT_TRUE(holds(e, {reach, reach})) << jet << " x " << p.X() << " " << limit;
+        }
         ++checked;
       }
     };

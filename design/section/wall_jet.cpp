@@ -13,6 +13,20 @@ double SeriesErf(double a, double twoOverRootPi) {
   return twoOverRootPi * std::exp(-a2) * (a + 2 * a2 * a / 3 + 4 * a2 * a2 * a / 15);
 }
 
+namespace {
+
+// The profile velocity at the depth n, for the wall jet's velocity u and the thickness.
+double ProfileVelocity(double u, float n, double thickness, const WallProfile& p) {
+  const double w = n * p.depthFactor / thickness;
+  return u * 1.48 * std::pow(w, p.exponent) * (1 - SeriesErf(0.68 * w, p.twoOverRootPi));
+}
+
+// The shortcut's margins: far above every rounding of the values it compares (a few units in
+// the last place of a double), far below any difference a drawing could show.
+constexpr double kClear = 1e-9;
+
+}  // namespace
+
 float ProfileInnerBoundary(double u, double thickness, double va, const WallProfile& p) {
   if (!(thickness > 0)) return 0;
   const double limit = va + p.stop;
@@ -20,15 +34,126 @@ float ProfileInnerBoundary(double u, double thickness, double va, const WallProf
   float n = 0;
   for (int i = 0; i < p.depthCount; ++i) {
     if (p.depths == ProfileDepths::Centimetres) n = static_cast<float>(i * 0.01);
-    const double w = n * p.depthFactor / thickness;
-    const double profile =
-        u * 1.48 * std::pow(w, p.exponent) * (1 - SeriesErf(0.68 * w, p.twoOverRootPi));
+    const double profile = ProfileVelocity(u, n, thickness, p);
     if (!(profile < limit)) break;
     found = n;
     if (p.depths == ProfileDepths::Sum) n = static_cast<float>(n + 0.01);
     if (p.depths == ProfileDepths::FloatSum) n += 0.01f;
   }
   return found;
+}
+
+bool BoundaryRises(double a, const WallProfile& p) {
+  const double e = p.exponent, c = p.twoOverRootPi;
+  if (!(a >= 0 && a <= 1 && e > 0 && c > 0)) return false;
+  const double a2 = a * a;
+  return e - c * (e * (a + 2 * a2 * a / 3 + 4 * a2 * a2 * a / 15) + a) > kClear;
+}
+
+InnerBoundaryWalk::InnerBoundaryWalk(double va, const WallProfile& profile)
+    : m_p(profile), m_va(va), m_limit(va + profile.stop) {
+  m_sound = std::isfinite(m_limit) && m_limit > 0 && m_p.depthFactor > 0 &&
+            std::isfinite(m_p.depthFactor) && m_p.depthCount > 0 && m_p.exponent > 0 &&
+            m_p.exponent <= 1 && BoundaryRises(0, m_p);
+  if (!m_sound) return;
+  // The depths of the search, as its loop makes them.
+  m_depths.resize(static_cast<size_t>(m_p.depthCount));
+  float n = 0;
+  for (int i = 0; i < m_p.depthCount; ++i) {
+    if (m_p.depths == ProfileDepths::Centimetres) n = static_cast<float>(i * 0.01);
+    m_depths[static_cast<size_t>(i)] = n;
+    if (m_p.depths == ProfileDepths::Sum) n = static_cast<float>(n + 0.01);
+    if (m_p.depths == ProfileDepths::FloatSum) n += 0.01f;
+  }
+  // The farthest a at which BoundaryRises holds, within 1e-6: the bound it tests falls with a,
+  // so it holds at every a before that too.
+  double rises = 0, fails = 1.001;
+  while (fails - rises > 1e-6) {
+    const double a = (rises + fails) / 2;
+    (BoundaryRises(a, m_p) ? rises : fails) = a;
+  }
+  m_risesUntil = rises;
+}
+
+double InnerBoundaryWalk::Velocity(int i, double u, double thickness) const {
+  return ProfileVelocity(u, m_depths[static_cast<size_t>(i)], thickness, m_p);
+}
+
+InnerBoundaryWalk::Stop InnerBoundaryWalk::Search(double u, double thickness) const {
+  Stop s;
+  for (s.index = 0; s.index < m_p.depthCount; ++s.index) {
+    const double value = Velocity(s.index, u, thickness);
+    if (!(value < m_limit)) {
+      s.value = value;
+      return s;
+    }
+    s.found = m_depths[static_cast<size_t>(s.index)];
+    s.before = Above(value);
+  }
+  return s;
+}
+
+double InnerBoundaryWalk::Above(double value) {
+  // At least the exact velocity of which `value` is the computed one (a few roundings off).
+  return value * (1 + 1e-12);
+}
+
+bool InnerBoundaryWalk::FromLast(double u, double thickness, Stop& stop) const {
+  if (!(u >= m_u && m_u > 0 && thickness <= m_thickness && std::isfinite(u))) return false;
+  int k = m_last.index;
+  // Every depth up to the stop lies where the profile rises with the depth.
+  const double w = m_depths[static_cast<size_t>(k)] * m_p.depthFactor / thickness;
+  if (!(0.68 * w <= m_risesUntil)) return false;
+  // The stop's velocity has only grown since it was found: clearly at or above the limit then,
+  // it is so now; otherwise it is taken again.
+  double value = m_last.value;
+  if (!(value >= m_limit * (1 + kClear))) {
+    value = Velocity(k, u, thickness);
+    if (value < m_limit) return false;
+  }
+  if (k == 0) {
+    stop = {0, 0, value, kUnknown};
+    return true;
+  }
+  // The depth before the stop, clearly below the limit, clears every depth before it. Its
+  // velocity grows at most as u and as w^e (the factor 1 − S only falls while S rises), and
+  // w^e ≤ 1 + e (w / w_last − 1) for e ≤ 1, with w / w_last the ratio of the thicknesses (and
+  // the roundings of both w): so a bound of it at the last call, carried over, may clear it
+  // without taking it again.
+  const double ratio = m_thickness / thickness * (1 + 1e-15);
+  const double carried = m_last.before * (u / m_u) * (1 + m_p.exponent * (ratio - 1)) * (1 + 1e-14);
+  if (carried * (1 + kClear) < m_limit) {
+    stop = {m_depths[static_cast<size_t>(k - 1)], k, value, carried};
+    return true;
+  }
+  // Down from the stop while the depth before it is not below the limit either.
+  for (int steps = 0; steps < 8; ++steps) {
+    if (k == 0) {
+      stop = {0, 0, value, kUnknown};
+      return true;
+    }
+    const double before = Velocity(k - 1, u, thickness);
+    if (before * (1 + kClear) < m_limit) {
+      stop = {m_depths[static_cast<size_t>(k - 1)], k, value, Above(before)};
+      return true;
+    }
+    if (before < m_limit) return false;
+    --k;
+    value = before;
+  }
+  return false;
+}
+
+float InnerBoundaryWalk::At(double u, double thickness) {
+  if (!(thickness > 0)) return 0;
+  if (!m_sound) return ProfileInnerBoundary(u, thickness, m_va, m_p);
+  Stop stop;
+  if (!(m_known && FromLast(u, thickness, stop))) stop = Search(u, thickness);
+  m_known = stop.index < m_p.depthCount && std::isfinite(thickness);
+  m_u = u;
+  m_thickness = thickness;
+  m_last = stop;
+  return stop.found;
 }
 
 WallJet::WallJet(float J, float b, float thetaI, double cosPhi, WallBranch branch, float k,
@@ -62,6 +187,14 @@ double WallJet::Speed(double t) const {
   const double radicand = 0.22 * (static_cast<double>(m_b) / P) * (t / R - 1) + 1;
   if (!(radicand > 0)) return 0;
   return m_k * m_J * std::sqrt(static_cast<double>(R) / t) / std::sqrt(radicand);
+}
+
+bool WallJet::StaysBelow(float t, float va) const {
+  if (!(t > 0) || !(R > 0) || P == 0) return false;
+  if (!(static_cast<double>(m_b) / P >= 0) || !(m_k * m_J >= 0)) return false;
+  // Below va by far more than the rounding of Speed and of its 32-bit value.
+  const double v = Speed(t);
+  return v > 0 && v < va * (1 - 1e-6);
 }
 
 float WallJet::Eta(float u, double etaAdd) const {
@@ -101,6 +234,14 @@ float WallJet::CeilingCoefficient(float gap) const {
 
 float WallJet::InnerBoundary(float t, float u, float c, const WallProfile& profile) const {
   return ProfileInnerBoundary(u, static_cast<double>(c) * (14.0 * P + t), m_va, profile);
+}
+
+float WallJet::InnerBoundary(float t, float u, float c, InnerBoundaryWalk& walk) const {
+  return walk.At(u, static_cast<double>(c) * (14.0 * P + t));
+}
+
+InnerBoundaryWalk WallJet::InnerWalk(const WallProfile& profile) const {
+  return InnerBoundaryWalk(m_va, profile);
 }
 
 bool CeilingBuoyancy::Term(double t, double& term) const {

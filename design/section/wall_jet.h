@@ -9,6 +9,9 @@
 // a profile without length) is "not reached": the velocity is 0, which lies below every limit
 // velocity, so a drawing draws nothing there and a velocity routine reports less than 0.1 m/s.
 
+#include <limits>
+#include <vector>
+
 namespace mur5::section {
 
 inline constexpr double kTwoOverRootPi = 1.1283791670955126;  // 2 / √π
@@ -42,6 +45,53 @@ struct WallProfile {
 // stopped it), for the wall jet's velocity u and the profile thickness (> 0; 0 otherwise).
 float ProfileInnerBoundary(double u, double thickness, double va, const WallProfile& profile);
 
+// The inner boundaries of one wall jet along a walk back toward its start, each exactly
+// ProfileInnerBoundary(u, thickness, va, profile). A long layer asks for thousands of them, each
+// a search of up to hundreds of depths; going back, the velocity rises and the thickness falls
+// from one call to the next, so the search's stop hardly moves, and the walk tries the last stop
+// first. Near the surface the profile rises with the depth (as long as BoundaryRises holds), so
+// a depth just before the stop whose velocity lies clearly below the limit clears every depth
+// before it; and a depth's velocity only grows while the velocity rises and the thickness falls,
+// so the last stop, found clearly at or above the limit, stays one. Where either leaves a doubt,
+// or the values move the other way, the search runs from the surface as ProfileInnerBoundary
+// does.
+class InnerBoundaryWalk {
+ public:
+  InnerBoundaryWalk(double va, const WallProfile& profile);
+  float At(double u, double thickness);
+
+ private:
+  static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+  struct Stop {
+    float found = 0;
+    int index = 0;             // the first depth not below the limit; depthCount when none
+    double value = 0;          // its velocity
+    double before = kUnknown;  // at least the exact velocity of the depth before it
+  };
+  double Velocity(int i, double u, double thickness) const;
+  static double Above(double value);
+  Stop Search(double u, double thickness) const;
+  bool FromLast(double u, double thickness, Stop& stop) const;
+
+  WallProfile m_p;
+  double m_va, m_limit;
+  bool m_sound;  // the profile and the limit that the shortcut's argument holds for
+  double m_risesUntil = 0;
+  std::vector<float> m_depths;
+  bool m_known = false;  // the last call's values and stop
+  double m_u = 0, m_thickness = 0;
+  Stop m_last;
+};
+
+// Does the profile velocity, at a fixed velocity u and thickness, rise with the depth on the
+// whole way from the surface to where 0.68 w reaches `a` (at most 1)? The profile is u · 1.48 ·
+// w^e · (1 − S(0.68 w)) with S = SeriesErf; its slope has the sign of e (1 − S(a)) − a S'(a),
+// where S'(a) = c e^(−a²) (1 − 8a⁶/15), c = 2/√π as the profile takes it. For a ≤ 1, e^(−a²) and
+// 1 − 8a⁶/15 lie within [0, 1], so S(a) ≤ c (a + 2a³/3 + 4a⁵/15) and a S'(a) ≤ c a, and
+// e − c (e (a + 2a³/3 + 4a⁵/15) + a) > 0, which falls with a, is enough (with a margin far above
+// its rounding).
+bool BoundaryRises(double a, const WallProfile& profile);
+
 // Which way the wall jet runs from the meeting point.
 enum class WallBranch {
   Onward,  // along the ceiling, or down the far wall: P = b (0.34 + 0.39 cos φ) / 0.8
@@ -74,6 +124,10 @@ class WallJet {
   float U(float t) const { return static_cast<float>(Speed(t)); }
   // The same in double, before it is held as a 32-bit value.
   double Speed(double t) const;
+  // Whether U(t') < va at every t' ≥ t, for a walk that may stop there: the speed at t lies
+  // clearly below va, and it falls from t on (P has the sign of b, so the root in Speed grows
+  // with t). False where that is not certain.
+  bool StaysBelow(float t, float va) const;
   // Edge of the fast region in profile thicknesses, for u ≥ va: √(ln(u / va) / 0.937) + etaAdd
   // (0.14; the grille's case-4 ceiling boundary uses 0.1).
   float Eta(float u, double etaAdd = 0.14) const;
@@ -94,6 +148,9 @@ class WallJet {
   // The inner boundary at t for the profile thickness c · (14 P + t) and the wall jet's
   // velocity `u` at t (U(t), or a velocity with a buoyancy term).
   float InnerBoundary(float t, float u, float c, const WallProfile& profile) const;
+  // The same along a walk back toward the start (InnerWalk, with the same profile each call).
+  float InnerBoundary(float t, float u, float c, InnerBoundaryWalk& walk) const;
+  InnerBoundaryWalk InnerWalk(const WallProfile& profile) const;
 
  private:
   float m_J, m_b, m_k, m_va;

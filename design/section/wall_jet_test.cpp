@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -147,6 +149,115 @@ TEST(WallJet, TheProfileSearchStopsWhereTheProfileReachesItsLimit) {
     }
   }
   EXPECT_EQ(ProfileInnerBoundary(1, 0, va, {}), 0);
+}
+
+// The walk back along a layer gives every inner boundary exactly as the search from the surface
+// does: along the layers the pictures walk (the velocity rising, the thickness falling, the stop
+// moving slowly, velocities just above the limit where the profile's first rise barely reaches
+// it), and along values that jump either way.
+TEST(WallJet, AWalkBackFindsEveryBoundaryOfTheSearch) {
+  const WallProfile profiles[] = {
+      {1.0 / 7},
+      {1 / 7.2},
+      {1.0 / 7, 0, ProfileDepths::FloatSum, 3000},
+      {0.14285715, 0.001, ProfileDepths::Centimetres, 2000, 2 / std::sqrt(3.141593), 1 / 0.068},
+  };
+  const float va = 0.2f;
+  std::mt19937 rng(3);
+  auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(rng);
+  };
+  int differences = 0, boundaries = 0;
+  for (const WallProfile& profile : profiles) {
+    auto check = [&](InnerBoundaryWalk& walk, double u, double thickness) {
+      ++boundaries;
+      if (std::bit_cast<uint32_t>(walk.At(u, thickness)) !=
+          std::bit_cast<uint32_t>(ProfileInnerBoundary(u, thickness, va, profile))) {
+        ++differences;
+      }
+    };
+    // Ceiling layers as the grille's cold picture walks them back from the end of the fast region.
+    for (const float J : {0.9f, 0.45f}) {
+      const WallJet wall = WallJet::Ceiling(J, 0.4f, 0.3f, 1.5f, va);
+      float tEnd = wall.Y0;
+      while (wall.U(tEnd) >= va && tEnd < 2000) tEnd = static_cast<float>(tEnd + 0.01);
+      for (const float Z : {0.02f, 0.2f}) {
+        InnerBoundaryWalk walk = wall.InnerWalk(profile);
+        for (float t = tEnd; t > 0; t = static_cast<float>(t - 0.01)) {
+          const float u = wall.U(t);
+          if (u < va) continue;
+          ++boundaries;
+          if (std::bit_cast<uint32_t>(wall.InnerBoundary(t, u, Z, walk)) !=
+              std::bit_cast<uint32_t>(wall.InnerBoundary(t, u, Z, profile))) {
+            ++differences;
+          }
+        }
+      }
+    }
+    // Slow rises through the velocities whose first rise just reaches the limit (the profile's
+    // peak is 0.997 u): the stop moves fast and far there.
+    InnerBoundaryWalk slow(va, profile);
+    for (int i = 0; i < 6000; ++i) {
+      check(slow, va * (0.995 + 0.03 * i / 6000.0), 40 - 39.0 * i / 6000.0);
+    }
+    // Jumps either way, and values off the shortcut's ground (no velocity, no thickness).
+    InnerBoundaryWalk jumps(va, profile);
+    for (int i = 0; i < 5000; ++i) {
+      const double u = i % 97 == 0 ? 0.0 : va * std::exp(uniform(-0.1, 2.5));
+      check(jumps, u, i % 89 == 0 ? 0.0 : std::exp(uniform(-3, 4)));
+    }
+  }
+  EXPECT_EQ(differences, 0) << "of " << boundaries;
+}
+
+// Where BoundaryRises holds, the profile velocity does rise with the depth all the way from the
+// surface (checked on a fine grid of depths), and it holds on the first part of that rise.
+TEST(WallJet, TheBoundaryRisesOnlyWhereTheProfileRises) {
+  for (const WallProfile& p :
+       {WallProfile{1.0 / 7}, WallProfile{1 / 7.2},
+        WallProfile{0.14285715, 0, ProfileDepths::Sum, 1001, 2 / std::sqrt(3.141593)}}) {
+    auto velocity = [&](double w) {
+      return 1.48 * std::pow(w, p.exponent) * (1 - SeriesErf(0.68 * w, p.twoOverRootPi));
+    };
+    double lastRising = 0;
+    for (double a = 0; a <= 1.2; a += 0.001) {
+      if (!BoundaryRises(a, p)) continue;
+      lastRising = a;
+      for (double w = 0; w < a / 0.68; w += a / 0.68 / 400) {
+        ASSERT_LE(velocity(w), velocity(w + a / 0.68 / 400)) << a << " " << w;
+      }
+    }
+    EXPECT_GT(lastRising, 0.09);  // a stop up to 0.13 of the thickness deep
+    EXPECT_FALSE(BoundaryRises(-0.01, p));
+  }
+}
+
+// Once StaysBelow holds, no later distance of the walk reaches va; it holds soon after the fast
+// region ends on the ceiling and down the far wall, and never for the layer that turns back up
+// the wall (whose velocity rises again where its root runs out).
+TEST(WallJet, ALayerThatStaysBelowItsLimitNeverReachesItAgain) {
+  const float va = 0.2f;
+  struct Case {
+    int line;
+    WallJet wall;
+    bool stops;
+  } cases[] = {
+      {__LINE__, WallJet::Ceiling(2.0f, 0.4f, 0.3f, 1.5f, va), true},
+      {__LINE__, WallJet::FarWall(1.2f, 0.3f, 0.8f, WallBranch::Onward, va), true},
+      {__LINE__, WallJet(1.0f, 0.2f, 0, 1, WallBranch::Back, 1, va), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    float from = -1;
+    for (float t = 0.01f; t < 3000 && from < 0; t = static_cast<float>(t + 0.01)) {
+      if (c.wall.StaysBelow(t, va)) from = t;
+    }
+    EXPECT_EQ(from > 0, c.stops);
+    if (from < 0) continue;
+    EXPECT_LT(c.wall.U(from), va);
+    EXPECT_GE(c.wall.U(static_cast<float>(from - 0.5)), va);
+    for (float t = from; t < 3000; t = static_cast<float>(t + 0.01)) ASSERT_LT(c.wall.U(t), va);
+  }
 }
 
 // The buoyancy term of a jet along the ceiling from an outlet right under it, in the order of

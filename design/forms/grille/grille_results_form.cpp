@@ -38,8 +38,9 @@ void TForm8::TabSheet1Show() {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  const auto message = Image1->SetDrawing([](platform::Canvas& canvas) {
-    return grille::DrawGrilleJetPicture(canvas, State(), grille::JetCases());
+  // The box draws again when its size changes: it keeps its own copy of the result.
+  const auto message = Image1->SetDrawing([jet = JetResult()](platform::Canvas& canvas) {
+    return grille::DrawGrilleJetPicture(canvas, State(), jet, grille::JetCases());
   });
   if (message) platform::ShowFailedCheck(this, *message);
 }
@@ -50,7 +51,7 @@ void TForm8::TabSheet2Show() {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
-  auto text = grille::GrilleResultText(s);
+  auto text = grille::GrilleResultText(s, JetResult());
   if (!text) {
     platform::Services::Current().ErrorBox(platform::DescribeError(text.error()));
     return;
@@ -78,6 +79,11 @@ void TForm8::SeparationPointforCooling1Click() {
 }
 
 void TForm8::ShowPlacement1Click() { OpenGrillePlanView(this); }
+
+const grille::GrilleJetResult& TForm8::JetResult() {
+  if (!m_jet) m_jet = grille::ComputeGrilleJetResult(State());
+  return *m_jet;
+}
 
 void OpenGrilleResults(QWidget* owner) {
   TForm8 form(owner);

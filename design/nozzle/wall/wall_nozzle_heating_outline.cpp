@@ -375,16 +375,12 @@ void AlongTheCeiling(Drawing& g, const CeilingLayer& layer, float t0) {
   }
 }
 
-// Is the lower edge of the point at half-width r, or at any half-width up to r, sure to lie on
-// or above the floor and either beyond the opposite wall or on or above the ceiling? Such an edge
-// neither ends the lower edge's pass nor is drawn, where the layer under the ceiling adds no
-// depth. Its coordinates are the axis coordinates plus or minus r times a sine or a cosine,
-// rounded; as |sin|, |cos| ≤ 1 and every rounding is monotone, the same sums with r itself, or
-// with anything larger, bound them.
-bool LowerEdgeIdle(const Drawing& g, const JetMarch& m, double r) {
-  const double a = std::abs(r);
-  const double zl = g.H(F(D(m.Y()) - a));
-  return zl >= 0 && (zl >= g.j.height || F(D(m.X()) - a) >= g.j.length);
+// Is a lower edge within the box `b` (JetMarch::EdgeReach) sure to lie on or above the floor and
+// either beyond the opposite wall or on or above the ceiling? Such an edge neither ends the lower
+// edge's pass nor is drawn, where the layer under the ceiling adds no depth.
+bool LowerEdgeIdle(const Drawing& g, const section::EdgeBox& b) {
+  const double zl = g.H(b.yMin);
+  return zl >= 0 && (zl >= g.j.height || b.xMin >= g.j.length);
 }
 
 void DrawStrikesCeiling(Drawing& g) {
@@ -398,19 +394,16 @@ void DrawStrikesCeiling(Drawing& g) {
   g.o.LowerStart();
   ForEachPoint(j.March(), AtLeast(va), [&](const JetMarch& m) {
     if (!(m.Velocity() >= va)) return true;
-    // Where the layer's depth does not count, a point whose edge a bound of the half-width (no
-    // logarithm), or the half-width itself (no direction), shows idle needs no envelope.
+    // Where the layer's depth does not count, a point whose edge its reach shows idle needs no
+    // envelope.
     const bool layerDepth = steep && g.H(m.Y()) > D(j.height) - 0.4;
-    if (!layerDepth && LowerEdgeIdle(g, m, m.HalfWidthBound(va))) {
+    const auto edges = m.EdgesUnlessReach(
+        va, [&](const section::EdgeBox& b) { return !layerDepth && LowerEdgeIdle(g, b); });
+    if (!edges) {
       Q = 0;
       return true;
     }
-    const float r = m.HalfWidth(va);
-    if (!layerDepth && LowerEdgeIdle(g, m, r)) {
-      Q = 0;
-      return true;
-    }
-    const Envelope e = m.EdgesWith(r);
+    const Envelope& e = *edges;
     const double zl = g.H(e.yLower);
     const float X = F(D(e.xLower) - xI);
     if (layerDepth && X > 0) {

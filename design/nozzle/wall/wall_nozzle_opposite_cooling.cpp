@@ -34,15 +34,10 @@ struct FallEdges {
   std::optional<float> xu, xc, xl;
 };
 
-// Can an edge of the point at half-width r, or at any half-width up to r, be drawn: short of
-// mid-room, above the floor and below the ceiling? Each edge coordinate is the axis coordinate
-// plus or minus r times a sine or a cosine, rounded; as |sin|, |cos| ≤ 1 and every rounding is
-// monotone, the same sums with r itself, or with anything larger, bound it. A point this rules
-// out draws neither edge.
-bool EdgeMayShow(const JetMarch& m, double r, double half, const WallNozzleJet& j) {
-  const double a = std::abs(r);
-  return F(D(m.X()) - a) < half && D(j.Hn) + F(D(m.Y()) + a) > 0 &&
-         D(j.Hn) + F(D(m.Y()) - a) < j.height;
+// Can an edge within the box `b` (JetMarch::EdgeReach) be drawn: short of mid-room, above the
+// floor and below the ceiling? A point this rules out draws neither edge.
+bool EdgeMayShow(const section::EdgeBox& b, double half, const WallNozzleJet& j) {
+  return b.xMin < half && D(j.Hn) + b.yMax > 0 && D(j.Hn) + b.yMin < j.height;
 }
 
 FallEdges FallEdgesOf(const WallNozzleJet& j) {
@@ -52,11 +47,10 @@ FallEdges FallEdgesOf(const WallNozzleJet& j) {
   FallEdges f;
   section::ForEachPoint(j.March(), section::AtLeast(va), [&](const JetMarch& m) {
     if (!(m.Velocity() >= va)) return;
-    // The bound of the half-width needs no logarithm, the half-width no direction.
-    if (!EdgeMayShow(m, m.HalfWidthBound(va), half, j)) return;
-    const float r = m.HalfWidth(va);
-    if (!EdgeMayShow(m, r, half, j)) return;
-    const Envelope e = m.EdgesWith(r);
+    const auto edges =
+        m.EdgesUnlessReach(va, [&](const section::EdgeBox& b) { return !EdgeMayShow(b, half, j); });
+    if (!edges) return;
+    const Envelope& e = *edges;
     if (shows(D(j.Hn) + e.yUpper, e.xUpper)) {
       f.upper.emplace_back(e.xUpper, e.yUpper);
       f.xu = e.xUpper;
