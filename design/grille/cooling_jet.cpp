@@ -112,12 +112,12 @@ void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& v
   const WallJet wall =
       WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.allowedVelocity);
   if (st.K > jet.occupiedHeight) {
-    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.occupiedHeight)));
+    vH1 = wall.HeldU(static_cast<float>(st.K - jet.occupiedHeight));
   } else {
     vH1 = LastAxisVelocityAbove(jet, t, jet.occupiedHeight, false, damped);
   }
   if (st.K > 0) {
-    vH2 = std::min(st.J, wall.U(st.K));
+    vH2 = wall.HeldU(st.K);
   } else if (damped) {
     vH2 = LastAxisVelocityAbove(jet, t, 0, false, true);
   }
@@ -153,8 +153,8 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
       const SurfaceState st = CeilingMeeting(jet);
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
-      vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
-      vH2 = ceiling.U(static_cast<float>(static_cast<double>(E) + H));
+      vH1 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H - Hoz));
+      vH2 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H));
       break;
     }
     case VelocityCase::C2: {
@@ -176,8 +176,8 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
                                });
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
-      vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));
-      vH2 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H)));
+      vH1 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H - Hoz));
+      vH2 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H));
       break;
     }
     case VelocityCase::C6:

@@ -128,5 +128,74 @@ TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 300);
 }
 
+// Designs of the tab that once broke these bounds, entered as a user would: the room (length,
+// width, height, zone, °C, K, va), the nozzle (type, size, mode, jet angle, l/s, mounting,
+// duct index) and its place (X1, X2, X3, X4, nb, db, mounting height).
+struct EnteredDesign {
+  int line;
+  float L, W, H, zone, room, supplyK, va;
+  int type, size, mode;
+  float angle, flow;
+  int mounting, duct;
+  float X1, X2, X3, X4;
+  int nb;
+  float db, mount;
+};
+
+ProjectState StateOf(const EnteredDesign& d) {
+  ProjectState s;
+  s.Room_Length = d.L;
+  s.Room_Width = d.W;
+  s.Room_Height = d.H;
+  s.Room_OccupiedZoneHeight = d.zone;
+  s.Room_Temperature = d.room;
+  s.Supply_TemperatureK = d.supplyK;
+  s.Room_AllowedVelocity = d.va;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_ReverberationTime = 1;
+  s.Nozzle_Type = d.type;
+  s.Nozzle_SizeIndex = d.size;
+  StoreNozzleOutlet(s);
+  s.Nozzle_Mode = d.mode;
+  s.Nozzle_JetAngle = d.angle;
+  s.Nozzle_FlowPerNozzle = d.flow;
+  s.Nozzle_Mounting = d.mounting;
+  s.Nozzle_DuctDiameterIndex = d.duct;
+  s.Nozzle_DuctDiameter = DuctDiameterOf(d.duct);
+  s.Nozzle_X1 = d.X1;
+  s.Nozzle_X2 = d.X2;
+  s.Nozzle_X3 = d.X3;
+  s.Nozzle_X4 = d.X4;
+  s.Nozzle_nb = d.nb;
+  s.Nozzle_db = d.db;
+  s.Nozzle_MountHeight = d.mount;
+  return s;
+}
+
+TEST_F(NozzleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
+  const EnteredDesign designs[] = {
+      // One duct, warm: the free jet strikes the far wall 0.2 m above the zone, where the
+      // layer's √(1 / t) gave vH1 = 45.03 m/s beside veff = 7.27 m/s.
+      {__LINE__, 3.198f,  43.849f,        3.226f, 1.530f,   19.87f, 295.99f, 0.363f,
+       1,        4,       kNozzleOneDuct, -30,    105.540f, 0,      11,      1.226f,
+       1.972f,   10.763f, 17.341f,        6,      3.149f,   2.483f},
+      // One duct, cold: vH1 = 27.34 m/s beside veff = 10.52 m/s.
+      {__LINE__, 5.825f, 45.794f,        9.446f, 1.891f,   24.97f, 292.04f, 0.499f,
+       1,        5,      kNozzleOneDuct, -5,     250.252f, 0,      12,      1.653f,
+       4.172f,   3.250f, 12.412f,        4,      10.044f,  2.252f},
+  };
+  for (const EnteredDesign& d : designs) {
+    SCOPED_TRACE(d.line);
+    const ProjectState s = StateOf(d);
+    ASSERT_FALSE(NozzleResultsCheck(s));
+    const double veff = 0.001 * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
+    float vH1 = 0, vH2 = 0;
+    ASSERT_EQ(JetVelocities(s, vH1, vH2), 0);
+    EXPECT_GT(vH1, 0.1f);
+    EXPECT_LE(vH1, veff);
+    EXPECT_LE(vH2, vH1);
+  }
+}
+
 }  // namespace
 }  // namespace mur5::nozzle

@@ -99,9 +99,8 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
   const section::WallJet jet =
       section::WallJet::FarWall(at.v, at.w, at.theta, section::WallBranch::Onward, d.allowed);
   const double top = static_cast<double>(at.z) + jet.Y0;  // zw + D
-  // A wall jet only slows down along the wall; the formula, which grows without bound where
-  // the level nears zw + D, is held at the velocity the jet meets the wall with.
-  auto along = [&](double depth) { return std::min(at.v, jet.U(static_cast<float>(depth))); };
+  // Held at the velocity the jet meets the wall with, near zw + D as well.
+  auto along = [&](double depth) { return jet.HeldU(static_cast<float>(depth)); };
   if (top > d.zone) {
     vH1 = along(top - d.zone);
   } else if (p.slowZone.seen) {

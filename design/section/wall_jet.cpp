@@ -1,5 +1,6 @@
 #include "design/section/wall_jet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section/jet_march.h"
@@ -63,6 +64,8 @@ double WallJet::Speed(double t) const {
   if (!(radicand > 0)) return 0;
   return m_k * m_J * std::sqrt(static_cast<double>(R) / t) / std::sqrt(radicand);
 }
+
+float WallJet::HeldU(float t) const { return std::min(m_J, U(t)); }
 
 float WallJet::Eta(float u, double etaAdd) const {
   const double l = std::log(static_cast<double>(u) / m_va);

@@ -73,6 +73,11 @@ class WallJet {
   float U(float t) const { return static_cast<float>(Speed(t)); }
   // The same in double, before it is held as a 32-bit value.
   double Speed(double t) const;
+  // U(t) as a velocity result reports it: at most J, the velocity the free jet meets the
+  // surface with. A wall jet only slows down along the surface, while the formula grows without
+  // bound as t nears 0 (√(R / t)). The outlines keep U(t): their tests against 1.5 J read the
+  // formula itself.
+  float HeldU(float t) const;
   // Edge of the fast region in profile thicknesses, for u ≥ va: √(ln(u / va) / 0.937) + etaAdd
   // (0.14; the grille's case-4 ceiling boundary uses 0.1).
   float Eta(float u, double etaAdd = 0.14) const;
