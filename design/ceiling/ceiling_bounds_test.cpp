@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/ceiling/ceiling_jet.h"
+#include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
@@ -107,10 +108,14 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     ASSERT_TRUE(r) << mur5::DescribeError(r.error());
     CeilingJet outlet;
     ASSERT_EQ(MakeCeilingJet(s, series, JetUse::BetweenDiffusers, outlet), 0);
+    // No faster than the face velocity the results show, nor than the fits' own outlet's.
+    const auto shown = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser /
+                                          CeilingFreeArea(series, s.Diffuser_SizeIndex));
     for (const auto& v : {r->vH1, r->vLZone, r->vLFloor}) {
       if (v) {
         EXPECT_GE(*v, 0);
         EXPECT_LE(*v, static_cast<float>(outlet.vOut));
+        EXPECT_LE(*v, shown);
       }
     }
     for (const CeilingRatio& ratio : r->ratios) {

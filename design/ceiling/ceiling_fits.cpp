@@ -104,7 +104,7 @@ int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1
   const double u = series == CeilingSeries::RA5
                        ? Ra5DepthDecay(r, h1)
                        : RegisterDepthDecay(series, static_cast<float>(w), h1);
-  vH1 = static_cast<float>(std::min(u + dv, jet.vOut));
+  vH1 = static_cast<float>(std::min(u + dv, jet.vTop));
   return kCeilingValueFound;
 }
 
@@ -117,7 +117,7 @@ int Diffuser_Cooling_vL(const ProjectState& s, CeilingSeries series, float& vL, 
   if (int status = JetVelocity(jet, x, atX); status != 0) return status;
   if (int status = Ratio(s, series, x, tau); status != 0) return status;
   if (int status = BuoyantIncrease(jet, y, tau, atX, dv); status != 0) return status;
-  vL = static_cast<float>(std::min(atL + dv, jet.vOut));
+  vL = static_cast<float>(std::min(atL + dv, jet.vTop));
   return kCeilingValueFound;
 }
 
