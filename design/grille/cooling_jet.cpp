@@ -136,9 +136,11 @@ void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.length));
   const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
                                           std::sqrt(static_cast<double>(jet.outlet.area))};
-  vH1 =
-      section::BuoyantSpeed(layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy);
-  vH2 = section::BuoyantSpeed(layer, jet.height, buoyancy);
+  // J6 and the buoyancy term grow as the room gets shorter; no more than the air leaves with.
+  const float veff = jet.q.veff;
+  vH1 = std::min(veff, section::BuoyantSpeed(
+                           layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy));
+  vH2 = std::min(veff, section::BuoyantSpeed(layer, jet.height, buoyancy));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
@@ -97,6 +98,71 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(legal, 800);
   EXPECT_GT(velocities, 600);
   EXPECT_GT(levels, 300);
+}
+
+// Designs of the tab that once broke these bounds, entered as a user would: the room (length,
+// width, height, zone, °C, K, va), the grille (type, size, mode, jet angle, l/s, regulator and
+// opening) and its place (nb, db, X3, X4, mounting height).
+struct EnteredDesign {
+  int line;
+  float L, W, H, zone, room, supplyK, va;
+  int type, size, mode;
+  float angle, flow;
+  int regulator;
+  float opening;
+  int nb;
+  float db, X3, X4, mount;
+};
+
+ProjectState StateOf(const EnteredDesign& d) {
+  ProjectState s;
+  s.Room_Length = d.L;
+  s.Room_Width = d.W;
+  s.Room_Height = d.H;
+  s.Room_OccupiedZoneHeight = d.zone;
+  s.Room_Temperature = d.room;
+  s.Supply_TemperatureK = d.supplyK;
+  s.Room_AllowedVelocity = d.va;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_ReverberationTime = 1;
+  s.Grille_Type = d.type;
+  s.Grille_SizeIndex = d.size;
+  Grille_SizeData(d.type, d.size, s.Grille_B, s.Grille_H, s.Grille_A0);
+  s.Grille_SupplyMode = d.mode;
+  s.Grille_JetAngle = d.angle;
+  s.Grille_FlowPerGrille = d.flow;
+  s.Grille_Regulator = d.regulator;
+  s.Grille_Opening = d.opening;
+  s.Grille_nb = d.nb;
+  s.Grille_db = d.db;
+  s.Grille_X3 = d.X3;
+  s.Grille_X4 = d.X4;
+  s.Grille_MountHeight = d.mount;
+  return s;
+}
+
+TEST_F(GrilleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
+  const EnteredDesign designs[] = {
+      // Warm, one wall, 0.3 m above the zone: the jet's profile below its dip had a centre
+      // velocity above the outlet's, vH1 = 1.42 m/s beside veff = 1.23 m/s.
+      {__LINE__, 45.267f, 54.979f, 5.692f, 1.605f, 22.80f, 303.57f, 0.167f, 19,      32,
+       0,        -8,      448.05f, 2,      90,     4,      1.056f,  2.485f, 44.427f, 1.901f},
+      // Cold, close under the ceiling of a short room: the attached jet and its buoyancy term
+      // gave vH1 = 8.38 m/s beside veff = 7.08 m/s.
+      {__LINE__, 5.451f, 49.089f,  2.620f, 1.909f, 19.01f, 287.93f, 0.230f, 2,       33,
+       0,        0,      2287.82f, 0,      80,     2,      13.531f, 0.955f, 32.554f, 2.099f},
+  };
+  for (const EnteredDesign& d : designs) {
+    SCOPED_TRACE(d.line);
+    const ProjectState s = StateOf(d);
+    ASSERT_FALSE(GrilleResultsCheck(s));
+    auto results = ComputeGrilleResults(s);
+    ASSERT_TRUE(results) << mur5::DescribeError(results.error());
+    ASSERT_EQ(results->velocityStatus, 0);
+    EXPECT_GT(results->vH1, 0.1f);
+    EXPECT_LE(results->vH1, results->veff);
+    EXPECT_LE(results->vH2, results->vH1);
+  }
 }
 
 // A jet that rises through the ceiling, runs past the far wall or dips below the floor is cut at
