@@ -11,6 +11,7 @@
 #include "design/grille/opposite_heating_jets.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/report/legend_text.h"
+#include "design/section/zone_crossing.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -22,8 +23,7 @@ using platform::Format;
 
 using platform::D;
 
-int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = IsHeatingDesign(s);
+int ModeVelocities(const ProjectState& s, bool heating, float& vH1, float& vH2) {
   if (s.Grille_SupplyMode == 0) {
     return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
   }
@@ -32,6 +32,17 @@ int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
                    : Calculate_Cooling_OppJets_vel(s, vH1, vH2);
   }
   return -1;
+}
+
+int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  const bool heating = IsHeatingDesign(s);
+  const int status = ModeVelocities(s, heating, vH1, vH2);
+  if (status == kJetVelocitiesFound) {
+    const GrilleJet jet = MakeGrilleJet(s);
+    section::KeepZoneVelocity(
+        vH1, vH2, section::EdgeCrossingVelocity(jet.March(), jet.Hm, jet.occupiedHeight), heating);
+  }
+  return status;
 }
 
 }  // namespace

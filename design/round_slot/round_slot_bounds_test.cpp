@@ -1,6 +1,7 @@
 // Plain physical bounds over random ordinary designs that the tab's own check lets through
 // (rooms 2 to 60 m, supply within 10 K of the room, flows inside the sound data): no jet is
-// faster in the room than where it leaves the duct, a warm jet goes no deeper than it can
+// faster in the room than where it leaves the duct, a jet with a floor velocity has one at the
+// zone's edge (a warm jet at least as fast), a warm jet goes no deeper than it can
 // come to rest, and the room level is no louder than the diffusers radiate.
 #include <gtest/gtest.h>
 
@@ -81,6 +82,14 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
         EXPECT_GE(jet->vH2, 0);
         EXPECT_LE(jet->vH1, o.v0);
         EXPECT_LE(jet->vH2, o.v0);
+        // A jet that reaches the floor crossed the zone's edge on its way there; a warm one
+        // slows on its way down.
+        if (jet->vH2 >= 0.1f) {
+          EXPECT_GE(jet->vH1, 0.1f);
+        }
+        if (o.Ar > 0) {
+          EXPECT_GE(jet->vH1, jet->vH2);
+        }
       }
     }
     if (const auto heating = DuctHeatingThrowOf(s)) {

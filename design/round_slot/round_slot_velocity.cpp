@@ -7,6 +7,7 @@
 #include "design/round_slot/round_slot_jet_march.h"
 #include "design/round_slot/round_slot_status.h"
 #include "design/section/wall_jet.h"
+#include "design/section/zone_crossing.h"
 
 namespace mur5::round_slot {
 namespace {
@@ -67,6 +68,9 @@ struct Passes {
   std::optional<WallPoint> wallPoint;
   LastSeen freeZone, freeFloor;  // down to 0.1 m/s
   LastSeen slowZone;             // down to the allowed velocity, the wall ignored
+  // Down to 0.1 m/s: the velocity the jet crosses the zone's edge with (zone_crossing.h).
+  LastSeen crossing;
+  bool crossed = false;
 };
 
 bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
@@ -84,6 +88,8 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
     }
     if (z >= d.zone) p.freeZone.Take(q.v);
     if (z >= 0) p.freeFloor.Take(q.v);
+    if (!p.crossed && (z >= d.zone || !p.crossing.seen)) p.crossing.Take(q.v);
+    if (z < d.zone) p.crossed = true;
   });
   const bool slow = MarchDuctJet(o, d.allowed, [&](const DuctJetPoint& q) {
     const float z = d.zb + q.y;
@@ -125,6 +131,7 @@ int JetVelocities(const Design& d, const JetWall& wall, float& vH1, float& vH2) 
     if (p.freeFloor.seen) vH2 = p.freeFloor.v;
     status = kDuctFound;
   }
+  if (status == kDuctFound) section::KeepZoneVelocity(vH1, vH2, p.crossing.v, d.outlet.Ar > 0);
   return status;
 }
 
