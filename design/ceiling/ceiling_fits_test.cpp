@@ -111,6 +111,36 @@ TEST(CeilingFitsTest, NoVelocityAboveTheFaceVelocityShown) {
   }
 }
 
+// The RE-1 and DA-1 depth decay reads its curves by the jet velocity w between the diffusers,
+// 0.2 … 1.2 m/s. Past the last curve it gave that curve's velocity for every faster jet, the
+// same vH1 whatever the flow; there vH1 is outside the product data, with w in its place
+// (0.21787 m/s at the worked example's 100 l/s, in proportion to the flow).
+TEST(CeilingFitsTest, VelocityBetweenDiffusersFollowsTheFlowOrLeavesTheData) {
+  for (const CeilingSeries series : {CeilingSeries::RE1, CeilingSeries::DA1}) {
+    ProjectState s = WorkedExample(series);
+    const float w100 = series == CeilingSeries::RE1 ? 0.21787f : 0.42072f;
+    float last = 0;
+    int outside = 0;
+    for (const float flow : {100.0f, 200.0f, 250.0f, 600.0f, 900.0f}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(series) << " " << flow);
+      s.Diffuser_FlowPerDiffuser = flow;
+      float vH1 = kUnwritten;
+      const int status = Diffuser_Cooling_vH1(s, series, vH1);
+      if (status == kCeilingDecayOutside) {
+        ++outside;
+        EXPECT_NEAR(vH1, w100 * flow / 100, 1e-4);
+        EXPECT_GT(vH1, 1.2f);
+        continue;
+      }
+      ASSERT_EQ(status, kCeilingValueFound);
+      EXPECT_EQ(outside, 0);
+      EXPECT_GT(vH1, last);
+      last = vH1;
+    }
+    EXPECT_GT(outside, 0);
+  }
+}
+
 // Where a formula has no value the routine says so and writes nothing: a flow outside the
 // RA-5's fit, a jet evaluated at or inside its origin radius, a depth too small for the
 // buoyant term, no flow, a size the series lacks.

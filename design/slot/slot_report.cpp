@@ -164,7 +164,7 @@ std::string ReadingLine(const SlotRatio& q) {
 std::string ReadingLine(const SlotMissing& m) { return SlotMissingText(m.what); }
 
 std::string ReadingLine(const SlotMeetingOutside& m) {
-  return SlotMeetingOutsideText(VelocityHead(SlotVelocityPlace::BetweenDiffusers), m);
+  return SlotMeetingOutsideText(VelocityHead(SlotVelocityPlace::BetweenDiffusers), m, true);
 }
 
 // The results of the case: the readings of the cold jets when cooling, the throw of the warm

@@ -61,8 +61,8 @@ struct SlotMissing {
   SlotMissingReadings what = SlotMissingReadings::UnequalWallVelocities;
 };
 
-// vH1 between the diffusers where the jets meet faster or slower than the curtain's decay
-// curves reach: outside the product data.
+// vH1 between the diffusers where the jets meet faster than the curtain's decay curves reach:
+// outside the product data.
 struct SlotMeetingOutside {
   float at = 0;             // H1, m
   float vm = 0;             // the meeting velocity, m/s

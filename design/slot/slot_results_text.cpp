@@ -104,12 +104,11 @@ const char* SlotMissingText(SlotMissingReadings what) {
   return "";
 }
 
-std::string SlotMeetingOutsideText(const char* head, const SlotMeetingOutside& m) {
+std::string SlotMeetingOutsideText(const char* head, const SlotMeetingOutside& m, bool brief) {
+  if (brief) return Format(head, D(m.at)) + " вне данных изделия";
   return Format(head, D(m.at)) +
-         Format(
-             " не вычисляется : скорость встречи струй vm = %1.2fм/с вне данных изделия ( "
-             "%1.2f - %1.2fм/с )",
-             D(m.vm), D(m.low), D(m.high));
+         Format(" не вычисляется : vm = %1.2fм/с вне данных изделия ( %1.2f - %1.2fм/с )", D(m.vm),
+                D(m.low), D(m.high));
 }
 
 const char* SlotRatioPathName(SlotRatioPath path) {

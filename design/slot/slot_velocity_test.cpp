@@ -41,15 +41,16 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
          s.SlotDiffuser_SlotCountIndex = 1;
        },
        kSlotFound, 0.140601},
-      // Below the lowest level and above the highest the curves tell nothing (the nearest one
-      // gave one velocity for every flow): outside the product data, vm in place of vH1
-      // (0.46594 at 20 l/s·m). The VE-15 runs from 0.2 to 1.0 m/s, the others to 1.5 m/s.
+      // Below the lowest level the lowest curve with its own amplitude (more than the slower
+      // jet has); above the highest the curves tell nothing (the last one gave one velocity
+      // for every flow): outside the product data, vm in place of vH1 (0.46594 at 20 l/s·m).
+      // The VE-15 runs from 0.2 to 1.0 m/s, the others to 1.5 m/s.
       {__LINE__,
        [](ProjectState& s) {
          NoBuoyancy(s);
          s.SlotDiffuser_FlowPerMetre = 1;
        },
-       kSlotMeetingOutside, 0.02329677},
+       kSlotFound, 0.1 * std::exp(-0.4264 * 1.2)},
       {__LINE__,
        [](ProjectState& s) {
          NoBuoyancy(s);
@@ -62,7 +63,7 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
          s.SlotDiffuser_Type = 2;
          s.SlotDiffuser_FlowPerMetre = 1;
        },
-       kSlotMeetingOutside, 0.0332429},
+       kSlotFound, 0.2 * std::exp(-0.7051 * 1.2)},
       // A drop too short for the buoyant root (2.83 · √(0.2 · 0.005 / 0.015) < 1): no Δ, a
       // number all the same.
       {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.995f; }, kSlotFound, 0.464900},
