@@ -120,8 +120,12 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
 int JetVelocities(const Design& d, const JetWall& wall, float& vH1, float& vH2) {
   Passes p;
   if (!RunPasses(d, wall, p)) return kDuctNoJet;
-  const bool wallCase = p.reachesWall && !p.diesInRoom;
-  const bool floorOrFree = (p.reachesFloor && !p.diesInRoom) || p.diesInRoom;
+  // A jet that slows to the allowed velocity in the room yet still meets the wall at 0.1 m/s,
+  // above the floor and before reaching it, runs on as a layer down that wall: the points of
+  // its free path past the wall lie outside the room, so the wall case reads it.
+  const bool fadesAtWall = p.diesInRoom && p.reachesWall && !p.reachesFloor;
+  const bool wallCase = p.reachesWall && (!p.diesInRoom || fadesAtWall);
+  const bool floorOrFree = !fadesAtWall && ((p.reachesFloor && !p.diesInRoom) || p.diesInRoom);
   if (!wallCase && !floorOrFree) return kDuctNoCase;
   int status = kDuctFound;
   if (wallCase) status = WallCase(d, p, vH1, vH2);

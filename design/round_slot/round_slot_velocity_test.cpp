@@ -207,6 +207,47 @@ TEST(DuctVelocity, CasesAndRefusals) {
   }
 }
 
+// Jets that slow to the allowed velocity before the wall 0.47 m away yet meet it faster than
+// 0.1 m/s: their free path crosses the floor's height 1.4 to 2.4 m past the wall, outside the
+// room. Read there, vH2 fell 5 to 7 times at 18 % more flow, where the jet keeps the allowed
+// velocity to the wall and takes the wall case; read on the wall it follows the flow.
+TEST(DuctVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
+  struct Case {
+    int line;
+    float length, x1, height, zone, diameter, mount, flow;
+    int size;
+    float room, supply, allowed;
+  } cases[] = {
+      {__LINE__, 5.721f, 0.4653f, 6.226f, 1.2534f, 0.2143f, 3.963f, 19.944f, 2, 25.40f, 292.25f,
+       0.3821f},
+      {__LINE__, 6.912f, 0.4081f, 7.044f, 1.6936f, 0.6878f, 3.202f, 15.194f, 1, 22.17f, 286.42f,
+       0.4396f},
+      {__LINE__, 38.16f, 0.9235f, 6.381f, 1.3854f, 0.7812f, 5.644f, 18.571f, 0, 20.33f, 283.87f,
+       0.4516f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Design(c.flow);
+    s.Room_Length = c.length;
+    s.DuctDiffuser_X1 = c.x1;
+    s.Room_Height = c.height;
+    s.Room_OccupiedZoneHeight = c.zone;
+    s.DuctDiffuser_Diameter = c.diameter;
+    s.DuctDiffuser_MountHeight = c.mount;
+    s.DuctDiffuser_SizeIndex = c.size;
+    s.Room_Temperature = c.room;
+    s.Supply_TemperatureK = c.supply;
+    s.Room_AllowedVelocity = c.allowed;
+    float h1 = 0, h2 = 0, more1 = 0, more2 = 0;
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, h1, h2), kDuctFound);
+    s.DuctDiffuser_FlowPerMetre = c.flow * 1.18f;
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, more1, more2), kDuctFound);
+    EXPECT_GT(h2, 0);
+    EXPECT_LT(h2, 0.1f);
+    EXPECT_LE(h2, 1.5f * more2);
+  }
+}
+
 TEST(DuctVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   // Whatever a drawing left as the radius, the jets start at the duct's underside.
   ProjectState s = Design();
