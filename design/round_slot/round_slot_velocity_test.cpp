@@ -248,6 +248,32 @@ TEST(DuctVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
   }
 }
 
+// RTB-13/13 2.0 m up, 0.1 m above a 1.9 m zone, 0.6 m from the right wall of a 2.1 m room: the
+// march starts inside the zone, so no point of it lies above the edge, and vH1 was 0 beside a
+// floor velocity of 0.19 m/s. It is the velocity the jet crosses the edge with, here its start.
+TEST(DuctVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
+  ProjectState s = Design(109);
+  s.Room_Length = 2.1f;
+  s.Room_Width = 16.3f;
+  s.Room_Height = 2.4f;
+  s.Room_OccupiedZoneHeight = 1.9f;
+  s.Room_Temperature = 26;
+  s.Supply_TemperatureK = 297;
+  s.Room_AllowedVelocity = 0.15f;
+  s.DuctDiffuser_SizeIndex = 12;
+  s.DuctDiffuser_Mode = 1;
+  s.DuctDiffuser_Diameter = 0.63f;
+  s.DuctDiffuser_MountHeight = 2;
+  s.DuctDiffuser_X1 = 0.6f;
+  DuctOutlet o;
+  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
+  float h1 = 0, h2 = 0;
+  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, h1, h2), kDuctFound);
+  EXPECT_GT(h2, 0.1f);
+  EXPECT_GE(h1, h2);
+  EXPECT_LE(h1, o.v0);
+}
+
 TEST(DuctVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   // Whatever a drawing left as the radius, the jets start at the duct's underside.
   ProjectState s = Design();
