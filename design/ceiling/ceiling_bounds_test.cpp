@@ -137,5 +137,30 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 1500);
 }
 
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. Disabled until the check refuses a wall
+// distance below 0 (the tab's "Вычислить" goes through it).
+TEST_F(CeilingBoundsTest, DISABLED_NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
+  Designs designs;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  auto check = [&](const ProjectState& s) {
+    return terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results);
+  };
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (check(s)) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3,
+                                                s.Diffuser_X4);
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.Diffuser_X1 << " "
+                 << s.Diffuser_X2 << " " << s.Diffuser_X3 << " " << s.Diffuser_X4);
+    EXPECT_TRUE(check(s));
+  }
+  EXPECT_GT(moved, 500);
+}
+
 }  // namespace
 }  // namespace mur5::ceiling

@@ -114,5 +114,26 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 800);
 }
 
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. Disabled until the check refuses a wall
+// distance below 0 (the tab's "Вычислить" goes through it).
+TEST(RoundSlotBounds, DISABLED_NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (DuctResultsCheck(s)) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, s.DuctDiffuser_X1, s.DuctDiffuser_X2,
+                                                s.DuctDiffuser_X3, s.DuctDiffuser_X4);
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.DuctDiffuser_X1 << " "
+                 << s.DuctDiffuser_X2 << " " << s.DuctDiffuser_X3 << " " << s.DuctDiffuser_X4);
+    EXPECT_TRUE(DuctResultsCheck(s));
+  }
+  EXPECT_GT(moved, 500);
+}
+
 }  // namespace
 }  // namespace mur5::round_slot

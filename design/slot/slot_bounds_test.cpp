@@ -19,6 +19,7 @@
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
+#include "design/slot/slot_types.h"
 
 namespace mur5::slot {
 namespace {
@@ -116,6 +117,29 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(ratios, 500);
   EXPECT_GT(throws, 200);
   EXPECT_GT(levels, 300);
+}
+
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. Disabled until the check refuses a wall
+// distance below 0 (the tab's "Вычислить" goes through it).
+TEST_F(SlotBoundsTest, DISABLED_NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (SlotResultsCheck(s)) continue;
+    // The ceiling modes place the rows by all four distances, the wall modes by X3 and X4.
+    const int x = random_designs::MoveOutOfRoom(moves, s.SlotDiffuser_X1, s.SlotDiffuser_X2,
+                                                s.SlotDiffuser_X3, s.SlotDiffuser_X4,
+                                                IsSlotWallMode(s.SlotDiffuser_Mode));
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.SlotDiffuser_X1 << " "
+                 << s.SlotDiffuser_X2 << " " << s.SlotDiffuser_X3 << " " << s.SlotDiffuser_X4);
+    EXPECT_TRUE(SlotResultsCheck(s));
+  }
+  EXPECT_GT(moved, 500);
 }
 
 }  // namespace
