@@ -112,9 +112,6 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 // Designs of the tab that once broke these bounds, entered as a user would: the room (length,
 // width, height, zone, °C, K, va), the grille (type, size, mode, jet angle, l/s, regulator and
 // opening) and its place (nb, db, X3, X4, mounting height).
-struct EnteredRoom {
-  float L, W, H, zone, room, supplyK, va;
-};
 struct EnteredGrille {
   int type, size, mode;
   float angle, flow;
@@ -127,22 +124,14 @@ struct EnteredPlace {
 };
 struct EnteredDesign {
   int line;
-  EnteredRoom room;
+  random_designs::EnteredRoom room;
   EnteredGrille grille;
   EnteredPlace place;
 };
 
 ProjectState StateOf(const EnteredDesign& d) {
   ProjectState s;
-  s.Room_Length = d.room.L;
-  s.Room_Width = d.room.W;
-  s.Room_Height = d.room.H;
-  s.Room_OccupiedZoneHeight = d.room.zone;
-  s.Room_Temperature = d.room.room;
-  s.Supply_TemperatureK = d.room.supplyK;
-  s.Room_AllowedVelocity = d.room.va;
-  s.Room_AllowedSoundLevel = 35;
-  s.Criteria_ReverberationTime = 1;
+  random_designs::StoreRoom(d.room, s);
   s.Grille_Type = d.grille.type;
   s.Grille_SizeIndex = d.grille.size;
   Grille_SizeData(d.grille.type, d.grille.size, s.Grille_B, s.Grille_H, s.Grille_A0);

@@ -141,9 +141,6 @@ TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 // Designs of the tab that once broke these bounds, entered as a user would: the room (length,
 // width, height, zone, °C, K, va), the nozzle (type, size, mode, jet angle, l/s, mounting,
 // duct index) and its place (X1, X2, X3, X4, nb, db, mounting height).
-struct EnteredRoom {
-  float L, W, H, zone, room, supplyK, va;
-};
 struct EnteredNozzle {
   int type, size, mode;
   float angle, flow;
@@ -156,22 +153,14 @@ struct EnteredPlace {
 };
 struct EnteredDesign {
   int line;
-  EnteredRoom room;
+  random_designs::EnteredRoom room;
   EnteredNozzle nozzle;
   EnteredPlace place;
 };
 
 ProjectState StateOf(const EnteredDesign& d) {
   ProjectState s;
-  s.Room_Length = d.room.L;
-  s.Room_Width = d.room.W;
-  s.Room_Height = d.room.H;
-  s.Room_OccupiedZoneHeight = d.room.zone;
-  s.Room_Temperature = d.room.room;
-  s.Supply_TemperatureK = d.room.supplyK;
-  s.Room_AllowedVelocity = d.room.va;
-  s.Room_AllowedSoundLevel = 35;
-  s.Criteria_ReverberationTime = 1;
+  random_designs::StoreRoom(d.room, s);
   s.Nozzle_Type = d.nozzle.type;
   s.Nozzle_SizeIndex = d.nozzle.size;
   StoreNozzleOutlet(s);

@@ -1,8 +1,8 @@
 #pragma once
 // Random ordinary designs for the property tests of the terminal families (tests only): draws
-// of a fixed seed, the room with its criteria, the supply air, a row of terminals across a
-// room, the terminals moved out of it, and the loudest room level that terminals of a given power
-// can give.
+// of a fixed seed, the room with its criteria (or one entered as a user types it), the supply
+// air, a row of terminals across a room, the terminals moved out of it, and the loudest room
+// level that terminals of a given power can give.
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +40,24 @@ inline void DrawRoom(Draws& d, ProjectState& s, const RoomRange& range) {
   s.Room_AllowedVelocity = d.Uniform(0.1, 0.5);
   s.Room_AllowedSoundLevel = 35;
   s.Criteria_ReverberationTime = d.Uniform(0.3, 1.5);
+}
+
+// A room entered as a user types it: length, width, height, occupied zone (m), room (°C), supply
+// air (K) and allowed velocity (m/s); stored with 35 dB(A) allowed and a reverberation time of
+// 1 s.
+struct EnteredRoom {
+  float L, W, H, zone, room, supplyK, va;
+};
+inline void StoreRoom(const EnteredRoom& r, ProjectState& s) {
+  s.Room_Length = r.L;
+  s.Room_Width = r.W;
+  s.Room_Height = r.H;
+  s.Room_OccupiedZoneHeight = r.zone;
+  s.Room_Temperature = r.room;
+  s.Supply_TemperatureK = r.supplyK;
+  s.Room_AllowedVelocity = r.va;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_ReverberationTime = 1;
 }
 
 // Supply_TemperatureK 0.5 to 10 K above the room when heating, below it when not.
