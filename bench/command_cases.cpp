@@ -343,11 +343,11 @@ CommandCase Slot(const char* name, int mode) {
             return std::string();
           },
           [s](platform::Canvas& canvas) {
-            ProjectState drawn = *s;
             mur5::section::SectionTarget target{
                 canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
                 mur5::section::PensOfWidth(1)};
-            (void)mur5::slot::DrawSlotSection(target, drawn);
+            mur5::slot::SlotCases cases;
+            (void)mur5::slot::DrawSlotSection(target, *s, cases);
           }};
 }
 
@@ -386,7 +386,8 @@ CommandCase RoundSlot(const char* name, int mode) {
         if (!drawing) return;
         mur5::section::SectionTarget target{
             canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-        (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing);
+        mur5::round_slot::DuctPictureCases cases;
+        (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing, cases);
       }};
 }
 

@@ -9,9 +9,15 @@
 //   fp = fRef · (v / 5 m/s) · sqrt(0.02 m² / A)
 // fRef is 250 Hz for the RA-5, 400 Hz for the RE-1 (narrower slots) and 315 Hz for the DA-1,
 // whose one table is made for 0.044 m² (size /4). Each row is then shifted so that its
-// A-weighted sum is 0 dB, as a maker's relative spectrum is: the base level of the fits is the
-// diffuser's LWA. The RA-5's side-inlet box S then adds 2 dB in the bands 63 … 250 Hz (the
-// noise of the turning flow in the box).
+// A-weighted sum is the row's rise R(v): the diffuser's LWA is the base level of the program's
+// fits plus R. The fits are parabolas in the velocity (the RA-5's in the flow) that turn down
+// towards the top of some grids, while a diffuser's sound power only rises with its velocity:
+// R is 0 dB at the grid's first velocity and rises from each row to the next by at least 1 dB
+// (more than the whole-dB rounding of the cells can take back) and by as much as the steepest
+// fall of any fit the table serves (every register and opening, the RA-5 at every flow of its
+// grid) at the next row's velocity. A fit is concave in the velocity, so that the sum rises
+// over the whole step once it rises at the step's end. The RA-5's side-inlet box S then adds
+// 2 dB in the bands 63 … 250 Hz (the noise of the turning flow in the box).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -19,6 +25,9 @@
 
 #include "data/generator.h"
 #include "data/sqlite_writer.h"
+#include "design/ceiling/ceiling_series.h"
+#include "design/ceiling/ceiling_sound.h"
+#include "design/terminal/diffuser_types.h"
 
 namespace sample_data {
 namespace {
@@ -35,7 +44,51 @@ constexpr double kSideInletExtra = 2;  // dB, 63 … 250 Hz, RA-5 box S
 const std::vector<std::string> kColumns = {"dL63",   "dL125",  "dL250",  "dL500",
                                            "dL1000", "dL2000", "dL4000", "dL8000"};
 
-Row Spectrum(double fRef, double area, double v, bool sideInlet) {
+constexpr double kLeastRowRise = 1;  // dB from one row to the next
+constexpr double kSlopeStep = 0.01;  // m/s, the step of the fits' slope
+
+// What a table's rows serve: the series, a size that reads it and its connection box.
+struct TableUse {
+  mur5::ceiling::CeilingSeries series;
+  int sizeIndex;
+  int box;
+};
+
+// The steepest fall of the series' fits at the face velocity v, dB per m/s (0 where none
+// falls): every register and opening of the RE-1 and the DA-1, the RA-5 size and box.
+double SteepestFall(const TableUse& use, double v) {
+  using mur5::ceiling::CeilingBaseLevel;
+  mur5::ProjectState s;
+  s.Diffuser_SizeIndex = use.sizeIndex;
+  s.Diffuser_ConnectionBox = use.box;
+  const double area = mur5::ceiling::CeilingSoundArea(use.series, use.sizeIndex);
+  double fall = 0;
+  for (int reg = 0; reg < mur5::terminal::kRegisterCount; ++reg) {
+    for (const float opening : {25.0f, 50.0f, 100.0f}) {
+      s.Diffuser_Register = reg;
+      s.Diffuser_Opening = opening;
+      auto level = [&](double at) {
+        s.Diffuser_FlowPerDiffuser = static_cast<float>(1000 * at * area);
+        return CeilingBaseLevel(s, use.series, static_cast<float>(at));
+      };
+      const auto high = level(v), low = level(v - kSlopeStep);
+      if (high && low) fall = std::max(fall, (*low - *high) / kSlopeStep);
+    }
+  }
+  return fall;
+}
+
+// R at each grid velocity.
+std::vector<double> RowRises(const TableUse& use, const std::vector<double>& grid) {
+  std::vector<double> rises = {0};
+  for (size_t i = 1; i < grid.size(); ++i) {
+    const double step = grid[i] - grid[i - 1];
+    rises.push_back(rises.back() + kLeastRowRise + SteepestFall(use, grid[i]) * step);
+  }
+  return rises;
+}
+
+Row Spectrum(double fRef, double area, double v, double rise, bool sideInlet) {
   const double peak = fRef * (v / kRatedVelocity) * std::sqrt(kRatedArea / area);
   double levels[8];
   double weighted = 0;
@@ -44,7 +97,7 @@ Row Spectrum(double fRef, double area, double v, bool sideInlet) {
     levels[i] = std::max(kLowest, kPeakLevel - kFallPerOctave2 * octaves * octaves);
     weighted += std::pow(10.0, (levels[i] + kAWeighting[i]) / 10);
   }
-  const double shift = 10 * std::log10(weighted);
+  const double shift = 10 * std::log10(weighted) - rise;
   Row row;
   for (int i = 0; i < 8; ++i) {
     double level = levels[i] - shift;
@@ -54,11 +107,24 @@ Row Spectrum(double fRef, double area, double v, bool sideInlet) {
   return row;
 }
 
-TableData Table(const std::string& name, double fRef, double area,
-                const std::vector<double>& velocities, bool sideInlet = false) {
+TableData Table(const std::string& name, double fRef, double area, const std::vector<double>& grid,
+                const std::vector<double>& rises, bool sideInlet = false) {
   TableData table{name, kColumns, {}};
-  for (double v : velocities) table.rows.push_back(Spectrum(fRef, area, v, sideInlet));
+  for (size_t i = 0; i < grid.size(); ++i) {
+    table.rows.push_back(Spectrum(fRef, area, grid[i], rises[i], sideInlet));
+  }
   return table;
+}
+
+// The rise R of a table that several uses read: at each row the largest of theirs.
+std::vector<double> CommonRises(const std::vector<TableUse>& uses,
+                                const std::vector<double>& grid) {
+  std::vector<double> rises(grid.size(), 0);
+  for (const TableUse& use : uses) {
+    const std::vector<double> own = RowRises(use, grid);
+    for (size_t i = 0; i < grid.size(); ++i) rises[i] = std::max(rises[i], own[i]);
+  }
+  return rises;
 }
 
 }  // namespace
@@ -69,10 +135,15 @@ platform::Result<void> WriteCeilingSoundTables(const std::string& folder) {
   const char* ra5Sizes[] = {"300", "400", "500", "600"};
   const double ra5Areas[] = {0.0108, 0.0193, 0.028, 0.04};
   std::vector<TableData> ra5;
-  for (const char* box : {"v", "h"}) {
+  using mur5::ceiling::CeilingSeries;
+  for (const int box : {0, 1}) {
     for (int size = 0; size < 4; ++size) {
-      ra5.push_back(Table(std::string("UB5") + ra5Sizes[size] + box + "_rel", 250, ra5Areas[size],
-                          size == 3 ? ra5Grid600 : ra5Grid, box[0] == 'h'));
+      const std::vector<double>& grid = size == 3 ? ra5Grid600 : ra5Grid;
+      // The 600 table serves the 625 as well.
+      std::vector<TableUse> uses = {{CeilingSeries::RA5, size, box}};
+      if (size == 3) uses.push_back({CeilingSeries::RA5, 4, box});
+      ra5.push_back(Table(std::string("UB5") + ra5Sizes[size] + (box == 0 ? "v" : "h") + "_rel",
+                          250, ra5Areas[size], grid, CommonRises(uses, grid), box == 1));
     }
   }
   if (auto done = WriteDatabase(folder, "UB5lp", ra5); !done) return done;
@@ -83,12 +154,18 @@ platform::Result<void> WriteCeilingSoundTables(const std::string& folder) {
                                                      {2.5, 3, 4, 5}, {2.5, 3, 4, 5}};
   std::vector<TableData> re1;
   for (int size = 0; size < 8; ++size) {
-    re1.push_back(
-        Table("UB1V" + std::to_string(size + 1) + "_rel", 400, re1Areas[size], re1Grids[size]));
+    const std::vector<double>& grid = re1Grids[size];
+    re1.push_back(Table("UB1V" + std::to_string(size + 1) + "_rel", 400, re1Areas[size], grid,
+                        CommonRises({{CeilingSeries::RE1, size, 0}}, grid)));
   }
   if (auto done = WriteDatabase(folder, "UB1lp", re1); !done) return done;
 
-  return WriteDatabase(folder, "HM1lp", {Table("HM1_rel", 315, 0.044, {3, 4, 5, 6})});
+  // One table for every DA-1 size.
+  const std::vector<double> da1Grid = {3, 4, 5, 6};
+  std::vector<TableUse> da1;
+  for (int size = 0; size < 8; ++size) da1.push_back({CeilingSeries::DA1, size, 0});
+  return WriteDatabase(folder, "HM1lp",
+                       {Table("HM1_rel", 315, 0.044, da1Grid, CommonRises(da1, da1Grid))});
 }
 
 }  // namespace sample_data

@@ -162,11 +162,11 @@ void RunSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("slot section", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
         mur5::section::PensOfWidth(1)};
-    ShowError(probe, mur5::slot::DrawSlotSection(target, drawn), "slot section");
+    mur5::slot::SlotCases cases;
+    ShowMessage(probe, mur5::slot::DrawSlotSection(target, s, cases), "slot section");
     probe.Drawing(canvas, "slot section");
   });
   probe.Call("slot results", [&] {
@@ -253,10 +253,10 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     if (!drawing) return;
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
-    ProjectState drawn = s;
     mur5::section::SectionTarget target{
         canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    ShowMessage(probe, mur5::round_slot::DrawDuctSection(target, drawn, *drawing),
+    mur5::round_slot::DuctPictureCases cases;
+    ShowMessage(probe, mur5::round_slot::DrawDuctSection(target, s, *drawing, cases),
                 "round slot section");
     probe.Drawing(canvas, "round slot section");
   });
@@ -269,9 +269,9 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   probe.Call("round slot plan", [&] {
     const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
     platform::RecordingCanvas& canvas = *made;
-    ProjectState shown = s;
-    (void)mur5::round_slot::DrawDuctPlan(canvas, shown);
-    for (const std::string& t : mur5::round_slot::DuctPlanLabels(shown))
+    mur5::round_slot::DuctPictureCases cases;
+    (void)mur5::round_slot::DrawDuctPlan(canvas, s, cases);
+    for (const std::string& t : mur5::round_slot::DuctPlanLabels(s))
       probe.Text(t, "round slot plan");
     probe.Drawing(canvas, "round slot plan");
   });

@@ -49,10 +49,11 @@ struct SectionJets {
 
   // vx(x) as a 32-bit value; false within the jet's origin.
   bool Vx(double x, float& v) const;
-  // The lower (outer) edge at x for vx(x) ≥ va: 0.068 (x + 14 b0) (0.14 + √(ln(vx / va) / 0.937)).
+  // The lower (outer) edge at x for vx(x) ≥ va: 0.068 (x + 14 b0) (0.14 + √(ln(vx / va) / 0.937)),
+  // the grille drawing's `JetOuterEdge`.
   float OuterEdge(double x, float vx) const;
   // The upper (inner) edge at x for the axis velocity vx: the depth tried before the first
-  // whose wall-jet profile reaches va + innerStop.
+  // whose wall-jet profile reaches va + innerStop: the grille drawing's `JetInnerEdge`.
   float InnerEdge(double x, float vx) const;
   // The buoyant increase of a falling jet; 0 where its root is negative.
   float Buoyant(double depth, float tau, float vref) const;

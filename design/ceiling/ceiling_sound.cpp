@@ -182,6 +182,12 @@ std::optional<std::vector<sound::SoundPoint>> CeilingSoundSources(const ProjectS
                             s.Diffuser_nl, s.Diffuser_nb, s.Room_Height);
 }
 
+std::optional<float> CeilingBaseLevel(const ProjectState& s, CeilingSeries series, float v) {
+  float l0 = 0;
+  if (!BaseLevel(s, series, v, l0)) return std::nullopt;
+  return l0;
+}
+
 float CeilingSoundArea(CeilingSeries series, int sizeIndex) {
   // The areas of the jet fits: for the RA-5 not the free areas its result window shows.
   JetConstants jet;

@@ -54,6 +54,13 @@ float CeilingSoundVelocity(const ProjectState& s, CeilingSeries series);
 // the line the texts show in place of the sound for kCeilingSoundOutside; none otherwise.
 std::optional<std::string> CeilingSoundOutsideLine(const ProjectState& s, CeilingSeries series);
 
+// The base level of the series' fit (dB(A), the diffuser's LWA before its relative spectrum and
+// the fan noise) at the face velocity v for Diffuser_SizeIndex, Diffuser_ConnectionBox,
+// Diffuser_Register, Diffuser_Opening and (the RA-5's fit is in the flow)
+// Diffuser_FlowPerDiffuser, as Diffuser_Lp takes it; nothing for a register or an opening the
+// series does not have.
+std::optional<float> CeilingBaseLevel(const ProjectState& s, CeilingSeries series, float v);
+
 // The sound at the listener (x, y, z, m; the callers pass Diffuser_X1, Diffuser_X3,
 // Room_OccupiedZoneHeight), written only with status 0 (ceiling_status.h). A face velocity
 // outside the size's grid gives kCeilingSoundOutside. Base level: RA-5

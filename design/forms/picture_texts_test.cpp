@@ -15,7 +15,7 @@
 #include "design/forms/grille/plan_view_form.h"
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 #include "design/forms/round_slot/round_slot_plan_form.h"
 #include "design/forms/round_slot/round_slot_results_form.h"

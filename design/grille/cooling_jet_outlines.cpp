@@ -222,7 +222,7 @@ Case2Lower Case2LowerEdge(Picture& pic, Trajectory td, const SurfaceState& st,
           return true;
         }
         r.aw = 0;
-        if (m.X() > L - 2.0 && e.xLower < L && zd < H && Degrees(st.theta) < 45) {
+        if (m.X() > L - 2.0 && e.xLower < L && zd < H && platform::AbsDegrees(st.theta) < 45) {
           a = static_cast<float>(st.K - zd);
           if (a > 0.1) {
             const float u = wall.U(a);
@@ -331,7 +331,7 @@ float UpperToFarWall(Picture& pic, const SurfaceState& st, bool case8) {
   const float L = j.length, H = j.height;
   const WallJet up = WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Back, j.allowedVelocity);
   const double angleLimit = case8 ? 40 : 45;
-  const bool tested = Degrees(st.theta) < angleLimit && (!case8 || st.reach);
+  const bool tested = platform::AbsDegrees(st.theta) < angleLimit && (!case8 || st.reach);
   pic.StrokeUp();
   bool cut = false;
   float aw = 0, a = 0, as = 0, xu = 0;
@@ -397,7 +397,7 @@ void Case3(Picture& pic) {
       j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double zd = pic.Z(e.yLower);
         aw = 0;
-        if (Degrees(st.theta) < 57 && m.X() > L - 2.0 && !cut) {
+        if (platform::AbsDegrees(st.theta) < 57 && m.X() > L - 2.0 && !cut) {
           a = static_cast<float>(st.K - zd);
           if (a > 0) {
             const float u = down.U(a);

@@ -65,7 +65,8 @@ struct GrilleSize {
 std::optional<GrilleSize> GrilleSizeAt(int type, int sizeIndex);
 
 // The labels of the type's sizes in list order, for filling the size box. Empty for a type
-// outside 0..21: the caller then leaves the box as it is (it must not clear it).
+// outside 0..21: the caller then leaves the box as it is (it must not clear it). Legacy name:
+// `Grille_FillSizeList`, which filled the box with them.
 std::vector<std::string> GrilleSizeLabels(int type);
 
 // Writes width B (m), height H (m) and effective area A0 (m²) of the size and returns

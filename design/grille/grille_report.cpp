@@ -126,7 +126,8 @@ report::ReportLines PlacementLines(const ProjectState& s) {
   };
 }
 
-// The grille block: the supply mode (no line for a mode other than the two) and the jet angle.
+// The grille block (`ReportGrilleBlock`): the supply mode (no line for a mode other than the two)
+// and the jet angle.
 void DrawGrilleBlock(report::ReportPage& page, const ProjectState& s) {
   ReportHeading(page, 0.24, 0.9, "Решетки :");
   page.SetFontHeight(report::kReportLineFont);

@@ -17,6 +17,10 @@ namespace {
 // kilometres out before their velocity falls to the room's.
 constexpr double kFastestGrilleOutlet = 50;
 
+// The blade angles of the thermostatic characteristic (Grille_AngleBlades), °.
+constexpr float kFlattestBlades = -10;
+constexpr float kSteepestBlades = -53;
+
 using platform::Fails;  // the results' checks move no focus
 
 }  // namespace
@@ -57,6 +61,18 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   const float angle = s.Grille_JetAngle;
   // An angle that is no number (a damaged file) is no angle of any type, nor of isothermal air.
   if (!std::isfinite(angle)) {
+    return Fails(dT > 0
+                     ? "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !"
+                     : "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !");
+  }
+  // The thermostatic blades turn only as far as their characteristic goes (the tab sets the
+  // angle from it before "Вычислить"); a stored angle beyond it is no setting of theirs.
+  if (thermostatic && (angle < kSteepestBlades || angle > kFlattestBlades)) {
+    return Fails(
+        "Угол выпуска струи термостатической решетки должен быть в пределах от -10° до -53° !");
+  }
+  // No grille blows backwards, isothermal air neither.
+  if (std::fabs(angle) > 90) {
     return Fails(dT > 0
                      ? "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !"
                      : "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !");

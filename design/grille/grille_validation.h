@@ -13,7 +13,8 @@ namespace mur5::grille {
 // ranges (PlausibleRoomCheck); room temperature and
 // supply temperature given; the supply-to-room difference within −15..+15 K; allowed velocity
 // given and at least 0.1 m/s; allowed sound level given; the jet angle within 0..30° for cooling
-// and −30..0° for heating (the thermostatic types take any blade angle); a grille type of the
+// and −30..0° for heating (the thermostatic types any angle of their blades, −53..−10°), and no
+// angle beyond ±90° in any supply; a grille type of the
 // catalogue and a size chosen (its height and effective area known); a placement (X3, X4, the
 // count and a mounting height above 0 all given); the placement check (Grille_PlacementCheck);
 // an outlet velocity (flow per grille over the effective area) of at most 50 m/s; at least

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "design/grille/blade_angle.h"
 #include "design/grille/grille_catalogue.h"
 
 namespace mur5::grille {
@@ -32,6 +33,9 @@ ProjectState Complete() {
   s.Grille_MountHeight = 2.79f;
   return s;
 }
+
+constexpr const char* kThermostaticAngle =
+    "Угол выпуска струи термостатической решетки должен быть в пределах от -10° до -53° !";
 
 // Each case changes the complete design and names the one message that must come first.
 TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
@@ -122,6 +126,40 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
          s.Grille_JetAngle = -45;
        },
        nullptr},
+      // ... but only within their characteristic: a stored angle beyond it printed its 15
+      // digits in the results (a PN-18/NX heating 30 °C into 22 °C).
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Grille_Type = kGrillePn18Nx;
+         s.Supply_TemperatureK = supply(30);
+         s.Grille_JetAngle = -562949953421312.0f;
+       },
+       kThermostaticAngle},
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_Type = kGrilleQv8Nx;
+         s.Grille_JetAngle = -54;
+       },
+       kThermostaticAngle},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Grille_Type = kGrilleQv8Nx;
+         s.Supply_TemperatureK = supply(22);
+         s.Grille_JetAngle = -9;
+       },
+       kThermostaticAngle},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(22);
+         s.Grille_JetAngle = 91;
+       },
+       "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !"},
+      {__LINE__,
+       [&](ProjectState& s) {
+         s.Supply_TemperatureK = supply(22);
+         s.Grille_JetAngle = -1e30f;
+       },
+       "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !"},
       // A type outside the catalogue or no size: the results could read no product data.
       {__LINE__, [](ProjectState& s) { s.Grille_Type = 22; }, "Выберите тип решетки !"},
       {__LINE__, [](ProjectState& s) { s.Grille_Type = -1; }, "Выберите тип решетки !"},
@@ -202,6 +240,19 @@ TEST(GrilleValidationTest, AnAngleThatIsNoNumberIsRefused) {
       s.Supply_TemperatureK = 30 + 273.0f;
       EXPECT_EQ(GrilleResultsCheck(s)->text, heating);
     }
+  }
+}
+
+// Every angle the blade characteristic gives, from below its first point to beyond its last,
+// passes the check the characteristic's own bounds make.
+TEST(GrilleValidationTest, EveryBladeAnglePasses) {
+  for (double c = 15; c <= 30; c += 0.01) {
+    ProjectState s = Complete();
+    s.Grille_Type = kGrillePn18Nx;
+    s.Supply_TemperatureK = static_cast<float>(c + 273.0);
+    Grille_AngleBlades(s.Supply_TemperatureK, s.Grille_JetAngle);
+    const auto failed = GrilleResultsCheck(s);
+    ASSERT_FALSE(failed) << c << " °C, " << s.Grille_JetAngle << "°: " << failed->text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "design/grille/jet_outline_picture.h"
 #include "design/section/march_pass.h"
 #include "design/section/wall_jet.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::grille {
 
@@ -42,7 +43,7 @@ void ToTopRight(Picture& pic) { pic.ToPixel(pic.Right(), static_cast<double>(pic
 // J (at the ceiling line when `capAtCeiling` and J is not below it).
 void FallingWallJet(Picture& pic, const WallJet& fall, const WallPoint& w, float t0,
                     bool capAtCeiling) {
-  if (!(Degrees(w.theta) < 40)) return;
+  if (!(platform::AbsDegrees(w.theta) < 40)) return;
   FarWallJet(pic, fall, w.J, t0, w.J, t0, false);
   pic.ToWall(capAtCeiling && w.J >= pic.j.height ? pic.j.height : w.J);
 }
@@ -120,37 +121,37 @@ LiftedUpper LiftedUpperEdge(Picture& pic, Trajectory lifted, const WallPoint& w,
   LiftedUpper u;
   float t = 0;
   pic.StrokeUp();
-  section::ForEachEnvelope(j.March(lifted), va, section::AtLeast(va),
-                           [&](const JetMarch& m, const Envelope& e) {
-                             const double z = pic.Z(e.yUpper);
-                             if (!w.passes) {
-                               const bool inside = e.xUpper < L;
-                               if (inside && z < H) {
-                                 pic.To(e.xUpper, z);
-                                 u.xq = e.xUpper;
-                               }
-                               if (inside && z > H) u.Q = true;
-                               if (inside) u.turn = m.Snapshot();
-                               return inside;
-                             }
-                             if (m.X() > L - 3.0 && e.xUpper < L && Degrees(w.theta) < 57) {
-                               t = static_cast<float>(z - w.J);
-                               if (t > 0.1 && rise.U(t) >= va) u.R = ZoneWidth(rise, t);
-                             } else {
-                               u.R = 0;
-                             }
-                             const bool before = BeforeZone(e.xUpper, L, u.R);
-                             if (before && z > H) u.Q = true;
-                             if (before && z < H) {
-                               pic.To(e.xUpper, z);
-                               if (t > 0.1) u.t0 = t;
-                               u.xq = e.xUpper;
-                               return true;
-                             }
-                             if (e.xUpper > L) pic.ToWall(z);
-                             if (z > H) pic.ToCeiling(e.xUpper);
-                             return false;
-                           });
+  section::ForEachEnvelope(
+      j.March(lifted), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const double z = pic.Z(e.yUpper);
+        if (!w.passes) {
+          const bool inside = e.xUpper < L;
+          if (inside && z < H) {
+            pic.To(e.xUpper, z);
+            u.xq = e.xUpper;
+          }
+          if (inside && z > H) u.Q = true;
+          if (inside) u.turn = m.Snapshot();
+          return inside;
+        }
+        if (m.X() > L - 3.0 && e.xUpper < L && platform::AbsDegrees(w.theta) < 57) {
+          t = static_cast<float>(z - w.J);
+          if (t > 0.1 && rise.U(t) >= va) u.R = ZoneWidth(rise, t);
+        } else {
+          u.R = 0;
+        }
+        const bool before = BeforeZone(e.xUpper, L, u.R);
+        if (before && z > H) u.Q = true;
+        if (before && z < H) {
+          pic.To(e.xUpper, z);
+          if (t > 0.1) u.t0 = t;
+          u.xq = e.xUpper;
+          return true;
+        }
+        if (e.xUpper > L) pic.ToWall(z);
+        if (z > H) pic.ToCeiling(e.xUpper);
+        return false;
+      });
   return u;
 }
 
@@ -230,7 +231,7 @@ ZoneEdge FreeEdgeToWall(Picture& pic, const WallPoint& w, const WallJet& wall, b
                              const float x = upper ? e.xUpper : e.xLower;
                              const double ez = pic.Z(upper ? e.yUpper : e.yLower);
                              z.R = 0;
-                             if (Degrees(w.theta) < angle && m.X() > L - margin) {
+                             if (platform::AbsDegrees(w.theta) < angle && m.X() > L - margin) {
                                t = static_cast<float>(upper ? ez - w.J : w.J - ez);
                                const float u = wall.U(t);
                                if (t > 0 && u >= va && u < 1.5 * w.M) z.R = ZoneWidth(wall, t);
@@ -287,7 +288,7 @@ void Flag8(Picture& pic) {
       j.March(), va, section::AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
         const double z = pic.Z(e.yLower);
         xh = e.xLower;
-        if (w.passes && Degrees(w.theta) < 40 && m.X() > L - 2.0) {
+        if (w.passes && platform::AbsDegrees(w.theta) < 40 && m.X() > L - 2.0) {
           t = static_cast<float>(w.J - z);
           if (fall.U(t) >= va) R = ZoneWidth(fall, t);
         } else {

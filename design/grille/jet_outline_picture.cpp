@@ -14,8 +14,6 @@ using section::Envelope;
 using section::JetMarch;
 using section::Trajectory;
 
-double Degrees(float radians) { return platform::AbsDegrees(radians); }
-
 void FarWallJet(Picture& pic, const WallJet& wall, float K, float from, double until, double backTo,
                 bool up) {
   const float va = pic.j.allowedVelocity;

@@ -20,9 +20,6 @@ inline constexpr section::WallProfile kSeventh{1.0 / 7};
 
 inline float Add(float a, double b) { return static_cast<float>(a + b); }
 
-// |θ| in degrees.
-double Degrees(float radians);
-
 // One picture: the outline pen on the target (the target's cold or warm pen), the frame's
 // mapping and the jet. A mirrored picture draws the jet from the opposite wall (a point x m from
 // its wall at L − x).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/project/shown_number.h"
 #include "design/nozzle/nozzle_grid_bands.h"
 #include "design/nozzle/nozzle_types.h"
 #include "platform/core/numbers.h"
@@ -185,9 +186,9 @@ std::optional<NozzlePlacementTexts> NozzlePlacementTextsOf(const ProjectState& s
   return NozzlePlacementTexts{
       kHints[mode],
       duct ? "H   [ м ] :  Высота установки воздуховода  " : "H   [ м ] :   Высота установки сопла",
-      {Format("X3=%1.2fм", D(s.Nozzle_X3)), Format("X4=%1.2fм", D(s.Nozzle_X4)),
-       Format("nb=%d", s.Nozzle_nb), Format("db=%1.2fм", D(s.Nozzle_db)),
-       Format("H=%1.2fм", D(s.Nozzle_MountHeight))}};
+      {ShownLine("X3=%1.2fм", D(s.Nozzle_X3)), ShownLine("X4=%1.2fм", D(s.Nozzle_X4)),
+       Format("nb=%d", s.Nozzle_nb), ShownLine("db=%1.2fм", D(s.Nozzle_db)),
+       ShownLine("H=%1.2fм", D(s.Nozzle_MountHeight))}};
 }
 
 }  // namespace mur5::nozzle

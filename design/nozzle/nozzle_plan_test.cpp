@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "design/nozzle/nozzle_report.h"
+#include "design/nozzle/nozzle_types.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/core/text.h"
+#include "platform/testing/extreme_values.h"
 #include "platform/testing/reference_check.h"
 
 namespace mur5::nozzle {
@@ -166,6 +170,48 @@ TEST(NozzlePlan, TextsNameTheLayoutAndTheHeight) {
   EXPECT_STREQ(ducts->pictureHint, "Размещение в противоположных воздуховодах ( вид сверху )");
   EXPECT_STREQ(ducts->heightHint, "H   [ м ] :  Высота установки воздуховода  ");
   EXPECT_FALSE(NozzlePlacementTextsOf(Placement(5)));
+}
+
+// The placement labels and the report's lines, each stored number in turn at the values a
+// damaged file can hold: "X4=340282346638528859811704183484516925440.00м", "( -infм3/час )" and
+// the like are never shown.
+TEST(NozzlePlan, TextsOfExtremeValuesShowNoAbsurdNumber) {
+  float ProjectState::*const fields[] = {
+      &ProjectState::Nozzle_X1,
+      &ProjectState::Nozzle_X2,
+      &ProjectState::Nozzle_X3,
+      &ProjectState::Nozzle_X4,
+      &ProjectState::Nozzle_db,
+      &ProjectState::Nozzle_MountHeight,
+      &ProjectState::Nozzle_JetAngle,
+      &ProjectState::Nozzle_InstallAngle,
+      &ProjectState::Nozzle_FlowPerNozzle,
+      &ProjectState::Nozzle_OutletArea,
+  };
+  air_testing::QuietFloatingPoint quiet;
+  for (const int mode : {kNozzleOneWall, kNozzleCeiling, kNozzleOneDuct}) {
+    for (float ProjectState::*const field : fields) {
+      for (const float value : air_testing::kExtremeFloats) {
+        ProjectState s = Placement(mode);
+        s.Nozzle_FlowPerNozzle = 40;
+        s.Nozzle_OutletArea = 0.0078f;
+        s.*field = value;
+        const std::optional<NozzlePlacementTexts> placement = NozzlePlacementTextsOf(s);
+        ASSERT_TRUE(placement);
+        std::vector<std::string> texts(placement->labels.begin(), placement->labels.end());
+        NozzleDataValues data;
+        data.dpt = value;
+        for (const report::ReportLines& lines :
+             {NozzleReportPlacementLines(s, true), NozzleReportSupplyLines(s),
+              NozzleReportDuctSupplyLines(s), NozzleReportResultLines(s, {}, data)}) {
+          for (const report::ReportLine& line : lines) texts.push_back(line.text);
+        }
+        for (const std::string& text : texts) {
+          EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "design/project/shown_number.h"
 #include "design/nozzle/nozzle_plan.h"
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_results_text.h"
@@ -85,12 +86,12 @@ void DrawWallLabels(report::ReportPage& page, const plan::PlanFrame& f, const Pr
   ClearLabels labels(page);
   const double y = f.Y(D(s.Nozzle_MountHeight) - 1.8 * D(s.Nozzle_OutletDiameter));
   if (s.Nozzle_X3 > 0.1f)
-    labels.Text(f.x0 + 0.005 * page.Width(), y, Format("X3=%1.1f", D(s.Nozzle_X3)));
+    labels.Text(f.x0 + 0.005 * page.Width(), y, ShownLine("X3=%1.1f", D(s.Nozzle_X3)));
   if (s.Nozzle_db > 0) {
-    labels.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, Format("db=%1.1f", D(s.Nozzle_db)));
+    labels.Text(f.X(D(s.Nozzle_X3) + D(s.Nozzle_db)), y, ShownLine("db=%1.1f", D(s.Nozzle_db)));
   }
   if (s.Nozzle_X4 > 0.1f) {
-    labels.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, Format("X4=%1.1f", D(s.Nozzle_X4)));
+    labels.Text(f.x0 + f.drawW - 0.055 * page.Width(), y, ShownLine("X4=%1.1f", D(s.Nozzle_X4)));
   }
 }
 
@@ -148,15 +149,15 @@ NozzleReportLegend NozzleReportLegendOf(NozzleWindow window) {
 report::ReportLines NozzleReportPlacementLines(const ProjectState& s, bool withX1X2) {
   report::ReportLines lines;
   if (withX1X2) {
-    lines.emplace_back(Format("X1 = %1.2fм", D(s.Nozzle_X1)));
-    lines.emplace_back(Format("X2 = %1.2fм", D(s.Nozzle_X2)));
+    lines.emplace_back(ShownLine("X1 = %1.2fм", D(s.Nozzle_X1)));
+    lines.emplace_back(ShownLine("X2 = %1.2fм", D(s.Nozzle_X2)));
   }
   Append(lines, {
-                    Format("X3 = %1.2fм", D(s.Nozzle_X3)),
-                    Format("X4 = %1.2fм", D(s.Nozzle_X4)),
+                    ShownLine("X3 = %1.2fм", D(s.Nozzle_X3)),
+                    ShownLine("X4 = %1.2fм", D(s.Nozzle_X4)),
                     Format("nb = %d", s.Nozzle_nb),
-                    Format("db = %1.2fм", D(s.Nozzle_db)),
-                    Format("H = %1.1fм", D(s.Nozzle_MountHeight)),
+                    ShownLine("db = %1.2fм", D(s.Nozzle_db)),
+                    ShownLine("H = %1.1fм", D(s.Nozzle_MountHeight)),
                 });
   return lines;
 }
@@ -171,7 +172,7 @@ report::ReportLines NozzleReportSupplyLines(const ProjectState& s) {
   if (s.Nozzle_Mode >= kNozzleOneWall && s.Nozzle_Mode <= kNozzleCeiling) {
     lines.emplace_back(kSupply[s.Nozzle_Mode]);
   }
-  lines.emplace_back(Format("Угол выпуска струи = %1.0f°", D(s.Nozzle_JetAngle)));
+  lines.emplace_back(ShownLine("Угол выпуска струи = %1.0f°", D(s.Nozzle_JetAngle)));
   return lines;
 }
 
@@ -179,8 +180,8 @@ report::ReportLines NozzleReportDuctSupplyLines(const ProjectState& s) {
   report::ReportLines lines;
   if (s.Nozzle_Mode == kNozzleOneDuct) lines.emplace_back("Приток : Один воздуховод");
   if (s.Nozzle_Mode == kNozzleTwoDucts) lines.emplace_back("Приток : Противоположные воздуховоды");
-  lines.emplace_back(Format("Угол установки : %1.0f°", D(s.Nozzle_InstallAngle)));
-  lines.emplace_back(Format("Угол выпуска струи : %1.0f°", D(s.Nozzle_JetAngle)));
+  lines.emplace_back(ShownLine("Угол установки : %1.0f°", D(s.Nozzle_InstallAngle)));
+  lines.emplace_back(ShownLine("Угол выпуска струи : %1.0f°", D(s.Nozzle_JetAngle)));
   return lines;
 }
 
@@ -197,17 +198,19 @@ report::ReportLines NozzleReportResultLines(const ProjectState& s,
           ? Format("Типоразмер сопла : %s %s", std::string(NozzleTypeName(s.Nozzle_Type)).c_str(),
                    NozzleSizeLabel(s).c_str())
           : std::string(kNozzleSizeUnknownLine),
-      Format("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
-             D(platform::ToStoredFloat(q * 3600 * 0.001))),
-      Format("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
+      ShownPairLine("Расход воздуха через сопло : Vol = %1.1fл/с   ( %1.1fм3/час )", q,
+                    D(platform::ToStoredFloat(q * 3600 * 0.001))),
+      ShownLine("Площадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea)),
   };
   if (auto veff = OutletVelocity(s)) {
     lines.emplace_back(
-        Format("Скорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff)));
+        ShownLine("Скорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff)));
   }
   Append(lines, jetLines);
   const char* mounting = NozzleMountingWords(data.perpendicular);
-  if (data.dpt) {
+  if (data.dpt && !IsShownNumber(*data.dpt)) {
+    lines.emplace_back(Format("Потери давления ( %s ) ", mounting) + kNotComputed);
+  } else if (data.dpt) {
     const double dpt = D(*data.dpt);
     lines.emplace_back(Format(dpt < 25 ? "Потери давления ( %s ) : dpt = %1.1fПa"
                                        : "Потери давления ( %s ) : dpt = %1.0fПa",

@@ -52,10 +52,10 @@ section::DrawnSection DrawNozzleFrame(section::SectionTarget& target, const Proj
 
 // Draws the frame of `drawing` for the design in `s` (the room, the zone, Nozzle_MountHeight
 // for "H=", Nozzle_FlowPerNozzle and, in the ceiling drawings, Nozzle_X1 for the flow label)
-// and returns its layout; then the one-wall drawings check the outlet velocity against 3 and
-// 30 m/s and the ceiling drawings against 3 and 35 m/s. A failed check leaves the frame on the
-// canvas and returns its message (the drawing ends there); a room without length or height
-// gets no frame and the message why.
+// and returns its layout (`SectionLayout`); then the one-wall drawings check the outlet velocity
+// against 3 and 30 m/s and the ceiling drawings against 3 and 35 m/s. A failed check leaves the
+// frame on the canvas and returns its message (the drawing ends there); a room without length or
+// height gets no frame and the message why.
 std::expected<section::SectionFrame, platform::FailedCheck> DrawSectionFrame(
     section::SectionTarget& target, const ProjectState& s, NozzleDrawing drawing);
 

@@ -72,11 +72,11 @@ void FillOutlinedRect(platform::Canvas& canvas, double x1, double y1, double x2,
 
 // Draws the scaffold over the whole canvas. The area is 0.9 of the picture's width across,
 // unless that would make it taller than 0.55 of the width: then it is that tall and narrower.
-// The grid and its numbers step by kMetrePlanGrid, thinned evenly where they would crowd
-// (section::EvenAxisSteps). An extent that is not a positive finite number, or whose grid would
-// have more lines than the picture has pixels along it, cannot be drawn: the picture stays white
-// and the frame says so (drawn false). Leaves a black pen and a white brush for what the view draws
-// next.
+// The grid and its numbers (`PlanGrid`) step by kMetrePlanGrid, thinned evenly where they would
+// crowd (section::EvenAxisSteps). An extent that is not a positive finite number, or whose grid
+// would have more lines than the picture has pixels along it, cannot be drawn: the picture stays
+// white and the frame says so (drawn false). Leaves a black pen and a white brush for what the view
+// draws next.
 PlanFrame PlanViewFrame(platform::Canvas& canvas, PlanExtent extent, PlanMargins margins);
 
 // How a view draws the scaffold; the defaults are the window's. Sizes and offsets are fractions

@@ -140,7 +140,11 @@ platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::st
   for (int i = 0; i < kTextLines; ++i) {
     size_t end = bytes.find('\n', pos);
     if (end == std::string_view::npos) {
-      return platform::Fail(NotProjectFile(fileName, "файл слишком короткий"));
+      // Lines ended by CR alone (an old editor's) leave the whole file one line long: that is
+      // the fault to name, not its length.
+      const bool crOnly = bytes.find('\r', pos) != std::string_view::npos;
+      return platform::Fail(NotProjectFile(
+          fileName, crOnly ? "строки разделены знаком CR без LF" : "файл слишком короткий"));
     }
     std::string_view line = bytes.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -169,6 +173,9 @@ platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::st
 }
 
 platform::Result<void> OpenProject(ProjectState& state, const std::string& path) {
+  // What a killed save of this project left beside it goes now, not only at the next save;
+  // also when that save was the first, killed before its file existed.
+  platform::RemoveSaveTemporaries(path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     return platform::Fail("Файл \"" + path + "\" не найден.");
@@ -178,8 +185,6 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
     return platform::Fail("Не удается прочитать файл \"" + path +
                           "\": " + DescribeFileReason(bytes.error()) + ".");
   }
-  // What a killed save of this project left beside it goes now, not only at the next save.
-  platform::RemoveSaveTemporaries(path);
   auto parsed = ParseMurFile(state, *bytes, path);
   if (!parsed) return std::unexpected(parsed.error());
   state = std::move(*parsed);

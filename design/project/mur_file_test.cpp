@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,32 @@ TEST_F(MurFileTest, OpenRemovesTheTemporariesOfAKilledSave) {
   m_folder.WriteFile(platform::TemporarySavePrefix(path) + "k1LLed", "half a proj");
   ASSERT_TRUE(OpenProject(s, path));
   EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"office.mur"});
+}
+
+// ... also when the save was the first of that name and was killed before its file existed:
+// the project is not found, and what the save left goes all the same.
+TEST_F(MurFileTest, OpenRemovesTheTemporariesOfAKilledFirstSave) {
+  ProjectState s;
+  const std::string path = m_folder.File("first.mur");
+  m_folder.WriteFile(platform::TemporarySavePrefix(path) + "k1LLed", "half a proj");
+  const auto opened = OpenProject(s, path);
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error().message, "Файл \"" + path + "\" не найден.");
+  EXPECT_EQ(m_folder.Names(), std::vector<std::string>{});
+}
+
+// A file whose lines end in CR alone reads as one line: the message names the line ends, as
+// a file cut short is named as such.
+TEST_F(MurFileTest, CrOnlyLineEndsAreNamedAsTheFault) {
+  std::string crOnly = ReadBytes(Golden("new_project.mur"));
+  std::erase(crOnly, '\n');
+  const std::string why = "Файл \"cr.mur\" не является файлом проекта Tarvo MUR (";
+  const auto cr = ParseMurFile(ProjectState{}, crOnly, "cr.mur");
+  ASSERT_FALSE(cr);
+  EXPECT_EQ(cr.error().message, why + "строки разделены знаком CR без LF).");
+  const auto cut = ParseMurFile(ProjectState{}, "Проект\r\nПользователь\r\n", "cr.mur");
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().message, why + "файл слишком короткий).");
 }
 
 TEST_F(MurFileTest, AnotherProjectRoundTrips) {
@@ -267,9 +294,9 @@ TEST_F(MurFileTest, OpenRefusesWhatIsNoRegularFileOrTooLarge) {
     std::string message;
   };
   const Case cases[] = {
-      {__LINE__, pipe, "Не удается прочитать файл \"" + pipe + "\": it is not a regular file."},
-      {__LINE__, "/dev/zero", "Не удается прочитать файл \"/dev/zero\": it is not a regular file."},
-      {__LINE__, huge, "Не удается прочитать файл \"" + huge + "\": File too large."},
+      {__LINE__, pipe, "Не удается прочитать файл \"" + pipe + "\": это не обычный файл."},
+      {__LINE__, "/dev/zero", "Не удается прочитать файл \"/dev/zero\": это не обычный файл."},
+      {__LINE__, huge, "Не удается прочитать файл \"" + huge + "\": файл слишком большой."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -167,7 +167,7 @@ TEST_F(ProjectCommands, SaveThatFailsMidwayKeepsTheOldFileAndTheFlag) {
   EXPECT_EQ(m_state.Project_Modified, 1);
   ASSERT_FALSE(m_services->Messages().empty());
   EXPECT_EQ(m_services->Messages().back().text,
-            "Не удается записать файл \"" + path + "\": File too large.");
+            "Не удается записать файл \"" + path + "\": файл слишком большой.");
 }
 
 TEST(Startup, MissingProductDataIsReportedAndStartUpGoesOn) {

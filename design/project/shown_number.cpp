@@ -31,6 +31,20 @@ std::string ShownLine(const char* format, double value) {
 #pragma GCC diagnostic pop
 }
 
+std::string ShownPlaceLine(const char* format, double value) {
+  const std::string_view f(format);
+  const size_t conversion = f.find('%');
+  const size_t open = f.rfind("( ", conversion);
+  const size_t equals = f.rfind('=', conversion);
+  const size_t close = f.find(" )", conversion);
+  if (IsShownNumber(value) || conversion == std::string_view::npos ||
+      open == std::string_view::npos || equals == std::string_view::npos || equals < open ||
+      close == std::string_view::npos) {
+    return ShownLine(format, value);
+  }
+  return std::string(f.substr(0, equals)) + " " + kNotComputed + std::string(f.substr(close));
+}
+
 std::string ShownPairLine(const char* format, double first, double second) {
   if (!IsShownNumber(first) || !IsShownNumber(second)) return NotComputedLine(format);
 #pragma GCC diagnostic push

@@ -22,4 +22,9 @@ std::string ShownLine(const char* format, double value);
 // either is one IsShownNumber refuses.
 std::string ShownPairLine(const char* format, double first, double second);
 
+// The same for a line whose one number stands in a bracket that names it, "… ( L=%1.1fм ) : vL":
+// for a value IsShownNumber refuses the bracket reads "( L не вычисляется )" and the rest of
+// the line stays.
+std::string ShownPlaceLine(const char* format, double value);
+
 }  // namespace mur5

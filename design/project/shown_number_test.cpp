@@ -32,5 +32,17 @@ TEST(ShownPairLine, BothNumbersOrNeither) {
             "Расход воздуха через диффузор : Vol не вычисляется");
 }
 
+// A number in a bracket that names it: the bracket says it is not computed, the line's head
+// and tail stay (a velocity follows it); without such a bracket it is ShownLine.
+TEST(ShownPlaceLine, NamesTheNumberInItsBracket) {
+  const char* head = "Скорость воздуха у стены на уровне пола ( L=%1.1fм ) : vL";
+  EXPECT_EQ(ShownPlaceLine(head, 2.25), "Скорость воздуха у стены на уровне пола ( L=2.2м ) : vL");
+  EXPECT_EQ(ShownPlaceLine(head, -1e30),
+            "Скорость воздуха у стены на уровне пола ( L не вычисляется ) : vL");
+  EXPECT_EQ(ShownPlaceLine(head, static_cast<double>(INFINITY)),
+            "Скорость воздуха у стены на уровне пола ( L не вычисляется ) : vL");
+  EXPECT_EQ(ShownPlaceLine("db=%1.2fм", static_cast<double>(INFINITY)), "db не вычисляется");
+}
+
 }  // namespace
 }  // namespace mur5

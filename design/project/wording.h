@@ -16,7 +16,7 @@ platform::ProgramWording Wording();
 std::string DescribeError(const platform::Error& error);
 
 // Why a text file could not be read or written, for a message that names the file itself
-// (the project file's): "it is a folder", the system's text for its error number.
+// (the project file's): "это папка", the reason for its error number, in Russian as well.
 std::string DescribeFileReason(const platform::Error& error);
 
 }  // namespace mur5

@@ -23,17 +23,17 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
   const Case cases[] = {
       {__LINE__, Error{.message = "Файл \"a.mur\" не найден."}, "Файл \"a.mur\" не найден."},
       {__LINE__, Error{.code = ErrorCode::FileIsFolder, .file = "/p/x"},
-       "Не удается открыть файл \"/p/x\": it is a folder."},
+       "Не удается открыть файл \"/p/x\": это папка."},
       {__LINE__, Error{.code = ErrorCode::FileNotRegular, .file = "/p/fifo"},
-       "Не удается открыть файл \"/p/fifo\": it is not a regular file."},
+       "Не удается открыть файл \"/p/fifo\": это не обычный файл."},
       {__LINE__, Error{.code = ErrorCode::FileNameMissing, .file = "/p/"},
-       "Не удается записать файл \"/p/\": no file name."},
+       "Не удается записать файл \"/p/\": не указано имя файла."},
       {__LINE__,
        Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemError = EACCES},
-       "Не удается прочитать файл \"/p/a.mur\": Permission denied."},
+       "Не удается прочитать файл \"/p/a.mur\": нет доступа."},
       {__LINE__,
        Error{.code = ErrorCode::FileNotWritten, .file = "/p/a.mur", .systemError = ENOSPC},
-       "Не удается записать файл \"/p/a.mur\": No space left on device."},
+       "Не удается записать файл \"/p/a.mur\": нет места на диске."},
       {__LINE__, Error{.code = ErrorCode::PictureNotOpened, .file = "/p/logo.bmp"},
        "Не удается открыть файл рисунка \"/p/logo.bmp\""},
       {__LINE__, Error{.code = ErrorCode::NotABitmap, .file = "/p/logo.bmp"},
@@ -49,15 +49,14 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
              .file = db,
              .table = "GY4_dpt",
              .systemMessage = "unable to open database file"},
-       "Не удается открыть файл данных \"" + db +
-           "\" (таблица \"GY4_dpt\"): unable to open database file"},
+       "Не удается открыть файл данных \"" + db + "\" (таблица \"GY4_dpt\"): файл недоступен"},
       {__LINE__,
        Error{.code = ErrorCode::DatabaseUnreadable,
              .file = db,
              .table = "GY4_dpt",
              .systemMessage = "file is not a database"},
        "Не удается прочитать файл данных \"" + db +
-           "\" (таблица \"GY4_dpt\"): file is not a database"},
+           "\" (таблица \"GY4_dpt\"): файл не является базой данных"},
       {__LINE__, Error{.code = ErrorCode::TableMissing, .file = db, .table = "GY4_dpt"},
        "Таблица \"GY4_dpt\" не найдена в файле данных \"" + db + "\""},
       {__LINE__,
@@ -66,7 +65,7 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
              .table = "GY4_dpt",
              .systemMessage = "database disk image is malformed"},
        "Не удается прочитать таблицу \"GY4_dpt\" файла данных \"" + db +
-           "\": database disk image is malformed"},
+           "\": файл данных поврежден"},
       {__LINE__,
        Error{
            .code = ErrorCode::CellNotNumber, .file = db, .table = "GY4_dpt", .row = 3, .field = 7},
@@ -83,7 +82,7 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
        "Не удается записать файл \"/p/r.pdf\""},
       {__LINE__,
        Error{.code = ErrorCode::PrintFileNotWritten, .file = "/p/r.pdf", .systemError = EXDEV},
-       "Не удается записать файл \"/p/r.pdf\": Invalid cross-device link"},
+       "Не удается записать файл \"/p/r.pdf\": файл нельзя перенести на другой диск"},
   };
   std::set<ErrorCode> covered;
   for (const Case& c : cases) {
@@ -93,6 +92,49 @@ TEST(DesignWording, DescribesEveryPlatformErrorInRussian) {
   }
   // A new code needs its words, and a row here.
   EXPECT_EQ(covered.size(), static_cast<size_t>(platform::kLastErrorCode) + 1);
+}
+
+// No reason is left in the system's or the database library's English: a 100 MB file, a
+// malformed database, an error number without words of its own, a detail after the library's
+// text.
+TEST(DesignWording, GivesEveryReasonInRussian) {
+  const std::string db = "/opt/mur/GY4dpt.sqlite";
+  struct Case {
+    int line;
+    Error error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemError = EFBIG},
+       "Не удается прочитать файл \"/p/a.mur\": файл слишком большой."},
+      {__LINE__,
+       Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemError = ENOENT},
+       "Не удается прочитать файл \"/p/a.mur\": файл или папка не найдены."},
+      {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemError = EDOM},
+       "Не удается прочитать файл \"/p/a.mur\": системная ошибка " + std::to_string(EDOM) + "."},
+      {__LINE__, Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur"},
+       "Не удается прочитать файл \"/p/a.mur\": ошибка чтения."},
+      {__LINE__,
+       Error{.code = ErrorCode::FileUnreadable, .file = "/p/a.mur", .systemMessage = "read error"},
+       "Не удается прочитать файл \"/p/a.mur\": ошибка чтения."},
+      {__LINE__,
+       Error{.code = ErrorCode::TableUnreadable,
+             .file = db,
+             .table = "GY4_dpt",
+             .systemMessage = "no such table: GY4_dpt"},
+       "Не удается прочитать таблицу \"GY4_dpt\" файла данных \"" + db + "\": таблица не найдена"},
+      {__LINE__,
+       Error{.code = ErrorCode::DatabaseUnreadable,
+             .file = db,
+             .table = "GY4_dpt",
+             .systemMessage = "some new reason"},
+       "Не удается прочитать файл данных \"" + db +
+           "\" (таблица \"GY4_dpt\"): файл данных не читается"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(mur5::DescribeError(c.error), c.expected);
+  }
 }
 
 // The running program's wording is the one the platform's callers reach.

@@ -57,5 +57,37 @@ TEST(ExtremeTexts, ReportBlocksLeaveOutWhatCannotBeShown) {
   EXPECT_EQ(lines[9].text, "Увеличение звуковой мощности : 1000000дБ");  // shown: below 10^12
 }
 
+// The report's three-line sound blocks: an absurd sound increase gave "LW4000 = 999994дБ" and
+// "LWA = infдБ(A)"; the bands are shown all or none, as the two-line blocks have them.
+TEST(ExtremeTexts, ReportSoundBlocksShowTheirBandsAllOrNone) {
+  sound::BandValues loud{};
+  loud.fill(999994);
+  struct Case {
+    int line;
+    sound::BandValues bands;
+    float sum;
+  };
+  const Case cases[] = {
+      {__LINE__, loud, INFINITY},
+      {__LINE__, {}, NAN},
+      {__LINE__, {0, 0, 0, 0, 0, 0, FLT_MAX, 0}, 40},
+      {__LINE__, {0, -INFINITY, 0, 0, 0, 0, 0, 0}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ReportLines power = ReportSoundPowerLines(c.bands, c.sum);
+    ASSERT_EQ(power.size(), 1u);
+    EXPECT_EQ(power[0].text, "LW не вычисляется");
+    const ReportLines level = ReportSoundLevelLines(1.8f, c.bands, c.sum, 30);
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level[1].text, "Lp не вычисляется");
+  }
+  const ReportLines shown = ReportSoundPowerLines({}, 30);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].text, "LW4000 = 0дБ   LW8000 = 0дБ   LWA = 30.0дБ(A)");
+  EXPECT_EQ(ReportSoundIncreaseLine(1e30f)->text,
+            "Уровень шума, излучаемого вентилятором и воздуховодами : inc не вычисляется");
+}
+
 }  // namespace
 }  // namespace mur5::report

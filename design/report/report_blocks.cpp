@@ -137,6 +137,7 @@ void ReportResultsBlock(ReportPage& page, const ReportBlockPlace& place, std::st
 }
 
 ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
+  if (!sound::ShownBands(lw, lwa)) return {std::string("LW ") + kNotComputed};
   return {
       Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", D(lw[0]), D(lw[1]), D(lw[2])),
       Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", D(lw[3]), D(lw[4]), D(lw[5])),
@@ -146,6 +147,11 @@ ReportLines ReportSoundPowerLines(const sound::BandValues& lw, float lwa) {
 
 ReportLines ReportSoundLevelLines(float listenerHeight, const sound::BandValues& lp, float lpa,
                                   int nr) {
+  if (!sound::ShownBands(lp, lpa)) {
+    return {ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
+                      D(listenerHeight)),
+            std::string("Lp ") + kNotComputed};
+  }
   return {
       ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :", D(listenerHeight)),
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", D(lp[0]), D(lp[1]), D(lp[2])),
@@ -171,8 +177,8 @@ ReportLines ReportTwoLineSoundLevel(float listenerHeight, const sound::BandValue
 
 std::optional<ReportLine> ReportSoundIncreaseLine(float soundIncrease) {
   if (!(soundIncrease > 0)) return std::nullopt;
-  return ReportLine(Format("Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ",
-                           D(soundIncrease)));
+  return ReportLine(ShownLine(
+      "Уровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ", D(soundIncrease)));
 }
 
 ReportLines ReportLinesOfText(std::string_view text) {

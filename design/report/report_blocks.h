@@ -68,6 +68,7 @@ using ReportLines = std::vector<ReportLine>;
 // "Воздухораспределение :" over the room section of the result reports.
 void ReportHeading(ReportPage& page, double x, double y, std::string_view text,
                    double font = kReportHeadingFont);
+// The heading of `ReportSectionHeading`.
 inline constexpr const char* kReportSectionHeading = "Воздухораспределение :";
 
 // The heading and its lines, black, at `place`. A line left out of `lines`
@@ -82,7 +83,7 @@ struct ReportRoom {
 };
 ReportRoom ReportRoomOf(const ProjectState& s);
 ReportLines ReportRoomLines(const ReportRoom& room);
-// "Помещение :", then length, width, height, floor area and volume.
+// "Помещение :", then length, width, height, floor area and volume (also known as `RoomBlock`).
 void ReportRoomBlock(ReportPage& page, const ReportBlockPlace& place, const ReportRoom& room);
 
 // The design criteria of the report, as stored (°C, K, m/s, l/s m², l/s, 1/h,
@@ -104,7 +105,8 @@ ReportCriteria ReportCriteriaOf(const ProjectState& s);
 // negative when cooling. Every result report prints and tests this value.
 float ReportTemperatureDifference(float roomTemperature, float supplyTemperatureK);
 ReportLines ReportCriteriaLines(const ReportCriteria& c);
-// "Критерии для расчета :", then twelve lines, each printed whatever its value.
+// "Критерии для расчета :", then twelve lines, each printed whatever its value (also known as
+// `CriteriaBlock`).
 void ReportCriteriaBlock(ReportPage& page, const ReportBlockPlace& place, const ReportCriteria& c);
 
 // "Размещение :", then the placement values of the terminal kind (the report

@@ -64,6 +64,7 @@ using ReportBody = std::function<platform::Result<void>(ReportPage&)>;
 // is aborted); a job that cannot be ended.
 // An exception from `body` aborts the job and goes on to the caller (the event handler's box).
 // Either way no job is left open.
+// Also known as `ReportPageFrame`.
 bool PrintReport(const ProjectState& state, const ReportFrame& frame, const ReportBody& body);
 
 }  // namespace mur5::report

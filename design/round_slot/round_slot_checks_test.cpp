@@ -14,7 +14,7 @@ namespace mur5::round_slot {
 namespace {
 
 // Mode 2 raises an odd slot count to the next even one; the other modes keep the size.
-TEST(DuctTypes, SizesModesAndTheEvenSlotRule) {
+TEST(RoundSlotTypes, SizesModesAndTheEvenSlotRule) {
   EXPECT_EQ(DuctSizeLabels().front(), "RTB-13/1");
   EXPECT_EQ(DuctSizeLabels().back(), "RTB-13/14");
   EXPECT_EQ(DuctModeItems().size(), 5u);
@@ -27,7 +27,7 @@ TEST(DuctTypes, SizesModesAndTheEvenSlotRule) {
   EXPECT_EQ(DuctEvenSlotIndex(2, -1), -1);
 }
 
-TEST(DuctTypes, DiameterRangePerSize) {
+TEST(RoundSlotTypes, DiameterRangePerSize) {
   struct Case {
     int line;
     int size;
@@ -83,7 +83,7 @@ std::string Failed(const ProjectState& s) {
   return failed ? failed->text : "";
 }
 
-TEST(DuctResultsCheck, ChecksRunInOrder) {
+TEST(RoundSlotResultsCheck, ChecksRunInOrder) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_Mode = 0;
   s.Supply_TemperatureK = 0;  // never entered
@@ -132,7 +132,7 @@ void SameTemperatures(ProjectState& s, double celsius) {
   s.Supply_TemperatureK = static_cast<float>(celsius + 273);
 }
 
-TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
+TEST(RoundSlotResultsCheck, TemperaturesModesAndIndices) {
   struct Case {
     int line;
     std::function<void(ProjectState&)> change;
@@ -216,7 +216,7 @@ TEST(DuctResultsCheck, TemperaturesModesAndIndices) {
   }
 }
 
-TEST(DuctPlacement, CheckSpacingsAndFlow) {
+TEST(RoundSlotPlacement, CheckSpacingsAndFlow) {
   ProjectState s = DuctDesign();
   s.DuctDiffuser_X2 = 5.0005f;
   EXPECT_EQ(DuctDiffuser_PlacementCheck(s), 1);

@@ -491,12 +491,12 @@ void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& f
 namespace {
 
 // The jet of the duct at `axis` blowing in `direction` to a wall `reach` away.
-DuctCoolingJet WallJetOf(const ProjectState& s, const DuctOutlet& o, double axis, int direction,
-                         double reach) {
+DuctCoolingJet WallJetOf(const ProjectState& s, const DuctSection& drawn, const DuctOutlet& o,
+                         double axis, int direction, double reach) {
   DuctCoolingJet jet;
   jet.outlet = o;
   jet.axis = axis;
-  jet.outletHeight = static_cast<double>(s.DuctDiffuser_MountHeight) - s.DuctDiffuser_Radius;
+  jet.outletHeight = static_cast<double>(s.DuctDiffuser_MountHeight) - drawn.geometry.R;
   jet.direction = direction;
   jet.reach = reach;
   jet.allowed = s.Room_AllowedVelocity;
@@ -510,8 +510,8 @@ void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, section::
 }
 
 // The orientation cross on the duct axis, two strokes of 2.6 R turned by DuctDiffuser_Angle.
-void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const ProjectState& s) {
-  const double R = s.DuctDiffuser_Radius;
+void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const ProjectState& s,
+               double R) {
   const double phi = s.DuctDiffuser_Angle * static_cast<double>(platform::kPi) / 180;
   const double p = 1.3 * R * std::sin(phi), q = 1.3 * R * std::cos(phi);
   const double x = s.DuctDiffuser_X1, z = s.DuctDiffuser_MountHeight;
@@ -521,21 +521,25 @@ void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const P
   canvas.LineTo(f.X(x + q), f.Y(z + p));
 }
 
-std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target, ProjectState& s,
+std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target,
+                                                const ProjectState& s, DuctPictureCases& cases,
                                                 int direction) {
+  cases = {};
   const auto drawn = DuctSectionFrame(
       target, s, direction < 0 ? DuctDrawing::CoolingOneLeft : DuctDrawing::CoolingOneRight);
   if (!drawn) return drawn.error();
+  cases.geometry = true;
   platform::Canvas& canvas = target.canvas;
   const section::SectionFrame& f = drawn->frame;
   canvas.pen = target.pens.body;
-  if (s.DuctDiffuser_nl == 1) DrawCross(canvas, f, s);
+  if (s.DuctDiffuser_nl == 1) DrawCross(canvas, f, s, drawn->geometry.R);
   canvas.pen = target.pens.cold;
   DuctOutlet o;
   if (s.DuctDiffuser_nl != 1 || DuctOutletOf(s, RoundSlotDischarge::OneSide, o) != kDuctFound)
     return std::nullopt;
   const double x1 = s.DuctDiffuser_X1;
-  DuctCoolingJet jet = WallJetOf(s, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
+  DuctCoolingJet jet =
+      WallJetOf(s, *drawn, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
   jet.floorReachInclusive = direction > 0;
   section::WalkBudget walks(f);
   EdgeMemo edges;
@@ -550,10 +554,13 @@ struct PairRules {
                   // both inner jets stop only beyond the plane
 };
 
-std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target, ProjectState& s,
+std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target,
+                                                  const ProjectState& s, DuctPictureCases& cases,
                                                   DuctDrawing drawing, const PairRules& rules) {
+  cases = {};
   const auto drawn = DuctSectionFrame(target, s, drawing);
   if (!drawn) return drawn.error();
+  cases.geometry = true;
   platform::Canvas& canvas = target.canvas;
   const section::SectionFrame& f = drawn->frame;
   canvas.pen = target.pens.cold;
@@ -562,7 +569,7 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
   if (nl <= 0 || DuctOutletOf(s, rules.outlet, o) != kDuctFound) return std::nullopt;
   const double x1 = s.DuctDiffuser_X1, dl = s.DuctDiffuser_dl, L = s.Room_Length;
   auto wallJet = [&](double axis, int direction) {
-    DuctCoolingJet jet = WallJetOf(s, o, axis, direction, direction < 0 ? axis : L - axis);
+    DuctCoolingJet jet = WallJetOf(s, *drawn, o, axis, direction, direction < 0 ? axis : L - axis);
     jet.floorReachInclusive = !rules.opposite && direction > 0;
     jet.floorNeedsLowerInRoom = rules.opposite;
     return jet;
@@ -582,9 +589,9 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
     second.direction = -1;
     second.floorReachInclusive = false;
     second.stopsOnPlane = !rules.opposite;
-    const DuctJetCases cases = ClassifyDuctCoolingJet(first);
-    DrawCoolingJet(canvas, f, walks, edges, first, cases);
-    DrawCoolingJet(canvas, f, walks, edges, second, cases);
+    const DuctJetCases pair = ClassifyDuctCoolingJet(first);
+    DrawCoolingJet(canvas, f, walks, edges, first, pair);
+    DrawCoolingJet(canvas, f, walks, edges, second, pair);
   }
   if (nl == 1) DrawJet(canvas, f, walks, edges, wallJet(x1, +1));
   if (nl == 2) DrawJet(canvas, f, walks, edges, wallJet(static_cast<float>(x1 + dl), +1));
@@ -594,23 +601,28 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
 }  // namespace
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
-                                                              ProjectState& s) {
-  return CoolingOne(target, s, -1);
+                                                              const ProjectState& s,
+                                                              DuctPictureCases& cases) {
+  return CoolingOne(target, s, cases, -1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
-                                                               ProjectState& s) {
-  return CoolingOne(target, s, +1);
+                                                               const ProjectState& s,
+                                                               DuctPictureCases& cases) {
+  return CoolingOne(target, s, cases, +1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
-                                                          ProjectState& s) {
-  return CoolingPairs(target, s, DuctDrawing::CoolingTwo, {RoundSlotDischarge::TwoSides, false});
+                                                          const ProjectState& s,
+                                                          DuctPictureCases& cases) {
+  return CoolingPairs(target, s, cases, DuctDrawing::CoolingTwo,
+                      {RoundSlotDischarge::TwoSides, false});
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
-                                                                ProjectState& s) {
-  return CoolingPairs(target, s, DuctDrawing::CoolingAlternate,
+                                                                const ProjectState& s,
+                                                                DuctPictureCases& cases) {
+  return CoolingPairs(target, s, cases, DuctDrawing::CoolingAlternate,
                       {RoundSlotDischarge::Opposite, true});
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "design/round_slot/round_slot_outlet.h"
+#include "design/round_slot/round_slot_section_frame.h"
 #include "design/project/project_state.h"
 #include "design/section/distance_walk.h"
 #include "design/section/section_target.h"
@@ -51,16 +52,21 @@ void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& f
 
 // Mode 0 and 1: the frame, the orientation cross of a single duct (turned by
 // DuctDiffuser_Angle, never mirrored) and the jet of that duct to the left or the right wall.
+// Each picture leaves the slot geometry of a drawn frame in `cases`.
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
-                                                              ProjectState& s);
+                                                              const ProjectState& s,
+                                                              DuctPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
-                                                               ProjectState& s);
+                                                               const ProjectState& s,
+                                                               DuctPictureCases& cases);
 // Mode 2 and 3: the frame (the first two ducts only for more than two), the left jet of the
 // first duct, the facing pair of the first two ducts meeting half-way between them, and the
 // right jet of the last duct when there are one or two.
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
-                                                          ProjectState& s);
+                                                          const ProjectState& s,
+                                                          DuctPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
-                                                                ProjectState& s);
+                                                                const ProjectState& s,
+                                                                DuctPictureCases& cases);
 
 }  // namespace mur5::round_slot

@@ -40,11 +40,13 @@ ProjectState Design(float x1, float q, float colder, float mount, float length =
   return s;
 }
 
-using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&, ProjectState&);
+using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
+                                                         const ProjectState&, DuctPictureCases&);
 
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
+  DuctPictureCases cases;
   std::vector<platform::RecordedCall> jet, cross;  // blue lines; black lines after the ducts
 
   int Ellipses() const { return static_cast<int>(canvas.CallsOf(CallKind::Ellipse).size()); }
@@ -56,9 +58,9 @@ struct Drawn {
   }
 };
 
-void Draw(Drawn& d, ProjectState& s, Drawing drawing, DuctDrawing frame) {
+void Draw(Drawn& d, const ProjectState& s, Drawing drawing, DuctDrawing frame) {
   section::SectionTarget target{d.canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  ASSERT_EQ(drawing(target, s), std::nullopt);
+  ASSERT_EQ(drawing(target, s, d.cases), std::nullopt);
   platform::RecordingCanvas frameOnly(kW, kH);
   section::SectionTarget again{frameOnly, ScreenDuctSectionStyle(kW, kH), {}};
   d.frame = DuctSectionFrame(again, s, frame).value().frame;
@@ -96,7 +98,7 @@ void ExpectInRoom(const Drawn& d) {
 
 enum class Shape { Wall, Floor, Free };
 
-TEST(DuctCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
+TEST(RoundSlotCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
   struct Case {
     int line;
     float x1, q, colder, mount, length;
@@ -156,7 +158,7 @@ TEST(DuctCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
   }
 }
 
-TEST(DuctCoolingOneSide, JetOnlyForASingleDuctWithAir) {
+TEST(RoundSlotCoolingOneSide, JetOnlyForASingleDuctWithAir) {
   struct Case {
     int line;
     int nl;
@@ -176,15 +178,19 @@ TEST(DuctCoolingOneSide, JetOnlyForASingleDuctWithAir) {
     Draw(d, s, Calculate_CoolingOneLeft, DuctDrawing::CoolingOneLeft);
     EXPECT_EQ(!d.jet.empty(), c.jet);
     EXPECT_EQ(d.cross.size(), c.nl == 1 ? 2u : 0u);
-    EXPECT_FLOAT_EQ(s.DuctDiffuser_Radius, 0.2f);
+    EXPECT_TRUE(d.cases.geometry);
+    EXPECT_FALSE(d.cases.jetX);
   }
   ProjectState none = Design(1, 50, 4, 3.2f, 0);
   platform::RecordingCanvas canvas(kW, kH);
   section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  EXPECT_NE(Calculate_CoolingOneRight(target, none), std::nullopt);
+  DuctPictureCases stale{.geometry = true, .jetX = 1, .jetY = 1};
+  EXPECT_NE(Calculate_CoolingOneRight(target, none, stale), std::nullopt);
+  EXPECT_FALSE(stale.geometry);  // a refused room leaves nothing of an earlier drawing
+  EXPECT_FALSE(stale.jetX || stale.jetY);
 }
 
-TEST(DuctCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
+TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
   struct Case {
     int line;
     int nl;

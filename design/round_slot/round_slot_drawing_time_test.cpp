@@ -81,7 +81,8 @@ TEST(RoundSlotDrawingTime, AbsurdRoomsAndCountsDrawWithinASecond) {
       air_testing::CountingCanvas canvas(890, 506);
       section::SectionTarget target{canvas, ScreenDuctSectionStyle(890, 506), {}};
       const auto start = Clock::now();
-      EXPECT_EQ(DrawDuctSection(target, s, *drawing), std::nullopt);
+      DuctPictureCases cases;
+      EXPECT_EQ(DrawDuctSection(target, s, *drawing, cases), std::nullopt);
       EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
       EXPECT_LT(canvas.Drawn(), 4 * section::kMostDrawingPoints);
     }

@@ -37,9 +37,10 @@ struct Jet {
 };
 
 // The contour of a duct whose axis stands zc above the floor.
-Contour TraceContour(section::WalkBudget& walks, const ProjectState& s, const Jet& jet, double zc) {
-  const double R = s.DuctDiffuser_Radius;
-  const double theta = s.DuctDiffuser_SpreadAngle;
+Contour TraceContour(section::WalkBudget& walks, const DuctSlotGeometry& g, const Jet& jet,
+                     double zc) {
+  const double R = g.R;
+  const double theta = g.spreadAngle;
   const double sinT = std::sin(theta), cosT = std::cos(theta);
   Contour c;
   c.startX = c.lastX = static_cast<float>(R * sinT);
@@ -121,9 +122,12 @@ void DrawCap(platform::Canvas& canvas, const section::SectionFrame& f, const Con
 }  // namespace
 
 std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
-                                                               ProjectState& s) {
+                                                               const ProjectState& s,
+                                                               DuctPictureCases& cases) {
+  cases = {};
   const auto drawn = DuctSectionFrame(target, s, DuctDrawing::HeatingVertical);
   if (!drawn) return drawn.error();
+  cases.geometry = true;
   Jet jet;
   if (DuctOutletOf(s, RoundSlotDischarge::Heating, jet.outlet) != kDuctFound) return std::nullopt;
   jet.allowed = s.Room_AllowedVelocity;
@@ -140,13 +144,13 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   platform::Canvas& canvas = target.canvas;
   canvas.pen = target.pens.warm;
   const section::SectionFrame& f = drawn->frame;
-  const double R = s.DuctDiffuser_Radius;
+  const double R = drawn->geometry.R;
   if (drawn->ducts < 1) return std::nullopt;
   const double zc = s.DuctDiffuser_MountHeight;
   section::WalkBudget walks(f);
-  const Contour contour = TraceContour(walks, s, jet, zc);
-  s.DuctDiffuser_JetX = contour.lastX;
-  s.DuctDiffuser_JetY = contour.lastY;
+  const Contour contour = TraceContour(walks, drawn->geometry, jet, zc);
+  cases.jetX = contour.lastX;
+  cases.jetY = contour.lastY;
   const ContourRows rows = RowsOf(f, contour, R, zc);
   for (int i = 0; i < drawn->ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +

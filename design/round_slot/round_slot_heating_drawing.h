@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "design/project/project_state.h"
+#include "design/round_slot/round_slot_section_frame.h"
 #include "design/section/section_target.h"
 #include "platform/core/failed_check.h"
 
@@ -25,10 +26,12 @@ namespace mur5::round_slot {
 //     left contour's widest offset C at its depth Jy, through the depth hp below the duct's
 //     bottom, hp the heating throw of the size's own slot width (Diffuser_HeatingVertical_h1);
 //     no cap when the contour drew no point.
-// Writes the frame's slot geometry and DuctDiffuser_JetX and _JetY as it traces. A design
-// without an outlet (no flow, a size without data) or an allowed velocity of 0 or less gets
-// the frame alone. A room without length or height gets nothing and the message why.
+// Leaves in `cases` the frame's slot geometry and the last point the contour traced (the
+// legacy DuctDiffuser_JetX and _JetY, m off the duct's axis and below it). A design without an
+// outlet (no flow, a size without data) or an allowed velocity of 0 or less gets the frame
+// alone. A room without length or height gets nothing and the message why.
 std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
-                                                               ProjectState& s);
+                                                               const ProjectState& s,
+                                                               DuctPictureCases& cases);
 
 }  // namespace mur5::round_slot

@@ -46,12 +46,13 @@ ProjectState Design() {
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
+  DuctPictureCases cases;
   std::vector<platform::RecordedCall> warmLines, arcs;
 };
 
-void Draw(Drawn& d, ProjectState& s) {
+void Draw(Drawn& d, const ProjectState& s) {
   section::SectionTarget target{d.canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  ASSERT_EQ(Calculate_HeatingVertical(target, s), std::nullopt);
+  ASSERT_EQ(Calculate_HeatingVertical(target, s, d.cases), std::nullopt);
   platform::RecordingCanvas frameOnly(kW, kH);
   section::SectionTarget again{frameOnly, ScreenDuctSectionStyle(kW, kH), {}};
   d.frame = DuctSectionFrame(again, s, DuctDrawing::HeatingVertical).value().frame;
@@ -64,7 +65,7 @@ void Draw(Drawn& d, ProjectState& s) {
   d.arcs = d.canvas.CallsOf(CallKind::Arc);
 }
 
-TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
+TEST(RoundSlotHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   ProjectState s = Design();
   Drawn d;
   Draw(d, s);
@@ -81,12 +82,13 @@ TEST(DuctHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   const int axis = static_cast<int>(d.frame.X(3));
   EXPECT_GT(d.warmLines.front().points[1].x, axis);
   EXPECT_LT(d.warmLines.back().points[1].x, axis);
-  EXPECT_NE(s.DuctDiffuser_JetX, 0);
+  ASSERT_TRUE(d.cases.jetX && d.cases.jetY);
+  EXPECT_NE(*d.cases.jetX, 0);
   EXPECT_TRUE(air_testing::MatchesReference(
       d.canvas.Dump(), "design/round_slot/testdata/round_slot_heating_cap.ref"));
 }
 
-TEST(DuctHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
+TEST(RoundSlotHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
   // Three times the flow and 2 K warmer air only: the jet reaches the floor.
   ProjectState s = Design();
   s.DuctDiffuser_FlowPerMetre = 150;
@@ -106,7 +108,7 @@ TEST(DuctHeatingDrawing, JetToTheFloorEndsOnTheFloorWithoutCap) {
   EXPECT_EQ(onFloor, 2);
 }
 
-TEST(DuctHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
+TEST(RoundSlotHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
   // RTB-13/1: no spread angle, and its side contours use its own slot width: the two contours
   // start at the same point and mirror each other.
   ProjectState s = Design();
@@ -139,7 +141,7 @@ TEST(DuctHeatingDrawing, SmallestSizeAndJetsWithoutContour) {
   }
 }
 
-TEST(DuctHeatingDrawing, EveryDuctGetsItsJet) {
+TEST(RoundSlotHeatingDrawing, EveryDuctGetsItsJet) {
   ProjectState s = Design();
   s.Room_Length = 8;
   s.DuctDiffuser_X1 = 2;

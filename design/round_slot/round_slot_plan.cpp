@@ -15,18 +15,19 @@ using platform::colors::White;
 
 constexpr double kSlotEndGap = 0.1;  // m of a diffuser's length without slots at each end
 
-// The slot rows of the diffuser centred `ci` m below the upper edge on the duct at `ca` m.
-void DrawSlotRows(platform::Canvas& canvas, const plan::PlanFrame& f, ProjectState& s, double ca,
-                  double ci) {
+// The slot rows of the diffuser centred `ci` m below the upper edge on the duct at `ca` m; the
+// offset of each row is left in `cases` as it is drawn.
+void DrawSlotRows(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
+                  const DuctSlotGeometry& g, DuctPictureCases& cases, double ca, double ci) {
   const double half = static_cast<double>(s.DuctDiffuser_Length) / 2;
   const double top = f.YDown(ci - half + kSlotEndGap);
   const double bottom = f.YDown(ci + half - kSlotEndGap);
   for (int j = 0; j <= s.DuctDiffuser_SizeIndex; ++j) {
-    s.DuctDiffuser_JetX =
-        static_cast<float>(static_cast<double>(s.DuctDiffuser_Radius) *
-                           std::sin(static_cast<double>(s.DuctDiffuser_SpreadAngle) -
-                                    j * static_cast<double>(s.DuctDiffuser_SlotAngle)));
-    const double x = f.X(ca + s.DuctDiffuser_JetX);
+    const auto e = static_cast<float>(
+        static_cast<double>(g.R) *
+        std::sin(static_cast<double>(g.spreadAngle) - j * static_cast<double>(g.slotAngle)));
+    cases.jetX = e;
+    const double x = f.X(ca + e);
     canvas.MoveTo(x, top);
     canvas.LineTo(x, bottom);
   }
@@ -40,12 +41,11 @@ plan::PlanFrameStyle ScreenDuctPlanFrameStyle() {
   return style;
 }
 
-void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, ProjectState& s,
-                       const DuctPlanStyle& style) {
-  if (!f.drawn) {
-    WriteDuctSlotGeometry(s);
-    return;
-  }
+void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
+                       const DuctPlanStyle& style, DuctPictureCases& cases) {
+  cases = {};
+  cases.geometry = true;
+  if (!f.drawn) return;
   const int ducts = std::clamp(s.DuctDiffuser_nl, 0, canvas.Width());
   const int diffusers = std::clamp(s.DuctDiffuser_nb, 0, canvas.Height());
   const double halfWidth = static_cast<double>(s.DuctDiffuser_Diameter) / 2;
@@ -61,7 +61,7 @@ void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, Proje
   }
 
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
-  WriteDuctSlotGeometry(s);
+  const DuctSlotGeometry g = DuctSlotGeometryOf(s);
   const bool rows = IsDuctSize(s.DuctDiffuser_SizeIndex);
   const double first = style.centresFromX3 ? s.DuctDiffuser_X3 : s.DuctDiffuser_X4;
   for (int a = 0; a < ducts; ++a) {
@@ -70,15 +70,16 @@ void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, Proje
       const double ci = first + i * static_cast<double>(s.DuctDiffuser_db);
       canvas.Rectangle(f.X(ca - halfWidth), f.YDown(ci - halfLength), f.X(ca + halfWidth),
                        f.YDown(ci + halfLength));
-      if (rows) DrawSlotRows(canvas, f, s, ca, ci);
+      if (rows) DrawSlotRows(canvas, f, s, g, cases, ca, ci);
     }
   }
 }
 
-plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s) {
+plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, const ProjectState& s,
+                             DuctPictureCases& cases) {
   const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{s.Room_Length, s.Room_Width},
                                               plan::PlanMargins{}, ScreenDuctPlanFrameStyle());
-  DrawDuctPlanDucts(canvas, frame, s, DuctPlanStyle{});
+  DrawDuctPlanDucts(canvas, frame, s, DuctPlanStyle{}, cases);
   return frame;
 }
 

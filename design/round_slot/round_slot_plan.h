@@ -10,6 +10,7 @@
 
 #include "design/plan/plan_view_frame.h"
 #include "design/project/project_state.h"
+#include "design/round_slot/round_slot_section_frame.h"
 #include "platform/core/canvas.h"
 
 namespace mur5::round_slot {
@@ -25,19 +26,20 @@ struct DuctPlanStyle {
 // The window's scaffold: the area 0.9 of the width across, at most 0.54 of the width high.
 plan::PlanFrameStyle ScreenDuctPlanFrameStyle();
 
-// Writes the slot geometry (duct_section_frame.h), then draws into the drawn `frame` the ducts
-// (black outline, the style's colour) and on each the diffusers (black on white) with their
-// slot rows: row j = 0 … SizeIndex at e = R · sin(SpreadAngle − j · SlotAngle) off the duct's
-// axis, each stored into DuctDiffuser_JetX as it is drawn, 0.1 m short of either end of the
-// diffuser. No slot row for a size outside the list; at most as many ducts and diffusers as
-// the picture has pixels along them. Nothing but the slot geometry for a frame not drawn.
-// Leaves the brush white.
-void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& frame, ProjectState& s,
-                       const DuctPlanStyle& style);
+// Draws into the drawn `frame` the ducts (black outline, the style's colour) and on each the
+// diffusers (black on white) with their slot rows: row j = 0 … SizeIndex at
+// e = R · sin(SpreadAngle − j · SlotAngle) off the duct's axis (the slot geometry of
+// round_slot_section_frame.h), 0.1 m short of either end of the diffuser. No slot row for a size
+// outside the list; at most as many ducts and diffusers as the picture has pixels along them.
+// Leaves in `cases` the slot geometry, also for a frame not drawn, and the e of the last row
+// drawn (the legacy DuctDiffuser_JetX). Leaves the brush white.
+void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& frame,
+                       const ProjectState& s, const DuctPlanStyle& style, DuctPictureCases& cases);
 
-// The window's plan over the whole canvas. A room without length or width leaves the picture
-// white.
-plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, ProjectState& s);
+// The window's plan over the whole canvas, leaving its scratch values in `cases`. A room without
+// length or width leaves the picture white.
+plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, const ProjectState& s,
+                             DuctPictureCases& cases);
 
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм", "db=%1.2fм".
 std::array<std::string, 8> DuctPlanLabels(const ProjectState& s);

@@ -50,6 +50,14 @@ std::vector<RecordedCall> Where(const platform::RecordingCanvas& c, CallKind kin
   }
   return out;
 }
+// The window's plan, with the scratch values it leaves stored as the window stores them.
+plan::PlanFrame DrawStoredDuctPlan(platform::Canvas& canvas, ProjectState& s) {
+  DuctPictureCases cases;
+  const plan::PlanFrame f = DrawDuctPlan(canvas, s, cases);
+  StoreDuctPictureCases(s, cases);
+  return f;
+}
+
 std::vector<RecordedCall> SlotLines(const platform::RecordingCanvas& c) {
   return Where(c, CallKind::Line, [](const RecordedCall& l) { return l.pen.color == Black; });
 }
@@ -58,16 +66,16 @@ std::vector<RecordedCall> Ducts(const platform::RecordingCanvas& c) {
                [](const RecordedCall& r) { return r.brush.color == Silver; });
 }
 
-TEST(DuctPlan, WholePlanOfTwoDucts) {
+TEST(RoundSlotPlan, WholePlanOfTwoDucts) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
-  DrawDuctPlan(canvas, s);
+  DrawStoredDuctPlan(canvas, s);
   EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
                                             "design/round_slot/testdata/round_slot_plan.ref"));
 }
 
 // The plan is 0.9 of the width across unless that makes it taller than 0.54 of the width.
-TEST(DuctPlan, ScaleCappedAtTheHeight) {
+TEST(RoundSlotPlan, ScaleCappedAtTheHeight) {
   struct Case {
     int line;
     float length, width;
@@ -82,18 +90,18 @@ TEST(DuctPlan, ScaleCappedAtTheHeight) {
     ProjectState s = Design();
     s.Room_Length = c.length;
     s.Room_Width = c.width;
-    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
     EXPECT_FLOAT_EQ(f.drawW, c.drawW);
     EXPECT_FLOAT_EQ(f.drawH, c.drawH);
   }
 }
 
 // Each duct crosses the whole plan at X1 + a · dl; X2 is only shown.
-TEST(DuctPlan, DuctsCrossThePlanAtTheirAxes) {
+TEST(RoundSlotPlan, DuctsCrossThePlanAtTheirAxes) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_X2 = 0;
-  const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+  const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
   const std::vector<RecordedCall> ducts = Ducts(canvas);
   ASSERT_EQ(ducts.size(), 2u);
   for (size_t a = 0; a < ducts.size(); ++a) {
@@ -108,7 +116,7 @@ TEST(DuctPlan, DuctsCrossThePlanAtTheirAxes) {
 
 // One line per slot row, symmetric about the axis at the 0.047 m pitch, 0.1 m short of each
 // end of the diffuser; the last row's offset stays in DuctDiffuser_JetX.
-TEST(DuctPlan, SlotRowsOfEachSize) {
+TEST(RoundSlotPlan, SlotRowsOfEachSize) {
   for (int size : {0, 2, 13}) {
     SCOPED_TRACE(size);
     platform::RecordingCanvas canvas(kW, kH);
@@ -116,7 +124,7 @@ TEST(DuctPlan, SlotRowsOfEachSize) {
     s.DuctDiffuser_nl = 1;
     s.DuctDiffuser_nb = 1;
     s.DuctDiffuser_SizeIndex = size;
-    const plan::PlanFrame f = DrawDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
     const std::vector<RecordedCall> lines = SlotLines(canvas);
     ASSERT_EQ(lines.size(), static_cast<size_t>(size + 1));
     const double pitch = 0.047 / 0.2;  // rad
@@ -137,19 +145,19 @@ TEST(DuctPlan, SlotRowsOfEachSize) {
 
 // Counts from a damaged file: a size without data draws its diffusers without slot rows, and
 // no more ducts or diffusers than the picture has pixels.
-TEST(DuctPlan, DamagedCountsStayBounded) {
+TEST(RoundSlotPlan, DamagedCountsStayBounded) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_SizeIndex = 40;
   s.DuctDiffuser_nl = 2000000000;
   s.DuctDiffuser_nb = 1;
   s.DuctDiffuser_dl = 0;
-  DrawDuctPlan(canvas, s);
+  DrawStoredDuctPlan(canvas, s);
   EXPECT_TRUE(SlotLines(canvas).empty());
   EXPECT_EQ(Ducts(canvas).size(), static_cast<size_t>(kW));
 }
 
-TEST(DuctPlan, LabelsOfThePlacement) {
+TEST(RoundSlotPlan, LabelsOfThePlacement) {
   const auto labels = DuctPlanLabels(Design());
   EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.end()),
             (std::vector<std::string>{"X1=1.50м", "X2=1.50м", "X3=0.60м", "X4=1.00м", "nl=2",

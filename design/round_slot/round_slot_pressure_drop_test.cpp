@@ -14,7 +14,7 @@
 namespace mur5::round_slot {
 namespace {
 
-class DuctPressureDropTest : public ::testing::Test {
+class RoundSlotPressureDropTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_saved = platform::ProgramFolder();
@@ -39,7 +39,7 @@ ProjectState Design(float diameter, int size) {
   return s;
 }
 
-TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
+TEST_F(RoundSlotPressureDropTest, LossValueByDiameterClassAndSize) {
   struct Case {
     int line;
     float diameter;
@@ -72,7 +72,7 @@ TEST_F(DuctPressureDropTest, LossValueByDiameterClassAndSize) {
 // ζ = ζ0 + (ζ1 − ζ0) · (D − start) / width, the product formed first and the width the decimal
 // the product data give for the class, at diameters where the exact value lies next to a
 // 32-bit rounding edge; each row between 1.45 and 3.7.
-TEST_F(DuctPressureDropTest, LossValueToTheLastBit) {
+TEST_F(RoundSlotPressureDropTest, LossValueToTheLastBit) {
   static_assert(std::size(kDuctClassWidths) + 1 == std::size(kDuctDiameters));
   struct Case {
     int line;
@@ -98,7 +98,7 @@ TEST_F(DuctPressureDropTest, LossValueToTheLastBit) {
   }
 }
 
-TEST_F(DuctPressureDropTest, DesignsWithoutDataAndAMissingTable) {
+TEST_F(RoundSlotPressureDropTest, DesignsWithoutDataAndAMissingTable) {
   float dpt = 9;
   ProjectState s = Design(0.3f, 0);
   s.DuctDiffuser_nl = 0;  // no duct to share the flow

@@ -70,15 +70,15 @@ report::ReportBlockPlace Place(double x, double headingY, double firstLineY,
 report::ReportLines PlacementLines(const ProjectState& s) {
   if (!IsDuctMode(s.DuctDiffuser_Mode)) return {};
   return {
-      Format("X1 = %1.2fм", D(s.DuctDiffuser_X1)),
-      Format("X2 = %1.2fм", D(s.DuctDiffuser_X2)),
-      Format("X3 = %1.2fм", D(s.DuctDiffuser_X3)),
-      Format("X4 = %1.2fм", D(s.DuctDiffuser_X4)),
+      ShownLine("X1 = %1.2fм", D(s.DuctDiffuser_X1)),
+      ShownLine("X2 = %1.2fм", D(s.DuctDiffuser_X2)),
+      ShownLine("X3 = %1.2fм", D(s.DuctDiffuser_X3)),
+      ShownLine("X4 = %1.2fм", D(s.DuctDiffuser_X4)),
       Format("nl = %d", s.DuctDiffuser_nl),
       Format("nb = %d", s.DuctDiffuser_nb),
-      Format("dl = %1.2fм", D(s.DuctDiffuser_dl)),
-      Format("db = %1.2fм", D(s.DuctDiffuser_db)),
-      Format("H = %1.1fм", D(s.DuctDiffuser_MountHeight)),
+      ShownLine("dl = %1.2fм", D(s.DuctDiffuser_dl)),
+      ShownLine("db = %1.2fм", D(s.DuctDiffuser_db)),
+      ShownLine("H = %1.1fм", D(s.DuctDiffuser_MountHeight)),
   };
 }
 
@@ -86,9 +86,9 @@ report::ReportLines PlacementLines(const ProjectState& s) {
 // diameter and the rotation angle.
 void DrawDiffuserBlock(report::ReportPage& page, const ProjectState& s) {
   report::ReportLines lines = {
-      Format("длина = %1.1fм", D(s.DuctDiffuser_Length)),
-      Format("диаметр = %1.1fм", D(s.DuctDiffuser_Diameter)),
-      Format("угол поворота = %1.0f°", D(s.DuctDiffuser_Angle)),
+      ShownLine("длина = %1.1fм", D(s.DuctDiffuser_Length)),
+      ShownLine("диаметр = %1.1fм", D(s.DuctDiffuser_Diameter)),
+      ShownLine("угол поворота = %1.0f°", D(s.DuctDiffuser_Angle)),
   };
   double firstLineY = 0.932;
   if (IsDuctMode(s.DuctDiffuser_Mode)) {

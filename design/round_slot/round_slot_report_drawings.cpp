@@ -32,7 +32,9 @@ void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s) {
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget target = PrintedDuctTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
-  DrawDuctSection(target, s, drawing);
+  DuctPictureCases cases;
+  DrawDuctSection(target, s, drawing, cases);
+  StoreDuctPictureCases(s, cases);
 }
 
 void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {
@@ -43,7 +45,10 @@ void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {
   }
   const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                                                     slot::PrintedSlotPlanStyle(true));
-  DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill});
+  DuctPictureCases cases;
+  DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill},
+                    cases);
+  StoreDuctPictureCases(s, cases);
 }
 
 }  // namespace mur5::round_slot

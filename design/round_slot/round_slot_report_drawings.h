@@ -23,7 +23,8 @@ inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
 
 // "Воздухораспределение :" is the caller's. Draws the section of DuctDiffuser_Mode 0 … 4 (the
 // heating drawing whatever the temperatures) with the axis numbers black in 0.017 W; nothing
-// for another mode or a room without length or height.
+// for another mode or a room without length or height. Stores the drawing's scratch values
+// (StoreDuctPictureCases), as the window does.
 void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s);
 
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from
@@ -31,7 +32,8 @@ void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s);
 // ceiling plan: white, maroon outline and grid of pen 3 (2 m up to 39.9 m along the length),
 // black numbers 0.01 H above their lines whatever their step, the ducts filled (229, 229, 229)
 // and the diffusers with their slot rows (DrawDuctPlanDucts), their centres from X4 below the
-// upper edge as in the window. Leaves a white brush.
+// upper edge as in the window. Stores the plan's scratch values (StoreDuctPictureCases), as the
+// window does. Leaves a white brush.
 void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s);
 
 }  // namespace mur5::round_slot

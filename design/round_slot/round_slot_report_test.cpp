@@ -56,7 +56,7 @@ void UseMode(ProjectState& s, int mode, bool threeDucts) {
   if (threeDucts) UseThreeDucts(s);
 }
 
-class DuctReportTest : public report::ReportTest {
+class RoundSlotReportTest : public report::ReportTest {
  protected:
   void SetUp() override {
     report::ReportTest::SetUp();
@@ -104,7 +104,7 @@ class DuctReportTest : public report::ReportTest {
   }
 };
 
-TEST_F(DuctReportTest, EveryBlockAtItsPlace) {
+TEST_F(RoundSlotReportTest, EveryBlockAtItsPlace) {
   m_state.Project_Info = std::string(1023, 'x');  // a whole information text, not 255 bytes
   RecordingPrintJob& job = Print();
   EXPECT_EQ(job.Title(), report::kResultReportTitle);
@@ -150,7 +150,7 @@ TEST_F(DuctReportTest, EveryBlockAtItsPlace) {
   report::ExpectTextsInsideAndApart(job.Page());
 }
 
-TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
+TEST_F(RoundSlotReportTest, ResultLinesByModeTemperaturesAndStatus) {
   // Each line up to its value ("=" or "<"); the heading decides heating by the temperatures.
   auto label = [](const std::string& t) { return t.substr(0, t.find_first_of("=<")); };
   const std::vector<std::string> sound = {
@@ -273,7 +273,7 @@ TEST_F(DuctReportTest, ResultLinesByModeTemperaturesAndStatus) {
   }
 }
 
-TEST_F(DuctReportTest, SectionInTheFrameOfItsMode) {
+TEST_F(RoundSlotReportTest, SectionInTheFrameOfItsMode) {
   // The zone's top lies at 1360 + 1394.4 − 1.8 · 398.4 = 2037.28; the three-duct section is
   // 6 m long and height-limited: 1536 px high, 2633.14 px wide, 438.86 px per metre.
   struct Case {
@@ -335,7 +335,7 @@ TEST_F(DuctReportTest, SectionInTheFrameOfItsMode) {
   }
 }
 
-TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
+TEST_F(RoundSlotReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
   // A page wider than tall, and a room higher than long: the section, its numbers below the
   // floor included, stays above "Размещение диффузоров :" at 0.47 H.
   struct Case {
@@ -367,7 +367,7 @@ TEST_F(DuctReportTest, SectionEndsAboveThePlanHeadingOnAWidePage) {
   }
 }
 
-TEST_F(DuctReportTest, WholePagesOfBothFrameVariants) {
+TEST_F(RoundSlotReportTest, WholePagesOfBothFrameVariants) {
   EXPECT_TRUE(air_testing::MatchesReference(
       Print().Page().Dump(), "design/round_slot/testdata/round_slot_report_mode1.ref"));
   m_state.DuctDiffuser_Mode = 2;
@@ -377,7 +377,7 @@ TEST_F(DuctReportTest, WholePagesOfBothFrameVariants) {
       Print().Page().Dump(), "design/round_slot/testdata/round_slot_report_mode2.ref"));
 }
 
-TEST_F(DuctReportTest, PlanPlacesTheDiffusersFromTheUpperEdge) {
+TEST_F(RoundSlotReportTest, PlanPlacesTheDiffusersFromTheUpperEdge) {
   const platform::RecordingCanvas& page = Print().Page();
   std::vector<platform::Rect> ducts, diffusers;
   for (const RecordedCall& r : page.CallsOf(CallKind::Rectangle)) {
@@ -403,7 +403,7 @@ TEST_F(DuctReportTest, PlanPlacesTheDiffusersFromTheUpperEdge) {
   EXPECT_EQ(rows, 10);
 }
 
-TEST_F(DuctReportTest, PlanGridStepsAlongTheLength) {
+TEST_F(RoundSlotReportTest, PlanGridStepsAlongTheLength) {
   struct Case {
     int line;
     float length;
@@ -437,8 +437,9 @@ TEST_F(DuctReportTest, PlanGridStepsAlongTheLength) {
 
 // After a print the slot geometry and the last jet point are those the window leaves after
 // its section and its plan, in every mode.
-TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
-  using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&, ProjectState&);
+TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
+  using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
+                                                           const ProjectState&, DuctPictureCases&);
   const Drawing drawings[] = {Calculate_CoolingOneLeft, Calculate_CoolingOneRight,
                               Calculate_CoolingTwo, Calculate_CoolingAlternate,
                               Calculate_HeatingVertical};
@@ -453,9 +454,12 @@ TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     Print();
     platform::RecordingCanvas picture(890, 506);
     section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
-    drawings[mode](target, screen);
+    DuctPictureCases cases;
+    drawings[mode](target, screen, cases);
+    StoreDuctPictureCases(screen, cases);
     platform::RecordingCanvas plan(900, 543);
-    DrawDuctPlan(plan, screen);
+    DrawDuctPlan(plan, screen, cases);
+    StoreDuctPictureCases(screen, cases);
     EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
     EXPECT_EQ(m_state.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
     EXPECT_EQ(m_state.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);
@@ -468,7 +472,7 @@ TEST_F(DuctReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
 
 // A mode from a damaged file: the headings stand, with no section, no plan, no placement
 // values and no mode line; the diffuser block keeps its other lines at their places.
-TEST_F(DuctReportTest, ModeOutsideTheFiveLeavesTheDrawingsOut) {
+TEST_F(RoundSlotReportTest, ModeOutsideTheFiveLeavesTheDrawingsOut) {
   m_state.DuctDiffuser_Mode = 5;
   const platform::RecordingCanvas& page = Print().Page();
   EXPECT_TRUE(page.CallsOf(CallKind::Ellipse).empty());
@@ -484,7 +488,7 @@ TEST_F(DuctReportTest, ModeOutsideTheFiveLeavesTheDrawingsOut) {
                               });
 }
 
-TEST_F(DuctReportTest, PrintingTwiceGivesTheSamePage) {
+TEST_F(RoundSlotReportTest, PrintingTwiceGivesTheSamePage) {
   m_state.DuctDiffuser_Mode = 4;
   m_state.Supply_TemperatureK = 303;
   const std::string first = Print().Page().Dump();
@@ -493,7 +497,7 @@ TEST_F(DuctReportTest, PrintingTwiceGivesTheSamePage) {
 
 // The pressure-drop database is read inside the job: without it the job is aborted and only
 // then is the error shown, once; nothing of the body is drawn.
-TEST_F(DuctReportTest, MissingDatabaseAbortsTheJobThenReports) {
+TEST_F(RoundSlotReportTest, MissingDatabaseAbortsTheJobThenReports) {
   std::filesystem::remove(m_folder.File("RTB13dpt.sqlite"));
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
   EXPECT_TRUE(PrintDuctReport(m_state));
@@ -506,7 +510,7 @@ TEST_F(DuctReportTest, MissingDatabaseAbortsTheJobThenReports) {
 
 // The logo is loaded before the job begins: without it nothing is begun and its error is shown
 // once; Cancel prints nothing and shows nothing, whatever the logo.
-TEST_F(DuctReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
+TEST_F(RoundSlotReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
   std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   const ProjectState before = m_state;
   m_services->QueuePrintCancel();
@@ -524,7 +528,7 @@ TEST_F(DuctReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
 
 // A flow per metre no design gives, as a damaged file can hold it: the page's lines name it,
 // no text of the page shows an absurd number, and the page is printed whole.
-TEST_F(DuctReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
+TEST_F(RoundSlotReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
   const air_testing::QuietFloatingPoint quiet;
   for (const float flow : {1e30f, FLT_MAX, -FLT_MAX}) {
     SCOPED_TRACE(flow);
@@ -535,6 +539,29 @@ TEST_F(DuctReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
     }
     EXPECT_NE(page.FindText("Расход воздуха через диффузор : Vol не вычисляется"), nullptr);
   }
+}
+
+// An absurd sound increase, placement or diffuser ("X1 = 1000000015047466219876688855040.00м"):
+// the page names what it cannot show and shows no absurd number.
+TEST_F(RoundSlotReportTest, ExtremeStoredValuesPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const fields[] = {
+      &ProjectState::Criteria_SoundIncrease, &ProjectState::DuctDiffuser_X1,
+      &ProjectState::DuctDiffuser_X4,        &ProjectState::DuctDiffuser_db,
+      &ProjectState::DuctDiffuser_Length,    &ProjectState::DuctDiffuser_Angle};
+  const ProjectState saved = m_state;
+  for (float ProjectState::*const field : fields) {
+    for (const float value : {1e6f, 1e30f, INFINITY}) {
+      SCOPED_TRACE(value);
+      m_state = saved;
+      m_state.*field = value;
+      const platform::RecordingCanvas& page = Print().Page();
+      for (const std::string& text : page.Texts()) {
+        EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+      }
+    }
+  }
+  m_state = saved;
 }
 
 }  // namespace

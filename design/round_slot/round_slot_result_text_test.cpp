@@ -97,7 +97,7 @@ const char* const kFullText =
 
 // The values a damaged project file can hold, in the stored fields the text reads and in the
 // results it is given: each line shows its number or says "не вычисляется", and the rest stands.
-TEST(DuctResultText, ExtremeValuesShowNoAbsurdNumber) {
+TEST(RoundSlotResultText, ExtremeValuesShowNoAbsurdNumber) {
   using Set = std::function<void(ProjectState&, DuctResults&, float)>;
   const Set sets[] = {
       [](ProjectState& s, DuctResults&, float v) { s.DuctDiffuser_FlowPerMetre = v; },
@@ -133,7 +133,7 @@ TEST(DuctResultText, ExtremeValuesShowNoAbsurdNumber) {
 }
 
 // Every line of a full text; with no inc and no rt the sound block opens with two empty lines.
-TEST(DuctResultText, EveryLineOfATwoSidedDesign) {
+TEST(RoundSlotResultText, EveryLineOfATwoSidedDesign) {
   EXPECT_EQ(DuctResultText(Design(), Values()), kFullText);
 }
 
@@ -146,7 +146,7 @@ std::string Without(std::string text, const std::string& lines) {
 
 // A missing value leaves out exactly its lines; the one-jet modes print the pair plainly; a
 // size from a damaged file has no name.
-TEST(DuctResultText, LinesFollowTheValuesThere) {
+TEST(RoundSlotResultText, LinesFollowTheValuesThere) {
   const std::string twoSides = std::string(kFullText).substr(
       std::string(kFullText).find("\nЛевая"),
       std::string(kFullText).find("\nСредняя") - std::string(kFullText).find("\nЛевая"));
@@ -227,7 +227,7 @@ TEST(DuctResultText, LinesFollowTheValuesThere) {
   }
 }
 
-TEST(DuctResultText, SizeNames) {
+TEST(RoundSlotResultText, SizeNames) {
   ProjectState s;
   s.DuctDiffuser_SizeIndex = 9;
   EXPECT_EQ(DuctSizeName(s), "RTB-13/10");
@@ -236,7 +236,7 @@ TEST(DuctResultText, SizeNames) {
 }
 
 // Only a level above the allowed one warns.
-TEST(DuctResultText, LoudnessWarningAboveTheAllowedLevel) {
+TEST(RoundSlotResultText, LoudnessWarningAboveTheAllowedLevel) {
   const ProjectState s = Design();
   DuctResults r = Values();
   r.sound->lpa = 35;
@@ -248,7 +248,7 @@ TEST(DuctResultText, LoudnessWarningAboveTheAllowedLevel) {
 }
 
 // The routines of Diffuser_dpt read their loss values from a fixture table: ζ = 1 everywhere.
-class DuctResultsTest : public ::testing::Test {
+class RoundSlotResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_saved = platform::ProgramFolder();
@@ -263,7 +263,7 @@ class DuctResultsTest : public ::testing::Test {
 };
 
 // The mode alone picks the jets; the radius a picture left behind plays no part.
-TEST_F(DuctResultsTest, JetsByModeAndDuctCount) {
+TEST_F(RoundSlotResultsTest, JetsByModeAndDuctCount) {
   struct Case {
     int line;
     int mode;
@@ -312,7 +312,7 @@ TEST_F(DuctResultsTest, JetsByModeAndDuctCount) {
 // takes nothing else with it: the inner jet of ducts 4 cm apart has no point before the middle,
 // the left-wall jet keeps its lines; a jet carried past wall and floor by an allowed velocity
 // below 0.1 m/s falls in no case.
-TEST_F(DuctResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
+TEST_F(RoundSlotResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
   ProjectState s = Design();
   s.DuctDiffuser_dl = 0.04f;
   auto r = ComputeDuctResults(s);
@@ -350,7 +350,7 @@ TEST_F(DuctResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
 
 // vd and dpt come together from a diameter within the table; the sound from a flow per slot row
 // within 5.5 … 55 l/s·m.
-TEST_F(DuctResultsTest, PressureDropAndSoundByTheirRanges) {
+TEST_F(RoundSlotResultsTest, PressureDropAndSoundByTheirRanges) {
   struct Case {
     int line;
     float diameter;
@@ -379,14 +379,14 @@ TEST_F(DuctResultsTest, PressureDropAndSoundByTheirRanges) {
   EXPECT_NEAR(*r->vd, 0.1 * 4 / 3.1415927 / 0.04, 1e-5);
 }
 
-TEST_F(DuctResultsTest, AMissingLossTableIsTheError) {
+TEST_F(RoundSlotResultsTest, AMissingLossTableIsTheError) {
   std::filesystem::remove(m_dir.File("RTB13dpt.sqlite"));
   auto r = ComputeDuctResults(Design());
   ASSERT_FALSE(r.has_value());
   EXPECT_NE(platform::DescribeError(r.error()).find("RTB13dpt"), std::string::npos);
 }
 
-TEST(DuctLegendText, TwentyTwoLinesWithTheirSpelling) {
+TEST(RoundSlotLegendText, TwentyTwoLinesWithTheirSpelling) {
   const std::string legend = DuctLegendText();
   EXPECT_EQ(std::count(legend.begin(), legend.end(), '\n'), 21);
   EXPECT_TRUE(
@@ -404,7 +404,7 @@ TEST(DuctLegendText, TwentyTwoLinesWithTheirSpelling) {
 
 // The message gives the rest depth of the results' h1max; supply air at room temperature has
 // none, and neither the lines nor the message claim one.
-TEST(DuctHeatingThrow, MessageInHeatingOnlyWithAFiniteDepth) {
+TEST(RoundSlotHeatingThrow, MessageInHeatingOnlyWithAFiniteDepth) {
   ProjectState s = Design();
   s.DuctDiffuser_Mode = 4;
   s.Supply_TemperatureK = 305;

@@ -30,18 +30,19 @@ std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s) {
 }
 
 std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
-                                                     ProjectState& s, DuctDrawing drawing) {
+                                                     const ProjectState& s, DuctDrawing drawing,
+                                                     DuctPictureCases& cases) {
   switch (drawing) {
     case DuctDrawing::CoolingOneLeft:
-      return Calculate_CoolingOneLeft(target, s);
+      return Calculate_CoolingOneLeft(target, s, cases);
     case DuctDrawing::CoolingOneRight:
-      return Calculate_CoolingOneRight(target, s);
+      return Calculate_CoolingOneRight(target, s, cases);
     case DuctDrawing::CoolingTwo:
-      return Calculate_CoolingTwo(target, s);
+      return Calculate_CoolingTwo(target, s, cases);
     case DuctDrawing::CoolingAlternate:
-      return Calculate_CoolingAlternate(target, s);
+      return Calculate_CoolingAlternate(target, s, cases);
     case DuctDrawing::HeatingVertical:
-      return Calculate_HeatingVertical(target, s);
+      return Calculate_HeatingVertical(target, s, cases);
   }
   return std::nullopt;
 }

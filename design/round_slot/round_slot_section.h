@@ -19,9 +19,10 @@ bool IsDuctCoolingCase(const ProjectState& s);
 // that does not fit its temperature case or lies outside 0..4.
 std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s);
 
-// Draws `drawing` on the target (duct_cooling_drawing.h, duct_heating_drawing.h); the message
-// of a room that cannot be drawn.
+// Draws `drawing` on the target (round_slot_cooling_drawing.h, round_slot_heating_drawing.h),
+// leaving its scratch values in `cases`; the message of a room that cannot be drawn.
 std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
-                                                     ProjectState& s, DuctDrawing drawing);
+                                                     const ProjectState& s, DuctDrawing drawing,
+                                                     DuctPictureCases& cases);
 
 }  // namespace mur5::round_slot

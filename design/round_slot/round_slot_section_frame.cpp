@@ -15,12 +15,26 @@ bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
 
 }  // namespace
 
+DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s) {
+  DuctSlotGeometry g;
+  g.R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
+  g.slotAngle = g.R > 0 ? static_cast<float>(kSlotPitch / g.R) : 0.0f;
+  g.spreadAngle =
+      static_cast<float>(s.DuctDiffuser_SizeIndex * static_cast<double>(g.slotAngle) * 0.5);
+  return g;
+}
+
 void WriteDuctSlotGeometry(ProjectState& s) {
-  const auto R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
-  s.DuctDiffuser_Radius = R;
-  s.DuctDiffuser_SlotAngle = R > 0 ? static_cast<float>(kSlotPitch / R) : 0.0f;
-  s.DuctDiffuser_SpreadAngle = static_cast<float>(
-      s.DuctDiffuser_SizeIndex * static_cast<double>(s.DuctDiffuser_SlotAngle) * 0.5);
+  const DuctSlotGeometry g = DuctSlotGeometryOf(s);
+  s.DuctDiffuser_Radius = g.R;
+  s.DuctDiffuser_SlotAngle = g.slotAngle;
+  s.DuctDiffuser_SpreadAngle = g.spreadAngle;
+}
+
+void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases) {
+  if (cases.geometry) WriteDuctSlotGeometry(s);
+  if (cases.jetX) s.DuctDiffuser_JetX = *cases.jetX;
+  if (cases.jetY) s.DuctDiffuser_JetY = *cases.jetY;
 }
 
 section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight) {
@@ -33,7 +47,7 @@ section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHei
 }
 
 std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
-                                                                   ProjectState& s,
+                                                                   const ProjectState& s,
                                                                    DuctDrawing drawing) {
   DuctSection out;
   out.partial = ShowsFirstTwoOnly(s, drawing);
@@ -51,14 +65,14 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   out.frame = *drawn;
-  WriteDuctSlotGeometry(s);
+  out.geometry = DuctSlotGeometryOf(s);
 
   platform::Canvas& canvas = target.canvas;
   canvas.pen = target.pens.body;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   // At most one duct per pixel across: a count from an edited file cannot stall the picture.
   out.ducts = out.partial ? 2 : std::clamp(s.DuctDiffuser_nl, 0, canvas.Width());
-  const double R = s.DuctDiffuser_Radius;
+  const double R = out.geometry.R;
   const section::SectionFrame& f = out.frame;
   for (int i = 0; i < out.ducts; ++i) {
     const auto xc = static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +

@@ -5,6 +5,7 @@
 // draws the window's picture and the printed one; only the target differs.
 
 #include <expected>
+#include <optional>
 
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
@@ -32,26 +33,49 @@ section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHei
 inline constexpr const char* kDuctPartialNote =
     "Результаты расчета приведены для первых двух воздуховодов !";
 
-// The slot geometry every picture of the ducts starts from, each value stored before the next
-// is computed from it: DuctDiffuser_Radius = D / 2, DuctDiffuser_SlotAngle = 0.047 / R (0.047 m
-// of arc between slot rows; 0 for a duct without diameter) and DuctDiffuser_SpreadAngle =
-// SizeIndex · SlotAngle / 2, the angle of the outermost row from the duct's axis.
+// The slot geometry every picture of the ducts starts from, each value held as a float before
+// the next is computed from it: R = D / 2, the slot angle 0.047 / R (0.047 m of arc between slot
+// rows; 0 for a duct without diameter) and the spread angle SizeIndex · slot angle / 2, the
+// angle of the outermost row from the duct's axis.
+struct DuctSlotGeometry {
+  float R = 0;            // m
+  float slotAngle = 0;    // rad
+  float spreadAngle = 0;  // rad
+};
+DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s);
+
+// Stores that geometry in DuctDiffuser_Radius, _SlotAngle and _SpreadAngle.
 void WriteDuctSlotGeometry(ProjectState& s);
+
+// What a picture of the ducts (a section or the plan) leaves besides its drawing: the unsaved
+// scratch values the legacy drawing kept in the project, which the windows and the printed page
+// store after drawing (StoreDuctPictureCases), so that no picture writes into the design it
+// draws. Each picture starts them afresh; a picture that stops before a value leaves it empty.
+struct DuctPictureCases {
+  bool geometry = false;  // the slot geometry of the design was computed
+  // DuctDiffuser_JetX and _JetY: the last point the heating contour traced (m off the duct's
+  // axis and below it), or the offset of the last slot row the plan drew.
+  std::optional<float> jetX, jetY;
+};
+
+// Stores what `cases` hold: the slot geometry (WriteDuctSlotGeometry) and the jet point.
+void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases);
 
 struct DuctSection {
   section::SectionFrame frame;
+  DuctSlotGeometry geometry;
   int ducts = 0;         // the ducts drawn
   bool partial = false;  // only the first two ducts and 1 m beyond the second are shown
 };
 
 // Draws the frame of `drawing` for the design in `s` on the target: the room (the two-sided and
 // opposite drawings of other than one or two ducts show only X1 + dl + 1 m of it, with an open
-// right edge), then writes the slot geometry (WriteDuctSlotGeometry), draws the ducts as white
-// circles of DuctDiffuser_Diameter at (X1 + i · dl, DuctDiffuser_MountHeight) with the body pen
-// and, in a partial frame, the note in maroon at (left, top + the style's flow label offset).
-// A room without length or height gets no frame and the message why. Leaves the brush white.
+// right edge), then draws the ducts as white circles of DuctDiffuser_Diameter at (X1 + i · dl,
+// DuctDiffuser_MountHeight) with the body pen and, in a partial frame, the note in maroon at (left,
+// top + the style's flow label offset). A room without length or height gets no frame and the
+// message why. Leaves the brush white.
 std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
-                                                                   ProjectState& s,
+                                                                   const ProjectState& s,
                                                                    DuctDrawing drawing);
 
 }  // namespace mur5::round_slot

@@ -37,7 +37,7 @@ ProjectState Design(int ducts = 3) {
 }
 
 std::expected<DuctSection, platform::FailedCheck> Draw(platform::RecordingCanvas& canvas,
-                                                       ProjectState& s, DuctDrawing drawing) {
+                                                       const ProjectState& s, DuctDrawing drawing) {
   section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
   return DuctSectionFrame(target, s, drawing);
 }
@@ -46,7 +46,7 @@ int Count(const platform::RecordingCanvas& canvas, CallKind kind) {
   return static_cast<int>(canvas.CallsOf(kind).size());
 }
 
-TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
+TEST(RoundSlotSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   const auto drawn = Draw(canvas, s, DuctDrawing::HeatingVertical);
@@ -54,16 +54,16 @@ TEST(DuctSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   EXPECT_FALSE(drawn->partial);
   EXPECT_EQ(drawn->ducts, 3);
   EXPECT_FLOAT_EQ(drawn->frame.length, 9);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_Radius, 0.2f);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SlotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_SpreadAngle, 0.47f);  // 4 pitches, halved
+  EXPECT_FLOAT_EQ(drawn->geometry.R, 0.2f);
+  EXPECT_FLOAT_EQ(drawn->geometry.slotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
+  EXPECT_FLOAT_EQ(drawn->geometry.spreadAngle, 0.47f);  // 4 pitches, halved
   EXPECT_EQ(canvas.RefusedCalls(), 0);
   EXPECT_EQ(canvas.FindText(kDuctPartialNote), nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       canvas.Dump(), "design/round_slot/testdata/round_slot_frame_full.ref"));
 }
 
-TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
+TEST(RoundSlotSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
   for (DuctDrawing drawing : {DuctDrawing::CoolingTwo, DuctDrawing::CoolingAlternate}) {
     platform::RecordingCanvas canvas(kW, kH);
     ProjectState s = Design();
@@ -103,7 +103,7 @@ TEST(DuctSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
   }
 }
 
-TEST(DuctSectionFrame, GridStepByTheShownLengthAndZone) {
+TEST(RoundSlotSectionFrame, GridStepByTheShownLengthAndZone) {
   struct Case {
     int line;
     float length;
@@ -147,7 +147,7 @@ TEST(DuctSectionFrame, GridStepByTheShownLengthAndZone) {
   }
 }
 
-TEST(DuctSectionFrame, RoomWithoutSizeGetsNoFrame) {
+TEST(RoundSlotSectionFrame, RoomWithoutSizeGetsNoFrame) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.Room_Height = 0;

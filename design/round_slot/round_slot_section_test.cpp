@@ -6,7 +6,7 @@
 namespace mur5::round_slot {
 namespace {
 
-TEST(DuctSection, PictureByTemperatureCaseAndMode) {
+TEST(RoundSlotSection, PictureByTemperatureCaseAndMode) {
   using D = DuctDrawing;
   struct Case {
     int line;

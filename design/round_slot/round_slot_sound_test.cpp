@@ -32,7 +32,7 @@ ProjectState Design(int size = 0, float flow = 22) {
   return s;
 }
 
-TEST(DuctSound, BaseLevelBetweenItsKnots) {
+TEST(RoundSlotSound, BaseLevelBetweenItsKnots) {
   struct Case {
     int line;
     float qr;
@@ -47,7 +47,7 @@ TEST(DuctSound, BaseLevelBetweenItsKnots) {
   }
 }
 
-TEST(DuctSound, PowerBySizeAndFlowPerSlotRow) {
+TEST(RoundSlotSound, PowerBySizeAndFlowPerSlotRow) {
   struct Case {
     int line;
     int size;
@@ -88,7 +88,7 @@ TEST(DuctSound, PowerBySizeAndFlowPerSlotRow) {
   }
 }
 
-TEST(DuctSound, RoomLevelFromEveryDiffuserOfThePlacement) {
+TEST(RoundSlotSound, RoomLevelFromEveryDiffuserOfThePlacement) {
   // The 1000 Hz band 2 m below one diffuser: Q = 2.5 at 1000 · √0.00736 = 85.8, the room
   // term 4 · 1 / (0.163 · 240).
   ProjectState s = Design();
@@ -110,7 +110,7 @@ TEST(DuctSound, RoomLevelFromEveryDiffuserOfThePlacement) {
   EXPECT_NEAR(lp4[4], 13 + 10 * std::log10(4 * (2.5 / (4 * M_PI * r2) + 4 / (0.163 * 240))), 1e-3);
 }
 
-TEST(DuctSound, QuietBandsAndAListenerAtADiffuser) {
+TEST(RoundSlotSound, QuietBandsAndAListenerAtADiffuser) {
   // 40 dB less sound: every band 0 at the source and below 0 at the listener; NR is then the
   // first rating whose 8000 Hz curve, 1.03 N − 8, lies above 0. LpA counts the A-weighted
   // levels above 0 of the empty bands, those of 2000 and 4000 Hz: 10 · log10(10^0.12 + 10^0.1).

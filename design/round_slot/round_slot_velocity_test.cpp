@@ -35,7 +35,7 @@ ProjectState Design(float flow = 40) {
   return s;
 }
 
-TEST(DuctOutlet, ConstantsBySizeAndDischarge) {
+TEST(RoundSlotOutlet, ConstantsBySizeAndDischarge) {
   // Hand values: b = log10(i + 2) · (…), the first step 0.025 · ⌈b / c / 0.15⌉.
   struct Case {
     int line;
@@ -78,7 +78,7 @@ TEST(DuctOutlet, ConstantsBySizeAndDischarge) {
 // The wall formula worked by hand from the march's own steps: the last point before the wall
 // at x ≤ X1 = 0.5 m with v ≥ 0.1 m/s, its half-width 0.7 · 0.2 · s · √(0.5 · ln(10 v)), and
 // v(h) = vw · √(E / F) / √(1 + 0.22 · (w / A) · (F / E − 1)), F = zw + D − h.
-TEST(DuctVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
+TEST(RoundSlotVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
   ProjectState s = Design(40);
   s.DuctDiffuser_X1 = 0.5f;
   DuctOutlet o;
@@ -135,7 +135,7 @@ TEST(DuctVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
 // as F = zw + D − h nears 0, yet a wall jet only slows down along the wall. RTB-13/12 at
 // 459.862 l/s·m (v0 = 4.165 m/s) 4.198 m from the left wall of a 5.042 m room, 0.755 m duct
 // 2.346 m up, zone 1.234 m: the formula gives vH1 = 63.8 m/s.
-TEST(DuctVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
+TEST(RoundSlotVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
   ProjectState s = Design(459.862f);
   s.DuctDiffuser_SizeIndex = 11;
   s.Room_Temperature = 20.27f;
@@ -157,7 +157,7 @@ TEST(DuctVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
 
 // Cases of one jet, from the same design with one input changed. Expected: the status and,
 // where the case fixes it, a property of the velocities.
-TEST(DuctVelocity, CasesAndRefusals) {
+TEST(RoundSlotVelocity, CasesAndRefusals) {
   struct Case {
     int line;
     std::function<void(ProjectState&)> edit;
@@ -211,7 +211,7 @@ TEST(DuctVelocity, CasesAndRefusals) {
 // 0.1 m/s: their free path crosses the floor's height 1.4 to 2.4 m past the wall, outside the
 // room. Read there, vH2 fell 5 to 7 times at 18 % more flow, where the jet keeps the allowed
 // velocity to the wall and takes the wall case; read on the wall it follows the flow.
-TEST(DuctVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
+TEST(RoundSlotVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
   struct Case {
     int line;
     float length, x1, height, zone, diameter, mount, flow;
@@ -251,7 +251,7 @@ TEST(DuctVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
 // RTB-13/13 2.0 m up, 0.1 m above a 1.9 m zone, 0.6 m from the right wall of a 2.1 m room: the
 // march starts inside the zone, so no point of it lies above the edge, and vH1 was 0 beside a
 // floor velocity of 0.19 m/s. It is the velocity the jet crosses the edge with, here its start.
-TEST(DuctVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
+TEST(RoundSlotVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
   ProjectState s = Design(109);
   s.Room_Length = 2.1f;
   s.Room_Width = 16.3f;
@@ -274,7 +274,7 @@ TEST(DuctVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
   EXPECT_LE(h1, o.v0);
 }
 
-TEST(DuctVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
+TEST(RoundSlotVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   // Whatever a drawing left as the radius, the jets start at the duct's underside.
   ProjectState s = Design();
   float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
@@ -290,7 +290,7 @@ TEST(DuctVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   EXPECT_NE(a1, b1);
 }
 
-TEST(DuctVelocity, TwoJetRoutinesPairTheirJets) {
+TEST(RoundSlotVelocity, TwoJetRoutinesPairTheirJets) {
   ProjectState s = Design(40);
   s.DuctDiffuser_SizeIndex = 1;
   s.DuctDiffuser_X1 = 1;
@@ -324,7 +324,7 @@ TEST(DuctVelocity, TwoJetRoutinesPairTheirJets) {
 // Jet by jet: ducts 4 cm apart leave the inner jet no point before the middle, while the
 // left-wall jet is found as with any spacing; the legacy routine gives one status for both, the
 // inner jet's.
-TEST(DuctVelocity, JetPairTellsEachJetsStatus) {
+TEST(RoundSlotVelocity, JetPairTellsEachJetsStatus) {
   ProjectState s = Design(40);
   s.DuctDiffuser_SizeIndex = 1;
   s.DuctDiffuser_X1 = 1;
@@ -347,7 +347,7 @@ TEST(DuctVelocity, JetPairTellsEachJetsStatus) {
   }
 }
 
-TEST(DuctHeatingThrow, ThrowAndRestDepth) {
+TEST(RoundSlotHeatingThrow, ThrowAndRestDepth) {
   // RTB-13/1, 20 l/s·m (v0 = 2.1739 m/s), 28 °C air into a 22 °C room: b = 0.015 m, Ar =
   // 6 · 9.79321 · 0.015 / 295 / 2.1739² = 6.3394e-4, h1max = b / Ar^0.66666 = 2.0326 m; the
   // throw is on the 0.025 m grid, from 0.1 m (b / 0.15) on.

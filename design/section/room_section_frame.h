@@ -184,6 +184,7 @@ std::optional<platform::FailedCheck> SectionRoomCheck(const SectionInputs& in);
 // kLongestGriddedExtent gets no grid and no numbers. Leaves the pen
 // at the zone pen's colour when the zone was drawn (otherwise the grid pen), the font colour
 // at red when a right-hand label was drawn (otherwise the number colour) and the brush white.
+// The grille drawing's `SectionDrawingFrame`, shared by every section picture.
 DrawnSection RoomSectionFrame(platform::Canvas& canvas, const SectionInputs& in,
                               const SectionFrameStyle& style);
 

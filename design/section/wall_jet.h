@@ -1,8 +1,9 @@
 #pragma once
 // The jet after it meets the ceiling or a wall: a wall jet with its own decay law and a
 // near-wall velocity profile, built from the free jet where it meets the surface (axis
-// velocity J, half of the 0.1 m/s half-width b, direction θi). The warm jets use the same laws,
-// and so do the ceiling diffusers' jets along the ceiling (their profile search alone).
+// velocity J, half of the 0.1 m/s half-width b, direction θi): `WallJetModel`. The warm jets use
+// the same laws, and so do the ceiling diffusers' jets along the ceiling (their profile search
+// alone).
 //
 // Every quantity that the formulas cannot give (a distance of 0 or less, a negative radicand,
 // a profile without length) is "not reached": the velocity is 0, which lies below every limit

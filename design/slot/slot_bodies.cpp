@@ -1,5 +1,6 @@
 #include "design/slot/slot_bodies.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mur5::slot {
@@ -39,6 +40,11 @@ const SlotSeriesData* SeriesOf(int type) {
 }
 
 }  // namespace
+
+int SlotsOfIndex(int index) {
+  // Every list holds at most four counts: an index beyond is one more than any, below 0 none.
+  return std::clamp(index, -1, 4) + 1;
+}
 
 std::optional<SlotBody> SlotBodyOf(int type, int slots) {
   const SlotSeriesData* series = SeriesOf(type);

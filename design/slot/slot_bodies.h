@@ -16,6 +16,10 @@ struct SlotBody {
 // The body of `type` with `slots` slots (1..4; VE-15 has one); nothing outside the table.
 std::optional<SlotBody> SlotBodyOf(int type, int slots);
 
+// The slots of a diffuser whose 0-based count index is `index`: index + 1, for an index far
+// outside every count list (as a file may hold it) a count no body has, never an overflow.
+int SlotsOfIndex(int index);
+
 // The width of one slot, m (RO-13 0.015, ZU-14 0.026, VE-15 0.0075); 0 outside the table.
 float SingleSlotWidth(int type);
 

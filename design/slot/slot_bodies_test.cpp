@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 namespace mur5::slot {
 namespace {
 
@@ -49,6 +52,16 @@ TEST(SlotBodiesTest, OneSlotBySeries) {
     EXPECT_EQ(SingleSlotWidth(c.type), c.width);
     EXPECT_EQ(SlotArea(c.type), c.area);
     EXPECT_EQ(SlotAreaFactor(c.type), c.factor);
+  }
+}
+
+// The slots of a stored count index: one more than the index in the lists, a count no body has
+// far beyond them (2^31 − 1 overflowed), none below them.
+TEST(SlotBodies, SlotsOfAnyStoredIndex) {
+  const std::pair<int, int> cases[] = {{0, 1}, {3, 4}, {4, 5}, {INT_MAX, 5}, {-1, 0}, {INT_MIN, 0}};
+  for (const auto& [index, slots] : cases) {
+    EXPECT_EQ(SlotsOfIndex(index), slots) << index;
+    EXPECT_EQ(SlotBodyOf(0, SlotsOfIndex(index)).has_value(), index >= 0 && index <= 3) << index;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <random>
 #include <variant>
@@ -15,11 +16,16 @@
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/slot/slot_checks.h"
+#include "design/slot/slot_results_text.h"
+#include "design/slot/slot_section_drawing.h"
+#include "design/slot/slot_section_frame.h"
+#include "design/slot/slot_sound.h"
+#include "design/slot/slot_types.h"
+#include "platform/core/recording_canvas.h"
 #include "design/slot/slot_outlet.h"
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
-#include "design/slot/slot_types.h"
 
 namespace mur5::slot {
 namespace {
@@ -140,6 +146,47 @@ TEST_F(SlotBoundsTest, DISABLED_NoDesignTheCheckTakesHasADiffuserOutsideTheRoom)
     EXPECT_TRUE(SlotResultsCheck(s));
   }
   EXPECT_GT(moved, 500);
+}
+
+// Counts and lengths that the checks refuse but a file may hold: every entry point of the
+// window still computes with defined arithmetic (the pieces of a 10^10 m diffuser, 10^6
+// diffusers of 3·10^6 m, a slot count index of 2^31 − 1 overflowed an int), for every mode.
+TEST_F(SlotBoundsTest, EntryPointsAreDefinedForAnyStoredCountOrLength) {
+  using Change = void (*)(ProjectState&);
+  const Change changes[] = {
+      [](ProjectState& s) { s.SlotDiffuser_Length = 1e10f; },
+      [](ProjectState& s) {
+        s.SlotDiffuser_Length = 3e6f;
+        s.SlotDiffuser_nb = 1000000;
+      },
+      [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = INT_MAX; },
+      [](ProjectState& s) { s.SlotDiffuser_SlotCountIndex = INT_MIN; },
+      [](ProjectState& s) { s.SlotDiffuser_nb = INT_MAX; },
+      [](ProjectState& s) { s.SlotDiffuser_nl = INT_MAX; },
+      [](ProjectState& s) { s.SlotDiffuser_dl = 1e30f; },
+  };
+  for (int mode = 0; mode <= 8; ++mode) {
+    for (size_t c = 0; c < std::size(changes); ++c) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", change " << c);
+      ProjectState s = SlotDesign();
+      s.SlotDiffuser_Mode = mode;
+      if (IsSlotHeatingMode(mode)) s.Supply_TemperatureK = 301;
+      changes[c](s);
+      ProjectState computed = s;
+      if (auto results = ComputeSlotResults(computed)) {
+        EXPECT_FALSE(SlotResultText(computed, *results).empty());
+      }
+      platform::RecordingCanvas canvas(890, 506);
+      section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506),
+                                    section::PensOfWidth(1)};
+      SlotCases cases;
+      (void)DrawSlotSection(target, s, cases);
+      sound::BandValues lw{}, lp{};
+      float lwa = 0, lpa = 0;
+      int nr = 0;
+      (void)Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 1, 1, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -81,16 +81,16 @@ class Drawing {
 
 }  // namespace
 
-platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, ProjectState& s,
-                                                const lookup::TableSource& tables,
-                                                const SlotDrawingOptions& options) {
-  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingCeiling, options);
-  if (!drawn) return platform::Fail(drawn.error().text);
+namespace {
+
+platform::Result<void> DrawCeilingJets(section::SectionTarget& target, const ProjectState& s,
+                                       const SlotSection& drawn,
+                                       const lookup::TableSource& tables) {
   const int mode = s.SlotDiffuser_Mode;
   const float va = s.Room_AllowedVelocity;
   const bool ceilingMode =
       mode == kSlotCoolOneSide || mode == kSlotCoolTwoSides || mode == kSlotCoolOpposite;
-  if (!drawn->jet || !(va > 0) || !ceilingMode) return {};
+  if (!drawn.jet || !(va > 0) || !ceilingMode) return {};
   // At most one diffuser per pixel across, as the frame draws their bodies.
   const int count = std::clamp(s.SlotDiffuser_nl, 0, target.canvas.Width());
   if (count < 1) return {};
@@ -98,9 +98,9 @@ platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, 
   target.canvas.pen = target.pens.cold;
   target.canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const CeilingMode m = ModeOf(mode, s.SlotDiffuser_Type);
-  const CeilingJet jet(*drawn->jet, va, m.ku);
-  section::WalkBudget walks(drawn->frame);
-  JetSketch sketch{target.canvas, drawn->frame, walks};
+  const CeilingJet jet(*drawn.jet, va, m.ku);
+  section::WalkBudget walks(drawn.frame);
+  JetSketch sketch{target.canvas, drawn.frame, walks};
   Drawing d(sketch, jet, m, s, tables);
   const float X1 = s.SlotDiffuser_X1, X2 = s.SlotDiffuser_X2;
   if (!m.cornersAlways) {
@@ -112,6 +112,19 @@ platform::Result<void> Calculate_CoolingCeiling(section::SectionTarget& target, 
   const auto last = static_cast<float>(static_cast<double>(X1) +
                                        (count - 1) * static_cast<double>(s.SlotDiffuser_dl));
   return d.CornerJetInto(last, true, X2);
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> Calculate_CoolingCeiling(section::SectionTarget& target,
+                                                              const ProjectState& s,
+                                                              SlotCases& cases) {
+  const auto drawn = SlotPictureFrame(target, s, SlotDrawing::CoolingCeiling, cases);
+  if (!drawn) return drawn.error();
+  if (auto jets = DrawCeilingJets(target, s, *drawn, *cases.tables); !jets) {
+    return platform::ErrorAsFailedCheck(jets.error());
+  }
+  return std::nullopt;
 }
 
 }  // namespace mur5::slot

@@ -57,8 +57,8 @@ double Radius(double X, double cd, double b) { return X - cd * b * std::pow(X / 
 using Drawn = DrawnSlotJets;
 
 void Draw(ProjectState s, Drawn& d, int penWidth = 1) {
-  DrawSlotJets([](auto& target, auto& p, auto&) { return Calculate_CoolingCeiling(target, p); },
-               SlotDrawing::CoolingCeiling, s, platform::colors::Blue, d, penWidth);
+  DrawSlotJets(Calculate_CoolingCeiling, SlotDrawing::CoolingCeiling, s, platform::colors::Blue, d,
+               penWidth);
 }
 
 // Every point of every chain lies in the room (no NaN, nothing through a wall or the floor).
@@ -295,8 +295,8 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
   RecordingCanvas paper(4800, 6800, 600);
   report::ReportPage page(paper, 4800, 6800);
   section::SectionTarget printed{paper, PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
-  ProjectState copy = s;
-  ASSERT_TRUE(Calculate_CoolingCeiling(printed, copy));
+  SlotCases cases;
+  ASSERT_EQ(Calculate_CoolingCeiling(printed, s, cases), std::nullopt);
   size_t screenLines = 0, paperLines = 0;
   for (const Chain& c : screen.chains) screenLines += c.size() - 1;
   for (const RecordedCall& call : paper.CallsOf(CallKind::Line)) {
@@ -306,7 +306,8 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
   }
   EXPECT_EQ(paperLines, screenLines);
   EXPECT_EQ(paper.CallsOf(CallKind::Arc).size(), screen.arcs.size());
-  EXPECT_FLOAT_EQ(copy.SlotDiffuser_PlenumHeight, 0.22f);  // the sizes written for the views
+  ASSERT_TRUE(cases.sizes.body && cases.sizes.plenum);  // the sizes left for the views
+  EXPECT_FLOAT_EQ(cases.sizes.body->plenumHeight, 0.22f);
 }
 
 }  // namespace

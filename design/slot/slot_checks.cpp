@@ -55,7 +55,7 @@ std::optional<platform::FailedCheck> OverlappingDiffusers(const ProjectState& s)
 // four (the slot list keeps to them, but a change of series starts it again at one slot).
 std::optional<platform::FailedCheck> TwoSidedHeatingSlots(const ProjectState& s) {
   if (s.SlotDiffuser_Mode != kSlotHeatTwoSides) return std::nullopt;
-  const int slots = s.SlotDiffuser_SlotCountIndex + 1;
+  const int slots = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   if (s.SlotDiffuser_Type != kSlotSeriesVE15 && (slots == 2 || slots == 4)) return std::nullopt;
   return Fails(
       "Расчет в две стороны ( 60° ) верен только для диффузоров с двумя или четырьмя щелями "

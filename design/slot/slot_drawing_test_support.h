@@ -18,8 +18,8 @@
 
 namespace mur5::slot {
 
-using SlotDrawingCall = std::function<platform::Result<void>(section::SectionTarget&, ProjectState&,
-                                                             const SlotDrawingOptions&)>;
+using SlotDrawingCall = std::function<std::optional<platform::FailedCheck>(
+    section::SectionTarget&, const ProjectState&, SlotCases&)>;
 
 struct DrawnSlotJets {
   static constexpr int kW = 890;
@@ -58,12 +58,13 @@ inline void DrawSlotJetsIn(const section::SectionFrameStyle& style, const SlotDr
   using platform::CallKind;
   platform::RecordingCanvas scratch(d.canvas.Width(), d.canvas.Height());
   section::SectionTarget frameOnly{scratch, style, {}};
-  ProjectState copy = s;
-  d.f = SlotSectionFrame(frameOnly, copy, kind)->frame;
+  d.f = SlotSectionFrame(frameOnly, s, kind)->frame;
   const auto frameLines = scratch.CallsOf(CallKind::Line);
   section::SectionTarget target{d.canvas, style, section::PensOfWidth(penWidth)};
   const auto start = air_testing::ThreadCpuClock::now();
-  ASSERT_TRUE(drawing(target, s, options));
+  SlotCases cases;
+  cases.options = options;
+  ASSERT_EQ(drawing(target, s, cases), std::nullopt);
   d.took = air_testing::ThreadCpuClock::now() - start;
   for (const platform::RecordedCall& call : d.canvas.CallsOf(CallKind::Line)) {
     if (call.pen.color != jetColor) continue;

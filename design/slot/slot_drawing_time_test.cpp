@@ -80,7 +80,8 @@ TEST_F(SlotDrawingTimeTest, AbsurdRoomsAndCountsDrawWithinASecond) {
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506),
                                   section::PensOfWidth(1)};
     const auto start = Clock::now();
-    EXPECT_TRUE(DrawSlotModeSection(target, s));
+    SlotCases drawn;
+    EXPECT_EQ(DrawSlotModeSection(target, s, drawn), std::nullopt);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
     EXPECT_LT(canvas.Drawn(), 4 * section::kMostDrawingPoints);
   }

@@ -4,6 +4,7 @@
 
 #include "design/section/jet_march.h"
 #include "design/section/plane_jet.h"
+#include "design/slot/slot_bodies.h"
 #include "design/slot/slot_outlet.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
@@ -82,7 +83,7 @@ int Diffuser_HeatingVertical_h1(ProjectState& s, float& h1, float& h1max) {
 }
 
 int Diffuser_Heating2Sided_h1(ProjectState& s, float& h1, float& h1max) {
-  const int slots = s.SlotDiffuser_SlotCountIndex + 1;
+  const int slots = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   if (s.SlotDiffuser_Type == kSlotSeriesVE15 || slots % 2 != 0) return kSlotNoData;
   return InclinedThrow(s, {platform::FloatProductRadians(kInclined), 0.025, 0.7071}, h1, h1max);
 }

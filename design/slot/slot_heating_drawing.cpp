@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,12 @@ struct Heating {
   float va = 0;
 };
 
-platform::Result<std::optional<Heating>> FrameOf(section::SectionTarget& t, ProjectState& s,
-                                                 SlotDrawing drawing,
-                                                 const SlotDrawingOptions& options) {
-  const auto drawn = SlotSectionFrame(t, s, drawing, options);
-  if (!drawn) return platform::Fail(drawn.error().text);
+std::expected<std::optional<Heating>, platform::FailedCheck> FrameOf(section::SectionTarget& t,
+                                                                     const ProjectState& s,
+                                                                     SlotDrawing drawing,
+                                                                     SlotCases& cases) {
+  const auto drawn = SlotPictureFrame(t, s, drawing, cases);
+  if (!drawn) return std::unexpected(drawn.error());
   const float va = s.Room_AllowedVelocity;
   if (!drawn->jet || !(va > 0) || !(drawn->jet->v0 > 0)) return std::optional<Heating>{};
   t.canvas.pen = t.pens.warm;
@@ -61,12 +64,12 @@ void Envelope(platform::Canvas& canvas, section::WalkBudget& walks, const Inclin
 // Modes 5 and 6: the leftward jet of the first diffuser to the left wall, the rightward jets
 // to the midlines, the leftward jets to the midlines, the rightward jet of the last diffuser to
 // the right wall.
-platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s, SlotDrawing drawing,
-                                    double c, const SlotDrawingOptions& options) {
-  auto made = FrameOf(t, s, drawing, options);
-  if (!made) return std::unexpected(made.error());
+std::optional<platform::FailedCheck> CeilingPairs(section::SectionTarget& t, const ProjectState& s,
+                                                  SlotDrawing drawing, double c, SlotCases& cases) {
+  auto made = FrameOf(t, s, drawing, cases);
+  if (!made) return made.error();
   const int count = DiffuserCount(t, s);
-  if (!*made || count < 1) return {};
+  if (!*made || count < 1) return std::nullopt;
   const Heating& h = **made;
   const InclinedJet jet(h.jet, h.va, -60, 0.025, c);
   const double half = s.SlotDiffuser_dl / 2.0;
@@ -79,16 +82,18 @@ platform::Result<void> CeilingPairs(section::SectionTarget& t, ProjectState& s, 
   for (int i = 0; i + 1 < count; ++i) one(i, +1, half);
   for (int i = 1; i < count; ++i) one(i, -1, half);
   one(count - 1, +1, s.Room_Length - Outlet(s, count - 1));
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
-platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, ProjectState& s,
-                                                 const SlotDrawingOptions& options) {
-  auto made = FrameOf(t, s, SlotDrawing::HeatingVertical, options);
-  if (!made) return std::unexpected(made.error());
-  if (!*made) return {};
+std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& t,
+                                                               const ProjectState& s,
+                                                               SlotCases& cases) {
+  auto made = FrameOf(t, s, SlotDrawing::HeatingVertical, cases);
+  if (!made) return made.error();
+  if (!*made) return std::nullopt;
+  const SlotDrawingOptions& options = cases.options;
   const Heating& h = **made;
   const section::SectionFrame& f = h.frame;
   double rest = 0;
@@ -120,7 +125,7 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
     return out;
   };
   const int count = DiffuserCount(t, s);
-  if (count < 1) return {};
+  if (count < 1) return std::nullopt;
   // Every half of every diffuser is the same edge, unbounded, mirrored and moved along the row:
   // it is traced once and drawn for each.
   section::WalkBudget walks(f);
@@ -136,27 +141,30 @@ platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& t, Proj
       if (half.drawn) t.canvas.LineTo(place.Px(0), place.Py(half.drawn->y));
     }
   }
-  return {};
+  return std::nullopt;
 }
 
-platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& t, ProjectState& s,
-                                               const SlotDrawingOptions& options) {
-  return CeilingPairs(t, s, SlotDrawing::Heating2Sided, 0.7071, options);
+std::optional<platform::FailedCheck> Calculate_Heating2Sided(section::SectionTarget& t,
+                                                             const ProjectState& s,
+                                                             SlotCases& cases) {
+  return CeilingPairs(t, s, SlotDrawing::Heating2Sided, 0.7071, cases);
 }
 
-platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& t, ProjectState& s,
-                                                 const SlotDrawingOptions& options) {
-  return CeilingPairs(t, s, SlotDrawing::HeatingInclined, 0.5, options);
+std::optional<platform::FailedCheck> Calculate_HeatingInclined(section::SectionTarget& t,
+                                                               const ProjectState& s,
+                                                               SlotCases& cases) {
+  return CeilingPairs(t, s, SlotDrawing::HeatingInclined, 0.5, cases);
 }
 
-platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, ProjectState& s,
-                                                const SlotDrawingOptions& options) {
-  auto made = FrameOf(t, s, SlotDrawing::HeatingWallJet, options);
-  if (!made) return std::unexpected(made.error());
-  if (!*made) return {};
+std::optional<platform::FailedCheck> Calculate_HeatingWallJet(section::SectionTarget& t,
+                                                              const ProjectState& s,
+                                                              SlotCases& cases) {
+  auto made = FrameOf(t, s, SlotDrawing::HeatingWallJet, cases);
+  if (!made) return made.error();
+  if (!*made) return std::nullopt;
   const Heating& h = **made;
   const InclinedJet jet(h.jet, h.va, s.SlotDiffuser_JetAngle, 0.05, 1);
-  if (!jet.Valid()) return {};
+  if (!jet.Valid()) return std::nullopt;
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double mount = s.SlotDiffuser_MountHeight;
   const JetPlace place{h.frame,        right ? h.frame.length : 0.0, right ? -1 : +1, mount,
@@ -166,7 +174,7 @@ platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& t, Proje
     t.canvas.MoveTo(place.Px(0), place.Py(0));
     t.canvas.LineTo(place.Px(0), place.Py(side * (h.jet.b / 2.0)));
   });
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace mur5::slot

@@ -13,22 +13,28 @@
 // A design without a slot for the drawing (mode 5 knows RO-13 and ZU-14 with two or four slots
 // only), an allowed velocity of 0 or less, no diffuser or a wall jet at ±90° or more leaves the
 // frame alone; a room the frame refuses ends the drawing with its message. The page passes its
-// `options` to the frame.
+// options in `cases`, which keep the frame's sizes.
+
+#include <optional>
 
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
 #include "design/slot/slot_section_frame.h"
-#include "platform/core/error.h"
+#include "platform/core/failed_check.h"
 
 namespace mur5::slot {
 
-platform::Result<void> Calculate_HeatingVertical(section::SectionTarget& target, ProjectState& s,
-                                                 const SlotDrawingOptions& options = {});
-platform::Result<void> Calculate_Heating2Sided(section::SectionTarget& target, ProjectState& s,
-                                               const SlotDrawingOptions& options = {});
-platform::Result<void> Calculate_HeatingInclined(section::SectionTarget& target, ProjectState& s,
-                                                 const SlotDrawingOptions& options = {});
-platform::Result<void> Calculate_HeatingWallJet(section::SectionTarget& target, ProjectState& s,
-                                                const SlotDrawingOptions& options = {});
+std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               SlotCases& cases);
+std::optional<platform::FailedCheck> Calculate_Heating2Sided(section::SectionTarget& target,
+                                                             const ProjectState& s,
+                                                             SlotCases& cases);
+std::optional<platform::FailedCheck> Calculate_HeatingInclined(section::SectionTarget& target,
+                                                               const ProjectState& s,
+                                                               SlotCases& cases);
+std::optional<platform::FailedCheck> Calculate_HeatingWallJet(section::SectionTarget& target,
+                                                              const ProjectState& s,
+                                                              SlotCases& cases);
 
 }  // namespace mur5::slot

@@ -1,5 +1,6 @@
 #include "design/slot/slot_meeting_jets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section/distance_walk.h"
@@ -21,8 +22,14 @@ struct TurnStep {
 constexpr TurnStep kTurnSteps[] = {{1.25, 1.0}, {1.2, 0.88},  {1.15, 0.76},
                                    {1.1, 0.64}, {1.05, 0.52}, {1.0, 0.4}};
 
-// The multiple of 0.05 m at or above `m` metres, with its step count.
-long long StepsUp(double m) { return static_cast<long long>(std::ceil(20 * m)); }
+// The multiple of 0.05 m at or above `m` metres, with its step count; a depth beyond what a
+// grid walk can index (a length no check lets through) is taken at the walk's last index.
+long long StepsUp(double m) {
+  constexpr double kLastIndex = 0x1p62;
+  const double k = std::ceil(20 * m);
+  if (std::isnan(k)) return 0;
+  return static_cast<long long>(std::clamp(k, -kLastIndex, kLastIndex));
+}
 float Steps(long long k) { return static_cast<float>(static_cast<double>(k) * kStep); }
 
 // One half of a pair: the jet from `slot` in `direction` to the midpoint `middle`.

@@ -9,7 +9,7 @@
 namespace mur5::slot {
 
 int SlotOutletOf(const ProjectState& s, OutletRule rule, SlotOutlet& out) {
-  const int n = s.SlotDiffuser_SlotCountIndex + 1;
+  const int n = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   if (!SlotBodyOf(s.SlotDiffuser_Type, n)) return kSlotNoData;
   const float width = SingleSlotWidth(s.SlotDiffuser_Type);
   const double root = std::sqrt(static_cast<double>(n));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "design/slot/slot_bodies.h"
 #include "design/terminal/diffuser_plan.h"
 #include "platform/core/text.h"
@@ -13,7 +14,7 @@ namespace mur5::slot {
 namespace {
 
 std::optional<SlotBody> BodyOf(const ProjectState& s) {
-  return SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex + 1);
+  return SlotBodyOf(s.SlotDiffuser_Type, SlotsOfIndex(s.SlotDiffuser_SlotCountIndex));
 }
 
 }  // namespace
@@ -104,12 +105,11 @@ const char* SlotWallViewHint(int wallSide) {
 }
 
 std::array<std::string, 5> SlotWallViewLabels(const ProjectState& s) {
-  return {
-      platform::Format("X3=%1.2fм", static_cast<double>(s.SlotDiffuser_X3)),
-      platform::Format("X4=%1.2fм", static_cast<double>(s.SlotDiffuser_X4)),
-      platform::Format("nb=%d", s.SlotDiffuser_nb),
-      platform::Format("db=%1.2fм", static_cast<double>(s.SlotDiffuser_db)),
-      platform::Format("высота установки=%1.2fм", static_cast<double>(s.SlotDiffuser_MountHeight))};
+  return {ShownLine("X3=%1.2fм", static_cast<double>(s.SlotDiffuser_X3)),
+          ShownLine("X4=%1.2fм", static_cast<double>(s.SlotDiffuser_X4)),
+          platform::Format("nb=%d", s.SlotDiffuser_nb),
+          ShownLine("db=%1.2fм", static_cast<double>(s.SlotDiffuser_db)),
+          ShownLine("высота установки=%1.2fм", static_cast<double>(s.SlotDiffuser_MountHeight))};
 }
 
 }  // namespace mur5::slot

@@ -6,6 +6,7 @@
 
 #include "design/slot/slot_test_fixture.h"
 #include "platform/core/recording_canvas.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::slot {
 namespace {
@@ -71,6 +72,25 @@ TEST(SlotPlan, WallViewStartsTheRowByWallSide) {
               (std::array<std::string, 5>{"X3=0.50м", "X4=1.50м", "nb=2", "db=1.00м",
                                           "высота установки=2.50м"}));
   }
+}
+
+// A stored spacing, distance or height no design has is named, not shown: "db=infм" was.
+TEST(SlotPlan, WallViewLabelsOfExtremeValuesShowNoAbsurdNumber) {
+  float ProjectState::*const fields[] = {
+      &ProjectState::SlotDiffuser_X3, &ProjectState::SlotDiffuser_X4,
+      &ProjectState::SlotDiffuser_db, &ProjectState::SlotDiffuser_MountHeight};
+  for (float ProjectState::*const field : fields) {
+    for (const float value : air_testing::kExtremeFloats) {
+      ProjectState s = Room();
+      s.*field = value;
+      for (const std::string& label : SlotWallViewLabels(s)) {
+        EXPECT_FALSE(air_testing::ShowsAbsurdNumber(label)) << label;
+      }
+    }
+  }
+  ProjectState s = Room();
+  s.SlotDiffuser_db = INFINITY;
+  EXPECT_EQ(SlotWallViewLabels(s)[3], "db не вычисляется");
 }
 
 // Whatever the project holds draws without a fault: no diffusers, a body outside the table

@@ -76,16 +76,16 @@ report::ReportLines RoomLines(const ProjectState& s) {
 report::ReportLines PlacementLines(const ProjectState& s) {
   const double db = s.SlotDiffuser_db, x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4;
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
-    return {Format("db = %1.2fм", db), Format("X3 = %1.2fм", x3), Format("X4 = %1.2fм", x4),
-            Format("nb = %d", s.SlotDiffuser_nb),
-            Format("высота установки = %1.1fм", D(s.SlotDiffuser_MountHeight))};
+    return {ShownLine("db = %1.2fм", db), ShownLine("X3 = %1.2fм", x3),
+            ShownLine("X4 = %1.2fм", x4), Format("nb = %d", s.SlotDiffuser_nb),
+            ShownLine("высота установки = %1.1fм", D(s.SlotDiffuser_MountHeight))};
   }
-  return {Format("dl = %1.2fм", D(s.SlotDiffuser_dl)),
-          Format("db = %1.2fм", db),
-          Format("X1 = %1.2fм", D(s.SlotDiffuser_X1)),
-          Format("X2 = %1.2fм", D(s.SlotDiffuser_X2)),
-          Format("X3 = %1.2fм", x3),
-          Format("X4 = %1.2fм", x4),
+  return {ShownLine("dl = %1.2fм", D(s.SlotDiffuser_dl)),
+          ShownLine("db = %1.2fм", db),
+          ShownLine("X1 = %1.2fм", D(s.SlotDiffuser_X1)),
+          ShownLine("X2 = %1.2fм", D(s.SlotDiffuser_X2)),
+          ShownLine("X3 = %1.2fм", x3),
+          ShownLine("X4 = %1.2fм", x4),
           Format("nl = %d", s.SlotDiffuser_nl),
           Format("nb = %d", s.SlotDiffuser_nb)};
 }
@@ -95,9 +95,9 @@ report::ReportLines DiffuserLines(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
   report::ReportLines lines;
   if (mode >= 0 && mode < kSlotModeCount) lines.emplace_back(kSupplyTexts[mode]);
-  lines.emplace_back(Format("длина = %1.1fм", D(s.SlotDiffuser_Length)));
+  lines.emplace_back(ShownLine("длина = %1.1fм", D(s.SlotDiffuser_Length)));
   if (IsSlotWallMode(mode)) {
-    lines.emplace_back(Format("угол = %1.0f°", D(s.SlotDiffuser_JetAngle)));
+    lines.emplace_back(ShownLine("угол = %1.0f°", D(s.SlotDiffuser_JetAngle)));
   }
   return lines;
 }
@@ -136,12 +136,17 @@ const char* VelocityHead(SlotVelocityPlace place) {
 }
 
 std::string ReadingLine(const SlotVelocity& v) {
-  return report::VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
+  return report::VelocityText(ShownPlaceLine(VelocityHead(v.place), D(v.at)), v.v);
 }
 
 // The ratios between diffusers and of the wall jet give dtL with one decimal, those at a wall
 // with two.
 std::string ReadingLine(const SlotRatio& q) {
+  if (!IsShownNumber(q.x) || !IsShownNumber(q.ratio) || !IsShownNumber(q.dtL)) {
+    return Format("Относительный температурный перепад на расстоянии %s ",
+                  SlotRatioPathName(q.path)) +
+           kNotComputed;
+  }
   switch (q.path) {
     case SlotRatioPath::HalfSpacing:
       return Format(
@@ -206,11 +211,12 @@ void CeilingPlanLabels(report::ReportPage& page, const plan::PlanFrame& f, const
   const double x = f.X(s.SlotDiffuser_X1) + 0.005 * W;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
   platform::NumberRow labels(page.Canvas());
-  if (s.SlotDiffuser_X3 > 0.1f) labels.TextOut(x, f.Y(0.5 * x3) - 0.01 * H, Format("X3=%1.1f", x3));
+  if (s.SlotDiffuser_X3 > 0.1f)
+    labels.TextOut(x, f.Y(0.5 * x3) - 0.01 * H, ShownLine("X3=%1.1f", x3));
   if (s.SlotDiffuser_db > 0) {
-    labels.TextOut(x, f.Y(x3 + s.SlotDiffuser_Length + 0.5 * db), Format("db=%1.1f", db));
+    labels.TextOut(x, f.Y(x3 + s.SlotDiffuser_Length + 0.5 * db), ShownLine("db=%1.1f", db));
   }
-  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(x, f.YDown(0.5 * x4), Format("X4=%1.1f", x4));
+  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(x, f.YDown(0.5 * x4), ShownLine("X4=%1.1f", x4));
 }
 
 // The wall elevation's labels: the mounting height right of the plan, the distances below
@@ -220,14 +226,14 @@ void WallPlanLabels(report::ReportPage& page, const plan::PlanFrame& f, const Pr
   const double m = s.SlotDiffuser_MountHeight;
   const double x3 = s.SlotDiffuser_X3, x4 = s.SlotDiffuser_X4, db = s.SlotDiffuser_db;
   const double right = f.x0 + f.drawW;
-  page.Canvas().TextOut(right + 0.005 * W, f.Y(m) - 0.004 * H, Format("h=%1.1f", m));
+  page.Canvas().TextOut(right + 0.005 * W, f.Y(m) - 0.004 * H, ShownLine("h=%1.1f", m));
   const double y = f.Y(m) + 0.015 * H;
   platform::NumberRow labels(page.Canvas());
-  if (s.SlotDiffuser_X3 > 0.1f) labels.TextOut(f.x0 + 0.005 * W, y, Format("X3=%1.1f", x3));
+  if (s.SlotDiffuser_X3 > 0.1f) labels.TextOut(f.x0 + 0.005 * W, y, ShownLine("X3=%1.1f", x3));
   if (s.SlotDiffuser_db > 0) {
-    labels.TextOut(f.X(x3 + s.SlotDiffuser_Length), y, Format("db=%1.1f", db));
+    labels.TextOut(f.X(x3 + s.SlotDiffuser_Length), y, ShownLine("db=%1.1f", db));
   }
-  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(right - 0.055 * W, y, Format("X4=%1.1f", x4));
+  if (s.SlotDiffuser_X4 > 0.1f) labels.TextOut(right - 0.055 * W, y, ShownLine("X4=%1.1f", x4));
 }
 
 }  // namespace
@@ -251,7 +257,11 @@ platform::Result<void> DrawSlotReportSection(report::ReportPage& page, ProjectSt
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
-  return DrawSlotModeSection(t, s, PageSlotDrawingOptions(page), tables);
+  SlotCases cases{.options = PageSlotDrawingOptions(page), .tables = &tables, .sizes = {}};
+  const auto failed = DrawSlotModeSection(t, s, cases);
+  StoreSlotDrawingSizes(s, cases.sizes);
+  if (failed) return platform::Fail(failed->text);
+  return {};
 }
 
 plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {

@@ -25,9 +25,9 @@ SlotDrawingOptions PageSlotDrawingOptions(const report::ReportPage& page);
 
 // Under "Воздухораспределение :" the section of SlotDiffuser_Mode, whatever the temperatures
 // (the results window opens only on a matching case): modes 0, 1, 2 the ceiling jets, 3 the
-// wall jet of its clearance, 4 … 7 the heating jets, 8 the unequal sides. Writes the slot width
-// and the drawing sizes as the window's drawing does. A table that cannot be read, or a room
-// the frame refuses, is the error.
+// wall jet of its clearance, 4 … 7 the heating jets, 8 the unequal sides. Stores the slot width
+// and the drawing sizes the drawing leaves, as the window does. A table that cannot be read, or
+// a room the frame refuses, is the error (in the program's words).
 platform::Result<void> DrawSlotReportSection(
     report::ReportPage& page, ProjectState& s,
     const lookup::TableSource& tables = lookup::KeptTables());

@@ -46,9 +46,14 @@ void DrawOnPage(const ProjectState& s, SlotDrawing kind, platform::Color color, 
   RecordingCanvas probe(kW, kH, 600);
   report::ReportPage probePage(probe, kW, kH);
   DrawSlotJetsIn(PrintedSlotSectionStyle(probePage),
-                 [](section::SectionTarget& target, ProjectState& p, const SlotDrawingOptions&) {
+                 [](section::SectionTarget& target, const ProjectState& p,
+                    SlotCases&) -> std::optional<platform::FailedCheck> {
                    report::ReportPage page(target.canvas, kW, kH);
-                   return DrawSlotReportSection(page, p);
+                   ProjectState printed = p;
+                   if (auto drawn = DrawSlotReportSection(page, printed); !drawn) {
+                     return platform::ErrorAsFailedCheck(drawn.error());
+                   }
+                   return std::nullopt;
                  },
                  kind, s, color, d, 3, {});
 }
@@ -87,7 +92,7 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
     ProjectState s;
     bool fewerLines;
   };
-  auto ceiling = [](auto& t, auto& p, auto&) { return Calculate_CoolingCeiling(t, p); };
+  const SlotDrawingCall ceiling = Calculate_CoolingCeiling;
   const Case cases[] = {
       // One diffuser nearer the left wall blows into the right one.
       {__LINE__, ceiling, SlotDrawing::CoolingCeiling, Blue,
@@ -141,8 +146,7 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
                 s.SlotDiffuser_WallSide = 1;
               }),
        false},
-      {__LINE__, [](auto& t, auto& p, auto&) { return Calculate_CoolingUnis(t, p); },
-       SlotDrawing::CoolingUnis, Blue,
+      {__LINE__, Calculate_CoolingUnis, SlotDrawing::CoolingUnis, Blue,
        Design(kSlotCoolUnequal,
               [](ProjectState& s) {
                 s.Room_Length = 9, s.SlotDiffuser_X1 = 6, s.SlotDiffuser_X2 = 3;

@@ -349,6 +349,33 @@ TEST_F(SlotReportTest, ExtremeFlowsPrintNoAbsurdNumber) {
   }
 }
 
+// An occupied zone of 10^30 m gave "( L=-1000000015047466219876688855040.0м )" in the H1 line;
+// absurd spacings and heights gave their digits in the labels and the placement block.
+TEST_F(SlotReportTest, ExtremePlacesPrintNoAbsurdNumber) {
+  const air_testing::QuietFloatingPoint quiet;
+  float ProjectState::*const fields[] = {
+      &ProjectState::Room_OccupiedZoneHeight,  &ProjectState::SlotDiffuser_db,
+      &ProjectState::SlotDiffuser_X3,          &ProjectState::SlotDiffuser_X4,
+      &ProjectState::SlotDiffuser_MountHeight, &ProjectState::SlotDiffuser_JetAngle,
+      &ProjectState::SlotDiffuser_Length};
+  const ProjectState saved = m_state;
+  for (const int mode : {0, 3, 8}) {
+    for (float ProjectState::*const field : fields) {
+      for (const float value : {1e30f, -1e30f, INFINITY}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << value);
+        m_state = saved;
+        m_state.SlotDiffuser_Mode = mode;
+        m_state.*field = value;
+        const RecordingPrintJob& job = Print();
+        for (const std::string& text : job.Page().Texts()) {
+          EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << text;
+        }
+      }
+    }
+  }
+  m_state = saved;
+}
+
 // The rest height "hmax=" of the vertical warm jet, right of the room where the 0.04 W gap before
 // the room block holds it, else inside the room against its right wall: in either place in its
 // own font, never below the page's smallest, and a blank clear of the block at 0.86 W and of

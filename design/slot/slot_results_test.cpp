@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -74,6 +76,19 @@ TEST_F(SlotResultsTest, ExtremeValuesShowNoAbsurdNumber) {
       [](ProjectState&, SlotResults& r, float v) {
         if (r.heating) r.heating->h1 = r.heating->h1max = v;
       },
+      // The place of a reading ("( L=-1000000015047466219876688855040.0м )" beside an occupied
+      // zone of 10^30 m) and a ratio's values.
+      [](ProjectState&, SlotResults& r, float v) {
+        for (SlotReading& reading : r.readings) {
+          if (auto* at = std::get_if<SlotVelocity>(&reading)) at->at = v;
+          if (auto* q = std::get_if<SlotRatio>(&reading)) q->x = v;
+        }
+      },
+      [](ProjectState&, SlotResults& r, float v) {
+        for (SlotReading& reading : r.readings) {
+          if (auto* q = std::get_if<SlotRatio>(&reading)) q->ratio = q->dtL = v;
+        }
+      },
   };
   const air_testing::QuietFloatingPoint quiet;
   for (const auto& [state, results] : {std::pair{cooling, cool}, std::pair{heating, warm}}) {
@@ -100,6 +115,14 @@ TEST_F(SlotResultsTest, ExtremeValuesShowNoAbsurdNumber) {
       std::string::npos)
       << text;
   EXPECT_NE(text.find("\nОптимальная температура помещения : to = 22.0°C"), std::string::npos);
+  ASSERT_FALSE(cool.readings.empty());
+  r = cool;
+  for (SlotReading& reading : r.readings) {
+    if (auto* at = std::get_if<SlotVelocity>(&reading)) at->at = -1e30f;
+  }
+  EXPECT_NE(SlotResultText(cooling, r).find("на уровне пола ( L не вычисляется ) : vL = 0.28м/с"),
+            std::string::npos)
+      << SlotResultText(cooling, r);
 }
 
 // Every mode the slot tab lets through, with its own variants; the heading of each names it.
@@ -411,6 +434,8 @@ TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
       {3, 2.7f, 0.015f, 20, 20, false, "20 °"},  // c = 3 − 2.7 − 0.0075 ≤ 0.3 m: attached
       {7, 2.5f, 0.015f, 15, -15, true, "-15 °"},
       {7, 2.9f, 0.015f, 15, -15, false, "-15 °"},  // c7 = 3 − 2.9 − 0.0075 ≤ 0.1 m
+      // A slot width another routine left behind is not the drawing's: c7 = 0.4925 m.
+      {7, 2.5f, 0.9f, 15, -15, true, "-15 °"},
       {0, 2.5f, 0.015f, 15, 0, false, "0 °"},
   };
   for (const Case& c : cases) {
@@ -438,6 +463,41 @@ TEST(SlotJetAngleTest, TrackPositionsAndTheirAngles) {
   EXPECT_FALSE(HasSlotJetAngle(s));
 }
 
+// The wall drawing of mode 3 leaves the width its jet starts from (the free jet merges the two
+// ZU-14 slots), and the single-slot width where it finds no jet; storing them keeps what the
+// drawing did not find.
+TEST(SlotModeSectionSizes, WallModeLeavesTheWidthOfItsJetOrTheSingleSlot) {
+  struct Case {
+    int line;
+    float flow;
+    float width;
+    bool body;
+  } cases[] = {
+      {__LINE__, 20, static_cast<float>(0.026 * std::sqrt(2.0)), true},
+      {__LINE__, 0, 0.026f, false},  // no flow: no jet and no body
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = SlotDesign();
+    s.SlotDiffuser_Type = kSlotSeriesZU14;
+    s.SlotDiffuser_SlotCountIndex = 1;
+    s.SlotDiffuser_Mode = kSlotCoolWall;
+    s.SlotDiffuser_MountHeight = 2.5f;
+    s.SlotDiffuser_FlowPerMetre = c.flow;
+    s.SlotDiffuser_FaceWidth = 7;
+    platform::RecordingCanvas canvas(890, 506);
+    section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
+    SlotCases drawn;
+    ASSERT_EQ(DrawSlotModeSection(target, s, drawn), std::nullopt);
+    ASSERT_TRUE(drawn.sizes.slotWidth);
+    EXPECT_NEAR(*drawn.sizes.slotWidth, c.width, 1e-7);
+    EXPECT_FALSE(drawn.sizes.plenum);
+    StoreSlotDrawingSizes(s, drawn.sizes);
+    EXPECT_NEAR(s.SlotDiffuser_SlotWidth, c.width, 1e-7);
+    EXPECT_EQ(s.SlotDiffuser_FaceWidth == 7, !c.body);
+  }
+}
+
 // A cooling mode in the heating case, and the reverse, leave the picture alone.
 TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
   for (ProjectState s : {Heating(0), Heating(8), [] {
@@ -448,13 +508,17 @@ TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
     SCOPED_TRACE(s.SlotDiffuser_Mode);
     platform::RecordingCanvas canvas(890, 506);
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
-    ASSERT_TRUE(DrawSlotSection(target, s));
+    SlotCases cases;
+    cases.sizes.slotWidth = 1.0f;
+    ASSERT_EQ(DrawSlotSection(target, s, cases), std::nullopt);
     EXPECT_TRUE(canvas.Calls().empty());
+    EXPECT_FALSE(cases.sizes.slotWidth);  // nothing of an earlier drawing
   }
   ProjectState cold = SlotDesign();
   platform::RecordingCanvas canvas(890, 506);
   section::SectionTarget target{canvas, ScreenSlotSectionStyle(890, 506), {}};
-  ASSERT_TRUE(DrawSlotSection(target, cold));
+  SlotCases cases;
+  ASSERT_EQ(DrawSlotSection(target, cold, cases), std::nullopt);
   EXPECT_FALSE(canvas.Calls().empty());
 }
 

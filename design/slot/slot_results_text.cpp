@@ -61,7 +61,7 @@ const char* VelocityHead(SlotVelocityPlace place) {
 }
 
 std::string ReadingText(const SlotVelocity& v) {
-  return report::VelocityText(Format(VelocityHead(v.place), D(v.at)), v.v);
+  return report::VelocityText(ShownPlaceLine(VelocityHead(v.place), D(v.at)), v.v);
 }
 
 // The wall jet's ratio gives its dtL with one decimal.
@@ -72,6 +72,10 @@ std::string ReadingText(const SlotRatio& q) {
             "dtL = %1.1fK"
           : "Относительный перепад температур на расстоянии %s ( L=%1.1fм ) : dtL/dtz = %1.3f   "
             "dtL = %1.2fK";
+  if (!IsShownNumber(q.x) || !IsShownNumber(q.ratio) || !IsShownNumber(q.dtL)) {
+    return Format("Относительный перепад температур на расстоянии %s ", SlotRatioPathName(q.path)) +
+           kNotComputed;
+  }
   return Format(format, SlotRatioPathName(q.path), D(q.x), D(q.ratio), D(q.dtL));
 }
 

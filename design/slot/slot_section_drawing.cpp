@@ -21,33 +21,38 @@ bool IsCoolingCase(const ProjectState& s) {
 
 }  // namespace
 
-platform::Result<void> DrawSlotModeSection(section::SectionTarget& target, ProjectState& s,
-                                           const SlotDrawingOptions& options,
-                                           const lookup::TableSource& tables) {
+std::optional<platform::FailedCheck> DrawSlotModeSection(section::SectionTarget& target,
+                                                         const ProjectState& s, SlotCases& cases) {
   switch (s.SlotDiffuser_Mode) {
-    case kSlotCoolWall:
-      s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
-      return Calculate_CoolingWall(target, s, options);
+    case kSlotCoolWall: {
+      // The wall drawing starts from the single-slot width, which its frame replaces by the
+      // width of its jet.
+      auto message = Calculate_CoolingWall(target, s, cases);
+      if (!cases.sizes.slotWidth) cases.sizes.slotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
+      return message;
+    }
     case kSlotCoolUnequal:
-      return Calculate_CoolingUnis(target, s, tables, options);
+      return Calculate_CoolingUnis(target, s, cases);
     case kSlotHeatVertical:
-      return Calculate_HeatingVertical(target, s, options);
+      return Calculate_HeatingVertical(target, s, cases);
     case kSlotHeatTwoSides:
-      return Calculate_Heating2Sided(target, s, options);
+      return Calculate_Heating2Sided(target, s, cases);
     case kSlotHeatOpposite:
-      return Calculate_HeatingInclined(target, s, options);
+      return Calculate_HeatingInclined(target, s, cases);
     case kSlotHeatWall:
-      return Calculate_HeatingWallJet(target, s, options);
+      return Calculate_HeatingWallJet(target, s, cases);
     default:
-      return Calculate_CoolingCeiling(target, s, tables, options);
+      return Calculate_CoolingCeiling(target, s, cases);
   }
 }
 
-platform::Result<void> DrawSlotSection(section::SectionTarget& target, ProjectState& s) {
+std::optional<platform::FailedCheck> DrawSlotSection(section::SectionTarget& target,
+                                                     const ProjectState& s, SlotCases& cases) {
+  cases.sizes = {};
   const int mode = s.SlotDiffuser_Mode;
   const bool cold = IsSlotCoolingMode(mode) || mode == kSlotCoolUnequal;
-  if (IsCoolingCase(s) ? !cold : !IsSlotHeatingMode(mode)) return {};
-  return DrawSlotModeSection(target, s);
+  if (IsCoolingCase(s) ? !cold : !IsSlotHeatingMode(mode)) return std::nullopt;
+  return DrawSlotModeSection(target, s, cases);
 }
 
 bool HasSlotJetAngle(const ProjectState& s) {
@@ -71,8 +76,10 @@ bool StoreSlotJetAngle(ProjectState& s, int position) {
   }
   if (s.SlotDiffuser_Mode != kSlotHeatWall) return false;
   s.SlotDiffuser_JetAngle = static_cast<float>(0 - position);
-  const double clearance = static_cast<double>(s.Room_Height) - s.SlotDiffuser_MountHeight -
-                           0.5 * s.SlotDiffuser_SlotWidth;
+  const std::optional<float> b = SlotDrawingSlotWidth(s, SlotDrawing::HeatingWallJet);
+  if (!b) return false;
+  const double clearance =
+      static_cast<double>(s.Room_Height) - s.SlotDiffuser_MountHeight - 0.5 * *b;
   return clearance > kWallJetClearance;
 }
 

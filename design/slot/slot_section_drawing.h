@@ -4,28 +4,29 @@
 // (cooling while the supply air is not warmer than the room); the window's picture and the
 // printed page differ only by their target.
 
+#include <optional>
 #include <string>
 
-#include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
 #include "design/slot/slot_section_frame.h"
-#include "platform/core/error.h"
+#include "platform/core/failed_check.h"
 
 namespace mur5::slot {
 
 // The drawing of SlotDiffuser_Mode, whatever the temperatures: modes 0, 1, 2 the ceiling
-// drawing, mode 3 the wall drawing of its clearance (the single-slot width stored first), mode
-// 8 the unequal sides, 4 … 7 the heating drawings; another mode the ceiling frame and bodies
-// alone. The printed page draws it with its options. The drawing's errors are passed on.
-platform::Result<void> DrawSlotModeSection(
-    section::SectionTarget& target, ProjectState& s, const SlotDrawingOptions& options = {},
-    const lookup::TableSource& tables = lookup::KeptTables());
+// drawing, mode 3 the wall drawing of its clearance (its sizes keep the single-slot width where
+// the drawing finds no jet), mode 8 the unequal sides, 4 … 7 the heating drawings; another mode
+// the ceiling frame and bodies alone. The printed page draws it with its options in `cases`.
+// The drawing's messages are passed on.
+std::optional<platform::FailedCheck> DrawSlotModeSection(section::SectionTarget& target,
+                                                         const ProjectState& s, SlotCases& cases);
 
 // The window's picture: the drawing of the mode when the mode belongs to the case of the
 // temperatures (a cooling mode 0 … 3 or 8 while the supply air is not warmer than the room, a
-// heating mode 4 … 7 otherwise); a mode of the other case draws nothing.
-platform::Result<void> DrawSlotSection(section::SectionTarget& target, ProjectState& s);
+// heating mode 4 … 7 otherwise); a mode of the other case draws nothing and leaves no sizes.
+std::optional<platform::FailedCheck> DrawSlotSection(section::SectionTarget& target,
+                                                     const ProjectState& s, SlotCases& cases);
 
 // The window's track bar sets SlotDiffuser_JetAngle in mode 3 with the free jet (0 … 60°
 // upwards) and in mode 7 (0 … 60° downwards, stored negative).
@@ -36,8 +37,9 @@ inline constexpr int kSlotJetAngleMaximum = 60;  // °, the track bar's range fr
 int SlotJetAngleTrackPosition(const ProjectState& s);
 
 // Stores the angle of track position p (mode 3: p, mode 7: −p; other modes nothing) and tells
-// whether the section is to be drawn again: mode 3 with the free jet, mode 7 while the slot last
-// drawn (SlotDiffuser_SlotWidth) stands more than 0.1 m below the ceiling.
+// whether the section is to be drawn again: mode 3 with the free jet, mode 7 while the slot of
+// its drawing (the width its jet starts from) stands more than 0.1 m below the ceiling; a
+// drawing without a jet has nothing the angle moves.
 bool StoreSlotJetAngle(ProjectState& s, int position);
 
 // "%1.0f °" of the angle.

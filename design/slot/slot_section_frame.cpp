@@ -125,35 +125,33 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
   return s;
 }
 
-std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
-    section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
-    const SlotDrawingOptions& options) {
+std::optional<float> SlotDrawingSlotWidth(const ProjectState& s, SlotDrawing drawing) {
   const int n = s.SlotDiffuser_SlotCountIndex + 1;
+  const std::optional<SlotJetStart> jet = JetStartOf(s, drawing, n);
+  if (!jet || !SlotBodyOf(s.SlotDiffuser_Type, n)) return std::nullopt;
+  return jet->b;
+}
+
+std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
+    section::SectionTarget& target, const ProjectState& s, SlotDrawing drawing,
+    const SlotDrawingOptions& options) {
+  const int n = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   section::SectionInputs in{s.Room_Length, s.Room_Height, s.Room_OccupiedZoneHeight,
                             s.SlotDiffuser_MountHeight, s.SlotDiffuser_FlowPerMetre};
   section::SectionFrameStyle style = target.style;
   style.flowLabel = false;
   const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
-  SlotSection out{*drawn, JetStartOf(s, drawing, n)};
-  const std::optional<SlotBody> body =
+  SlotSection out{*drawn, JetStartOf(s, drawing, n), std::nullopt};
+  out.body =
       out.jet || options.bodiesWithoutJet ? SlotBodyOf(s.SlotDiffuser_Type, n) : std::nullopt;
-  if (!body) {
-    out.jet.reset();
-  } else {
-    s.SlotDiffuser_FaceWidth = body->faceWidth;
-    s.SlotDiffuser_FaceHeight = body->faceHeight;
-    if (out.jet) s.SlotDiffuser_SlotWidth = out.jet->b;
-  }
+  const std::optional<SlotBody>& body = out.body;
+  if (!body) out.jet.reset();
   if (IsSlotWallDrawing(drawing)) {
     DrawWallBody(target, out.frame, s, body, options.mountLabel);
     return out;
   }
-  if (body) {
-    s.SlotDiffuser_PlenumWidth = body->plenumWidth;
-    s.SlotDiffuser_PlenumHeight = body->plenumHeight;
-    DrawCeilingBodies(target, out.frame, s, *body, options.distanceLabels);
-  }
+  if (body) DrawCeilingBodies(target, out.frame, s, *body, options.distanceLabels);
   if (options.distanceLabels) {
     DrawDistanceLabels(target, out.frame, s, options);
     return out;
@@ -162,6 +160,29 @@ std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
       body ? static_cast<float>(D(s.SlotDiffuser_X1) + body->plenumWidth) : s.SlotDiffuser_X1;
   if (target.style.flowLabel) section::DrawFlowLabel(target.canvas, out.frame, in, target.style);
   return out;
+}
+
+std::expected<SlotSection, platform::FailedCheck> SlotPictureFrame(section::SectionTarget& target,
+                                                                   const ProjectState& s,
+                                                                   SlotDrawing drawing,
+                                                                   SlotCases& cases) {
+  cases.sizes = {};
+  auto drawn = SlotSectionFrame(target, s, drawing, cases.options);
+  if (!drawn) return drawn;
+  if (drawn->jet) cases.sizes.slotWidth = drawn->jet->b;
+  cases.sizes.body = drawn->body;
+  cases.sizes.plenum = drawn->body && !IsSlotWallDrawing(drawing);
+  return drawn;
+}
+
+void StoreSlotDrawingSizes(ProjectState& s, const SlotDrawingSizes& sizes) {
+  if (sizes.slotWidth) s.SlotDiffuser_SlotWidth = *sizes.slotWidth;
+  if (!sizes.body) return;
+  s.SlotDiffuser_FaceWidth = sizes.body->faceWidth;
+  s.SlotDiffuser_FaceHeight = sizes.body->faceHeight;
+  if (!sizes.plenum) return;
+  s.SlotDiffuser_PlenumWidth = sizes.body->plenumWidth;
+  s.SlotDiffuser_PlenumHeight = sizes.body->plenumHeight;
 }
 
 }  // namespace mur5::slot

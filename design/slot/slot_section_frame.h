@@ -8,9 +8,11 @@
 #include <expected>
 #include <optional>
 
+#include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
+#include "design/slot/slot_bodies.h"
 #include "platform/core/failed_check.h"
 
 namespace mur5::slot {
@@ -44,7 +46,13 @@ struct SlotSection {
   // table; no flow or no room temperature): the picture then shows the frame without bodies
   // and no jet, and no value of an earlier drawing is used.
   std::optional<SlotJetStart> jet;
+  // The body drawn: with the jet, or on the page also without one; nothing outside the table.
+  std::optional<SlotBody> body;
 };
+
+// The b the jets of `drawing` start from for the design in `s`; nothing where the drawing
+// defines no slot or no body for the diffuser (as SlotSection::jet).
+std::optional<float> SlotDrawingSlotWidth(const ProjectState& s, SlotDrawing drawing);
 
 // What the printed page draws otherwise than the window's picture; the defaults are the
 // window's. Places are device pixels of the target.
@@ -83,11 +91,39 @@ section::SectionFrameStyle ScreenSlotSectionStyle(int canvasWidth, int canvasHei
 // drawing "h=%1.1f" of the mounting height beside the room (lowered to 0.95 h for the right
 // wall) and the face outside that wall, centred on h; in a ceiling drawing face and plenum of
 // each of the SlotDiffuser_nl diffusers above the ceiling line and then the flow label at
-// X1 + plenum width; the page changes what `options` say. Writes the body sizes (a wall
-// drawing the face sizes only) and SlotDiffuser_SlotWidth. A room without length or height gets no
-// frame and the message why.
+// X1 + plenum width; the page changes what `options` say. A room without length or height gets
+// no frame and the message why.
 std::expected<SlotSection, platform::FailedCheck> SlotSectionFrame(
-    section::SectionTarget& target, ProjectState& s, SlotDrawing drawing,
+    section::SectionTarget& target, const ProjectState& s, SlotDrawing drawing,
     const SlotDrawingOptions& options = {});
+
+// The unsaved drawing sizes a slot picture leaves, which the legacy drawing kept in the project:
+// the slot width its jets start from and the body it drew (a wall drawing the face alone).
+// Empty for what the picture did not find.
+struct SlotDrawingSizes {
+  std::optional<float> slotWidth;  // SlotDiffuser_SlotWidth
+  std::optional<SlotBody> body;    // SlotDiffuser_FaceWidth and _FaceHeight
+  bool plenum = false;             // and SlotDiffuser_PlenumWidth and _PlenumHeight
+};
+
+// What a slot picture takes besides the project, and the sizes it leaves. The results window
+// and the printed page store the sizes after drawing (StoreSlotDrawingSizes), so that no picture
+// writes into the design it draws.
+struct SlotCases {
+  SlotDrawingOptions options{};  // the printed page's; the window's by default
+  // The temperature ratios of the ceiling jets (Diffuser_TQ).
+  const lookup::TableSource* tables = &lookup::KeptTables();
+  SlotDrawingSizes sizes;
+};
+
+// The frame of a picture: SlotSectionFrame with the options of `cases`, whose sizes it sets to
+// those of the frame drawn (empty for a room it refuses).
+std::expected<SlotSection, platform::FailedCheck> SlotPictureFrame(section::SectionTarget& target,
+                                                                   const ProjectState& s,
+                                                                   SlotDrawing drawing,
+                                                                   SlotCases& cases);
+
+// Stores the sizes a picture left; a size it did not find keeps its stored value.
+void StoreSlotDrawingSizes(ProjectState& s, const SlotDrawingSizes& sizes);
 
 }  // namespace mur5::slot

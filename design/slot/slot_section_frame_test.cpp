@@ -47,11 +47,21 @@ std::vector<RecordedCall> Rectangles(const platform::RecordingCanvas& c) {
   return c.CallsOf(CallKind::Rectangle);
 }
 
+// The frame as a picture draws it, with the sizes it leaves stored as the window stores them.
+std::expected<SlotSection, platform::FailedCheck> StoredSlotFrame(section::SectionTarget& target,
+                                                                  ProjectState& s,
+                                                                  SlotDrawing drawing) {
+  SlotCases cases;
+  auto drawn = SlotPictureFrame(target, s, drawing, cases);
+  StoreSlotDrawingSizes(s, cases.sizes);
+  return drawn;
+}
+
 TEST(SlotSectionFrame, CeilingDrawingPutsTheBodiesOnTheCeilingAndTheFlowLabelBesideThem) {
   platform::RecordingCanvas canvas(kW, kH);
   section::SectionTarget target{canvas, ScreenSlotSectionStyle(kW, kH), {}};
   ProjectState s = Design();
-  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingCeiling);
+  const auto drawn = StoredSlotFrame(target, s, SlotDrawing::CoolingCeiling);
   ASSERT_TRUE(drawn);
   const section::SectionFrame& f = drawn->frame;
   EXPECT_FLOAT_EQ(f.left, 26.7f);
@@ -117,7 +127,7 @@ TEST(SlotSectionFrame, SlotWidthAndOutletVelocityFollowTheDrawing) {
     section::SectionTarget target{canvas, ScreenSlotSectionStyle(kW, kH), {}};
     ProjectState s = Design();
     s.SlotDiffuser_Mode = c.mode;
-    const auto drawn = SlotSectionFrame(target, s, c.drawing);
+    const auto drawn = StoredSlotFrame(target, s, c.drawing);
     ASSERT_TRUE(drawn && drawn->jet);
     EXPECT_NEAR(drawn->jet->b, c.b, 1e-7);
     EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, drawn->jet->b);
@@ -139,7 +149,7 @@ TEST(SlotSectionFrame, TwoSidedHeatingDefinesNoSlotForOtherDiffusers) {
     ProjectState s = Design();
     edit(s);
     s.SlotDiffuser_SlotWidth = 0.5f;
-    const auto drawn = SlotSectionFrame(target, s, SlotDrawing::Heating2Sided);
+    const auto drawn = StoredSlotFrame(target, s, SlotDrawing::Heating2Sided);
     ASSERT_TRUE(drawn);
     EXPECT_FALSE(drawn->jet);
     EXPECT_TRUE(Rectangles(canvas).empty());
@@ -171,7 +181,7 @@ TEST(SlotSectionFrame, WallDrawingLabelsTheMountingHeightAndPutsTheFaceInTheWall
     s.SlotDiffuser_WallSide = c.side;
     s.Room_OccupiedZoneHeight = c.zone;
     s.SlotDiffuser_PlenumWidth = 7;
-    const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingWallJet);
+    const auto drawn = StoredSlotFrame(target, s, SlotDrawing::CoolingWallJet);
     ASSERT_TRUE(drawn);
     const section::SectionFrame& f = drawn->frame;
     const RecordedCall* label = canvas.FindText("h=2.5");
@@ -187,7 +197,7 @@ TEST(SlotSectionFrame, WallDrawingLabelsTheMountingHeightAndPutsTheFaceInTheWall
               (platform::Rect{static_cast<int>(x1), static_cast<int>(f.Y(2.546)),
                               static_cast<int>(x1 + depth), static_cast<int>(f.Y(2.454))}));
     EXPECT_EQ(canvas.FindText("Vol = 30.0 l/sm"), nullptr);
-    EXPECT_EQ(s.SlotDiffuser_PlenumWidth, 7);  // a wall drawing writes the face sizes only
+    EXPECT_EQ(s.SlotDiffuser_PlenumWidth, 7);  // a wall drawing leaves the face sizes only
     EXPECT_FLOAT_EQ(s.SlotDiffuser_FaceHeight, 0.053f);
   }
 }
@@ -229,7 +239,7 @@ TEST(SlotSectionFrame, ARoomWithoutLengthOrHeightDrawsNothingAndSaysWhy) {
     ProjectState s = Design();
     s.Room_Length = length;
     s.Room_Height = height;
-    const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingCeiling);
+    const auto drawn = StoredSlotFrame(target, s, SlotDrawing::CoolingCeiling);
     ASSERT_FALSE(drawn);
     EXPECT_EQ(drawn.error().text, text);
     EXPECT_EQ(canvas.Calls().size(), 1u);  // the white picture alone

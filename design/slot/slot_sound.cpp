@@ -57,7 +57,13 @@ platform::Result<int> Spectrum(lookup::TableLookup& table, const SlotLengthBin& 
 // The diffusers, or their 2 m pieces, as sound sources; nothing for a mode outside the list.
 std::optional<std::vector<sound::SoundPoint>> Sources(const ProjectState& s) {
   const float length = s.SlotDiffuser_Length;
-  const int pieces = static_cast<int>(std::ceil(length * 0.5)) * s.SlotDiffuser_nb;
+  // Counted in double: a length or a count past the checks gives more pieces than an int holds,
+  // and more than GridSources takes, which then refuses them.
+  const double allPieces = std::ceil(static_cast<double>(length) * 0.5) * s.SlotDiffuser_nb;
+  const int pieces = !(allPieces <= sound::kMaxGridSources)
+                         ? static_cast<int>(sound::kMaxGridSources + 1)
+                     : allPieces < 0 ? 0
+                                     : static_cast<int>(allPieces);
   if (IsSlotWallMode(s.SlotDiffuser_Mode)) {
     const bool long_ = length >= kPiece;
     return sound::GridSources(0, s.SlotDiffuser_X3, 0, long_ ? kPiece : s.SlotDiffuser_db, 1,
@@ -77,7 +83,8 @@ platform::Result<int> Diffuser_Lp(const ProjectState& s, BandValues& lw, float& 
                                   const lookup::TableSource& tables) {
   const std::optional<SlotLengthBin> bin = SlotLengthBinOf(s.SlotDiffuser_Length);
   if (!bin) return kSlotTooShort;
-  const bool body = SlotBodyOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex + 1).has_value();
+  const bool body =
+      SlotBodyOf(s.SlotDiffuser_Type, SlotsOfIndex(s.SlotDiffuser_SlotCountIndex)).has_value();
   const float area = SlotArea(s.SlotDiffuser_Type);
   const std::optional<SlotFlowRange> range =
       SlotFlowRangeOf(s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex, kPowerKind);

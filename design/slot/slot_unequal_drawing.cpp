@@ -14,16 +14,17 @@ constexpr double kRightShare = 0.33333;
 
 }  // namespace
 
-platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, ProjectState& s,
-                                             const lookup::TableSource& tables,
-                                             const SlotDrawingOptions& options) {
-  const auto drawn = SlotSectionFrame(target, s, SlotDrawing::CoolingUnis, options);
-  if (!drawn) return platform::Fail(drawn.error().text);
+std::optional<platform::FailedCheck> Calculate_CoolingUnis(section::SectionTarget& target,
+                                                           const ProjectState& s,
+                                                           SlotCases& cases) {
+  const auto drawn = SlotPictureFrame(target, s, SlotDrawing::CoolingUnis, cases);
+  if (!drawn) return drawn.error();
   const float va = s.Room_AllowedVelocity;
-  if (!drawn->jet || !(va > 0) || s.SlotDiffuser_nl < 1) return {};
+  if (!drawn->jet || !(va > 0) || s.SlotDiffuser_nl < 1) return std::nullopt;
   target.canvas.pen = target.pens.cold;
   section::WalkBudget walks(drawn->frame);
   JetSketch sketch{target.canvas, drawn->frame, walks};
+  const SlotDrawingOptions& options = cases.options;
   const CeilingSteps& steps = options.unequalCentimetreSteps ? kCentimetresFromFive : kEveryStep;
   const double last =
       static_cast<float>(static_cast<double>(s.SlotDiffuser_X1) +
@@ -42,11 +43,11 @@ platform::Result<void> Calculate_CoolingUnis(section::SectionTarget& target, Pro
     const Corner corner = CornerOf({s.Room_Length, side.right}, kStraight, jet.b, side.wall);
     if (!(corner.d >= steps.first)) continue;
     float tq = 0;
-    auto read = Diffuser_TQ(s, tq, corner.EndPath(), tables);
-    if (!read) return std::unexpected(read.error());
+    auto read = Diffuser_TQ(s, tq, corner.EndPath(), *cases.tables);
+    if (!read) return platform::ErrorAsFailedCheck(read.error());
     CornerJet(sketch, jet, side.slot, corner, SlowEnd::CloseBack, tq, steps);
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace mur5::slot

@@ -11,18 +11,18 @@
 // A design without a slot, an allowed velocity of 0 or less or no diffuser leaves the frame
 // alone; a table that cannot be read, or a room the frame refuses, ends it with the message.
 
-#include "design/lookup/table_source.h"
+#include <optional>
+
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
 #include "design/slot/slot_section_frame.h"
-#include "platform/core/error.h"
+#include "platform/core/failed_check.h"
 
 namespace mur5::slot {
 
-// The page passes its `options` (its points along the ceiling at 0.05 · k).
-platform::Result<void> Calculate_CoolingUnis(
-    section::SectionTarget& target, ProjectState& s,
-    const lookup::TableSource& tables = lookup::KeptTables(),
-    const SlotDrawingOptions& options = {});
+// The page passes its options in `cases` (its points along the ceiling at 0.05 · k); the tables
+// of `cases` give the ratios, and the frame's sizes stay in them.
+std::optional<platform::FailedCheck> Calculate_CoolingUnis(section::SectionTarget& target,
+                                                           const ProjectState& s, SlotCases& cases);
 
 }  // namespace mur5::slot

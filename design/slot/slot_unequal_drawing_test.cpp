@@ -37,8 +37,7 @@ ProjectState Unequal(float x1, float x2, float length) {
 }
 
 void Draw(ProjectState s, Drawn& d) {
-  DrawSlotJets([](auto& target, auto& p, auto&) { return Calculate_CoolingUnis(target, p); },
-               SlotDrawing::CoolingUnis, s, platform::colors::Blue, d);
+  DrawSlotJets(Calculate_CoolingUnis, SlotDrawing::CoolingUnis, s, platform::colors::Blue, d);
 }
 
 class SlotUnequalDrawingTest : public SlotTablesTest {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <expected>
 #include <optional>
 
 #include "design/section/distance_walk.h"
@@ -222,11 +223,12 @@ class Attached {
 };
 
 // The frame of a mode 3 drawing and its jet start, or nothing to draw beyond the frame.
-platform::Result<std::optional<SlotSection>> Framed(section::SectionTarget& t, ProjectState& s,
-                                                    SlotDrawing drawing,
-                                                    const SlotDrawingOptions& options) {
-  const auto drawn = SlotSectionFrame(t, s, drawing, options);
-  if (!drawn) return platform::Fail(drawn.error().text);
+std::expected<std::optional<SlotSection>, platform::FailedCheck> Framed(section::SectionTarget& t,
+                                                                        const ProjectState& s,
+                                                                        SlotDrawing drawing,
+                                                                        SlotCases& cases) {
+  const auto drawn = SlotPictureFrame(t, s, drawing, cases);
+  if (!drawn) return std::unexpected(drawn.error());
   if (!drawn->jet || !(s.Room_AllowedVelocity > 0) || !Clearance(s)) {
     return std::optional<SlotSection>{};
   }
@@ -241,30 +243,34 @@ bool IsFreeSlotWallJet(const ProjectState& s) {
   return c && *c > kMaxClearance;
 }
 
-platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
-                                             const SlotDrawingOptions& options) {
-  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s, options);
-  return Calculate_CoolingWallCoanda(target, s, options);
+std::optional<platform::FailedCheck> Calculate_CoolingWall(section::SectionTarget& target,
+                                                           const ProjectState& s,
+                                                           SlotCases& cases) {
+  if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s, cases);
+  return Calculate_CoolingWallCoanda(target, s, cases);
 }
 
-platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& t, ProjectState& s,
-                                                   const SlotDrawingOptions& options) {
-  auto made = Framed(t, s, SlotDrawing::CoolingWallCoanda, options);
-  if (!made) return std::unexpected(made.error());
-  if (!*made || !((*made)->jet->v0 >= kSlowestAttached)) return {};
-  Attached(t.canvas, (*made)->frame, *(*made)->jet, s.Room_AllowedVelocity, s, options).Draw();
-  return {};
+std::optional<platform::FailedCheck> Calculate_CoolingWallCoanda(section::SectionTarget& t,
+                                                                 const ProjectState& s,
+                                                                 SlotCases& cases) {
+  auto made = Framed(t, s, SlotDrawing::CoolingWallCoanda, cases);
+  if (!made) return made.error();
+  if (!*made || !((*made)->jet->v0 >= kSlowestAttached)) return std::nullopt;
+  Attached(t.canvas, (*made)->frame, *(*made)->jet, s.Room_AllowedVelocity, s, cases.options)
+      .Draw();
+  return std::nullopt;
 }
 
-platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, ProjectState& s,
-                                                const SlotDrawingOptions& options) {
-  auto made = Framed(t, s, SlotDrawing::CoolingWallJet, options);
-  if (!made) return std::unexpected(made.error());
-  if (!*made) return {};
+std::optional<platform::FailedCheck> Calculate_CoolingWallJet(section::SectionTarget& t,
+                                                              const ProjectState& s,
+                                                              SlotCases& cases) {
+  auto made = Framed(t, s, SlotDrawing::CoolingWallJet, cases);
+  if (!made) return made.error();
+  if (!*made) return std::nullopt;
   const section::SectionFrame& f = (*made)->frame;
   const SlotJetStart& start = *(*made)->jet;
   const InclinedJet jet(start, s.Room_AllowedVelocity, s.SlotDiffuser_JetAngle, 0.05, 1);
-  if (!jet.Valid()) return {};
+  if (!jet.Valid()) return std::nullopt;
   const bool right = s.SlotDiffuser_WallSide == 1;
   const double h = s.SlotDiffuser_MountHeight;
   const JetPlace place{f, right ? D(f.length) : 0.0, right ? -1 : +1, h, D(f.length), 1e30, -h};
@@ -289,10 +295,10 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
   }
   const EdgePass lower = pass(-1);
   const auto& q2 = lower.drawn;
-  if (lower.lastInside || !q2) return {};
+  if (lower.lastInside || !q2) return std::nullopt;
   if (!lower.crossed) {
     c.LineTo(place.Px(q2->x), floor);
-    if (!q1) return {};
+    if (!q1) return std::nullopt;
     if (upper.crossed) {
       c.LineTo(wall, floor);
       c.LineTo(wall, place.Py(q1->y));
@@ -303,7 +309,7 @@ platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& t, Proje
     c.LineTo(wall, place.Py(q2->y));
     if (upper.crossed && q1) c.LineTo(wall, place.Py(q1->y));
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace mur5::slot

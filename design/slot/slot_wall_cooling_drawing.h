@@ -15,24 +15,29 @@
 // allowed velocity of 0 or less or an angle of ±90° or more leave the frame alone; a room the
 // frame refuses ends the drawing with its message.
 
+#include <optional>
+
 #include "design/project/project_state.h"
 #include "design/section/section_target.h"
 #include "design/slot/slot_section_frame.h"
-#include "platform/core/error.h"
+#include "platform/core/failed_check.h"
 
 namespace mur5::slot {
 
 // The clearance is above 0.3 m: mode 3 runs the free jet (drawing, angle and results).
 bool IsFreeSlotWallJet(const ProjectState& s);
 
-// Picks the drawing by the clearance and draws it. The page passes its `options` (no "h=", and
-// the attached jet without its start lines and with its fall at 0.05 m points).
-platform::Result<void> Calculate_CoolingWall(section::SectionTarget& target, ProjectState& s,
-                                             const SlotDrawingOptions& options = {});
+// Picks the drawing by the clearance and draws it. The page passes its options in `cases` (no
+// "h=", and the attached jet without its start lines and with its fall at 0.05 m points), which
+// keep the frame's sizes.
+std::optional<platform::FailedCheck> Calculate_CoolingWall(section::SectionTarget& target,
+                                                           const ProjectState& s, SlotCases& cases);
 
-platform::Result<void> Calculate_CoolingWallCoanda(section::SectionTarget& target, ProjectState& s,
-                                                   const SlotDrawingOptions& options = {});
-platform::Result<void> Calculate_CoolingWallJet(section::SectionTarget& target, ProjectState& s,
-                                                const SlotDrawingOptions& options = {});
+std::optional<platform::FailedCheck> Calculate_CoolingWallCoanda(section::SectionTarget& target,
+                                                                 const ProjectState& s,
+                                                                 SlotCases& cases);
+std::optional<platform::FailedCheck> Calculate_CoolingWallJet(section::SectionTarget& target,
+                                                              const ProjectState& s,
+                                                              SlotCases& cases);
 
 }  // namespace mur5::slot

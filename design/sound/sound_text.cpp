@@ -11,15 +11,14 @@ using platform::Format;
 
 using platform::D;
 
-// Whether the bands and their sum can be shown as numbers (ShownNumber).
-bool Shown(const BandValues& bands, float sum) {
+}  // namespace
+
+bool ShownBands(const BandValues& bands, float sum) {
   for (float b : bands) {
     if (!IsShownNumber(b)) return false;
   }
   return IsShownNumber(sum);
 }
-
-}  // namespace
 
 std::string SoundCriteriaLines(float increase, float reverberationTime) {
   std::string text;
@@ -36,7 +35,7 @@ std::string SoundCriteriaLines(float increase, float reverberationTime) {
 }
 
 std::string PowerBandLines(const BandValues& lw, float lwa) {
-  if (!Shown(lw, lwa)) return std::string("\nLW ") + kNotComputed;
+  if (!ShownBands(lw, lwa)) return std::string("\nLW ") + kNotComputed;
   return Format(
              "\nLW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ   LW500 = %1.0fдБ   LW1000 = "
              "%1.0fдБ",
@@ -46,7 +45,7 @@ std::string PowerBandLines(const BandValues& lw, float lwa) {
 }
 
 std::string PressureBandLines(const BandValues& lp, float lpa, int nr) {
-  if (!Shown(lp, lpa)) return std::string("\nLp ") + kNotComputed;
+  if (!ShownBands(lp, lpa)) return std::string("\nLp ") + kNotComputed;
   return Format(
              "\nLp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ   Lp500 = %1.0fдБ   Lp1000 = "
              "%1.0fдБ",

@@ -10,6 +10,10 @@
 
 namespace mur5::sound {
 
+// Whether the octave bands and their sum can all be shown as numbers (IsShownNumber): a line of
+// bands shows all of them or none.
+bool ShownBands(const BandValues& bands, float sum);
+
 // "\nУровень шума, излучаемого вентилятором и воздуховодами : inc = %1.1fдБ" when the increase
 // is above 0 ("… : не вычисляется" for one ShownNumber refuses), then "\nВремя отражения звука :
 // rt = %1.1fс" when the time is above 0.

@@ -21,6 +21,7 @@ namespace mur5::swirl {
 
 inline constexpr int kSwirlDropNoData = 2;  // a cell needed for at least one column is missing
 
+// Legacy name on the automatic selection's candidate: `AutoSelect_Diffuser_dpt`.
 platform::Result<int> SwirlPressureDrop(const ProjectState& s, const SwirlSize& size, float& dpt0,
                                         float& dpt1, float& dpt2,
                                         const lookup::TableSource& tables);

@@ -55,7 +55,7 @@ std::optional<std::vector<sound::SoundPoint>> SwirlSoundSources(const ProjectSta
 // The sound at `listener` (x along the length from the wall Diffuser_X1 is measured from, y
 // across from the wall of Diffuser_X3, z above the floor, m). The windows pass (Diffuser_X1,
 // Diffuser_X3, Room_OccupiedZoneHeight): under the first diffuser at the top of the occupied
-// zone.
+// zone. Legacy name on the automatic selection's candidate: `AutoSelect_Diffuser_Lp`.
 platform::Result<int> SwirlRoomSound(const ProjectState& s, const SwirlSize& size,
                                      const sound::SoundPoint& listener, SwirlSound& out,
                                      const lookup::TableSource& tables);

@@ -20,10 +20,12 @@ namespace mur5::swirl {
 inline constexpr int kSwirlRatioNoData = 2;        // column 0 is empty (or missing) in a row read
 inline constexpr int kSwirlPathLengthOutside = 3;  // L lies outside 1.6 … 6.0 m
 
-// Between two diffusers: L = Diffuser_db / 2 + H1, a longer path taken as 6.0 m.
+// Between two diffusers: L = Diffuser_db / 2 + H1, a longer path taken as 6.0 m. Legacy names:
+// `Diffuser_dtH1` (the results window) and `AutoSelect_Diffuser_dtH1` (the automatic selection).
 platform::Result<int> MidpointTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                                float& ratio, const lookup::TableSource& tables);
-// Along the ceiling to the nearest wall and down it: L = X + H1, not limited.
+// Along the ceiling to the nearest wall and down it: L = X + H1, not limited. Legacy names:
+// `Diffuser_dtL` (the results window) and `AutoSelect_Diffuser_dtL` (the automatic selection).
 platform::Result<int> WallTemperatureRatio(const ProjectState& s, const SwirlSize& size,
                                            float& ratio, const lookup::TableSource& tables);
 

@@ -40,6 +40,8 @@ inline constexpr int kSwirlThrowNoData = 3;
 inline constexpr int kSwirlSpacingBelow = 4;
 inline constexpr int kSwirlH1Outside = 5;
 
+// Legacy names: `Diffuser_vH1` (the results window's diffuser) and `AutoSelect_Diffuser_vH1`
+// (the automatic selection's candidate).
 platform::Result<int> SwirlThrowVelocity(const ProjectState& s, const SwirlSize& size, float& vH1,
                                          const lookup::TableSource& tables);
 

@@ -35,7 +35,8 @@ inline constexpr int kSwirlWallNoData = 2;
 inline constexpr int kSwirlWallPathOutside = 3;
 inline constexpr int kSwirlWallVelocityAbove = 4;
 
-// vL (m/s) and L (m).
+// vL (m/s) and L (m). Legacy names: `Diffuser_vL` (the results window's diffuser) and
+// `AutoSelect_Diffuser_vL` (the automatic selection's candidate).
 platform::Result<int> SwirlWallVelocity(const ProjectState& s, const SwirlSize& size, float& vL,
                                         float& pathLength, const lookup::TableSource& tables);
 

@@ -31,6 +31,13 @@ inline FailedCheck InputCheckFailed(std::string text, std::string focus) {
   return FailedCheck{std::move(text), wording.inputCaption, wording.inputIcon, std::move(focus)};
 }
 
+// An error that ends a drawing (a product table that cannot be read) as a picture's answer: the
+// running program's words for it with the error icon; a window that shows it in its error box
+// shows the text alone.
+inline FailedCheck ErrorAsFailedCheck(const Error& error) {
+  return FailedCheck{DescribeError(error), {}, MsgIcon::Error, {}};
+}
+
 // The same as a check block's answer, for `return Fails("…", "Edit12");` (no focus: empty).
 inline std::optional<FailedCheck> Fails(std::string text, std::string focus = {}) {
   return InputCheckFailed(std::move(text), std::move(focus));

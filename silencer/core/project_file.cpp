@@ -146,6 +146,15 @@ platform::Result<void> ReadOctaves(const std::string& path, int lineNumber, std:
 platform::Result<void> ParseProject(const std::string& path, std::string_view text,
                                     SilencerHeader& header, SilencerInput& input) {
   std::vector<std::string_view> lines = SplitLines(text);
+  // A NUL is in no text the program writes: the file holds binary data, not a project (its
+  // texts would keep the bytes and be saved back with them).
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find('\0') != std::string_view::npos) {
+      return platform::Fail(
+          platform::Format("Error: The project file holds binary data !\n%s: line %d", path.c_str(),
+                           static_cast<int>(i) + 1));
+    }
+  }
   if (lines.size() < 8) {
     return platform::Fail(
         platform::Format("Error: The project file is incomplete !\n%s: line %d is missing",
@@ -252,7 +261,7 @@ std::string WindowTitle(const SilencerHeader& header) {
 std::string StoreProjectText(std::string_view typed) {
   std::string text(typed);
   for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';  // the reader refuses a NUL
   }
   if (text.size() > kProjectTextCapacity) {
     size_t cut = kProjectTextCapacity;

@@ -253,6 +253,11 @@ TEST(ProjectFile, RefusesMalformedFiles) {
        file("0 100.00 1200.00 600.00 1500.00 100.00 9999999999 5000 0 50 0 0 0 0 0", octaves,
             octaves),
        "Error: The project file holds an invalid number !\n%: line 6, value 7 is out of range"},
+      // NUL bytes in the project name were read and saved back.
+      {__LINE__, std::string("P\0\0\0x\r\n", 7) + file(line6, octaves, octaves).substr(3),
+       "Error: The project file holds binary data !\n%: line 1"},
+      {__LINE__, file(line6, octaves, std::string("0 0 0\0 0 0 0 0 0", 16)),
+       "Error: The project file holds binary data !\n%: line 8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -379,6 +384,7 @@ TEST(ProjectFile, SaveAsksForAPathUntilAFileIsThere) {
 // reach the file another way are written the same, so the file always reads back.
 TEST(ProjectFile, TextsAreCutToTheirCapacity) {
   EXPECT_EQ(StoreProjectText("Hall\r\nA"), "Hall  A");
+  EXPECT_EQ(StoreProjectText(std::string("N\0N", 3)), "N N");
   EXPECT_EQ(StoreProjectText(std::string(300, 'a')), std::string(255, 'a'));
   std::string accents = std::string(254, 'a') + "\xC3\xA9";  // 'é' would end at byte 256
   EXPECT_EQ(StoreProjectText(accents), std::string(254, 'a'));

@@ -64,7 +64,11 @@ struct ParsedLine {
 
 bool ParseLine(std::string_view line, ParsedLine& out) {
   const std::vector<std::string_view> f = Fields(line, 5);
-  if (f.size() < 5 || f[0].size() > kSavedKeyCapacity) return false;
+  // A key holding a NUL is binary data, no key the program writes: such a line is not read.
+  if (f.size() < 5 || f[0].size() > kSavedKeyCapacity ||
+      f[0].find('\0') != std::string_view::npos) {
+    return false;
+  }
   ParsedLine parsed;
   parsed.key = std::string(f[0]);
   if (!ReadField(f[1], parsed.airFlow) || !ReadField(f[2], parsed.de250) ||

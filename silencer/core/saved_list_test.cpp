@@ -78,6 +78,16 @@ TEST_F(SavedListTest, BrokenLinesAreSkippedAndPositionsKeepTheirLines) {
   EXPECT_EQ(File().substr(File().size() - 12), "F 9 10 11 12");  // kept without a break
 }
 
+// A key holding a NUL is binary data: its line is not read (and stays in the file).
+TEST_F(SavedListTest, AKeyWithANulIsNotRead) {
+  Write(std::string("A 1 2 3 4\nB\0C 1 2 3 4\n", 22));
+  const SavedListReading reading = Read();
+  EXPECT_EQ(reading.skippedLines, 1);
+  ASSERT_EQ(m_list.SavedList_Count, 1);
+  EXPECT_EQ(m_list.SavedList_Keys[0], "A");
+  EXPECT_NE(File().find(std::string("B\0C", 3)), std::string::npos);
+}
+
 TEST_F(SavedListTest, MoreThanTheListHoldsStopsAtItsCapacity) {
   std::string lines;
   for (int i = 1; i <= 130; ++i) lines += "K" + std::to_string(i) + " 1 2 3 4\n";

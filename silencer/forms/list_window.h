@@ -30,7 +30,8 @@ class TForm13 : public platform::LegacyDialog {
   void Button1Click();
   // Empties the file and the grid.
   void Button2Click();
-  // Saves the header texts and the shown list as a workbook chosen in the save dialog.
+  // Saves the header texts and the shown list as a workbook chosen in the save dialog (the
+  // legacy `FileSaveAs1` action and its `FileSaveAs1Accept`).
   void Button3Click();
   // Prints the list as last read on one page.
   void Button4Click();

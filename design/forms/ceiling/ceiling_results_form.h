@@ -25,6 +25,7 @@ class CeilingResultsForm : public ResultsPagesForm {
   void TabSheet3Show();
   // "Точка отрыва при охлаждении" (SeparationPointforCooling1, the DA-1's
   // PointofSeparationforCooling1): the separation distance of the cold jet, in cooling only.
+  // Legacy names: `SeparationPointforCooling1Click`, `PointofSeparationforCooling1Click`.
   void SeparationClick();
   // "Вид размещения": the placement plan TForm28, without the placement check.
   void ShowPlacement1Click();

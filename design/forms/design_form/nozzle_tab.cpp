@@ -15,7 +15,7 @@
 #include "design/forms/design_form/tab_edits.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_placement.h"

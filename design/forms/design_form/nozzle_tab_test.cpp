@@ -18,7 +18,7 @@
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 #include "design/project/project_state.h"
 #include "platform/core/program_folder.h"

@@ -54,7 +54,11 @@ class TerminalAirBlock {
   // shown keeps its text.
   void Show();
 
-  // --- the handlers, named for the grille tab's controls in the comments ---
+  // --- the handlers; each is the legacy handler of its control and event on every tab: on the
+  // grille tab `Edit7Exit`, `Edit91Exit`, `Edit8Exit` … `Edit11Exit`, `Edit25Exit`,
+  // `Button24Click`, `Button24Exit` and `Button30Click`; on the diffuser tab `Edit12Exit` …
+  // `Edit26Exit`, `Button23Click`, `Button23Exit` and `Button32Click`; on the variable diffuser
+  // tab `Edit89Exit`, `Button25Exit`, `Button33Click`, and so on by the names of TerminalAirNames.
   void RoomTemperatureExit();  // marks the project modified
   void SupplyTemperatureExit();
   void VelocityExit();

@@ -59,7 +59,8 @@ class VarDiffuserTab : public QWidget {
   void CheckBox4Click();    // "Эффект настилания"
   void CheckBox5Click();    // "A=f(dtz)": the allowed velocity becomes 0.2 m/s
   // The thermostat curves while the focus is on the ZA-11VA options, the kind's picture again
-  // once it leaves them.
+  // once it leaves them: the legacy `CheckBox1Enter`, `Edit27Enter`, `CheckBox2Enter` and
+  // `ComboBox17Enter`.
   void DrawThermostatCurves();
   void CheckBox1Exit();
   void CheckBox2Exit();

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report_test_design.h"
 #include "design/nozzle/nozzle_window_fixture.h"

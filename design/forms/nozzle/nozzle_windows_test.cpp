@@ -20,7 +20,7 @@
 
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"

@@ -31,8 +31,13 @@ TForm35::TForm35(QWidget* owner) : PlacementViewForm(owner, "TForm35", kPanels) 
 }
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
+// The window keeps the plan's scratch values in the project, as the printed page does.
 void TForm35::FormShow() {
-  Image1->SetDrawing([](platform::Canvas& c) { round_slot::DrawDuctPlan(c, State()); });
+  Image1->SetDrawing([](platform::Canvas& c) {
+    round_slot::DuctPictureCases cases;
+    round_slot::DrawDuctPlan(c, State(), cases);
+    round_slot::StoreDuctPictureCases(State(), cases);
+  });
   ShowValues(round_slot::DuctPlanLabels(State()));
 }
 

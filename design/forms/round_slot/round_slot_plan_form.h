@@ -3,7 +3,7 @@
 // "Размещение диффузоров" in the results window's picture menu and by "Вид размещения" on the
 // round slot diffuser tab once the ducts fill the room length. It takes nothing but its owner,
 // draws the plan once when shown (design/round_slot/round_slot_plan.h) and fills the labels of the
-// eight placement values; of the project it writes only the unsaved slot geometry the plan stores
+// eight placement values; of the project it writes only the unsaved slot geometry the plan leaves
 // (DuctDiffuser_Radius, _SlotAngle, _SpreadAngle, _JetX). It names its picture's panel Panel1
 // and its bar Panel2.
 

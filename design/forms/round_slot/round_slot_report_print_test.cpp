@@ -17,7 +17,7 @@
 namespace mur5 {
 namespace {
 
-class DuctReportPdfTest : public ReportPdfTest {
+class RoundSlotReportPdfTest : public ReportPdfTest {
  protected:
   void SetUp() override {
     ReportPdfTest::SetUp();
@@ -26,7 +26,7 @@ class DuctReportPdfTest : public ReportPdfTest {
   }
 };
 
-TEST_F(DuctReportPdfTest, EachModePrintsOnOnePage) {
+TEST_F(RoundSlotReportPdfTest, EachModePrintsOnOnePage) {
   ProjectState& s = State();
   s = ProjectState{};
   s.Project_Name = "Цех";

@@ -90,12 +90,16 @@ void TForm34::TrackBar5Change() {
                                        : round_slot::DuctDrawing::CoolingOneRight);
 }
 
-// The picture is drawn again from the project whenever the box's size on screen changes.
+// The picture is drawn again from the project whenever the box's size on screen changes; the
+// window keeps the drawing's scratch values in the project, as the printed page does.
 void TForm34::DrawSection(round_slot::DuctDrawing drawing) {
   const auto failed = Image1->SetDrawing([drawing](platform::Canvas& canvas) {
     section::SectionTarget target{
         canvas, round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    return round_slot::DrawDuctSection(target, State(), drawing);
+    round_slot::DuctPictureCases cases;
+    auto message = round_slot::DrawDuctSection(target, State(), drawing, cases);
+    round_slot::StoreDuctPictureCases(State(), cases);
+    return message;
   });
   if (failed) platform::ShowFailedCheck(this, *failed);
 }

@@ -67,7 +67,7 @@ void SetRoundSlotDesign(ProjectState& s) {
 
 using air_testing::PixelsOf;
 
-class DuctResultsTest : public ::testing::Test {
+class RoundSlotResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
@@ -94,7 +94,7 @@ class DuctResultsTest : public ::testing::Test {
 
 // The window opens on the section of its mode when the mode fits the temperatures; the
 // rotation controls are hidden in every mode, the readout written only in modes 0 and 1.
-TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
+TEST_F(RoundSlotResultsTest, OpensOnTheSectionOfItsMode) {
   struct Case {
     int line;
     int mode;
@@ -114,6 +114,7 @@ TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
     SCOPED_TRACE(c.line);
     State().DuctDiffuser_Mode = c.mode;
     State().Supply_TemperatureK = c.supply;
+    State().DuctDiffuser_Radius = State().DuctDiffuser_JetX = 0;
     auto form = air_testing::OpenForm<TForm34>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     if (c.jet == Qt::white) {
@@ -121,6 +122,9 @@ TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
     } else {
       EXPECT_GT(PixelsOf(*form->Image1, c.jet), 50);
     }
+    // The window keeps the scratch values its drawing leaves, as the page does.
+    EXPECT_EQ(State().DuctDiffuser_Radius > 0, c.jet != Qt::white);
+    EXPECT_EQ(State().DuctDiffuser_JetX != 0, c.jet == kRed);
     EXPECT_TRUE(form->TrackBar5->isHidden());
     EXPECT_TRUE(form->Label3->isHidden());
     EXPECT_TRUE(form->StaticText1->isHidden());
@@ -133,7 +137,7 @@ TEST_F(DuctResultsTest, OpensOnTheSectionOfItsMode) {
 
 // Leaving the section and coming back draws the same picture; the track bar turns the cross of
 // the one-sided modes only; a mode outside the list keeps its controls and draws nothing.
-TEST_F(DuctResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
+TEST_F(RoundSlotResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
   State().DuctDiffuser_Angle = 0;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
   const QImage first = form->Image1->Snapshot();
@@ -162,7 +166,7 @@ TEST_F(DuctResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
 // The results of a section that was not drawn (supply air 0.3 K warmer than the room: no
 // picture in mode 0, yet a jet that reaches the wall) are those of the duct's own radius,
 // whatever an earlier picture left as the radius.
-TEST_F(DuctResultsTest, ResultsDoNotHangOnAStaleRadius) {
+TEST_F(RoundSlotResultsTest, ResultsDoNotHangOnAStaleRadius) {
   State().Supply_TemperatureK = 295.3f;
   const std::string own = round_slot::DuctResultsPageOf(State())->text;
   State().DuctDiffuser_Radius = 3;
@@ -182,7 +186,7 @@ TEST_F(DuctResultsTest, ResultsDoNotHangOnAStaleRadius) {
 
 // The page shows the text, then warns when the room is louder than allowed (each showing
 // again); the legend is the same in every mode.
-TEST_F(DuctResultsTest, ResultsWarnWhenTooLoudAndTheLegendFollows) {
+TEST_F(RoundSlotResultsTest, ResultsWarnWhenTooLoudAndTheLegendFollows) {
   for (float allowed : {100.0f, 0.0f}) {
     SCOPED_TRACE(allowed);
     State().Room_AllowedSoundLevel = allowed;
@@ -211,7 +215,7 @@ TEST_F(DuctResultsTest, ResultsWarnWhenTooLoudAndTheLegendFollows) {
 }
 
 // "Расстояние проникания для отопления" tells the throw of mode 4 only.
-TEST_F(DuctResultsTest, HeatingThrowMessageInModeFourOnly) {
+TEST_F(RoundSlotResultsTest, HeatingThrowMessageInModeFourOnly) {
   State().DuctDiffuser_Mode = 4;
   State().Supply_TemperatureK = 305;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
@@ -233,7 +237,7 @@ TEST_F(DuctResultsTest, HeatingThrowMessageInModeFourOnly) {
 
 // The menu's items in order; the plan and the picture open modally over the window, and the
 // section stays as it was.
-TEST_F(DuctResultsTest, ThePictureMenuOpensThePlanAndTheJetType) {
+TEST_F(RoundSlotResultsTest, ThePictureMenuOpensThePlanAndTheJetType) {
   auto form = air_testing::OpenForm<TForm34>(nullptr);
   const QImage before = form->Image1->Snapshot();
   const QList<QAction*> items = form->PopupMenu1->actions();
@@ -261,7 +265,7 @@ TEST_F(DuctResultsTest, ThePictureMenuOpensThePlanAndTheJetType) {
 
 // On a 96-ppi screen the section and the plan show whole, and the text pages keep their texts
 // clear of the page's edges and buttons.
-TEST_F(DuctResultsTest, PagesAndPlanShowWholeAt96Ppi) {
+TEST_F(RoundSlotResultsTest, PagesAndPlanShowWholeAt96Ppi) {
   services->SetPixelsPerInch(96);
   State().DuctDiffuser_Mode = 2;
   State().Criteria_SoundIncrease = 3;
@@ -280,7 +284,7 @@ TEST_F(DuctResultsTest, PagesAndPlanShowWholeAt96Ppi) {
 }
 
 // The plan's labels and the slot geometry it stores.
-TEST_F(DuctResultsTest, PlanShowsThePlacementValues) {
+TEST_F(RoundSlotResultsTest, PlanShowsThePlacementValues) {
   State().DuctDiffuser_Radius = 0;
   State().DuctDiffuser_dl = 4.25f;
   auto plan = air_testing::OpenForm<TForm35>(nullptr);
@@ -297,7 +301,7 @@ TEST_F(DuctResultsTest, PlanShowsThePlacementValues) {
 
 // Plain-colour fixture pictures, smaller than the window, so that its centre tells which one
 // it shows.
-TEST_F(DuctResultsTest, JetTypeShowsThePictureOfTheMode) {
+TEST_F(RoundSlotResultsTest, JetTypeShowsThePictureOfTheMode) {
   const std::pair<const char*, QRgb> pictures[] = {{"Dis3.bmp", 0x0000c8},
                                                    {"Dis2.bmp", 0x00c800},
                                                    {"Dis9.bmp", 0xc800c8},
@@ -331,7 +335,7 @@ TEST_F(DuctResultsTest, JetTypeShowsThePictureOfTheMode) {
   EXPECT_TRUE(services->ErrorBoxes().empty());
 }
 
-TEST(DuctWindowsLayout, WindowsMatchTheirReferences) {
+TEST(RoundSlotWindowsLayout, WindowsMatchTheirReferences) {
   air_testing::ScopedScriptedServices services;
   TForm34 results(nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(

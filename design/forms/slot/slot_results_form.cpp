@@ -74,14 +74,18 @@ void TForm30::FormShow() {
 }
 
 // The picture keeps the drawing; it is made again only when the box's size on screen changes.
+// The window keeps the drawing's sizes in the project, as the printed page does.
 void TForm30::DrawSection() {
-  auto drawn = Image1->SetDrawing([](platform::Canvas& canvas) {
+  auto failed = Image1->SetDrawing([](platform::Canvas& canvas) {
     section::SectionTarget target{canvas,
                                   slot::ScreenSlotSectionStyle(canvas.Width(), canvas.Height()),
                                   section::PensOfWidth(1)};
-    return slot::DrawSlotSection(target, State());
+    slot::SlotCases cases;
+    auto message = slot::DrawSlotSection(target, State(), cases);
+    slot::StoreSlotDrawingSizes(State(), cases.sizes);
+    return message;
   });
-  if (!drawn) platform::Services::Current().ErrorBox(platform::DescribeError(drawn.error()));
+  if (failed) platform::Services::Current().ErrorBox(failed->text);
 }
 
 void TForm30::TabSheet1Show() {

@@ -87,10 +87,14 @@ TEST_F(SlotResultsFormTest, OpensOnTheSectionOfTheModeWithItsAngleControls) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     State() = c.design;
+    State().SlotDiffuser_SlotWidth = State().SlotDiffuser_FaceWidth = 0;
     auto form = air_testing::OpenForm<TForm30>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     EXPECT_EQ(AngleShown(*form), c.angle);
     EXPECT_GT(PixelsOf(*form->Image1, c.jets), 20);
+    // The window keeps the sizes its drawing leaves, as the page does.
+    EXPECT_GT(State().SlotDiffuser_SlotWidth, 0);
+    EXPECT_GT(State().SlotDiffuser_FaceWidth, 0);
     EXPECT_EQ(form->StaticText1->text().toStdString(), c.angle ? "0 °" : "");
     EXPECT_TRUE(form->Button4->isEnabled());
     EXPECT_TRUE(form->Button5->isEnabled());

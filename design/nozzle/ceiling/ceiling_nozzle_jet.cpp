@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "design/nozzle/nozzle_jet.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
@@ -35,7 +35,7 @@ double CappedVelocity(const CeilingNozzleJet& jet, double v) {
 
 CeilingNozzleJet CeilingNozzleJetOf(const ProjectState& s, Supply supply) {
   // The room, the outlet and its jet quantities as every nozzle window reads them.
-  const wall_nozzle::WallNozzleJet nozzle = wall_nozzle::WallNozzleJetOf(s);
+  const nozzle::WallNozzleJet nozzle = nozzle::WallNozzleJetOf(s);
   CeilingNozzleJet j;
   static_cast<section::RoomJet&>(j) = nozzle;
   j.d = nozzle.d;

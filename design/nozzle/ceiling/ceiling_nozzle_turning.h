@@ -24,7 +24,7 @@ std::optional<InnerMerge> FindInnerMerge(const CeilingNozzleJet& jet,
                                          const std::optional<LowestPoint>& lowest);
 
 // The whole turning jet on a frame already drawn; `lowest` is the lowest point of the jet's
-// trace on α from ±0.1 m while v ≥ 0.1 m/s.
+// trace on α from ±0.1 m while v ≥ 0.1 m/s. Its sides are the legacy `DrawTurningSide`.
 void DrawTurningJet(section::SectionTarget& target, const section::SectionFrame& frame,
                     const CeilingNozzleJet& jet, const std::optional<LowestPoint>& lowest);
 

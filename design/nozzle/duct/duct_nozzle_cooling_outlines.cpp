@@ -5,6 +5,7 @@
 
 #include "design/nozzle/duct/duct_nozzle_cooling.h"
 #include "design/nozzle/duct/duct_nozzle_outline.h"
+#include "platform/core/numbers.h"
 
 namespace mur5::duct_nozzle {
 namespace {
@@ -88,7 +89,7 @@ AttachedLower AttachedLowerEdge(DuctOutline& o, Trajectory attached, const DuctJ
     }
     r.Q = 0;
     double X = 0;
-    if (DuctDegrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
+    if (platform::AbsDegrees(im.thetaW) < 45 && m.RoomX() > L - 2.1 && xl < L && yl < H) {
       X = static_cast<double>(im.K) - yl;
       float fP = 0;
       if (X > 0.1) r.Q = o.Thickness(down, X, fP);
@@ -194,7 +195,8 @@ WallApproach FreeEdgeToWall(DuctOutline& o, const DuctJetImpact& im, const WallJ
     const double x = upper ? e.xu : e.xl, y = upper ? e.yu : e.yl;
     const double X = upper ? y - im.K : static_cast<double>(im.K) - y;
     a.Q = 0;
-    if (DuctDegrees(im.thetaW) < maxDegrees && m.RoomX() > o.L - 2 && !a.cancelled && X > 0) {
+    if (platform::AbsDegrees(im.thetaW) < maxDegrees && m.RoomX() > o.L - 2 && !a.cancelled &&
+        X > 0) {
       Approach(o, wall, im, X, x, a);
     }
     if (o.L - a.Q > x && (upper || y > 0)) {
@@ -218,7 +220,7 @@ void FreeJetToWall(DuctOutline& o) {
   const WallJet up = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Back);
   const WallJet down = j.Layer(im.vw, im.b, im.thetaW, WallBranch::Onward);
   float wStart = 0;
-  if (FreeEdgeToWall(o, im, up, true, wStart).Q > 0 && DuctDegrees(im.thetaW) < 45) {
+  if (FreeEdgeToWall(o, im, up, true, wStart).Q > 0 && platform::AbsDegrees(im.thetaW) < 45) {
     o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     o.ToWall(im.K);
   }
@@ -246,7 +248,8 @@ void LowerEdgeOnFloor(DuctOutline& o) {
   o.WalkEdges(o.Free(), [&](const JetMarch& m, const DuctOutline::Edges& e) {
     lastXu = e.xu;
     a.Q = 0;
-    if (im.AxisPassesWall && DuctDegrees(im.thetaW) < 40 && m.RoomX() > L - 2.2 && !a.cancelled) {
+    if (im.AxisPassesWall && platform::AbsDegrees(im.thetaW) < 40 && m.RoomX() > L - 2.2 &&
+        !a.cancelled) {
       Approach(o, up, im, e.yu - im.K, e.xu, a);
     }
     if (L - a.Q > e.xu && e.yu > 0) {
@@ -263,7 +266,7 @@ void LowerEdgeOnFloor(DuctOutline& o) {
   });
   const double xFloor = lastXu;
   if (!stopped) o.ToFloor(lastXu);
-  if (im.AxisPassesWall && a.Q > 0 && DuctDegrees(im.thetaW) < 40) {
+  if (im.AxisPassesWall && a.Q > 0 && platform::AbsDegrees(im.thetaW) < 40) {
     o.FarWallJet(up, im.K, wStart, o.H - im.K, wStart, true);
     toWallFoot();
   }

@@ -139,7 +139,7 @@ FloorUpper FloorUpperEdge(DuctOutline& o, Trajectory corrected, const DuctJetImp
     }
     const DuctOutline::Edges e = o.EdgesOf(m);
     const double gx = e.xu, gy = e.yu;
-    if (DuctDegrees(im.thetaW) < 60 && m.RoomX() > L - 2 && gx < L) {
+    if (platform::AbsDegrees(im.thetaW) < 60 && m.RoomX() > L - 2 && gx < L) {
       z = gy - im.K;
       float vw = 0;
       if (z > 0.1) {
@@ -222,7 +222,7 @@ void FreeJetToWall(DuctOutline& o) {
   const DuctJetImpact im = ImpactPass(j, o.Free(), false, ImpactRule::BeforeWall);
   const WallJet up = j.Layer(im.vw, im.b, im.thetaW, kUp);
   const WallJet down = j.Layer(im.vw, im.b, im.thetaW, kDown);
-  const double degrees = DuctDegrees(im.thetaW);
+  const double degrees = platform::AbsDegrees(im.thetaW);
   // The upper edge, and the wall jet up the wall.
   bool onCeiling = false;
   std::optional<double> lastX;
@@ -290,7 +290,7 @@ void CeilingAttachedJet(DuctOutline& o) {
   const double L = o.L, H = o.H;
   const DuctJetImpact im = ImpactPass(j, o.Free(), true, ImpactRule::PastWallFast);
   const WallJet down = j.Layer(im.vw, im.b, im.thetaW, kDown);
-  const double degrees = DuctDegrees(im.thetaW);
+  const double degrees = platform::AbsDegrees(im.thetaW);
   auto toArrival = [&] { o.ToWall(im.K < H ? D(im.K) : H); };
   // The lower edge.
   bool stopped = false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/nozzle/wall/wall_nozzle_heating.h"
+#include "design/nozzle/nozzle_jet.h"
 
 namespace mur5::duct_nozzle {
 
@@ -12,7 +12,7 @@ platform::FailedCheck DuctCoandaMessage() {
 }
 
 platform::FailedCheck DuctFloorMessage() {
-  return platform::FailedCheck{wall_nozzle::kFloorStrikeMessage, "Информация ",
+  return platform::FailedCheck{nozzle::kFloorStrikeMessage, "Информация ",
                                platform::MsgIcon::Information, ""};
 }
 

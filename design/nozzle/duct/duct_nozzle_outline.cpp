@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "design/nozzle/nozzle_jet.h"
 #include "design/section/distance_walk.h"
 #include "design/section/march_pass.h"
 #include "platform/core/numbers.h"
@@ -14,8 +14,6 @@ namespace {
 double Add(float a, float b) { return static_cast<double>(a) + b; }
 
 }  // namespace
-
-double DuctDegrees(float radians) { return platform::AbsDegrees(radians); }
 
 void DuctOutline::FromOutletTo(int lip) {
   pen.MoveTo(j.xo(), j.yo());
@@ -49,7 +47,7 @@ void DuctOutline::FarWallJet(const section::WallJet& wall, float K, float from, 
        back.On() && back.t > backTo; back.Next()) {
     const float w = back.t;
     const float u = wall.U(w);
-    if (u >= j.allowedVelocity) pen.LineTo(L - wall_nozzle::InnerEdgeAt(wall, w, u), height(w));
+    if (u >= j.allowedVelocity) pen.LineTo(L - nozzle::InnerEdgeAt(wall, w, u), height(w));
   }
 }
 

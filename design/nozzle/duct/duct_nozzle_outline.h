@@ -14,9 +14,6 @@
 
 namespace mur5::duct_nozzle {
 
-// |θ| in degrees with the jet routines' π.
-double DuctDegrees(float radians);
-
 // One outline of the duct's jet: the pen, the jet and the room.
 class DuctOutline {
  public:

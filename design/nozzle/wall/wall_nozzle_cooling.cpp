@@ -148,7 +148,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
   SetWallCoolingCase(cases, WallCoolingCase::None);
   const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OneWallCooling);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   const WallCoolingCase c = DecideCooling(jet);
   SetWallCoolingCase(cases, c);
   if (c == WallCoolingCase::Strikes) {

@@ -103,7 +103,7 @@ LowerEdge LowerEdgeToWall(Drawing& g, const WallJet& layer) {
                     const double hl = g.H(e.yLower);
                     r.Q = 0;
                     if (D(m.X()) > D(j.length) - 2.1 && xl < j.length && hl < j.height &&
-                        DegreesOf(a.phiW) < 45) {
+                        platform::AbsDegrees(a.phiW) < 45) {
                       r.X = F(D(a.I) - hl);
                       const float u = LayerSpeed(layer, r.X);
                       if (r.X > 0.1f && u >= va) r.Q = OuterDepthAt(layer, r.X, u);
@@ -206,7 +206,7 @@ void FarWallUpper(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const JetArrival& a = g.m.arrival;
-  const double deg = DegreesOf(a.phiW);
+  const double deg = platform::AbsDegrees(a.phiW);
   const WallJet up = LayerOf(a, WallBranch::Back, va);
   bool near = false;
   float X = 0, Xu = 0, Q = 0;
@@ -246,7 +246,7 @@ void FarWallLower(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const JetArrival& a = g.m.arrival;
-  const double deg = DegreesOf(a.phiW);
+  const double deg = platform::AbsDegrees(a.phiW);
   const WallJet down = LayerOf(a, WallBranch::Onward, va);
   bool floorReached = false, near = false;
   float lastXl = 0, Xl = 0, X = 0, Q = 0;
@@ -418,7 +418,7 @@ float LowerPartUpper(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const JetArrival& a = g.m.arrival;
-  const double deg = DegreesOf(a.phiW);
+  const double deg = platform::AbsDegrees(a.phiW);
   const WallJet up = LayerOf(a, WallBranch::Back, va);
   const auto toArrival = [&] { g.o.pen.LineTo(j.length, a.I <= 0 ? 0.0 : D(a.I)); };
   bool near = false;

@@ -66,7 +66,7 @@ TEST(WallNozzleCooling, EachDesignSetsExactlyItsFlag) {
     }
     EXPECT_EQ(d.jet.empty(), strikes);
     // The print reads the same case back from the flags.
-    EXPECT_EQ(WallCoolingCaseOf(d.flags), DecideCooling(WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallCoolingCaseOf(d.flags), DecideCooling(nozzle::WallNozzleJetOf(Design(c.jet))));
   }
 }
 
@@ -179,7 +179,7 @@ double UnderCeilingLayer(double t);
 // (t below about 0.118 m for 0.0201 m² and K = 0.15): the layer has none there, rather than a
 // number from a negative root; beyond it the term adds to the layer's velocity.
 TEST(WallNozzleCooling, TheCeilingLayerHasNoValueBeforeItsBuoyancyTerm) {
-  const WallNozzleJet j = WallNozzleJetOf(Design(kUnderCeiling));
+  const WallNozzleJet j = nozzle::WallNozzleJetOf(Design(kUnderCeiling));
   const JetArrival a = CeilingArrival(j);
   const section::WallJet layer = LayerOf(a, section::WallBranch::Onward, j.allowedVelocity);
   EXPECT_EQ(CeilingLayerSpeed(j, layer, a, 0.11), 0);
@@ -191,11 +191,11 @@ TEST(WallNozzleCooling, TheCeilingLayerHasNoValueBeforeItsBuoyancyTerm) {
 // ceiling. Without an apex it stays 0.15, and where lowering it never brings the edge down (an
 // isothermal jet, whose axis the exponent cannot bend) the search ends at its bound.
 TEST(WallNozzleCooling, ExponentSearchEnds) {
-  const WallNozzleJet cold = WallNozzleJetOf(Design(kAttachedOverApex));
+  const WallNozzleJet cold = nozzle::WallNozzleJetOf(Design(kAttachedOverApex));
   const Apex apex = FindApex(cold);
   ASSERT_TRUE(apex.found);
   EXPECT_FLOAT_EQ(AttachedExponent(cold, apex), 0.15f);
-  const WallNozzleJet steep = WallNozzleJetOf(Design({6, 3.6f, 30, 100, 0}));
+  const WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 3.6f, 30, 100, 0}));
   EXPECT_FALSE(FindApex(steep).found);
   EXPECT_FLOAT_EQ(AttachedExponent(steep, {}), 0.15f);
   const float c = AttachedExponent(steep, {true, 0.1f, 0.05f});

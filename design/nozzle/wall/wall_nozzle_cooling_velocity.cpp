@@ -70,7 +70,7 @@ void FloorVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
-  const WallNozzleJet j = WallNozzleJetOf(s);
+  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
   if (j.UnderCeiling()) {
     UnderCeilingVelocities(j, vH1, vH2);
     return 0;

@@ -102,11 +102,11 @@ std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& t
   SetWallHeatingCase(cases, WallHeatingCase::None);
   const auto frame = nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OneWallHeating);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   const WallHeatingCase c = DecideHeating(jet);
   SetWallHeatingCase(cases, c);
   if (c == WallHeatingCase::StrikesFloor) {
-    return platform::InputCheckFailed(kFloorStrikeMessage, "");
+    return platform::InputCheckFailed(nozzle::kFloorStrikeMessage, "");
   }
   DrawHeatingOutline(target, *frame, jet, c);
   return std::nullopt;

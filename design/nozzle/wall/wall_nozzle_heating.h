@@ -26,9 +26,6 @@ enum class WallHeatingCase {
   StrikesCeiling = 8,  // the jet strikes the ceiling and spreads under it
 };
 
-inline constexpr const char* kFloorStrikeMessage =
-    "Не достигается настилание струй ( эффект Коанда ) на пол !";
-
 WallHeatingCase DecideHeating(const WallNozzleJet& jet);
 
 // What the outline of a case is drawn from, computed before any line is drawn. The impingement
@@ -56,7 +53,7 @@ WallHeatingCase WallHeatingCaseOf(const nozzle::NozzleJetCases& cases);
 // one wall: the frame and its outlet-velocity check (3 and 30 m/s), the decision into `cases`,
 // then the outline of the case in the target's warm pen. Returns the message to show: the
 // frame's (a failed check leaves the frame drawn and the heating flags cleared) or
-// kFloorStrikeMessage in case 1, which draws no jet.
+// nozzle::kFloorStrikeMessage in case 1, which draws no jet.
 std::optional<platform::FailedCheck> Calculate_Heating(section::SectionTarget& target,
                                                        const ProjectState& s,
                                                        nozzle::NozzleJetCases& cases);

@@ -117,26 +117,26 @@ UpperEdge UpperEdgeToWall(Drawing& g, const WallJet& up) {
   const float va = j.allowedVelocity;
   UpperEdge r;
   g.o.UpperStart();
-  ForEachEnvelope(j.March(g.Corrected()), va, AtLeast(va),
-                  [&](const JetMarch& m, const Envelope& e) {
-                    const float xu = e.xUpper;
-                    const double zu = g.H(e.yUpper);
-                    if (DegreesOf(g.I().phiW) < 60 && D(m.X()) > D(j.length) - 2 && xu < j.length) {
-                      r.X = F(zu - g.zI());
-                      const float u = LayerSpeed(up, r.X);
-                      if (r.X > 0.1f && u >= va) r.Q = OuterDepthAt(up, r.X, u);
-                    } else {
-                      r.Q = 0;
-                    }
-                    const bool drawn = D(j.length) - r.Q > xu && zu < j.height;
-                    if (drawn) {
-                      g.o.pen.LineTo(xu, zu);
-                      r.xc = xu;
-                      if (r.X > 0.1f) r.tS = r.X;
-                    }
-                    if (D(j.length) - r.Q > xu && zu > j.height) r.atCeiling = true;
-                    return drawn;
-                  });
+  ForEachEnvelope(
+      j.March(g.Corrected()), va, AtLeast(va), [&](const JetMarch& m, const Envelope& e) {
+        const float xu = e.xUpper;
+        const double zu = g.H(e.yUpper);
+        if (platform::AbsDegrees(g.I().phiW) < 60 && D(m.X()) > D(j.length) - 2 && xu < j.length) {
+          r.X = F(zu - g.zI());
+          const float u = LayerSpeed(up, r.X);
+          if (r.X > 0.1f && u >= va) r.Q = OuterDepthAt(up, r.X, u);
+        } else {
+          r.Q = 0;
+        }
+        const bool drawn = D(j.length) - r.Q > xu && zu < j.height;
+        if (drawn) {
+          g.o.pen.LineTo(xu, zu);
+          r.xc = xu;
+          if (r.X > 0.1f) r.tS = r.X;
+        }
+        if (D(j.length) - r.Q > xu && zu > j.height) r.atCeiling = true;
+        return drawn;
+      });
   return r;
 }
 
@@ -213,7 +213,7 @@ void DrawAttachedFloor(Drawing& g) {
 void FarWallUpper(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
-  const double deg = DegreesOf(g.I().phiW);
+  const double deg = platform::AbsDegrees(g.I().phiW);
   const float vI = g.I().vw;
   const WallJet up = LayerOf(g.I(), kUp, va);
   bool atCeiling = false;
@@ -252,7 +252,7 @@ void FarWallUpper(Drawing& g) {
 void FarWallLower(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
-  const double deg = DegreesOf(g.I().phiW);
+  const double deg = platform::AbsDegrees(g.I().phiW);
   const float vI = g.I().vw;
   const WallJet down = LayerOf(g.I(), kDown, va);
   float tD = 0, X = 0, Q = 0;
@@ -293,7 +293,7 @@ void DrawFarWall(Drawing& g) {
 float AlongCeilingLower(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
-  const double deg = DegreesOf(g.I().phiW);
+  const double deg = platform::AbsDegrees(g.I().phiW);
   const WallJet down = LayerOf(g.I(), kDown, va);
   const auto toArrival = [&] {
     g.o.pen.LineTo(j.length, g.zI() >= j.height ? D(j.height) : D(g.zI()));
@@ -391,7 +391,7 @@ void DrawStrikesCeiling(Drawing& g) {
   const WallNozzleJet& j = g.j;
   const float va = j.allowedVelocity;
   const float xI = g.m.xI;
-  const bool steep = DegreesOf(g.I().phiW) > 45;
+  const bool steep = platform::AbsDegrees(g.I().phiW) > 45;
   const CeilingLayer layer(g.I(), va);
   float Q = 0, tD = 0;
   std::optional<float> xf;  // the last lower-edge point drawn

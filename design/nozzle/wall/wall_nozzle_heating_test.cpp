@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "design/nozzle/wall/wall_nozzle_outline.h"
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
+#include "design/section/distance_walk.h"
 
 namespace mur5::wall_nozzle {
 namespace {
@@ -61,7 +64,7 @@ TEST(WallNozzleHeating, EachDesignSetsExactlyItsFlag) {
       EXPECT_EQ(d.message->caption, "Информация ");
     }
     EXPECT_EQ(d.jet.empty(), strikes);
-    EXPECT_EQ(WallHeatingCaseOf(d.flags), DecideHeating(WallNozzleJetOf(Design(c.jet))));
+    EXPECT_EQ(WallHeatingCaseOf(d.flags), DecideHeating(nozzle::WallNozzleJetOf(Design(c.jet))));
   }
 }
 
@@ -133,15 +136,54 @@ TEST(WallNozzleHeating, TheLayerDownTheWallHasNoValueWhereItsFormulasFail) {
   }
 }
 
+// The layer on the opposite wall of a room 3,500 m high (past the checks, as a file may hold it)
+// walked in 0.01 m steps took 700,000 velocities and lines: on the outline's budget it takes a
+// bounded number, and still runs up to the wall's top and back down.
+TEST(WallNozzleHeating, TheWallLayerOfAHugeRoomStaysAShortDrawing) {
+  for (const float height : {3500.0f, 97510.0f}) {
+    SCOPED_TRACE(height);
+    ProjectState s = Design(kFloorToWall);
+    s.Room_Height = height;
+    const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
+    section::SectionFrame frame;
+    frame.w = testing::kW;
+    frame.h = testing::kH;
+    frame.length = s.Room_Length;
+    frame.height = height;
+    platform::RecordingCanvas canvas(testing::kW, testing::kH);
+    section::SectionTarget target{
+        canvas,
+        nozzle::ScreenNozzleSectionStyle(testing::kW, testing::kH,
+                                         nozzle::NozzleDrawing::OneWallHeating),
+        {}};
+    WallOutline outline(target, frame, jet);
+    const section::WallJet up = LayerOf({1, 0.3f, 2, 0.2f}, section::WallBranch::Onward, 0.2f);
+    long long speeds = 0;
+    float highest = 0, lowest = height;
+    outline.WallLayer(
+        up,
+        [&](float t) {
+          ++speeds;
+          highest = std::max(highest, t);
+          lowest = std::min(lowest, t);
+          return 1.0f;
+        },
+        0.01f, height, 0.01f, 0, +1);
+    EXPECT_LE(speeds, section::kMostDrawingPoints + 3 * section::kCoarseWalkPoints);
+    EXPECT_GT(highest, height - 100);
+    EXPECT_LT(lowest, 1);
+  }
+}
+
 // The exponent of the floor-attached jet falls from 0.15 while the upper 0.2 m/s edge ends below
 // the floor; without a lowest point it stays 0.15, and where lowering it cannot lift the edge
 // (no buoyancy to scale) the search ends at its bound.
 TEST(WallNozzleHeating, ExponentSearchEnds) {
-  const WallNozzleJet attached = WallNozzleJetOf(Design(kFloorToWall));
+  const WallNozzleJet attached = nozzle::WallNozzleJetOf(Design(kFloorToWall));
   const Apex lowest = FindApex(attached, BendSurface::Floor);
   ASSERT_TRUE(lowest.found);
   EXPECT_FLOAT_EQ(AttachedExponent(attached, lowest, BendSurface::Floor), 0.15f);
-  const WallNozzleJet steep = WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
+  const WallNozzleJet steep = nozzle::WallNozzleJetOf(Design({6, 0.5f, -30, 60, 0}));
   EXPECT_FALSE(FindApex(steep, BendSurface::Floor).found);
   EXPECT_FLOAT_EQ(AttachedExponent(steep, {}, BendSurface::Floor), 0.15f);
   const float c = AttachedExponent(steep, {true, -0.1f, 0.05f}, BendSurface::Floor);

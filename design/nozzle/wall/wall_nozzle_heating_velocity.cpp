@@ -69,7 +69,7 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 
 int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
-  const WallNozzleJet j = WallNozzleJetOf(s);
+  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
   switch (FirstAxisEvent(j)) {
     case AxisEvent::Floor:
       return 1;

@@ -1,10 +1,11 @@
 #pragma once
-// The jet of one wall nozzle as every wall-nozzle drawing and velocity routine follows it: the
-// design's values (room, zone, nozzle, temperatures), the trace along the jet axis from the
-// outlet (the shared jet march with the nozzle's decay law), the arrival record where the jet
-// meets a surface and the layer it forms there, and the corrected axis of a jet bent onto the
-// ceiling. All values are 32-bit floats, each formula evaluated in double.
+// The jet of one wall nozzle as every wall-nozzle drawing and velocity routine follows it: from
+// the nozzle's jet of the design (design/nozzle/nozzle_jet.h), the trace along the jet axis from
+// the outlet (the shared jet march with the nozzle's decay law), the arrival record where the
+// jet meets a surface and the layer it forms there, and the corrected axis of a jet bent onto
+// the ceiling. All values are 32-bit floats, each formula evaluated in double.
 
+#include "design/nozzle/nozzle_jet.h"
 #include "design/project/project_state.h"
 #include "design/section/attached_curve.h"
 #include "design/section/jet_march.h"
@@ -13,24 +14,8 @@
 
 namespace mur5::wall_nozzle {
 
-// The room, the outlet, its quantities and the nozzle's decay law of the shared room jet, with
-// the nozzle's own values.
-struct WallNozzleJet : section::RoomJet {
-  float Hn = 0;        // nozzle axis above the floor, m
-  float d = 0, A = 0;  // outlet diameter (m) and area (m²)
-  float K = 0;         // nozzle constant: 0.15 ZU-4, 0.14 RO-5
-  float theta = 0;     // jet angle, degrees, positive upward
-  // q holds veff, Tr, Ts and Ar; all 0 but Tr and Ts for an outlet without flow.
-
-  // The first distance of every march, m.
-  float Xs() const { return law.startDistance; }
-  // The nozzle right under the ceiling: d > height − Hn − d / 2.
-  bool UnderCeiling() const;
-};
-
-// The jet of the design in `s`. An outlet without flow or area has no outlet velocity: its
-// traces end on their first step.
-WallNozzleJet WallNozzleJetOf(const ProjectState& s);
+// The nozzle's jet (design/nozzle/nozzle_jet.h), which the three nozzle windows share.
+using nozzle::WallNozzleJet;
 
 // The surface a jet bends onto: a cold jet blown upward onto the ceiling, a warm jet blown
 // downward onto the floor.
@@ -112,12 +97,9 @@ class CeilingLayer {
   float m_va;
 };
 
-// The near-wall profile of the nozzle layers' inner edge.
-section::WallProfile NozzleLayerProfile();
-
-// The outer depth δ(t) and the inner edge of `layer` at t for its velocity u ≥ va there.
+// The outer depth δ(t) of `layer` at t for its velocity u ≥ va there; its inner edge is
+// nozzle::InnerEdgeAt.
 float OuterDepthAt(const section::WallJet& layer, float t, float u);
-float InnerEdgeAt(const section::WallJet& layer, float t, float u);
 
 // The turning point of such a jet: the first step, traced while v ≥ 0.2 m/s, whose direction
 // turns back (Ceiling: θ > 0 and φ ≤ 0, the apex; Floor: θ < 0 and φ ≥ 0, the lowest point);
@@ -139,8 +121,5 @@ section::Trajectory AttachedAxis(const WallNozzleJet& jet, const Apex& apex, flo
 inline constexpr float kLowestExponent = -1.0f;
 float AttachedExponent(const WallNozzleJet& jet, const Apex& apex,
                        BendSurface surface = BendSurface::Ceiling);
-
-// |φ| in degrees with the jet routines' π.
-double DegreesOf(float radians);
 
 }  // namespace mur5::wall_nozzle

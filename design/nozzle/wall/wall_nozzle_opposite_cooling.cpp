@@ -101,7 +101,7 @@ std::optional<platform::FailedCheck> Calculate_Cooling_OppJets(section::SectionT
   const auto frame =
       nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OppositeWallsCooling);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   const OppositeCoolingCase c = DecideOppositeCooling(jet);
   SetOppositeCoolingCase(cases, static_cast<int>(c));
   if (c == OppositeCoolingCase::Ceiling) {
@@ -125,7 +125,7 @@ void DrawOppositeCoolingOutlines(section::SectionTarget& target, const section::
 }
 
 int Calculate_Cooling_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
-  const WallNozzleJet j = WallNozzleJetOf(s);
+  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
   const OppositeMarks k = OppositeMarksOf(j);
   if (k.reachesMiddle && k.touchesCeiling) return 1;
   vH1 = vH2 = 0;

@@ -29,16 +29,16 @@ std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionT
   const auto frame =
       nozzle::DrawSectionFrame(target, s, nozzle::NozzleDrawing::OppositeWallsHeating);
   if (!frame) return frame.error();
-  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   const OppositeMarks k = OppositeMarksOf(jet);
   SetOppositeHeatingCases(cases, k.belowFloor, k.touchesCeiling);
   DrawOppositeHeatingOutlines(target, *frame, jet, cases);
-  if (k.belowFloor) return platform::InputCheckFailed(kFloorStrikeMessage, "");
+  if (k.belowFloor) return platform::InputCheckFailed(nozzle::kFloorStrikeMessage, "");
   return std::nullopt;
 }
 
 int Calculate_Heating_OppJets_vel(const ProjectState& s, float& vH1, float& vH2) {
-  const WallNozzleJet j = WallNozzleJetOf(s);
+  const WallNozzleJet j = nozzle::WallNozzleJetOf(s);
   const OppositeMarks k = OppositeMarksOf(j);
   if (k.belowFloor || k.touchesCeiling) return 1;
   vH1 = vH2 = 0;

@@ -32,7 +32,7 @@ void DrawOppositeHeatingOutlines(section::SectionTarget& target, const section::
 // The section drawing of the results window's tab "Воздухораспределение" for the warm pair:
 // the frame (no outlet-velocity check), the decision into `cases`, then the outlines of both
 // jets in the warm pen, the right-hand one mirrored: the meeting pair, or the jets striking the
-// ceiling and spreading under it. A jet below the floor gives kFloorStrikeMessage, returned
+// ceiling and spreading under it. A jet below the floor gives nozzle::kFloorStrikeMessage, returned
 // after the drawing goes on: the ceiling case is still drawn when its flag is set as well.
 // A room without length or height returns the frame's message (the three flags cleared).
 std::optional<platform::FailedCheck> Calculate_Heating_OppJets(section::SectionTarget& target,

@@ -257,7 +257,7 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ProjectState s = Design(c.jet);
-    const section::MeetingValues mt = MeetingOf(WallNozzleJetOf(s));
+    const section::MeetingValues mt = MeetingOf(nozzle::WallNozzleJetOf(s));
     ASSERT_GT(mt.hM, s.Room_OccupiedZoneHeight);
     float vH1 = 0, vH2 = 0;
     ASSERT_EQ(c.faster ? Calculate_Cooling_OppJets_vel(s, vH1, vH2)

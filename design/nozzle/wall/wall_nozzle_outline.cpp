@@ -57,7 +57,7 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
                             float to, float back, float base, int sign) {
   const double L = m_jet.length, va = m_jet.allowedVelocity;
   float last = 0;
-  for (section::DistanceWalk w(from, 0.01); w.On() && w.t <= to; w.Next()) {
+  for (section::DistanceWalk w(from, 0.01, m_walks); w.On() && w.t <= to; w.Next()) {
     const float t = w.t;
     const float ut = u(t);
     if (ut >= va) {
@@ -65,10 +65,10 @@ void WallOutline::WallLayer(const section::WallJet& layer, const LayerSpeedAt& u
       last = t;
     }
   }
-  for (section::DistanceWalk w(last, -0.01); w.On() && w.t > back; w.Next()) {
+  for (section::DistanceWalk w(last, -0.01, m_walks); w.On() && w.t > back; w.Next()) {
     const float t = w.t;
     const float ut = u(t);
-    if (ut >= va) pen.LineTo(L - InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
+    if (ut >= va) pen.LineTo(L - nozzle::InnerEdgeAt(layer, t, ut), D(base) + sign * D(t));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "design/nozzle/wall/wall_nozzle_jet.h"
+#include "design/section/distance_walk.h"
 #include "design/section/outline_pen.h"
 #include "design/section/room_section_frame.h"
 #include "design/section/section_target.h"
@@ -25,7 +26,8 @@ class WallOutline {
               const WallNozzleJet& jet, bool mirrored = false)
       : pen(target, frame, target.canvas.pen,
             mirrored ? section::Mirror::Exact : section::Mirror::None),
-        m_jet(jet) {}
+        m_jet(jet),
+        m_walks(frame) {}
 
   // To the room point x m from the nozzle wall at the height of a trace point, y m above the
   // nozzle axis.
@@ -44,7 +46,8 @@ class WallOutline {
   // The layer on the opposite wall from the depth `from` along the wall: outward along the outer
   // depth for t = from, from + 0.01, … while t ≤ to, where u(t) ≥ va, to (L − δ(t), base +
   // sign · t); then from the last such t back while t > `back`, where u(t) ≥ va, along the inner
-  // edge.
+  // edge. Both walks draw on the outline's budget, so that a wall of kilometres stays a short
+  // drawing.
   void WallLayer(const section::WallJet& layer, const LayerSpeedAt& u, float from, float to,
                  float back, float base, int sign);
 
@@ -53,6 +56,7 @@ class WallOutline {
 
  private:
   const WallNozzleJet& m_jet;
+  section::WalkBudget m_walks;  // the fine points of the outline's wall walks
 };
 
 }  // namespace mur5::wall_nozzle

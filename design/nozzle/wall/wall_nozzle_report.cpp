@@ -27,7 +27,7 @@ void DrawPrintedWallNozzleSection(report::ReportPage& page, const ProjectState& 
   const section::DrawnSection frame =
       nozzle::DrawNozzleFrame(target, s, drawing.value_or(nozzle::NozzleDrawing::OneWallCooling));
   if (!frame || !drawing) return;
-  const WallNozzleJet jet = WallNozzleJetOf(s);
+  const WallNozzleJet jet = nozzle::WallNozzleJetOf(s);
   switch (*drawing) {
     case nozzle::NozzleDrawing::OneWallCooling:
       // The page's own flow label is already drawn: the separation text follows it in its row,

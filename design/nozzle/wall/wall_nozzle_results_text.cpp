@@ -1,5 +1,6 @@
 #include "design/nozzle/wall/wall_nozzle_results_text.h"
 
+#include "design/nozzle/nozzle_jet.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
@@ -30,7 +31,7 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = nozzle::IsHeatingSupply(s);
   const int status = ModeVelocities(s, heating, vH1, vH2);
   if (status == 0) {
-    const WallNozzleJet j = WallNozzleJetOf(s);
+    const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(s);
     section::KeepZoneVelocity(
         vH1, vH2, section::EdgeCrossingVelocity(j.March(), j.Hn, j.occupiedHeight), heating);
   }

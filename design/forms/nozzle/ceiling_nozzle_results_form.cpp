@@ -1,4 +1,4 @@
-#include "design/forms/nozzle/nozzle_results_form.h"
+#include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 
 #include "design/nozzle/ceiling/ceiling_nozzle_picture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_report.h"
