@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/ceiling/ceiling_jet.h"
+#include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
@@ -107,10 +108,14 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     ASSERT_TRUE(r) << mur5::DescribeError(r.error());
     CeilingJet outlet;
     ASSERT_EQ(MakeCeilingJet(s, series, JetUse::BetweenDiffusers, outlet), 0);
+    // No faster than the face velocity the results show, nor than the fits' own outlet's.
+    const auto shown = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser /
+                                          CeilingFreeArea(series, s.Diffuser_SizeIndex));
     for (const auto& v : {r->vH1, r->vLZone, r->vLFloor}) {
       if (v) {
         EXPECT_GE(*v, 0);
         EXPECT_LE(*v, static_cast<float>(outlet.vOut));
+        EXPECT_LE(*v, shown);
       }
     }
     for (const CeilingRatio& ratio : r->ratios) {
@@ -130,6 +135,31 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   // The generator keeps to designs the tab takes, most with a room level.
   EXPECT_GT(legal, 2000);
   EXPECT_GT(levels, 1500);
+}
+
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
+// through the check.)
+TEST_F(CeilingBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
+  Designs designs;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  auto check = [&](const ProjectState& s) {
+    return terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results);
+  };
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (check(s)) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3,
+                                                s.Diffuser_X4);
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.Diffuser_X1 << " "
+                 << s.Diffuser_X2 << " " << s.Diffuser_X3 << " " << s.Diffuser_X4);
+    EXPECT_TRUE(check(s));
+  }
+  EXPECT_GT(moved, 500);
 }
 
 }  // namespace

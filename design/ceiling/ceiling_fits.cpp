@@ -80,6 +80,11 @@ int Ratio(const ProjectState& s, CeilingSeries series, double x, double& ratio) 
 
 }  // namespace
 
+DecayLevels RegisterDecayLevels(CeilingSeries series) {
+  const auto& curves = series == CeilingSeries::DA1 ? kDa1Decay : kRe1Decay;
+  return {curves.front().level, curves.back().level};
+}
+
 float RegisterDepthDecay(CeilingSeries series, float w, double depth) {
   const auto& curves = series == CeilingSeries::DA1 ? kDa1Decay : kRe1Decay;
   return lookup::CurveFamilyValueByFactor(curves, lookup::DecayForm::Length, w, depth,
@@ -99,12 +104,20 @@ int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1
   const double half = s.Diffuser_dl * 0.5;
   double w = 0, tau = 0, dv = 0;
   if (int status = JetVelocity(jet, half, w); status != 0) return status;
+  if (series != CeilingSeries::RA5) {
+    const DecayLevels levels = RegisterDecayLevels(series);
+    const auto key = static_cast<float>(w);
+    if (key > levels.high) {
+      vH1 = key;
+      return kCeilingDecayOutside;
+    }
+  }
   if (int status = Ratio(s, series, half, tau); status != 0) return status;
   if (int status = BuoyantIncrease(jet, h1, tau, w, dv); status != 0) return status;
   const double u = series == CeilingSeries::RA5
                        ? Ra5DepthDecay(r, h1)
                        : RegisterDepthDecay(series, static_cast<float>(w), h1);
-  vH1 = static_cast<float>(std::min(u + dv, jet.vOut));
+  vH1 = static_cast<float>(std::min(u + dv, jet.vTop));
   return kCeilingValueFound;
 }
 
@@ -117,7 +130,7 @@ int Diffuser_Cooling_vL(const ProjectState& s, CeilingSeries series, float& vL, 
   if (int status = JetVelocity(jet, x, atX); status != 0) return status;
   if (int status = Ratio(s, series, x, tau); status != 0) return status;
   if (int status = BuoyantIncrease(jet, y, tau, atX, dv); status != 0) return status;
-  vL = static_cast<float>(std::min(atL + dv, jet.vOut));
+  vL = static_cast<float>(std::min(atL + dv, jet.vTop));
   return kCeilingValueFound;
 }
 

@@ -18,7 +18,10 @@ namespace mur5::ceiling {
 // velocity v_out (ceiling_jet.h), which the fits exceed at small flows.
 // Statuses: RA-5 kCeilingOutOfRange for a flow outside the fit's range or dl / 2 below 0.1 m
 // (no temperature ratio); kCeilingNoJet for dl / 2 ≤ r0 or H1 too small for the buoyant term
-// (ceiling_jet.h); kCeilingUnknownProduct for a size the series lacks.
+// (ceiling_jet.h); kCeilingUnknownProduct for a size the series lacks; RE-1, DA-1
+// kCeilingDecayOutside, with w in vH1, for a w past the last level of RegisterDecayLevels: the
+// last curve would give one velocity for every faster jet. (Below the first level the first
+// curve gives more than a slower jet has, mostly below 0.1 m/s.)
 int Diffuser_Cooling_vH1(const ProjectState& s, CeilingSeries series, float& vH1);
 
 // vL, m/s: the jet that runs X = L − y (m) along the ceiling to a wall and falls y (m) down
@@ -38,5 +41,11 @@ int Diffuser_tq(const ProjectState& s, CeilingSeries series, float& ratio, float
 // the 0.2 curve below 0.2 and the 1.2 curve from 1.2 on. (The RA-5's curves are Ra5DepthDecay,
 // ra5_flow_fit.h.)
 float RegisterDepthDecay(CeilingSeries series, float w, double depth);
+
+// The lowest and the highest w of the RE-1's or the DA-1's depth-decay curves, m/s.
+struct DecayLevels {
+  double low = 0, high = 0;
+};
+DecayLevels RegisterDecayLevels(CeilingSeries series);
 
 }  // namespace mur5::ceiling

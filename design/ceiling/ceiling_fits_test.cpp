@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/ceiling/ceiling_result_text.h"
 #include "design/ceiling/ceiling_status.h"
 
 namespace mur5::ceiling {
@@ -72,6 +73,72 @@ TEST(CeilingFitsTest, NoVelocityAboveTheOutletsAtASmallFlow) {
   EXPECT_NEAR(vH1, vOut, 1e-6);
   EXPECT_LE(edge, vOut);
   EXPECT_LE(floor, vOut);
+}
+
+// Near its origin radius the wall jet's formula grows without bound; it is held at the face
+// velocity the results show (flow over Aeff), which for some sizes lies below the flow over the
+// fits' own outlet area (RA-5 /5: 1.29 times below). Over a grid of paths and depths every
+// velocity keeps to it, and all but those of the RA-5 /1 reach it.
+TEST(CeilingFitsTest, NoVelocityAboveTheFaceVelocityShown) {
+  struct Case {
+    int line;
+    CeilingSeries series;
+    int size;
+    bool reaches;  // some velocity of the grid is held
+  } cases[] = {
+      {__LINE__, CeilingSeries::RA5, 4, true},
+      {__LINE__, CeilingSeries::RA5, 0, false},
+      {__LINE__, CeilingSeries::RE1, 3, true},
+      {__LINE__, CeilingSeries::DA1, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = WorkedExample(c.series);
+    s.Diffuser_SizeIndex = c.size;
+    const auto shown =
+        static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / CeilingFreeArea(c.series, c.size));
+    int held = 0;
+    for (int i = 1; i <= 300; ++i) {
+      for (const float y : {0.05f, 0.1f, 0.3f, 1.0f}) {
+        float vL = kUnwritten;
+        if (Diffuser_Cooling_vL(s, c.series, vL, y + 0.01f * static_cast<float>(i), y) != 0)
+          continue;
+        EXPECT_LE(vL, shown);
+        held += vL == shown;
+      }
+    }
+    EXPECT_EQ(held > 0, c.reaches);
+  }
+}
+
+// The RE-1 and DA-1 depth decay reads its curves by the jet velocity w between the diffusers,
+// 0.2 … 1.2 m/s. Past the last curve it gave that curve's velocity for every faster jet, the
+// same vH1 whatever the flow; there vH1 is outside the product data, with w in its place
+// (0.21787 m/s at the worked example's 100 l/s, in proportion to the flow).
+TEST(CeilingFitsTest, VelocityBetweenDiffusersFollowsTheFlowOrLeavesTheData) {
+  for (const CeilingSeries series : {CeilingSeries::RE1, CeilingSeries::DA1}) {
+    ProjectState s = WorkedExample(series);
+    const float w100 = series == CeilingSeries::RE1 ? 0.21787f : 0.42072f;
+    float last = 0;
+    int outside = 0;
+    for (const float flow : {100.0f, 200.0f, 250.0f, 600.0f, 900.0f}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(series) << " " << flow);
+      s.Diffuser_FlowPerDiffuser = flow;
+      float vH1 = kUnwritten;
+      const int status = Diffuser_Cooling_vH1(s, series, vH1);
+      if (status == kCeilingDecayOutside) {
+        ++outside;
+        EXPECT_NEAR(vH1, w100 * flow / 100, 1e-4);
+        EXPECT_GT(vH1, 1.2f);
+        continue;
+      }
+      ASSERT_EQ(status, kCeilingValueFound);
+      EXPECT_EQ(outside, 0);
+      EXPECT_GT(vH1, last);
+      last = vH1;
+    }
+    EXPECT_GT(outside, 0);
+  }
 }
 
 // Where a formula has no value the routine says so and writes nothing: a flow outside the

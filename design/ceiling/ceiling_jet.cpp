@@ -1,8 +1,10 @@
 #include "design/ceiling/ceiling_jet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_status.h"
 #include "design/section/plane_jet.h"
 #include "platform/core/numbers.h"
@@ -83,6 +85,11 @@ int MakeCeilingJet(const ProjectState& s, CeilingSeries series, JetUse use, Ceil
   made.ar = (s.Supply_TemperatureK - room) * platform::kGravityDecimal * made.c.b0 / room /
             (made.vOut * made.vOut);
   if (!std::isfinite(made.ar)) return kCeilingNoJet;
+  const auto areas = CeilingSeriesDataOf(series).freeAreas;
+  const auto size = static_cast<size_t>(s.Diffuser_SizeIndex);
+  const float aeff = size < areas.size() ? areas[size] : 0;
+  const float shown = aeff > 0 ? static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff) : 0;
+  made.vTop = shown > 0 ? std::min(made.vOut, static_cast<double>(shown)) : made.vOut;
   jet = made;
   return kCeilingValueFound;
 }

@@ -37,6 +37,9 @@ struct CeilingJet {
   JetConstants c;
   double vOut = 0;  // m/s
   double ar = 0;    // negative in cooling
+  // The most a velocity of the jet can be, m/s: vOut, and no more than the face velocity the
+  // results show (the flow over the free area Aeff), which some sizes' fit areas exceed.
+  double vTop = 0;
 };
 
 // The jet of the design's diffuser (Diffuser_SizeIndex, Diffuser_FlowPerDiffuser, the room and

@@ -144,6 +144,11 @@ platform::Result<report::ReportLines> ResultLines(const ProjectState& s, Ceiling
         CeilingVelocityLine("Скорость воздуха между воздухораспределителями на расстоянии  H1",
                             "H1=%1.1fм", r.h1, "vH1", *r.vH1));
   }
+  if (r.vH1OutsideW) {
+    lines.emplace_back(
+        CeilingDecayOutsideLine("Скорость воздуха между воздухораспределителями на расстоянии  H1",
+                                r.h1, series, *r.vH1OutsideW, true));
+  }
   if (r.vLZone) {
     lines.emplace_back(CeilingVelocityLine("Скорость воздуха у стены на уровне обслуживаемой зоны",
                                            "L=%1.1fм", r.zonePath, "vL", *r.vLZone));

@@ -158,6 +158,17 @@ TEST_F(CeilingReportTest, LongestTextsStayOnThePageApart) {
     if (series != CeilingSeries::RA5) UseRegister(series);
     report::UseLongestTexts(m_state);
     report::ExpectTextsInsideAndApart(Print(series).Page());
+    if (series == CeilingSeries::RA5) continue;
+    // The line told in place of vH1 past the depth-decay curves.
+    m_state.Diffuser_FlowPerDiffuser = 2000;
+    const RecordingPrintJob& fast = Print(series);
+    const std::vector<std::string> texts = fast.Page().Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) {
+                              return t.find(": vH1 вне данных изделия") != std::string::npos;
+                            }),
+              1);
+    report::ExpectTextsInsideAndApart(fast.Page());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/ceiling/ceiling_fits.h"
 #include "design/ceiling/ceiling_results.h"
 #include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
@@ -63,6 +64,15 @@ std::string CeilingVelocityLine(const char* lead, const char* length, float path
       std::string(lead) + " ( " + ShownLine(length, D(path)) + " ) : " + symbol, v);
 }
 
+std::string CeilingDecayOutsideLine(const char* lead, float path, CeilingSeries series, float w,
+                                    bool brief) {
+  const std::string head = std::string(lead) + " ( " + ShownLine("H1=%1.1fм", D(path)) + " ) : ";
+  if (brief) return head + "vH1 вне данных изделия";
+  const DecayLevels levels = RegisterDecayLevels(series);
+  return head + ShownLine("vH1 не вычисляется : w = %1.2fм/с", D(w)) +
+         Format(" вне данных изделия ( %1.1f - %1.1fм/с )", levels.low, levels.high);
+}
+
 std::string CeilingRatioLine(const char* lead, const CeilingRatio& q, float dtz) {
   const float dtL = static_cast<float>(D(q.ratio) * dtz);
   return std::string(lead) + q.path + " ( " + ShownLine("L=%1.1fм", D(q.x)) +
@@ -103,6 +113,11 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
   if (r.vH1) {
     text += CeilingVelocityLine("\nСкорость воздуха между воздухораспределителями на расстоянии H1",
                                 "H1=%1.1fм", r.h1, "vH1", *r.vH1);
+  }
+  if (r.vH1OutsideW) {
+    text +=
+        CeilingDecayOutsideLine("\nСкорость воздуха между воздухораспределителями на расстоянии H1",
+                                r.h1, series, *r.vH1OutsideW);
   }
   if (r.vLZone) {
     text += CeilingVelocityLine("\nСкорость воздуха у стены на границе обслуживаемой зоны",

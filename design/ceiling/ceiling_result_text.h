@@ -26,6 +26,11 @@ float CeilingFreeArea(CeilingSeries series, int sizeIndex);
 // "H1=%1.1fм"), then "<symbol> = v" (report/velocity_text.h).
 std::string CeilingVelocityLine(const char* lead, const char* length, float path,
                                 const char* symbol, float v);
+// vH1 outside the product data: `lead`, its path length in brackets, then "vH1 не вычисляется :
+// w = …м/с вне данных изделия ( 0.2 - 1.2м/с )", the levels of the series; on the narrower
+// page (`brief`) "vH1 вне данных изделия".
+std::string CeilingDecayOutsideLine(const char* lead, float path, CeilingSeries series, float w,
+                                    bool brief = false);
 // A temperature ratio: `lead`, its path's name and length, dtL/dtz and dtL = dtz · ratio (the
 // product held as a 32-bit float).
 std::string CeilingRatioLine(const char* lead, const CeilingRatio& q, float dtz);

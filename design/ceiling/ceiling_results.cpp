@@ -29,7 +29,11 @@ platform::Result<CeilingResults> ComputeCeilingResults(const ProjectState& s, Ce
   r.h1 = F(D(s.Room_Height) - s.Room_OccupiedZoneHeight);
   const bool pairs = s.Diffuser_nl > 1;
   float v = 0;
-  if (pairs && Diffuser_Cooling_vH1(s, series, v) == kCeilingValueFound) r.vH1 = v;
+  if (pairs) {
+    const int status = Diffuser_Cooling_vH1(s, series, v);
+    if (status == kCeilingValueFound) r.vH1 = v;
+    if (status == kCeilingDecayOutside) r.vH1OutsideW = v;
+  }
   const float wall = std::min(s.Diffuser_X1, s.Diffuser_X2);
   r.zonePath = F(D(wall) + r.h1);
   if (Diffuser_Cooling_vL(s, series, v, r.zonePath, r.h1) == kCeilingValueFound) r.vLZone = v;

@@ -25,6 +25,9 @@ struct CeilingResults {
   float dtz = 0;  // supply minus room temperature, K (the sum room + 273 held as a float)
   float h1 = 0;   // ceiling to the top of the occupied zone, m
   std::optional<float> vH1;  // between the diffusers (more than one along the length), m/s
+  // In its place the jet velocity w between the diffusers, m/s, where it lies past the
+  // depth-decay curves of the RE-1 or the DA-1.
+  std::optional<float> vH1OutsideW;
   // The jet to the nearer side wall: its path to the top of the zone and to the floor, m, and
   // the velocities there, m/s.
   float zonePath = 0, floorPath = 0;

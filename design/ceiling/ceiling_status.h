@@ -25,5 +25,8 @@ inline constexpr int kCeilingListenerAtSource = 6;
 // The face velocity lies outside the velocity grid of the size's sound table: past it the base
 // level's fit turns down and the spectrum would be the end row's, so there is no sound.
 inline constexpr int kCeilingSoundOutside = 7;
+// The RE-1's or DA-1's jet velocity w between two diffusers lies past the last level of the
+// depth-decay curves: vH1 is outside the product data (the routine writes w in its place).
+inline constexpr int kCeilingDecayOutside = 8;
 
 }  // namespace mur5::ceiling

@@ -114,12 +114,12 @@ void FarWallVelocities(const GrilleJet& jet, Trajectory t, bool damped, float& v
   const WallJet wall =
       WallJet::FarWall(st.J, st.b, st.theta, WallBranch::Onward, jet.allowedVelocity);
   if (st.K > jet.occupiedHeight) {
-    vH1 = std::min(st.J, wall.U(static_cast<float>(st.K - jet.occupiedHeight)));
+    vH1 = wall.HeldU(static_cast<float>(st.K - jet.occupiedHeight));
   } else {
     vH1 = LastAxisVelocityAbove(jet, t, jet.occupiedHeight, false, damped);
   }
   if (st.K > 0) {
-    vH2 = std::min(st.J, wall.U(st.K));
+    vH2 = wall.HeldU(st.K);
   } else if (damped) {
     vH2 = LastAxisVelocityAbove(jet, t, 0, false, true);
   }
@@ -138,9 +138,11 @@ void AttachedVelocities(const GrilleJet& jet, float& vH1, float& vH2) {
   const float Pb = static_cast<float>(std::sqrt(B / Hg) * Hg * 0.75 / (m * jet.length));
   const section::CeilingBuoyancy buoyancy{J6, jet.q.Ar, Pb, m,
                                           std::sqrt(static_cast<double>(jet.outlet.area))};
-  vH1 =
-      section::BuoyantSpeed(layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy);
-  vH2 = section::BuoyantSpeed(layer, jet.height, buoyancy);
+  // J6 and the buoyancy term grow as the room gets shorter; no more than the air leaves with.
+  const float veff = jet.q.veff;
+  vH1 = std::min(veff, section::BuoyantSpeed(
+                           layer, static_cast<double>(jet.height) - jet.occupiedHeight, buoyancy));
+  vH2 = std::min(veff, section::BuoyantSpeed(layer, jet.height, buoyancy));
 }
 
 }  // namespace
@@ -160,8 +162,8 @@ int CoolingVelocities(const GrilleJet& jet, const CoolingPlainPass& pass, float&
       const SurfaceState st = CeilingMeeting(jet);
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1.5f, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - st.xi + ceiling.Y0);
-      vH1 = ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz));
-      vH2 = ceiling.U(static_cast<float>(static_cast<double>(E) + H));
+      vH1 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H - Hoz));
+      vH2 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H));
       break;
     }
     case VelocityCase::C2: {
@@ -183,8 +185,8 @@ int CoolingVelocities(const GrilleJet& jet, const CoolingPlainPass& pass, float&
                                });
       const WallJet ceiling = WallJet::Ceiling(st.J, st.b, st.theta, 1, jet.allowedVelocity);
       const float E = static_cast<float>(static_cast<double>(L) - xr + ceiling.Y0);
-      vH1 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H - Hoz)));
-      vH2 = std::min(st.J, ceiling.U(static_cast<float>(static_cast<double>(E) + H)));
+      vH1 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H - Hoz));
+      vH2 = ceiling.HeldU(static_cast<float>(static_cast<double>(E) + H));
       break;
     }
     case VelocityCase::C6:

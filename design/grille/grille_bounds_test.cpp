@@ -1,7 +1,8 @@
 // Plain physical bounds over random ordinary grille designs that the tab's own check lets
 // through (rooms 2 to 60 m, supply within 10 K of the room, one wall or opposite walls), with
-// constant product tables: no jet in the room is faster than the air leaves the grille, no
-// pressure drop is negative, the room level is no louder than the grilles radiate, and no jet
+// constant product tables: no jet in the room is faster than the air leaves the grille, a jet
+// with a floor velocity has one at the zone's edge (a warm jet at least as fast), no pressure
+// drop is negative, the room level is no louder than the grilles radiate, and no jet
 // outline leaves the room's outline.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/grille_validation.h"
@@ -83,6 +85,14 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
       EXPECT_GE(r.vH2, 0);
       EXPECT_LE(r.vH1, r.veff);
       EXPECT_LE(r.vH2, r.veff);
+      // A jet that reaches the floor crossed the zone's edge on its way there; a warm one
+      // slows on its way down.
+      if (r.vH2 >= 0.1f) {
+        EXPECT_GE(r.vH1, 0.1f);
+      }
+      if (IsHeatingDesign(s)) {
+        EXPECT_GE(r.vH1, r.vH2);
+      }
     }
     if (r.dptStatus == 0) {
       EXPECT_GE(r.dpt, 0);
@@ -97,6 +107,73 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(legal, 800);
   EXPECT_GT(velocities, 600);
   EXPECT_GT(levels, 300);
+}
+
+// Designs of the tab that once broke these bounds, entered as a user would: the room (length,
+// width, height, zone, °C, K, va), the grille (type, size, mode, jet angle, l/s, regulator and
+// opening) and its place (nb, db, X3, X4, mounting height).
+struct EnteredGrille {
+  int type, size, mode;
+  float angle, flow;
+  int regulator;
+  float opening;
+};
+struct EnteredPlace {
+  int nb;
+  float db, X3, X4, mount;
+};
+struct EnteredDesign {
+  int line;
+  random_designs::EnteredRoom room;
+  EnteredGrille grille;
+  EnteredPlace place;
+};
+
+ProjectState StateOf(const EnteredDesign& d) {
+  ProjectState s;
+  random_designs::StoreRoom(d.room, s);
+  s.Grille_Type = d.grille.type;
+  s.Grille_SizeIndex = d.grille.size;
+  Grille_SizeData(d.grille.type, d.grille.size, s.Grille_B, s.Grille_H, s.Grille_A0);
+  s.Grille_SupplyMode = d.grille.mode;
+  s.Grille_JetAngle = d.grille.angle;
+  s.Grille_FlowPerGrille = d.grille.flow;
+  s.Grille_Regulator = d.grille.regulator;
+  s.Grille_Opening = d.grille.opening;
+  s.Grille_nb = d.place.nb;
+  s.Grille_db = d.place.db;
+  s.Grille_X3 = d.place.X3;
+  s.Grille_X4 = d.place.X4;
+  s.Grille_MountHeight = d.place.mount;
+  return s;
+}
+
+TEST_F(GrilleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
+  const EnteredDesign designs[] = {
+      // Warm, one wall, 0.3 m above the zone: the jet's profile below its dip had a centre
+      // velocity above the outlet's, vH1 = 1.42 m/s beside veff = 1.23 m/s.
+      {__LINE__,
+       {45.267f, 54.979f, 5.692f, 1.605f, 22.80f, 303.57f, 0.167f},
+       {19, 32, 0, -8, 448.05f, 2, 90},
+       {4, 1.056f, 2.485f, 44.427f, 1.901f}},
+      // Cold, close under the ceiling of a short room: the attached jet and its buoyancy term
+      // gave vH1 = 8.38 m/s beside veff = 7.08 m/s.
+      {__LINE__,
+       {5.451f, 49.089f, 2.620f, 1.909f, 19.01f, 287.93f, 0.230f},
+       {2, 33, 0, 0, 2287.82f, 0, 80},
+       {2, 13.531f, 0.955f, 32.554f, 2.099f}},
+  };
+  for (const EnteredDesign& d : designs) {
+    SCOPED_TRACE(d.line);
+    const ProjectState s = StateOf(d);
+    ASSERT_FALSE(GrilleResultsCheck(s));
+    auto results = ComputeGrilleResults(s);
+    ASSERT_TRUE(results) << mur5::DescribeError(results.error());
+    ASSERT_EQ(results->velocityStatus, 0);
+    EXPECT_GT(results->vH1, 0.1f);
+    EXPECT_LE(results->vH1, results->veff);
+    EXPECT_LE(results->vH2, results->vH1);
+  }
 }
 
 // A jet that rises through the ceiling, runs past the far wall or dips below the floor is cut at

@@ -5,12 +5,15 @@
 #include "design/grille/heating_jet.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/grille/opposite_heating_jets.h"
+#include "design/section/zone_crossing.h"
 
 namespace mur5::grille {
 
-GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
+namespace {
+
+// The velocities of the design's mode, and the pass of a jet from one wall.
+GrilleJetResult ModeResult(const ProjectState& s, bool heating) {
   GrilleJetResult r;
-  const bool heating = IsHeatingDesign(s);
   if (s.Grille_SupplyMode == 1) {
     r.velocityStatus = heating ? Calculate_Heating_OppJets_vel(s, r.vH1, r.vH2)
                                : Calculate_Cooling_OppJets_vel(s, r.vH1, r.vH2);
@@ -28,6 +31,22 @@ GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
   } else {
     r.cooling = CoolingPassOf(jet);
     r.velocityStatus = CoolingVelocities(jet, *r.cooling, r.vH1, r.vH2);
+  }
+  return r;
+}
+
+}  // namespace
+
+GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
+  const bool heating = IsHeatingDesign(s);
+  GrilleJetResult r = ModeResult(s, heating);
+  // A jet that reaches the floor crossed the zone's edge on its way: vH1 is never left at 0
+  // beside a floor velocity (section/zone_crossing.h).
+  if (r.velocityStatus == kJetVelocitiesFound) {
+    const GrilleJet jet = MakeGrilleJet(s);
+    section::KeepZoneVelocity(
+        r.vH1, r.vH2, section::EdgeCrossingVelocity(jet.March(), jet.Hm, jet.occupiedHeight),
+        heating);
   }
   return r;
 }

@@ -83,7 +83,9 @@ float ProfileBelow(const GrilleJet& jet, const Dip& d, double z) {
   if (!(d.s > 0)) return 0;
   const double B = jet.outlet.width, Hg = jet.outlet.height;
   const double ms = static_cast<double>(section::kSpread) * d.s;
-  const double vm = std::sqrt(B / Hg) * jet.q.veff * Hg / ms;
+  // The profile's centre is the axis, which is never faster than the air leaves the grille.
+  const double vm =
+      std::min(static_cast<double>(jet.q.veff), std::sqrt(B / Hg) * jet.q.veff * Hg / ms);
   const double g = std::fabs(static_cast<double>(jet.Hm) + d.y - z) / ms;
   return static_cast<float>(vm * std::exp(-2 * g * g));
 }

@@ -1,8 +1,9 @@
 // Plain physical bounds over random ordinary nozzle designs that the tab's own check lets
 // through (rooms 2 to 60 m, supply within 10 K of the room, every mode of the walls, the
 // ceiling and the ducts), with constant product tables: no jet in the room is faster than the
-// air leaves the nozzle, no pressure drop is negative, and the room level is no louder than
-// the nozzles radiate.
+// air leaves the nozzle, a jet with a floor velocity has one at the zone's edge (a warm jet at
+// least as fast), no pressure drop is negative, and the room level is no louder than the
+// nozzles radiate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "design/nozzle/duct/duct_nozzle_results_text.h"
 #include "design/nozzle/nozzle_checks.h"
 #include "design/nozzle/nozzle_data_values.h"
+#include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall/wall_nozzle_results_text.h"
@@ -108,6 +110,14 @@ TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
       EXPECT_GE(vH2, 0);
       EXPECT_LE(vH1, veff * 1.000001);
       EXPECT_LE(vH2, veff * 1.000001);
+      // A jet that reaches the floor crossed the zone's edge on its way there; a warm one
+      // slows on its way down.
+      if (vH2 >= 0.1f) {
+        EXPECT_GE(vH1, 0.1f);
+      }
+      if (IsHeatingSupply(s)) {
+        EXPECT_GE(vH1, vH2);
+      }
     }
     const NozzleWindow window = WindowOf(s.Nozzle_Mode);
     auto data = NozzleDataOf(window, s, window == NozzleWindow::Wall ? 0 : s.Nozzle_X1);
@@ -126,6 +136,81 @@ TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(legal, 600);
   EXPECT_GT(velocities, 400);
   EXPECT_GT(levels, 300);
+}
+
+// Designs of the tab that once broke these bounds, entered as a user would: the room (length,
+// width, height, zone, °C, K, va), the nozzle (type, size, mode, jet angle, l/s, mounting,
+// duct index) and its place (X1, X2, X3, X4, nb, db, mounting height).
+struct EnteredNozzle {
+  int type, size, mode;
+  float angle, flow;
+  int mounting, duct;
+};
+struct EnteredPlace {
+  float X1, X2, X3, X4;
+  int nb;
+  float db, mount;
+};
+struct EnteredDesign {
+  int line;
+  random_designs::EnteredRoom room;
+  EnteredNozzle nozzle;
+  EnteredPlace place;
+};
+
+ProjectState StateOf(const EnteredDesign& d) {
+  ProjectState s;
+  random_designs::StoreRoom(d.room, s);
+  s.Nozzle_Type = d.nozzle.type;
+  s.Nozzle_SizeIndex = d.nozzle.size;
+  StoreNozzleOutlet(s);
+  s.Nozzle_Mode = d.nozzle.mode;
+  s.Nozzle_JetAngle = d.nozzle.angle;
+  s.Nozzle_FlowPerNozzle = d.nozzle.flow;
+  s.Nozzle_Mounting = d.nozzle.mounting;
+  s.Nozzle_DuctDiameterIndex = d.nozzle.duct;
+  s.Nozzle_DuctDiameter = DuctDiameterOf(d.nozzle.duct);
+  s.Nozzle_X1 = d.place.X1;
+  s.Nozzle_X2 = d.place.X2;
+  s.Nozzle_X3 = d.place.X3;
+  s.Nozzle_X4 = d.place.X4;
+  s.Nozzle_nb = d.place.nb;
+  s.Nozzle_db = d.place.db;
+  s.Nozzle_MountHeight = d.place.mount;
+  return s;
+}
+
+TEST_F(NozzleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
+  const EnteredDesign designs[] = {
+      // One duct, warm: the free jet strikes the far wall 0.2 m above the zone, where the
+      // layer's √(1 / t) gave vH1 = 45.03 m/s beside veff = 7.27 m/s.
+      {__LINE__,
+       {3.198f, 43.849f, 3.226f, 1.530f, 19.87f, 295.99f, 0.363f},
+       {1, 4, kNozzleOneDuct, -30, 105.540f, 0, 11},
+       {1.226f, 1.972f, 10.763f, 17.341f, 6, 3.149f, 2.483f}},
+      // One duct, cold: vH1 = 27.34 m/s beside veff = 10.52 m/s.
+      {__LINE__,
+       {5.825f, 45.794f, 9.446f, 1.891f, 24.97f, 292.04f, 0.499f},
+       {1, 5, kNozzleOneDuct, -5, 250.252f, 0, 12},
+       {1.653f, 4.172f, 3.250f, 12.412f, 4, 10.044f, 2.252f}},
+      // One wall, warm, blown 15° down 0.5 m above the zone: the jet strikes the far wall
+      // below the zone's edge, where its layer has no value: vH1 was 0 beside vH2 = 5.40 m/s.
+      {__LINE__,
+       {4.713f, 49.675f, 3.027f, 1.895f, 19.14f, 300.69f, 0.420f},
+       {1, 6, kNozzleOneWall, -15, 919.309f, 1, 12},
+       {0, 0, 19.022f, 11.113f, 5, 4.885f, 2.387f}},
+  };
+  for (const EnteredDesign& d : designs) {
+    SCOPED_TRACE(d.line);
+    const ProjectState s = StateOf(d);
+    ASSERT_FALSE(NozzleResultsCheck(s));
+    const double veff = 0.001 * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea;
+    float vH1 = 0, vH2 = 0;
+    ASSERT_EQ(JetVelocities(s, vH1, vH2), 0);
+    EXPECT_GT(vH1, 0.1f);
+    EXPECT_LE(vH1, veff);
+    EXPECT_LE(vH2, vH1);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Random ordinary designs for the property tests of the terminal families (tests only): draws
-// of a fixed seed, the room with its criteria, the supply air, a row of terminals across a
-// room, and the loudest room level that terminals of a given power can give.
+// of a fixed seed, the room with its criteria (or one entered as a user types it), the supply
+// air, a row of terminals across a room, the terminals moved out of it, and the loudest room
+// level that terminals of a given power can give.
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,24 @@ inline void DrawRoom(Draws& d, ProjectState& s, const RoomRange& range) {
   s.Criteria_ReverberationTime = d.Uniform(0.3, 1.5);
 }
 
+// A room entered as a user types it: length, width, height, occupied zone (m), room (°C), supply
+// air (K) and allowed velocity (m/s); stored with 35 dB(A) allowed and a reverberation time of
+// 1 s.
+struct EnteredRoom {
+  float L, W, H, zone, room, supplyK, va;
+};
+inline void StoreRoom(const EnteredRoom& r, ProjectState& s) {
+  s.Room_Length = r.L;
+  s.Room_Width = r.W;
+  s.Room_Height = r.H;
+  s.Room_OccupiedZoneHeight = r.zone;
+  s.Room_Temperature = r.room;
+  s.Supply_TemperatureK = r.supplyK;
+  s.Room_AllowedVelocity = r.va;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_ReverberationTime = 1;
+}
+
 // Supply_TemperatureK 0.5 to 10 K above the room when heating, below it when not.
 inline void DrawSupply(Draws& d, ProjectState& s, bool heating) {
   const double dT = d.Uniform(0.5, 10);
@@ -57,6 +76,21 @@ inline void DrawRow(Draws& d, float room, double minSpacing, int& n, float& spac
   const double row = (n - 1) * static_cast<double>(spacing);
   near = d.Uniform(0.3, std::max(0.3, room - row - 0.3));
   far = static_cast<float>(room - near - row);
+}
+
+// The terminals moved 0.01 to 3 m past one wall: of the wall distances x1, x2 (along the
+// length) and x3, x4 (across it; the only pair when `acrossOnly`) one drawn pair's one distance
+// put below 0 and its other grown by as much, so that they still add up to the room. The
+// number 1 to 4 of the distance put below 0.
+inline int MoveOutOfRoom(Draws& d, float& x1, float& x2, float& x3, float& x4,
+                         bool acrossOnly = false) {
+  float* pairs[2][2] = {{&x1, &x2}, {&x3, &x4}};
+  const int pair = acrossOnly ? 1 : d.Pick(0, 1);
+  const int side = d.Pick(0, 1);
+  const float by = *pairs[pair][side] + d.Uniform(0.01, 3);
+  *pairs[pair][side] -= by;
+  *pairs[pair][1 - side] += by;
+  return 2 * pair + side + 1;
 }
 
 // The most that `sources` terminals of `lwa` dB(A) each give a listener next to one of them:

@@ -1,6 +1,7 @@
 // Plain physical bounds over random ordinary designs that the tab's own check lets through
 // (rooms 2 to 60 m, supply within 10 K of the room, flows inside the sound data): no jet is
-// faster in the room than where it leaves the duct, a warm jet goes no deeper than it can
+// faster in the room than where it leaves the duct, a jet with a floor velocity has one at the
+// zone's edge (a warm jet at least as fast), a warm jet goes no deeper than it can
 // come to rest, and the room level is no louder than the diffusers radiate.
 #include <gtest/gtest.h>
 
@@ -81,6 +82,14 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
         EXPECT_GE(jet->vH2, 0);
         EXPECT_LE(jet->vH1, o.v0);
         EXPECT_LE(jet->vH2, o.v0);
+        // A jet that reaches the floor crossed the zone's edge on its way there; a warm one
+        // slows on its way down.
+        if (jet->vH2 >= 0.1f) {
+          EXPECT_GE(jet->vH1, 0.1f);
+        }
+        if (o.Ar > 0) {
+          EXPECT_GE(jet->vH1, jet->vH2);
+        }
       }
     }
     if (const auto heating = DuctHeatingThrowOf(s)) {
@@ -103,6 +112,27 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(jets, 800);
   EXPECT_GT(throws, 150);
   EXPECT_GT(levels, 800);
+}
+
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
+// through the check.)
+TEST(RoundSlotBounds, NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (DuctResultsCheck(s)) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, s.DuctDiffuser_X1, s.DuctDiffuser_X2,
+                                                s.DuctDiffuser_X3, s.DuctDiffuser_X4);
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.DuctDiffuser_X1 << " "
+                 << s.DuctDiffuser_X2 << " " << s.DuctDiffuser_X3 << " " << s.DuctDiffuser_X4);
+    EXPECT_TRUE(DuctResultsCheck(s));
+  }
+  EXPECT_GT(moved, 500);
 }
 
 }  // namespace

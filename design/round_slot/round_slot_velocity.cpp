@@ -7,6 +7,7 @@
 #include "design/round_slot/round_slot_jet_march.h"
 #include "design/round_slot/round_slot_status.h"
 #include "design/section/wall_jet.h"
+#include "design/section/zone_crossing.h"
 
 namespace mur5::round_slot {
 namespace {
@@ -67,6 +68,9 @@ struct Passes {
   std::optional<WallPoint> wallPoint;
   LastSeen freeZone, freeFloor;  // down to 0.1 m/s
   LastSeen slowZone;             // down to the allowed velocity, the wall ignored
+  // Down to 0.1 m/s: the velocity the jet crosses the zone's edge with (zone_crossing.h).
+  LastSeen crossing;
+  bool crossed = false;
 };
 
 bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
@@ -84,6 +88,8 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
     }
     if (z >= d.zone) p.freeZone.Take(q.v);
     if (z >= 0) p.freeFloor.Take(q.v);
+    if (!p.crossed && (z >= d.zone || !p.crossing.seen)) p.crossing.Take(q.v);
+    if (z < d.zone) p.crossed = true;
   });
   const bool slow = MarchDuctJet(o, d.allowed, [&](const DuctJetPoint& q) {
     const float z = d.zb + q.y;
@@ -99,9 +105,8 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
   const section::WallJet jet =
       section::WallJet::FarWall(at.v, at.w, at.theta, section::WallBranch::Onward, d.allowed);
   const double top = static_cast<double>(at.z) + jet.Y0;  // zw + D
-  // A wall jet only slows down along the wall; the formula, which grows without bound where
-  // the level nears zw + D, is held at the velocity the jet meets the wall with.
-  auto along = [&](double depth) { return std::min(at.v, jet.U(static_cast<float>(depth))); };
+  // Held at the velocity the jet meets the wall with, near zw + D as well.
+  auto along = [&](double depth) { return jet.HeldU(static_cast<float>(depth)); };
   if (top > d.zone) {
     vH1 = along(top - d.zone);
   } else if (p.slowZone.seen) {
@@ -115,8 +120,12 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
 int JetVelocities(const Design& d, const JetWall& wall, float& vH1, float& vH2) {
   Passes p;
   if (!RunPasses(d, wall, p)) return kDuctNoJet;
-  const bool wallCase = p.reachesWall && !p.diesInRoom;
-  const bool floorOrFree = (p.reachesFloor && !p.diesInRoom) || p.diesInRoom;
+  // A jet that slows to the allowed velocity in the room yet still meets the wall at 0.1 m/s,
+  // above the floor and before reaching it, runs on as a layer down that wall: the points of
+  // its free path past the wall lie outside the room, so the wall case reads it.
+  const bool fadesAtWall = p.diesInRoom && p.reachesWall && !p.reachesFloor;
+  const bool wallCase = p.reachesWall && (!p.diesInRoom || fadesAtWall);
+  const bool floorOrFree = !fadesAtWall && ((p.reachesFloor && !p.diesInRoom) || p.diesInRoom);
   if (!wallCase && !floorOrFree) return kDuctNoCase;
   int status = kDuctFound;
   if (wallCase) status = WallCase(d, p, vH1, vH2);
@@ -126,6 +135,7 @@ int JetVelocities(const Design& d, const JetWall& wall, float& vH1, float& vH2) 
     if (p.freeFloor.seen) vH2 = p.freeFloor.v;
     status = kDuctFound;
   }
+  if (status == kDuctFound) section::KeepZoneVelocity(vH1, vH2, p.crossing.v, d.outlet.Ar > 0);
   return status;
 }
 

@@ -19,6 +19,9 @@
 //   floor or free case: vH1 and vH2 the last velocities (down to 0.1 m/s) at or above the zone
 //     and the floor, which replace those of the wall case; a jet that dies above the zone
 //     leaves its last velocity, below 0.1 m/s.
+//   A jet that dies in the room but reaches the wall (and not the floor) at 0.1 m/s takes the
+//     wall case alone: past the wall its free path lies outside the room, where the floor or
+//     free values would be read.
 // Statuses: kDuctNoData (a series or size without constants), kDuctNoJet (no flow, an outlet
 // slower than 0.1 m/s, an allowed velocity of 0 or less, a march that would not end),
 // kDuctNoCase, kDuctNoWallPoint, kDuctNoFloorVelocity (vH1 given). A two-jet routine computes

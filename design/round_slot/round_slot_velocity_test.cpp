@@ -207,6 +207,73 @@ TEST(RoundSlotVelocity, CasesAndRefusals) {
   }
 }
 
+// Jets that slow to the allowed velocity before the wall 0.47 m away yet meet it faster than
+// 0.1 m/s: their free path crosses the floor's height 1.4 to 2.4 m past the wall, outside the
+// room. Read there, vH2 fell 5 to 7 times at 18 % more flow, where the jet keeps the allowed
+// velocity to the wall and takes the wall case; read on the wall it follows the flow.
+TEST(RoundSlotVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
+  struct Case {
+    int line;
+    float length, x1, height, zone, diameter, mount, flow;
+    int size;
+    float room, supply, allowed;
+  } cases[] = {
+      {__LINE__, 5.721f, 0.4653f, 6.226f, 1.2534f, 0.2143f, 3.963f, 19.944f, 2, 25.40f, 292.25f,
+       0.3821f},
+      {__LINE__, 6.912f, 0.4081f, 7.044f, 1.6936f, 0.6878f, 3.202f, 15.194f, 1, 22.17f, 286.42f,
+       0.4396f},
+      {__LINE__, 38.16f, 0.9235f, 6.381f, 1.3854f, 0.7812f, 5.644f, 18.571f, 0, 20.33f, 283.87f,
+       0.4516f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Design(c.flow);
+    s.Room_Length = c.length;
+    s.DuctDiffuser_X1 = c.x1;
+    s.Room_Height = c.height;
+    s.Room_OccupiedZoneHeight = c.zone;
+    s.DuctDiffuser_Diameter = c.diameter;
+    s.DuctDiffuser_MountHeight = c.mount;
+    s.DuctDiffuser_SizeIndex = c.size;
+    s.Room_Temperature = c.room;
+    s.Supply_TemperatureK = c.supply;
+    s.Room_AllowedVelocity = c.allowed;
+    float h1 = 0, h2 = 0, more1 = 0, more2 = 0;
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, h1, h2), kDuctFound);
+    s.DuctDiffuser_FlowPerMetre = c.flow * 1.18f;
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, more1, more2), kDuctFound);
+    EXPECT_GT(h2, 0);
+    EXPECT_LT(h2, 0.1f);
+    EXPECT_LE(h2, 1.5f * more2);
+  }
+}
+
+// RTB-13/13 2.0 m up, 0.1 m above a 1.9 m zone, 0.6 m from the right wall of a 2.1 m room: the
+// march starts inside the zone, so no point of it lies above the edge, and vH1 was 0 beside a
+// floor velocity of 0.19 m/s. It is the velocity the jet crosses the edge with, here its start.
+TEST(RoundSlotVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
+  ProjectState s = Design(109);
+  s.Room_Length = 2.1f;
+  s.Room_Width = 16.3f;
+  s.Room_Height = 2.4f;
+  s.Room_OccupiedZoneHeight = 1.9f;
+  s.Room_Temperature = 26;
+  s.Supply_TemperatureK = 297;
+  s.Room_AllowedVelocity = 0.15f;
+  s.DuctDiffuser_SizeIndex = 12;
+  s.DuctDiffuser_Mode = 1;
+  s.DuctDiffuser_Diameter = 0.63f;
+  s.DuctDiffuser_MountHeight = 2;
+  s.DuctDiffuser_X1 = 0.6f;
+  DuctOutlet o;
+  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
+  float h1 = 0, h2 = 0;
+  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, h1, h2), kDuctFound);
+  EXPECT_GT(h2, 0.1f);
+  EXPECT_GE(h1, h2);
+  EXPECT_LE(h1, o.v0);
+}
+
 TEST(RoundSlotVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   // Whatever a drawing left as the radius, the jets start at the duct's underside.
   ProjectState s = Design();

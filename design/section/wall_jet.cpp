@@ -1,5 +1,6 @@
 #include "design/section/wall_jet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section/jet_march.h"
@@ -196,6 +197,7 @@ bool WallJet::StaysBelow(float t, float va) const {
   const double v = Speed(t);
   return v > 0 && v < va * (1 - 1e-6);
 }
+float WallJet::HeldU(float t) const { return std::min(m_J, U(t)); }
 
 float WallJet::Eta(float u, double etaAdd) const {
   const double l = std::log(static_cast<double>(u) / m_va);

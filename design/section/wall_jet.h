@@ -128,6 +128,11 @@ class WallJet {
   // clearly below va, and it falls from t on (P has the sign of b, so the root in Speed grows
   // with t). False where that is not certain.
   bool StaysBelow(float t, float va) const;
+  // U(t) as a velocity result reports it: at most J, the velocity the free jet meets the
+  // surface with. A wall jet only slows down along the surface, while the formula grows without
+  // bound as t nears 0 (√(R / t)). The outlines keep U(t): their tests against 1.5 J read the
+  // formula itself.
+  float HeldU(float t) const;
   // Edge of the fast region in profile thicknesses, for u ≥ va: √(ln(u / va) / 0.937) + etaAdd
   // (0.14; the grille's case-4 ceiling boundary uses 0.1).
   float Eta(float u, double etaAdd = 0.14) const;

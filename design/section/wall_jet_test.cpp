@@ -43,6 +43,33 @@ TEST(WallJet, UndefinedPointsAreNotReached) {
   EXPECT_NEAR(ceiling.Y0, 0.76 * 0.8 * 0.2, 1e-7);
 }
 
+// The formula grows without bound as t nears 0 (√(R / t)), yet a wall jet only slows down along
+// the surface: as a velocity result every form of the layer keeps the velocity J it meets the
+// surface with, and farther along it is the formula's own.
+TEST(WallJet, NoLayerIsFasterThanTheJetThatMeetsTheSurface) {
+  struct Case {
+    const char* form;
+    WallJet jet;
+    float J;
+  } cases[] = {
+      {"far wall, down", WallJet::FarWall(7.3f, 0.4f, -0.5f, WallBranch::Onward, 0.3f), 7.3f},
+      {"far wall, up", WallJet::FarWall(7.3f, 0.4f, -0.2f, WallBranch::Back, 0.3f), 7.3f},
+      {"ceiling, k 1.5", WallJet::Ceiling(4, 0.3f, 0.2f, 1.5f, 0.2f), 4},
+      {"ceiling, k 1", WallJet::Ceiling(4, 0.3f, 0.2f, 1, 0.2f), 4},
+      {"nozzle layer", WallJet::NozzleLayer(10.5f, 0.2f, -0.1f, WallBranch::Onward, 0.5f), 10.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    for (const float t : {1e-6f, 1e-3f, 0.01f, 0.05f}) EXPECT_LE(c.jet.HeldU(t), c.J) << t;
+    EXPECT_GT(c.jet.U(1e-4f), c.J);
+    EXPECT_EQ(c.jet.HeldU(1e-4f), c.J);
+    const float far = 20 * c.jet.R;
+    EXPECT_LT(c.jet.U(far), c.J);
+    EXPECT_EQ(c.jet.HeldU(far), c.jet.U(far));
+    EXPECT_EQ(c.jet.HeldU(0), 0);
+  }
+}
+
 // The nozzle layer written out in 32-bit floats, in the wall nozzles' words (`duct` false:
 // S + T, 0.22 · J / P, 1/0.937 as 1.0672358591248665, 1/0.068 as 14.705882352941176) or the
 // duct nozzles' (S + F, 0.22 × b / U, 1.0672358591 and 14.7058823529, the exponent 0.14285715).

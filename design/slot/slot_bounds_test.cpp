@@ -125,6 +125,29 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 300);
 }
 
+// A row moved partly out of the room, its wall distances still adding up, so that one of them
+// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
+// through the check.)
+TEST_F(SlotBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (SlotResultsCheck(s)) continue;
+    // The ceiling modes place the rows by all four distances, the wall modes by X3 and X4.
+    const int x = random_designs::MoveOutOfRoom(moves, s.SlotDiffuser_X1, s.SlotDiffuser_X2,
+                                                s.SlotDiffuser_X3, s.SlotDiffuser_X4,
+                                                IsSlotWallMode(s.SlotDiffuser_Mode));
+    ++moved;
+    SCOPED_TRACE(testing::Message()
+                 << "design " << n << ", X" << x << " below 0: " << s.SlotDiffuser_X1 << " "
+                 << s.SlotDiffuser_X2 << " " << s.SlotDiffuser_X3 << " " << s.SlotDiffuser_X4);
+    EXPECT_TRUE(SlotResultsCheck(s));
+  }
+  EXPECT_GT(moved, 500);
+}
+
 // Counts and lengths that the checks refuse but a file may hold: every entry point of the
 // window still computes with defined arithmetic (the pieces of a 10^10 m diffuser, 10^6
 // diffusers of 3·10^6 m, a slot count index of 2^31 − 1 overflowed an int), for every mode.

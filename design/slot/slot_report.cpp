@@ -168,6 +168,10 @@ std::string ReadingLine(const SlotRatio& q) {
 
 std::string ReadingLine(const SlotMissing& m) { return SlotMissingText(m.what); }
 
+std::string ReadingLine(const SlotMeetingOutside& m) {
+  return SlotMeetingOutsideText(VelocityHead(SlotVelocityPlace::BetweenDiffusers), m, true);
+}
+
 // The results of the case: the readings of the cold jets when cooling, the throw of the warm
 // jet when heating, then the pressure drop and the sound, each only where it was found.
 report::ReportLines ResultLines(const ProjectState& s, const SlotResults& r, bool heating) {

@@ -3,6 +3,7 @@
 #include "design/slot/slot_bodies.h"
 #include "design/slot/slot_heating.h"
 #include "design/slot/slot_sound.h"
+#include "design/slot/slot_decay.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_tables.h"
 #include "design/slot/slot_types.h"
@@ -61,6 +62,13 @@ class Readings {
       if (!status) return std::unexpected(status.error());
       if (*status == kSlotFound) {
         m_r.readings.push_back(SlotVelocity{SlotVelocityPlace::BetweenDiffusers, m_r.h1, v});
+      }
+      if (*status == kSlotMeetingOutside) {
+        const DecayFamily family = opposite ? OppositeDecayFamily(m_s.SlotDiffuser_Type)
+                                            : MeetingDecayFamily(m_s.SlotDiffuser_Type);
+        m_r.readings.push_back(SlotMeetingOutside{m_r.h1, v,
+                                                  static_cast<float>(family.curves.front().level),
+                                                  static_cast<float>(family.curves.back().level)});
       }
     }
     const PathVelocity routine = opposite ? &Diffuser_Coolalt_vL : &Diffuser_Cooling_vL;

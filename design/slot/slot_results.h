@@ -61,8 +61,16 @@ struct SlotMissing {
   SlotMissingReadings what = SlotMissingReadings::UnequalWallVelocities;
 };
 
+// vH1 between the diffusers where the jets meet faster than the curtain's decay curves reach:
+// outside the product data.
+struct SlotMeetingOutside {
+  float at = 0;             // H1, m
+  float vm = 0;             // the meeting velocity, m/s
+  float low = 0, high = 0;  // the levels of the curves, m/s
+};
+
 // A reading of the cooling jets.
-using SlotReading = std::variant<SlotVelocity, SlotRatio, SlotMissing>;
+using SlotReading = std::variant<SlotVelocity, SlotRatio, SlotMissing, SlotMeetingOutside>;
 
 struct SlotThrow {
   float h1 = 0;     // m, where the warm jet has slowed to the allowed velocity

@@ -221,6 +221,49 @@ TEST_F(SlotResultsTest, WallOfTheTemperatureTextsByMode) {
   }
 }
 
+// VE-15 in mode 0 (5.657 × 33.163 × 2.436 m, 80 % open, 1.272 m long, two diffusers 3.108 m
+// apart): vH1 between the diffusers rose with the flow up to 40 l/s·m and then stayed at
+// 0.7043 m/s, the jets meeting faster than the last curve of the curtain's data (1.0 m/s).
+// It rises with the flow as long as the data reach, and past them the text says so.
+TEST_F(SlotResultsTest, VelocityBetweenDiffusersFollowsTheFlowOrLeavesTheData) {
+  ProjectState s = SlotDesign();
+  s.Room_Length = 5.657f;
+  s.Room_Width = 33.163f;
+  s.Room_Height = s.SlotDiffuser_MountHeight = 2.436f;
+  s.SlotDiffuser_Type = kSlotSeriesVE15;
+  s.SlotDiffuser_SlotCountIndex = 0;
+  s.SlotDiffuser_Mode = kSlotCoolOneSide;
+  s.SlotDiffuser_Opening = 80;
+  s.SlotDiffuser_Length = 1.272f;
+  s.SlotDiffuser_nl = 2;
+  s.SlotDiffuser_dl = 3.108f;
+  s.SlotDiffuser_X1 = 0.945f;
+  s.SlotDiffuser_X2 = 1.605f;
+  float last = 0;
+  int inside = 0, outside = 0;
+  for (const float flow : {20.0f, 30.0f, 40.0f, 60.0f, 90.0f, 120.0f}) {
+    SCOPED_TRACE(flow);
+    s.SlotDiffuser_FlowPerMetre = flow;
+    const SlotResults r = Results(s);
+    for (const SlotReading& reading : r.readings) {
+      if (const auto* v = std::get_if<SlotVelocity>(&reading)) {
+        if (v->place != SlotVelocityPlace::BetweenDiffusers) continue;
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(v->v, last);
+        last = v->v;
+        ++inside;
+      } else if (const auto* m = std::get_if<SlotMeetingOutside>(&reading)) {
+        ++outside;
+        EXPECT_GT(m->vm, m->high);
+        EXPECT_NE(SlotResultText(s, r).find("вне данных изделия ( 0.20 - 1.00м/с )"),
+                  std::string::npos);
+      }
+    }
+  }
+  EXPECT_GE(inside, 2);
+  EXPECT_GE(outside, 2);
+}
+
 TEST(SlotVelocityTextTest, ShowsTheValueFromOneTenthOn) {
   EXPECT_EQ(report::VelocityText("vL", 0.1f), "vL = 0.10м/с");
   EXPECT_EQ(report::VelocityText("vL", 0.099f), "vL < 0.10м/с");

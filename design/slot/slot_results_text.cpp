@@ -81,6 +81,10 @@ std::string ReadingText(const SlotRatio& q) {
 
 std::string ReadingText(const SlotMissing& m) { return SlotMissingText(m.what); }
 
+std::string ReadingText(const SlotMeetingOutside& m) {
+  return SlotMeetingOutsideText(VelocityHead(SlotVelocityPlace::BetweenDiffusers), m);
+}
+
 void AddSound(std::string& text, const ProjectState& s, const SlotSound& level) {
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
@@ -102,6 +106,13 @@ const char* SlotMissingText(SlotMissingReadings what) {
       return "vL не вычисляются : для VE-15 нет данных раздачи 2/3 налево + 1/3 направо";
   }
   return "";
+}
+
+std::string SlotMeetingOutsideText(const char* head, const SlotMeetingOutside& m, bool brief) {
+  if (brief) return Format(head, D(m.at)) + " вне данных изделия";
+  return Format(head, D(m.at)) +
+         Format(" не вычисляется : vm = %1.2fм/с вне данных изделия ( %1.2f - %1.2fм/с )", D(m.vm),
+                D(m.low), D(m.high));
 }
 
 const char* SlotRatioPathName(SlotRatioPath path) {

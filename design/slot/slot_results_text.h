@@ -26,6 +26,13 @@ const char* SlotRatioPathName(SlotRatioPath path);
 // The line told in place of readings a design cannot have; the window and the page alike.
 const char* SlotMissingText(SlotMissingReadings what);
 
+// The line told in place of vH1 between the diffusers outside the product data, after the
+// window's or the page's own head of vH1 (a format of H1): "… : vH1 не вычисляется : vm = …м/с
+// вне данных изделия ( … - …м/с )", vm the velocity the jets meet with.
+// On the narrower page (`brief`) "… : vH1 вне данных изделия".
+std::string SlotMeetingOutsideText(const char* head, const SlotMeetingOutside& m,
+                                   bool brief = false);
+
 // The text of "Результаты": the design's head, the readings of the jets, the heating throw,
 // the pressure drop and the sound, each only when found.
 std::string SlotResultText(const ProjectState& s, const SlotResults& r);

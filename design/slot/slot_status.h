@@ -24,5 +24,9 @@ inline constexpr int kSlotNoLevel = 6;
 // The listener stands at a diffuser (nearer than sound::kNearestListener): no room level, the
 // diffuser's sound power alone is written.
 inline constexpr int kSlotListenerAtSource = 7;
+// The meeting velocity of two neighbouring jets lies past the last level of the curtain's decay
+// curves: the velocity below it is outside the product data (the routine writes the meeting
+// velocity in place of vH1).
+inline constexpr int kSlotMeetingOutside = 8;
 
 }  // namespace mur5::slot

@@ -56,6 +56,10 @@ platform::Result<int> MeetingVelocity(const ProjectState& s, const CeilingCase& 
   if (!(s.SlotDiffuser_dl > 0)) return kSlotNoJet;
   const auto x = static_cast<float>(s.SlotDiffuser_dl * 0.5);
   const auto vm = static_cast<float>(section::PlaneJetVelocity(c.k, o.veff, o.b, kNoSpread, x));
+  if (!family.curves.empty() && vm > family.curves.back().level) {
+    vH1 = vm;
+    return kSlotMeetingOutside;
+  }
   const double h1 = static_cast<double>(s.Room_Height) - s.Room_OccupiedZoneHeight;
   double delta = 0;
   auto buoyant = Buoyant(s, o, vm, x, h1, tables, delta);

@@ -19,7 +19,10 @@ namespace mur5::slot {
 // vH1 between neighbouring diffusers at H1 = Room_Height − Room_OccupiedZoneHeight below the
 // ceiling (modes 0 and 1, the jets meeting at SlotDiffuser_dl / 2, K = 3.5 · cos 60°, veff /
 // √2 in mode 1; Coolalt3: mode 2, K = 1.75 · cos 60°): the meeting velocity vm decayed to the
-// depth H1 by the series' family of curves vi · exp(−ki · H1), plus Δ. kSlotNoJet for dl ≤ 0.
+// depth H1 by the series' family of curves vi · exp(−ki · H1), plus Δ. kSlotNoJet for dl ≤ 0;
+// kSlotMeetingOutside, with vm in vH1, for a vm past the family's last level: there the curves
+// tell nothing, and the last one would give one velocity for every faster jet. (Below the first
+// level the first curve gives more than a slower jet has.)
 platform::Result<int> Diffuser_Cooling_vH1(
     const ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
 platform::Result<int> Diffuser_Coolalt3_vH1(

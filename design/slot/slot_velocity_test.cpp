@@ -41,8 +41,10 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
          s.SlotDiffuser_SlotCountIndex = 1;
        },
        kSlotFound, 0.140601},
-      // Below the lowest level the lowest curve with its own amplitude, above the highest the
-      // highest; the VE-15 starts at 0.2 m/s.
+      // Below the lowest level the lowest curve with its own amplitude (more than the slower
+      // jet has); above the highest the curves tell nothing (the last one gave one velocity
+      // for every flow): outside the product data, vm in place of vH1 (0.46594 at 20 l/s·m).
+      // The VE-15 runs from 0.2 to 1.0 m/s, the others to 1.5 m/s.
       {__LINE__,
        [](ProjectState& s) {
          NoBuoyancy(s);
@@ -54,7 +56,7 @@ TEST_F(SlotVelocityTest, MeetingJetsDecayByTheSeriesCurvesAndGainTheirBuoyancy) 
          NoBuoyancy(s);
          s.SlotDiffuser_FlowPerMetre = 200;
        },
-       kSlotFound, 1.5 * std::exp(-0.5913 * 1.2)},
+       kSlotMeetingOutside, 4.659355},
       {__LINE__,
        [](ProjectState& s) {
          NoBuoyancy(s);

@@ -2,6 +2,7 @@
 
 #include "design/nozzle/ceiling/ceiling_nozzle_landing.h"
 #include "design/nozzle/nozzle_section_frame.h"
+#include "design/section/zone_crossing.h"
 #include "platform/core/numbers.h"
 
 namespace mur5::ceiling_nozzle {
@@ -46,6 +47,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Cooling);
   CentreLineVelocities(jet, AlongTheJet(jet, 0.5f), vH1, vH2);
+  section::KeepZoneVelocity(vH1, vH2, ZoneCrossingVelocity(jet, AlongTheJet(jet, 0.5f)), false);
   return 0;
 }
 

@@ -54,7 +54,9 @@ TEST(CeilingNozzleHeating, ThrowAndVelocitiesOfTheWorkedDesign) {
        0,
        0},
       {__LINE__, {.H = 8, .Ts = 297, .d = 0.08f, .area = 0.00478f}, 0, 8.15f, 8.54f, 0.38f, 0.23f},
-      {__LINE__, {.H = 3, .Ts = 305, .d = 0.08f, .area = 0.00478f}, 1, -1, -1, 0, 0.8f},
+      // Reaches the floor; the trace's first point already lies below the zone's edge: vH1 is
+      // its velocity there.
+      {__LINE__, {.H = 3, .Ts = 305, .d = 0.08f, .area = 0.00478f}, 1, -1, -1, 0.96f, 0.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -135,6 +135,20 @@ void CentreLineVelocities(const CeilingNozzleJet& j, const MarchStart& start, fl
   }
 }
 
+float ZoneCrossingVelocity(const CeilingNozzleJet& j, const MarchStart& start) {
+  float v = 0;
+  bool first = true;
+  for (CeilingJetMarch m(j, start); m.v > 0.1;) {
+    m.Next();
+    if (!(m.v > 0.1)) break;
+    const bool above = D(j.height) + m.y > j.occupiedHeight;
+    if (above || first) v = m.v;
+    first = false;
+    if (!above) break;
+  }
+  return v;
+}
+
 std::optional<double> CentreVelocity(const CeilingNozzleJet& jet, double s) {
   const auto root = BuoyancyRoot(jet, s, false);
   if (!root) return std::nullopt;

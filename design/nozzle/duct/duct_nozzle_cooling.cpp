@@ -215,12 +215,12 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
     const DuctJetImpact im = ImpactPass(jet, t, attached, ImpactRule::BeforeWall);
     const section::WallJet layer = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Onward);
     if (im.K > jet.occupiedHeight) {
-      vH1 = layer.U(static_cast<float>(static_cast<double>(im.K) - jet.occupiedHeight));
+      vH1 = layer.HeldU(static_cast<float>(static_cast<double>(im.K) - jet.occupiedHeight));
     } else {
       vH1 = LastVelocityAbove(jet, t, jet.occupiedHeight, false, !attached);
     }
     if (im.K > 0) {
-      vH2 = attached ? std::min(layer.U(im.K), im.vw) : layer.U(im.K);
+      vH2 = layer.HeldU(im.K);
     } else if (attached) {
       vH2 = LastVelocityAbove(jet, t, 0, false, false);
     }

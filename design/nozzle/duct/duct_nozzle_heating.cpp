@@ -72,8 +72,8 @@ bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
       ImpactPass(jet, jet.March().PlainTrajectory(), false, ImpactRule::BeforeWall);
   const section::WallJet down = jet.Layer(im.vw, im.b, im.thetaW, section::WallBranch::Back);
   if (!(down.P > 0)) return false;
-  if (im.K > jet.occupiedHeight) vH1 = down.U(F(D(im.K) - jet.occupiedHeight));
-  if (im.K > 0) vH2 = down.U(im.K);
+  if (im.K > jet.occupiedHeight) vH1 = down.HeldU(F(D(im.K) - jet.occupiedHeight));
+  if (im.K > 0) vH2 = down.HeldU(im.K);
   return true;
 }
 

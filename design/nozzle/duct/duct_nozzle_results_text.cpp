@@ -7,12 +7,14 @@
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_rules.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/section/zone_crossing.h"
 #include "platform/core/text.h"
 
 namespace mur5::duct_nozzle {
 
-int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = nozzle::IsHeatingSupply(s);
+namespace {
+
+int ModeVelocities(const ProjectState& s, bool heating, float& vH1, float& vH2) {
   switch (s.Nozzle_Mode) {
     case nozzle::kNozzleOneDuct:
       return heating ? duct_nozzle::Calculate_Heating_vel(s, vH1, vH2)
@@ -23,6 +25,20 @@ int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
     default:
       return 1;
   }
+}
+
+}  // namespace
+
+int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  const bool heating = nozzle::IsHeatingSupply(s);
+  const int status = ModeVelocities(s, heating, vH1, vH2);
+  if (status == kDuctJetVelocitiesFound) {
+    const DuctJet jet = MakeDuctJet(s, s.Nozzle_Mode == nozzle::kNozzleTwoDucts);
+    section::KeepZoneVelocity(
+        vH1, vH2, section::EdgeCrossingVelocity(jet.March(), jet.yo(), jet.occupiedHeight),
+        heating);
+  }
+  return status;
 }
 
 int DuctNozzleSizeLine(const ProjectState& s, std::string& line) {

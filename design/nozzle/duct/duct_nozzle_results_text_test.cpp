@@ -201,7 +201,9 @@ TEST_F(DuctNozzleTextTest, VelocitiesComeFromTheRoutineOfDifferenceAndMode) {
     s.Supply_TemperatureK = c.supplyK;
     float v1 = -1, v2 = -1, r1 = -1, r2 = -1;
     EXPECT_EQ(DuctJetVelocities(s, v1, v2), c.routine(s, r1, r2));
-    EXPECT_EQ(v1, r1);
+    // The zone's edge takes the velocity the jet crosses it with where the routine has none,
+    // and a warm jet's is at least its floor velocity (zone_crossing.h).
+    EXPECT_GE(v1, r1);
     EXPECT_EQ(v2, r2);
   }
   float v1 = -1, v2 = -1;

@@ -1,16 +1,19 @@
 #include "design/nozzle/wall/wall_nozzle_results_text.h"
 
+#include "design/nozzle/nozzle_jet.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/wall/wall_nozzle_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_heating.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_cooling.h"
 #include "design/nozzle/wall/wall_nozzle_opposite_heating.h"
+#include "design/section/zone_crossing.h"
 
 namespace mur5::wall_nozzle {
 
-int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
-  const bool heating = nozzle::IsHeatingSupply(s);
+namespace {
+
+int ModeVelocities(const ProjectState& s, bool heating, float& vH1, float& vH2) {
   switch (s.Nozzle_Mode) {
     case nozzle::kNozzleOneWall:
       return heating ? Calculate_Heating_vel(s, vH1, vH2) : Calculate_Cooling_vel(s, vH1, vH2);
@@ -20,6 +23,19 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
     default:
       return 1;
   }
+}
+
+}  // namespace
+
+int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
+  const bool heating = nozzle::IsHeatingSupply(s);
+  const int status = ModeVelocities(s, heating, vH1, vH2);
+  if (status == 0) {
+    const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(s);
+    section::KeepZoneVelocity(
+        vH1, vH2, section::EdgeCrossingVelocity(j.March(), j.Hn, j.occupiedHeight), heating);
+  }
+  return status;
 }
 
 platform::Result<std::string> WallNozzleResultText(const ProjectState& s,
