@@ -2,6 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -49,6 +54,25 @@ void Type(QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); 
 std::string FocusName() {
   QWidget* w = QApplication::focusWidget();
   return w != nullptr ? w->objectName().toStdString() : std::string();
+}
+
+::testing::AssertionResult CaptionsShowWhole(const QWidget* root) {
+  for (const QAbstractButton* box : root->findChildren<QAbstractButton*>()) {
+    const bool check = qobject_cast<const QCheckBox*>(box) != nullptr;
+    if (!check && qobject_cast<const QRadioButton*>(box) == nullptr) continue;
+    if (box->text().isEmpty() || !box->isVisibleTo(root)) continue;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, box);
+    const double needs = QFontMetricsF(box->font()).horizontalAdvance(box->text());
+    if (needs > contents.width())
+      return ::testing::AssertionFailure()
+             << box->objectName().toStdString() << " '" << box->text().toStdString()
+             << "' needs " << needs << " of " << contents.width() << " px";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace air_testing

@@ -60,4 +60,9 @@ void Type(QLineEdit* edit, const QString& text);
 // The object name of the focus widget, "" when no widget has the focus.
 std::string FocusName();
 
+// The first check box or radio button in `root` whose caption runs past the part of its box
+// beside the indicator fails, named with the width it needs and has; a success when every
+// caption shows whole. Measured with the font and style the screen shows.
+::testing::AssertionResult CaptionsShowWhole(const QWidget* root);
+
 }  // namespace air_testing

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/form_driver.h"
 #include "silencer/core/table_fixture.h"
+#include "silencer/forms/main_window.h"
 #include "silencer/forms/print_preview_window.h"
 #include "silencer/forms/rq_forms_fixture.h"
 #include "silencer/output/data_sheet_texts.h"
@@ -207,6 +208,19 @@ TEST_F(PrintPreviewTest, EveryLanguagesTextsEndInsideTheirBoxes) {
         EXPECT_LE(t.box.right, b.right) << "'" << t.text << "' in the box from " << b.left;
       }
     }
+  }
+}
+
+// The captions of the check boxes and radio buttons show whole beside their indicators, at
+// 96 and 120 ppi (and at twice the pixels in the scaled run): "Geometry" lost its last letter.
+TEST_F(PrintPreviewTest, CheckAndRadioCaptionsShowWhole) {
+  for (int ppi : {96, 120}) {
+    SCOPED_TRACE(ppi);
+    m_services->SetPixelsPerInch(ppi);
+    auto preview = air_testing::OpenForm<TForm12>(nullptr);
+    EXPECT_TRUE(air_testing::CaptionsShowWhole(preview.get()));
+    auto main = air_testing::OpenForm<TForm1>();
+    EXPECT_TRUE(air_testing::CaptionsShowWhole(main.get()));
   }
 }
 
