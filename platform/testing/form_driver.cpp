@@ -60,7 +60,7 @@ std::string FocusName() {
   for (const QAbstractButton* box : root->findChildren<QAbstractButton*>()) {
     const bool check = qobject_cast<const QCheckBox*>(box) != nullptr;
     if (!check && qobject_cast<const QRadioButton*>(box) == nullptr) continue;
-    if (box->text().isEmpty() || !box->isVisibleTo(root)) continue;
+    if (box->text().isEmpty() || box->isHidden()) continue;  // pages not shown count
     QStyleOptionButton option;
     option.initFrom(box);
     option.text = box->text();
@@ -69,8 +69,8 @@ std::string FocusName() {
     const double needs = QFontMetricsF(box->font()).horizontalAdvance(box->text());
     if (needs > contents.width())
       return ::testing::AssertionFailure()
-             << box->objectName().toStdString() << " '" << box->text().toStdString()
-             << "' needs " << needs << " of " << contents.width() << " px";
+             << box->objectName().toStdString() << " '" << box->text().toStdString() << "' needs "
+             << needs << " of " << contents.width() << " px";
   }
   return ::testing::AssertionSuccess();
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "design/forms/criteria/criteria_form.h"
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/nozzle_tab.h"
 #include "design/forms/design_form/round_slot_tab.h"
@@ -84,6 +85,24 @@ TEST(ComboFit, SizeBoxAndModeListShowEveryItemWholeAt96Ppi) {
     air_testing::SaveScreenshot(*box);
   }
   form.reset();
+  State() = ProjectState{};
+}
+
+// Every check box and radio button caption of the design form's tabs and of the criteria form
+// shows whole beside its indicator at 96 and 120 ppi (and at twice the pixels in the scaled
+// run).
+TEST(ComboFit, CheckAndRadioCaptionsShowWhole) {
+  air_testing::ScopedScriptedServices services;
+  for (int ppi : {96, 120}) {
+    SCOPED_TRACE(ppi);
+    services->SetPixelsPerInch(ppi);
+    State() = ProjectState{};
+    auto form = air_testing::OpenForm<TForm7>(nullptr);
+    EXPECT_TRUE(air_testing::CaptionsShowWhole(form.get()));
+    form.reset();
+    auto criteria = air_testing::OpenForm<TForm2>(nullptr);
+    EXPECT_TRUE(air_testing::CaptionsShowWhole(criteria.get()));
+  }
   State() = ProjectState{};
 }
 
