@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -66,6 +67,11 @@ std::string FocusName() {
     option.text = box->text();
     const QRect contents = box->style()->subElementRect(
         check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, box);
+    const auto* group = qobject_cast<const QGroupBox*>(box->parentWidget());
+    if (group != nullptr && !group->contentsRect().contains(box->geometry()))
+      return ::testing::AssertionFailure() << box->objectName().toStdString() << " at " << box->y()
+                                           << " leaves " << group->objectName().toStdString()
+                                           << "'s inside from " << group->contentsRect().top();
     const double needs = QFontMetricsF(box->font()).horizontalAdvance(box->text());
     if (needs > contents.width())
       return ::testing::AssertionFailure()

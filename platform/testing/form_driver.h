@@ -61,8 +61,9 @@ void Type(QLineEdit* edit, const QString& text);
 std::string FocusName();
 
 // The first check box or radio button in `root` whose caption runs past the part of its box
-// beside the indicator fails, named with the width it needs and has; a success when every
-// caption shows whole. Measured with the font and style the screen shows.
+// beside the indicator, or that leaves the inside of its group box (over the frame or the
+// title), fails, named with the width it needs and has or with its place; a success when every
+// one shows whole inside its group. Measured with the font and style the screen shows.
 ::testing::AssertionResult CaptionsShowWhole(const QWidget* root);
 
 }  // namespace air_testing

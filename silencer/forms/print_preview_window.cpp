@@ -39,9 +39,10 @@ TForm12::TForm12(QWidget* owner) : platform::LegacyDialog(owner) {
   Button1 = platform::MakeButton(this, "Button1", "OK", 468, 14, 112, 31);
   Button2 = platform::MakeButton(this, "Button2", "Print", 468, 51, 112, 31);
   GroupBox2 = platform::MakeGroupBox(this, "GroupBox2", "Template", 460, 158, 125, 56);
-  // 104 wide, not the 89 it had: at 96 ppi the caption in Arial 15 ran past the box and lost
-  // its last letter. The group box holds the wider box.
-  CheckBox1 = platform::MakeCheckBox(GroupBox2, "CheckBox1", "Geometry", 11, 23, 104, 21);
+  // 104 wide and 27 down, not the 89 and 23 it had: at 96 ppi the caption in Arial 15 ran
+  // past the box and lost its last letter, and the indicator stood on the group's frame, whose
+  // top lies below the title here. The group box holds the moved box.
+  CheckBox1 = platform::MakeCheckBox(GroupBox2, "CheckBox1", "Geometry", 11, 27, 104, 21);
   GroupBox1 = platform::MakeGroupBox(this, "GroupBox1", "Language", 460, 229, 125, 261);
   for (int i = 0; i < 7; ++i) {
     const std::string name = "RadioButton" + std::to_string(i + 1);

@@ -211,8 +211,9 @@ TEST_F(PrintPreviewTest, EveryLanguagesTextsEndInsideTheirBoxes) {
   }
 }
 
-// The captions of the check boxes and radio buttons show whole beside their indicators, at
-// 96 and 120 ppi (and at twice the pixels in the scaled run): "Geometry" lost its last letter.
+// The captions of the check boxes and radio buttons show whole beside their indicators and
+// inside their group boxes, at 96 and 120 ppi (and at twice the pixels in the scaled run):
+// "Geometry" lost its last letter and stood on its group's frame.
 TEST_F(PrintPreviewTest, CheckAndRadioCaptionsShowWhole) {
   for (int ppi : {96, 120}) {
     SCOPED_TRACE(ppi);

@@ -89,8 +89,8 @@ TEST(ComboFit, SizeBoxAndModeListShowEveryItemWholeAt96Ppi) {
 }
 
 // Every check box and radio button caption of the design form's tabs and of the criteria form
-// shows whole beside its indicator at 96 and 120 ppi (and at twice the pixels in the scaled
-// run).
+// shows whole beside its indicator, inside its group box, at 96 and 120 ppi (and at twice the
+// pixels in the scaled run).
 TEST(ComboFit, CheckAndRadioCaptionsShowWhole) {
   air_testing::ScopedScriptedServices services;
   for (int ppi : {96, 120}) {
