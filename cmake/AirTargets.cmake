@@ -38,8 +38,9 @@ set(AIR_TEST_WARNINGS ${AIR_WARNINGS}
 # The first target of a kind builds its header, every later one of that kind reuses it; reuse
 # needs the same compile options and definitions in every target of the kind, and a target that
 # differs fails with -Winvalid-pch rather than compiling slowly.
-# On by default in the Debug builds (the test suites); the optimised builds (the programs, the
-# benchmarks) compile without, and so still catch a source that forgets one of these includes.
+# On by default in the Debug builds (the sanitizer suite, a developer's build); the optimised
+# builds (the normal suite, the programs, the benchmarks) compile without, and so catch a source
+# that forgets one of these includes.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(AIR_PCH_DEFAULT ON)
 else()

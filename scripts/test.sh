@@ -6,7 +6,10 @@
 #                               (Debug, precompiled headers)
 # The two builds differ on purpose: a source that forgets an include compiles with the
 # precompiled headers, or after another test source of its batch, and fails in the first build;
-# code that only misbehaves when optimised fails its tests there. A build folder configured
+# code that only misbehaves when optimised fails its tests there. Both compile each test binary
+# as one unit (AIR_UNITY_BATCH=0): every clash of names between its test sources shows at once,
+# and the shared headers and templates are compiled once per binary (the optimised build's
+# tests took about 60 % of the CPU time of batches of eight). A build folder configured
 # otherwise (an older build/ in Debug) is configured again; later builds re-run CMake by
 # themselves when a CMakeLists.txt changes. Compiles go through ccache, shared by every folder
 # and clone.
@@ -17,11 +20,13 @@ bash scripts/setup.sh
 case "${1:-}" in
   "")
     build_dir=build
-    settings=(-DCMAKE_BUILD_TYPE=Release -DAIR_PCH=OFF -DAIR_CHECK_TESTS_ALONE=ON -DAIR_SANITIZE=OFF)
+    settings=(-DCMAKE_BUILD_TYPE=Release -DAIR_PCH=OFF -DAIR_CHECK_TESTS_ALONE=ON -DAIR_UNITY_BATCH=0
+              -DAIR_SANITIZE=OFF)
     ;;
   --sanitize)
     build_dir=build-asan
-    settings=(-DCMAKE_BUILD_TYPE=Debug -DAIR_PCH=ON -DAIR_CHECK_TESTS_ALONE=OFF -DAIR_SANITIZE=ON)
+    settings=(-DCMAKE_BUILD_TYPE=Debug -DAIR_PCH=ON -DAIR_CHECK_TESTS_ALONE=OFF -DAIR_UNITY_BATCH=0
+              -DAIR_SANITIZE=ON)
     ;;
   *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
 esac
