@@ -76,12 +76,13 @@ set(AIR_TESTS_COMPILED_ALONE "" CACHE STRING "Test binaries whose sources compil
 # A batch, and the precompiled headers, hide a test source that forgets an include: it compiles
 # on what the files before it, or the precompiled headers, included. The libraries compile
 # alone and, without AIR_PCH, without the headers; AIR_CHECK_TESTS_ALONE adds to each test
-# binary so compiled <name>_alone, which checks each of its test sources alone (syntax and templates
-# only, -fsyntax-only through cmake/syntax_only.sh: no object code, an empty object file stands
-# for the step). There only <gtest/gtest.h> is precompiled, which every test source includes
-# itself (scripts/check_test_namespaces.sh holds them to it). Checked so, a source takes a quarter (a plain test: 1.3 s of CPU) to a half (a form
-# test: 3.3 s) of its optimised compile alone (5.2 s, 7.3 s; gtest alone takes 1.4 s to read).
-option(AIR_CHECK_TESTS_ALONE "Check each batched test source alone, without precompiled headers" OFF)
+# binary so compiled a target <name>_alone that checks each of its test sources alone (syntax
+# and templates only, -fsyntax-only through cmake/syntax_only.sh: no object code, an empty
+# object file stands for the step). There only <gtest/gtest.h> is precompiled, which every test
+# source includes itself (scripts/check_test_namespaces.sh holds them to it). Checked so, a
+# source takes a quarter (a plain test: 1.3 s of CPU) to a half (a form test: 3.3 s) of its
+# optimised compile alone (5.2 s, 7.3 s; reading gtest alone takes 1.4 s).
+option(AIR_CHECK_TESTS_ALONE "Check each test source alone, without precompiled headers" OFF)
 
 # kind: library, qt_library, qt_test, test, or qt_test_alone and test_alone for the checks of
 # test sources alone.

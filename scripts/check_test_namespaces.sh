@@ -31,7 +31,8 @@ git ls-files -z '*_test.cpp' | xargs -0 awk '
                                sub(/[^A-Za-z0-9_].*/, "", m); delete defined[m] }
   inside || outside { next }
   /^[ \t]*$/ || /^[ \t]*(\/\/|\/\*|\*|#)/ { next }
-  /^namespace [A-Za-z_][A-Za-z0-9_:]* \{$/ || /^\}  \/\/ namespace [A-Za-z_][A-Za-z0-9_:]*$/ { next }
+  /^namespace [A-Za-z_][A-Za-z0-9_:]* \{$/ { next }
+  /^\}  \/\/ namespace [A-Za-z_][A-Za-z0-9_:]*$/ { next }
   { fail(FNR, "outside `namespace " name " {`: " $0); outside = 1 }
   END {
     finish()

@@ -20,13 +20,13 @@ bash scripts/setup.sh
 case "${1:-}" in
   "")
     build_dir=build
-    settings=(-DCMAKE_BUILD_TYPE=Release -DAIR_PCH=OFF -DAIR_CHECK_TESTS_ALONE=ON -DAIR_UNITY_BATCH=0
-              -DAIR_SANITIZE=OFF)
+    settings=(-DCMAKE_BUILD_TYPE=Release -DAIR_PCH=OFF -DAIR_CHECK_TESTS_ALONE=ON
+              -DAIR_UNITY_BATCH=0 -DAIR_SANITIZE=OFF)
     ;;
   --sanitize)
     build_dir=build-asan
-    settings=(-DCMAKE_BUILD_TYPE=Debug -DAIR_PCH=ON -DAIR_CHECK_TESTS_ALONE=OFF -DAIR_UNITY_BATCH=0
-              -DAIR_SANITIZE=ON)
+    settings=(-DCMAKE_BUILD_TYPE=Debug -DAIR_PCH=ON -DAIR_CHECK_TESTS_ALONE=OFF
+              -DAIR_UNITY_BATCH=0 -DAIR_SANITIZE=ON)
     ;;
   *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
 esac
