@@ -38,8 +38,9 @@ set(AIR_TEST_WARNINGS ${AIR_WARNINGS}
 # The first target of a kind builds its header, every later one of that kind reuses it; reuse
 # needs the same compile options and definitions in every target of the kind, and a target that
 # differs fails with -Winvalid-pch rather than compiling slowly.
-# On by default in the Debug builds (the test suites); the optimised builds (the programs, the
-# benchmarks) compile without, and so still catch a source that forgets one of these includes.
+# On by default in the Debug builds (the sanitizer suite, a developer's build); the optimised
+# builds (the normal suite, the programs, the benchmarks) compile without, and so catch a source
+# that forgets one of these includes.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(AIR_PCH_DEFAULT ON)
 else()
@@ -58,24 +59,35 @@ set(AIR_PCH_TEST <gtest/gtest.h> <filesystem> ${AIR_PCH_STD})
 
 # Test sources compile in batches of eight per translation unit. Much of a test's compile is
 # the same for every source (the precompiled headers, and the Qt and test templates every test
-# instantiates): five form tests took 18.0 s of CPU one by one and 6.2 s as one batch. A batch
-# shares one anonymous namespace, so names local to a test file must not repeat another file's
-# of the same binary: share such a helper in platform/testing or the folder's test support, or
-# give it a name of its own. A clash is a compile error naming both definitions.
+# instantiates): five form tests took 18.0 s of CPU one by one and 6.2 s as one batch. The files
+# of a batch share one anonymous namespace, and a helper of one file could quietly serve
+# another (an overload of the other file that fits better wins). So each test source declares
+# everything in a namespace named for the file (`namespace grille_report_test {` in
+# grille_report_test.cpp, around its anonymous namespace; scripts/check_test_namespaces.sh,
+# part of the suite, holds every test source to it): a file sees only its own names and the
+# shared ones, and two files' test classes cannot meet. Sources of a test binary that are not
+# test sources (test tables, sample-data writers) compile alone.
 # -DAIR_UNITY_TESTS=OFF compiles each source alone; -DAIR_UNITY_BATCH=0 puts all of a binary's
-# sources in one unit, which shows every clash at once.
+# test sources in one unit; AIR_TESTS_COMPILED_ALONE lists binaries to leave out of batching.
 option(AIR_UNITY_TESTS "Compile the tests in batches" ON)
 set(AIR_UNITY_BATCH 8 CACHE STRING "Test sources per batch (0: all of a binary)")
-# The test binaries whose files still repeat local names (test designs, pixel counts, picture
-# sizes): each compiles its sources one by one until they are made unique.
-set(AIR_TESTS_COMPILED_ALONE
-  mur5_ceiling_test mur5_grille_test mur5_lookup_test mur5_nozzle_test mur5_report_test
-  mur5_round_slot_test mur5_section_test mur5_slot_test mur5_swirl_test mur5_variable_test
-  sample_projects_test)
+set(AIR_TESTS_COMPILED_ALONE "" CACHE STRING "Test binaries whose sources compile one by one")
 
-# kind: library, qt_library, qt_test or test.
+# A batch, and the precompiled headers, hide a test source that forgets an include: it compiles
+# on what the files before it, or the precompiled headers, included. The libraries compile
+# alone and, without AIR_PCH, without the headers; AIR_CHECK_TESTS_ALONE adds to each test
+# binary so compiled a target <name>_alone that checks each of its test sources alone (syntax
+# and templates only, -fsyntax-only through cmake/syntax_only.sh: no object code, an empty
+# object file stands for the step). There only <gtest/gtest.h> is precompiled, which every test
+# source includes itself (scripts/check_test_namespaces.sh holds them to it). Checked so, a
+# source takes a quarter (a plain test: 1.3 s of CPU) to a half (a form test: 3.3 s) of its
+# optimised compile alone (5.2 s, 7.3 s; reading gtest alone takes 1.4 s).
+option(AIR_CHECK_TESTS_ALONE "Check each test source alone, without precompiled headers" OFF)
+
+# kind: library, qt_library, qt_test, test, or qt_test_alone and test_alone for the checks of
+# test sources alone.
 function(air_precompile_headers name kind)
-  if(NOT AIR_PCH)
+  if(NOT AIR_PCH AND NOT kind MATCHES "_alone$")
     return()
   endif()
   get_property(origin GLOBAL PROPERTY AIR_PCH_ORIGIN_${kind})
@@ -90,6 +102,8 @@ function(air_precompile_headers name kind)
     target_precompile_headers(${name} PRIVATE ${AIR_PCH_STD})
   elseif(kind STREQUAL "qt_test")
     target_precompile_headers(${name} PRIVATE ${AIR_PCH_QT} <QTest> ${AIR_PCH_TEST})
+  elseif(kind MATCHES "_alone$")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   else()
     target_precompile_headers(${name} PRIVATE ${AIR_PCH_TEST})
   endif()
@@ -183,6 +197,23 @@ function(air_library name)
   endif()
 endfunction()
 
+# The check of a test binary's sources one by one (AIR_CHECK_TESTS_ALONE): an object library of
+# the same sources, include paths and warnings that the build compiles but nothing links.
+function(air_check_sources_alone name qt sources deps)
+  set(check ${name}_alone)
+  add_library(${check} OBJECT ${sources})
+  target_compile_options(${check} PRIVATE ${AIR_TEST_WARNINGS})
+  target_link_libraries(${check} PRIVATE ${deps} GTest::gtest GTest::gmock)
+  set_target_properties(${check} PROPERTIES
+    CXX_COMPILER_LAUNCHER "sh;${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh")
+  if(qt)
+    target_link_libraries(${check} PRIVATE Qt6::Test)
+    air_precompile_headers(${check} qt_test_alone)
+  else()
+    air_precompile_headers(${check} test_alone)
+  endif()
+endfunction()
+
 # Calculation tests run with floating-point traps on; form tests (QT) run offscreen with a
 # QApplication. Each test binary is one CTest entry.
 function(air_test name)
@@ -205,8 +236,27 @@ function(air_test name)
     air_precompile_headers(${name} test)
     air_guard_plain_deps(${name} "${ARG_DEPS}")
   endif()
+  set(test_sources)
+  foreach(src ${ARG_SOURCES})
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND test_sources ${src})
+    endif()
+  endforeach()
+  set(batched OFF)
   if(AIR_UNITY_TESTS AND NOT name IN_LIST AIR_TESTS_COMPILED_ALONE)
+    set(batched ON)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${AIR_UNITY_BATCH})
+    set(others ${ARG_SOURCES})
+    if(test_sources)
+      list(REMOVE_ITEM others ${test_sources})
+    endif()
+    if(others)
+      set_source_files_properties(${others} TARGET_DIRECTORY ${name}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
+  if(AIR_CHECK_TESTS_ALONE AND test_sources AND (batched OR AIR_PCH))
+    air_check_sources_alone(${name} "${ARG_QT}" "${test_sources}" "${ARG_DEPS}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

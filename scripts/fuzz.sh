@@ -30,7 +30,7 @@ build() {
   cmake --build "$build_dir" -j "${AIR_FUZZ_JOBS:-3}"
   # The design sweep computes on the sample product data of the normal build's program folder.
   if [ ! -f build/sample_data.stamp ]; then
-    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build --target sample_data_files
   fi
 }

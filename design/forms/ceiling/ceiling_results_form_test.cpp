@@ -20,6 +20,7 @@
 
 #include "design/ceiling/ceiling_result_text.h"
 #include "design/forms/ceiling/ceiling_plan_form.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "platform/core/program_folder.h"
@@ -86,12 +87,6 @@ class CeilingResultsTest : public ::testing::Test {
       for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(0, 0, 255);
     }
     return n;
-  }
-
-  void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
-    std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   air_testing::TempFolder m_dir;
@@ -194,7 +189,7 @@ TEST_F(CeilingResultsTest, ThePictureMenuOpensThePlacementPlan) {
 // Both buttons of each window print the same page of its own series; the window stays as it
 // was. Cancel in the print dialog prints nothing.
 TEST_F(CeilingResultsTest, BothPrintButtonsPrintTheSeriesReport) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   struct Case {
     int type, size, reg;
     std::function<std::unique_ptr<CeilingResultsForm>()> open;
@@ -235,7 +230,7 @@ TEST_F(CeilingResultsTest, BothPrintButtonsPrintTheSeriesReport) {
 // The report printed into a PDF file, as "print to file" does: one page. AIR_REPORT_PDF names
 // the file to keep it for a look.
 TEST_F(CeilingResultsTest, PrintsTheReportOnOnePdfPage) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("ceiling_report.pdf");
   air_testing::PdfPrintServices pdf(path);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "design/forms/grille/plan_view_form.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/grille/grille_jet_cases.h"
 #include "design/grille/grille_result_text.h"
 #include "design/grille/heating_jet.h"
@@ -81,13 +82,6 @@ class GrilleResultsTest : public ::testing::Test {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
     grille::JetCases() = grille::GrilleJetCases{};
-  }
-
-  // The sample logo of the build's program folder, when the data were written.
-  void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
-    std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   // Pixels of `colour` in the picture, or in `area` of it.
@@ -312,7 +306,7 @@ TEST_F(GrilleResultsTest, ThePictureMenuOpensThePlacementView) {
 // Both "Напечатать" buttons print the same page, with the picture of the case the window's
 // drawing recorded.
 TEST_F(GrilleResultsTest, BothPrintButtonsPrintTheSamePage) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   platform::RecordingPrintJob& first = services->QueuePrintJob(4800, 6800);
   Click(form->Button4);
@@ -350,7 +344,7 @@ TEST_F(GrilleResultsTest, AMissingDatabaseWhilePrintingAbortsThePage) {
 // The report printed into a PDF file, as "print to file" does: one page, the whole report on
 // it. AIR_REPORT_PDF names the file to keep it for a look.
 TEST_F(GrilleResultsTest, PrintsTheReportOnOnePdfPage) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("grille_report.pdf");
   air_testing::PdfPrintServices pdf(path);
@@ -364,7 +358,7 @@ TEST_F(GrilleResultsTest, PrintsTheReportOnOnePdfPage) {
 // Run by hand to look at a printed page as a picture: draws the report on an A4 image at
 // 150 dpi and saves it as PNG at AIR_REPORT_PNG (default /tmp/grille_report.png).
 TEST_F(GrilleResultsTest, DISABLED_DrawsTheReportIntoAPicture) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   class ImageJob : public platform::PrintJob {
    public:
     ImageJob() : m_image(1240, 1754, QImage::Format_RGB32), m_canvas(m_painter, 1240, 1754, 150) {}

@@ -21,6 +21,7 @@
 #include "design/forms/nozzle/duct_nozzle_results_form.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/forms/nozzle/ceiling_nozzle_results_form.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
 #include "design/nozzle/nozzle_jet_cases.h"
 #include "design/nozzle/nozzle_results_text.h"
@@ -241,9 +242,7 @@ TEST_F(NozzleWindowsTest, SectionAndLayoutsShowWholeAt96Ppi) {
 // "print to file" does, in the wall and the duct window (AIR_REPORT_PDF names a file prefix to
 // keep them: "<prefix>_wall<N>.pdf", "<prefix>_duct<mode>.pdf").
 TEST_F(NozzleWindowsTest, EachJetPrintsOnOnePage) {
-  std::error_code ignored;
-  std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
-                             m_dir.File(report::kReportLogoFile), ignored);
+  WriteReportLogo(m_dir);
   State().Project_Name = "Цех";
   State().Criteria_SoundIncrease = 3;
   const char* kept = std::getenv("AIR_REPORT_PDF");

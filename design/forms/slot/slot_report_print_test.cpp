@@ -10,6 +10,7 @@
 #include <string>
 
 #include "design/forms/slot/slot_results_form.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "design/slot/slot_test_fixture.h"
@@ -24,9 +25,7 @@ class SlotReportPdfTest : public slot::SlotTablesTest {
  protected:
   void SetUp() override {
     slot::SlotTablesTest::SetUp();
-    std::error_code ignored;
-    std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
-                               m_dir.File(report::kReportLogoFile), ignored);
+    WriteReportLogo(m_dir);
   }
   void TearDown() override {
     slot::SlotTablesTest::TearDown();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "design/forms/swirl/swirl_form_fixture.h"
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "design/swirl/swirl_results.h"
@@ -79,9 +80,7 @@ TEST_F(SwirlResultsTest, PrintsAndStaysOpenCancelPrintsNothing) {
 // The report printed into a PDF file, as "print to file" does: one page. AIR_REPORT_PDF names
 // the file to keep it for a look.
 TEST_F(SwirlResultsTest, PrintsTheReportOnOnePdfPage) {
-  const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
-  std::error_code ignored;
-  std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
+  WriteReportLogo(m_dir);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("swirl_report.pdf");
   air_testing::PdfPrintServices pdf(path);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "design/project/project_state.h"
@@ -16,13 +18,20 @@
 
 namespace mur5 {
 
+// Writes the report logo into `folder` (a plain mark of the logo's 166 x 60 pixels), where the
+// sample data put it beside the program: the head of every printed report draws it, and a test
+// reads nothing of the build's program folder.
+inline void WriteReportLogo(const air_testing::TempFolder& folder) {
+  QImage logo(166, 60, QImage::Format_RGB32);
+  logo.fill(QColor(128, 0, 0));
+  ASSERT_TRUE(logo.save(QString::fromStdString(folder.File(report::kReportLogoFile)), "BMP"));
+}
+
 class ReportPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_saved = platform::ProgramFolder();
-    std::error_code ignored;
-    std::filesystem::copy_file(m_saved + "../bin/" + report::kReportLogoFile,
-                               m_dir.File(report::kReportLogoFile), ignored);
+    WriteReportLogo(m_dir);
     platform::SetProgramFolder(m_dir.Path());
   }
   void TearDown() override {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/forms/variable/variable_plan_form.h"
 #include "design/forms/variable/variable_results_form.h"
 #include "design/project/project_state.h"
@@ -124,9 +125,7 @@ TEST_F(De11ResultsFormTest, AMissingDatabaseIsReportedAndTheTextKept) {
 // "Напечатать" prints the report into a PDF file, as "print to file" does: one page.
 // AIR_REPORT_PDF names the file to keep it for a look.
 TEST_F(De11ResultsFormTest, PrintsTheReportOnOnePdfPage) {
-  std::error_code ignored;
-  std::filesystem::copy_file(m_savedFolder + "../bin/" + report::kReportLogoFile,
-                             m_dir.File(report::kReportLogoFile), ignored);
+  WriteReportLogo(m_dir);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("de11_report.pdf");
   air_testing::PdfPrintServices pdf(path);

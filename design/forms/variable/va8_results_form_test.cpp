@@ -1,5 +1,6 @@
 // The VA-8 results window driven through its pages and its print button, over the tables and
 // the design of design/variable/va8_test_tables.h in a temporary program folder.
+#include "design/forms/terminal_windows/report_pdf_test_fixture.h"
 #include "design/forms/variable/va8_results_form.h"
 
 #include <QApplication>
@@ -46,13 +47,6 @@ class Va8ResultsTest : public ::testing::Test {
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-  }
-
-  // The sample logo of the build's program folder, when the data were written.
-  void CopySampleLogo() {
-    const std::string logo = m_savedFolder + "../bin/" + report::kReportLogoFile;
-    std::error_code ignored;
-    std::filesystem::copy_file(logo, m_dir.File(report::kReportLogoFile), ignored);
   }
 
   static std::string LabelText(const QLabel* label) { return label->text().toStdString(); }
@@ -114,7 +108,7 @@ TEST_F(Va8ResultsTest, MissingDatabaseShowsTheError) {
 // "Напечатать" prints the page of the project as the results page left it; cancel prints
 // nothing.
 TEST_F(Va8ResultsTest, PrintsTheReportOrNothing) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   State().VarDiffuser_AutoHeatAngle = 0;
   State().VarDiffuser_MountHeight = 3;
   auto form = air_testing::OpenForm<TForm29>(nullptr);
@@ -132,7 +126,7 @@ TEST_F(Va8ResultsTest, PrintsTheReportOrNothing) {
 // The report printed into a PDF file, as "print to file" does: one page. AIR_REPORT_PDF names
 // the file to keep it for a look.
 TEST_F(Va8ResultsTest, PrintsTheReportOnOnePdfPage) {
-  CopySampleLogo();
+  WriteReportLogo(m_dir);
   const char* kept = std::getenv("AIR_REPORT_PDF");
   const std::string path = kept != nullptr ? kept : m_dir.File("va8_report.pdf");
   air_testing::PdfPrintServices pdf(path);

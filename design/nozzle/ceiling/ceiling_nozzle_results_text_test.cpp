@@ -15,6 +15,7 @@
 #include "design/nozzle/nozzle_room_sound.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_wording.h"
 #include "platform/core/text.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/reference_check.h"
@@ -35,7 +36,7 @@ class CeilingNozzleTextTest : public ::testing::Test {
 
   static std::string Text(const ProjectState& s, const nozzle::NozzleJetCases& cases) {
     auto text = CeilingNozzleResultText(s, cases);
-    EXPECT_TRUE(text) << DescribeError(text.error());
+    EXPECT_TRUE(text) << platform::DescribeError(text.error());
     return text.value_or("");
   }
 
