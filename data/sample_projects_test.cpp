@@ -19,6 +19,7 @@
 #include "silencer/core/silencer_search.h"
 #include "silencer/core/saved_list.h"
 
+namespace sample_projects_test {
 namespace {
 
 TEST(SampleProjects, OpenAndComputeInTheirPrograms) {
@@ -100,3 +101,4 @@ TEST(SampleProjects, AUsersChangedSampleIsNotOverwritten) {
 }
 
 }  // namespace
+}  // namespace sample_projects_test

@@ -32,6 +32,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 
+namespace sample_sound_data_test {
 namespace {
 
 using mur5::ceiling::CeilingSeries;
@@ -294,3 +295,4 @@ TEST(SampleSoundData, SwirlDiffuserLevelsRiseWithTheFlow) {
 }
 
 }  // namespace
+}  // namespace sample_sound_data_test

@@ -23,6 +23,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::ceiling {
+namespace ceiling_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -163,4 +164,5 @@ TEST_F(CeilingBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
 }
 
 }  // namespace
+}  // namespace ceiling_bounds_test
 }  // namespace mur5::ceiling

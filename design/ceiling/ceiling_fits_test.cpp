@@ -10,6 +10,7 @@
 #include "design/ceiling/ceiling_status.h"
 
 namespace mur5::ceiling {
+namespace ceiling_fits_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -308,4 +309,5 @@ TEST(CeilingFitsTest, Ra5Size625IsSize600) {
 }
 
 }  // namespace
+}  // namespace ceiling_fits_test
 }  // namespace mur5::ceiling

@@ -8,6 +8,7 @@
 #include "design/ceiling/ceiling_status.h"
 
 namespace mur5::ceiling {
+namespace ceiling_jet_test {
 namespace {
 
 ProjectState Ra5At60() {
@@ -113,4 +114,5 @@ TEST(CeilingJetTest, NoJetWithoutFlowOrRoomTemperature) {
 }
 
 }  // namespace
+}  // namespace ceiling_jet_test
 }  // namespace mur5::ceiling

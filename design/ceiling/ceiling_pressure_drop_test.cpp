@@ -8,6 +8,7 @@
 #include "design/ceiling/ceiling_status.h"
 
 namespace mur5::ceiling {
+namespace ceiling_pressure_drop_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -99,4 +100,5 @@ TEST(CeilingPressureDropTest, RegisterDiffusersByRegisterAndOpening) {
 }
 
 }  // namespace
+}  // namespace ceiling_pressure_drop_test
 }  // namespace mur5::ceiling

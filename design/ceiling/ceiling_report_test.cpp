@@ -21,6 +21,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::ceiling {
+namespace ceiling_report_test {
 namespace {
 
 using air_testing::RampTable;
@@ -420,4 +421,5 @@ TEST_F(CeilingReportTest, ExtremeStoredValuesShowNoAbsurdNumber) {
 }
 
 }  // namespace
+}  // namespace ceiling_report_test
 }  // namespace mur5::ceiling

@@ -18,6 +18,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::ceiling {
+namespace ceiling_result_text_test {
 namespace {
 
 using air_testing::RampTable;
@@ -314,4 +315,5 @@ TEST(CeilingSeparation, DistanceWithTheSeriesConstant) {
 }
 
 }  // namespace
+}  // namespace ceiling_result_text_test
 }  // namespace mur5::ceiling

@@ -11,6 +11,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::ceiling {
+namespace ceiling_section_test {
 namespace {
 
 using platform::CallKind;
@@ -304,4 +305,5 @@ TEST(CeilingSection, GridOfHalfOrWholeMetresAndANumberAtEveryMetre) {
 }
 
 }  // namespace
+}  // namespace ceiling_section_test
 }  // namespace mur5::ceiling

@@ -17,6 +17,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::ceiling {
+namespace ceiling_sound_test {
 namespace {
 
 using air_testing::RampTable;
@@ -403,4 +404,5 @@ TEST_F(CeilingSoundTest, AMissingDatabaseIsTheErrorNamingIt) {
 }
 
 }  // namespace
+}  // namespace ceiling_sound_test
 }  // namespace mur5::ceiling

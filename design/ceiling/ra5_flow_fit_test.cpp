@@ -8,6 +8,7 @@
 #include "design/ceiling/ceiling_status.h"
 
 namespace mur5::ceiling {
+namespace ra5_flow_fit_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -94,4 +95,5 @@ TEST(Ra5FlowFitTest, DepthDecayBetweenAndBeyondItsCurves) {
 }
 
 }  // namespace
+}  // namespace ra5_flow_fit_test
 }  // namespace mur5::ceiling

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace mur5::criteria {
+namespace acoustics_test {
 namespace {
 
 TEST(Acoustics, TreeHasTenGroupsAndThirtyThreeRoomTypes) {
@@ -61,4 +62,5 @@ TEST(Acoustics, NothingToLookUpWritesNothing) {
 }
 
 }  // namespace
+}  // namespace acoustics_test
 }  // namespace mur5::criteria

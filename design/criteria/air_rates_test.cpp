@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace mur5::criteria {
+namespace air_rates_test {
 namespace {
 
 // The worked examples of the three air pages, computed by hand from their formulas.
@@ -148,4 +149,5 @@ TEST(AirRates, FailuresNameTheDivisorsEdit) {
 }
 
 }  // namespace
+}  // namespace air_rates_test
 }  // namespace mur5::criteria

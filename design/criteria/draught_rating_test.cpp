@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 
 namespace mur5::criteria {
+namespace draught_rating_test {
 namespace {
 
 // Ratings worked out by hand from (34 − ta) · (v − 0.05)^0.62 · (0.37 · v · tu + 3.14):
@@ -120,4 +121,5 @@ TEST(DraughtFindVelocity, NoAdmissibleVelocityLeavesResult) {
 }
 
 }  // namespace
+}  // namespace draught_rating_test
 }  // namespace mur5::criteria

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 
 namespace mur5::criteria {
+namespace thermal_comfort_test {
 namespace {
 
 // Comfort index at ta = tr against the published example values of the PMV model (ISO 7730
@@ -220,4 +221,5 @@ TEST_F(ComfortScan, EveryEvaluationFailing) {
 }
 
 }  // namespace
+}  // namespace thermal_comfort_test
 }  // namespace mur5::criteria

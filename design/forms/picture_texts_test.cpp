@@ -39,6 +39,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace picture_texts_test {
 namespace {
 
 // One room for every family, 10 × 6 × 4 m, cooled from 22 °C with 16 °C air, and each family's
@@ -235,4 +236,5 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
 }
 
 }  // namespace
+}  // namespace picture_texts_test
 }  // namespace mur5

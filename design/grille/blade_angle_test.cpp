@@ -13,6 +13,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::grille {
+namespace blade_angle_test {
 namespace {
 
 // The supply temperature as the grille tab stores it: the entered °C + 273, as a float.
@@ -231,4 +232,5 @@ TEST(GrilleCharacteristicCurve, MarksTheAngleAndTheSupplyTemperature) {
 }
 
 }  // namespace
+}  // namespace blade_angle_test
 }  // namespace mur5::grille

@@ -21,6 +21,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::grille {
+namespace cooling_jets_test {
 namespace {
 
 // Canonical designs of the one-wall picture.
@@ -345,4 +346,5 @@ TEST(CoolingJetPictures, EveryCaseDrawsItsOutline) {
 }
 
 }  // namespace
+}  // namespace cooling_jets_test
 }  // namespace mur5::grille

@@ -23,6 +23,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::grille {
+namespace grille_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -212,4 +213,5 @@ TEST(GrilleJetPictures, JetOutlinesStayInsideTheRoom) {
 }
 
 }  // namespace
+}  // namespace grille_bounds_test
 }  // namespace mur5::grille

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace mur5::grille {
+namespace grille_catalogue_test {
 namespace {
 
 // The 32-bit float nearest to a decimal text, as the catalogue promises for B, H and A0.
@@ -323,4 +324,5 @@ TEST(GrilleCatalogue, OutsideTheCatalogueWritesNothing) {
 }
 
 }  // namespace
+}  // namespace grille_catalogue_test
 }  // namespace mur5::grille

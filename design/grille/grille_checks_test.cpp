@@ -5,6 +5,7 @@
 #include "design/project/wording.h"
 
 namespace mur5::grille {
+namespace grille_checks_test {
 namespace {
 
 // The angles each type takes, from the grille tab's rule: PN-6 (type 2) blows straight only,
@@ -45,4 +46,5 @@ TEST(JetAngleCheckTest, RefusesTheAnglesATypeCannotBlow) {
 }
 
 }  // namespace
+}  // namespace grille_checks_test
 }  // namespace mur5::grille

@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 
 namespace mur5::grille {
+namespace grille_placement_test {
 namespace {
 
 std::string Shown(float v) { return platform::Format("%1.2f", static_cast<double>(v)); }
@@ -310,4 +311,5 @@ TEST(GrillePlacementTest, PlacementCheckHoldsAtATenthOfAMetre) {
 }
 
 }  // namespace
+}  // namespace grille_placement_test
 }  // namespace mur5::grille

@@ -7,6 +7,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::grille {
+namespace grille_plan_view_test {
 namespace {
 
 using platform::CallKind;
@@ -76,4 +77,5 @@ TEST(GrillePlanView, DrawsWhateverTheProjectHolds) {
 }
 
 }  // namespace
+}  // namespace grille_plan_view_test
 }  // namespace mur5::grille

@@ -14,6 +14,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::grille {
+namespace grille_pressure_drop_test {
 namespace {
 
 using air_testing::RampTable;
@@ -165,4 +166,5 @@ TEST_F(GrillePressureDropTest, AMissingTableIsAnErrorNamingFileAndTable) {
 }
 
 }  // namespace
+}  // namespace grille_pressure_drop_test
 }  // namespace mur5::grille

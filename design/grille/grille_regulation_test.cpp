@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace mur5::grille {
+namespace grille_regulation_test {
 namespace {
 
 // The track bar runs 0..75 for 100..25 %; each kind's own position gives its own opening, so
@@ -41,4 +42,5 @@ TEST(GrilleRegulation, KindsTrackPositionsAndOpenings) {
 }
 
 }  // namespace
+}  // namespace grille_regulation_test
 }  // namespace mur5::grille

@@ -25,6 +25,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::grille {
+namespace grille_report_test {
 namespace {
 
 using platform::CallKind;
@@ -418,4 +419,5 @@ TEST_F(GrilleReportTest, ADesignThatCannotBeTracedOpensNoDialog) {
 }
 
 }  // namespace
+}  // namespace grille_report_test
 }  // namespace mur5::grille

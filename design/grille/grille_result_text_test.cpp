@@ -23,6 +23,7 @@
 #include "platform/testing/cpu_clock.h"
 
 namespace mur5::grille {
+namespace grille_result_text_test {
 namespace {
 
 using air_testing::ConstantTable;  // the unreadable-table case
@@ -330,4 +331,5 @@ TEST_F(GrilleResultTextTest, LegendText) {
 }
 
 }  // namespace
+}  // namespace grille_result_text_test
 }  // namespace mur5::grille

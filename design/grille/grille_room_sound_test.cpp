@@ -13,6 +13,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::grille {
+namespace grille_room_sound_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -186,4 +187,5 @@ TEST(GrilleSoundSourcesTest, OneSourcePerGrilleAndItsTwinRightAfterIt) {
 }
 
 }  // namespace
+}  // namespace grille_room_sound_test
 }  // namespace mur5::grille

@@ -8,6 +8,7 @@
 #include "design/grille/grille_catalogue.h"
 
 namespace mur5::grille {
+namespace grille_selection_test {
 namespace {
 
 // The grille fields of a project, with the earlier values the choices must keep or replace.
@@ -129,4 +130,5 @@ TEST(GrilleTypeChange, StoresOnlyTheTypeOutsideTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace grille_selection_test
 }  // namespace mur5::grille

@@ -14,6 +14,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::grille {
+namespace grille_sound_power_test {
 namespace {
 
 using air_testing::RampTable;
@@ -217,4 +218,5 @@ TEST_F(GrilleSoundPowerTest, AShortTableIsNoDataAndAMissingOneAnError) {
 }
 
 }  // namespace
+}  // namespace grille_sound_power_test
 }  // namespace mur5::grille

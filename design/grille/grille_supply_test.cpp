@@ -5,6 +5,7 @@
 #include <limits>
 
 namespace mur5::grille {
+namespace grille_supply_test {
 namespace {
 
 // 300 l/s through 3 grilles: 100 l/s each from one wall, 50 l/s from opposite walls (each wall
@@ -47,4 +48,5 @@ TEST(GrilleSupplyModeItems, InModeOrder) {
 }
 
 }  // namespace
+}  // namespace grille_supply_test
 }  // namespace mur5::grille

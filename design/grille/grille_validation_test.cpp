@@ -9,6 +9,7 @@
 #include "design/grille/grille_catalogue.h"
 
 namespace mur5::grille {
+namespace grille_validation_test {
 namespace {
 
 // A complete design that passes: room 22 °C, cooling with supply 16 °C, a PN-1 grille
@@ -289,4 +290,5 @@ TEST(GrilleValidationTest, AFlowBelowZeroIsRefused) {
 }
 
 }  // namespace
+}  // namespace grille_validation_test
 }  // namespace mur5::grille

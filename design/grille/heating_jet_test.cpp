@@ -16,6 +16,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::grille {
+namespace heating_jet_test {
 namespace {
 
 TEST(HeatingJetFromOneWall, FlagsAndVelocitiesOfDesigns) {
@@ -404,4 +405,5 @@ TEST(HeatingJetsFromOppositeWalls, PicturesOfTheCases) {
 }
 
 }  // namespace
+}  // namespace heating_jet_test
 }  // namespace mur5::grille

@@ -6,6 +6,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::grille {
+namespace placement_sketch_test {
 namespace {
 
 using platform::CallKind;
@@ -62,4 +63,5 @@ TEST(PlacementSketch, DrawsTheWallTheGrillesAndTheSymbols) {
 }
 
 }  // namespace
+}  // namespace placement_sketch_test
 }  // namespace mur5::grille

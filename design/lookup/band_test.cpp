@@ -6,6 +6,7 @@
 #include <limits>
 
 namespace mur5::lookup {
+namespace band_test {
 namespace {
 
 // The velocity rows of the grille pressure-drop tables, m/s.
@@ -169,4 +170,5 @@ TEST(InterpolationTest, BetweenTheThreeOpenings) {
 }
 
 }  // namespace
+}  // namespace band_test
 }  // namespace mur5::lookup

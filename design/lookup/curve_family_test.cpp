@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace mur5::lookup {
+namespace curve_family_test {
 namespace {
 
 constexpr DecayCurve kFamily[] = {
@@ -41,4 +42,5 @@ TEST(CurveFamilyTest, LinearInTheKeyAndTheEndCurvesOutside) {
 }
 
 }  // namespace
+}  // namespace curve_family_test
 }  // namespace mur5::lookup

@@ -6,6 +6,7 @@
 #include <limits>
 
 namespace mur5::lookup {
+namespace piecewise_linear_test {
 namespace {
 
 TEST(PiecewiseLinearTest, SegmentsAndEnds) {
@@ -55,4 +56,5 @@ TEST(PiecewiseLinearTest, TheStepAsAFactor) {
 }
 
 }  // namespace
+}  // namespace piecewise_linear_test
 }  // namespace mur5::lookup

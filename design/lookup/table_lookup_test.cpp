@@ -14,6 +14,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::lookup {
+namespace table_lookup_test {
 namespace {
 
 using air_testing::FixtureTable;
@@ -234,4 +235,5 @@ TEST_F(TableLookupTest, ReadCellsGivesEachCellThatIsThere) {
 }
 
 }  // namespace
+}  // namespace table_lookup_test
 }  // namespace mur5::lookup

@@ -24,6 +24,7 @@
 #include "platform/core/program_folder.h"
 
 namespace mur5::nozzle {
+namespace nozzle_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -214,4 +215,5 @@ TEST_F(NozzleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
+}  // namespace nozzle_bounds_test
 }  // namespace mur5::nozzle

@@ -12,6 +12,7 @@
 #include "design/project/cooled_room_fixture.h"
 
 namespace mur5::nozzle {
+namespace nozzle_checks_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -266,4 +267,5 @@ TEST(NozzleChecks, MessagesOfTheEdits) {
 }
 
 }  // namespace
+}  // namespace nozzle_checks_test
 }  // namespace mur5::nozzle

@@ -8,6 +8,7 @@
 #include "design/sound/ceiling_directivity.h"
 
 namespace mur5::nozzle {
+namespace nozzle_directivity_test {
 namespace {
 
 TEST(NozzleDirectivityTest, LinearBetweenTheDataSheetPoints) {
@@ -32,4 +33,5 @@ TEST(NozzleDirectivityTest, LinearBetweenTheDataSheetPoints) {
 }
 
 }  // namespace
+}  // namespace nozzle_directivity_test
 }  // namespace mur5::nozzle

@@ -5,6 +5,7 @@
 #include "design/nozzle/nozzle_types.h"
 
 namespace mur5::nozzle {
+namespace nozzle_placement_test {
 namespace {
 
 // A 10 × 6 m room with the nozzle row 0.5 m from both plan boundaries (span 5 m).
@@ -143,4 +144,5 @@ TEST(NozzlePlacement, CheckOfEachMode) {
 }
 
 }  // namespace
+}  // namespace nozzle_placement_test
 }  // namespace mur5::nozzle

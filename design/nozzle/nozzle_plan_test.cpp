@@ -14,6 +14,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::nozzle {
+namespace nozzle_plan_test {
 namespace {
 
 using platform::CallKind;
@@ -215,4 +216,5 @@ TEST(NozzlePlan, TextsOfExtremeValuesShowNoAbsurdNumber) {
 }
 
 }  // namespace
+}  // namespace nozzle_plan_test
 }  // namespace mur5::nozzle

@@ -15,6 +15,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::nozzle {
+namespace nozzle_pressure_drop_test {
 namespace {
 
 using air_testing::FixtureTable;
@@ -171,4 +172,5 @@ TEST_F(NozzleDropTest, MissingDatabaseIsTheErrorNamingItsFileAndTable) {
 }
 
 }  // namespace
+}  // namespace nozzle_pressure_drop_test
 }  // namespace mur5::nozzle

@@ -16,6 +16,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::nozzle {
+namespace nozzle_room_sound_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -353,4 +354,5 @@ TEST(NozzleSoundSourcesTest, RowsOfTheThreeWindows) {
 }
 
 }  // namespace
+}  // namespace nozzle_room_sound_test
 }  // namespace mur5::nozzle

@@ -9,6 +9,7 @@
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5::nozzle {
+namespace nozzle_rules_test {
 namespace {
 
 // The outlet data follow the type and size; a type or size outside the table has none.
@@ -132,4 +133,5 @@ TEST(NozzleRules, ControlsOfTheModes) {
 }
 
 }  // namespace
+}  // namespace nozzle_rules_test
 }  // namespace mur5::nozzle

@@ -13,6 +13,7 @@
 #include "platform/core/text.h"
 
 namespace mur5::nozzle {
+namespace nozzle_section_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -193,4 +194,5 @@ TEST(NozzleSectionFrame, ARoomWithoutLengthOrHeightDrawsNothingAndSaysWhy) {
 }
 
 }  // namespace
+}  // namespace nozzle_section_frame_test
 }  // namespace mur5::nozzle

@@ -9,6 +9,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::nozzle {
+namespace nozzle_sketch_test {
 namespace {
 
 using platform::CallKind;
@@ -137,4 +138,5 @@ TEST(NozzleSketch, InstallationSketchStretchedToTheWidth) {
 }
 
 }  // namespace
+}  // namespace nozzle_sketch_test
 }  // namespace mur5::nozzle

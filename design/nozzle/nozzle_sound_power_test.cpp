@@ -14,6 +14,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::nozzle {
+namespace nozzle_sound_power_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -208,4 +209,5 @@ TEST_F(NozzleSoundPowerTest, MissingDatabaseIsTheErrorNamingItsFileAndTable) {
 }
 
 }  // namespace
+}  // namespace nozzle_sound_power_test
 }  // namespace mur5::nozzle

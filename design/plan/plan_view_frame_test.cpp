@@ -12,6 +12,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace mur5::plan {
+namespace plan_view_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -207,4 +208,5 @@ TEST(PlanViewFrame, TerminalsAtTheirPlaces) {
 }
 
 }  // namespace
+}  // namespace plan_view_frame_test
 }  // namespace mur5::plan

@@ -14,6 +14,7 @@
 #include "platform/testing/source_tree.h"
 
 namespace mur5 {
+namespace mur_file_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -352,4 +353,5 @@ TEST(ProjectNew, KeepsTheListedFieldsAndResetsTheRest) {
 }
 
 }  // namespace
+}  // namespace mur_file_test
 }  // namespace mur5

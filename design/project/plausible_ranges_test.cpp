@@ -10,6 +10,7 @@
 #include "design/project/cooled_room_fixture.h"
 
 namespace mur5 {
+namespace plausible_ranges_test {
 namespace {
 
 // Each range at its limit (which passes, as the float a typed limit is kept in) and just past
@@ -111,4 +112,5 @@ TEST(PlausibleRanges, AllowedVelocityAndRows) {
 }
 
 }  // namespace
+}  // namespace plausible_ranges_test
 }  // namespace mur5

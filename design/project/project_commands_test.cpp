@@ -13,6 +13,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace project_commands_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +184,5 @@ TEST(Startup, MissingProductDataIsReportedAndStartUpGoesOn) {
 }
 
 }  // namespace
+}  // namespace project_commands_test
 }  // namespace mur5

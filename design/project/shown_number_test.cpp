@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace mur5 {
+namespace shown_number_test {
 namespace {
 
 TEST(ShownLine, ShowsWhatADesignGivesAndLeavesOutTheRest) {
@@ -45,4 +46,5 @@ TEST(ShownPlaceLine, NamesTheNumberInItsBracket) {
 }
 
 }  // namespace
+}  // namespace shown_number_test
 }  // namespace mur5

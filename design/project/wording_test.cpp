@@ -8,6 +8,7 @@
 #include <set>
 
 namespace mur5 {
+namespace wording_test {
 namespace {
 
 using platform::Error;
@@ -146,4 +147,5 @@ TEST(DesignWording, IsWhatThePlatformDescribesWith) {
 }
 
 }  // namespace
+}  // namespace wording_test
 }  // namespace mur5

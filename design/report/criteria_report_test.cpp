@@ -13,6 +13,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::report {
+namespace criteria_report_test {
 namespace {
 
 using platform::RecordingPrintJob;
@@ -214,4 +215,5 @@ TEST_F(CriteriaReportTest, CancelPrintsNothing) {
 }
 
 }  // namespace
+}  // namespace criteria_report_test
 }  // namespace mur5::report

@@ -11,6 +11,7 @@
 #include "design/sound/sound_text.h"
 
 namespace mur5::report {
+namespace extreme_texts_test {
 namespace {
 
 TEST(ExtremeTexts, VelocitiesAndSoundLinesSayNotComputed) {
@@ -90,4 +91,5 @@ TEST(ExtremeTexts, ReportSoundBlocksShowTheirBandsAllOrNone) {
 }
 
 }  // namespace
+}  // namespace extreme_texts_test
 }  // namespace mur5::report

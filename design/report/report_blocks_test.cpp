@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 
 namespace mur5::report {
+namespace report_blocks_test {
 namespace {
 
 using platform::CallKind;
@@ -291,4 +292,5 @@ TEST_F(ReportBlocksTest, PlacementViewOfARoomFromAbove) {
 }
 
 }  // namespace
+}  // namespace report_blocks_test
 }  // namespace mur5::report

@@ -17,6 +17,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5::report {
+namespace report_page_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -239,4 +240,5 @@ TEST_F(ReportFrameTest, NoJobIsLeftOpenWhateverFails) {
 }
 
 }  // namespace
+}  // namespace report_page_frame_test
 }  // namespace mur5::report

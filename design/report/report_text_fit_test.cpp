@@ -8,6 +8,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::report {
+namespace report_text_fit_test {
 namespace {
 
 TEST(ReportTextFit, ALongTextIsSetSmallerUntilItEndsAtItsLimit) {
@@ -73,4 +74,5 @@ TEST(ReportTextFit, PageAndColumnLimits) {
 }
 
 }  // namespace
+}  // namespace report_text_fit_test
 }  // namespace mur5::report

@@ -5,6 +5,7 @@
 #include <limits>
 
 namespace mur5::room {
+namespace air_quantities_test {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -132,4 +133,5 @@ TEST(CriteriaAirRate, LargestOfTheThree) {
 }
 
 }  // namespace
+}  // namespace air_quantities_test
 }  // namespace mur5::room

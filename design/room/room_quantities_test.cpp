@@ -5,6 +5,7 @@
 #include <limits>
 
 namespace mur5::room {
+namespace room_quantities_test {
 namespace {
 
 // Products worked out by hand; the volume is formed from the three floats in double, not from
@@ -70,4 +71,5 @@ TEST(SupplyTemperature, CelsiusToStoredKelvinAndBack) {
 }
 
 }  // namespace
+}  // namespace room_quantities_test
 }  // namespace mur5::room

@@ -17,6 +17,7 @@
 #include "design/round_slot/round_slot_types.h"
 
 namespace mur5::round_slot {
+namespace round_slot_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -136,4 +137,5 @@ TEST(RoundSlotBounds, NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
 }
 
 }  // namespace
+}  // namespace round_slot_bounds_test
 }  // namespace mur5::round_slot

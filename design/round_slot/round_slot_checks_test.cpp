@@ -11,6 +11,7 @@
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5::round_slot {
+namespace round_slot_checks_test {
 namespace {
 
 // Mode 2 raises an odd slot count to the next even one; the other modes keep the size.
@@ -268,4 +269,5 @@ TEST(RoundSlotPlacement, CheckSpacingsAndFlow) {
 }
 
 }  // namespace
+}  // namespace round_slot_checks_test
 }  // namespace mur5::round_slot

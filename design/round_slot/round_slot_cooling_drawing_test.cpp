@@ -11,6 +11,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::round_slot {
+namespace round_slot_cooling_drawing_test {
 namespace {
 
 using platform::CallKind;
@@ -247,4 +248,5 @@ TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
 }
 
 }  // namespace
+}  // namespace round_slot_cooling_drawing_test
 }  // namespace mur5::round_slot

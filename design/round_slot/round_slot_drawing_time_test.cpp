@@ -13,6 +13,7 @@
 #include "platform/testing/cpu_clock.h"
 
 namespace mur5::round_slot {
+namespace round_slot_drawing_time_test {
 namespace {
 
 using Clock = air_testing::ThreadCpuClock;
@@ -90,4 +91,5 @@ TEST(RoundSlotDrawingTime, AbsurdRoomsAndCountsDrawWithinASecond) {
 }
 
 }  // namespace
+}  // namespace round_slot_drawing_time_test
 }  // namespace mur5::round_slot

@@ -13,6 +13,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::round_slot {
+namespace round_slot_heating_drawing_test {
 namespace {
 
 using platform::CallKind;
@@ -156,4 +157,5 @@ TEST(RoundSlotHeatingDrawing, EveryDuctGetsItsJet) {
 }
 
 }  // namespace
+}  // namespace round_slot_heating_drawing_test
 }  // namespace mur5::round_slot

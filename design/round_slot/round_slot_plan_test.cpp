@@ -13,6 +13,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::round_slot {
+namespace round_slot_plan_test {
 namespace {
 
 using platform::CallKind;
@@ -165,4 +166,5 @@ TEST(RoundSlotPlan, LabelsOfThePlacement) {
 }
 
 }  // namespace
+}  // namespace round_slot_plan_test
 }  // namespace mur5::round_slot

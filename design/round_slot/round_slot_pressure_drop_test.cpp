@@ -12,6 +12,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::round_slot {
+namespace round_slot_pressure_drop_test {
 namespace {
 
 class RoundSlotPressureDropTest : public ::testing::Test {
@@ -120,4 +121,5 @@ TEST_F(RoundSlotPressureDropTest, DesignsWithoutDataAndAMissingTable) {
 }
 
 }  // namespace
+}  // namespace round_slot_pressure_drop_test
 }  // namespace mur5::round_slot

@@ -26,6 +26,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::round_slot {
+namespace round_slot_report_test {
 namespace {
 
 using platform::CallKind;
@@ -565,4 +566,5 @@ TEST_F(RoundSlotReportTest, ExtremeStoredValuesPrintNoAbsurdNumber) {
 }
 
 }  // namespace
+}  // namespace round_slot_report_test
 }  // namespace mur5::round_slot

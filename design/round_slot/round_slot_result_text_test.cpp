@@ -25,6 +25,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::round_slot {
+namespace round_slot_result_text_test {
 namespace {
 
 // RTB-13/2 on a 0.2 m duct 3.5 m up in a 10 × 6 × 4 m room at 22 °C, cooled with air stored
@@ -430,4 +431,5 @@ TEST(RoundSlotHeatingThrow, MessageInHeatingOnlyWithAFiniteDepth) {
 }
 
 }  // namespace
+}  // namespace round_slot_result_text_test
 }  // namespace mur5::round_slot

@@ -12,6 +12,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::round_slot {
+namespace round_slot_section_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -158,4 +159,5 @@ TEST(RoundSlotSectionFrame, RoomWithoutSizeGetsNoFrame) {
 }
 
 }  // namespace
+}  // namespace round_slot_section_frame_test
 }  // namespace mur5::round_slot

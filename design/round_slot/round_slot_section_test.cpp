@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace mur5::round_slot {
+namespace round_slot_section_test {
 namespace {
 
 TEST(RoundSlotSection, PictureByTemperatureCaseAndMode) {
@@ -33,4 +34,5 @@ TEST(RoundSlotSection, PictureByTemperatureCaseAndMode) {
 }
 
 }  // namespace
+}  // namespace round_slot_section_test
 }  // namespace mur5::round_slot

@@ -10,6 +10,7 @@
 #include "design/sound/ceiling_directivity.h"
 
 namespace mur5::round_slot {
+namespace round_slot_sound_test {
 namespace {
 
 // One RTB-13/1 at 22 l/s·m (LWA0 = 26 dB) on a duct 3 m up, 2 m from the left wall and 1 m
@@ -140,4 +141,5 @@ TEST(RoundSlotSound, QuietBandsAndAListenerAtADiffuser) {
 }
 
 }  // namespace
+}  // namespace round_slot_sound_test
 }  // namespace mur5::round_slot

@@ -13,6 +13,7 @@
 #include "design/round_slot/round_slot_status.h"
 
 namespace mur5::round_slot {
+namespace round_slot_velocity_test {
 namespace {
 
 // RTB-13/1 on a 0.4 m duct whose axis is 3.5 m up in a 10 × 6 × 4 m room at 22 °C, 2 m from
@@ -386,4 +387,5 @@ TEST(RoundSlotHeatingThrow, ThrowAndRestDepth) {
 }
 
 }  // namespace
+}  // namespace round_slot_velocity_test
 }  // namespace mur5::round_slot

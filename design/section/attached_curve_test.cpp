@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace mur5::section {
+namespace attached_curve_test {
 namespace {
 
 // A nozzle of 80 mm (K 0.15, 1/128 m²) at 2.5 m, 100 l/s (12.8 m/s), rising at `angle`.
@@ -129,4 +130,5 @@ TEST(AttachedCurve, TheFloorSearchEndsOnACurveOverTheFloorOrTheFreeOne) {
 }
 
 }  // namespace
+}  // namespace attached_curve_test
 }  // namespace mur5::section

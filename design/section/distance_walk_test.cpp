@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace mur5::section {
+namespace distance_walk_test {
 namespace {
 
 // Below 2^18 m the walk gives exactly the distances of the plain float walk, forward and back.
@@ -97,4 +98,5 @@ TEST(WalkBudget, ASpentBudgetLeavesEveryWalkShort) {
 }
 
 }  // namespace
+}  // namespace distance_walk_test
 }  // namespace mur5::section

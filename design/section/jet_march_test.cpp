@@ -13,6 +13,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::section {
+namespace jet_march_test {
 namespace {
 
 JetOutlet Outlet(float angle, float dT) {
@@ -256,4 +257,5 @@ TEST(JetMarch, EdgeBoundsHoldTheEdges) {
 }
 
 }  // namespace
+}  // namespace jet_march_test
 }  // namespace mur5::section

@@ -14,6 +14,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::section {
+namespace log_bound_test {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -64,4 +65,5 @@ TEST(LogBound, HalfWidthAndLayerThicknessBoundsHoldTheirValues) {
 }
 
 }  // namespace
+}  // namespace log_bound_test
 }  // namespace mur5::section

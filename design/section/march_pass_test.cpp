@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace mur5::section {
+namespace march_pass_test {
 namespace {
 
 // A nozzle jet of 0.2 m at 10 m/s, 8 K colder than the room, 15° down, in a 20 x 4 m room.
@@ -199,4 +200,5 @@ TEST(MarchPass, BackwardFromASnapshotAndRestoreContinuesTheMarch) {
 }
 
 }  // namespace
+}  // namespace march_pass_test
 }  // namespace mur5::section

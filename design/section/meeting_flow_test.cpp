@@ -7,6 +7,7 @@
 #include <random>
 
 namespace mur5::section {
+namespace meeting_flow_test {
 namespace {
 
 TEST(MeetingFlow, FallVelocityFromTheCurvesOfTheMeetingVelocity) {
@@ -141,4 +142,5 @@ TEST(MeetingFlow, TheJetsMeetAtTheirLastStepBeforeTheMiddle) {
 }
 
 }  // namespace
+}  // namespace meeting_flow_test
 }  // namespace mur5::section

@@ -13,6 +13,7 @@
 #include "design/section/jet_march.h"
 
 namespace mur5::section {
+namespace nozzle_trace_test {
 namespace {
 
 struct Nozzle {
@@ -201,4 +202,5 @@ TEST(NozzleTrace, TheCeilingLayerOfANozzleUnderTheCeiling) {
 }
 
 }  // namespace
+}  // namespace nozzle_trace_test
 }  // namespace mur5::section

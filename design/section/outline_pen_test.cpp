@@ -10,6 +10,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::section {
+namespace outline_pen_test {
 namespace {
 
 using platform::CallKind;
@@ -139,4 +140,5 @@ TEST(OutlinePen, LinesStayInsideTheRoom) {
 }
 
 }  // namespace
+}  // namespace outline_pen_test
 }  // namespace mur5::section

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace mur5::section {
+namespace plane_jet_test {
 namespace {
 
 TEST(PlaneJetTest, AxisVelocityTrajectoryAndHalfWidth) {
@@ -88,4 +89,5 @@ TEST(PlaneJetTest, BuoyantIncreaseOfAFallingColdJet) {
 }
 
 }  // namespace
+}  // namespace plane_jet_test
 }  // namespace mur5::section

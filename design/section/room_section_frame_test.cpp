@@ -14,6 +14,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace mur5::section {
+namespace room_section_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -285,4 +286,5 @@ TEST(RoomSectionFrame, ARoomWithoutLengthOrHeightIsRefused) {
 }
 
 }  // namespace
+}  // namespace room_section_frame_test
 }  // namespace mur5::section

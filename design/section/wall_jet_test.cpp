@@ -10,6 +10,7 @@
 #include <string>
 
 namespace mur5::section {
+namespace wall_jet_test {
 namespace {
 
 TEST(WallJet, TheSeriesErfIsNotTheErrorFunction) {
@@ -319,4 +320,5 @@ TEST(WallJet, TheCeilingBuoyancyTermOfBothOrders) {
 }
 
 }  // namespace
+}  // namespace wall_jet_test
 }  // namespace mur5::section

@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace mur5::slot {
+namespace slot_bodies_test {
 namespace {
 
 TEST(SlotBodiesTest, BodyBySeriesAndSlotCount) {
@@ -66,4 +67,5 @@ TEST(SlotBodies, SlotsOfAnyStoredIndex) {
 }
 
 }  // namespace
+}  // namespace slot_bodies_test
 }  // namespace mur5::slot

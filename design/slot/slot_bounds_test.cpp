@@ -28,6 +28,7 @@
 #include "design/slot/slot_test_fixture.h"
 
 namespace mur5::slot {
+namespace slot_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -190,4 +191,5 @@ TEST_F(SlotBoundsTest, EntryPointsAreDefinedForAnyStoredCountOrLength) {
 }
 
 }  // namespace
+}  // namespace slot_bounds_test
 }  // namespace mur5::slot

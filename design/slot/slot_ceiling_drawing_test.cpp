@@ -26,6 +26,7 @@
 #include "platform/testing/cpu_clock.h"
 
 namespace mur5::slot {
+namespace slot_ceiling_drawing_test {
 namespace {
 
 using platform::CallKind;
@@ -311,4 +312,5 @@ TEST_F(SlotCeilingDrawingTest, ThePageDrawsTheSameJetsWithTheWidePen) {
 }
 
 }  // namespace
+}  // namespace slot_ceiling_drawing_test
 }  // namespace mur5::slot

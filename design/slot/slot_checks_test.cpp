@@ -11,6 +11,7 @@
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5::slot {
+namespace slot_checks_test {
 namespace {
 
 // A room 10 × 4 × 3 m with its criteria, cooled through 2 × 2 RO-13/1 diffusers 1.2 m long in
@@ -394,4 +395,5 @@ TEST(SlotChecks, MountHeightLeavesTenCentimetres) {
 }
 
 }  // namespace
+}  // namespace slot_checks_test
 }  // namespace mur5::slot

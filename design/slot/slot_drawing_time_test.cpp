@@ -16,6 +16,7 @@
 #include "platform/testing/cpu_clock.h"
 
 namespace mur5::slot {
+namespace slot_drawing_time_test {
 namespace {
 
 using Clock = air_testing::ThreadCpuClock;
@@ -88,4 +89,5 @@ TEST_F(SlotDrawingTimeTest, AbsurdRoomsAndCountsDrawWithinASecond) {
 }
 
 }  // namespace
+}  // namespace slot_drawing_time_test
 }  // namespace mur5::slot

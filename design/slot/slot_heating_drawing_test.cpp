@@ -17,6 +17,7 @@
 #include "design/slot/slot_types.h"
 
 namespace mur5::slot {
+namespace slot_heating_drawing_test {
 namespace {
 
 using platform::Point;
@@ -239,4 +240,5 @@ TEST(SlotHeatingDrawingTest, AnEdgeThatDrewNoPointClosesNothing) {
 }
 
 }  // namespace
+}  // namespace slot_heating_drawing_test
 }  // namespace mur5::slot

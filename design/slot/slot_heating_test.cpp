@@ -11,6 +11,7 @@
 #include "design/slot/slot_test_fixture.h"
 
 namespace mur5::slot {
+namespace slot_heating_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -169,4 +170,5 @@ TEST(SlotHeatingTest, DesignsWithoutAThrowGiveAStatus) {
 }
 
 }  // namespace
+}  // namespace slot_heating_test
 }  // namespace mur5::slot

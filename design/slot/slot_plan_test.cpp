@@ -9,6 +9,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::slot {
+namespace slot_plan_test {
 namespace {
 
 using platform::CallKind;
@@ -137,4 +138,5 @@ TEST(SlotPlan, FaceSizesComeFromTheBodyTable) {
 }
 
 }  // namespace
+}  // namespace slot_plan_test
 }  // namespace mur5::slot

@@ -10,6 +10,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::slot {
+namespace slot_printed_styles_test {
 namespace {
 
 using platform::CallKind;
@@ -84,4 +85,5 @@ TEST(PrintedSlotSection, NumbersAboveTheirLinesAndNoLabels) {
 }
 
 }  // namespace
+}  // namespace slot_printed_styles_test
 }  // namespace mur5::slot

@@ -23,6 +23,7 @@
 #include "design/slot/slot_wall_cooling_drawing.h"
 
 namespace mur5::slot {
+namespace slot_report_drawings_test {
 namespace {
 
 using platform::CallKind;
@@ -373,4 +374,5 @@ TEST_F(SlotReportPlanTest, GridStepsOfTheCeilingPlanAndTheWallElevation) {
 }
 
 }  // namespace
+}  // namespace slot_report_drawings_test
 }  // namespace mur5::slot

@@ -24,6 +24,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::slot {
+namespace slot_report_test {
 namespace {
 
 using platform::CallKind;
@@ -462,4 +463,5 @@ TEST_F(SlotReportTest, AMissingTemperatureDatabaseAbortsThePageAndSaysSo) {
 }
 
 }  // namespace
+}  // namespace slot_report_test
 }  // namespace mur5::slot

@@ -29,6 +29,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::slot {
+namespace slot_results_test {
 namespace {
 
 class SlotResultsTest : public SlotTablesTest {
@@ -523,4 +524,5 @@ TEST_F(SlotResultsTest, ModeOfTheOtherCaseDrawsNothing) {
 }
 
 }  // namespace
+}  // namespace slot_results_test
 }  // namespace mur5::slot

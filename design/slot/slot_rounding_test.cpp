@@ -15,6 +15,7 @@
 #include "design/sound/octave_bands.h"
 
 namespace mur5::slot {
+namespace slot_rounding_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -83,4 +84,5 @@ TEST(SlotDecayRoundingTest, CurtainBandsMultiplyByTheirFactor) {
 }
 
 }  // namespace
+}  // namespace slot_rounding_test
 }  // namespace mur5::slot

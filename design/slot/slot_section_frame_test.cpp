@@ -17,6 +17,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace mur5::slot {
+namespace slot_section_frame_test {
 namespace {
 
 using platform::CallKind;
@@ -280,4 +281,5 @@ TEST(SlotSectionFrame, ARoomWithoutLengthOrHeightDrawsNothingAndSaysWhy) {
 }
 
 }  // namespace
+}  // namespace slot_section_frame_test
 }  // namespace mur5::slot

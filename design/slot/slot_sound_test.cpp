@@ -17,6 +17,7 @@
 #include "design/sound/wall_directivity.h"
 
 namespace mur5::slot {
+namespace slot_sound_test {
 namespace {
 
 using sound::BandValues;
@@ -180,4 +181,5 @@ TEST_F(SlotSoundTest, AListenerAtTheDiffuserGetsItsPowerAndNoRoomLevel) {
 }
 
 }  // namespace
+}  // namespace slot_sound_test
 }  // namespace mur5::slot

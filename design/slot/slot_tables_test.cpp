@@ -10,6 +10,7 @@
 #include "design/slot/slot_test_fixture.h"
 
 namespace mur5::slot {
+namespace slot_tables_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -155,4 +156,5 @@ TEST_F(SlotPressureDropTest, TableTimesRegulatorFactorOrPlusAddition) {
 }
 
 }  // namespace
+}  // namespace slot_tables_test
 }  // namespace mur5::slot

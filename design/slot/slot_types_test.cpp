@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace mur5::slot {
+namespace slot_types_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -66,4 +67,5 @@ TEST(SlotTypes, LengthLimits) {
 }
 
 }  // namespace
+}  // namespace slot_types_test
 }  // namespace mur5::slot

@@ -18,6 +18,7 @@
 #include "design/slot/slot_types.h"
 
 namespace mur5::slot {
+namespace slot_unequal_drawing_test {
 namespace {
 
 using platform::Point;
@@ -95,4 +96,5 @@ TEST_F(SlotUnequalDrawingTest, NoCornerOrNoCeilingStepEndsAtOnce) {
 }
 
 }  // namespace
+}  // namespace slot_unequal_drawing_test
 }  // namespace mur5::slot

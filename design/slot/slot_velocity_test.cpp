@@ -14,6 +14,7 @@
 #include "design/slot/slot_test_fixture.h"
 
 namespace mur5::slot {
+namespace slot_velocity_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -286,4 +287,5 @@ TEST_F(SlotVelocityTest, ColdFreeWallJetSinksIntoTheOccupiedZone) {
 }
 
 }  // namespace
+}  // namespace slot_velocity_test
 }  // namespace mur5::slot

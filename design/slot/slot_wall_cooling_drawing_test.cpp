@@ -21,6 +21,7 @@
 #include "design/slot/slot_types.h"
 
 namespace mur5::slot {
+namespace slot_wall_cooling_drawing_test {
 namespace {
 
 using platform::Point;
@@ -158,4 +159,5 @@ TEST(SlotWallCoolingDrawingTest, NoSeparationBeforeTheWallOrNoClearanceEndsAtOnc
 }
 
 }  // namespace
+}  // namespace slot_wall_cooling_drawing_test
 }  // namespace mur5::slot

@@ -6,6 +6,7 @@
 #include <limits>
 
 namespace mur5::sound {
+namespace ceiling_directivity_test {
 namespace {
 
 TEST(CeilingDirectivityTest, EachLowerBoundBelongsToItsStep) {
@@ -32,4 +33,5 @@ TEST(CeilingDirectivityTest, EachLowerBoundBelongsToItsStep) {
 }
 
 }  // namespace
+}  // namespace ceiling_directivity_test
 }  // namespace mur5::sound

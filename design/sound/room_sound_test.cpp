@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace mur5::sound {
+namespace room_sound_test {
 namespace {
 
 constexpr BandValues kTwo = {2, 2, 2, 2, 2, 2, 2, 2};
@@ -120,4 +121,5 @@ TEST(RoomSoundTest, NoLevelAtASourceOrInARoomWithoutVolume) {
 }
 
 }  // namespace
+}  // namespace room_sound_test
 }  // namespace mur5::sound

@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace mur5::sound {
+namespace sound_rating_test {
 namespace {
 
 // Levels at which every A-weighted band lies 0.1 dB below 0.
@@ -115,4 +116,5 @@ TEST(SoundRatingTest, NoiseRatingOfALevelThatIsNotFiniteEnds) {
 }
 
 }  // namespace
+}  // namespace sound_rating_test
 }  // namespace mur5::sound

@@ -6,6 +6,7 @@
 #include "design/sound/room_sound.h"
 
 namespace mur5::sound {
+namespace wall_directivity_test {
 namespace {
 
 TEST(WallDirectivityTest, LinearBetweenThePointsConstantOutside) {
@@ -36,4 +37,5 @@ TEST(WallDirectivityTest, FactorsPerBandOfAnOutletArea) {
 }
 
 }  // namespace
+}  // namespace wall_directivity_test
 }  // namespace mur5::sound

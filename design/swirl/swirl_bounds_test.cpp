@@ -17,6 +17,7 @@
 #include "design/terminal/diffuser_validation.h"
 
 namespace mur5::swirl {
+namespace swirl_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -85,4 +86,5 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
+}  // namespace swirl_bounds_test
 }  // namespace mur5::swirl

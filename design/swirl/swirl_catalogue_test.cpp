@@ -12,6 +12,7 @@
 #include "design/swirl/swirl_tables.h"
 
 namespace mur5::swirl {
+namespace swirl_catalogue_test {
 namespace {
 
 using enum SwirlSeries;
@@ -248,4 +249,5 @@ TEST(SwirlTablesTest, FlowKeyInSinglePrecision) {
 }
 
 }  // namespace
+}  // namespace swirl_catalogue_test
 }  // namespace mur5::swirl

@@ -8,6 +8,7 @@
 #include "design/swirl/swirl_catalogue.h"
 
 namespace mur5::swirl {
+namespace swirl_directivity_test {
 namespace {
 
 TEST(SwirlDirectivityTest, TheAutomaticSelectionUsesTheSameSteps) {
@@ -39,4 +40,5 @@ TEST(SwirlDirectivityTest, FactorsPerOctaveOfTheOutletArea) {
 }
 
 }  // namespace
+}  // namespace swirl_directivity_test
 }  // namespace mur5::swirl

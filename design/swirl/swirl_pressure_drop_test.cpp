@@ -14,6 +14,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::swirl {
+namespace swirl_pressure_drop_test {
 namespace {
 
 using enum SwirlSeries;
@@ -193,4 +194,5 @@ TEST_F(SwirlPressureDropTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace swirl_pressure_drop_test
 }  // namespace mur5::swirl

@@ -18,6 +18,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::swirl {
+namespace swirl_report_test {
 namespace {
 
 using platform::CallKind;
@@ -345,4 +346,5 @@ TEST_F(SwirlReportTest, ExtremeValuesShowNoAbsurdNumber) {
 }
 
 }  // namespace
+}  // namespace swirl_report_test
 }  // namespace mur5::swirl

@@ -20,6 +20,7 @@
 #include "platform/testing/extreme_values.h"
 
 namespace mur5::swirl {
+namespace swirl_results_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -276,4 +277,5 @@ TEST_F(SwirlResultsCompute, AMissingDatabaseIsTheError) {
 }
 
 }  // namespace
+}  // namespace swirl_results_test
 }  // namespace mur5::swirl

@@ -20,6 +20,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::swirl {
+namespace swirl_room_sound_test {
 namespace {
 
 using enum SwirlSeries;
@@ -304,4 +305,5 @@ TEST_F(SwirlRoomSoundTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace swirl_room_sound_test
 }  // namespace mur5::swirl

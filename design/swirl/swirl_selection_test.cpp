@@ -18,6 +18,7 @@
 #include "platform/core/recording_print_job.h"
 
 namespace mur5::swirl {
+namespace swirl_selection_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -219,4 +220,5 @@ TEST_F(SwirlSelectionTest, PrintedPageIsTheResultsWindowsReportOfTheCandidate) {
 }
 
 }  // namespace
+}  // namespace swirl_selection_test
 }  // namespace mur5::swirl

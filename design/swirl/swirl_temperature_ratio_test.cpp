@@ -15,6 +15,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::swirl {
+namespace swirl_temperature_ratio_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -211,4 +212,5 @@ TEST_F(SwirlTemperatureRatioTest, MissingDatabaseAndDiffuserOutsideTheCatalogue)
 }
 
 }  // namespace
+}  // namespace swirl_temperature_ratio_test
 }  // namespace mur5::swirl

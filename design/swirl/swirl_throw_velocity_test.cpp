@@ -21,6 +21,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::swirl {
+namespace swirl_throw_velocity_test {
 namespace {
 
 using enum SwirlSeries;
@@ -267,4 +268,5 @@ TEST_F(SwirlThrowVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace swirl_throw_velocity_test
 }  // namespace mur5::swirl

@@ -20,6 +20,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::swirl {
+namespace swirl_wall_velocity_test {
 namespace {
 
 using enum SwirlSeries;
@@ -296,4 +297,5 @@ TEST_F(SwirlWallVelocityTest, MissingDatabaseAndDiffuserOutsideTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace swirl_wall_velocity_test
 }  // namespace mur5::swirl

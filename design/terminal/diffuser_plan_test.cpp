@@ -7,6 +7,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::terminal {
+namespace diffuser_plan_test {
 namespace {
 
 using platform::CallKind;
@@ -126,4 +127,5 @@ TEST(DiffuserPlan, OutlineSizesAndLabels) {
 }
 
 }  // namespace
+}  // namespace diffuser_plan_test
 }  // namespace mur5::terminal

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace mur5::terminal {
+namespace diffuser_types_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -104,4 +105,5 @@ TEST(DiffuserTypes, TrackPositionOfTheOpening) {
 }
 
 }  // namespace
+}  // namespace diffuser_types_test
 }  // namespace mur5::terminal

@@ -8,6 +8,7 @@
 #include "design/project/cooled_room_fixture.h"
 
 namespace mur5::terminal {
+namespace diffuser_validation_test {
 namespace {
 
 // A design that passes every check: a 10 × 6 × 3 m room, 5 × 2 diffusers 2 m apart along the
@@ -247,4 +248,5 @@ TEST(DiffuserRangeCheck, RefusesWhatNoDiffuserCanBe) {
 }
 
 }  // namespace
+}  // namespace diffuser_validation_test
 }  // namespace mur5::terminal

@@ -10,6 +10,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::terminal {
+namespace legend_sketch_test {
 namespace {
 
 using platform::CallKind;
@@ -114,4 +115,5 @@ TEST(LegendSketch, SlotsAndDucts) {
 }
 
 }  // namespace
+}  // namespace legend_sketch_test
 }  // namespace mur5::terminal

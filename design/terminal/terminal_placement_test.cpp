@@ -7,6 +7,7 @@
 #include "design/terminal/terminal_flow.h"
 
 namespace mur5::terminal {
+namespace terminal_placement_test {
 namespace {
 
 // The count solver on a 10 m room with the terminals 1 m from both walls (free length 8 m),
@@ -228,4 +229,5 @@ TEST(TerminalFlow, FlowPerTerminalOnlyForAGrid) {
 }
 
 }  // namespace
+}  // namespace terminal_placement_test
 }  // namespace mur5::terminal

@@ -17,6 +17,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable {
+namespace de11_cooling_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -223,4 +224,5 @@ TEST_F(De11CoolingTest, AngleSearchAtAGivenDtz) {
 }
 
 }  // namespace
+}  // namespace de11_cooling_test
 }  // namespace mur5::variable

@@ -13,6 +13,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable {
+namespace de11_heating_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -132,4 +133,5 @@ TEST_F(De11HeatingTest, AngleSearchesFromNinetyDegreesDown) {
 }
 
 }  // namespace
+}  // namespace de11_heating_test
 }  // namespace mur5::variable

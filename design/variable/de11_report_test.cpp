@@ -18,6 +18,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::variable {
+namespace de11_report_test {
 namespace {
 
 using platform::CallKind;
@@ -426,4 +427,5 @@ TEST_F(De11ReportTest, AMissingDatabaseAbortsTheJobAndIsReported) {
 }
 
 }  // namespace
+}  // namespace de11_report_test
 }  // namespace mur5::variable

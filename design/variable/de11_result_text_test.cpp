@@ -21,6 +21,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable {
+namespace de11_result_text_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -468,4 +469,5 @@ TEST_F(De11ResultTextTest, AbsurdStoredValuesAreNotShownAsNumbers) {
 }
 
 }  // namespace
+}  // namespace de11_result_text_test
 }  // namespace mur5::variable

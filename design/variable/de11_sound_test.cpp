@@ -17,6 +17,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable {
+namespace de11_sound_test {
 namespace {
 
 using air_testing::RampTable;
@@ -219,4 +220,5 @@ TEST_F(De11SoundTest, SilentBandsGiveTheFloorValues) {
 }
 
 }  // namespace
+}  // namespace de11_sound_test
 }  // namespace mur5::variable

@@ -12,6 +12,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::variable {
+namespace thermostat_curves_test {
 namespace {
 
 using platform::CallKind;
@@ -98,4 +99,5 @@ TEST_F(ThermostatCurvesTest, MissingTableIsTheErrorAfterThePlot) {
 }
 
 }  // namespace
+}  // namespace thermostat_curves_test
 }  // namespace mur5::variable

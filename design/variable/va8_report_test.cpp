@@ -14,6 +14,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::variable::va8 {
+namespace va8_report_test {
 namespace {
 
 using platform::CallKind;
@@ -235,4 +236,5 @@ TEST_F(Va8ReportTest, CancelAndMissingDatabase) {
 }
 
 }  // namespace
+}  // namespace va8_report_test
 }  // namespace mur5::variable::va8

@@ -15,6 +15,7 @@
 #include "design/variable/variable_test_fixture.h"
 
 namespace mur5::variable::va8 {
+namespace va8_result_text_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -355,4 +356,5 @@ TEST_F(Va8ResultTextTest, AbsurdStoredValuesAreNotShownAsNumbers) {
 }
 
 }  // namespace
+}  // namespace va8_result_text_test
 }  // namespace mur5::variable::va8

@@ -23,6 +23,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable::va8 {
+namespace va8_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -289,4 +290,5 @@ TEST_F(Va8Test, MissingDatabaseIsTheError) {
 }
 
 }  // namespace
+}  // namespace va8_test
 }  // namespace mur5::variable::va8

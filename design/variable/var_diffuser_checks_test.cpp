@@ -12,6 +12,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 
 namespace mur5::variable {
+namespace var_diffuser_checks_test {
 namespace {
 
 // A DE-11 design that passes every check: 10 × 6 m room, 5 × 2 diffusers, cooling.
@@ -213,4 +214,5 @@ TEST(VarDiffuserRangeCheck, RefusesWhatNoVariableDiffuserCanBe) {
 }
 
 }  // namespace
+}  // namespace var_diffuser_checks_test
 }  // namespace mur5::variable

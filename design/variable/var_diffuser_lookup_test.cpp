@@ -15,6 +15,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::variable {
+namespace var_diffuser_lookup_test {
 namespace {
 
 constexpr float kUnwritten = -1;
@@ -214,4 +215,5 @@ TEST_F(VarDiffuserLookupTest, AngleBladesFollowsTheThermostatAboveTheInitialAngl
 }
 
 }  // namespace
+}  // namespace var_diffuser_lookup_test
 }  // namespace mur5::variable

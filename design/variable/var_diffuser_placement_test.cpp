@@ -13,6 +13,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5::variable {
+namespace var_diffuser_placement_test {
 namespace {
 
 class VarPlacementTest : public ::testing::Test {
@@ -232,4 +233,5 @@ TEST(VarDiffuserPlacementCheck, OnlyTheLengthAxisWithinAMillimetre) {
 }
 
 }  // namespace
+}  // namespace var_diffuser_placement_test
 }  // namespace mur5::variable

@@ -23,6 +23,7 @@
 #include "design/variable/variable_test_fixture.h"
 
 namespace mur5::variable {
+namespace variable_bounds_test {
 namespace {
 
 class Designs : random_designs::Draws {
@@ -143,4 +144,5 @@ TEST_F(VariableBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
 }
 
 }  // namespace
+}  // namespace variable_bounds_test
 }  // namespace mur5::variable

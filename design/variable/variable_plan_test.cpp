@@ -8,6 +8,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::variable {
+namespace variable_plan_test {
 namespace {
 
 using platform::CallKind;
@@ -78,4 +79,5 @@ TEST(VariablePlan, LabelsOfThePlacementValues) {
 }
 
 }  // namespace
+}  // namespace variable_plan_test
 }  // namespace mur5::variable

@@ -10,6 +10,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::variable {
+namespace variable_report_drawings_test {
 namespace {
 
 using platform::CallKind;
@@ -129,4 +130,5 @@ TEST(VariableReportSketch, DimensionLineRunsBetweenItsPoints) {
 }
 
 }  // namespace
+}  // namespace variable_report_drawings_test
 }  // namespace mur5::variable

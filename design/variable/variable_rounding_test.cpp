@@ -19,6 +19,7 @@
 #include "design/variable/variable_test_fixture.h"
 
 namespace mur5::variable {
+namespace variable_rounding_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -130,4 +131,5 @@ TEST_F(VariableRoundingTest, TheProductIsFormedBeforeTheDivision) {
 }
 
 }  // namespace
+}  // namespace variable_rounding_test
 }  // namespace mur5::variable

@@ -16,6 +16,7 @@
 #include "platform/core/program_wording.h"
 
 namespace mur5::variable {
+namespace za11_thermostat_test {
 namespace {
 
 using air_testing::ConstantTable;
@@ -131,4 +132,5 @@ TEST_F(Za11ThermostatTest, WasherSearchStopsAtAThrowStatusOrAShortThermostatTabl
 }
 
 }  // namespace
+}  // namespace za11_thermostat_test
 }  // namespace mur5::variable

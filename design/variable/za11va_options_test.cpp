@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace mur5::variable {
+namespace za11va_options_test {
 namespace {
 
 using enum Za11vaOccasion;
@@ -45,4 +46,5 @@ TEST(Za11vaOptions, EachOccasionSetsWhatTheModeAllows) {
 }
 
 }  // namespace
+}  // namespace za11va_options_test
 }  // namespace mur5::variable

@@ -13,6 +13,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace platform {
+namespace canvas_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -279,4 +280,5 @@ TEST(LoadBitmap, ReadsTheSizeAndNamesTheFileOnFailure) {
 }
 
 }  // namespace
+}  // namespace canvas_test
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace platform {
+namespace cp1251_test {
 namespace {
 
 // Byte values from the code page 1251 table.
@@ -68,4 +69,5 @@ TEST(Cp1251, LongTextConvertsWhole) {
 }
 
 }  // namespace
+}  // namespace cp1251_test
 }  // namespace platform

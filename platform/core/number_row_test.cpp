@@ -9,6 +9,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace platform {
+namespace number_row_test {
 namespace {
 
 struct Placed {
@@ -53,4 +54,5 @@ TEST(NumberRow, LeavesOutANumberThatWouldOverlapTheOneBefore) {
 }
 
 }  // namespace
+}  // namespace number_row_test
 }  // namespace platform

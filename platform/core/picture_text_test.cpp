@@ -5,6 +5,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace platform {
+namespace picture_text_test {
 namespace {
 
 // The legacy 7 pixels of a 262-pixel sketch and 8 pixels of a 900-pixel plan, on pictures of
@@ -65,4 +66,5 @@ TEST(PictureText, TheScreensFloorIsTheFaceOfTwelfthInchCapitals) {
 }
 
 }  // namespace
+}  // namespace picture_text_test
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace platform {
+namespace product_table_cache_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,4 +158,5 @@ TEST_F(ProductTableCacheTest, ACommandChecksEachFileOnceAndTheNextCommandAgain) 
 }
 
 }  // namespace
+}  // namespace product_table_cache_test
 }  // namespace platform

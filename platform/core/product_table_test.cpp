@@ -11,6 +11,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace platform {
+namespace product_table_test {
 namespace {
 
 using air_testing::FixtureTable;
@@ -304,4 +305,5 @@ TEST_F(ProductTableTest, TablesOpenedWithTextsKeepTextCells) {
 }
 
 }  // namespace
+}  // namespace product_table_test
 }  // namespace platform

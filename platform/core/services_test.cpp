@@ -9,6 +9,7 @@
 #include "platform/core/scripted_services.h"
 
 namespace platform {
+namespace services_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -276,4 +277,5 @@ TEST(PrintOnePage, AbortsWhenDrawingReturnsAnError) {
 }
 
 }  // namespace
+}  // namespace services_test
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/scripted_services.h"
 
 namespace platform {
+namespace splash_rules_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -61,4 +62,5 @@ TEST(Startup, LogoByScreenResolution) {
 }
 
 }  // namespace
+}  // namespace splash_rules_test
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace platform {
+namespace text_file_test {
 namespace {
 
 TEST(TextFile, FailuresCarryTheirCodeFileAndSystemError) {
@@ -195,4 +196,5 @@ TEST(TextFile, AWriteThatFailsMidwayLeavesTheOldFile) {
 }
 
 }  // namespace
+}  // namespace text_file_test
 }  // namespace platform

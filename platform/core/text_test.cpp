@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace platform {
+namespace text_test {
 namespace {
 
 // Cases follow the legacy edit rule: longest decimal prefix of the first 31 characters.
@@ -163,4 +164,5 @@ TEST(ScanNumber, StreamRules) {
 }
 
 }  // namespace
+}  // namespace text_test
 }  // namespace platform

@@ -29,6 +29,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace controls_test {
 namespace {
 
 using air_testing::Click;
@@ -394,4 +395,5 @@ TEST_F(ControlsTest, ImageBoxKeepsItsCanvasAndLoadsPictures) {
 }
 
 }  // namespace
+}  // namespace controls_test
 }  // namespace platform

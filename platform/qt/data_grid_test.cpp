@@ -12,6 +12,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace data_grid_test {
 namespace {
 
 std::string Cell(const QTableWidget& grid, int row, int column) {
@@ -66,4 +67,5 @@ TEST(DataGrid, ShowsATableReadOnlyWithTitlesInStoredOrder) {
 }
 
 }  // namespace
+}  // namespace data_grid_test
 }  // namespace platform

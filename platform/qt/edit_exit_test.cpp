@@ -19,6 +19,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace edit_exit_test {
 namespace {
 
 using air_testing::Click;
@@ -258,4 +259,5 @@ TEST_F(FocusFormTest, ReleaseDuringTheMessageDoesNotEatTheNextClick) {
 }
 
 }  // namespace
+}  // namespace edit_exit_test
 }  // namespace platform

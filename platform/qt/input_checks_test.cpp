@@ -17,6 +17,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace input_checks_test {
 namespace {
 
 // The two programs' wordings as far as the input messages go.
@@ -215,4 +216,5 @@ TEST(ItemListsTest, ASelectionOutsideTheItemsSelectsNone) {
 }
 
 }  // namespace
+}  // namespace input_checks_test
 }  // namespace platform

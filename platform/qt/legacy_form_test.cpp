@@ -15,6 +15,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace legacy_form_test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -135,4 +136,5 @@ TEST(LegacyFormTest, AThrowingShowGoesToTheErrorBox) {
 }
 
 }  // namespace
+}  // namespace legacy_form_test
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/core/program_wording.h"
 
 namespace platform {
+namespace qt_canvas_test {
 namespace {
 
 // A small white picture with a canvas on it; pixel tests read it back after End().
@@ -449,4 +450,5 @@ TEST(QtCanvasTest, InactivePainterDrawsNothing) {
 }
 
 }  // namespace
+}  // namespace qt_canvas_test
 }  // namespace platform

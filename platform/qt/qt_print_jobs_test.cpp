@@ -13,6 +13,7 @@
 #include "platform/core/program_wording.h"
 
 namespace platform {
+namespace qt_print_jobs_test {
 namespace {
 
 QByteArray Head(const QString& path, int n = 4) {
@@ -118,4 +119,5 @@ TEST(QtPrinterJobTest, PrintToFileWritesPdfOnThePrintableArea) {
 }
 
 }  // namespace
+}  // namespace qt_print_jobs_test
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace qt_services_test {
 namespace {
 
 using air_testing::ModalScript;
@@ -327,4 +328,5 @@ TEST(GeometryTest, FixedDialogHasTheCloseBoxOnlyAndIsCentred) {
 }
 
 }  // namespace
+}  // namespace qt_services_test
 }  // namespace platform

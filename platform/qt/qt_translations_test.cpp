@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace platform {
+namespace qt_translations_test {
 namespace {
 
 QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
@@ -48,4 +49,5 @@ TEST(QtTranslationsTest, AnUnknownLanguageLoadsNothing) {
 }
 
 }  // namespace
+}  // namespace qt_translations_test
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/testing/test_services.h"
 
 namespace platform {
+namespace tree_view_test {
 namespace {
 
 class TreeViewTest : public ::testing::Test {
@@ -75,4 +76,5 @@ TEST_F(TreeViewTest, AClickTheExitRuleStopsIsNoClick) {
 }
 
 }  // namespace
+}  // namespace tree_view_test
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace air_testing {
+namespace modal_script_test {
 namespace {
 
 // Two nested modal windows acted on in order; the action for the outer one opens the inner one
@@ -47,4 +48,5 @@ TEST(ModalScript, ClosesAndRecordsAnUnexpectedWindow) {
 }
 
 }  // namespace
+}  // namespace modal_script_test
 }  // namespace air_testing

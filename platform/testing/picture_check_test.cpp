@@ -8,6 +8,7 @@
 #include "platform/testing/test_services.h"
 
 namespace air_testing {
+namespace picture_check_test {
 namespace {
 
 // At 96 ppi a 9-pixel cell gives digits of 6 pixels and lower case of 4: the screen's least
@@ -41,4 +42,5 @@ TEST(TextInkReadable, MeasuresTheGlyphsAsTheScreenDrawsThem) {
 }
 
 }  // namespace
+}  // namespace picture_check_test
 }  // namespace air_testing

@@ -9,6 +9,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace air_testing {
+namespace reference_check_test {
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -104,4 +105,5 @@ TEST(ReferenceCheckPaths, RelativePathsStartAtTheSourceTree) {
 }
 
 }  // namespace
+}  // namespace reference_check_test
 }  // namespace air_testing

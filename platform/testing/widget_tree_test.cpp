@@ -17,6 +17,7 @@
 #include "platform/testing/test_services.h"
 
 namespace air_testing {
+namespace widget_tree_test {
 namespace {
 
 // A window with one of each kind the dump treats apart; the expected lines are written out by
@@ -128,4 +129,5 @@ TEST(DumpWidgetTree, MainWindowWithMenusInLegacyPixels) {
 }
 
 }  // namespace
+}  // namespace widget_tree_test
 }  // namespace air_testing

@@ -8,6 +8,7 @@
 #include "silencer/core/wording.h"
 
 namespace rq {
+namespace candidate_lists_test {
 namespace {
 
 std::vector<std::string> Rows(const CandidateList& list, bool gaps) {
@@ -136,4 +137,5 @@ TEST_F(CandidateInputsTest, ValuesReadStayStored) {
 }
 
 }  // namespace
+}  // namespace candidate_lists_test
 }  // namespace rq

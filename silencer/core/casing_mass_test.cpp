@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace rq {
+namespace casing_mass_test {
 namespace {
 
 using Pieces = std::vector<std::pair<float, int>>;  // (width, count) of the filled entries
@@ -99,4 +100,5 @@ TEST(CasingMass, LayoutByLengthClassAndSheetWidth) {
 }
 
 }  // namespace
+}  // namespace casing_mass_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include "silencer/core/wording.h"
 
 namespace rq {
+namespace input_check_block_test {
 namespace {
 
 using platform::MsgIcon;
@@ -330,4 +331,5 @@ TEST_F(CheckBlockTest, SearchVariantWantsAnOpenGeometry) {
 }
 
 }  // namespace
+}  // namespace input_check_block_test
 }  // namespace rq

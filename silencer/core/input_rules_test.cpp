@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace rq {
+namespace input_rules_test {
 namespace {
 
 // The refusals of typed values, at the edges of their ranges; every bound is inclusive.
@@ -122,4 +123,5 @@ TEST(InputRules, OctaveEditTextLeavesZeroEmpty) {
 }
 
 }  // namespace
+}  // namespace input_rules_test
 }  // namespace rq

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 
 namespace rq {
+namespace length_setting_text_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,4 +35,5 @@ TEST(LengthSettingText, ReadsBackAsTheStoredValue) {
 }
 
 }  // namespace
+}  // namespace length_setting_text_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include "silencer/core/table_fixture.h"
 
 namespace rq {
+namespace list_entry_test {
 namespace {
 
 SilencerInput Silencer(int series, int perforated, int foil, int rails) {
@@ -118,4 +119,5 @@ TEST(ListEntry, FailedAppendIsReported) {
 }
 
 }  // namespace
+}  // namespace list_entry_test
 }  // namespace rq

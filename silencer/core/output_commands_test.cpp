@@ -8,6 +8,7 @@
 #include "silencer/core/table_fixture.h"
 
 namespace rq {
+namespace output_commands_test {
 namespace {
 
 // The results over the linear tables (table_fixture.h) at L = 1700 mm, 10 m/s: De = r + 17 in
@@ -76,4 +77,5 @@ TEST(FlowNoiseQuestion, LevelLimitAndFanNoise) {
 }
 
 }  // namespace
+}  // namespace output_commands_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace rq {
+namespace product_tables_test {
 namespace {
 
 using air_testing::TempFolder;
@@ -458,4 +459,5 @@ TEST_F(ProductTablesTest, ReadsTheTablesOfAThicknessTogether) {
 }
 
 }  // namespace
+}  // namespace product_tables_test
 }  // namespace rq

@@ -12,6 +12,7 @@
 #include "silencer/core/project_file.h"
 
 namespace rq {
+namespace project_commands_test {
 namespace {
 
 using air_testing::ReadBytes;
@@ -330,4 +331,5 @@ TEST_F(ProjectCommands, AValueBeingTypedIsTakenBeforeTheSave) {
 }
 
 }  // namespace
+}  // namespace project_commands_test
 }  // namespace rq

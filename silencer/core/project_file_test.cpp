@@ -15,6 +15,7 @@
 #include "platform/testing/source_tree.h"
 
 namespace rq {
+namespace project_file_test {
 namespace {
 
 using air_testing::ReadBytes;
@@ -459,4 +460,5 @@ TEST(ProjectFile, OpenedEditTexts) {
 }
 
 }  // namespace
+}  // namespace project_file_test
 }  // namespace rq

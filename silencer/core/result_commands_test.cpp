@@ -6,6 +6,7 @@
 #include "silencer/core/wording.h"
 
 namespace rq {
+namespace result_commands_test {
 namespace {
 
 // The linear tables (table_fixture.h): De = r + L/100 for band row r (1000 Hz: 4 + L/100),
@@ -131,4 +132,5 @@ TEST_F(ResultCommandsTest, De250ChecksThe250HzBandOnly) {
 }
 
 }  // namespace
+}  // namespace result_commands_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace rq {
+namespace saved_list_test {
 namespace {
 
 class SavedListTest : public ::testing::Test {
@@ -152,4 +153,5 @@ TEST_F(SavedListTest, FailedWriteKeepsTheList) {
 }
 
 }  // namespace
+}  // namespace saved_list_test
 }  // namespace rq

@@ -7,6 +7,7 @@
 #include "silencer/core/wording.h"
 
 namespace rq {
+namespace silencer_evaluation_test {
 namespace {
 
 // The linear tables (table_fixture.h): De = r + L/100 for band row r, dp = 5·v, LwA = 40 dB
@@ -150,4 +151,5 @@ TEST_F(EvaluationTest, PressureDropWarningOnlyAboveAGivenLimit) {
 }
 
 }  // namespace
+}  // namespace silencer_evaluation_test
 }  // namespace rq

@@ -12,6 +12,7 @@
 #include "silencer/core/wording.h"
 
 namespace rq {
+namespace silencer_search_test {
 namespace {
 
 // Over the linear tables (table_fixture.h) a candidate is accepted when its velocity
@@ -165,4 +166,5 @@ TEST(SortSolutions, AscendingAndStable) {
 }
 
 }  // namespace
+}  // namespace silencer_search_test
 }  // namespace rq

@@ -8,6 +8,7 @@
 #include "silencer/core/ranking_fixture.h"
 
 namespace rq {
+namespace solution_ranking_test {
 namespace {
 
 // Over the linear ranking (ranking_fixture.h): cell = 100·(9 − n) + 10·row + block, so
@@ -132,4 +133,5 @@ TEST(RankingTables, BadFilesAreReportedAndChangeNothing) {
 }
 
 }  // namespace
+}  // namespace solution_ranking_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace rq {
+namespace wording_test {
 namespace {
 
 using platform::Error;
@@ -146,4 +147,5 @@ TEST(SilencerWording, NoTextItShowsIsRussian) {
 }
 
 }  // namespace
+}  // namespace wording_test
 }  // namespace rq

@@ -18,6 +18,7 @@
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
+namespace list_window_test {
 namespace {
 
 using air_testing::Click;
@@ -225,4 +226,5 @@ TEST_F(ListWindowTest, ExportWritesTheWorkbookChosen) {
 }
 
 }  // namespace
+}  // namespace list_window_test
 }  // namespace rq

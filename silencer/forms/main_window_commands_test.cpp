@@ -21,6 +21,7 @@
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
+namespace main_window_commands_test {
 namespace {
 
 using air_testing::Click;
@@ -345,4 +346,5 @@ TEST_F(CommandsTest, MinimalLengthWithSettingsBeyondTheTables) {
 }
 
 }  // namespace
+}  // namespace main_window_commands_test
 }  // namespace rq

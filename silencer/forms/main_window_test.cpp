@@ -42,6 +42,7 @@
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
+namespace main_window_test {
 namespace {
 
 using air_testing::DumpWidgetTree;
@@ -603,4 +604,5 @@ TEST_F(RqFormsTest, SplashStaysMoreThanFiveSecondsAfterTheMainWindowIsBuilt) {
 }
 
 }  // namespace
+}  // namespace main_window_test
 }  // namespace rq

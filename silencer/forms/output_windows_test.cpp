@@ -23,6 +23,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace rq {
+namespace output_windows_test {
 namespace {
 
 class OutputWindowsTest : public RqFormsTest {
@@ -188,4 +189,5 @@ TEST_F(OutputWindowsTest, OctaveGraphsLookTheSameAtEveryResolution) {
 }
 
 }  // namespace
+}  // namespace output_windows_test
 }  // namespace rq

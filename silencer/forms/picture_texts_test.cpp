@@ -17,6 +17,7 @@
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
+namespace picture_texts_test {
 namespace {
 
 class PictureTextsTest : public RqFormsTest {};
@@ -65,4 +66,5 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
 }
 
 }  // namespace
+}  // namespace picture_texts_test
 }  // namespace rq

@@ -32,6 +32,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace rq {
+namespace print_preview_window_test {
 namespace {
 
 class PrintPreviewTest : public RqFormsTest {
@@ -226,4 +227,5 @@ TEST_F(PrintPreviewTest, CheckAndRadioCaptionsShowWhole) {
 }
 
 }  // namespace
+}  // namespace print_preview_window_test
 }  // namespace rq

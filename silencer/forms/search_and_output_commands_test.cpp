@@ -29,6 +29,7 @@
 #include "silencer/forms/search_results_dialog.h"
 
 namespace rq {
+namespace search_and_output_commands_test {
 namespace {
 
 using air_testing::Click;
@@ -378,4 +379,5 @@ TEST_F(SearchCommandsTest, SaveAppendsTheLineOfTheSilencer) {
 }
 
 }  // namespace
+}  // namespace search_and_output_commands_test
 }  // namespace rq

@@ -21,6 +21,7 @@
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
+namespace unsaved_changes_test {
 namespace {
 
 using air_testing::ReadBytes;
@@ -321,4 +322,5 @@ TEST_F(UnsavedChangesTest, NewAndOpenAskBeforeTheyReplaceAChangedProject) {
 }
 
 }  // namespace
+}  // namespace unsaved_changes_test
 }  // namespace rq

@@ -16,6 +16,7 @@
 #include "silencer/output/data_sheet_texts.h"
 
 namespace rq {
+namespace data_sheet_test {
 namespace {
 
 using platform::CallKind;
@@ -267,4 +268,5 @@ TEST_F(DataSheetTest, PreviewSizeFonts) {
 }
 
 }  // namespace
+}  // namespace data_sheet_test
 }  // namespace rq

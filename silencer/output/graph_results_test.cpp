@@ -7,6 +7,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace rq {
+namespace graph_results_test {
 namespace {
 
 using platform::CallKind;
@@ -147,4 +148,5 @@ TEST(GraphResults, FlowNoiseChartDrawsTheFanCurveOnlyWhenTheFanIsComplete) {
 }
 
 }  // namespace
+}  // namespace graph_results_test
 }  // namespace rq

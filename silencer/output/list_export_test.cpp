@@ -11,6 +11,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace rq {
+namespace list_export_test {
 namespace {
 
 // One part of the workbook, by `unzip -p`; empty when it is not there.
@@ -179,4 +180,5 @@ TEST_F(ListExportTest, FailedWriteLeavesNoHalfFile) {
 }
 
 }  // namespace
+}  // namespace list_export_test
 }  // namespace rq

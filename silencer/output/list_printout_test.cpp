@@ -9,6 +9,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace rq {
+namespace list_printout_test {
 namespace {
 
 SavedSilencerList ListOf(int count) {
@@ -78,4 +79,5 @@ TEST(ListPrintout, PrintsAtMost55Lines) {
 }
 
 }  // namespace
+}  // namespace list_printout_test
 }  // namespace rq

@@ -10,6 +10,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace rq {
+namespace octave_chart_test {
 namespace {
 
 using platform::CallKind;
@@ -124,4 +125,5 @@ TEST(OctaveChart, LooksTheSameOnEveryPictureSize) {
 }
 
 }  // namespace
+}  // namespace octave_chart_test
 }  // namespace rq

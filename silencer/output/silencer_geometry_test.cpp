@@ -15,6 +15,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace rq {
+namespace silencer_geometry_test {
 namespace {
 
 using platform::CallKind;
@@ -195,4 +196,5 @@ TEST(SilencerGeometry, AbsurdDimensionsNeitherDivideByZeroNorDrawWithoutEnd) {
 }
 
 }  // namespace
+}  // namespace silencer_geometry_test
 }  // namespace rq

@@ -38,6 +38,7 @@
 #include "design/forms/ceiling/ceiling_plan_form.h"
 
 namespace mur5 {
+namespace ceiling_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -252,4 +253,5 @@ TEST(CeilingWindowsLayout, MatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace ceiling_results_form_test
 }  // namespace mur5

@@ -21,6 +21,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace acoustics_page_test {
 namespace {
 
 using air_testing::ClickIndicator;
@@ -213,4 +214,5 @@ TEST_F(AcousticsPageTest, IncreaseAndTimeEdits) {
 }
 
 }  // namespace
+}  // namespace acoustics_page_test
 }  // namespace mur5

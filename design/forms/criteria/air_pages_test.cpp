@@ -19,6 +19,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace air_pages_test {
 namespace {
 
 using air_testing::Click;
@@ -347,4 +348,5 @@ TEST_F(AirPagesTest, HeatRemovalBlankEdits) {
 }
 
 }  // namespace
+}  // namespace air_pages_test
 }  // namespace mur5

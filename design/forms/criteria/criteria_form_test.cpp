@@ -29,6 +29,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
+namespace criteria_form_test {
 namespace {
 
 using air_testing::Click;
@@ -727,4 +728,5 @@ TEST_F(CriteriaFormTest, DISABLED_PrintsTheReportIntoAPdfFile) {
 }
 
 }  // namespace
+}  // namespace criteria_form_test
 }  // namespace mur5

@@ -26,6 +26,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace look_up_dialogs_test {
 namespace {
 
 using air_testing::FixtureTable;
@@ -301,4 +302,5 @@ TEST_F(LookUpDialogTest, LayoutsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace look_up_dialogs_test
 }  // namespace mur5

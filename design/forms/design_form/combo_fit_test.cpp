@@ -22,6 +22,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace combo_fit_test {
 namespace {
 
 // The first control of `box`'s panel, other than the box, whose rectangle `box` overlaps.
@@ -107,4 +108,5 @@ TEST(ComboFit, CheckAndRadioCaptionsShowWhole) {
 }
 
 }  // namespace
+}  // namespace combo_fit_test
 }  // namespace mur5

@@ -24,6 +24,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace design_form_test {
 namespace {
 
 using air_testing::Click;
@@ -447,4 +448,5 @@ TEST_F(AirFlowDialogTest, EnterAndEscapePressNeitherButton) {
 }
 
 }  // namespace
+}  // namespace design_form_test
 }  // namespace mur5

@@ -36,6 +36,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace diffuser_tab_test {
 namespace {
 
 using air_testing::FocusName;
@@ -558,4 +559,5 @@ TEST(DiffuserWindowsLayout, ResultWindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace diffuser_tab_test
 }  // namespace mur5

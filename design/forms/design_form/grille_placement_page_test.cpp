@@ -16,6 +16,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace grille_placement_page_test {
 namespace {
 
 using air_testing::Click;
@@ -392,4 +393,5 @@ TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {
 }
 
 }  // namespace
+}  // namespace grille_placement_page_test
 }  // namespace mur5

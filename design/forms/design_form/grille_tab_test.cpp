@@ -33,6 +33,7 @@
 #include "platform/testing/fixture_files.h"
 
 namespace mur5 {
+namespace grille_tab_test {
 namespace {
 
 using air_testing::Click;
@@ -917,4 +918,5 @@ TEST_F(GrilleTabTest, ShowAppliesTheStoredRegulator) {
 }
 
 }  // namespace
+}  // namespace grille_tab_test
 }  // namespace mur5

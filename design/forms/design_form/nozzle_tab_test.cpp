@@ -34,6 +34,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace nozzle_tab_test {
 namespace {
 
 using air_testing::FocusName;
@@ -482,4 +483,5 @@ TEST(NozzleWindowsLayout, ResultWindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace nozzle_tab_test
 }  // namespace mur5

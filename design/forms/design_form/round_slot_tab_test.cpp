@@ -10,6 +10,7 @@
 #include "design/forms/design_form/slot_tabs_fixture.h"
 
 namespace mur5 {
+namespace round_slot_tab_test {
 namespace {
 
 class RoundSlotTabTest : public SlotTabsTest {
@@ -280,4 +281,5 @@ TEST_F(RoundSlotTabTest, LegendInThePanel) {
 }
 
 }  // namespace
+}  // namespace round_slot_tab_test
 }  // namespace mur5

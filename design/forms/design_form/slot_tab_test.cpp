@@ -20,6 +20,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace slot_tab_test {
 namespace {
 
 class SlotTabTest : public SlotTabsTest {
@@ -423,4 +424,5 @@ TEST(SlotWindowsLayout, WindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace slot_tab_test
 }  // namespace mur5

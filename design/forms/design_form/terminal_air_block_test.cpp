@@ -10,6 +10,7 @@
 #include "design/forms/design_form/terminal_tab_fixture.h"
 
 namespace mur5 {
+namespace terminal_air_block_test {
 namespace {
 
 // The block's rate, flow and air-change edits and its m³/h button on one tab.
@@ -171,4 +172,5 @@ TEST_F(TerminalAirBlockTest, TheFlowFromTheDialogDerivesOnTheFirstLeave) {
 }
 
 }  // namespace
+}  // namespace terminal_air_block_test
 }  // namespace mur5

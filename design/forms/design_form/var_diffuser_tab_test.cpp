@@ -34,6 +34,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace var_diffuser_tab_test {
 namespace {
 
 using air_testing::FocusName;
@@ -509,4 +510,5 @@ TEST(VarDiffuserWindowsLayout, WindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace var_diffuser_tab_test
 }  // namespace mur5

@@ -42,6 +42,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace grille_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -405,4 +406,5 @@ TEST(GrilleResultsLayout, MatchesItsReference) {
 }
 
 }  // namespace
+}  // namespace grille_results_form_test
 }  // namespace mur5

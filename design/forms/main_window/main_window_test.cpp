@@ -27,6 +27,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace main_window_test {
 namespace {
 
 using platform::MsgAnswer;
@@ -289,4 +290,5 @@ TEST_F(MainWindowTest, SplashLayoutMatchesItsReference) {
 }
 
 }  // namespace
+}  // namespace main_window_test
 }  // namespace mur5

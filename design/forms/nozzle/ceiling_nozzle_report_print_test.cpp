@@ -18,6 +18,7 @@
 #include "platform/testing/pdf_print.h"
 
 namespace mur5 {
+namespace ceiling_nozzle_report_print_test {
 namespace {
 
 class CeilingNozzleReportPdfTest : public ReportPdfTest {
@@ -56,4 +57,5 @@ TEST_F(CeilingNozzleReportPdfTest, ColdAndWarmJetsPrintOnOnePage) {
 }
 
 }  // namespace
+}  // namespace ceiling_nozzle_report_print_test
 }  // namespace mur5

@@ -32,6 +32,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace duct_nozzle_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -237,4 +238,5 @@ TEST(DuctNozzleWindowLayout, MatchesItsReference) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_results_form_test
 }  // namespace mur5

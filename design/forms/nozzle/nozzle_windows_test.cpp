@@ -41,6 +41,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace nozzle_windows_test {
 namespace {
 
 using air_testing::Click;
@@ -369,4 +370,5 @@ TEST_F(NozzleWindowsTest, TheCeilingWindowIsLaidOutAsTheWallWindow) {
 }
 
 }  // namespace
+}  // namespace nozzle_windows_test
 }  // namespace mur5

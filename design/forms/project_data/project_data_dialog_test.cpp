@@ -13,6 +13,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace project_data_dialog_test {
 namespace {
 
 class ProjectDataDialogTest : public ::testing::Test {
@@ -68,4 +69,5 @@ TEST_F(ProjectDataDialogTest, TypedTextCountsBeforeTheButtonClick) {
 }
 
 }  // namespace
+}  // namespace project_data_dialog_test
 }  // namespace mur5

@@ -15,6 +15,7 @@
 #include "platform/testing/pdf_print.h"
 
 namespace mur5 {
+namespace round_slot_report_print_test {
 namespace {
 
 class RoundSlotReportPdfTest : public ReportPdfTest {
@@ -73,4 +74,5 @@ TEST_F(RoundSlotReportPdfTest, EachModePrintsOnOnePage) {
 }
 
 }  // namespace
+}  // namespace round_slot_report_print_test
 }  // namespace mur5

@@ -31,6 +31,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace round_slot_results_form_test {
 namespace {
 
 using air_testing::kBlue;
@@ -352,4 +353,5 @@ TEST(RoundSlotWindowsLayout, WindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace round_slot_results_form_test
 }  // namespace mur5

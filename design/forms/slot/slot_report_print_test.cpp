@@ -19,6 +19,7 @@
 #include "platform/testing/pdf_print.h"
 
 namespace mur5 {
+namespace slot_report_print_test {
 namespace {
 
 class SlotReportPdfTest : public slot::SlotTablesTest {
@@ -72,4 +73,5 @@ TEST_F(SlotReportPdfTest, EachModePrintsOnOnePage) {
 }
 
 }  // namespace
+}  // namespace slot_report_print_test
 }  // namespace mur5

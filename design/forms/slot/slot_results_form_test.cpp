@@ -36,6 +36,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace slot_results_form_test {
 namespace {
 
 using air_testing::kBlue;
@@ -308,4 +309,5 @@ TEST_F(SlotResultsFormTest, BothPrintButtonsPrintTheReport) {
 }
 
 }  // namespace
+}  // namespace slot_results_form_test
 }  // namespace mur5

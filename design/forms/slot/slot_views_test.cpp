@@ -23,6 +23,7 @@
 #include "platform/testing/widget_tree.h"
 
 namespace mur5 {
+namespace slot_views_test {
 namespace {
 
 using air_testing::kMaroon;
@@ -155,4 +156,5 @@ TEST(SlotViewsLayout, WindowsMatchTheirReferences) {
 }
 
 }  // namespace
+}  // namespace slot_views_test
 }  // namespace mur5

@@ -20,6 +20,7 @@
 #include "platform/testing/form_driver.h"
 
 namespace mur5 {
+namespace auto_selection_form_test {
 namespace {
 
 using air_testing::Click;
@@ -125,4 +126,5 @@ TEST_F(AutoSelectionTest, AMissingDatabaseIsShownAndLeavesNothingToPrint) {
 }
 
 }  // namespace
+}  // namespace auto_selection_form_test
 }  // namespace mur5

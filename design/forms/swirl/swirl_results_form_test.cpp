@@ -25,6 +25,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace swirl_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -92,4 +93,5 @@ TEST_F(SwirlResultsTest, PrintsTheReportOnOnePdfPage) {
 }
 
 }  // namespace
+}  // namespace swirl_results_form_test
 }  // namespace mur5

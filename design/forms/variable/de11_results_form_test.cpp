@@ -29,6 +29,7 @@
 #include "platform/testing/picture_check.h"
 
 namespace mur5 {
+namespace de11_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -164,4 +165,5 @@ TEST_F(De11ResultsFormTest, PlanShowsWholeAt96Ppi) {
 }
 
 }  // namespace
+}  // namespace de11_results_form_test
 }  // namespace mur5

@@ -25,6 +25,7 @@
 #include "platform/testing/test_services.h"
 
 namespace mur5 {
+namespace va8_results_form_test {
 namespace {
 
 using air_testing::Click;
@@ -138,4 +139,5 @@ TEST_F(Va8ResultsTest, PrintsTheReportOnOnePdfPage) {
 }
 
 }  // namespace
+}  // namespace va8_results_form_test
 }  // namespace mur5

@@ -12,6 +12,7 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_test_support.h"
 
 namespace mur5::ceiling_nozzle {
+namespace ceiling_nozzle_cooling_test {
 namespace {
 
 using testing::CeilingDesign;
@@ -290,4 +291,5 @@ TEST(CeilingNozzleCooling, AJetWithoutImpactDrawsNoFloorPieces) {
 }
 
 }  // namespace
+}  // namespace ceiling_nozzle_cooling_test
 }  // namespace mur5::ceiling_nozzle

@@ -12,6 +12,7 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_turning.h"
 
 namespace mur5::ceiling_nozzle {
+namespace ceiling_nozzle_heating_test {
 namespace {
 
 using testing::CeilingDesign;
@@ -284,4 +285,5 @@ TEST(CeilingNozzleHeating, TheTurningJetStopsAtTheDrawnWall) {
 }
 
 }  // namespace
+}  // namespace ceiling_nozzle_heating_test
 }  // namespace mur5::ceiling_nozzle

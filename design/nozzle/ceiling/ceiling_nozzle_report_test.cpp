@@ -24,6 +24,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::ceiling_nozzle {
+namespace ceiling_nozzle_report_test {
 namespace {
 
 using platform::CallKind;
@@ -450,4 +451,5 @@ TEST_F(CeilingNozzleReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
 }
 
 }  // namespace
+}  // namespace ceiling_nozzle_report_test
 }  // namespace mur5::ceiling_nozzle

@@ -21,6 +21,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::ceiling_nozzle {
+namespace ceiling_nozzle_results_text_test {
 namespace {
 
 class CeilingNozzleTextTest : public ::testing::Test {
@@ -167,4 +168,5 @@ TEST_F(CeilingNozzleTextTest, TheListenerStandsUnderTheNozzleRow) {
 }
 
 }  // namespace
+}  // namespace ceiling_nozzle_results_text_test
 }  // namespace mur5::ceiling_nozzle

@@ -18,6 +18,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_cooling_test {
 namespace {
 
 using testing_designs::DrawnPicture;
@@ -286,4 +287,5 @@ TEST(DuctCoolingCase, PathologicalDesignsEndInTime) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_cooling_test
 }  // namespace mur5::duct_nozzle

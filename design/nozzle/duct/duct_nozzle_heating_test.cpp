@@ -18,6 +18,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_heating_test {
 namespace {
 
 using testing_designs::DrawnPicture;
@@ -297,4 +298,5 @@ TEST(DuctHeatingCase, PathologicalDesignsEndInTime) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_heating_test
 }  // namespace mur5::duct_nozzle

@@ -20,6 +20,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_opposite_cooling_test {
 namespace {
 
 using testing_designs::DrawnPicture;
@@ -255,4 +256,5 @@ TEST(OppositeDuctCoolingCase, PathologicalDesignsEndInTime) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_opposite_cooling_test
 }  // namespace mur5::duct_nozzle

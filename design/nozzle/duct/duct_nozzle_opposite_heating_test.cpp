@@ -17,6 +17,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_opposite_heating_test {
 namespace {
 
 using testing_designs::DrawnPicture;
@@ -212,4 +213,5 @@ TEST(OppositeDuctHeatingCase, DesignsWithoutAJetOrAtTheBoundsEnd) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_opposite_heating_test
 }  // namespace mur5::duct_nozzle

@@ -22,6 +22,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_results_text_test {
 namespace {
 
 class DuctNozzleTextTest : public ::testing::Test {
@@ -241,4 +242,5 @@ TEST(DuctVelocityClassRefresh, FollowsTheFlowOfTheDuct) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_results_text_test
 }  // namespace mur5::duct_nozzle

@@ -14,6 +14,7 @@
 #include "platform/core/recording_canvas.h"
 
 namespace mur5::duct_nozzle {
+namespace duct_nozzle_section_test {
 namespace {
 
 using platform::CallKind;
@@ -216,4 +217,5 @@ TEST(DuctNozzleSection, TheWindowAndThePageDifferOnlyInTheirTarget) {
 }
 
 }  // namespace
+}  // namespace duct_nozzle_section_test
 }  // namespace mur5::duct_nozzle

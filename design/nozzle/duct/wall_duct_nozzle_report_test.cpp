@@ -27,6 +27,7 @@
 #include "platform/testing/text_boxes.h"
 
 namespace mur5::duct_nozzle {
+namespace wall_duct_nozzle_report_test {
 namespace {
 
 using platform::CallKind;
@@ -475,4 +476,5 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
 }
 
 }  // namespace
+}  // namespace wall_duct_nozzle_report_test
 }  // namespace mur5::duct_nozzle

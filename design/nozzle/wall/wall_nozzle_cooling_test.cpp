@@ -12,6 +12,7 @@
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
 namespace mur5::wall_nozzle {
+namespace wall_nozzle_cooling_test {
 namespace {
 
 using testing::Design;
@@ -259,4 +260,5 @@ TEST(WallNozzleCooling, VelocitiesByEvent) {
 }
 
 }  // namespace
+}  // namespace wall_nozzle_cooling_test
 }  // namespace mur5::wall_nozzle

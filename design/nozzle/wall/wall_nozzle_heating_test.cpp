@@ -14,6 +14,7 @@
 #include "design/section/distance_walk.h"
 
 namespace mur5::wall_nozzle {
+namespace wall_nozzle_heating_test {
 namespace {
 
 using testing::Design;
@@ -239,4 +240,5 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
 }
 
 }  // namespace
+}  // namespace wall_nozzle_heating_test
 }  // namespace mur5::wall_nozzle

@@ -9,6 +9,7 @@
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
 namespace mur5::wall_nozzle {
+namespace wall_nozzle_jet_test {
 namespace {
 
 using testing::Design;
@@ -31,4 +32,5 @@ TEST(WallNozzleJet, TheTraceTakesTheAngleInRadiansAs32Bits) {
 }
 
 }  // namespace
+}  // namespace wall_nozzle_jet_test
 }  // namespace mur5::wall_nozzle

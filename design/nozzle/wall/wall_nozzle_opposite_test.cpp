@@ -13,6 +13,7 @@
 #include "design/nozzle/wall/wall_nozzle_test_support.h"
 
 namespace mur5::wall_nozzle {
+namespace wall_nozzle_opposite_test {
 namespace {
 
 using testing::Design;
@@ -277,4 +278,5 @@ TEST(OppositeNozzleJets, BuoyancyTurnsTheFallingStream) {
 }
 
 }  // namespace
+}  // namespace wall_nozzle_opposite_test
 }  // namespace mur5::wall_nozzle

@@ -22,6 +22,7 @@
 #include "platform/testing/reference_check.h"
 
 namespace mur5::wall_nozzle {
+namespace wall_nozzle_results_text_test {
 namespace {
 
 class WallNozzleTextTest : public ::testing::Test {
@@ -222,4 +223,5 @@ TEST_F(WallNozzleTextTest, MissingSoundDatabaseIsTheError) {
 }
 
 }  // namespace
+}  // namespace wall_nozzle_results_text_test
 }  // namespace mur5::wall_nozzle
