@@ -67,7 +67,7 @@ def start_mur5_with(u, project):
     main = p.active_window(MUR5_TITLE)
     menu(u, main, "Файл", "Открыть")
     open_file(u, "Открыть", os.path.join(p.dir, project))
-    data = p.window("Данные о проекте")
+    data = p.active_window("Данные о проекте")
     u.hand.click(data.button("Расчет воздухораспределения"))
     return p.window(DESIGN_FORM)
 
@@ -323,3 +323,29 @@ def va8_flow_limit_once(u):
     wait_for("the results window painted", lambda: u.session.painted(results.title))
     u.hand.click(results.button("Закрыть"))
     u.program.no_window(results.title)
+
+
+@case
+def open_and_new_ask_before_dropping_changes(u):
+    """A changed project is not dropped by "Открыть" or "Новый проект" without the question
+    that closing asks: Cancel keeps it, No goes on."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "6", "5", "3.2")  # the room height marks the project changed
+    u.hand.click(form.button("Закрыть"))
+    u.program.no_window(DESIGN_FORM)
+    data = u.program.active_window("Данные о проекте")
+    u.hand.click(data.button("Закрыть"))
+    main = u.program.active_window(MUR5_TITLE)
+    question = "Сохранить изменения в расчете ?"
+    for entry, answer_with, then in (("Открыть", "Отмена", None),
+                                     ("Новый проект", "Отмена", None),
+                                     ("Новый проект", "Нет", "Данные о проекте")):
+        menu(u, main, "Файл", entry)
+        box = one_box(u, question)
+        u.log(f"answer '{answer_with}'")
+        u.hand.click(box.button(answer_with))
+        if then is None:
+            no_box_comes(u)
+            expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
+        else:
+            u.program.active_window(then)

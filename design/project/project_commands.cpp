@@ -10,6 +10,26 @@ namespace {
 
 constexpr const char* kWarningCaption = "Предупреждение";
 
+platform::MsgAnswer AskToSaveChanges() {
+  return platform::ShowMessage("Сохранить изменения в расчете ?", "Tarvo MUR",
+                               platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
+                               platform::MsgAnswer::Yes);
+}
+
+// Before the record is replaced, a modified project asks as "Выход" does: No goes on, Cancel
+// stays, Yes saves and goes on once the file is written.
+bool MayReplaceProject(ProjectState& state) {
+  if (state.Project_Modified != 1) return true;
+  switch (AskToSaveChanges()) {
+    case platform::MsgAnswer::No:
+      return true;
+    case platform::MsgAnswer::Yes:
+      return SaveProjectCommand(state);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 platform::FileDialogRequest MurFileDialog() {
@@ -19,9 +39,14 @@ platform::FileDialogRequest MurFileDialog() {
   return request;
 }
 
-void NewProjectCommand(ProjectState& state) { ResetToNew(state); }
+bool NewProjectCommand(ProjectState& state) {
+  if (!MayReplaceProject(state)) return false;
+  ResetToNew(state);
+  return true;
+}
 
 bool OpenProjectCommand(ProjectState& state) {
+  if (!MayReplaceProject(state)) return false;
   auto& services = platform::Services::Current();
   auto path = services.OpenFileDialog(MurFileDialog());
   if (!path) return false;
@@ -59,10 +84,7 @@ bool SaveProjectCommand(ProjectState& state) {
 
 ExitDecision ExitCommand(ProjectState& state) {
   if (state.Project_Modified != 1) return ExitDecision::Close;
-  auto answer = platform::ShowMessage("Сохранить изменения в расчете ?", "Tarvo MUR",
-                                      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
-                                      platform::MsgAnswer::Yes);
-  switch (answer) {
+  switch (AskToSaveChanges()) {
     case platform::MsgAnswer::No:
       return ExitDecision::Close;
     case platform::MsgAnswer::Yes:
