@@ -349,3 +349,27 @@ def open_and_new_ask_before_dropping_changes(u):
             expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
         else:
             u.program.active_window(then)
+
+
+@case
+def print_proposes_the_project_pdf(u):
+    """The print dialog proposes "<project>.pdf" beside the project, and printing writes it."""
+    form = start_mur5_with(u, "sample_office.mur")
+    tab(u, form, "Решетки")
+    u.hand.click(form.button("Вычислить"))
+    results = u.program.active_window("Решетки")
+    u.hand.click(results.button("Напечатать"))
+    dialog = u.program.active_window("Печать")
+    want = os.path.join(u.program.dir, "sample_office.pdf")
+    expect(text_of(dialog.edit("Вывод в файл:")) == want,
+           f"the dialog proposes {text_of(dialog.edit('Вывод в файл:'))!r}, not {want!r}")
+    u.hand.click(dialog.button("Печать"))
+    u.program.no_window("Печать")
+
+    def written():
+        if not os.path.exists(want):
+            return False
+        with open(want, "rb") as f:
+            data = f.read()
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{want} written", written)

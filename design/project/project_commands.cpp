@@ -42,6 +42,7 @@ platform::FileDialogRequest MurFileDialog() {
 bool NewProjectCommand(ProjectState& state) {
   if (!MayReplaceProject(state)) return false;
   ResetToNew(state);
+  platform::SetDocumentPath("");
   return true;
 }
 
@@ -50,11 +51,13 @@ bool OpenProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
   auto path = services.OpenFileDialog(MurFileDialog());
   if (!path) return false;
-  auto opened = OpenProject(state, platform::WithDefaultExtension(*path, "MUR"));
+  const std::string file = platform::WithDefaultExtension(*path, "MUR");
+  auto opened = OpenProject(state, file);
   if (!opened) {
     platform::ShowMessage(opened.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
   }
+  platform::SetDocumentPath(file);
   // A value beyond anything built is refused as its edit refuses it: told now, kept as the
   // edit keeps it, and refused again by every tab's "Вычислить", so nothing is computed from it.
   if (auto refused = PlausibleRoomCheck(state)) {
@@ -67,11 +70,13 @@ bool SaveProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
   auto path = services.SaveFileDialog(MurFileDialog());
   if (!path) return false;
-  auto saved = SaveProject(state, platform::WithDefaultExtension(*path, "MUR"));
+  const std::string file = platform::WithDefaultExtension(*path, "MUR");
+  auto saved = SaveProject(state, file);
   if (!saved) {
     platform::ShowMessage(saved.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
   }
+  platform::SetDocumentPath(file);
   if (*saved > 0) {
     platform::ShowMessage(
         platform::Format("Знаки, которых нет в кодировке Windows-1251, записаны в файл "

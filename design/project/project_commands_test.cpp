@@ -167,6 +167,10 @@ TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(other.Project_Name, "Школа");
   EXPECT_FLOAT_EQ(other.Room_Length, 12.35f);
   EXPECT_EQ(other.Project_Modified, 0);
+  // Printing proposes the project's own PDF; a new project has none.
+  EXPECT_EQ(platform::DocumentPath(), Path("school.mur"));
+  ASSERT_TRUE(NewProjectCommand(other));
+  EXPECT_EQ(platform::DocumentPath(), "");
 }
 
 // A file whose room no check would take opens with the room tab's message; the value stays as
