@@ -18,7 +18,7 @@ import pyatspi
 WAIT = 20.0
 POLL = 0.02
 HAND_PRESS = 0.1   # a press held as a hand holds it before the release
-TYPE_DELAY_MS = 40  # between typed characters
+TYPE_DELAY_MS = 25  # between typed characters
 
 
 class CaseFailure(AssertionError):

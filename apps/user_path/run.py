@@ -6,8 +6,9 @@
 Each window-manager mode gets its own X server, D-Bus session and accessibility bus; the two
 modes run side by side. Every case starts its program afresh from a scratch copy of the
 program folder. A failing case leaves <out>/<mode>/<case>.log and <case>.png (the screen).
-AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2; AIR_USER_PATH_WATCH=<secs>
-holds each step that long so that a run can be watched (see README)."""
+AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2. To watch a run: --display
+drives an X server of your own (one mode), and AIR_USER_PATH_PAUSE=<seconds> holds after each
+step (see README)."""
 
 import argparse
 import os
@@ -26,6 +27,7 @@ import driver  # noqa: E402
 from driver import CaseFailure, Hand, Program  # noqa: E402
 
 MODES = ("none", "openbox")
+PAUSE = float(os.environ.get("AIR_USER_PATH_PAUSE") or 0)
 
 
 class Context:
@@ -43,6 +45,8 @@ class Context:
     def log(self, text):
         self.log_file.write(f"{time.monotonic() - self.t0:7.2f}  {text}\n")
         self.log_file.flush()
+        if PAUSE:
+            time.sleep(PAUSE)  # only for a person watching the run
 
     def start(self, exe):
         scratch = os.path.join(self.case_dir, exe)
@@ -62,7 +66,7 @@ def run_mode(mode, args, names):
     out = os.path.join(args.out, mode)
     shutil.rmtree(out, ignore_errors=True)  # no log or screen left from an earlier run
     os.makedirs(out)
-    session = Session(os.path.join(out, "session"), scale=args.scale)
+    session = Session(os.path.join(out, "session"), scale=args.scale, display=args.display)
     failed = []
     try:
         session.window_manager(mode == "openbox")
@@ -120,6 +124,7 @@ def main():
     ap.add_argument("--out", required=True, help="where logs, screenshots and copies go")
     ap.add_argument("--wm", default="both", choices=(*MODES, "both"))
     ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
+    ap.add_argument("--display", help="an X server to drive instead of a new Xvfb (to watch)")
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
     args.bin = os.path.abspath(args.bin)
@@ -127,6 +132,9 @@ def main():
     unknown = set(args.cases) - {c.name for c in cases.CASES}
     if unknown:
         print("no such case:", *sorted(unknown), file=sys.stderr)
+        return 2
+    if args.display and args.wm == "both":
+        print("--display drives one server: choose --wm none or --wm openbox", file=sys.stderr)
         return 2
     if args.wm != "both":
         return 1 if run_mode(args.wm, args, set(args.cases)) else 0

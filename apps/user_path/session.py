@@ -11,7 +11,7 @@ from driver import wait_for
 
 
 class Session:
-    def __init__(self, root, dpi=96, size="1600x1000x24", scale=None):
+    def __init__(self, root, dpi=96, size="1600x1000x24", scale=None, display=None):
         self.root = root
         self.procs = []
         self.wm = None
@@ -20,18 +20,10 @@ class Session:
         runtime = tempfile.mkdtemp(prefix="xdg-", dir=root)
         os.makedirs(home, exist_ok=True)
         os.chmod(runtime, 0o700)
-        # Xvfb picks a display number no other server uses and writes it to the pipe.
-        rfd, wfd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", size,
-                                 "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
-                                pass_fds=(wfd,), stdout=subprocess.DEVNULL,
-                                stderr=open(os.path.join(root, "xvfb.log"), "w"))
-        self.procs.append(xvfb)
-        os.close(wfd)
-        with os.fdopen(rfd) as r:
-            number = r.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start (see xvfb.log)")
+        if display:
+            number = display.lstrip(":")  # a server someone watches (see README)
+        else:
+            number = self._start_xvfb(root, dpi, size)
         self.display = ":" + number
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -56,6 +48,21 @@ class Session:
         for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
             os.environ[k] = self.env[k]
         wait_for("the accessibility bus", self._bus_up, timeout=10)
+
+    def _start_xvfb(self, root, dpi, size):
+        # Xvfb picks a display number no other server uses and writes it to the pipe.
+        rfd, wfd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", size,
+                                 "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(wfd,), stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(root, "xvfb.log"), "w"))
+        self.procs.append(xvfb)
+        os.close(wfd)
+        with os.fdopen(rfd) as r:
+            number = r.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start (see xvfb.log)")
+        return number
 
     def _bus_up(self):
         r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
