@@ -37,27 +37,23 @@ def menu(u, window, *path):
 
 
 def find_menu_entry(program, name):
+    """An entry of an open menu (accessibility shows it under its window's menu bar)."""
     for w in program.windows():
         a = w.find(name, ("menu item",))
         if a is not None:
             return a
-    # An open popup menu is a window of its own for accessibility only through its menu.
-    for w in program.windows():
-        for a in w.controls(("menu item",)):
-            pass
     return None
 
 
 def open_file(u, dialog_title, path):
     """Answers a file dialog as a user does: types the whole path into its name edit."""
-    dialog = u.program.window(dialog_title)
-    name = wait_for("the file name edit", lambda: next(
-        (a for a in dialog.controls(("text",)) if focused(a)), None))
+    dialog = u.program.active_window(dialog_title)
+    wait_for("the focus in the file name edit",
+             lambda: any(focused(a) for a in dialog.controls(("text",))))
     u.log(f"type '{path}' into the file dialog")
     u.hand.type(path)
     u.hand.key("Return")
     u.program.no_window(dialog_title)
-    del name
 
 
 def start_mur5_with(u, project):
@@ -179,6 +175,14 @@ def no_box_comes(u, within=0.5):
     raise CaseFailure(f"a box came back without a click: {box_text(box)}")
 
 
+def refused_then_clicks(u, form, field, text, message, first, clicks):
+    """Types `text` into `field` and leaves it with Tab: its `message`, answered `first`; then
+    the clicks of one_answer_per_click."""
+    set_edit(u, form, field, text)
+    answer(u, one_box(u, message), first)
+    one_answer_per_click(u, form, field, message, clicks)
+
+
 def one_answer_per_click(u, form, field, message, clicks):
     """The refused `field` keeps the focus: each click of a command gives its message once and
     nothing else, and the box answered stays answered."""
@@ -266,11 +270,10 @@ def refused_diameter_stops_the_results(u):
     fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
          ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
          ("H", "2.6"))
-    set_edit(u, form, "Диаметр", "0.9001")
-    message = "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !"
-    answer(u, one_box(u, message), "click")
-    one_answer_per_click(u, form, "Диаметр", message,
-                         (("Вычислить", "quick"), ("Вычислить", "Return")))
+    refused_then_clicks(
+        u, form, "Диаметр", "0.9001",
+        "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "click",
+        (("Вычислить", "quick"), ("Вычислить", "Return")))
 
 
 @case
@@ -282,20 +285,14 @@ def one_box_per_click(u):
     tab(u, form, "Щелевые диффузоры")
     fill(u, form, ("Длина", "2"), ("X1", "4"), ("X2", "4"), ("X3", "3"), ("X4", "3"),
          ("по длине - nl", "1"))
-    set_edit(u, form, "по ширине - nb", "2")
-    message = "Минимальное расстояние между диффузорами 0.1м !"
-    answer(u, one_box(u, message), "click")
-    one_answer_per_click(u, form, "по ширине - nb", message,
-                         (("Вычислить", "Return"), ("Вычислить", "Return"),
-                          ("Вычислить", "quick")))
+    refused_then_clicks(u, form, "по ширине - nb", "2",
+                        "Минимальное расстояние между диффузорами 0.1м !", "click",
+                        (("Вычислить", "Return"), ("Вычислить", "Return"), ("Вычислить", "quick")))
     set_edit(u, form, "по ширине - nb", "1")
     answer(u, one_box(u, "Tarvo MUR разместила один диффузор."), "click")
     tab(u, form, "Круглые щелевые диффузоры")
-    set_edit(u, form, "X1", "")
-    message = "Определите расстояние от левой стены !"
-    answer(u, one_box(u, message), "Return")
-    one_answer_per_click(u, form, "X1", message,
-                         (("Вычислить", "Return"), ("Вычислить", "click")))
+    refused_then_clicks(u, form, "X1", "", "Определите расстояние от левой стены !", "Return",
+                        (("Вычислить", "Return"), ("Вычислить", "click")))
 
 
 @case

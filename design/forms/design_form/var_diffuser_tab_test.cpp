@@ -465,11 +465,11 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   const size_t seen = services->Messages().size();
   // The VA-8 window shows the messages of its results as it opens: the DE-11's flow is below
-  // the VA-8's, for both velocities.
+  // the VA-8's, for both velocities, and the limit is told once.
   Pick(Tab()->ComboBox2, variable::kVarVa8);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm29");
   EXPECT_EQ(MessageTexts(*services, seen),
-            Texts(2,
+            Texts(1,
                   "Ограничение по расходу воздуха через воздухораспределитель. Расход воздуха "
                   "превышает допустимое значение."));
 
