@@ -68,6 +68,21 @@ def start_mur5_with(u, project):
     return p.window(DESIGN_FORM)
 
 
+RQ_TITLE = "Tarvo RQ - "  # the window's title goes on with the project's file name
+
+
+def start_rq_with(u, project):
+    """RQ started and `project` opened through "File" → "Open..."; returns the main window."""
+    p = u.start("RQ")
+    u.program = p
+    main = p.active_window(RQ_TITLE, exact=False)
+    menu(u, main, "File", "Open...")
+    open_file(u, wait_for("the open dialog", lambda: next(
+        (w.title for w in p.windows() if w.acc.getRoleName() == "dialog"), None)),
+        os.path.join(p.dir, project))
+    return p.active_window(RQ_TITLE + project, exact=False)
+
+
 def tab(u, form, name):
     u.log(f"tab '{name}'")
     u.hand.click(form.get(name, ("page tab",)))
@@ -370,3 +385,10 @@ def print_proposes_the_project_pdf(u):
             data = f.read()
         return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
     wait_for(f"{want} written", written)
+
+
+@case
+def rq_opens_the_sample(u):
+    """RQ opens its sample project through its menu and file dialog and shows its values."""
+    main = start_rq_with(u, "sample_silencer.pro")
+    expect_value(main, "Air volume flow rate - V", "8000.0")
