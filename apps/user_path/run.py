@@ -13,6 +13,7 @@ step (see README)."""
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -24,7 +25,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 
 import cases  # noqa: E402  (registers every case)
 import driver  # noqa: E402
-from driver import CaseFailure, Hand, Program  # noqa: E402
+from driver import CaseFailure, Hand, Program, die_with_parent  # noqa: E402
 
 MODES = ("none", "openbox")
 PAUSE = float(os.environ.get("AIR_USER_PATH_PAUSE") or 0)
@@ -119,6 +120,8 @@ def run_mode(mode, args, names):
 
 
 def main():
+    # Stopped from outside (a test timeout): the cleanup of every case and session still runs.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="the program folder (build/bin)")
     ap.add_argument("--out", required=True, help="where logs, screenshots and copies go")
@@ -144,7 +147,7 @@ def main():
     for mode in MODES:
         cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out", args.out,
                "--wm", mode, *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
-        children.append(subprocess.Popen(cmd))
+        children.append(subprocess.Popen(cmd, preexec_fn=die_with_parent))
     codes = [c.wait() for c in children]
     print(f"user-path suite: {time.monotonic() - start:.1f} s", flush=True)
     return 0 if all(c == 0 for c in codes) else 1

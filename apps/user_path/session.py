@@ -7,7 +7,7 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import wait_for
+from driver import die_with_parent, wait_for
 
 
 class Session:
@@ -36,14 +36,15 @@ class Session:
         }
         if scale:
             self.env["QT_SCALE_FACTOR"] = str(scale)
-        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], env=self.env, capture_output=True, text=True,
-                             check=True).stdout.split()
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0]
-        self.dbus_pid = int(out[1])
+        dbus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                env=self.env, stdout=subprocess.PIPE, text=True,
+                                preexec_fn=die_with_parent)
+        self.procs.append(dbus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = dbus.stdout.readline().strip()
         self.procs.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "at-spi.log"), "w")))
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "at-spi.log"), "w"),
+            preexec_fn=die_with_parent))
         # This process reads the accessibility bus too: it finds it through the session bus.
         for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
             os.environ[k] = self.env[k]
@@ -55,7 +56,8 @@ class Session:
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", size,
                                  "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
                                 pass_fds=(wfd,), stdout=subprocess.DEVNULL,
-                                stderr=open(os.path.join(root, "xvfb.log"), "w"))
+                                stderr=open(os.path.join(root, "xvfb.log"), "w"),
+                                preexec_fn=die_with_parent)
         self.procs.append(xvfb)
         os.close(wfd)
         with os.fdopen(rfd) as r:
@@ -65,17 +67,21 @@ class Session:
         return number
 
     def _bus_up(self):
-        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
-                           capture_output=True)
-        return r.returncode == 0
+        # Asked without starting anything: a call to the bus itself would make D-Bus start a
+        # second launcher of its own, which outlives the session.
+        r = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           env=self.env, capture_output=True, text=True)
+        return r.returncode == 0 and "boolean true" in r.stdout
 
     def window_manager(self, on):
         """Starts (on) or stops the window manager; waits until it manages the screen."""
         if on and self.wm is None:
             self.wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file",
                                         self._openbox_config()], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=die_with_parent)
             wait_for("the window manager", self._wm_running, timeout=10)
         elif not on and self.wm is not None:
             self.wm.terminate()
@@ -188,7 +194,3 @@ class Session:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
-        try:
-            os.kill(self.dbus_pid, 15)
-        except ProcessLookupError:
-            pass
