@@ -37,27 +37,23 @@ def menu(u, window, *path):
 
 
 def find_menu_entry(program, name):
+    """An entry of an open menu (accessibility shows it under its window's menu bar)."""
     for w in program.windows():
         a = w.find(name, ("menu item",))
         if a is not None:
             return a
-    # An open popup menu is a window of its own for accessibility only through its menu.
-    for w in program.windows():
-        for a in w.controls(("menu item",)):
-            pass
     return None
 
 
 def open_file(u, dialog_title, path):
     """Answers a file dialog as a user does: types the whole path into its name edit."""
-    dialog = u.program.window(dialog_title)
-    name = wait_for("the file name edit", lambda: next(
-        (a for a in dialog.controls(("text",)) if focused(a)), None))
+    dialog = u.program.active_window(dialog_title)
+    wait_for("the focus in the file name edit",
+             lambda: any(focused(a) for a in dialog.controls(("text",))))
     u.log(f"type '{path}' into the file dialog")
     u.hand.type(path)
     u.hand.key("Return")
     u.program.no_window(dialog_title)
-    del name
 
 
 def start_mur5_with(u, project):
@@ -67,9 +63,24 @@ def start_mur5_with(u, project):
     main = p.active_window(MUR5_TITLE)
     menu(u, main, "Файл", "Открыть")
     open_file(u, "Открыть", os.path.join(p.dir, project))
-    data = p.window("Данные о проекте")
+    data = p.active_window("Данные о проекте")
     u.hand.click(data.button("Расчет воздухораспределения"))
     return p.window(DESIGN_FORM)
+
+
+RQ_TITLE = "Tarvo RQ - "  # the window's title goes on with the project's file name
+
+
+def start_rq_with(u, project):
+    """RQ started and `project` opened through "File" → "Open..."; returns the main window."""
+    p = u.start("RQ")
+    u.program = p
+    main = p.active_window(RQ_TITLE, exact=False)
+    menu(u, main, "File", "Open...")
+    open_file(u, wait_for("the open dialog", lambda: next(
+        (w.title for w in p.windows() if w.acc.getRoleName() == "dialog"), None)),
+        os.path.join(p.dir, project))
+    return p.active_window(RQ_TITLE + project, exact=False)
 
 
 def tab(u, form, name):
@@ -179,6 +190,14 @@ def no_box_comes(u, within=0.5):
     raise CaseFailure(f"a box came back without a click: {box_text(box)}")
 
 
+def refused_then_clicks(u, form, field, text, message, first, clicks):
+    """Types `text` into `field` and leaves it with Tab: its `message`, answered `first`; then
+    the clicks of one_answer_per_click."""
+    set_edit(u, form, field, text)
+    answer(u, one_box(u, message), first)
+    one_answer_per_click(u, form, field, message, clicks)
+
+
 def one_answer_per_click(u, form, field, message, clicks):
     """The refused `field` keeps the focus: each click of a command gives its message once and
     nothing else, and the box answered stays answered."""
@@ -266,11 +285,10 @@ def refused_diameter_stops_the_results(u):
     fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
          ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
          ("H", "2.6"))
-    set_edit(u, form, "Диаметр", "0.9001")
-    message = "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !"
-    answer(u, one_box(u, message), "click")
-    one_answer_per_click(u, form, "Диаметр", message,
-                         (("Вычислить", "quick"), ("Вычислить", "Return")))
+    refused_then_clicks(
+        u, form, "Диаметр", "0.9001",
+        "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "click",
+        (("Вычислить", "quick"), ("Вычислить", "Return")))
 
 
 @case
@@ -282,20 +300,14 @@ def one_box_per_click(u):
     tab(u, form, "Щелевые диффузоры")
     fill(u, form, ("Длина", "2"), ("X1", "4"), ("X2", "4"), ("X3", "3"), ("X4", "3"),
          ("по длине - nl", "1"))
-    set_edit(u, form, "по ширине - nb", "2")
-    message = "Минимальное расстояние между диффузорами 0.1м !"
-    answer(u, one_box(u, message), "click")
-    one_answer_per_click(u, form, "по ширине - nb", message,
-                         (("Вычислить", "Return"), ("Вычислить", "Return"),
-                          ("Вычислить", "quick")))
+    refused_then_clicks(u, form, "по ширине - nb", "2",
+                        "Минимальное расстояние между диффузорами 0.1м !", "click",
+                        (("Вычислить", "Return"), ("Вычислить", "Return"), ("Вычислить", "quick")))
     set_edit(u, form, "по ширине - nb", "1")
     answer(u, one_box(u, "Tarvo MUR разместила один диффузор."), "click")
     tab(u, form, "Круглые щелевые диффузоры")
-    set_edit(u, form, "X1", "")
-    message = "Определите расстояние от левой стены !"
-    answer(u, one_box(u, message), "Return")
-    one_answer_per_click(u, form, "X1", message,
-                         (("Вычислить", "Return"), ("Вычислить", "click")))
+    refused_then_clicks(u, form, "X1", "", "Определите расстояние от левой стены !", "Return",
+                        (("Вычислить", "Return"), ("Вычислить", "click")))
 
 
 @case
@@ -323,3 +335,60 @@ def va8_flow_limit_once(u):
     wait_for("the results window painted", lambda: u.session.painted(results.title))
     u.hand.click(results.button("Закрыть"))
     u.program.no_window(results.title)
+
+
+@case
+def open_and_new_ask_before_dropping_changes(u):
+    """A changed project is not dropped by "Открыть" or "Новый проект" without the question
+    that closing asks: Cancel keeps it, No goes on."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "6", "5", "3.2")  # the room height marks the project changed
+    u.hand.click(form.button("Закрыть"))
+    u.program.no_window(DESIGN_FORM)
+    data = u.program.active_window("Данные о проекте")
+    u.hand.click(data.button("Закрыть"))
+    main = u.program.active_window(MUR5_TITLE)
+    question = "Сохранить изменения в расчете ?"
+    for entry, answer_with, then in (("Открыть", "Отмена", None),
+                                     ("Новый проект", "Отмена", None),
+                                     ("Новый проект", "Нет", "Данные о проекте")):
+        menu(u, main, "Файл", entry)
+        box = one_box(u, question)
+        u.log(f"answer '{answer_with}'")
+        u.hand.click(box.button(answer_with))
+        if then is None:
+            no_box_comes(u)
+            expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
+        else:
+            u.program.active_window(then)
+
+
+@case
+def print_proposes_the_project_pdf(u):
+    """The print dialog proposes "<project>.pdf" beside the project, and printing writes it."""
+    form = start_mur5_with(u, "sample_office.mur")
+    tab(u, form, "Решетки")
+    u.hand.click(form.button("Вычислить"))
+    results = u.program.active_window("Решетки")
+    u.hand.click(results.button("Напечатать"))
+    dialog = u.program.active_window("Печать")
+    want = os.path.join(u.program.dir, "sample_office.pdf")
+    expect(text_of(dialog.edit("Вывод в файл:")) == want,
+           f"the dialog proposes {text_of(dialog.edit('Вывод в файл:'))!r}, not {want!r}")
+    u.hand.click(dialog.button("Печать"))
+    u.program.no_window("Печать")
+
+    def written():
+        if not os.path.exists(want):
+            return False
+        with open(want, "rb") as f:
+            data = f.read()
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{want} written", written)
+
+
+@case
+def rq_opens_the_sample(u):
+    """RQ opens its sample project through its menu and file dialog and shows its values."""
+    main = start_rq_with(u, "sample_silencer.pro")
+    expect_value(main, "Air volume flow rate - V", "8000.0")

@@ -5,6 +5,7 @@ the screen shows.
 Every wait polls the screen for a condition; nothing waits for a fixed time. The only pauses
 are a hand's: a press held ~100 ms before its release, and the gap between typed characters."""
 
+import ctypes
 import os
 import shutil
 import signal
@@ -18,11 +19,20 @@ import pyatspi
 WAIT = 20.0
 POLL = 0.02
 HAND_PRESS = 0.1   # a press held as a hand holds it before the release
-TYPE_DELAY_MS = 40  # between typed characters
+TYPE_DELAY_MS = 25  # between typed characters
 
 
 class CaseFailure(AssertionError):
     pass
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def die_with_parent():
+    """For Popen(preexec_fn=...): the child gets SIGTERM when the process that started it
+    ends, however it ends, so that a run killed from outside leaves no server behind."""
+    _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 # Where waits longer than a second are noted (the case's log), to find a slow step.
@@ -209,7 +219,7 @@ class Program:
         self.log = open(log, "w")
         self.proc = subprocess.Popen([os.path.join(scratch, exe)], cwd=scratch, env=env,
                                      stdout=self.log, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
+                                     start_new_session=True, preexec_fn=die_with_parent)
         self.app = wait_for(f"{exe} on the accessibility bus", self._find_app)
 
     def _find_app(self):

@@ -6,12 +6,14 @@
 Each window-manager mode gets its own X server, D-Bus session and accessibility bus; the two
 modes run side by side. Every case starts its program afresh from a scratch copy of the
 program folder. A failing case leaves <out>/<mode>/<case>.log and <case>.png (the screen).
-AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2; AIR_USER_PATH_WATCH=<secs>
-holds each step that long so that a run can be watched (see README)."""
+AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2. To watch a run: --display
+drives an X server of your own (one mode), and AIR_USER_PATH_PAUSE=<seconds> holds after each
+step (see README)."""
 
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -25,9 +27,10 @@ import cases  # noqa: E402  (registers every case)
 import entries  # noqa: E402,F401  (typed values: registers its cases)
 import walkthroughs  # noqa: E402,F401  (the README's walk-throughs)
 import driver  # noqa: E402
-from driver import CaseFailure, Hand, Program  # noqa: E402
+from driver import CaseFailure, Hand, Program, die_with_parent  # noqa: E402
 
 MODES = ("none", "openbox")
+PAUSE = float(os.environ.get("AIR_USER_PATH_PAUSE") or 0)
 
 
 class Context:
@@ -45,6 +48,8 @@ class Context:
     def log(self, text):
         self.log_file.write(f"{time.monotonic() - self.t0:7.2f}  {text}\n")
         self.log_file.flush()
+        if PAUSE:
+            time.sleep(PAUSE)  # only for a person watching the run
 
     def start(self, exe):
         scratch = os.path.join(self.case_dir, exe)
@@ -64,7 +69,7 @@ def run_mode(mode, args, names):
     out = os.path.join(args.out, mode)
     shutil.rmtree(out, ignore_errors=True)  # no log or screen left from an earlier run
     os.makedirs(out)
-    session = Session(os.path.join(out, "session"), scale=args.scale)
+    session = Session(os.path.join(out, "session"), scale=args.scale, display=args.display)
     failed = []
     try:
         session.window_manager(mode == "openbox")
@@ -117,11 +122,14 @@ def run_mode(mode, args, names):
 
 
 def main():
+    # Stopped from outside (a test timeout): the cleanup of every case and session still runs.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="the program folder (build/bin)")
     ap.add_argument("--out", required=True, help="where logs, screenshots and copies go")
     ap.add_argument("--wm", default="both", choices=(*MODES, "both"))
     ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
+    ap.add_argument("--display", help="an X server to drive instead of a new Xvfb (to watch)")
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
     args.bin = os.path.abspath(args.bin)
@@ -129,6 +137,9 @@ def main():
     unknown = set(args.cases) - {c.name for c in cases.CASES}
     if unknown:
         print("no such case:", *sorted(unknown), file=sys.stderr)
+        return 2
+    if args.display and args.wm == "both":
+        print("--display drives one server: choose --wm none or --wm openbox", file=sys.stderr)
         return 2
     if args.wm != "both":
         return 1 if run_mode(args.wm, args, set(args.cases)) else 0
@@ -138,7 +149,7 @@ def main():
     for mode in MODES:
         cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out", args.out,
                "--wm", mode, *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
-        children.append(subprocess.Popen(cmd))
+        children.append(subprocess.Popen(cmd, preexec_fn=die_with_parent))
     codes = [c.wait() for c in children]
     print(f"user-path suite: {time.monotonic() - start:.1f} s", flush=True)
     return 0 if all(c == 0 for c in codes) else 1

@@ -7,11 +7,11 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import wait_for
+from driver import die_with_parent, wait_for
 
 
 class Session:
-    def __init__(self, root, dpi=96, size="1600x1000x24", scale=None):
+    def __init__(self, root, dpi=96, size="1600x1000x24", scale=None, display=None):
         self.root = root
         self.procs = []
         self.wm = None
@@ -20,18 +20,10 @@ class Session:
         runtime = tempfile.mkdtemp(prefix="xdg-", dir=root)
         os.makedirs(home, exist_ok=True)
         os.chmod(runtime, 0o700)
-        # Xvfb picks a display number no other server uses and writes it to the pipe.
-        rfd, wfd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", size,
-                                 "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
-                                pass_fds=(wfd,), stdout=subprocess.DEVNULL,
-                                stderr=open(os.path.join(root, "xvfb.log"), "w"))
-        self.procs.append(xvfb)
-        os.close(wfd)
-        with os.fdopen(rfd) as r:
-            number = r.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start (see xvfb.log)")
+        if display:
+            number = display.lstrip(":")  # a server someone watches (see README)
+        else:
+            number = self._start_xvfb(root, dpi, size)
         self.display = ":" + number
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -44,31 +36,52 @@ class Session:
         }
         if scale:
             self.env["QT_SCALE_FACTOR"] = str(scale)
-        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], env=self.env, capture_output=True, text=True,
-                             check=True).stdout.split()
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0]
-        self.dbus_pid = int(out[1])
+        dbus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                env=self.env, stdout=subprocess.PIPE, text=True,
+                                preexec_fn=die_with_parent)
+        self.procs.append(dbus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = dbus.stdout.readline().strip()
         self.procs.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "at-spi.log"), "w")))
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "at-spi.log"), "w"),
+            preexec_fn=die_with_parent))
         # This process reads the accessibility bus too: it finds it through the session bus.
         for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
             os.environ[k] = self.env[k]
         wait_for("the accessibility bus", self._bus_up, timeout=10)
 
+    def _start_xvfb(self, root, dpi, size):
+        # Xvfb picks a display number no other server uses and writes it to the pipe.
+        rfd, wfd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", size,
+                                 "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(wfd,), stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(root, "xvfb.log"), "w"),
+                                preexec_fn=die_with_parent)
+        self.procs.append(xvfb)
+        os.close(wfd)
+        with os.fdopen(rfd) as r:
+            number = r.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start (see xvfb.log)")
+        return number
+
     def _bus_up(self):
-        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
-                           capture_output=True)
-        return r.returncode == 0
+        # Asked without starting anything: a call to the bus itself would make D-Bus start a
+        # second launcher of its own, which outlives the session.
+        r = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           env=self.env, capture_output=True, text=True)
+        return r.returncode == 0 and "boolean true" in r.stdout
 
     def window_manager(self, on):
         """Starts (on) or stops the window manager; waits until it manages the screen."""
         if on and self.wm is None:
             self.wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file",
                                         self._openbox_config()], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=die_with_parent)
             wait_for("the window manager", self._wm_running, timeout=10)
         elif not on and self.wm is not None:
             self.wm.terminate()
@@ -181,7 +194,3 @@ class Session:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
-        try:
-            os.kill(self.dbus_pid, 15)
-        except ProcessLookupError:
-            pass

@@ -10,6 +10,26 @@ namespace {
 
 constexpr const char* kWarningCaption = "Предупреждение";
 
+platform::MsgAnswer AskToSaveChanges() {
+  return platform::ShowMessage("Сохранить изменения в расчете ?", "Tarvo MUR",
+                               platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
+                               platform::MsgAnswer::Yes);
+}
+
+// Before the record is replaced, a modified project asks as "Выход" does: No goes on, Cancel
+// stays, Yes saves and goes on once the file is written.
+bool MayReplaceProject(ProjectState& state) {
+  if (state.Project_Modified != 1) return true;
+  switch (AskToSaveChanges()) {
+    case platform::MsgAnswer::No:
+      return true;
+    case platform::MsgAnswer::Yes:
+      return SaveProjectCommand(state);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 platform::FileDialogRequest MurFileDialog() {
@@ -19,17 +39,25 @@ platform::FileDialogRequest MurFileDialog() {
   return request;
 }
 
-void NewProjectCommand(ProjectState& state) { ResetToNew(state); }
+bool NewProjectCommand(ProjectState& state) {
+  if (!MayReplaceProject(state)) return false;
+  ResetToNew(state);
+  platform::SetDocumentPath("");
+  return true;
+}
 
 bool OpenProjectCommand(ProjectState& state) {
+  if (!MayReplaceProject(state)) return false;
   auto& services = platform::Services::Current();
   auto path = services.OpenFileDialog(MurFileDialog());
   if (!path) return false;
-  auto opened = OpenProject(state, platform::WithDefaultExtension(*path, "MUR"));
+  const std::string file = platform::WithDefaultExtension(*path, "MUR");
+  auto opened = OpenProject(state, file);
   if (!opened) {
     platform::ShowMessage(opened.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
   }
+  platform::SetDocumentPath(file);
   // A value beyond anything built is refused as its edit refuses it: told now, kept as the
   // edit keeps it, and refused again by every tab's "Вычислить", so nothing is computed from it.
   if (auto refused = PlausibleRoomCheck(state)) {
@@ -42,11 +70,13 @@ bool SaveProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
   auto path = services.SaveFileDialog(MurFileDialog());
   if (!path) return false;
-  auto saved = SaveProject(state, platform::WithDefaultExtension(*path, "MUR"));
+  const std::string file = platform::WithDefaultExtension(*path, "MUR");
+  auto saved = SaveProject(state, file);
   if (!saved) {
     platform::ShowMessage(saved.error().message, kWarningCaption, platform::MsgIcon::Warning);
     return false;
   }
+  platform::SetDocumentPath(file);
   if (*saved > 0) {
     platform::ShowMessage(
         platform::Format("Знаки, которых нет в кодировке Windows-1251, записаны в файл "
@@ -59,10 +89,7 @@ bool SaveProjectCommand(ProjectState& state) {
 
 ExitDecision ExitCommand(ProjectState& state) {
   if (state.Project_Modified != 1) return ExitDecision::Close;
-  auto answer = platform::ShowMessage("Сохранить изменения в расчете ?", "Tarvo MUR",
-                                      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
-                                      platform::MsgAnswer::Yes);
-  switch (answer) {
+  switch (AskToSaveChanges()) {
     case platform::MsgAnswer::No:
       return ExitDecision::Close;
     case platform::MsgAnswer::Yes:

@@ -12,9 +12,13 @@ namespace mur5 {
 // before replacing a file).
 platform::FileDialogRequest MurFileDialog();
 
-// "Новый проект": the record takes its After-New values. The caller shows the project data
-// dialog afterwards.
-void NewProjectCommand(ProjectState& state);
+// "Новый проект" and "Открыть" over a modified project first ask "Сохранить изменения в
+// расчете ?" as "Выход" does: No goes on, Cancel changes nothing (false), Yes saves first and
+// goes on only when the file was written.
+
+// "Новый проект": the record takes its After-New values; true when it did. The caller shows the
+// project data dialog afterwards.
+bool NewProjectCommand(ProjectState& state);
 
 // "Открыть": asks for a file and reads it. Returns true when a project was read (the caller
 // then shows the project data dialog); a cancelled dialog returns false silently, a file that

@@ -75,6 +75,55 @@ TEST_F(ProjectCommands, ExitYesSavesAndStaysThenClosesWithoutAsking) {
   EXPECT_EQ(m_services->Messages().size(), asked);
 }
 
+// "Новый проект" and "Открыть" over unsaved changes ask as "Выход" does before anything is
+// dropped: Cancel and a save that did not happen keep the record; No and a written save go on.
+TEST_F(ProjectCommands, NewAndOpenAskBeforeDroppingChanges) {
+  ProjectState afterNew;
+  ResetToNew(afterNew);
+  ProjectState saved = m_state;
+  saved.Room_Length = 9;
+  m_services->QueueSaveFile(Path("other.mur"));
+  ASSERT_TRUE(SaveProjectCommand(saved));
+  struct Row {
+    int line;
+    MsgAnswer answer;
+    bool saveWritten;  // for Yes: the save dialog gives a file (else it is cancelled)
+    bool goesOn;
+  };
+  const Row rows[] = {
+      {__LINE__, MsgAnswer::Cancel, false, false},
+      {__LINE__, MsgAnswer::No, false, true},
+      {__LINE__, MsgAnswer::Yes, false, false},
+      {__LINE__, MsgAnswer::Yes, true, true},
+  };
+  for (const bool open : {false, true}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << "line " << row.line << (open ? " open" : " new"));
+      m_state.Room_Length = 7;
+      m_state.Project_Modified = 1;
+      const size_t asked = m_services->Messages().size();
+      m_services->QueueAnswer(row.answer);
+      if (row.answer == MsgAnswer::Yes) {
+        m_services->QueueSaveFile(row.saveWritten ? std::optional<std::string>(Path("yes.mur"))
+                                                  : std::nullopt);
+      }
+      if (open && row.goesOn) m_services->QueueOpenFile(Path("other.mur"));
+      EXPECT_EQ(open ? OpenProjectCommand(m_state) : NewProjectCommand(m_state), row.goesOn);
+      ASSERT_EQ(m_services->Messages().size(), asked + 1);
+      EXPECT_EQ(m_services->Messages()[asked].text, "Сохранить изменения в расчете ?");
+      EXPECT_EQ(m_state.Room_Length, row.goesOn ? (open ? 9.0f : afterNew.Room_Length) : 7);
+      if (!row.goesOn) {
+        EXPECT_EQ(m_state.Project_Modified, 1);
+      }
+    }
+  }
+  // Nothing to lose: no question.
+  m_state.Project_Modified = 0;
+  const size_t asked = m_services->Messages().size();
+  EXPECT_TRUE(NewProjectCommand(m_state));
+  EXPECT_EQ(m_services->Messages().size(), asked);
+}
+
 TEST_F(ProjectCommands, DialogsUseTheProjectFilter) {
   m_services->QueueOpenFile(std::nullopt);
   EXPECT_FALSE(OpenProjectCommand(m_state));
@@ -88,17 +137,19 @@ TEST_F(ProjectCommands, DialogsUseTheProjectFilter) {
 TEST_F(ProjectCommands, OpenOfABadFileShowsAMessageAndKeepsTheRecord) {
   std::ofstream(Path("bad.mur")) << "not a project\n";
   m_state.Room_Length = 7;
-  m_state.Project_Modified = 1;
   m_services->QueueOpenFile(Path("bad.mur"));
   EXPECT_FALSE(OpenProjectCommand(m_state));
   ASSERT_EQ(m_services->Messages().size(), 1u);
   EXPECT_EQ(m_services->Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(m_state.Room_Length, 7);
-  EXPECT_EQ(m_state.Project_Modified, 1);
 
+  m_state.Project_Modified = 1;
+  m_services->QueueAnswer(MsgAnswer::No);  // "Сохранить изменения в расчете ?"
   m_services->QueueOpenFile(Path("missing.mur"));
   EXPECT_FALSE(OpenProjectCommand(m_state));
-  EXPECT_EQ(m_services->Messages().size(), 2u);
+  EXPECT_EQ(m_services->Messages().size(), 3u);
+  EXPECT_EQ(m_state.Room_Length, 7);
+  EXPECT_EQ(m_state.Project_Modified, 1);
 }
 
 TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
@@ -111,11 +162,16 @@ TEST_F(ProjectCommands, SaveAndOpenRoundTripThroughTheDialogs) {
 
   ProjectState other;
   other.Project_Modified = 1;
+  m_services->QueueAnswer(MsgAnswer::No);
   m_services->QueueOpenFile(Path("school.mur"));
   ASSERT_TRUE(OpenProjectCommand(other));
   EXPECT_EQ(other.Project_Name, "Школа");
   EXPECT_FLOAT_EQ(other.Room_Length, 12.35f);
   EXPECT_EQ(other.Project_Modified, 0);
+  // Printing proposes the project's own PDF; a new project has none.
+  EXPECT_EQ(platform::DocumentPath(), Path("school.mur"));
+  ASSERT_TRUE(NewProjectCommand(other));
+  EXPECT_EQ(platform::DocumentPath(), "");
 }
 
 // A file whose room no check would take opens with the room tab's message; the value stays as

@@ -1,11 +1,19 @@
 #include "platform/core/services.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "platform/core/scripted_services.h"
 
 namespace platform {
 namespace {
 
 Services* g_installed = nullptr;
+
+std::string& Document() {
+  static std::string path;
+  return path;
+}
 
 Services& Fallback() {
   static ScriptedServices fallback;
@@ -20,6 +28,15 @@ Services* Services::Install(Services* services) {
   Services* previous = g_installed;
   g_installed = services;
   return previous;
+}
+
+void SetDocumentPath(std::string path) { Document() = std::move(path); }
+
+const std::string& DocumentPath() { return Document(); }
+
+std::string ProposedPdfPath() {
+  if (Document().empty()) return {};
+  return std::filesystem::path(Document()).replace_extension(".pdf").string();
 }
 
 bool HasButton(MsgButtons buttons, MsgAnswer answer) {

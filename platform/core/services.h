@@ -64,6 +64,14 @@ class Services {
   static Services* Install(Services* services);
 };
 
+// The file the program's open project was read from or last written to ("" for none). The
+// print dialog proposes printing to a PDF of the project's name beside it, where a user looks
+// for it, rather than a fixed name in the home folder.
+void SetDocumentPath(std::string path);
+const std::string& DocumentPath();
+// "<folder>/<name>.pdf" for the document path, "" when there is none.
+std::string ProposedPdfPath();
+
 // Installs `services` for the lifetime of this object and then puts the previous ones back
 // (for tests and for the program's main).
 class ScopedServices {

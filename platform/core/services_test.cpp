@@ -279,3 +279,13 @@ TEST(PrintOnePage, AbortsWhenDrawingReturnsAnError) {
 }  // namespace
 }  // namespace services_test
 }  // namespace platform
+
+// The print proposal follows the project file: its name with ".pdf", in its folder.
+TEST(DocumentPath, ProposesThePdfBesideTheProject) {
+  platform::SetDocumentPath("/projects/school/Школа.MUR");
+  EXPECT_EQ(platform::ProposedPdfPath(), "/projects/school/Школа.pdf");
+  platform::SetDocumentPath("/projects/plain");
+  EXPECT_EQ(platform::ProposedPdfPath(), "/projects/plain.pdf");
+  platform::SetDocumentPath("");
+  EXPECT_EQ(platform::ProposedPdfPath(), "");
+}

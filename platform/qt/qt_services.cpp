@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -174,7 +175,15 @@ std::optional<std::string> QtServices::SaveFileDialog(const FileDialogRequest& r
 
 std::unique_ptr<PrintJob> QtServices::PrintDialog() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const QString proposed = QString::fromStdString(ProposedPdfPath());
+  if (!proposed.isEmpty()) printer->setDocName(QFileInfo(proposed).completeBaseName());
   QPrintDialog dialog(printer.get(), DialogParent());
+  // The file printing to a file proposes: the project's name beside the project. Set in the
+  // dialog's own field, so that the printer chosen by default stays what it was.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+      file != nullptr && !proposed.isEmpty()) {
+    file->setText(proposed);
+  }
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return std::make_unique<QtPrinterJob>(std::move(printer));
 }

@@ -465,8 +465,8 @@ TEST_F(VarDiffuserTabTest, CalculateChecksThenOpensTheWindowOfTheKind) {
   Pick(Tab()->ComboBox2, variable::kVarZa11va);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm26");
   const size_t seen = services->Messages().size();
-  // The VA-8 window shows the messages of its results as it opens, each once: the DE-11's
-  // flow is above the VA-8's limit.
+  // The VA-8 window shows the messages of its results as it opens: the DE-11's flow is below
+  // the VA-8's, for both velocities, and the limit is told once.
   Pick(Tab()->ComboBox2, variable::kVarVa8);
   EXPECT_EQ(Opens(Tab()->Button8), "TForm29");
   EXPECT_EQ(MessageTexts(*services, seen),

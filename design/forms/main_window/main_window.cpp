@@ -97,7 +97,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::NewProject1Click() {
-  NewProjectCommand(State());
+  if (!NewProjectCommand(State())) return;
   OpenProjectDataDialog(this);
 }
 
