@@ -321,6 +321,25 @@ def copy_program_folder(src, dst):
                 shutil.copy2(s, d)
         else:
             shutil.copy2(s, d)
+    fresh_sample_projects(src, dst)
+
+
+# The sample projects a build folder holds may be a user's by now (the build never overwrites
+# them once there): the cases start from the ones this build's generator writes.
+SAMPLE_PROJECTS = ("sample_office.mur", "sample_silencer.pro", "project.nal")
+
+
+def fresh_sample_projects(src, dst):
+    generator = os.path.join(os.path.dirname(src), "tools", "sample_data")
+    if not os.access(generator, os.X_OK):
+        return
+    for name in SAMPLE_PROJECTS:
+        path = os.path.join(dst, name)
+        if os.path.exists(path):
+            os.remove(path)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([generator, dst], env=env, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
 
 
 # ---- a hand on the mouse and the keyboard --------------------------------------------------

@@ -276,16 +276,16 @@ TEST(PrintOnePage, AbortsWhenDrawingReturnsAnError) {
   EXPECT_TRUE(good.Ended());
 }
 
+// The print proposal follows the project file: its name with ".pdf", in its folder.
+TEST(DocumentPath, ProposesThePdfBesideTheProject) {
+  SetDocumentPath("/projects/school/Школа.MUR");
+  EXPECT_EQ(ProposedPdfPath(), "/projects/school/Школа.pdf");
+  SetDocumentPath("/projects/plain");
+  EXPECT_EQ(ProposedPdfPath(), "/projects/plain.pdf");
+  SetDocumentPath("");
+  EXPECT_EQ(ProposedPdfPath(), "");
+}
+
 }  // namespace
 }  // namespace services_test
 }  // namespace platform
-
-// The print proposal follows the project file: its name with ".pdf", in its folder.
-TEST(DocumentPath, ProposesThePdfBesideTheProject) {
-  platform::SetDocumentPath("/projects/school/Школа.MUR");
-  EXPECT_EQ(platform::ProposedPdfPath(), "/projects/school/Школа.pdf");
-  platform::SetDocumentPath("/projects/plain");
-  EXPECT_EQ(platform::ProposedPdfPath(), "/projects/plain.pdf");
-  platform::SetDocumentPath("");
-  EXPECT_EQ(platform::ProposedPdfPath(), "");
-}
