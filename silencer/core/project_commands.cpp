@@ -21,6 +21,7 @@ bool SaveTo(SilencerState& state, const std::string& path) {
     ShowFileError(saved.error().message);
     return false;
   }
+  platform::SetDocumentPath(state.Header.SilencerProject_FilePath);  // the print proposal
   return true;
 }
 
@@ -43,7 +44,10 @@ platform::FileDialogRequest SaveDialog1() {
   return request;
 }
 
-void NewProjectCommand(SilencerState& state) { NewProject(state); }
+void NewProjectCommand(SilencerState& state) {
+  NewProject(state);
+  platform::SetDocumentPath("");
+}
 
 bool OpenProjectCommand(SilencerState& state) {
   std::optional<std::string> path = platform::Services::Current().OpenFileDialog(OpenDialog1());
@@ -52,6 +56,7 @@ bool OpenProjectCommand(SilencerState& state) {
     ShowFileError(opened.error().message);
     return false;
   }
+  platform::SetDocumentPath(state.Header.SilencerProject_FilePath);
   return true;
 }
 

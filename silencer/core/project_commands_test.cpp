@@ -146,6 +146,9 @@ TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
     EXPECT_EQ(m_state.Header.SilencerProject_FilePath, m_folder.File(step.fileName));
     EXPECT_EQ(m_state.Header.SilencerProject_FileName, step.fileName);
     EXPECT_EQ(ReadBytes(m_folder.File(step.fileName)), ProjectFileText(m_state));
+    // The print dialog proposes the data sheet as a PDF beside the project.
+    EXPECT_EQ(platform::ProposedPdfPath(),
+              m_folder.File(step.fileName.substr(0, step.fileName.size() - 4) + ".pdf"));
   }
   EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"again.pro", "plant.pro"}));
 
@@ -153,6 +156,7 @@ TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
   NewProjectCommand(m_state);
   EXPECT_EQ(m_state.Header.SilencerProject_FileName, kNewProjectFileName);
   EXPECT_EQ(m_state.Header.SilencerProject_FilePath, "");
+  EXPECT_EQ(platform::ProposedPdfPath(), "");
   EXPECT_FALSE(SaveProjectCommand(m_state));
   EXPECT_EQ(m_services->SaveDialogs().size(), dialogs + 1);
   EXPECT_TRUE(m_services->Messages().empty());
@@ -169,6 +173,7 @@ TEST_F(ProjectCommands, OpenReadsTheChosenFile) {
   ASSERT_TRUE(OpenProjectCommand(opened));
   EXPECT_EQ(opened.Header.SilencerProject_FilePath, path);
   EXPECT_EQ(opened.Header.SilencerProject_FileName, "plant.pro");
+  EXPECT_EQ(platform::ProposedPdfPath(), m_folder.File("plant.pdf"));
   EXPECT_EQ(opened.Header.SilencerProject_Name, "Plant room");
   EXPECT_EQ(ProjectFileText(opened), ProjectFileText(m_state));
   EXPECT_TRUE(m_services->Messages().empty());
