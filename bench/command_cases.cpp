@@ -85,7 +85,8 @@ ProjectState WidestRoom() {
 // The longest jets: 25 PN-1 625 × 125 grilles along the 50 m wall, each at 48.9 m/s (just under
 // the fastest outlet the checks take), the supply 15 K from the room (the widest difference).
 // A longer room (up to the 1000 m the checks take) lets the cold jet's layer along the ceiling
-// end in the room, the longest of its pictures.
+// end in the room, the longest of its pictures; from opposite walls in such a room the pair
+// falls to the floor before the middle, each jet marched to its end.
 CommandCase Grille(const char* name, bool heating, int supplyMode, float roomLength = 100) {
   auto s = std::make_shared<ProjectState>(WidestRoom());
   s->Room_Length = roomLength;
@@ -456,6 +457,7 @@ std::vector<CommandCase> CommandCases() {
       Grille("grille cooling, one wall, 250 m room", false, 0, 250),
       Grille("grille cooling, one wall, 300 m room", false, 0, 300),
       Grille("grille cooling, one wall, 1000 m room", false, 0, 1000),
+      Grille("grille cooling, opposite walls, 500 m room", false, 1, 500),
       Swirl(),
       AutoSelection(),
       Ceiling("RA-5", CeilingSeries::RA5, 1),

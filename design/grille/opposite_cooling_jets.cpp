@@ -1,6 +1,8 @@
 #include "design/grille/opposite_cooling_jets.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "design/section/march_pass.h"
 #include "design/section/meeting_flow.h"
@@ -134,32 +136,45 @@ void ShortJet(Side& side, const GrilleJet& j, const JetMarch::Point& tip, bool m
   side.To(0, j.Hm);
 }
 
-void FloorJet(Side& side, const GrilleJet& j) {
+// The outline of a jet that falls to the floor before the middle. Both edges come from one pass
+// (the upper and lower edge passes visit the same points), and both sides of the pair draw the
+// same outline, one of them mirrored: in a long room the march runs far, and walking it once
+// rather than four times keeps the picture within a frame.
+struct FloorOutline {
+  std::vector<std::pair<double, double>> upper, lower;
+  float axisX = 0, edgeX = 0, lowerX = 0;
+};
+
+FloorOutline FloorOutlineOf(const GrilleJet& j) {
+  FloorOutline o;
   const double half = j.length / 2.0;
-  float axisX = 0, edgeX = 0;
   const double va = j.allowedVelocity;
-  side.StrokeFrom(side.UpperLip());
   section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
                            [&](const JetMarch& m, const Envelope& e) {
                              const double zu = static_cast<double>(j.Hm) + e.yUpper;
-                             if (!(e.xUpper < half && zu > 0)) return;
-                             side.To(e.xUpper, zu);
-                             axisX = m.X();
-                             edgeX = e.xUpper;
-                           });
-  side.To(edgeX, 0);
-  side.To(axisX, 0);
-  side.StrokeFrom(side.LowerLip());
-  float lowerX = 0;
-  section::ForEachEnvelope(j.March(), va, section::AtLeast(va),
-                           [&](const JetMarch&, const Envelope& e) {
+                             if (e.xUpper < half && zu > 0) {
+                               o.upper.emplace_back(e.xUpper, zu);
+                               o.axisX = m.X();
+                               o.edgeX = e.xUpper;
+                             }
                              const double zd = static_cast<double>(j.Hm) + e.yLower;
-                             if (!(e.xLower < half && zd > 0)) return;
-                             side.To(e.xLower, zd);
-                             lowerX = e.xLower;
+                             if (e.xLower < half && zd > 0) {
+                               o.lower.emplace_back(e.xLower, zd);
+                               o.lowerX = e.xLower;
+                             }
                            });
-  side.To(lowerX, 0);
-  side.To(axisX, 0);
+  return o;
+}
+
+void FloorJet(Side& side, const FloorOutline& o) {
+  side.StrokeFrom(side.UpperLip());
+  for (const auto& [x, z] : o.upper) side.To(x, z);
+  side.To(o.edgeX, 0);
+  side.To(o.axisX, 0);
+  side.StrokeFrom(side.LowerLip());
+  for (const auto& [x, z] : o.lower) side.To(x, z);
+  side.To(o.lowerX, 0);
+  side.To(o.axisX, 0);
 }
 
 }  // namespace
@@ -205,8 +220,9 @@ bool DrawOppositeCoolingJetCases(section::SectionTarget& target, const section::
   if (cases.Grille_JetCase9 == 1) {
     Side left(target, frame, target.pens.cold, jet, false);
     Side right(target, frame, target.pens.cold, jet, true);
-    FloorJet(left, jet);
-    FloorJet(right, jet);
+    const FloorOutline outline = FloorOutlineOf(jet);
+    FloorJet(left, outline);
+    FloorJet(right, outline);
   }
   target.canvas.pen.clip.reset();
   return cases.Grille_JetCase4 == 1;
