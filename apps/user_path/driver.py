@@ -359,7 +359,14 @@ class Hand:
         return round(x * self.scale), round(y * self.scale)
 
     def _centre(self, acc):
-        x, y, w, h = extents(acc)
+        # A window just shown may still move: a window manager frames and places it after it
+        # is mapped. A hand aims at what stands still, so the place must read the same twice.
+        def settled():
+            first = extents(acc)
+            time.sleep(POLL)
+            second = extents(acc)
+            return second if first == second else None
+        x, y, w, h = wait_for(f"'{acc.name}' to stand still", settled)
         expect(w > 0 and h > 0, f"'{acc.name}' has no place on the screen")
         return round((x + w / 2) * self.scale), round((y + h / 2) * self.scale)
 

@@ -66,15 +66,18 @@ class Context:
 
 def run_mode(mode, args, names):
     from session import Session
-    out = os.path.join(args.out, mode)
+    shard, shards = args.shard
+    out = os.path.join(args.out, mode if shards == 1 else f"{mode}-{shard}")
     shutil.rmtree(out, ignore_errors=True)  # no log or screen left from an earlier run
     os.makedirs(out)
     session = Session(os.path.join(out, "session"), scale=args.scale, display=args.display)
     failed = []
     try:
         session.window_manager(mode == "openbox")
-        for c in cases.CASES:
+        for index, c in enumerate(cases.CASES):
             if names and c.name not in names:
+                continue
+            if index % shards != shard - 1:
                 continue
             case_dir = os.path.join(out, c.name)
             os.makedirs(case_dir, exist_ok=True)
@@ -130,8 +133,14 @@ def main():
     ap.add_argument("--wm", default="both", choices=(*MODES, "both"))
     ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
     ap.add_argument("--display", help="an X server to drive instead of a new Xvfb (to watch)")
+    # The cases wait for the programs far more than they compute (the start-up picture alone
+    # stands five seconds in each): SHARDS servers a mode, each with its share of the cases,
+    # finish in a fraction of the time at little more processor time.
+    ap.add_argument("--shards", type=int, default=int(os.environ.get("AIR_USER_PATH_SHARDS") or 2))
+    ap.add_argument("--shard", default="1/1", help=argparse.SUPPRESS)
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
+    args.shard = tuple(int(n) for n in args.shard.split("/"))
     args.bin = os.path.abspath(args.bin)
     args.out = os.path.abspath(args.out)
     unknown = set(args.cases) - {c.name for c in cases.CASES}
@@ -143,13 +152,16 @@ def main():
         return 2
     if args.wm != "both":
         return 1 if run_mode(args.wm, args, set(args.cases)) else 0
-    # Both modes side by side, each in its own process with its own X server.
+    # Both modes side by side, each in its own processes with their own X servers.
     start = time.monotonic()
     children = []
+    shards = max(1, args.shards)
     for mode in MODES:
-        cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out", args.out,
-               "--wm", mode, *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
-        children.append(subprocess.Popen(cmd, preexec_fn=die_with_parent))
+        for shard in range(1, shards + 1):
+            cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out",
+                   args.out, "--wm", mode, "--shard", f"{shard}/{shards}",
+                   *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
+            children.append(subprocess.Popen(cmd, preexec_fn=die_with_parent))
     codes = [c.wait() for c in children]
     print(f"user-path suite: {time.monotonic() - start:.1f} s", flush=True)
     return 0 if all(c == 0 for c in codes) else 1
