@@ -138,9 +138,9 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 1500);
 }
 
-// A row moved partly out of the room, its wall distances still adding up, so that one of them
-// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
-// through the check.)
+// A row moved partly out of the room (a wall distance below 0 with the distances still adding
+// up, or the row reckoned from one wall ending past the other): the check lets no such design
+// through. (The tab's "Вычислить" goes through the check.)
 TEST_F(CeilingBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
   Designs designs;
   const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
@@ -156,7 +156,7 @@ TEST_F(CeilingBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
                                                 s.Diffuser_X4);
     ++moved;
     SCOPED_TRACE(testing::Message()
-                 << "design " << n << ", X" << x << " below 0: " << s.Diffuser_X1 << " "
+                 << "design " << n << ", move " << x << ": " << s.Diffuser_X1 << " "
                  << s.Diffuser_X2 << " " << s.Diffuser_X3 << " " << s.Diffuser_X4);
     EXPECT_TRUE(check(s));
   }

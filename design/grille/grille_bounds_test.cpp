@@ -73,7 +73,7 @@ TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
     const ProjectState s = designs.Next();
     if (GrilleResultsCheck(s)) continue;
     ++legal;
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "design " << n << ", dT " << s.Supply_TemperatureK - 273 - s.Room_Temperature
                  << ", mode " << s.Grille_SupplyMode << ", angle " << s.Grille_JetAngle
                  << ", mounted " << s.Grille_MountHeight);
@@ -186,8 +186,8 @@ TEST(GrilleJetPictures, JetOutlinesStayInsideTheRoom) {
   for (int n = 0; n < 600; ++n) {
     const ProjectState s = designs.Next();
     if (GrilleResultsCheck(s) || JetInputCheck(s)) continue;
-    SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.Grille_SupplyMode
-                                    << ", heating " << IsHeatingDesign(s));
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", mode " << s.Grille_SupplyMode
+                                      << ", heating " << IsHeatingDesign(s));
     platform::RecordingCanvas frameOnly(890, 506);
     section::SectionTarget frameTarget = ScreenGrilleTarget(frameOnly, s);
     const section::SectionFrame f = GrilleSectionFrame(frameTarget, s).value();
@@ -210,6 +210,26 @@ TEST(GrilleJetPictures, JetOutlinesStayInsideTheRoom) {
     EXPECT_EQ(outside, 0);
   }
   EXPECT_GT(drawn, 300);
+}
+
+// Grilles moved partly out of the room along their wall (a wall distance below 0 with the
+// distances still adding up, or the row reckoned from one end ending past the other): the
+// check lets no such design through. (The tab's "Вычислить" goes through the check.)
+TEST(GrilleBounds, NoDesignTheCheckTakesHasAGrilleOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  float x1 = 0, x2 = 0;  // grilles stand on one wall only
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (GrilleResultsCheck(s)) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, x1, x2, s.Grille_X3, s.Grille_X4, true);
+    ++moved;
+    SCOPED_TRACE(::testing::Message()
+                 << "design " << n << ", move " << x << ": " << s.Grille_X3 << " " << s.Grille_X4);
+    EXPECT_TRUE(GrilleResultsCheck(s));
+  }
+  EXPECT_GT(moved, 500);
 }
 
 }  // namespace

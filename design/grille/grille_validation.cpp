@@ -23,7 +23,28 @@ constexpr float kSteepestBlades = -53;
 
 using platform::Fails;  // the results' checks move no focus
 
+// The wall distances at least the 0.1 m their edits take (they keep a refused distance), with
+// the edits' messages and focus.
+std::optional<platform::FailedCheck> GrilleWallMargins(const ProjectState& s) {
+  if (auto failed = LowerWallDistanceCheck(s)) return failed;
+  return UpperWallDistanceCheck(s);
+}
+
+// Every distance and the height within 1000 m (the placement check, with the wall distances
+// at least 0.1 m, keeps the row in the room).
+std::optional<platform::FailedCheck> GrillePlacementRange(const ProjectState& s) {
+  return PlacementRangeCheck({s.Grille_X3, s.Grille_X4, s.Grille_db, s.Grille_MountHeight});
+}
+
 }  // namespace
+
+std::optional<platform::FailedCheck> GrillePlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = GrilleWallMargins(s)) return failed;
+  if (auto failed = GrillePlacementRange(s)) return failed;
+  if (Grille_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  return std::nullopt;
+}
 
 std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s) {
   if (!IsGrilleType(s.Grille_Type)) return Fails("Выберите тип решетки !");
@@ -93,6 +114,8 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
       !std::isgreater(s.Grille_MountHeight, 0.0f)) {
     return Fails("Выберите размещение !");
   }
+  if (auto failed = GrilleWallMargins(s)) return failed;
+  if (auto failed = GrillePlacementRange(s)) return failed;
   if (Grille_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   // The regulator's track bar gives 0 … 100 %; a file may hold anything.
   if (!AtLeast(s.Grille_Opening, 0) || !AtMost(s.Grille_Opening, 100)) {

@@ -188,13 +188,6 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
        },
        "Максимальная ширина помещения 1000м !"},
       {__LINE__, [](ProjectState& s) { s.Room_Width = 6.2f; }, "Несогласованное размещение !"},
-      // A total that fits, but the first grille stands outside the wall.
-      {__LINE__,
-       [](ProjectState& s) {
-         s.Grille_X3 = -0.25f;
-         s.Grille_db = 2;
-       },
-       "Несогласованное размещение !"},
       // Outlet velocity 0.001 · flow / A0: 50 m/s is the most a grille is taken to blow; 3e6 l/s
       // through it would send the jets kilometres out.
       {__LINE__, [](ProjectState& s) { s.Grille_FlowPerGrille = 2500; }, nullptr},
@@ -226,6 +219,56 @@ TEST(GrilleValidationTest, FirstFailedCheckInItsOrder) {
 // A jet angle that is no number passed every angle check before (each compares it false) and
 // showed as "nan°" in the results: it is refused in cooling, heating and isothermal supply, for
 // the thermostatic types too.
+// What the placement edits refuse and keep stored is refused again, with the edit's message
+// and focus, by "Вычислить" and by "Вид размещения"; the plan also takes a design not yet
+// complete, but not a height no room has.
+TEST(GrilleValidationTest, ThePlacementEditsRefusalsHoldAtEveryCommand) {
+  struct Case {
+    int line;
+    std::function<void(ProjectState&)> change;
+    const char* text;  // "" passes
+    const char* focus;
+    bool plan;  // "Вид размещения" refuses it too
+  };
+  const Case cases[] = {
+      // A total that fits, but the first grille stands outside the wall.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_X3 = -0.25f;
+         s.Grille_db = 2;
+       },
+       "Минимальное расстояние от нижней стены (по плану) до решетки - 0,1м !", "Edit92", true},
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_X3 = 0.05f;
+         s.Grille_X4 = 1.45f;
+       },
+       "Минимальное расстояние от нижней стены (по плану) до решетки - 0,1м !", "Edit92", true},
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Grille_X3 = 1.45f;
+         s.Grille_X4 = 0.05f;
+       },
+       "Минимальное расстояние от верхней стены (по плану) до решетки - 0,1м !", "Edit93", true},
+      {__LINE__, [](ProjectState& s) { s.Grille_MountHeight = 1e30f; },
+       "Размещение выходит за пределы помещения !", "", true},
+      {__LINE__, [](ProjectState& s) { s.Room_Temperature = 0; },
+       "Определите оптимальную температуру помещения !", "", false},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3.5f; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Complete();
+    c.change(s);
+    const auto failed = GrilleResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.text);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
+    const auto plan = GrillePlanCheck(s);
+    EXPECT_EQ(plan ? plan->text : "", c.plan ? c.text : "");
+  }
+}
+
 TEST(GrilleValidationTest, AnAngleThatIsNoNumberIsRefused) {
   const char* cooling = "Угол выпуска струи для охлаждения должен быть в пределах от  0° дo 30° !";
   const char* heating = "Угол выпуска струи для отопления должен быть в пределах от  0° дo -30° !";

@@ -214,6 +214,32 @@ TEST_F(NozzleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
   }
 }
 
+// Nozzles or ducts moved partly out of the room (a wall distance below 0 with the distances
+// still adding up, or the row reckoned from one wall ending past the other), across the width
+// in every mode and along the length on the ceiling and for the ducts: the check lets no such
+// design through, in no mode. (The tab's "Вычислить" goes through the check.)
+TEST(NozzleBounds, NoDesignTheCheckTakesHasANozzleOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved[kNozzleTwoDucts + 1] = {};
+  for (int n = 0; n < 4000; ++n) {
+    ProjectState s = designs.Next();
+    if (NozzleResultsCheck(s)) continue;
+    const bool walls = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Walls;
+    const int x = random_designs::MoveOutOfRoom(moves, s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3,
+                                                s.Nozzle_X4, walls);
+    ++moved[s.Nozzle_Mode];
+    SCOPED_TRACE(::testing::Message()
+                 << "design " << n << ", mode " << s.Nozzle_Mode << ", move " << x << ": "
+                 << s.Nozzle_X1 << " " << s.Nozzle_X2 << " " << s.Nozzle_X3 << " " << s.Nozzle_X4
+                 << ", gap " << s.Nozzle_DuctGap);
+    EXPECT_TRUE(NozzleResultsCheck(s));
+  }
+  for (int mode = kNozzleOneWall; mode <= kNozzleTwoDucts; ++mode) {
+    EXPECT_GT(moved[mode], 100) << "mode " << mode;
+  }
+}
+
 }  // namespace
 }  // namespace nozzle_bounds_test
 }  // namespace mur5::nozzle

@@ -18,6 +18,14 @@ constexpr double kMaxTemperatureDifference = 15;
 constexpr double kMinVelocity = 0.1;
 constexpr double kMaxInstallAngle = 30;
 constexpr double kMinPlanDistance = 0.1;
+constexpr double kMinSideDistance = 0.5;  // one duct from its walls
+
+constexpr const char* kLowerPlanText =
+    "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !";
+constexpr const char* kUpperPlanText =
+    "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !";
+constexpr const char* kLeftSideText = "Минимальное расстояние от левой стены до сопла  - 0.5м !";
+constexpr const char* kRightSideText = "Минимальное расстояние от правой стены до сопла  - 0.5м !";
 constexpr double kMinHeight = 2.0;
 constexpr double kMinCeilingClearance = 0.1;
 constexpr double kParallelJetFactor = 13.2;
@@ -136,14 +144,49 @@ std::optional<std::string> InstallAngleMessage(float angle) {
 
 std::optional<std::string> PlanDistanceMessage(float distance, bool lower) {
   if (!(distance < kMinPlanDistance)) return std::nullopt;
-  return lower ? "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !"
-               : "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !";
+  return lower ? kLowerPlanText : kUpperPlanText;
 }
 
-std::string SideDistanceMessage(bool left) {
-  return left ? "Минимальное расстояние от левой стены до сопла  - 0.5м !"
-              : "Минимальное расстояние от правой стены до сопла  - 0.5м !";
+std::string SideDistanceMessage(bool left) { return left ? kLeftSideText : kRightSideText; }
+
+const char* SideDistanceBlank(bool left) {
+  return left ? "Определите расстояние от левой стены !"
+              : "Определите расстояние от правой стены !";
 }
+
+double LeastSideDistance(int mode) { return mode == kNozzleOneDuct ? kMinSideDistance : 0; }
+
+namespace {
+
+// The wall distances of the mode at least what their edits take: a nozzle or duct outside the
+// room, or nearer its wall than the edit allows.
+std::optional<platform::FailedCheck> NozzleWallMargins(const ProjectState& s) {
+  const bool sides = !IsWallMode(s.Nozzle_Mode);
+  const bool duct = s.Nozzle_Mode == kNozzleOneDuct;
+  const double side = LeastSideDistance(s.Nozzle_Mode);
+  return WallMarginCheck({
+      {sides, s.Nozzle_X1, side, duct ? kLeftSideText : SideDistanceBlank(true), "Edit107"},
+      {sides, s.Nozzle_X2, side, duct ? kRightSideText : SideDistanceBlank(false), "Edit108"},
+      {true, s.Nozzle_X3, kMinPlanDistance, kLowerPlanText, "Edit109"},
+      {true, s.Nozzle_X4, kMinPlanDistance, kUpperPlanText, "Edit110"},
+  });
+}
+
+// Every placement distance and the height within 1000 m.
+std::optional<platform::FailedCheck> NozzleDistanceRange(const ProjectState& s) {
+  return PlacementRangeCheck({s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3, s.Nozzle_X4, s.Nozzle_db,
+                              s.Nozzle_DuctGap, s.Nozzle_MountHeight});
+}
+
+// The ceiling row along the length, X1 and X2 from the walls, in the room: the placement check
+// adds up the width in every mode and the length of the ducts, not this.
+std::optional<platform::FailedCheck> NozzleRowsInRoom(const ProjectState& s) {
+  const int ceiling = s.Nozzle_Mode == kNozzleCeiling ? 1 : 0;
+  return PlacementRangeCheck({},
+                             {{s.Room_Length, s.Nozzle_X1, s.Nozzle_X2, ceiling, 0, 0, "Edit108"}});
+}
+
+}  // namespace
 
 std::vector<std::string> MountHeightMessages(const ProjectState& s) {
   std::vector<std::string> messages;
@@ -178,10 +221,7 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
                                 : height.front().c_str(),
                  "Edit113");
   }
-  if (auto failed = PlacementRangeCheck({s.Nozzle_X1, s.Nozzle_X2, s.Nozzle_X3, s.Nozzle_X4,
-                                         s.Nozzle_db, s.Nozzle_DuctGap, s.Nozzle_MountHeight})) {
-    return failed;
-  }
+  if (auto failed = NozzleDistanceRange(s)) return failed;
   // The ducts' installation angle as its edit holds it (a refused angle stays stored).
   if (NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ducts) {
     if (auto message = InstallAngleMessage(s.Nozzle_InstallAngle)) {
@@ -190,8 +230,13 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
   }
   // The outlet velocity of every window's pictures (35 m/s on the ceiling, else 30 m/s), so
   // that the texts and reports, which draw no picture first, never march a faster jet.
-  const int fastest = NozzleResultsOf(s.Nozzle_Mode) == NozzleResults::Ceiling ? 35 : 30;
-  if (auto failed = NozzleOutletVelocityCheck(s, false, fastest)) return failed;
+  // The ducts' velocity lines read the product data from 3 m/s on, as the walls' pictures do:
+  // a slower outlet (no flow at all among them) is refused here.
+  const NozzleResults results = NozzleResultsOf(s.Nozzle_Mode);
+  const int fastest = results == NozzleResults::Ceiling ? 35 : 30;
+  if (auto failed = NozzleOutletVelocityCheck(s, results == NozzleResults::Ducts, fastest)) {
+    return failed;
+  }
   // A flow per nozzle below 0 (from a negative air flow) blows no jet.
   if (!std::isgreaterequal(static_cast<double>(s.Nozzle_FlowPerNozzle), 0.0)) {
     return Fails("Определите расход воздуха через сопло !", "");
@@ -200,7 +245,7 @@ std::optional<platform::FailedCheck> NozzleRangeCheck(const ProjectState& s) {
   if (!FitsInRow(s.Nozzle_nb, s.Nozzle_OutletDiameter, along)) {
     return Fails(kTooManyTerminals, "Edit111");
   }
-  return std::nullopt;
+  return NozzleRowsInRoom(s);
 }
 
 namespace {
@@ -224,6 +269,7 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   }
   if (auto failed = JetAngleCheck(s)) return failed;
   if (auto failed = PlacementGivenCheck(s)) return failed;
+  if (auto failed = NozzleWallMargins(s)) return failed;
   if (Nozzle_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (results == NozzleResults::Walls && TooCloseToCeiling(s, s.Nozzle_OutletDiameter)) {
     return Fails("Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113");
@@ -234,6 +280,15 @@ std::optional<platform::FailedCheck> NozzleResultsCheck(const ProjectState& s) {
   // The results read the outlet data of the type and size.
   if (auto failed = NozzleTypeAndSizeCheck(s)) return failed;
   return NozzleRangeCheck(s);
+}
+
+std::optional<platform::FailedCheck> NozzlePlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = NozzleWallMargins(s)) return failed;
+  if (auto failed = NozzleDistanceRange(s)) return failed;
+  if (auto failed = NozzleRowsInRoom(s)) return failed;
+  if (Nozzle_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  return std::nullopt;
 }
 
 std::optional<platform::FailedCheck> NozzleChoiceCheck(const ProjectState& s) {

@@ -18,8 +18,9 @@ namespace {
 using Texts = std::vector<std::string>;
 
 // A design that passes in every mode: a 10 × 6 × 3 m room at 22 °C, supply at 16 °C; ZU-4
-// "160" (d 0.16 m, smallest duct 0.38 m) on a 0.4 m duct; three nozzles 0.5 m from the plan
-// boundaries, 2.5 m apart, at 2.5 m; the ducts 2 and 3 m from the walls (gap 5 m).
+// "160" (d 0.16 m, smallest duct 0.38 m) on a 0.4 m duct, 100 l/s each (about 5 m/s); three
+// nozzles 0.5 m from the plan boundaries, 2.5 m apart, at 2.5 m; the ducts 2 and 3 m from the
+// walls (gap 5 m).
 ProjectState Passing(int mode) {
   ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.Nozzle_Type = 0;
@@ -35,6 +36,7 @@ ProjectState Passing(int mode) {
   s.Nozzle_nb = 3;
   s.Nozzle_db = 2.5f;
   s.Nozzle_MountHeight = 2.5f;
+  s.Nozzle_FlowPerNozzle = 100;
   return s;
 }
 
@@ -114,6 +116,58 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
        ""},
       {__LINE__, 4, [](ProjectState& s) { s.Nozzle_DuctGap = 4; }, "Несогласованное размещение !",
        ""},
+      // Every wall distance at least what its edit takes, where the distances add up: a
+      // nozzle of the walls past the upper plan boundary (X3 7 in a 6 m room), beside the lower
+      // one, a ceiling row and two ducts past a wall, one duct nearer than 0.5 m to its wall.
+      {__LINE__, 0,
+       [](ProjectState& s) {
+         s.Nozzle_X3 = 7;
+         s.Nozzle_X4 = -1;
+         s.Nozzle_nb = 1;
+         s.Nozzle_db = 0;
+       },
+       "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !", "Edit110"},
+      {__LINE__, 1,
+       [](ProjectState& s) {
+         s.Nozzle_X3 = 0.05f;
+         s.Nozzle_X4 = 0.95f;
+       },
+       "Минимальное расстояние от нижней стены (по плану) до сопла - 0,1м !", "Edit109"},
+      {__LINE__, 2,
+       [](ProjectState& s) {
+         s.Nozzle_X1 = -1;
+         s.Nozzle_X2 = 11;
+       },
+       "Определите расстояние от левой стены !", "Edit107"},
+      {__LINE__, 4,
+       [](ProjectState& s) {
+         s.Nozzle_DuctGap = 9;
+         s.Nozzle_X2 = -1;
+       },
+       "Определите расстояние от правой стены !", "Edit108"},
+      {__LINE__, 3,
+       [](ProjectState& s) {
+         s.Nozzle_X1 = 0.4f;
+         s.Nozzle_X2 = 9.6f;
+       },
+       "Минимальное расстояние от левой стены до сопла  - 0.5м !", "Edit107"},
+      {__LINE__, 4,
+       [](ProjectState& s) {
+         s.Nozzle_X1 = 0.1f;
+         s.Nozzle_DuctGap = 9.8f;
+         s.Nozzle_X2 = 0.1f;
+       },
+       "", ""},
+      // A row that does not fit its wall: the ceiling's X1 and X2, which no sum ties.
+      {__LINE__, 2, [](ProjectState& s) { s.Nozzle_X2 = 8.5f; },
+       "Размещение выходит за пределы помещения !", "Edit108"},
+      // The ducts' velocity lines start at 3 m/s; no flow at all is refused, not left blank.
+      {__LINE__, 3, [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 0; },
+       "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !", ""},
+      {__LINE__, 4, [](ProjectState& s) { s.Nozzle_FlowPerNozzle = 50; },
+       "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !", ""},
+      {__LINE__, 0, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", ""},
       // The walls: 3 − 2.85 − 0.08 = 0.07 m to the ceiling.
       {__LINE__, 0, [](ProjectState& s) { s.Nozzle_MountHeight = 2.85f; },
        "Минимальное расстояние от сопла до потолка - 0,1м !", "Edit113"},
@@ -175,6 +229,51 @@ TEST(NozzleChecks, FirstFailureOfEachCheck) {
     if (failed) {
       EXPECT_EQ(failed->caption, "Информация ");
     }
+  }
+}
+
+// "Вид размещения" refuses what "Вычислить" refuses of the placement and the room, and only
+// that: a design without temperatures or flow is drawn.
+TEST(NozzleChecks, ThePlanRefusesWhatThePlacementCannotBe) {
+  struct Case {
+    int line;
+    int mode;
+    std::function<void(ProjectState&)> change;
+    const char* text;  // "" passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {__LINE__, 0,
+       [](ProjectState& s) {
+         s.Room_Temperature = 0;
+         s.Supply_TemperatureK = 0;
+         s.Nozzle_FlowPerNozzle = 0;
+       },
+       "", ""},
+      {__LINE__, 0,
+       [](ProjectState& s) {
+         s.Nozzle_X3 = 7;
+         s.Nozzle_X4 = -1;
+         s.Nozzle_nb = 1;
+         s.Nozzle_db = 0;
+       },
+       "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !", "Edit110"},
+      {__LINE__, 2, [](ProjectState& s) { s.Nozzle_X2 = 8.5f; },
+       "Размещение выходит за пределы помещения !", "Edit108"},
+      {__LINE__, 1, [](ProjectState& s) { s.Nozzle_MountHeight = 1e30f; },
+       "Размещение выходит за пределы помещения !", ""},
+      {__LINE__, 3, [](ProjectState& s) { s.Room_Length = 2e3f; },
+       "Максимальная длина помещения 1000м !", ""},
+      {__LINE__, 4, [](ProjectState& s) { s.Nozzle_DuctGap = 4; }, "Несогласованное размещение !",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing(c.mode);
+    c.change(s);
+    const auto failed = NozzlePlanCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.text);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
 }
 

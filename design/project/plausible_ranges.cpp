@@ -67,6 +67,9 @@ std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s) {
   if (!AtMost(std::fabs(s.Room_OccupiedZoneHeight), kHighestRoom)) {
     return platform::InputCheckFailed("Максимальная высота обслуживаемой зоны 35м !", "");
   }
+  if (auto message = OccupiedZoneRangeMessage(s.Room_OccupiedZoneHeight, s.Room_Height)) {
+    return platform::InputCheckFailed(*message, "");
+  }
   if (!AtMost(std::fabs(s.Room_AllowedSoundLevel), kLoudestAllowedLevel)) {
     return platform::InputCheckFailed(
         "Максимальный допустимый уровень звукового давления 140дБ(A) !", "");
@@ -99,11 +102,45 @@ std::optional<std::string> OccupiedZoneRangeMessage(float zone, float roomHeight
   return std::nullopt;
 }
 
-std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances) {
-  for (float d : distances) {
-    if (!AtMost(std::fabs(d), kLongestRoom)) {
-      return platform::InputCheckFailed("Размещение выходит за пределы помещения !", "");
+std::optional<platform::FailedCheck> WallMarginCheck(std::initializer_list<WallMargin> margins) {
+  for (const WallMargin& m : margins) {
+    if (m.applies && std::isless(m.value, m.least)) {
+      return platform::InputCheckFailed(m.text, m.focus);
     }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+constexpr double kRowOverrun = 0.01;  // m a row may pass its wall by, as FitsInRow takes it
+
+// Whether the row stands between its walls, computed in double from the stored values: both
+// wall distances at least 0, no terminal before the first wall or past the other (overlapping
+// terminals run back from the first), and the distances with the row no longer than the room,
+// so that reckoned from either wall every terminal is inside. A value that is not a number
+// fails the quiet comparisons.
+bool RowInRoom(const RoomRow& row) {
+  if (row.count < 1) return true;
+  const double extent = static_cast<double>(row.extent) + kRowOverrun;
+  const double pitch = static_cast<double>(row.spacing) + row.unit;
+  const double last = static_cast<double>(row.start) + (row.count - 1) * pitch;
+  const double lo = std::fmin(static_cast<double>(row.start), last);
+  const double hi = std::fmax(static_cast<double>(row.start), last) + row.unit;
+  return std::isgreaterequal(row.end, 0.0f) && std::isgreaterequal(lo, 0.0) &&
+         std::islessequal(hi, extent) && std::islessequal(last + row.unit + row.end, extent);
+}
+
+}  // namespace
+
+std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances,
+                                                         std::initializer_list<RoomRow> rows) {
+  constexpr const char* kOutside = "Размещение выходит за пределы помещения !";
+  for (float d : distances) {
+    if (!AtMost(std::fabs(d), kLongestRoom)) return platform::InputCheckFailed(kOutside, "");
+  }
+  for (const RoomRow& row : rows) {
+    if (!RowInRoom(row)) return platform::InputCheckFailed(kOutside, row.focus);
   }
   return std::nullopt;
 }

@@ -14,7 +14,7 @@
 //   occupied zone          at most 35 m high, the highest room;
 //   allowed sound level    at most 140 dB(A); reverberation time at most 100 s;
 //   placement distances    (wall distances, spacings, heights, lengths) at most 1000 m either
-//                          way, the longest room;
+//                          way, the longest room; every row of terminals inside the room;
 //   sound increase         at most 100 dB (the criteria add it to the room level);
 //   room temperature       −50 … +50 °C, supply air −50 … +100 °C (finite; 0 °C and 0 K are
 //                          "not given" and left to the tab's own checks);
@@ -54,9 +54,10 @@ bool AtMost(float value, double limit);
 bool AtLeast(float value, double limit);
 
 // The room's length, width and height, its air flow, the criteria's sound increase, the room
-// and the supply temperatures, the occupied zone, the allowed sound level and the
-// reverberation time, in this order: the first outside its range, with no control to go back to
-// (each is typed on another tab or form than the one that checks). Nothing when all fit.
+// and the supply temperatures, the occupied zone (at most 35 m, and below the room:
+// OccupiedZoneRangeMessage), the allowed sound level and the reverberation time, in this order: the
+// first outside its range, with no control to go back to (each is typed on another tab or form than
+// the one that checks). Nothing when all fit.
 std::optional<platform::FailedCheck> PlausibleRoomCheck(const ProjectState& s);
 
 // The room tab's least sizes, "Минимальная длина помещения 2м !", "… ширина …", "… высота …",
@@ -92,8 +93,41 @@ bool FitsInRow(int count, float size, float extent);
 // "Столько воздухораспределителей в помещении не поместится !": a count that does not fit.
 extern const char* const kTooManyTerminals;
 
+// A wall distance of a tab and the least its edit takes (0 where below 0 the terminal would
+// stand outside the room): `applies` false for a distance the tab's mode does not use.
+struct WallMargin {
+  bool applies;
+  float value;        // m
+  double least;       // m
+  const char* text;   // the edit's message
+  const char* focus;  // the edit
+};
+// The first margin that applies and lies below its least, with its text and focus; nothing
+// otherwise. A distance that is not a number is left to PlacementRangeCheck.
+std::optional<platform::FailedCheck> WallMarginCheck(std::initializer_list<WallMargin> margins);
+
+// A row of terminals on one axis of the room as a tab stores it: `count` terminals, the first
+// `start` from one wall, `spacing` apart (between centres, or between ends for terminals of a
+// `unit` length of their own on the axis), the last `end` from the other wall, in a room
+// `extent` long on that axis. `focus` is the edit the failure goes back to.
+struct RoomRow {
+  float extent;
+  float start;
+  float end;
+  int count;
+  float spacing;
+  float unit = 0;
+  const char* focus = "";
+};
+
 // "Размещение выходит за пределы помещения !" when one of `distances` (m) is not finite or
-// beyond 1000 m either way; nothing otherwise.
-std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances);
+// beyond 1000 m either way, or when a row of `rows` does not lie in the room: a wall distance
+// below 0, a terminal before the first wall or past the other, or start + (count − 1)·spacing +
+// count·unit + end longer than the room (reckoned from the other wall a terminal would stand
+// outside), each by more than 1 cm as FitsInRow takes it; a row shorter than the room passes,
+// and a row without terminals (count below 1) is left to the tab's own checks. The focus of a
+// row's failure is the row's. Nothing otherwise.
+std::optional<platform::FailedCheck> PlacementRangeCheck(std::initializer_list<float> distances,
+                                                         std::initializer_list<RoomRow> rows = {});
 
 }  // namespace mur5

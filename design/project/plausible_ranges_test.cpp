@@ -51,6 +51,10 @@ TEST(PlausibleRoomCheck, RefusesEachValuePastItsLimitAndPassesTheLimitItself) {
        "Температура приточного воздуха выходит за пределы ( -50°C <= t <= +100°C ) !", ""},
       {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 7.4e28f; },
        "Максимальная высота обслуживаемой зоны 35м !", ""},
+      // A zone at or above the ceiling (room 3 m) leaves no throw to any jet from above.
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 2.99f; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", ""},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedSoundLevel = 7.4e28f; },
        "Максимальный допустимый уровень звукового давления 140дБ(A) !", ""},
       {__LINE__, [](ProjectState& s) { s.Criteria_ReverberationTime = 1e9f; },
@@ -109,6 +113,55 @@ TEST(PlausibleRanges, AllowedVelocityAndRows) {
   EXPECT_FALSE(PlacementRangeCheck({1000, -1000, 0}));
   EXPECT_EQ(PlacementRangeCheck({1, -6.5e32f})->text, "Размещение выходит за пределы помещения !");
   EXPECT_TRUE(PlacementRangeCheck({NAN}));
+}
+
+// A row is in the room when no terminal stands past either wall, reckoned from either end:
+// the wall distances at least 0 and the whole row with its distances no longer than the room
+// (a centimetre over passes, as the counts place it); a row without terminals is not judged.
+TEST(PlacementRangeCheck, RowsLieInTheRoom) {
+  struct Case {
+    int line;
+    RoomRow row;  // extent, start, end, count, spacing, unit
+    bool inside;
+  } cases[] = {
+      {__LINE__, {6, 1, 1, 4, 4.0f / 3}, true},
+      {__LINE__, {6, 1, 6, 4, 4.0f / 3}, false},  // X4 typed after the counts: 11 m
+      {__LINE__, {6, 7, -1, 1, 0}, false},        // X3 past the wall, X4 derived
+      {__LINE__, {2.986f, 0.104f, -9.576f, 6, 2.492f}, false},
+      {__LINE__, {6, 0, 0, 1, 0}, true},
+      {__LINE__, {6, 3, 3.009f, 1, 0}, true},
+      {__LINE__, {6, 3, 3.02f, 1, 0}, false},
+      {__LINE__, {6, 1, 0.5f, 3, 1.5f}, true},           // short of the far wall
+      {__LINE__, {6, 0.1f, 0.1f, 2, 0.8f, 2.5f}, true},  // 2 × 2.5 m with a 0.8 m gap
+      {__LINE__, {6, 0.1f, 0.1f, 2, 1, 2.5f}, false},
+      {__LINE__, {6, 0.5f, 4.5f, 2, -1}, false},  // overlapping, back past the first wall
+      {__LINE__, {6, NAN, 1, 1, 0}, false},
+      {__LINE__, {6, -5, -5, 0, 0}, true},  // no terminals
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RoomRow row = c.row;
+    row.focus = "Edit80";
+    const auto failed = PlacementRangeCheck({1}, {row});
+    EXPECT_EQ(!failed, c.inside);
+    if (failed) {
+      EXPECT_EQ(failed->text, "Размещение выходит за пределы помещения !");
+      EXPECT_EQ(failed->focus, "Edit80");
+    }
+  }
+}
+
+TEST(WallMarginCheck, TheFirstMarginThatAppliesBelowItsLeast) {
+  const auto failed = WallMarginCheck({
+      {false, -1, 0, "unused", "Edit1"},
+      {true, 0.1f, 0.1, "lower", "Edit2"},
+      {true, 0.09f, 0.1, "upper", "Edit3"},
+      {true, -1, 0, "left", "Edit4"},
+  });
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->text, "upper");
+  EXPECT_EQ(failed->focus, "Edit3");
+  EXPECT_FALSE(WallMarginCheck({{true, 0, 0, "x", ""}, {true, NAN, 0, "y", ""}}));
 }
 
 }  // namespace

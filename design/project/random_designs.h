@@ -78,19 +78,28 @@ inline void DrawRow(Draws& d, float room, double minSpacing, int& n, float& spac
   far = static_cast<float>(room - near - row);
 }
 
-// The terminals moved 0.01 to 3 m past one wall: of the wall distances x1, x2 (along the
-// length) and x3, x4 (across it; the only pair when `acrossOnly`) one drawn pair's one distance
-// put below 0 and its other grown by as much, so that they still add up to the room. The
-// number 1 to 4 of the distance put below 0.
+// The terminals moved 0.01 to 3 m past one wall, in one of two ways, of the wall distances x1,
+// x2 (along the length) and x3, x4 (across it; the only pair when `acrossOnly`) on one drawn
+// pair: one distance put below 0 and its other grown by as much, so that they still add up to
+// the room; or one distance grown by the other and more, so that the row reckoned from that
+// wall ends past the far one (a distance typed after the counts). The number 1 to 4 of the
+// distance put below 0, or minus the number of the distance grown.
 inline int MoveOutOfRoom(Draws& d, float& x1, float& x2, float& x3, float& x4,
                          bool acrossOnly = false) {
   float* pairs[2][2] = {{&x1, &x2}, {&x3, &x4}};
   const int pair = acrossOnly ? 1 : d.Pick(0, 1);
   const int side = d.Pick(0, 1);
-  const float by = *pairs[pair][side] + d.Uniform(0.01, 3);
-  *pairs[pair][side] -= by;
-  *pairs[pair][1 - side] += by;
-  return 2 * pair + side + 1;
+  const int number = 2 * pair + side + 1;
+  float& moved = *pairs[pair][side];
+  float& other = *pairs[pair][1 - side];
+  if (d.Pick(0, 1) == 0) {
+    const float by = moved + d.Uniform(0.01, 3);
+    moved -= by;
+    other += by;
+    return number;
+  }
+  moved += other + d.Uniform(0.02, 3);
+  return -number;
 }
 
 // The most that `sources` terminals of `lwa` dB(A) each give a listener next to one of them:

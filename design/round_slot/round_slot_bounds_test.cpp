@@ -42,10 +42,11 @@ class Designs : random_designs::Draws {
     s.DuctDiffuser_X1 = Uniform(0.3, s.Room_Length / 2);
     s.DuctDiffuser_X2 = static_cast<float>(s.Room_Length - s.DuctDiffuser_X1 -
                                            (s.DuctDiffuser_nl - 1.0) * s.DuctDiffuser_dl);
+    // One diffuser on the duct, placed by its centre as the count edit places it.
     s.DuctDiffuser_nb = 1;
-    s.DuctDiffuser_X3 =
-        Uniform(0.1, std::max(0.1, static_cast<double>(s.Room_Width - s.DuctDiffuser_Length)));
-    s.DuctDiffuser_X4 = s.Room_Width - s.DuctDiffuser_X3 - s.DuctDiffuser_Length;
+    const double half = 0.5 * s.DuctDiffuser_Length + 0.1;
+    s.DuctDiffuser_X3 = Uniform(half, std::max(half, s.Room_Width - half));
+    s.DuctDiffuser_X4 = s.Room_Width - s.DuctDiffuser_X3;
     s.DuctDiffuser_db = 1;
     return s;
   }
@@ -115,9 +116,9 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 800);
 }
 
-// A row moved partly out of the room, its wall distances still adding up, so that one of them
-// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
-// through the check.)
+// A row moved partly out of the room (a wall distance below 0 with the distances still adding
+// up, or the row reckoned from one wall ending past the other): the check lets no such design
+// through. (The tab's "Вычислить" goes through the check.)
 TEST(RoundSlotBounds, NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
   Designs designs;
   random_designs::Draws moves;
@@ -129,7 +130,7 @@ TEST(RoundSlotBounds, NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
                                                 s.DuctDiffuser_X3, s.DuctDiffuser_X4);
     ++moved;
     SCOPED_TRACE(testing::Message()
-                 << "design " << n << ", X" << x << " below 0: " << s.DuctDiffuser_X1 << " "
+                 << "design " << n << ", move " << x << ": " << s.DuctDiffuser_X1 << " "
                  << s.DuctDiffuser_X2 << " " << s.DuctDiffuser_X3 << " " << s.DuctDiffuser_X4);
     EXPECT_TRUE(DuctResultsCheck(s));
   }

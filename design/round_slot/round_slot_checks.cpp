@@ -18,6 +18,33 @@ constexpr double kSmallestDuct = 0.15;  // m, the smallest duct of the smallest 
 
 using platform::Fails;
 
+// A wall distance below 0 puts a diffuser outside the room: the edit's own message.
+std::optional<platform::FailedCheck> DuctWallMargins(const ProjectState& s) {
+  return WallMarginCheck({
+      {true, s.DuctDiffuser_X1, 0, "Определите расстояние от левой стены !", "Edit77"},
+      {true, s.DuctDiffuser_X2, 0, "Определите расстояние от правой стены !", "Edit78"},
+      {true, s.DuctDiffuser_X3, 0, "Задайте расстояние от нижней границы плана помещения !",
+       "Edit79"},
+      {true, s.DuctDiffuser_X4, 0, "Задайте расстояние от верхней границы плана помещения !",
+       "Edit80"},
+  });
+}
+
+// Every placement distance, size and height within 1000 m.
+std::optional<platform::FailedCheck> DuctDistanceRange(const ProjectState& s) {
+  return PlacementRangeCheck({s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_X3,
+                              s.DuctDiffuser_X4, s.DuctDiffuser_dl, s.DuctDiffuser_db,
+                              s.DuctDiffuser_Length, s.DuctDiffuser_Diameter,
+                              s.DuctDiffuser_MountHeight});
+}
+
+// The diffusers of a duct across the width (by their centres, as the count edits place them)
+// in the room: the placement check adds up only the ducts along the length.
+std::optional<platform::FailedCheck> DuctRowsInRoom(const ProjectState& s) {
+  return PlacementRangeCheck({}, {{s.Room_Width, s.DuctDiffuser_X3, s.DuctDiffuser_X4,
+                                   s.DuctDiffuser_nb, s.DuctDiffuser_db, 0, "Edit80"}});
+}
+
 }  // namespace
 
 std::optional<std::string> DuctMountHeightMessage(float height) {
@@ -27,14 +54,9 @@ std::optional<std::string> DuctMountHeightMessage(float height) {
 
 std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
   if (auto failed = RoomSizeCheck(s)) return failed;
-  if (auto failed = PlacementRangeCheck({s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_X3,
-                                         s.DuctDiffuser_X4, s.DuctDiffuser_dl, s.DuctDiffuser_db,
-                                         s.DuctDiffuser_Length, s.DuctDiffuser_Diameter,
-                                         s.DuctDiffuser_MountHeight})) {
-    return failed;
-  }
-  // The smallest duct of every size; below it the slots' pitch angle grows without bound. A
-  // larger diameter than a size takes is left to its edit, as before.
+  if (auto failed = DuctDistanceRange(s)) return failed;
+  // The smallest duct of every size; below it the slots' pitch angle grows without bound (also
+  // for a size outside the list, which has no range of its own).
   if (!AtLeast(s.DuctDiffuser_Diameter, kSmallestDuct)) {
     const auto message = DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter);
     return Fails(message ? message->c_str() : "Определите диаметр воздуховода !", "Edit75");
@@ -48,7 +70,7 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
   if (!FitsInRow(s.DuctDiffuser_nb, s.DuctDiffuser_Length, s.Room_Width)) {
     return Fails(kTooManyTerminals, "Edit82");
   }
-  return std::nullopt;
+  return DuctRowsInRoom(s);
 }
 
 std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
@@ -90,20 +112,21 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   for (const Given& g : placement) {
     if (g.zero) return Fails("Выберите размещение !", g.focus);
   }
-  // A wall distance below 0 puts a diffuser outside the room: the edit's own message.
-  struct Margin {
-    float value;
-    const char* text;
-    const char* focus;
-  };
-  const Margin margins[] = {
-      {s.DuctDiffuser_X1, "Определите расстояние от левой стены !", "Edit77"},
-      {s.DuctDiffuser_X2, "Определите расстояние от правой стены !", "Edit78"},
-      {s.DuctDiffuser_X3, "Задайте расстояние от нижней границы плана помещения !", "Edit79"},
-      {s.DuctDiffuser_X4, "Задайте расстояние от верхней границы плана помещения !", "Edit80"},
-  };
-  for (const Margin& m : margins) {
-    if (m.value < 0) return Fails(m.text, m.focus);
+  if (auto failed = DuctWallMargins(s)) return failed;
+  // What the edits refuse and keep stored: a diameter outside its size's range, a duct
+  // mounted below 2.0 m.
+  if (auto message = DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter)) {
+    return Fails(message->c_str(), "Edit75");
+  }
+  if (auto message = DuctMountHeightMessage(s.DuctDiffuser_MountHeight)) {
+    return Fails(message->c_str(), "Edit85");
+  }
+  // No flow leaves a diffuser without a slotted length or a flow per metre.
+  if (!(s.DuctDiffuser_Length > 0)) {
+    return Fails("Определите длину воздухораспределителя !", "Edit76");
+  }
+  if (!(s.DuctDiffuser_FlowPerMetre > 0)) {
+    return Fails("Определите расход воздуха через диффузор на 1 м длины !", "");
   }
   if (auto failed = DuctRangeCheck(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
@@ -114,6 +137,15 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
     return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
   }
   return DuctChoiceCheck(s);
+}
+
+std::optional<platform::FailedCheck> DuctPlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = DuctWallMargins(s)) return failed;
+  if (auto failed = DuctDistanceRange(s)) return failed;
+  if (auto failed = DuctRowsInRoom(s)) return failed;
+  if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  return std::nullopt;
 }
 
 std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s) {

@@ -60,7 +60,7 @@ TEST(RoundSlotTypes, DiameterRangePerSize) {
 }
 
 // A room 10 × 6 × 3 m cooled through one duct of 0.4 m in the middle with 3 diffusers of 0.8 m
-// 2 m apart, mounted 2.5 m up in mode 2. Every check passes.
+// 2 m apart, mounted 2.5 m up in mode 2, 96 l/s (40 l/s per metre). Every check passes.
 ProjectState DuctDesign() {
   ProjectState s = CooledRoomWithCriteria(10, 6, 3);
   s.Air_Flow = 96;
@@ -76,6 +76,7 @@ ProjectState DuctDesign() {
   s.DuctDiffuser_nb = 3;
   s.DuctDiffuser_db = 2;
   s.DuctDiffuser_MountHeight = 2.5f;
+  s.DuctDiffuser_FlowPerMetre = 40;
   return s;
 }
 
@@ -112,6 +113,72 @@ TEST(RoundSlotResultsCheck, AWallDistanceBelowZeroIsRefused) {
     EXPECT_EQ(failed ? failed->text : "", c.message);
     EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
+}
+
+// What the edits refuse and keep stored is refused again, and a row across the width that
+// does not fit its wall (X4 typed after the counts), with the edit's message and focus; so is
+// a diffuser without a slotted length or flow.
+TEST(RoundSlotResultsCheck, WhatTheEditsRefuseAndRowsPastTheWall) {
+  struct Case {
+    int line;
+    std::function<void(ProjectState&)> change;
+    const char* message;
+    const char* focus;
+  };
+  const auto rtb14 = [](float diameter) {
+    return [diameter](ProjectState& s) {
+      s.DuctDiffuser_SizeIndex = 13;
+      s.DuctDiffuser_Diameter = diameter;
+    };
+  };
+  const Case cases[] = {
+      {__LINE__, rtb14(0.3f),
+       "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "Edit75"},
+      {__LINE__, rtb14(0.9001f),
+       "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "Edit75"},
+      {__LINE__, rtb14(0.5f), "", ""},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_MountHeight = 1.9f; },
+       "Минимальная высота установки диффузора составляет 2.0м !", "Edit85"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Length = 0; },
+       "Определите длину воздухораспределителя !", "Edit76"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 0; },
+       "Определите расход воздуха через диффузор на 1 м длины !", ""},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = -40; },
+       "Определите расход воздуха через диффузор на 1 м длины !", ""},
+      // Four diffusers 1.33 m apart from X3 1, then X4 6 typed: 11 m of a 6 m wall.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.DuctDiffuser_nb = 4;
+         s.DuctDiffuser_db = 4.0f / 3;
+         s.DuctDiffuser_X4 = 6;
+       },
+       "Размещение выходит за пределы помещения !", "Edit80"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_X3 = 2.5f; },
+       "Размещение выходит за пределы помещения !", "Edit80"},
+      // Short of the wall is inside the room.
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_X4 = 0.5f; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3.1f; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = DuctDesign();
+    c.change(s);
+    const auto failed = DuctResultsCheck(s);
+    EXPECT_EQ(failed ? failed->text : "", c.message);
+    EXPECT_EQ(failed ? failed->focus : "", c.focus);
+  }
+  // "Вид размещения" refuses the row and the room as well, but draws a design not yet complete.
+  ProjectState s = DuctDesign();
+  s.Room_Temperature = 0;
+  s.DuctDiffuser_FlowPerMetre = 0;
+  EXPECT_FALSE(DuctPlanCheck(s));
+  s.DuctDiffuser_X4 = 6;
+  EXPECT_EQ(DuctPlanCheck(s).value_or(platform::FailedCheck{}).focus, "Edit80");
+  s = DuctDesign();
+  s.DuctDiffuser_MountHeight = 1e30f;
+  EXPECT_EQ(DuctPlanCheck(s).value_or(platform::FailedCheck{}).text,
+            "Размещение выходит за пределы помещения !");
 }
 
 TEST(RoundSlotResultsCheck, ChecksRunInOrder) {
@@ -213,10 +280,15 @@ TEST(RoundSlotResultsCheck, TemperaturesModesAndIndices) {
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; },
        "Определите допустимую скорость воздуха в обслуживаемой зоне !"},
       {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0.01f; }, ""},
-      // The width, the diameter range and the least height are not checked here.
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_db = 7; }, ""},
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 2; }, ""},
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_MountHeight = 1; }, ""},
+      // The width is not added up, but no row runs past the wall; a diameter out of its
+      // size's range and a height below 2 m, which the edits refuse and keep, are refused.
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_db = 1.5f; }, ""},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_db = 7; },
+       "Размещение выходит за пределы помещения !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_Diameter = 2; },
+       "Диаметр воздуховода выходит за допустимый диапазон [ 0.150 - 0.900 ] !"},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_MountHeight = 1; },
+       "Минимальная высота установки диффузора составляет 2.0м !"},
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_nb = 0; }, "Выберите размещение !"},
       {__LINE__, [](ProjectState& s) { s.DuctDiffuser_SizeIndex = 14; },
        "Выберите размер диффузора !"},

@@ -126,9 +126,9 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 300);
 }
 
-// A row moved partly out of the room, its wall distances still adding up, so that one of them
-// lies below 0: the check lets no such design through. (The tab's "Вычислить" goes
-// through the check.)
+// A row moved partly out of the room (a wall distance below 0 with the distances still adding
+// up, or the row reckoned from one wall ending past the other): the check lets no such design
+// through. (The tab's "Вычислить" goes through the check.)
 TEST_F(SlotBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
   Designs designs;
   random_designs::Draws moves;
@@ -142,7 +142,7 @@ TEST_F(SlotBoundsTest, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
                                                 IsSlotWallMode(s.SlotDiffuser_Mode));
     ++moved;
     SCOPED_TRACE(testing::Message()
-                 << "design " << n << ", X" << x << " below 0: " << s.SlotDiffuser_X1 << " "
+                 << "design " << n << ", move " << x << ": " << s.SlotDiffuser_X1 << " "
                  << s.SlotDiffuser_X2 << " " << s.SlotDiffuser_X3 << " " << s.SlotDiffuser_X4);
     EXPECT_TRUE(SlotResultsCheck(s));
   }

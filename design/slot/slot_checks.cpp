@@ -66,15 +66,44 @@ std::optional<platform::FailedCheck> TwoSidedHeatingSlots(const ProjectState& s)
 // The highest flow per metre of a slot diffuser, l/s·m: several times the product tables' top.
 constexpr double kLargestFlowPerMetre = 1000;
 
+// Every wall distance of the mode's page at least the 0.1 m its edit asks for: the edits keep
+// a refused distance, and below 0 a diffuser would stand outside the room.
+std::optional<platform::FailedCheck> SlotWallMargins(const ProjectState& s) {
+  const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
+  const bool ceiling = IsSlotCeilingMode(s.SlotDiffuser_Mode);
+  const double least = kMinSlotWallDistance;
+  return WallMarginCheck({
+      {ceiling, s.SlotDiffuser_X1, least, "Минимальное расстояние от левой стены - 0.1м !",
+       "Edit53"},
+      {ceiling, s.SlotDiffuser_X2, least, "Минимальное расстояние от правой стены - 0.1м !",
+       "Edit54"},
+      {ceiling || wall, s.SlotDiffuser_X3, least, "Минимальное расстояние от нижней стены - 0.1м !",
+       wall ? "Edit62" : "Edit55"},
+      {ceiling || wall, s.SlotDiffuser_X4, least,
+       "Минимальное расстояние от верхней стены - 0.1м !", wall ? "Edit63" : "Edit56"},
+  });
+}
+
+// Every placement distance and the height within 1000 m.
+std::optional<platform::FailedCheck> SlotDistanceRange(const ProjectState& s) {
+  return PlacementRangeCheck({s.SlotDiffuser_X1, s.SlotDiffuser_X2, s.SlotDiffuser_X3,
+                              s.SlotDiffuser_X4, s.SlotDiffuser_dl, s.SlotDiffuser_db,
+                              s.SlotDiffuser_MountHeight});
+}
+
+// The ceiling page's diffusers across the width in the room: the placement check adds up the
+// ceiling's rows along the length and the wall page's row, not this.
+std::optional<platform::FailedCheck> SlotRowsInRoom(const ProjectState& s) {
+  const int across = IsSlotCeilingMode(s.SlotDiffuser_Mode) ? s.SlotDiffuser_nb : 0;
+  return PlacementRangeCheck({}, {{s.Room_Width, s.SlotDiffuser_X3, s.SlotDiffuser_X4, across,
+                                   s.SlotDiffuser_db, s.SlotDiffuser_Length, "Edit56"}});
+}
+
 }  // namespace
 
 std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s) {
   if (auto failed = RoomSizeCheck(s)) return failed;
-  if (auto failed = PlacementRangeCheck({s.SlotDiffuser_X1, s.SlotDiffuser_X2, s.SlotDiffuser_X3,
-                                         s.SlotDiffuser_X4, s.SlotDiffuser_dl, s.SlotDiffuser_db,
-                                         s.SlotDiffuser_MountHeight})) {
-    return failed;
-  }
+  if (auto failed = SlotDistanceRange(s)) return failed;
   const std::vector<std::string> length = SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   if (!length.empty()) return Fails(length.front().c_str(), "Edit68");
   if (!std::isfinite(s.SlotDiffuser_Length)) {
@@ -118,6 +147,14 @@ std::optional<platform::FailedCheck> SlotSeriesAndSlotsCheck(const ProjectState&
 
 }  // namespace
 
+std::optional<platform::FailedCheck> SlotPlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = SlotDistanceRange(s)) return failed;
+  if (SlotDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  if (auto failed = SlotWallMargins(s)) return failed;
+  return SlotRowsInRoom(s);
+}
+
 std::optional<platform::FailedCheck> SlotChoiceCheck(const ProjectState& s) {
   if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
   if (s.SlotDiffuser_Mode < 0 || s.SlotDiffuser_Mode >= kSlotModeCount) {
@@ -153,26 +190,8 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   }
   if (auto failed = SlotRangeCheck(s)) return failed;
   if (SlotDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
-  // Every wall distance of the mode's page at least the 0.1 m its edit asks for: the edits
-  // keep a refused distance, and below 0 a diffuser would stand outside the room.
-  struct Margin {
-    bool used;
-    float value;
-    const char* text;
-    const char* focus;
-  };
-  const bool ceiling = IsSlotCeilingMode(mode);
-  const Margin margins[] = {
-      {ceiling, s.SlotDiffuser_X1, "Минимальное расстояние от левой стены - 0.1м !", "Edit53"},
-      {ceiling, s.SlotDiffuser_X2, "Минимальное расстояние от правой стены - 0.1м !", "Edit54"},
-      {ceiling || wall, s.SlotDiffuser_X3, "Минимальное расстояние от нижней стены - 0.1м !",
-       wall ? "Edit62" : "Edit55"},
-      {ceiling || wall, s.SlotDiffuser_X4, "Минимальное расстояние от верхней стены - 0.1м !",
-       wall ? "Edit63" : "Edit56"},
-  };
-  for (const Margin& m : margins) {
-    if (m.used && m.value < kMinSlotWallDistance) return Fails(m.text, m.focus);
-  }
+  if (auto failed = SlotWallMargins(s)) return failed;
+  if (auto failed = SlotRowsInRoom(s)) return failed;
   if (rows && s.SlotDiffuser_nl == 0) {
     return Fails("Определите количество диффузоров вдоль длинной стены помещения !", "Edit57");
   }

@@ -28,7 +28,8 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 //   1–4 (all)  room temperature, allowed velocity, air rate, allowed sound level given;
 //   5, 6 (all) the diffuser length given, the placement adding up (SlotDiffuser_PlacementCheck);
 //   7, 8 every wall distance of the mode's page at least 0.1 m (X1 and X2 on the ceiling,
-//   X3 and X4 on both pages);
+//   X3 and X4 on both pages), and the ceiling page's diffusers across the width, which the
+//   placement check does not add up, in the room (PlacementRangeCheck, focus X4);
 //   9 (ceiling modes but 8) nl not 0; 10 (0–7) nb not 0;
 //   11 (3, 7) the mounting height given, and the slot not above the ceiling (h ≤ H − b1/2,
 //   b1 the width of one slot); 12 (0–7) the flow per metre not 0;
@@ -41,6 +42,12 @@ std::optional<platform::FailedCheck> SlotRangeCheck(const ProjectState& s);
 // page, whose edit is not typed in).
 // Nothing when all pass.
 std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s);
+
+// The checks of "Вид размещения", which draws the placement: the room and criteria ranges
+// (PlausibleRoomCheck), every distance and the height within 1000 m, the placement check
+// ("Несогласованное размещение !"), the wall distances of the mode's page at least 0.1 m and
+// every row in the room, as SlotResultsCheck runs them. Nothing when all pass.
+std::optional<platform::FailedCheck> SlotPlanCheck(const ProjectState& s);
 
 // The slot diffuser's series, a slot count of its list and a mode of the nine, as a project
 // file brings them: "Выберите тип диффузора !", "Выберите число щелей !" or "Выберите способ

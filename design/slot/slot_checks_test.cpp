@@ -169,9 +169,12 @@ TEST(SlotResultsCheck, ModeSpecificChecks) {
       {__LINE__, wall(3), [](ProjectState& s) { SameTemperatures(s, 20.1); }, ""},
       {__LINE__, ceiling(6), [](ProjectState& s) { SameTemperatures(s, 20.1); },
        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !"},
-      // A wall mode does not check the length axis, a ceiling mode not the width axis.
+      // A wall mode does not check the length axis, a ceiling mode does not add up the width
+      // axis, but its row may not run past the wall.
       {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_X2 = 7; }, ""},
-      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_db = 3; }, ""},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_db = 0.3f; }, ""},
+      {__LINE__, ceiling(0), [](ProjectState& s) { s.SlotDiffuser_db = 3; },
+       "Размещение выходит за пределы помещения !"},
       {__LINE__, wall(3), [](ProjectState& s) { s.SlotDiffuser_db = 0.7f; },
        "Несогласованное размещение !"},
       // VE-15 cannot blow both ways horizontally.
@@ -319,6 +322,12 @@ TEST(SlotResultsCheck, ImpossibleDesigns) {
        },
        "Диффузоры перекрывают друг друга по ширине помещения ( db=-0.20м ) !", "Edit64"},
       {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_db = 0; }, "", ""},
+      // Nor may the ceiling's row across the width end past a wall, reckoned from either.
+      {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_X4 = 1.5f; },
+       "Размещение выходит за пределы помещения !", "Edit56"},
+      {__LINE__, 4, [](ProjectState& s) { s.SlotDiffuser_X3 = 1.5f; },
+       "Размещение выходит за пределы помещения !", "Edit56"},
+      {__LINE__, 0, [](ProjectState& s) { s.SlotDiffuser_X4 = 0.2f; }, "", ""},
       // One diffuser across the width has no neighbour to overlap.
       {__LINE__, 0,
        [](ProjectState& s) {

@@ -1,7 +1,5 @@
 #include "design/terminal/diffuser_validation.h"
 
-#include <iterator>
-
 #include "design/project/plausible_ranges.h"
 #include "design/terminal/diffuser_plan.h"
 #include "design/terminal/diffuser_types.h"
@@ -27,6 +25,13 @@ platform::FailedCheck DiffuserMinimumSpacingMessage(const char* focus) {
       focus);
 }
 
+const char* const kWallDistanceBlank[4] = {
+    "Определите расстояние от стены X1 !",
+    "Определите расстояние от стены X2 !",
+    "Определите расстояние от стены X3 !",
+    "Определите расстояние от стены X4 !",
+};
+
 const char* const kOneDiffuserQuestion =
     "Tarvo MUR разместила один диффузор. Нажмите OK, чобы продолжить.";
 const char* const kOneDiffuserCaption = "Предупреждение";
@@ -36,6 +41,15 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
     if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
       return Fails(*message, "Edit13");
     }
+  }
+  // A wall distance below 0 puts a diffuser outside the room: its edit's message.
+  if (auto failed = WallMarginCheck({
+          {true, s.Diffuser_X1, 0, kWallDistanceBlank[0], "Edit17"},
+          {true, s.Diffuser_X2, 0, kWallDistanceBlank[1], "Edit18"},
+          {true, s.Diffuser_X3, 0, kWallDistanceBlank[2], "Edit19"},
+          {true, s.Diffuser_X4, 0, kWallDistanceBlank[3], "Edit20"},
+      })) {
+    return failed;
   }
   if (auto failed = PlacementRangeCheck({s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4,
                                          s.Diffuser_dl, s.Diffuser_db})) {
@@ -59,7 +73,10 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
   if (s.Diffuser_nb > 0 && !FitsInRow(s.Diffuser_nb, size, s.Room_Width)) {
     return Fails(kTooManyTerminals, "Edit22");
   }
-  return std::nullopt;
+  // The diffusers across the width, by their centres, in the room: the placement check adds
+  // up only the length.
+  return PlacementRangeCheck({}, {{s.Room_Width, s.Diffuser_X3, s.Diffuser_X4, s.Diffuser_nb,
+                                   s.Diffuser_db, 0, "Edit20"}});
 }
 
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
@@ -105,10 +122,10 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
     const char* focus;
   };
   const Given placement[] = {
-      {edits.x1, "Определите расстояние от стены X1 !", "Edit17"},
-      {edits.x2, "Определите расстояние от стены X2 !", "Edit18"},
-      {edits.x3, "Определите расстояние от стены X3 !", "Edit19"},
-      {edits.x4, "Определите расстояние от стены X4 !", "Edit20"},
+      {edits.x1, kWallDistanceBlank[0], "Edit17"},
+      {edits.x2, kWallDistanceBlank[1], "Edit18"},
+      {edits.x3, kWallDistanceBlank[2], "Edit19"},
+      {edits.x4, kWallDistanceBlank[3], "Edit20"},
       {edits.nl, "Определите количество диффузоров вдоль длинной стены помещения !", "Edit21"},
       {edits.nb, "Определите количество диффузоров вдоль короткой стены помещения !", "Edit22"},
       {edits.dl, "Определите расстояние по длине помещения !", "Edit23"},
@@ -117,16 +134,18 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
   for (const Given& g : placement) {
     if (!g.given) return Fails(g.text, g.focus);
   }
-  // A wall distance below 0 puts a diffuser outside the room.
-  const float walls[] = {s.Diffuser_X1, s.Diffuser_X2, s.Diffuser_X3, s.Diffuser_X4};
-  for (size_t i = 0; i < std::size(walls); ++i) {
-    if (walls[i] < 0) return Fails(placement[i].text, placement[i].focus);
-  }
   if (s.Diffuser_nl < 1) return Fails("Выберите размещение !", "Edit21");
   if (s.Diffuser_nb < 1) return Fails("Выберите размещение !", "Edit22");
   // The results window reads the product data by type and size; the automatic selection
   // chooses its own.
   if (results) return DiffuserChoiceCheck(s);
+  return std::nullopt;
+}
+
+std::optional<platform::FailedCheck> DiffuserPlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = DiffuserRangeCheck(s)) return failed;
+  if (Diffuser_PlacementCheck(s) == 0) return InconsistentPlacementMessage();
   return std::nullopt;
 }
 

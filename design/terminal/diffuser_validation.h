@@ -35,14 +35,20 @@ struct DiffuserPlacementEdits {
 // check.
 enum class DiffuserCommand { Results, AutoSelect };
 
+// The messages of the results check for the wall distances X1 … X4 (Edit17 … Edit20) not
+// given, which it also gives for a distance below 0.
+extern const char* const kWallDistanceBlank[4];
+
 // The stored values of the tab outside what a ceiling diffuser can be: an allowed velocity
-// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit13), a placement distance
-// beyond 1000 m (PlacementRangeCheck), a flow per diffuser outside 0 … 10,000 l/s
-// (DiffuserFlowRangeMessage), an occupied zone at or above the
-// room (OccupiedZoneRangeMessage), a damper opening outside 0 … 100 %, more diffusers along the
-// length or the width than fit in the room (FitsInRow with the outline size). A value of 0 is
-// not judged here (the results check asks for it), so a page the project never used passes.
-// Nothing when all fit.
+// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit13), a wall distance X1 … X4
+// below 0 (kWallDistanceBlank, focus its edit: a diffuser outside the room), a placement
+// distance beyond 1000 m (PlacementRangeCheck), a flow per diffuser outside 0 … 10,000 l/s
+// (DiffuserFlowRangeMessage), an occupied zone at or above the room (OccupiedZoneRangeMessage,
+// as PlausibleRoomCheck; a project file is judged by this check alone), a damper opening outside 0
+// … 100 %, more diffusers along the length or the width than fit in the room (FitsInRow with the
+// outline size), the row across the width, which the placement check does not add up, not lying
+// in the room (PlacementRangeCheck, focus X4). A value of 0 is not judged here (the results check
+// asks for it), so a page the project never used passes. Nothing when all fit.
 std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
 
 // The first check that fails, in this order: the room and criteria ranges (PlausibleRoomCheck);
@@ -52,8 +58,7 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
 // (results only); allowed sound level given; the tab's ranges (DiffuserRangeCheck); the length
 // axis consistent
 // (Diffuser_PlacementCheck); each of the eight placement edits given, X1 to X4, nl, nb, dl,
-// db; no wall distance X1 … X4 below 0 (with the message of its edit not given: a diffuser
-// outside the room); at least one diffuser on each axis ("Выберите размещение !"), so that no count
+// db; at least one diffuser on each axis ("Выберите размещение !"), so that no count
 // below 1 reaches a results window; and for the results a type of the table and a size of its list
 // ("Выберите тип диффузора !", "Выберите размер диффузора !"), so that no index from a damaged
 // file or typed text reaches the product tables. "Given" means 0 is missing for the criteria; only
@@ -62,6 +67,11 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
 std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                                                           const DiffuserPlacementEdits& edits,
                                                           DiffuserCommand command);
+
+// The checks of "Вид размещения", which draws the placement: the room and criteria ranges
+// (PlausibleRoomCheck), the tab's ranges (DiffuserRangeCheck), the placement check
+// ("Несогласованное размещение !"). Nothing when all pass.
+std::optional<platform::FailedCheck> DiffuserPlanCheck(const ProjectState& s);
 
 // The ceiling diffuser's type of the seven and a size of its list, as a project file brings
 // them: "Выберите тип диффузора !" or "Выберите размер диффузора !" for the first outside its

@@ -35,6 +35,7 @@ std::string Message(const ProjectState& s, const DiffuserPlacementEdits& e, Diff
 
 // A wall distance below 0 puts a diffuser outside the room, also where the length axis adds
 // up: refused with its edit's message and focus, for the results and the automatic selection.
+// So is a row across the width, which no sum ties, reckoned from one wall past the other.
 TEST(DiffuserResultsCheck, AWallDistanceBelowZeroIsRefused) {
   struct Case {
     int line;
@@ -46,6 +47,9 @@ TEST(DiffuserResultsCheck, AWallDistanceBelowZeroIsRefused) {
       {__LINE__, 0.127f, -4.489f, 1.5f, 1.5f, "Определите расстояние от стены X2 !", "Edit18"},
       {__LINE__, 1, 1, -0.1f, 3.1f, "Определите расстояние от стены X3 !", "Edit19"},
       {__LINE__, 1, 1, 1.5f, -2, "Определите расстояние от стены X4 !", "Edit20"},
+      {__LINE__, 1, 1, 1.5f, 4, "Размещение выходит за пределы помещения !", "Edit20"},
+      {__LINE__, 1, 1, 3.5f, 1.5f, "Размещение выходит за пределы помещения !", "Edit20"},
+      {__LINE__, 1, 1, 1.5f, 1, "", ""},
       {__LINE__, 0, 0, 0, 0, "", ""},
   };
   for (const Case& c : cases) {
@@ -128,9 +132,11 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
        "Edit26"},
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_X2 = 1.002f; },
        C::Results, "Несогласованное размещение !", ""},
-      // The width is not checked.
-      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_db = 30; }, C::Results,
+      // The width is not added up, but a row across it longer than the room is refused.
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_db = 2; }, C::Results,
        "", ""},
+      {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Diffuser_db = 30; }, C::Results,
+       "Размещение выходит за пределы помещения !", "Edit20"},
       // The placement check comes before the empty edits.
       {__LINE__,
        [](ProjectState& s, DiffuserPlacementEdits& e) {

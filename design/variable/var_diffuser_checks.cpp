@@ -60,6 +60,13 @@ std::optional<platform::FailedCheck> Placement(const ProjectState& s) {
 
 }  // namespace
 
+const char* const kVarWallDistanceBlank[4] = {
+    "Определите расстояние от левой стены !",
+    "Определите расстояние от правой стены !",
+    "Задайте расстояние от нижней границы плана помещения !",
+    "Задайте расстояние от верхней границы плана помещения !",
+};
+
 std::optional<platform::FailedCheck> VarDiffuserChoiceCheck(const ProjectState& s) {
   if (!IsVarDiffuserKind(s.VarDiffuser_Type))
     return InputCheckFailed("Выберите тип диффузора !", "ComboBox2");
@@ -73,6 +80,15 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
     if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
       return InputCheckFailed(*message, "Edit31");
     }
+  }
+  // A wall distance below 0 puts a diffuser outside the room: its edit's own message.
+  if (auto failed = WallMarginCheck({
+          {true, s.VarDiffuser_X1, 0, kVarWallDistanceBlank[0], "Edit36"},
+          {true, s.VarDiffuser_X2, 0, kVarWallDistanceBlank[1], "Edit37"},
+          {true, s.VarDiffuser_X3, 0, kVarWallDistanceBlank[2], "Edit38"},
+          {true, s.VarDiffuser_X4, 0, kVarWallDistanceBlank[3], "Edit39"},
+      })) {
+    return failed;
   }
   if (auto failed = PlacementRangeCheck({s.VarDiffuser_X1, s.VarDiffuser_X2, s.VarDiffuser_X3,
                                          s.VarDiffuser_X4, s.VarDiffuser_dl, s.VarDiffuser_db,
@@ -97,7 +113,10 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
   if (s.VarDiffuser_nb > 0 && !FitsInRow(s.VarDiffuser_nb, size, s.Room_Width)) {
     return InputCheckFailed(kTooManyTerminals, "Edit41");
   }
-  return std::nullopt;
+  // The diffusers across the width, by their centres, in the room: the placement check adds
+  // up only the length.
+  return PlacementRangeCheck({}, {{s.Room_Width, s.VarDiffuser_X3, s.VarDiffuser_X4,
+                                   s.VarDiffuser_nb, s.VarDiffuser_db, 0, "Edit39"}});
 }
 
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
@@ -108,6 +127,13 @@ VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
   if (auto failed = Placement(s)) return {failed, false};
   if (auto failed = VarDiffuserChoiceCheck(s)) return {failed, false};
   return {};
+}
+
+std::optional<platform::FailedCheck> VarDiffuserPlanCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return failed;
+  if (auto failed = VarDiffuserRangeCheck(s)) return failed;
+  if (VariableDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
+  return std::nullopt;
 }
 
 VarDiffuserResults VarDiffuserResultsOf(int type) {

@@ -14,14 +14,22 @@ struct VarDiffuserCheck {
   bool angleLimited = false;  // VarDiffuser_BladeAngle was set to 50° or 45°
 };
 
+// The messages of the wall distance edits X1 … X4 (Edit36 … Edit39) left empty, which they
+// also give for a distance below 0.
+extern const char* const kVarWallDistanceBlank[4];
+
 // The stored values of the tab outside what a variable diffuser can be: an allowed velocity
-// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit31), a placement distance or
+// outside 0.01 … 10 m/s (AllowedVelocityRangeMessage, focus Edit31), a wall distance X1 … X4
+// below 0 (its edit's message and focus: a diffuser outside the room), a placement distance or
 // mounting height beyond 1000 m (PlacementRangeCheck), a mounting height above the room
 // ("Высота установки диффузора превышает высоту помещения !", as its edit says, focus Edit46),
 // a flow per diffuser outside 0 … 10,000 l/s (DiffuserFlowRangeMessage), an occupied zone at or
-// above the room (OccupiedZoneRangeMessage), more diffusers along the length or the width than fit
-// in the room (FitsInRow with the face size). A value of 0 is not judged here (the results check
-// asks for it), so a page the project never used passes. Nothing when all fit.
+// above the room (OccupiedZoneRangeMessage, as PlausibleRoomCheck), more diffusers along
+// the length or the width than fit in the room (FitsInRow with the face size), the row across
+// the width, which the placement check does not add up, not lying in the room
+// (PlacementRangeCheck, focus X4). A value of 0 is not
+// judged here (the results check asks for it), so a page the project never used passes. Nothing
+// when all fit.
 std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s);
 
 // The checks in this order, only the first failure reported (an input message): the room and
@@ -38,6 +46,12 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
 //     typed text reaches the product tables of the results.
 // Nothing failed when all pass.
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s);
+
+// The checks of "Вид размещения", which draws the placement: the room and criteria ranges
+// (PlausibleRoomCheck), the tab's ranges (VarDiffuserRangeCheck, which judges no value that
+// is not given), then the placement check ("Несогласованное размещение !"). Nothing when all
+// pass.
+std::optional<platform::FailedCheck> VarDiffuserPlanCheck(const ProjectState& s);
 
 // Check 9 alone, for a project file as it opens.
 std::optional<platform::FailedCheck> VarDiffuserChoiceCheck(const ProjectState& s);

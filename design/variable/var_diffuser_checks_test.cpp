@@ -95,6 +95,63 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
   EXPECT_FALSE(VarDiffuserResultsCheck(s).failed.has_value());
 }
 
+// No diffuser stands outside the room: a wall distance below 0 gets its edit's message and
+// focus where the distances add up (the length axis) or not (the width, which no sum ties),
+// and a row reckoned from one wall that ends past the other is refused; "Вид размещения"
+// refuses the same, and draws a design whose temperatures are not yet given.
+TEST(VarDiffuserResultsCheck, NoDiffuserOutsideTheRoom) {
+  const std::string outside = "Размещение выходит за пределы помещения !";
+  struct Case {
+    int line;
+    std::function<void(ProjectState&)> change;
+    std::string text;  // "" passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {__LINE__,
+       [](ProjectState& s) {
+         s.VarDiffuser_X1 = -1;
+         s.VarDiffuser_X2 = 3;
+       },
+       "Определите расстояние от левой стены !", "Edit36"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X2 = -0.01f; },
+       "Определите расстояние от правой стены !", "Edit37"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X3 = -0.5f; },
+       "Задайте расстояние от нижней границы плана помещения !", "Edit38"},
+      // Six diffusers 2.49 m apart across a 2.99 m room.
+      {__LINE__,
+       [](ProjectState& s) {
+         s.Room_Width = 2.986f;
+         s.VarDiffuser_nb = 6;
+         s.VarDiffuser_db = 2.492f;
+         s.VarDiffuser_X3 = 0.104f;
+         s.VarDiffuser_X4 = -9.576f;
+       },
+       "Задайте расстояние от верхней границы плана помещения !", "Edit39"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X4 = 4.5f; }, outside, "Edit39"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X3 = 3.5f; }, outside, "Edit39"},
+      {__LINE__, [](ProjectState& s) { s.VarDiffuser_X4 = 0.5f; }, "", ""},
+      {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3; },
+       "Высота обслуживаемой зоны должна быть меньше высоты помещения !", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    c.change(s);
+    const VarDiffuserCheck check = VarDiffuserResultsCheck(s);
+    EXPECT_EQ(check.failed ? check.failed->text : "", c.text);
+    EXPECT_EQ(check.failed ? check.failed->focus : "", c.focus);
+    const auto plan = VarDiffuserPlanCheck(s);
+    EXPECT_EQ(plan ? plan->text : "", c.text);
+  }
+  ProjectState s = Passing();
+  s.Room_Temperature = 0;
+  s.VarDiffuser_FlowPerDiffuser = 0;
+  EXPECT_FALSE(VarDiffuserPlanCheck(s));
+  s.VarDiffuser_MountHeight = 1e30f;
+  EXPECT_TRUE(VarDiffuserPlanCheck(s));
+}
+
 // A fixed DE-11 angle above 50° in cooling or below 45° in heating is brought to the limit
 // with its message; the next run passes. Exactly at the limit, a free angle, or another kind
 // passes at once.

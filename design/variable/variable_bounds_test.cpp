@@ -143,6 +143,28 @@ TEST_F(VariableBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(levels, 500);
 }
 
+// A row moved partly out of the room (a wall distance below 0 with the distances still adding
+// up, or the row reckoned from one wall ending past the other), along the length or across
+// the width: the check lets no such design through. (The tab's "Вычислить" goes through the
+// check.)
+TEST(VariableBounds, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
+  Designs designs;
+  random_designs::Draws moves;
+  int moved = 0;
+  for (int n = 0; n < 2000; ++n) {
+    ProjectState s = designs.Next();
+    if (ProjectState copy = s; VarDiffuserResultsCheck(copy).failed) continue;
+    const int x = random_designs::MoveOutOfRoom(moves, s.VarDiffuser_X1, s.VarDiffuser_X2,
+                                                s.VarDiffuser_X3, s.VarDiffuser_X4);
+    ++moved;
+    SCOPED_TRACE(::testing::Message()
+                 << "design " << n << ", move " << x << ": " << s.VarDiffuser_X1 << " "
+                 << s.VarDiffuser_X2 << " " << s.VarDiffuser_X3 << " " << s.VarDiffuser_X4);
+    EXPECT_TRUE(VarDiffuserResultsCheck(s).failed);
+  }
+  EXPECT_GT(moved, 500);
+}
+
 }  // namespace
 }  // namespace variable_bounds_test
 }  // namespace mur5::variable

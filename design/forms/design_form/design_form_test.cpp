@@ -290,6 +290,44 @@ TEST_F(DesignFormTest, HeightDerivesAreaAndVolume) {
   }
 }
 
+// An occupied zone at or above the room's height (3 m) is refused where it is typed, with the
+// focus back, and stays stored for every "Вычислить" to refuse it again.
+TEST_F(DesignFormTest, AZoneAtOrAboveTheRoomIsRefusedAsItIsLeft) {
+  struct Case {
+    int line;
+    const char* zone;
+    Texts messages;
+    float stored;
+    bool focusBack;
+  };
+  const Case cases[] = {
+      {__LINE__,
+       "3,1",
+       {"Высота обслуживаемой зоны должна быть меньше высоты помещения !"},
+       3.1f,
+       true},
+      {__LINE__, "3", {"Высота обслуживаемой зоны должна быть меньше высоты помещения !"}, 3, true},
+      {__LINE__, "2.9", {}, 2.9f, false},
+  };
+  form->TabSheet1->Edit1->setText("10");
+  Tab();
+  form->TabSheet1->Edit2->setText("6");
+  Tab();
+  form->TabSheet1->Edit3->setText("3");
+  Tab();
+  QLineEdit* zone = form->TabSheet1->Edit6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(platform::MoveFocus(zone));
+    zone->setText(c.zone);
+    const size_t before = services->Messages().size();
+    Tab();
+    EXPECT_EQ(MessageTexts(*services, before), c.messages);
+    EXPECT_EQ(State().Room_OccupiedZoneHeight, c.stored);
+    EXPECT_EQ(FocusName() == "Edit6", c.focusBack);
+  }
+}
+
 TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownAgain) {
   form->TabSheet1->Edit1->setText("10");
   Tab();

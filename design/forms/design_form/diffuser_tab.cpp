@@ -402,8 +402,8 @@ void DiffuserTab::SpacingExit(const PlacementAxisEdits& edits, const char* spaci
 }
 
 void DiffuserTab::Button12Click() {
-  if (terminal::Diffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = terminal::DiffuserPlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenCeilingPlanView(window());

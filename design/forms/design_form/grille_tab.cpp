@@ -468,8 +468,8 @@ void GrilleTab::Button26Click() {
 }
 
 void GrilleTab::Button20Click() {
-  if (grille::Grille_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = grille::GrillePlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenGrillePlanView(window());

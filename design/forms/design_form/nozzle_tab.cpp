@@ -401,13 +401,14 @@ void NozzleTab::Edit108Exit() { SideDistanceExit(false); }
 
 // The distance is stored as typed; one duct then puts the other distance at the rest of the
 // room length (a duct too close to its wall is reported and the other stays), two ducts the
-// gap between them.
+// gap between them. On the ceiling and for two ducts a distance below 0 (outside the room) is
+// refused with the edit's message and stays stored, so that "Вычислить" refuses it too.
 void NozzleTab::SideDistanceExit(bool left) {
   ProjectState& s = State();
   QLineEdit* edit = left ? Edit107 : Edit108;
+  const float& stored = left ? s.Nozzle_X1 : s.Nozzle_X2;
   if (!platform::ReadRequired(edit, left ? s.Nozzle_X1 : s.Nozzle_X2,
-                              left ? "Определите расстояние от левой стены !"
-                                   : "Определите расстояние от правой стены !")) {
+                              nozzle::SideDistanceBlank(left))) {
     return;
   }
   switch (nozzle::SolveSideDistance(s, left)) {
@@ -419,6 +420,9 @@ void NozzleTab::SideDistanceExit(bool left) {
       break;
     case nozzle::SideDistanceSolved::Stored:
     case nozzle::SideDistanceSolved::GapFollows:
+      if (stored < nozzle::LeastSideDistance(s.Nozzle_Mode)) {
+        platform::RefuseInput(edit, nozzle::SideDistanceBlank(left));
+      }
       break;
   }
 }
@@ -529,8 +533,8 @@ void NozzleTab::Edit113Exit() {
 }
 
 void NozzleTab::Button31Click() {
-  if (nozzle::Nozzle_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = nozzle::NozzlePlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenNozzlePlanView(window());

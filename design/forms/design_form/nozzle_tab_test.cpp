@@ -342,10 +342,16 @@ TEST_F(NozzleTabTest, DistancesHeightAndAnglesAreTestedWhenLeft) {
   EXPECT_EQ(s.Nozzle_MountHeight, 2.2f);
   Enter(Tab()->Edit113, "2.2");
 
-  // Two ducts: the gap follows both side distances.
+  // Two ducts: the gap follows both side distances; one past its wall is refused and stays
+  // stored, as on the ceiling.
   s.Nozzle_Mode = 4;
   ShowAgain();
   Enter(Tab()->Edit107, "2");
+  Enter(Tab()->Edit108, "-1");
+  EXPECT_EQ(MessageTexts(*services).back(), "Определите расстояние от правой стены !");
+  EXPECT_EQ(FocusName(), "Edit108");
+  EXPECT_EQ(s.Nozzle_X2, -1);
+  EXPECT_EQ(s.Nozzle_DuctGap, 9);
   Enter(Tab()->Edit108, "3");
   EXPECT_EQ(s.Nozzle_DuctGap, 5);
   Enter(Tab()->Edit28, "35");
@@ -375,34 +381,36 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
     int mode;
     const char* window;
   };
-  const Case cases[] = {{__LINE__, 0, "TForm37"},
-                        {__LINE__, 1, "TForm37"},
-                        {__LINE__, 2, "TForm39"},
-                        {__LINE__, 3, "TForm40"},
+  const Case cases[] = {{__LINE__, 0, "TForm37"}, {__LINE__, 1, "TForm37"},
+                        {__LINE__, 2, "TForm39"}, {__LINE__, 3, ""},
+                        {__LINE__, 4, ""},        {__LINE__, 3, "TForm40"},
                         {__LINE__, 4, "TForm40"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     PlaceRow(c.mode);
     if (c.mode == 2) s.Nozzle_MountHeight = 3;
+    // The second time the ducts blow 150 l/s a nozzle.
+    if (*c.window != 0 && c.mode >= 3) s.Nozzle_FlowPerNozzle = 150;
     EXPECT_EQ(Opens(Tab()->Button27), c.window);
   }
   // The walls' and the ceiling's windows draw their sections as they open: this row's outlet is
-  // too slow for one wall and for the ceiling.
+  // too slow for one wall and for the ceiling. The ducts refuse it before their window opens.
+  const char* slow = "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !";
   EXPECT_EQ(MessageTexts(*services),
             (Texts{"Угол выпуска струи для охлаждения должен быть в пределах от -10° дo 30° !",
-                   "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !",
-                   "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !"}));
+                   slow, slow, slow, slow}));
+  s.Nozzle_FlowPerNozzle = 0;
 
   // Mode 0 with 0.5 m spacing in the 10 m room: 6.6 m < 10 m gives the notice, then the results.
   PlaceRow(0);
   s.Nozzle_nb = 11;
   s.Nozzle_db = 0.5f;
   EXPECT_EQ(Opens(Tab()->Button27), "TForm37");
-  ASSERT_EQ(services->Messages().size(), 5u);
-  EXPECT_EQ(services->Messages()[3].text,
+  ASSERT_EQ(services->Messages().size(), 7u);
+  EXPECT_EQ(services->Messages()[5].text,
             "Из-за взаимодействия параллельных струй действительная длина выброса струи больше "
             "чем расчетная !");
-  EXPECT_EQ(services->Messages()[3].caption, "Информация ");
+  EXPECT_EQ(services->Messages()[5].caption, "Информация ");
 
   // Opposite ducts on one line (both 5 m from their walls) have no jet to compute: refused,
   // with the focus on X1.
@@ -410,15 +418,16 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
   s.Nozzle_X1 = 5;
   s.Nozzle_X2 = 5;
   s.Nozzle_DuctGap = 0;
+  s.Nozzle_FlowPerNozzle = 150;
   ShowAgain();
   EXPECT_EQ(Opens(Tab()->Button27), "");
-  ASSERT_EQ(services->Messages().size(), 6u);
-  EXPECT_EQ(services->Messages()[5].text.rfind("Минимальное расстояние между воздуховодами ", 0),
+  ASSERT_EQ(services->Messages().size(), 8u);
+  EXPECT_EQ(services->Messages()[7].text.rfind("Минимальное расстояние между воздуховодами ", 0),
             0u);
   EXPECT_EQ(FocusName(), "Edit107");
 }
 
-// "Вид размещения" opens the view once the placement adds up.
+// "Вид размещения" opens the view once the placement adds up and lies in the room.
 TEST_F(NozzleTabTest, PlacementViewOnlyForAConsistentPlacement) {
   ProjectState& s = State();
   PlaceRow(4);
@@ -429,6 +438,16 @@ TEST_F(NozzleTabTest, PlacementViewOnlyForAConsistentPlacement) {
   s.Nozzle_DuctGap = 5;
   EXPECT_EQ(Opens(Tab()->Button31), "TForm38");
   EXPECT_EQ(services->Messages().size(), 1u);
+  // A nozzle past the upper plan boundary, its distances adding up, is not drawn either.
+  PlaceRow(0);
+  s.Nozzle_X3 = 7;
+  s.Nozzle_X4 = -1;
+  s.Nozzle_nb = 1;
+  s.Nozzle_db = 0;
+  EXPECT_EQ(Opens(Tab()->Button31), "");
+  EXPECT_EQ(MessageTexts(*services).back(),
+            "Минимальное расстояние от верхней стены (по плану) до сопла - 0,1м !");
+  EXPECT_EQ(FocusName(), "Edit110");
 }
 
 // At 96 ppi the placement and installation sketches are drawn at the size of their box.

@@ -123,9 +123,14 @@ void RoomTab::Edit3Exit() {
   s.Project_Modified = 1;
 }
 
+// A zone at or above the room's height (no throw to any jet from above) is refused and stays
+// stored, so that every "Вычислить" refuses it again.
 void RoomTab::Edit6Exit() {
-  platform::ReadRequired(Edit6, State().Room_OccupiedZoneHeight,
-                         "Определите высоту обслуживаемой зоны !");
+  const ProjectState& s = State();
+  platform::ReadRequired(
+      Edit6, State().Room_OccupiedZoneHeight, "Определите высоту обслуживаемой зоны !",
+      [&s](float zone) { return OccupiedZoneRangeMessage(zone, s.Room_Height); },
+      platform::RefusedValue::Stored);
 }
 
 void RoomTab::Button6Click() {

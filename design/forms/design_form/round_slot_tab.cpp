@@ -338,8 +338,8 @@ void RoundSlotTab::Edit85Exit() {
 }
 
 void RoundSlotTab::Button19Click() {
-  if (round_slot::DuctDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = round_slot::DuctPlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenDuctPlanView(window());

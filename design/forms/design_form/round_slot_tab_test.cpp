@@ -37,6 +37,7 @@ class RoundSlotTabTest : public SlotTabsTest {
     s.DuctDiffuser_nb = 2;
     s.DuctDiffuser_db = 2;
     s.DuctDiffuser_MountHeight = 2.5f;
+    s.DuctDiffuser_FlowPerMetre = 40;
   }
 };
 

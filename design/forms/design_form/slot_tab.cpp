@@ -471,8 +471,8 @@ void SlotTab::Edit60Exit() { SpacingExit(CeilingWidthAxis(), slot::kMinSlotGap, 
 void SlotTab::Edit65Exit() { SpacingExit(WallWidthAxis(), slot::kMinSlotGap, "Edit65", true); }
 
 void SlotTab::Button16Click() {
-  if (slot::SlotDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = slot::SlotPlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenSlotCeilingView(window());
@@ -495,7 +495,13 @@ void SlotTab::Edit67Exit() {
                          "Определите удельный расход воздуха через диффузор на 1 м длины !");
 }
 
-void SlotTab::Button17Click() { OpenSlotWallView(window()); }
+void SlotTab::Button17Click() {
+  if (auto failed = slot::SlotPlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
+    return;
+  }
+  OpenSlotWallView(window());
+}
 
 void SlotTab::TrackBar3Change() {
   State().SlotDiffuser_Opening = grille::OpeningAtTrackPosition(TrackBar3->value());

@@ -56,7 +56,7 @@ class SlotTab : public QWidget {
   void Edit58Exit();  // nb: the gap db follows
   void Edit59Exit();  // dl: the count nl that comes closest
   void Edit60Exit();  // db: the count nb that comes closest
-  void Button16Click();  // "Вид размещения": the ceiling plan, once the length axis adds up
+  void Button16Click();  // "Вид размещения": the ceiling plan, once SlotPlanCheck passes it
 
   // --- the page "Стена" ---
   void Edit62Exit();          // X3
@@ -67,7 +67,7 @@ class SlotTab : public QWidget {
   void RadioButton14Click();  // on the left wall
   void RadioButton15Click();  // on the right wall
   void Edit67Exit();          // flow per metre, typed
-  void Button17Click();       // "Вид размещения": the wall view, without a check
+  void Button17Click();  // "Вид размещения": the wall view, once SlotPlanCheck passes
 
   // --- the page "Регулирование" ---
   void TrackBar3Change();

@@ -377,20 +377,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "ComboBox7"}),
     [](const testing::TestParamInfo<Unbuildable>& param) { return std::string(param.param.name); });
 
-// The ceiling plan only for a length axis that adds up; the wall view always.
+// The ceiling plan only for a length axis that adds up, and neither view for a row that runs
+// past its wall (the ceiling's width is not added up, the wall's is).
 TEST_F(SlotTabTest, PlacementViews) {
   ProjectState& s = State();
   PlaceCeiling();
   s.SlotDiffuser_X2 = 1.002f;
-  s.SlotDiffuser_X4 = 3;  // the width is not checked for the ceiling plan nor the wall view
   ShowTab();
   EXPECT_EQ(Opens(Tab()->Button16), "");
   EXPECT_EQ(Messages(), Texts{"Несогласованное размещение !"});
   s.SlotDiffuser_X2 = 1.0005f;
+  const float x4 = s.SlotDiffuser_X4;
+  s.SlotDiffuser_X4 = x4 + 3;
+  EXPECT_EQ(Opens(Tab()->Button16), "");
+  EXPECT_EQ(Messages().back(), "Размещение выходит за пределы помещения !");
+  EXPECT_EQ(air_testing::FocusName(), "Edit56");
+  s.SlotDiffuser_X4 = x4;
   EXPECT_EQ(Opens(Tab()->Button16), "TForm31");
   Pick(Tab()->ComboBox8, 3);
   EXPECT_EQ(Opens(Tab()->Button17), "TForm32");
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().size(), 2u);
+  s.SlotDiffuser_X4 = x4 + 3;
+  EXPECT_EQ(Opens(Tab()->Button17), "");
+  EXPECT_EQ(Messages().back(), "Несогласованное размещение !");
 }
 
 // The legend while the focus is in the placement panel, the series' picture when it leaves;

@@ -637,23 +637,27 @@ void VarDiffuserTab::Button8Click() {
 
 void VarDiffuserTab::Button10Click() { window()->close(); }
 
-// The distances are stored as typed, with no range and no new counts or spacings.
+// The distances are stored as typed, with no new counts or spacings; a distance below 0 (a
+// diffuser outside the room) is refused with the edit's message and stays stored, so that
+// "Вычислить" refuses it too.
 void VarDiffuserTab::Edit36Exit() {
-  platform::ReadRequired(Edit36, State().VarDiffuser_X1, "Определите расстояние от левой стены !");
+  ReadWallDistance(Edit36, State().VarDiffuser_X1, variable::kVarWallDistanceBlank[0],
+                   variable::kVarWallDistanceBlank[0], 0);
 }
 
 void VarDiffuserTab::Edit37Exit() {
-  platform::ReadRequired(Edit37, State().VarDiffuser_X2, "Определите расстояние от правой стены !");
+  ReadWallDistance(Edit37, State().VarDiffuser_X2, variable::kVarWallDistanceBlank[1],
+                   variable::kVarWallDistanceBlank[1], 0);
 }
 
 void VarDiffuserTab::Edit38Exit() {
-  platform::ReadRequired(Edit38, State().VarDiffuser_X3,
-                         "Задайте расстояние от нижней границы плана помещения !");
+  ReadWallDistance(Edit38, State().VarDiffuser_X3, variable::kVarWallDistanceBlank[2],
+                   variable::kVarWallDistanceBlank[2], 0);
 }
 
 void VarDiffuserTab::Edit39Exit() {
-  platform::ReadRequired(Edit39, State().VarDiffuser_X4,
-                         "Задайте расстояние от верхней границы плана помещения !");
+  ReadWallDistance(Edit39, State().VarDiffuser_X4, variable::kVarWallDistanceBlank[3],
+                   variable::kVarWallDistanceBlank[3], 0);
 }
 
 PlacementAxisEdits VarDiffuserTab::LengthEdits() const {
@@ -727,8 +731,8 @@ void VarDiffuserTab::SpacingExit(const PlacementAxisEdits& edits) {
 }
 
 void VarDiffuserTab::Button9Click() {
-  if (variable::VariableDiffuser_PlacementCheck(State()) == 0) {
-    platform::ShowFailedCheck(this, terminal::InconsistentPlacementMessage());
+  if (auto failed = variable::VarDiffuserPlanCheck(State())) {
+    platform::ShowFailedCheck(this, *failed);
     return;
   }
   OpenVariablePlanView(window());

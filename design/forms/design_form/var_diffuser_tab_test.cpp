@@ -282,6 +282,39 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
 
 // At 96 ppi the ZA-11VA thermostat curves and the legend are drawn at the 210 × 171 of their
 // box, not squeezed from 262 × 214.
+// A wall distance typed below 0 (a diffuser outside the room) is refused as it is left, with
+// the edit's message and the focus kept; it stays stored, for "Вычислить" to refuse it again.
+TEST_F(VarDiffuserTabTest, AWallDistanceBelowZeroIsRefused) {
+  struct Case {
+    int line;
+    QLineEdit* VarDiffuserTab::*edit;
+    float ProjectState::*field;
+    const char* message;
+  } cases[] = {
+      {__LINE__, &VarDiffuserTab::Edit36, &ProjectState::VarDiffuser_X1,
+       "Определите расстояние от левой стены !"},
+      {__LINE__, &VarDiffuserTab::Edit37, &ProjectState::VarDiffuser_X2,
+       "Определите расстояние от правой стены !"},
+      {__LINE__, &VarDiffuserTab::Edit38, &ProjectState::VarDiffuser_X3,
+       "Задайте расстояние от нижней границы плана помещения !"},
+      {__LINE__, &VarDiffuserTab::Edit39, &ProjectState::VarDiffuser_X4,
+       "Задайте расстояние от верхней границы плана помещения !"},
+  };
+  ShowTab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    QLineEdit* edit = Tab()->*c.edit;
+    const size_t before = services->Messages().size();
+    Enter(edit, "-9.576");
+    EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
+    EXPECT_EQ(State().*c.field, -9.576f);
+    EXPECT_EQ(FocusName(), edit->objectName().toStdString());
+    Enter(edit, "0");
+    EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
+    EXPECT_EQ(State().*c.field, 0);
+  }
+}
+
 TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
   services->SetPixelsPerInch(96);
   ProjectState& s = State();
