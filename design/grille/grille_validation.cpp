@@ -60,6 +60,8 @@ std::optional<platform::FailedCheck> GrilleChoiceCheck(const ProjectState& s) {
 
 std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;
+  // A room below the 2 m its edits refuse (and keep).
+  if (auto failed = RoomSizeCheck(s)) return failed;
   if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
   if (auto failed = terminal::SupplyTemperatureMissing(s, "")) return failed;
   const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;

@@ -11,7 +11,7 @@
 namespace mur5::grille {
 
 // The first check that the grille design in `s` fails, in this order: the room and criteria
-// ranges (PlausibleRoomCheck); room temperature and
+// ranges (PlausibleRoomCheck) and the room tab's least sizes (RoomSizeCheck); room temperature and
 // supply temperature given; the supply-to-room difference within −15..+15 K; allowed velocity
 // given and at least 0.1 m/s; allowed sound level given; the jet angle within 0..30° for cooling
 // and −30..0° for heating (the thermostatic types any angle of their blades, −53..−10°), and no

@@ -13,7 +13,7 @@ namespace grille_validation_test {
 namespace {
 
 // A complete design that passes: room 22 °C, cooling with supply 16 °C, a PN-1 grille
-// 0.5 × 0.2 m, three grilles on a 6 m wall 2.79 m up in a room 3 m high.
+// 0.5 × 0.2 m, three grilles on a 6 m wall 2.79 m up in a room 10 m long, 3 m high.
 ProjectState Complete() {
   ProjectState s;
   s.Room_Temperature = 22;
@@ -25,6 +25,7 @@ ProjectState Complete() {
   s.Grille_B = 0.5f;
   s.Grille_H = 0.2f;
   s.Grille_A0 = 0.05f;
+  s.Room_Length = 10;
   s.Room_Width = 6;
   s.Room_Height = 3;
   s.Grille_X3 = 0.75f;
@@ -254,6 +255,9 @@ TEST(GrilleValidationTest, ThePlacementEditsRefusalsHoldAtEveryCommand) {
        "Размещение выходит за пределы помещения !", "", true},
       {__LINE__, [](ProjectState& s) { s.Room_Temperature = 0; },
        "Определите оптимальную температуру помещения !", "", false},
+      // The room tab keeps a length below 2 m it refused.
+      {__LINE__, [](ProjectState& s) { s.Room_Length = 1.5f; }, "Минимальная длина помещения 2м !",
+       "", false},
       {__LINE__, [](ProjectState& s) { s.Room_OccupiedZoneHeight = 3.5f; },
        "Высота обслуживаемой зоны должна быть меньше высоты помещения !", "", true},
   };

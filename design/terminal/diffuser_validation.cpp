@@ -91,6 +91,8 @@ std::optional<platform::FailedCheck> DiffuserResultsCheck(const ProjectState& s,
                          : "Высота помещения выходит за пределы ( 2.6м <= Высота <= 4.0м ) !",
                  "");
   }
+  // A room shorter or narrower than the 2 m its edits refuse (and keep).
+  if (auto failed = RoomSizeCheck(s)) return failed;
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit12");
   }

@@ -53,7 +53,8 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s);
 
 // The first check that fails, in this order: the room and criteria ranges (PlausibleRoomCheck);
 // room height within its bounds (the lower bound
-// is 2.599999, so that a stored 2.6 passes); room temperature given; the supply air not warmer
+// is 2.599999, so that a stored 2.6 passes); the room tab's least length and width
+// (RoomSizeCheck); room temperature given; the supply air not warmer
 // than the room (cooling or isothermal supply only); allowed velocity given; at least 0.1 m/s
 // (results only); allowed sound level given; the tab's ranges (DiffuserRangeCheck); the length
 // axis consistent

@@ -100,6 +100,13 @@ TEST(DiffuserResultsCheck, FirstFailedCheckInOrder) {
        C::Results, "Высота помещения выходит за пределы ( 2.6м <= Высота <= 5.0м ) !", ""},
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Room_Temperature = 0; },
        C::Results, "Определите оптимальную температуру помещения !", "Edit12"},
+      // The room tab keeps a length below 2 m it refused.
+      {__LINE__,
+       [](ProjectState& s, DiffuserPlacementEdits&) {
+         s.Room_Length = 1.9f;
+         s.Room_Temperature = 0;
+       },
+       C::AutoSelect, "Минимальная длина помещения 2м !", ""},
       // A supply temperature never entered is 0 K, not −273 °C.
       {__LINE__, [](ProjectState& s, DiffuserPlacementEdits&) { s.Supply_TemperatureK = 0; },
        C::Results, "Определите температуру приточного воздуха !", "Edit90"},

@@ -121,6 +121,8 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
 
 VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return {failed, false};
+  // A room below the 2 m its edits refuse (and keep).
+  if (auto failed = RoomSizeCheck(s)) return {failed, false};
   if (auto failed = GivenInputs(s)) return {failed, false};
   if (auto failed = BladeAngleLimit(s)) return {failed, true};
   if (auto failed = VarDiffuserRangeCheck(s)) return {failed, false};

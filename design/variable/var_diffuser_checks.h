@@ -33,7 +33,7 @@ extern const char* const kVarWallDistanceBlank[4];
 std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s);
 
 // The checks in this order, only the first failure reported (an input message): the room and
-// criteria ranges (PlausibleRoomCheck), then
+// criteria ranges (PlausibleRoomCheck) and the room tab's least sizes (RoomSizeCheck), then
 //  1. Room_Temperature given (not 0), focus Edit30;  2. Room_AllowedVelocity, Edit31;
 //  3. Room_AllowedSoundLevel, Edit35;  4. VarDiffuser_MountHeight, Edit46;
 //  5. DE-11 with a fixed angle in cooling: at most 50°, 6. in heating: at least 45°; either

@@ -144,6 +144,16 @@ TEST(VarDiffuserResultsCheck, NoDiffuserOutsideTheRoom) {
     const auto plan = VarDiffuserPlanCheck(s);
     EXPECT_EQ(plan ? plan->text : "", c.text);
   }
+  // The room tab keeps a width below 2 m it refused; "Вычислить" refuses it again.
+  {
+    ProjectState s = Passing();
+    s.Room_Width = 1.9f;
+    s.VarDiffuser_X3 = s.VarDiffuser_X4 = 0.95f;
+    s.VarDiffuser_nb = 1;
+    s.VarDiffuser_db = 0;
+    const VarDiffuserCheck check = VarDiffuserResultsCheck(s);
+    EXPECT_EQ(check.failed ? check.failed->text : "", "Минимальная ширина помещения 2м !");
+  }
   ProjectState s = Passing();
   s.Room_Temperature = 0;
   s.VarDiffuser_FlowPerDiffuser = 0;
