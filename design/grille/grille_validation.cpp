@@ -22,6 +22,8 @@ constexpr float kFlattestBlades = -10;
 constexpr float kSteepestBlades = -53;
 
 using platform::Fails;  // the results' checks move no focus
+using platform::FirstFailedRow;
+using platform::Refused;
 
 // The wall distances at least the 0.1 m their edits take (they keep a refused distance), with
 // the edits' messages and focus.
@@ -65,14 +67,17 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (s.Room_Temperature == 0) return Fails("Определите оптимальную температуру помещения !");
   if (auto failed = terminal::SupplyTemperatureMissing(s, "")) return failed;
   const double dT = static_cast<double>(s.Supply_TemperatureK) - 273.0 - s.Room_Temperature;
-  if (dT < -15) return Fails("Максимальная рабочая разность температур для охлаждения -15°C !");
-  if (dT > 15) return Fails("Максимальная рабочая разность температур для отопления +15°C !");
-  if (s.Room_AllowedVelocity == 0) {
-    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !");
-  }
-  if (s.Room_AllowedVelocity < 0.1) {
-    return Fails(
-        "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !");
+  if (auto failed = FirstFailedRow({
+          {true, dT, Refused::Below, -15,
+           "Максимальная рабочая разность температур для охлаждения -15°C !", ""},
+          {true, dT, Refused::Above, 15,
+           "Максимальная рабочая разность температур для отопления +15°C !", ""},
+          {true, s.Room_AllowedVelocity, Refused::Equal, 0,
+           "Определите допустимую скорость воздуха в обслуживаемой зоне !", ""},
+          {true, s.Room_AllowedVelocity, Refused::Below, 0.1,
+           "Минимальное значение допустимой скорости воздуха в обслуживаемой зоне - 0,1м/c !", ""},
+      })) {
+    return failed;
   }
   if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
     return Fails(*message);  // above 10 m/s: no jet is traced down to it
@@ -112,9 +117,14 @@ std::optional<platform::FailedCheck> GrilleResultsCheck(const ProjectState& s) {
   if (!(s.Grille_A0 > 0) || !(s.Grille_H > 0)) return Fails("Выберите размер решетки !");
   // A mounting height below the floor (which a file may hold) is no placement either: the jet
   // outlines would be walked from under the room.
-  if (s.Grille_X3 == 0 || s.Grille_X4 == 0 || s.Grille_nb == 0 ||
-      !std::isgreater(s.Grille_MountHeight, 0.0f)) {
-    return Fails("Выберите размещение !");
+  constexpr const char* kNoPlacement = "Выберите размещение !";
+  if (auto failed = FirstFailedRow({
+          {true, s.Grille_X3, Refused::Equal, 0, kNoPlacement, ""},
+          {true, s.Grille_X4, Refused::Equal, 0, kNoPlacement, ""},
+          {true, static_cast<double>(s.Grille_nb), Refused::Equal, 0, kNoPlacement, ""},
+          {true, s.Grille_MountHeight, Refused::NotAbove, 0, kNoPlacement, ""},
+      })) {
+    return failed;
   }
   if (auto failed = GrilleWallMargins(s)) return failed;
   if (auto failed = GrillePlacementRange(s)) return failed;

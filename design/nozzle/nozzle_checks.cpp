@@ -12,6 +12,9 @@
 namespace mur5::nozzle {
 namespace {
 
+using platform::FirstFailedRow;
+using platform::Refused;
+
 using platform::Fails;
 
 constexpr double kMaxTemperatureDifference = 15;
@@ -164,11 +167,13 @@ std::optional<platform::FailedCheck> NozzleWallMargins(const ProjectState& s) {
   const bool sides = !IsWallMode(s.Nozzle_Mode);
   const bool duct = s.Nozzle_Mode == kNozzleOneDuct;
   const double side = LeastSideDistance(s.Nozzle_Mode);
-  return WallMarginCheck({
-      {sides, s.Nozzle_X1, side, duct ? kLeftSideText : SideDistanceBlank(true), "Edit107"},
-      {sides, s.Nozzle_X2, side, duct ? kRightSideText : SideDistanceBlank(false), "Edit108"},
-      {true, s.Nozzle_X3, kMinPlanDistance, kLowerPlanText, "Edit109"},
-      {true, s.Nozzle_X4, kMinPlanDistance, kUpperPlanText, "Edit110"},
+  return FirstFailedRow({
+      {sides, s.Nozzle_X1, Refused::Below, side, duct ? kLeftSideText : SideDistanceBlank(true),
+       "Edit107"},
+      {sides, s.Nozzle_X2, Refused::Below, side, duct ? kRightSideText : SideDistanceBlank(false),
+       "Edit108"},
+      {true, s.Nozzle_X3, Refused::Below, kMinPlanDistance, kLowerPlanText, "Edit109"},
+      {true, s.Nozzle_X4, Refused::Below, kMinPlanDistance, kUpperPlanText, "Edit110"},
   });
 }
 

@@ -102,15 +102,6 @@ std::optional<std::string> OccupiedZoneRangeMessage(float zone, float roomHeight
   return std::nullopt;
 }
 
-std::optional<platform::FailedCheck> WallMarginCheck(std::initializer_list<WallMargin> margins) {
-  for (const WallMargin& m : margins) {
-    if (m.applies && std::isless(m.value, m.least)) {
-      return platform::InputCheckFailed(m.text, m.focus);
-    }
-  }
-  return std::nullopt;
-}
-
 namespace {
 
 constexpr double kRowOverrun = 0.01;  // m a row may pass its wall by, as FitsInRow takes it

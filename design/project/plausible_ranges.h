@@ -93,19 +93,6 @@ bool FitsInRow(int count, float size, float extent);
 // "Столько воздухораспределителей в помещении не поместится !": a count that does not fit.
 extern const char* const kTooManyTerminals;
 
-// A wall distance of a tab and the least its edit takes (0 where below 0 the terminal would
-// stand outside the room): `applies` false for a distance the tab's mode does not use.
-struct WallMargin {
-  bool applies;
-  float value;        // m
-  double least;       // m
-  const char* text;   // the edit's message
-  const char* focus;  // the edit
-};
-// The first margin that applies and lies below its least, with its text and focus; nothing
-// otherwise. A distance that is not a number is left to PlacementRangeCheck.
-std::optional<platform::FailedCheck> WallMarginCheck(std::initializer_list<WallMargin> margins);
-
 // A row of terminals on one axis of the room as a tab stores it: `count` terminals, the first
 // `start` from one wall, `spacing` apart (between centres, or between ends for terminals of a
 // `unit` length of their own on the axis), the last `end` from the other wall, in a room

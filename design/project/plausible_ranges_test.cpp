@@ -151,19 +151,6 @@ TEST(PlacementRangeCheck, RowsLieInTheRoom) {
   }
 }
 
-TEST(WallMarginCheck, TheFirstMarginThatAppliesBelowItsLeast) {
-  const auto failed = WallMarginCheck({
-      {false, -1, 0, "unused", "Edit1"},
-      {true, 0.1f, 0.1, "lower", "Edit2"},
-      {true, 0.09f, 0.1, "upper", "Edit3"},
-      {true, -1, 0, "left", "Edit4"},
-  });
-  ASSERT_TRUE(failed);
-  EXPECT_EQ(failed->text, "upper");
-  EXPECT_EQ(failed->focus, "Edit3");
-  EXPECT_FALSE(WallMarginCheck({{true, 0, 0, "x", ""}, {true, NAN, 0, "y", ""}}));
-}
-
 }  // namespace
 }  // namespace plausible_ranges_test
 }  // namespace mur5

@@ -10,6 +10,9 @@
 namespace mur5::round_slot {
 namespace {
 
+using platform::FirstFailedRow;
+using platform::Refused;
+
 constexpr double kMinMountHeight = 2.0;
 // The highest flow per metre of a round slot diffuser, l/s·m: a few times the product tables'
 // top.
@@ -20,13 +23,15 @@ using platform::Fails;
 
 // A wall distance below 0 puts a diffuser outside the room: the edit's own message.
 std::optional<platform::FailedCheck> DuctWallMargins(const ProjectState& s) {
-  return WallMarginCheck({
-      {true, s.DuctDiffuser_X1, 0, "Определите расстояние от левой стены !", "Edit77"},
-      {true, s.DuctDiffuser_X2, 0, "Определите расстояние от правой стены !", "Edit78"},
-      {true, s.DuctDiffuser_X3, 0, "Задайте расстояние от нижней границы плана помещения !",
-       "Edit79"},
-      {true, s.DuctDiffuser_X4, 0, "Задайте расстояние от верхней границы плана помещения !",
-       "Edit80"},
+  return FirstFailedRow({
+      {true, s.DuctDiffuser_X1, Refused::Below, 0, "Определите расстояние от левой стены !",
+       "Edit77"},
+      {true, s.DuctDiffuser_X2, Refused::Below, 0, "Определите расстояние от правой стены !",
+       "Edit78"},
+      {true, s.DuctDiffuser_X3, Refused::Below, 0,
+       "Задайте расстояние от нижней границы плана помещения !", "Edit79"},
+      {true, s.DuctDiffuser_X4, Refused::Below, 0,
+       "Задайте расстояние от верхней границы плана помещения !", "Edit80"},
   });
 }
 
@@ -80,37 +85,36 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
   // that no float holds exactly then compare equal.
   const float room = s.Room_Temperature + 273.0f;
-  if (mode >= 0 && mode < kDuctHeatingMode && s.Supply_TemperatureK > room) {
-    return Fails(
-        "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
-        "Edit87");
-  }
-  if (mode == kDuctHeatingMode && s.Supply_TemperatureK <= room) {
-    return Fails(
-        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
-        "Edit87");
-  }
   // Every jet of the results is traced down to the allowed velocity: none above 0 would never
   // end the trace.
-  if (!(s.Room_AllowedVelocity > 0)) {
-    return Fails("Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70");
+  if (auto failed = FirstFailedRow({
+          {mode >= 0 && mode < kDuctHeatingMode, s.Supply_TemperatureK, Refused::Above, room,
+           "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+           "Edit87"},
+          {mode == kDuctHeatingMode, s.Supply_TemperatureK, Refused::NotAbove, room,
+           "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
+           "Edit87"},
+          {true, s.Room_AllowedVelocity, Refused::NotAbove, 0,
+           "Определите допустимую скорость воздуха в обслуживаемой зоне !", "Edit70"},
+      })) {
+    return failed;
   }
   if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
     return Fails(message->c_str(), "Edit70");
   }
-  if (s.DuctDiffuser_Diameter == 0) return Fails("Определите диаметр воздуховода !", "Edit75");
-  struct Given {
-    bool zero;
-    const char* focus;
-  };
-  const Given placement[] = {
-      {s.DuctDiffuser_X1 == 0, "Edit77"},          {s.DuctDiffuser_X2 == 0, "Edit78"},
-      {s.DuctDiffuser_X3 == 0, "Edit79"},          {s.DuctDiffuser_X4 == 0, "Edit80"},
-      {s.DuctDiffuser_nl == 0, "Edit81"},          {s.DuctDiffuser_nb == 0, "Edit82"},
-      {s.DuctDiffuser_MountHeight == 0, "Edit85"},
-  };
-  for (const Given& g : placement) {
-    if (g.zero) return Fails("Выберите размещение !", g.focus);
+  constexpr const char* kNoPlacement = "Выберите размещение !";
+  if (auto failed = FirstFailedRow({
+          {true, s.DuctDiffuser_Diameter, Refused::Equal, 0, "Определите диаметр воздуховода !",
+           "Edit75"},
+          {true, s.DuctDiffuser_X1, Refused::Equal, 0, kNoPlacement, "Edit77"},
+          {true, s.DuctDiffuser_X2, Refused::Equal, 0, kNoPlacement, "Edit78"},
+          {true, s.DuctDiffuser_X3, Refused::Equal, 0, kNoPlacement, "Edit79"},
+          {true, s.DuctDiffuser_X4, Refused::Equal, 0, kNoPlacement, "Edit80"},
+          {true, double(s.DuctDiffuser_nl), Refused::Equal, 0, kNoPlacement, "Edit81"},
+          {true, double(s.DuctDiffuser_nb), Refused::Equal, 0, kNoPlacement, "Edit82"},
+          {true, s.DuctDiffuser_MountHeight, Refused::Equal, 0, kNoPlacement, "Edit85"},
+      })) {
+    return failed;
   }
   if (auto failed = DuctWallMargins(s)) return failed;
   // What the edits refuse and keep stored: a diameter outside its size's range, a duct
@@ -122,19 +126,23 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
     return Fails(message->c_str(), "Edit85");
   }
   // No flow leaves a diffuser without a slotted length or a flow per metre.
-  if (!(s.DuctDiffuser_Length > 0)) {
-    return Fails("Определите длину воздухораспределителя !", "Edit76");
-  }
-  if (!(s.DuctDiffuser_FlowPerMetre > 0)) {
-    return Fails("Определите расход воздуха через диффузор на 1 м длины !", "");
+  if (auto failed = FirstFailedRow({
+          {true, s.DuctDiffuser_Length, Refused::NotAbove, 0,
+           "Определите длину воздухораспределителя !", "Edit76"},
+          {true, s.DuctDiffuser_FlowPerMetre, Refused::NotAbove, 0,
+           "Определите расход воздуха через диффузор на 1 м длины !", ""},
+      })) {
+    return failed;
   }
   if (auto failed = DuctRangeCheck(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
-  if (s.DuctDiffuser_MountHeight > s.Room_Height) {
-    return Fails("Высота установки диффузора превышает высоту помещения !", "Edit85");
-  }
-  if ((mode == 0 || mode == 1) && s.DuctDiffuser_nl != 1) {
-    return Fails("Расчет действителен только для одного воздуховода !", "Edit81");
+  if (auto failed = FirstFailedRow({
+          {true, s.DuctDiffuser_MountHeight, Refused::Above, s.Room_Height,
+           "Высота установки диффузора превышает высоту помещения !", "Edit85"},
+          {mode == 0 || mode == 1, double(s.DuctDiffuser_nl), Refused::Above, 1,
+           "Расчет действителен только для одного воздуховода !", "Edit81"},
+      })) {
+    return failed;
   }
   return DuctChoiceCheck(s);
 }

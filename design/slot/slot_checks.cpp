@@ -14,6 +14,9 @@
 namespace mur5::slot {
 namespace {
 
+using platform::FirstFailedRow;
+using platform::Refused;
+
 using platform::Fails;
 
 // A wall diffuser whose slot stands above the ceiling (h > H − b1/2, b1 the width of one slot):
@@ -72,14 +75,14 @@ std::optional<platform::FailedCheck> SlotWallMargins(const ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
   const bool ceiling = IsSlotCeilingMode(s.SlotDiffuser_Mode);
   const double least = kMinSlotWallDistance;
-  return WallMarginCheck({
-      {ceiling, s.SlotDiffuser_X1, least, "Минимальное расстояние от левой стены - 0.1м !",
-       "Edit53"},
-      {ceiling, s.SlotDiffuser_X2, least, "Минимальное расстояние от правой стены - 0.1м !",
-       "Edit54"},
-      {ceiling || wall, s.SlotDiffuser_X3, least, "Минимальное расстояние от нижней стены - 0.1м !",
-       wall ? "Edit62" : "Edit55"},
-      {ceiling || wall, s.SlotDiffuser_X4, least,
+  return FirstFailedRow({
+      {ceiling, s.SlotDiffuser_X1, Refused::Below, least,
+       "Минимальное расстояние от левой стены - 0.1м !", "Edit53"},
+      {ceiling, s.SlotDiffuser_X2, Refused::Below, least,
+       "Минимальное расстояние от правой стены - 0.1м !", "Edit54"},
+      {ceiling || wall, s.SlotDiffuser_X3, Refused::Below, least,
+       "Минимальное расстояние от нижней стены - 0.1м !", wall ? "Edit62" : "Edit55"},
+      {ceiling || wall, s.SlotDiffuser_X4, Refused::Below, least,
        "Минимальное расстояние от верхней стены - 0.1м !", wall ? "Edit63" : "Edit56"},
   });
 }
@@ -168,6 +171,7 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   const bool wall = IsSlotWallMode(mode);
   // The ceiling modes with a row count: all but 8, the one diffuser blowing both ways.
   const bool rows = IsSlotCeilingMode(mode) && mode != kSlotCoolUnequal;
+  const bool blown = IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode);
   if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (s.Room_Temperature == 0) {
     return Fails("Определите оптимальную температуру помещения !", "Edit47");
@@ -180,53 +184,53 @@ std::optional<platform::FailedCheck> SlotResultsCheck(const ProjectState& s) {
   if (auto message = AllowedVelocityRangeMessage(s.Room_AllowedVelocity)) {
     return Fails(message->c_str(), "Edit48");
   }
-  if (s.Air_RatePerArea == 0) return Fails("Определите требуемый воздухообмен !", "Edit49");
-  if (s.Room_AllowedSoundLevel == 0) {
-    return Fails("Определите допустимый уровень звукового давления в обслуживаемой зоне !",
-                 "Edit52");
-  }
-  if (s.SlotDiffuser_Length == 0) {
-    return Fails("Определите длину воздухораспределителя !", "Edit68");
+  if (auto failed = FirstFailedRow({
+          {true, s.Air_RatePerArea, Refused::Equal, 0, "Определите требуемый воздухообмен !",
+           "Edit49"},
+          {true, s.Room_AllowedSoundLevel, Refused::Equal, 0,
+           "Определите допустимый уровень звукового давления в обслуживаемой зоне !", "Edit52"},
+          {true, s.SlotDiffuser_Length, Refused::Equal, 0,
+           "Определите длину воздухораспределителя !", "Edit68"},
+      })) {
+    return failed;
   }
   if (auto failed = SlotRangeCheck(s)) return failed;
   if (SlotDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (auto failed = SlotWallMargins(s)) return failed;
   if (auto failed = SlotRowsInRoom(s)) return failed;
-  if (rows && s.SlotDiffuser_nl == 0) {
-    return Fails("Определите количество диффузоров вдоль длинной стены помещения !", "Edit57");
-  }
-  if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_nb == 0) {
-    return Fails("Определите количество диффузоров вдоль короткой стены помещения !",
-                 wall ? "Edit64" : "Edit58");
-  }
-  if (wall && s.SlotDiffuser_MountHeight == 0) {
-    return Fails("Определите высоту установки диффузора !", "Edit66");
+  if (auto failed = FirstFailedRow({
+          {rows, static_cast<double>(s.SlotDiffuser_nl), Refused::Equal, 0,
+           "Определите количество диффузоров вдоль длинной стены помещения !", "Edit57"},
+          {blown, static_cast<double>(s.SlotDiffuser_nb), Refused::Equal, 0,
+           "Определите количество диффузоров вдоль короткой стены помещения !",
+           wall ? "Edit64" : "Edit58"},
+          {wall, s.SlotDiffuser_MountHeight, Refused::Equal, 0,
+           "Определите высоту установки диффузора !", "Edit66"},
+      })) {
+    return failed;
   }
   if (auto failed = SlotAboveCeiling(s)) return failed;
-  if ((IsSlotCoolingMode(mode) || IsSlotHeatingMode(mode)) && s.SlotDiffuser_FlowPerMetre == 0) {
-    return Fails("Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : "");
-  }
-  // In the stored floats, as the supply temperature is stored (°C + 273): equal temperatures
-  // that no float holds exactly then compare equal.
+  // The temperatures in the stored floats, as the supply temperature is stored (°C + 273):
+  // equal temperatures that no float holds exactly then compare equal.
   const float room = s.Room_Temperature + 273.0f;
-  if (IsSlotCoolingMode(mode) && room < s.Supply_TemperatureK) {
-    return Fails(
-        "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
-        "Edit88");
-  }
-  if (IsSlotHeatingMode(mode) && room >= s.Supply_TemperatureK) {
-    return Fails(
-        "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
-        "Edit88");
-  }
-  if (mode == kSlotCoolOneSide && s.SlotDiffuser_nl > 2) {
-    return Fails("Расчет верен только для одного или двух диффузоров ( nl=1 / nl=2 ) !", "Edit57");
-  }
-  if (mode == kSlotCoolUnequal && s.SlotDiffuser_nl > 1) {
-    return Fails("Расчет верен только для одного диффузора ( nl=1 ) !", "Edit57");
-  }
-  if (mode == kSlotCoolTwoSides && s.SlotDiffuser_Type == kSlotSeriesVE15) {
-    return Fails("Этот расчет не подходит для данного типа воздухораспределителя !", "ComboBox6");
+  if (auto failed = FirstFailedRow({
+          {blown, s.SlotDiffuser_FlowPerMetre, Refused::Equal, 0,
+           "Определите расход воздуха через диффузор на 1 м длины !", wall ? "Edit67" : ""},
+          {IsSlotCoolingMode(mode), room, Refused::Below, s.Supply_TemperatureK,
+           "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
+           "Edit88"},
+          {IsSlotHeatingMode(mode), room, Refused::NotBelow, s.Supply_TemperatureK,
+           "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
+           "Edit88"},
+          {mode == kSlotCoolOneSide, static_cast<double>(s.SlotDiffuser_nl), Refused::Above, 2,
+           "Расчет верен только для одного или двух диффузоров ( nl=1 / nl=2 ) !", "Edit57"},
+          {mode == kSlotCoolUnequal, static_cast<double>(s.SlotDiffuser_nl), Refused::Above, 1,
+           "Расчет верен только для одного диффузора ( nl=1 ) !", "Edit57"},
+          {mode == kSlotCoolTwoSides, static_cast<double>(s.SlotDiffuser_Type), Refused::Equal,
+           kSlotSeriesVE15, "Этот расчет не подходит для данного типа воздухораспределителя !",
+           "ComboBox6"},
+      })) {
+    return failed;
   }
   if (auto failed = SlotSeriesAndSlotsCheck(s)) return failed;
   if (auto failed = OverlappingDiffusers(s)) return failed;

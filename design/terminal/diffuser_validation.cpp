@@ -10,6 +10,9 @@
 namespace mur5::terminal {
 namespace {
 
+using platform::FirstFailedRow;
+using platform::Refused;
+
 using platform::Fails;
 
 constexpr double kMinHeight = 2.599999;
@@ -43,11 +46,11 @@ std::optional<platform::FailedCheck> DiffuserRangeCheck(const ProjectState& s) {
     }
   }
   // A wall distance below 0 puts a diffuser outside the room: its edit's message.
-  if (auto failed = WallMarginCheck({
-          {true, s.Diffuser_X1, 0, kWallDistanceBlank[0], "Edit17"},
-          {true, s.Diffuser_X2, 0, kWallDistanceBlank[1], "Edit18"},
-          {true, s.Diffuser_X3, 0, kWallDistanceBlank[2], "Edit19"},
-          {true, s.Diffuser_X4, 0, kWallDistanceBlank[3], "Edit20"},
+  if (auto failed = FirstFailedRow({
+          {true, s.Diffuser_X1, Refused::Below, 0, kWallDistanceBlank[0], "Edit17"},
+          {true, s.Diffuser_X2, Refused::Below, 0, kWallDistanceBlank[1], "Edit18"},
+          {true, s.Diffuser_X3, Refused::Below, 0, kWallDistanceBlank[2], "Edit19"},
+          {true, s.Diffuser_X4, Refused::Below, 0, kWallDistanceBlank[3], "Edit20"},
       })) {
     return failed;
   }

@@ -10,6 +10,9 @@
 namespace mur5::variable {
 namespace {
 
+using platform::FirstFailedRow;
+using platform::Refused;
+
 using platform::InputCheckFailed;
 
 // The blade angle limits of the DE-11 with a fixed angle, °.
@@ -82,11 +85,11 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
     }
   }
   // A wall distance below 0 puts a diffuser outside the room: its edit's own message.
-  if (auto failed = WallMarginCheck({
-          {true, s.VarDiffuser_X1, 0, kVarWallDistanceBlank[0], "Edit36"},
-          {true, s.VarDiffuser_X2, 0, kVarWallDistanceBlank[1], "Edit37"},
-          {true, s.VarDiffuser_X3, 0, kVarWallDistanceBlank[2], "Edit38"},
-          {true, s.VarDiffuser_X4, 0, kVarWallDistanceBlank[3], "Edit39"},
+  if (auto failed = FirstFailedRow({
+          {true, s.VarDiffuser_X1, Refused::Below, 0, kVarWallDistanceBlank[0], "Edit36"},
+          {true, s.VarDiffuser_X2, Refused::Below, 0, kVarWallDistanceBlank[1], "Edit37"},
+          {true, s.VarDiffuser_X3, Refused::Below, 0, kVarWallDistanceBlank[2], "Edit38"},
+          {true, s.VarDiffuser_X4, Refused::Below, 0, kVarWallDistanceBlank[3], "Edit39"},
       })) {
     return failed;
   }
