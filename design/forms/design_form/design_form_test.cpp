@@ -52,6 +52,15 @@ class DesignFormTest : public ::testing::Test {
   }
 
   static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+  // Types a 10 × 6 × 3 m room into the room tab, leaving each edit as a user does.
+  void EnterRoom() {
+    form->TabSheet1->Edit1->setText("10");
+    Tab();
+    form->TabSheet1->Edit2->setText("6");
+    Tab();
+    form->TabSheet1->Edit3->setText("3");
+    Tab();
+  }
 
   air_testing::ScopedScriptedServices services;
   std::unique_ptr<TForm7> form;
@@ -309,12 +318,7 @@ TEST_F(DesignFormTest, AZoneAtOrAboveTheRoomIsRefusedAsItIsLeft) {
       {__LINE__, "3", {"Высота обслуживаемой зоны должна быть меньше высоты помещения !"}, 3, true},
       {__LINE__, "2.9", {}, 2.9f, false},
   };
-  form->TabSheet1->Edit1->setText("10");
-  Tab();
-  form->TabSheet1->Edit2->setText("6");
-  Tab();
-  form->TabSheet1->Edit3->setText("3");
-  Tab();
+  EnterRoom();
   QLineEdit* zone = form->TabSheet1->Edit6;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -329,12 +333,7 @@ TEST_F(DesignFormTest, AZoneAtOrAboveTheRoomIsRefusedAsItIsLeft) {
 }
 
 TEST_F(DesignFormTest, LengthChangedAfterTheHeightLeavesAreaAndVolumeUntilShownAgain) {
-  form->TabSheet1->Edit1->setText("10");
-  Tab();
-  form->TabSheet1->Edit2->setText("6");
-  Tab();
-  form->TabSheet1->Edit3->setText("3");
-  Tab();
+  EnterRoom();
   EXPECT_EQ(Text(form->TabSheet1->Edit4), "60.0");
   platform::MoveFocus(form->TabSheet1->Edit1);
   form->TabSheet1->Edit1->setText("20");

@@ -122,11 +122,7 @@ TEST_F(DiffuserTabTest, AWallDistanceBelowZeroIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     QLineEdit* edit = Tab()->*c.edit;
-    const size_t before = services->Messages().size();
-    Enter(edit, "-4.489");
-    EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
-    EXPECT_EQ(State().*c.field, -4.489f);
-    EXPECT_EQ(FocusName(), edit->objectName().toStdString());
+    ExpectRefusedAndKept(edit, "-4.489", State().*c.field, -4.489f, c.message);
     Enter(edit, "0");
     EXPECT_EQ(State().*c.field, 0);
   }

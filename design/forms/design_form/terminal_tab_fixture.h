@@ -81,6 +81,17 @@ class TerminalTabTest : public ::testing::Test {
     air_testing::Type(edit, text);
   }
   static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+  // Types `text` into `edit` and leaves it: the edit's message alone, the focus kept on it, and
+  // `stored` holding `typed` (for "Вычислить" to refuse it again).
+  void ExpectRefusedAndKept(QLineEdit* edit, const QString& text, const float& stored, float typed,
+                            const std::string& message) {
+    const size_t before = services->Messages().size();
+    TypeInto(edit, text);
+    air_testing::Tab();
+    EXPECT_EQ(air_testing::MessageTexts(*services, before), Texts{message});
+    EXPECT_EQ(stored, typed);
+    EXPECT_EQ(air_testing::FocusName(), edit->objectName().toStdString());
+  }
   static Texts Shown(std::initializer_list<const QLineEdit*> edits) {
     Texts t;
     for (const QLineEdit* e : edits) t.push_back(Text(e));

@@ -280,8 +280,6 @@ TEST_F(VarDiffuserTabTest, MountingHeightAndTheAttachedJet) {
   EXPECT_EQ(services->Messages().size(), 1u);
 }
 
-// At 96 ppi the ZA-11VA thermostat curves and the legend are drawn at the 210 × 171 of their
-// box, not squeezed from 262 × 214.
 // A wall distance typed below 0 (a diffuser outside the room) is refused as it is left, with
 // the edit's message and the focus kept; it stays stored, for "Вычислить" to refuse it again.
 TEST_F(VarDiffuserTabTest, AWallDistanceBelowZeroIsRefused) {
@@ -305,16 +303,15 @@ TEST_F(VarDiffuserTabTest, AWallDistanceBelowZeroIsRefused) {
     SCOPED_TRACE(c.line);
     QLineEdit* edit = Tab()->*c.edit;
     const size_t before = services->Messages().size();
-    Enter(edit, "-9.576");
-    EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
-    EXPECT_EQ(State().*c.field, -9.576f);
-    EXPECT_EQ(FocusName(), edit->objectName().toStdString());
+    ExpectRefusedAndKept(edit, "-9.576", State().*c.field, -9.576f, c.message);
     Enter(edit, "0");
     EXPECT_EQ(MessageTexts(*services, before), Texts{c.message});
     EXPECT_EQ(State().*c.field, 0);
   }
 }
 
+// At 96 ppi the ZA-11VA thermostat curves and the legend are drawn at the 210 × 171 of their
+// box, not squeezed from 262 × 214.
 TEST_F(VarDiffuserTabTest, CurvesAndLegendShowWholeAt96Ppi) {
   services->SetPixelsPerInch(96);
   ProjectState& s = State();
