@@ -140,6 +140,8 @@ void TForm13::Button3Click() {
 }
 
 void TForm13::Button4Click() {
+  // "<project> list.pdf", beside the data sheet's "<project>.pdf" rather than over it.
+  const platform::ScopedPrintSuffix listName(" list");
   std::unique_ptr<platform::PrintJob> job = platform::Services::Current().PrintDialog();
   if (!job) return;
   const SavedSilencerList& list = State().Saved;
