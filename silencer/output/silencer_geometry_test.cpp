@@ -80,9 +80,9 @@ TEST(SilencerGeometry, DrawsTheTwoSectionCasingAtItsScale) {
 }
 
 // The window's picture at 96, 120 and 192 ppi: the ticks and the labels' distances from their
-// lines keep their share of the picture, so that no label of B, d, s, s/2 and H runs across a
-// line of the drawing (its cell may end on its dimension line, the glyphs' descent above it),
-// also where the labels grow with the picture past the layout's pixels.
+// lines keep their share of the picture, so that no label of B, d, s, s/2, H, L and L/2 runs
+// across a line of the drawing (its cell may end on its dimension line, the glyphs' descent
+// above it), also where the labels grow with the picture past the layout's pixels.
 TEST(SilencerGeometry, LabelsStayClearOfTheLinesAtEveryResolution) {
   for (const auto& [width, height] : {std::pair{593, 419}, {741, 524}, {1186, 838}}) {
     SCOPED_TRACE(width);
@@ -93,7 +93,6 @@ TEST(SilencerGeometry, LabelsStayClearOfTheLinesAtEveryResolution) {
     for (const platform::RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
       const int w = static_cast<int>(t.text.size()) * t.fontHeight / 2, h = t.fontHeight;
       const Point at = t.points[0];
-      if (t.text.starts_with("L")) continue;  // the length's labels break their lines
       // The cell, which runs upwards for the turned "H=".
       const platform::Rect near = t.font.escapement == 900
                                       ? platform::Rect{at.x, at.y - w, at.x + h, at.y}
