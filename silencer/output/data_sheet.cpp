@@ -154,11 +154,13 @@ void DrawProjectBox(Page& p, const SilencerHeader& header, int language) {
   // A text too long for its row is set smaller, down to the sheet's smallest font, and what
   // still runs past the box's end half the left margin inside it is cut with "…".
   const int room = static_cast<int>(box.J + box.u - 0.005 * p.W - box.ValueX());
+  // A smaller text keeps the row's middle.
   for (int r = 0; r < 5; ++r) {
     Label(p, box, r, texts.projectLabels[r], p.charset);
-    p.Text(box.ValueX(), box.RowY(p, r),
-           platform::FitText(p.canvas, *values[r], room, p.canvas.font.height,
-                             static_cast<int>(kScaleFont * p.W)));
+    const int rowFont = p.canvas.font.height;
+    const std::string shown =
+        platform::FitText(p.canvas, *values[r], room, rowFont, static_cast<int>(kScaleFont * p.W));
+    p.Text(box.ValueX(), box.RowY(p, r) + (rowFont - p.canvas.font.height) / 2.0, shown);
   }
 }
 

@@ -266,13 +266,16 @@ TEST_F(DataSheetTest, ProjectTextsFitTheirRows) {
     m_state.Header.SilencerProject_Name = c.text;
     m_state.Header.SilencerProject_Info = c.text;
     const auto canvas = Draw(0);
-    for (const Point at : {Point{276, 147}, Point{276, 259}}) {  // the first and the fifth row
+    for (const int top : {147, 259}) {  // the first and the fifth row
       const platform::RecordedCall* value = nullptr;
       for (const auto& t : canvas.Calls())
-        if (t.kind == CallKind::Text && t.points[0] == at) value = &t;
+        if (t.kind == CallKind::Text && t.points[0].x == 276 && t.points[0].y >= top &&
+            t.points[0].y < top + 28)
+          value = &t;
       ASSERT_NE(value, nullptr);
       EXPECT_EQ(value->text, c.shown);
       EXPECT_EQ(value->fontHeight, c.height);
+      EXPECT_EQ(value->points[0].y, top + (18 - c.height) / 2);  // the row's middle kept
     }
   }
 }
