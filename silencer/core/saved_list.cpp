@@ -96,6 +96,20 @@ platform::Result<std::string> ReadListFile(const std::string& path, const char* 
                         DescribeFileReason(read.error()));
 }
 
+// The lines of `text` that `dropped` does not name, each with its own line end. An empty line
+// ended by LF after a line ended by a CR alone would read as that line's CR LF: it is ended by
+// a CR as well, so that no line is lost.
+template <class Dropped>
+std::string KeptLines(std::string_view text, const std::vector<FileLine>& lines, Dropped dropped) {
+  std::string kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (dropped(static_cast<int>(i))) continue;
+    const std::string_view bytes = text.substr(lines[i].start, lines[i].end - lines[i].start);
+    kept += bytes == "\n" && kept.ends_with('\r') ? std::string_view("\r") : bytes;
+  }
+  return kept;
+}
+
 constexpr const char* kNotRead = "Error: Can not read the list of silencers !";
 constexpr const char* kNotChanged = "Error: Can not change the list of silencers !";
 
@@ -172,27 +186,22 @@ platform::Result<void> DeleteSavedPosition(const std::string& path, const SavedS
   const std::vector<FileLine> lines = SplitLines(*text);
   const int target = list.SavedList_FileLine[position];
   if (target < 0 || target >= static_cast<int>(lines.size())) return {};
-  std::string kept = text->substr(0, lines[target].start);
-  kept += text->substr(lines[target].end);
-  return Replace(path, kept);
+  return Replace(path, KeptLines(*text, lines, [&](int i) { return i == target; }));
 }
 
 platform::Result<void> DeleteAllSaved(const std::string& path) {
   auto text = ReadListFile(path, kNotChanged);
   if (!text) return std::unexpected(text.error());
   // The positions as a reading shows them go; every line it does not show stays.
-  std::string kept;
-  int shown = 0;
-  for (const FileLine& line : SplitLines(*text)) {
+  const std::vector<FileLine> lines = SplitLines(*text);
+  std::vector<bool> shown(lines.size());
+  int count = 0;
+  for (std::size_t i = 0; i < lines.size() && count < kSavedListCapacity; ++i) {
     ParsedLine parsed;
-    if (shown < kSavedListCapacity &&
-        ParseLine(std::string_view(*text).substr(line.start, line.length), parsed)) {
-      ++shown;
-      continue;
-    }
-    kept.append(*text, line.start, line.end - line.start);
+    shown[i] = ParseLine(std::string_view(*text).substr(lines[i].start, lines[i].length), parsed);
+    count += shown[i] ? 1 : 0;
   }
-  return Replace(path, kept);
+  return Replace(path, KeptLines(*text, lines, [&](int i) { return shown[i]; }));
 }
 
 std::string_view ListLineEnd(std::string_view text) {

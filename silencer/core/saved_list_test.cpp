@@ -119,6 +119,12 @@ TEST_F(SavedListTest, EveryLineEndReadsAndStaysAndLinesNotShownStay) {
   EXPECT_EQ(File(), "A 1 2 3 4\rC 1 2 3 4");
   ASSERT_TRUE(AppendListEntry(Path(), "D 1 2 3 4\n"));
   EXPECT_EQ(File(), "A 1 2 3 4\rC 1 2 3 4\rD 1 2 3 4\r");
+  // An empty LF line that comes to follow a CR alone takes a CR: it stays a line of its own.
+  Write("A 1 2 3 4\rB 1 2 3 4\r\n\nC 1 2 3 4\n");
+  EXPECT_EQ(Read().lines, 4);
+  ASSERT_TRUE(DeleteSavedPosition(Path(), m_list, 1));
+  EXPECT_EQ(File(), "A 1 2 3 4\r\rC 1 2 3 4\n");
+  EXPECT_EQ(Read().lines, 3);
 }
 
 // Delete all keeps the positions past the list's capacity: they were never shown.
