@@ -131,3 +131,39 @@ def rq_return_presses_ok(u):
         return all(texts) and [float(t) for t in texts] == variant(keys[1])
     wait_for(f"the second variant {keys[1]} in the main window", shown)
     expect(role(main.acc) == "frame", "the main window is gone")
+
+
+def print_to_the_proposed_file(u, want):
+    """The print dialog proposes `want` for printing to a file; printing writes it."""
+    dialog = u.program.active_window("Print")
+    proposed = text_of(dialog.edit("Output file:"))
+    expect(proposed == want, f"the dialog proposes {proposed!r}, not {want!r}")
+    click(u, dialog, "Print")
+    u.program.no_window("Print")
+
+    def written():
+        if not os.path.exists(want):
+            return False
+        data = read(want)
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{want} written", written)
+
+
+@case
+def rq_sheet_and_list_print_to_files_of_their_own(u):
+    """The data sheet prints to "<project>.pdf" and the list to "<project> list.pdf", both
+    beside the project: printing both as proposed keeps both."""
+    main = start_rq_with(u, "sample_silencer.pro")
+    sheet = os.path.join(u.program.dir, "sample_silencer.pdf")
+    listed = os.path.join(u.program.dir, "sample_silencer list.pdf")
+    click(u, main, "Print Preview")
+    preview = u.program.active_window("Print Preview")
+    click(u, preview, "Print")
+    print_to_the_proposed_file(u, sheet)
+    click(u, preview, "OK")
+    u.program.no_window("Print Preview")
+    click(u, main, "List")
+    window = u.program.active_window("List")
+    click(u, window, "Print")
+    print_to_the_proposed_file(u, listed)
+    expect(read(sheet) != read(listed), "the list printed over the data sheet")
