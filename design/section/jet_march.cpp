@@ -211,6 +211,12 @@ EdgeBox JetMarch::EdgeReach(double r) const {
           static_cast<float>(y + a)};
 }
 
+bool JetMarch::UpperEdgeMayReach(double r, float beforeX, float aboveY, float outletY) const {
+  // |sin θ|, |cos θ| ≤ 1: the edge's point lies within r of the axis point in each coordinate,
+  // and the same sums with r itself (or anything larger, a bound of the half-width) bound it.
+  return static_cast<double>(m_x) - r < beforeX && outletY + m_y + r > aboveY;
+}
+
 std::optional<Envelope> JetMarch::EdgesUnless(double limit,
                                               CallRef<bool(const EnvelopeBounds&)> settled) const {
   if (settled(EdgeBounds(0, HalfWidthBound(limit)))) return std::nullopt;

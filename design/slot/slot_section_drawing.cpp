@@ -27,7 +27,7 @@ std::optional<platform::FailedCheck> DrawSlotModeSection(section::SectionTarget&
     case kSlotCoolWall: {
       // The wall drawing starts from the single-slot width, which its frame replaces by the
       // width of its jet.
-      auto message = Calculate_CoolingWall(target, s, cases);
+      auto message = DrawCoolingWallByClearance(target, s, cases);
       if (!cases.sizes.slotWidth) cases.sizes.slotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
       return message;
     }
