@@ -71,7 +71,7 @@ struct Step {
 // changes by more than half the outlet velocity is halved, keeping the half with the larger
 // change, down to 1 mm; a change still that large there is a step. An interval whose results
 // change their cases (a status) is no step.
-std::optional<Step> MountStep(ProjectState s, double from, double to, double stride = 0.05) {
+std::optional<Step> MountStep(ProjectState s, double from, double to, double stride = 0.1) {
   auto at = [&](double h) {
     s.DuctDiffuser_MountHeight = static_cast<float>(h);
     return ShownOf(s);
