@@ -113,7 +113,7 @@ TEST_F(RoundSlotProperties, ZoneVelocityIsContinuousInHeightAndFlow) {
     int mode;
     bool held;
   };
-  const Mode modes[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+  const Mode modes[] = {{0, true}, {1, true}, {2, true}, {3, true}};
   Designs designs;
   for (const Mode& m : modes) {
     int swept = 0, raised = 0, broken = 0;
@@ -191,7 +191,7 @@ TEST_F(RoundSlotProperties, EnteredDesignsKeepBothProperties) {
       // Mode 3, the wall layer: vH1 25.98 m/s up to 0.2422 m above the zone's edge, 8.13 m/s
       // (the held layer) from 0.2423 m, with the same text.
       {__LINE__,
-       false,
+       true,
        {10.712f, 23.063f, 4.099f, 1.859f, 19.22f, 291.14f, 0.333f},
        0,
        3,
@@ -210,7 +210,7 @@ TEST_F(RoundSlotProperties, EnteredDesignsKeepBothProperties) {
       // Mode 2, the second jet read from a pass that has stopped: vH1 0.402 m/s (va), 0.176 at
       // +2 % flow.
       {__LINE__,
-       false,
+       true,
        {24.986f, 56.390f, 7.467f, 1.289f, 25.27f, 294.74f, 0.403f},
        5,
        2,
