@@ -142,6 +142,12 @@ void JetMarch::Restore(const Point& p) {
 
 float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(m_s, m_v, limit); }
 
+float JetMarch::ProfileVelocity(double g) const {
+  const double width = m_law.spread * m_s;
+  if (!(width > 0)) return g == 0 ? m_v : 0.0f;
+  return static_cast<float>(m_v * std::exp(-2 * (g / width) * (g / width)));
+}
+
 Envelope JetMarch::EdgesWith(float r) const {
   Envelope e;
   e.r = r;

@@ -233,6 +233,9 @@ class JetMarch {
   // (or its bound) is not one.
   std::optional<Envelope> EdgesUnlessReach(double limit,
                                            CallRef<bool(const EdgeBox&)> settled) const;
+  // The velocity of the jet's profile `g` m from the axis at the current point:
+  // v · exp(−2 (g / (spread · s))²), the profile whose edge at a limit EdgesAt gives.
+  float ProfileVelocity(double g) const;
   // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
   double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }

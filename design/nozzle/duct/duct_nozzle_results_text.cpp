@@ -35,8 +35,7 @@ int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   if (status == kDuctJetVelocitiesFound) {
     const DuctJet jet = MakeDuctJet(s, s.Nozzle_Mode == nozzle::kNozzleTwoDucts);
     section::KeepZoneVelocity(
-        vH1, vH2, section::EdgeCrossingVelocity(jet.March(), jet.yo(), jet.occupiedHeight),
-        heating);
+        vH1, vH2, section::CrossingOfEdge(jet.March(), jet.yo(), jet.occupiedHeight), heating);
   }
   return status;
 }
