@@ -6,6 +6,7 @@
 #include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/octave_bands.h"
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
@@ -98,9 +99,7 @@ void ResultLine(report::ReportPage& page, double y, const std::string& text) {
   page.Text(page.KeptX(kResultsX), page.KeptY(y), text);
 }
 
-std::string ReportVelocity(const char* head, float v) {
-  return v < 0.1 ? Format("%s < 0.10м/с", head) : Format("%s = %1.2fм/с", head, D(v));
-}
+std::string ReportVelocity(const char* head, float v) { return report::VelocityText(head, v); }
 
 platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool heating,
                                const lookup::TableSource& tables) {
@@ -193,15 +192,19 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
   const sound::BandValues& lp = level.lp;
   auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };
   ResultLine(page, 0.859, "Уровень звуковой мощности, создаваемый диффузором :");
-  ResultLine(
-      page, 0.870,
-      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0), b(lw, 1), b(lw, 2)));
-  ResultLine(page, 0.881,
-             Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", b(lw, 3), b(lw, 4),
-                    b(lw, 5)));
-  ResultLine(page, 0.892,
-             Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", b(lw, 6), b(lw, 7),
-                    D(level.lwa)));
+  if (!sound::ShownBands(lw, level.lwa)) {
+    ResultLine(page, 0.870, std::string("LW ") + kNotComputed);
+  } else {
+    ResultLine(
+        page, 0.870,
+        Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0), b(lw, 1), b(lw, 2)));
+    ResultLine(page, 0.881,
+               Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", b(lw, 3), b(lw, 4),
+                      b(lw, 5)));
+    ResultLine(page, 0.892,
+               Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", b(lw, 6), b(lw, 7),
+                      D(level.lwa)));
+  }
   if (*status == kVarListenerAtSource) {
     ResultLine(page, 0.914, std::string(sound::kListenerAtSourceLine));
     return {};
@@ -209,6 +212,10 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
   ResultLine(page, 0.914,
              ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
                        D(s.Room_OccupiedZoneHeight)));
+  if (!sound::ShownBands(lp, level.lpa)) {
+    ResultLine(page, 0.925, std::string("Lp ") + kNotComputed);
+    return {};
+  }
   ResultLine(
       page, 0.925,
       Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0), b(lp, 1), b(lp, 2)));
