@@ -92,7 +92,8 @@ TEST(ComboFit, EveryClosedListShowsItsLongestItemWhole) {
       if (!chosen->isVisible() || !chosen->isEnabled()) continue;
       ++measured;
       for (int i = 0; i < chosen->count(); ++i) {
-        chosen->setCurrentIndex(i);
+        chosen->setCurrentIndex(i);  // as the user picks it: the tab's handler runs
+        emit chosen->activated(i);
         expectAllWhole(chosen->objectName().toStdString() + " = " +
                        chosen->itemText(i).toStdString());
       }
