@@ -8,6 +8,7 @@
 #include "design/slot/slot_types.h"
 #include "design/slot/slot_unequal_drawing.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::slot {
@@ -84,6 +85,7 @@ bool StoreSlotJetAngle(ProjectState& s, int position) {
 }
 
 std::string SlotJetAngleText(float angle) {
+  if (!IsShownNumber(angle)) return kNotComputed;
   return platform::Format("%1.0f °", static_cast<double>(angle));
 }
 
