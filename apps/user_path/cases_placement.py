@@ -2,19 +2,9 @@
 followed from the counts, is refused by "Вычислить" and by "Вид размещения" with the message
 of the edit to mend, the focus in it, and no window opened."""
 
-from cases import (DESIGN_FORM, answer, case, choose, expect_value, fill, no_box_comes, one_box,
+from steps import (DESIGN_FORM, answer, case, choose, expect_value, fill, no_box_comes, one_box,
                    room, set_edit, start_mur5_with, tab, titles)
-from driver import TYPE_DELAY_MS, expect, focused, squeeze
-
-
-def set_signed(u, form, name, text):
-    """set_edit for a number with a sign: the text goes to xdotool after "--", so that a
-    leading minus is typed, not read as an option."""
-    edit = set_edit(u, form, name, "", leave=None)
-    u.log(f"'{squeeze(name)}' := {text!r}, Tab")
-    u.hand.xdotool("type", "--delay", TYPE_DELAY_MS, "--", text)
-    u.hand.key("Tab")
-    return edit
+from driver import expect, focused
 
 
 def refused_by_both_commands(u, form, message, field):
@@ -48,7 +38,7 @@ def a_nozzle_past_its_wall_is_refused(u):
     set_edit(u, form, "X4", "1", leave=None)  # mended, then the ceiling
     choose(u, form, "Одна стена", "Потолок")
     fill(u, form, ("X3", "1"), ("X4", "5"), ("H", "3.5"), ("X2", "11"))
-    set_signed(u, form, "X1", "-1")
+    set_edit(u, form, "X1", "-1")
     answer(u, one_box(u, "Определите расстояние от левой стены !"), "click")
     no_box_comes(u)
     expect(focused(form.edit("X1")), "the refused X1 lost the focus")
