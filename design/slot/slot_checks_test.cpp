@@ -273,6 +273,10 @@ TEST(SlotResultsCheck, EveryWallDistanceOfThePageIsAtLeastATenthOfAMetre) {
     const auto failed = SlotResultsCheck(s);
     EXPECT_EQ(failed ? failed->text : "", c.message);
     EXPECT_EQ(failed ? failed->focus : "", c.focus);
+    // "Вид размещения" draws none of them either.
+    const auto plan = SlotPlanCheck(s);
+    EXPECT_EQ(plan ? plan->text : "", c.message);
+    EXPECT_EQ(plan ? plan->focus : "", c.focus);
   }
 }
 

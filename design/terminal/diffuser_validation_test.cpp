@@ -53,17 +53,23 @@ TEST(DiffuserResultsCheck, AWallDistanceBelowZeroIsRefused) {
       {__LINE__, 0, 0, 0, 0, "", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProjectState s = Passing();
+    s.Diffuser_X1 = c.x1;
+    s.Diffuser_X2 = c.x2;
+    s.Diffuser_dl = (s.Room_Length - c.x1 - c.x2) / 4;
+    s.Diffuser_X3 = c.x3;
+    s.Diffuser_X4 = c.x4;
     for (DiffuserCommand command : {DiffuserCommand::Results, DiffuserCommand::AutoSelect}) {
-      SCOPED_TRACE(c.line);
-      ProjectState s = Passing();
-      s.Diffuser_X1 = c.x1;
-      s.Diffuser_X2 = c.x2;
-      s.Diffuser_dl = (s.Room_Length - c.x1 - c.x2) / 4;
-      s.Diffuser_X3 = c.x3;
-      s.Diffuser_X4 = c.x4;
       const auto failed = DiffuserResultsCheck(s, kAllGiven, command);
       EXPECT_EQ(failed ? failed->text : "", c.message);
       EXPECT_EQ(failed ? failed->focus : "", c.focus);
+    }
+    // "Вид размещения" draws none of them either.
+    if (*c.message) {
+      const auto plan = DiffuserPlanCheck(s);
+      EXPECT_EQ(plan ? plan->text : "", c.message);
+      EXPECT_EQ(plan ? plan->focus : "", c.focus);
     }
   }
 }
@@ -251,10 +257,12 @@ TEST(DiffuserRangeCheck, RefusesWhatNoDiffuserCanBe) {
     if (failed) {
       EXPECT_EQ(failed->focus, c.focus);
     }
-    // "Вычислить" refuses the same before it judges the placement.
+    // "Вычислить" and "Вид размещения" refuse the same before they judge the placement.
     const auto results = DiffuserResultsCheck(s, kAllGiven, DiffuserCommand::Results);
+    const auto plan = DiffuserPlanCheck(s);
     if (!c.text.empty()) {
       EXPECT_EQ(results ? results->text : "", c.text);
+      EXPECT_EQ(plan ? plan->text : "", c.text);
     }
   }
   EXPECT_FALSE(DiffuserRangeCheck(ProjectState{}));
