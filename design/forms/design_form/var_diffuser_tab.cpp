@@ -638,8 +638,12 @@ void VarDiffuserTab::Button8Click() {
 void VarDiffuserTab::Button10Click() { window()->close(); }
 
 // The distances are stored as typed, with no range and no new counts or spacings.
+// A start distance moves the end distance that follows from it (FollowStart).
 void VarDiffuserTab::Edit36Exit() {
-  platform::ReadRequired(Edit36, State().VarDiffuser_X1, "Определите расстояние от левой стены !");
+  if (platform::ReadRequired(Edit36, State().VarDiffuser_X1,
+                             "Определите расстояние от левой стены !")) {
+    FollowStart(LengthEdits());
+  }
 }
 
 void VarDiffuserTab::Edit37Exit() {
@@ -647,8 +651,10 @@ void VarDiffuserTab::Edit37Exit() {
 }
 
 void VarDiffuserTab::Edit38Exit() {
-  platform::ReadRequired(Edit38, State().VarDiffuser_X3,
-                         "Задайте расстояние от нижней границы плана помещения !");
+  if (platform::ReadRequired(Edit38, State().VarDiffuser_X3,
+                             "Задайте расстояние от нижней границы плана помещения !")) {
+    FollowStart(WidthEdits());
+  }
 }
 
 void VarDiffuserTab::Edit39Exit() {
