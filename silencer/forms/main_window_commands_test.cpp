@@ -79,7 +79,10 @@ TEST_F(CommandsTest, EditExitChecks) {
   };
   auto d = [](const SilencerInput& in) { return in.Splitter_Thickness; };
   auto B = [](const SilencerInput& in) { return in.Silencer_Width; };
+  auto H = [](const SilencerInput& in) { return in.Silencer_Height; };
   auto L = [](const SilencerInput& in) { return in.Silencer_Length; };
+  auto n = [](const SilencerInput& in) { return static_cast<float>(in.Splitter_Count); };
+  auto s = [](const SilencerInput& in) { return in.Splitter_Distance; };
   auto V = [](const SilencerInput& in) { return in.Silencer_AirFlow; };
   auto De250 = [](const SilencerInput& in) { return in.Silencer_RequiredAttenuation[2]; };
   auto vsmax = [](const SilencerInput& in) { return in.Silencer_MaxVelocity; };
@@ -117,6 +120,24 @@ TEST_F(CommandsTest, EditExitChecks) {
       {__LINE__, "Edit11", "1e999", 100, "Error: Requested attenuation is not a finite number !",
        true, De250, 0},
       {__LINE__, "Edit8", "3.4e38", 100, "", false, vsmax, 3.4e38f},
+      // A text without a number is refused with the edit's message, not taken as 0, also where
+      // no range applies (d 150) or a 0 would pass.
+      {__LINE__, "Edit2", "abc", 150,
+       "Error: Width of the silencer is out of the dimension range !\n260 mm <= B <= 3200 mm", true,
+       B, 0},
+      {__LINE__, "Edit3", ".", 150,
+       "Error: Height of the silencer is out of the dimension range !\n300 mm <= H <= 1800 mm",
+       true, H, 0},
+      {__LINE__, "Edit5", "n", 100, "Error: Number of splitters is out of range !\n1 <= n <= 8",
+       true, n, 0},
+      {__LINE__, "Edit6", "-", 150,
+       "Error: Distance between the splitters is out of the dimension range !\n"
+       "60 mm <= s <= 200 mm",
+       true, s, 0},
+      {__LINE__, "Edit8", "abc", 100, "Error: Maximum air velocity is not a finite number !", true,
+       vsmax, 0},
+      {__LINE__, "Edit11", "x1", 100, "Error: Requested attenuation is not a finite number !", true,
+       De250, 0},
   };
   TForm1& w = Shown();
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,13 @@ void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
     edit->clear();
   }
 }
+
+// The messages of the edits that may be left empty, for a text that holds no number (the sound
+// level's also for an empty edit, when the acoustics button is left).
+constexpr const char* kRateMessage = "Определите норму воздухообмена !";
+constexpr const char* kFlowMessage = "Определите воздухообмен !";
+constexpr const char* kSoundLevelMessage =
+    "Определите допустимый уровень звукового давления в обслуживаемой зоне !";
 
 // The messages of a flow or an air change typed while the rate edit holds a rate.
 constexpr const char* kFlowWhileDerived =
@@ -92,6 +100,7 @@ void TerminalAirBlock::BindHandlers() {
 
 void TerminalAirBlock::Show() {
   ProjectState& s = State();
+  m_derivedText.clear();
   ShowPositive(roomTemperature, "%1.1f", s.Room_Temperature);
   if (s.Supply_TemperatureK > 0) {
     platform::ShowNumber(supplyTemperature, "%1.1f",
@@ -138,8 +147,12 @@ void TerminalAirBlock::VelocityExit() {
 // the air-change edits derive while nothing has been derived since the tab was shown or the
 // rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does not
 // derive again, and again when the user changes the flow or air change that derived the rest.
+// The flow or air-change edit that still shows the value derived into it, untouched, derives
+// nothing when left, and the rate edit derives from its exact value without taking over: the
+// edit the user gave stays the source whatever edits the focus passes through.
 void TerminalAirBlock::RateExit() {
   ProjectState& s = State();
+  if (platform::RefuseNotNumber(rate, kRateMessage)) return;
   const std::optional<float> given = ReadGivenFloat(rate);
   if (!given) {
     s.Air_FlowDerived = 0;
@@ -147,11 +160,15 @@ void TerminalAirBlock::RateExit() {
   }
   room::LinkedAir air;
   const int status = room::AirFromRate(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, rate, true);
+  // A rate derived from the user's flow or air change derives again from its exact value, and
+  // the user's edit stays the source.
+  StoreDerivation(air, status, rate, true, !StillDerived(rate));
 }
 
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
+  if (platform::RefuseNotNumber(flow, kFlowMessage)) return;
+  if (StillDerived(flow)) return;
   const std::optional<float> given = ReadGivenFloat(flow);
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromFlow) {
@@ -172,6 +189,7 @@ void TerminalAirBlock::FlowExit() {
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
+  if (StillDerived(changeRate)) return;
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromChangeRate) {
       KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
@@ -189,6 +207,21 @@ void TerminalAirBlock::ChangeRateExit() {
   StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
 }
 
+// An edit that shows what a derivation from another edit put there, untouched by the user: the
+// user's own value is the one it was derived from, and leaving it claims nothing.
+void TerminalAirBlock::MarkDerived(const QLineEdit* edit) {
+  if (edit->text().isEmpty()) {
+    m_derivedText.erase(edit);
+  } else {
+    m_derivedText[edit] = edit->text();
+  }
+}
+
+bool TerminalAirBlock::StillDerived(const QLineEdit* edit) const {
+  const auto it = m_derivedText.find(edit);
+  return it != m_derivedText.end() && !edit->isModified() && edit->text() == it->second;
+}
+
 // While the rate edit holds a rate, the flow and the air change follow from it and are not
 // read: a value typed into either would stay on screen unused. It is refused, with the derived
 // value shown again, and the focus stays, so that no command runs on what the user typed.
@@ -204,18 +237,29 @@ void TerminalAirBlock::KeepDerived(QLineEdit* edit, float derived, const char* m
     return;
   platform::ShowInputMessage(message);
   ShowDerived(edit, "%1.1f", derived, status);
+  MarkDerived(edit);
   platform::MoveFocus(edit);
 }
 
 void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
-                                       const QLineEdit* given, bool refresh) {
+                                       const QLineEdit* given, bool refresh, bool claim) {
   ProjectState& s = State();
   StoreLinkedAir(s, air);
-  if (given != rate) ShowDerived(rate, "%1.1f", s.Air_RatePerArea, status);
-  if (given != flow) ShowDerived(flow, "%1.1f", s.Air_Flow, status);
-  if (given != changeRate) ShowDerived(changeRate, "%1.1f", s.Air_ChangeRate, status);
+  for (QLineEdit* edit : {rate, flow, changeRate}) {
+    if (edit == given) {
+      if (claim) m_derivedText.erase(edit);
+      continue;
+    }
+    ShowDerived(edit, "%1.1f",
+                edit == rate   ? s.Air_RatePerArea
+                : edit == flow ? s.Air_Flow
+                               : s.Air_ChangeRate,
+                status);
+    MarkDerived(edit);
+  }
   if (refresh && m_rules.refreshTerminal) m_rules.refreshTerminal();
   s.Air_FlowDerived = 1;
+  if (!claim) return;
   s.Air_DerivedFrom = given == flow         ? kDerivedFromFlow
                       : given == changeRate ? kDerivedFromChangeRate
                                             : kDerivedFromRate;
@@ -224,6 +268,7 @@ void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
 // An empty sound level is not refused here but when the focus leaves the acoustics button,
 // which follows in the tab order (AcousticsExit).
 void TerminalAirBlock::SoundLevelExit() {
+  if (platform::RefuseNotNumber(soundLevel, kSoundLevelMessage)) return;
   if (const std::optional<float> level = ReadGivenFloat(soundLevel)) {
     State().Room_AllowedSoundLevel = *level;
   }
@@ -239,8 +284,7 @@ void TerminalAirBlock::AcousticsClick() {
 
 void TerminalAirBlock::AcousticsExit() {
   if (!platform::IsBlank(platform::EditText(soundLevel))) return;
-  platform::ShowInputMessage(
-      "Определите допустимый уровень звукового давления в обслуживаемой зоне !");
+  platform::ShowInputMessage(kSoundLevelMessage);
   platform::MoveFocus(soundLevel);
 }
 
@@ -256,6 +300,7 @@ void TerminalAirBlock::FlowButtonClick() {
   }
   OpenAirFlowDialog(flowButton->window());
   State().Air_FlowDerived = 0;
+  m_derivedText.erase(flow);
   ShowPositive(flow, "%1.1f", State().Air_Flow);
   platform::MoveFocus(flow);
 }

@@ -9,7 +9,9 @@
 // edit refreshes the flow per terminal, whether showing the tab starts a new derivation, and
 // what follows a new supply temperature.
 
+#include <QString>
 #include <functional>
+#include <map>
 
 class QLineEdit;
 class QPushButton;
@@ -85,14 +87,23 @@ class TerminalAirBlock {
 
  private:
   void BindHandlers();
-  // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
-  // other than the `given` edit (emptied when the room is not given), refreshes the flow per
-  // terminal when `refresh` says so and marks the quantities derived.
   // Refuses a value typed into `edit` (the flow or the air change) while the rate edit holds
   // a rate: `message`, the `derived` value shown again, the focus kept.
   void KeepDerived(QLineEdit* edit, float derived, const char* message);
-  void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given,
-                       bool refresh);
+  // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
+  // other than the `given` edit (emptied when the room is not given), refreshes the flow per
+  // terminal when `refresh` says so and marks the quantities derived. `claim`: `given` becomes
+  // the source of the derivation (Air_DerivedFrom); else the source stays the edit the user
+  // gave.
+  void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given, bool refresh,
+                       bool claim = true);
+  // The linked edits that show a value derived from another one, with the text shown: leaving
+  // one the user has not changed derives nothing, so that the edit the user gave stays the
+  // source on every path through the three (a derived air change tabbed through does not take
+  // over from the user's flow).
+  void MarkDerived(const QLineEdit* edit);
+  bool StillDerived(const QLineEdit* edit) const;
+  std::map<const QLineEdit*, QString> m_derivedText;
 
   TerminalAirRules m_rules;
 };
