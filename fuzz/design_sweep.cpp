@@ -510,7 +510,9 @@ void RunGrille(ProjectState& s, SweepProbe& probe) {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
     mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
-    ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
+    ShowError(probe,
+              mur5::grille::DrawGrilleReport(page, s, mur5::grille::ComputeGrilleJetResult(s)),
+              "grille report");
     probe.Drawing(canvas, "grille report");
   });
 }

@@ -26,7 +26,7 @@ using platform::Format;
 
 using platform::D;
 
-// The section with the jet picture of the recorded case, with the pens of width 3; the jets
+// The section with the jet picture of the result's case, with the pens of width 3; the jets
 // keep inside the room.
 void DrawJetSection(report::ReportPage& page, const ProjectState& s, const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
@@ -179,14 +179,14 @@ report::ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
 }  // namespace
 
 platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectState& s,
-                                        const GrilleJetCases& cases,
+                                        const GrilleJetResult& jet,
                                         const lookup::TableSource& tables) {
   // The results first: a table that cannot be read leaves the page undrawn.
-  auto results = ComputeGrilleResults(s, tables);
+  auto results = ComputeGrilleResults(s, jet, tables);
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
-  DrawJetSection(page, s, cases);
+  DrawJetSection(page, s, jet.cases);
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
@@ -213,12 +213,12 @@ platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectS
 }
 
 std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
-                                                       const GrilleJetCases& cases) {
+                                                       const GrilleJetResult& jet) {
   if (auto failed = JetInputCheck(s)) return failed;
   report::PrintReport(s,
                       report::ReportFrame{.title = report::kResultReportTitle,
                                           .layout = report::ReportLayout::Result},
-                      [&](report::ReportPage& page) { return DrawGrilleReport(page, s, cases); });
+                      [&](report::ReportPage& page) { return DrawGrilleReport(page, s, jet); });
   return std::nullopt;
 }
 

@@ -200,10 +200,9 @@ std::string SlotLegendText() {
   });
 }
 
-std::optional<std::string> SlotSeparationMessage(ProjectState& s) {
+std::optional<std::string> SlotSeparationMessage(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
   if (!IsSlotCoolingMode(mode)) return std::nullopt;
-  s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
   SlotOutlet o;
   const OutletRule rule = mode == kSlotCoolWall ? OutletRule::AttachedWall : OutletRule::Ceiling;
   if (SlotOutletOf(s, rule, o) != kSlotFound) return std::nullopt;
@@ -222,10 +221,9 @@ std::optional<std::string> SlotSeparationMessage(ProjectState& s) {
          kSeparationParagraph;
 }
 
-std::optional<std::string> SlotPenetrationMessage(ProjectState& s) {
+std::optional<std::string> SlotPenetrationMessage(const ProjectState& s) {
   SlotOutlet o;
   if (SlotOutletOf(s, OutletRule::FreeWall, o) != kSlotFound) return std::nullopt;
-  s.SlotDiffuser_SlotWidth = o.b;
   double h = 0;
   if (s.SlotDiffuser_Mode != kSlotHeatVertical || !section::WarmJetRestDepth(o.b, o.ar, h)) {
     return std::nullopt;

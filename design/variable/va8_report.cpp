@@ -102,7 +102,7 @@ std::string ReportVelocity(const char* head, float v) {
   return v < 0.1 ? Format("%s < 0.10м/с", head) : Format("%s = %1.2fм/с", head, D(v));
 }
 
-platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool heating,
+platform::Result<void> Results(report::ReportPage& page, const ProjectState& s, bool heating,
                                const lookup::TableSource& tables) {
   const bool searched = s.VarDiffuser_AutoHeatAngle != 0;
   const std::string type =
@@ -223,7 +223,7 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
 
 }  // namespace
 
-platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
+platform::Result<void> DrawVa8Report(report::ReportPage& page, const ProjectState& s,
                                      const lookup::TableSource& tables) {
   const float dtz = report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
   const bool heating = dtz > 0;
@@ -252,7 +252,7 @@ platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
   return PressureDropAndSound(page, s, tables);
 }
 
-bool PrintVa8Report(ProjectState& s) {
+bool PrintVa8Report(const ProjectState& s) {
   return report::PrintReport(s, report::ReportFrame{report::kResultReportTitle},
                              [&s](report::ReportPage& page) { return DrawVa8Report(page, s); });
 }

@@ -286,7 +286,8 @@ void SlotTab::UpdateFlowPerMetre() {
 
 void SlotTab::UpdateCeilingFlow() {
   ProjectState& s = State();
-  if (slot::SlotCeilingFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
+  if (const auto flow = slot::SlotCeilingFlowPerMetre(s)) {
+    s.SlotDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit61, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -301,7 +302,8 @@ void SlotTab::UpdateFlow(bool wall) {
 
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
-  if (slot::SlotWallFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
+  if (const auto flow = slot::SlotWallFlowPerMetre(s)) {
+    s.SlotDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit67, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
