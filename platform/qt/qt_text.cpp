@@ -31,23 +31,19 @@ void ShowNumber(QLineEdit* edit, const char* format, double value) {
   edit->setProperty(kShownValue, value);
 }
 
-namespace {
-
-bool ShowsShownNumber(const QLineEdit* edit) {
+bool ShowsProgramNumber(const QLineEdit* edit) {
   const QVariant shown = edit->property(kShownText);
   return shown.isValid() && !edit->isModified() && edit->text() == shown.toString();
 }
 
-}  // namespace
-
 double EditNumber(const QLineEdit* edit) {
-  if (ShowsShownNumber(edit)) return edit->property(kShownValue).toDouble();
+  if (ShowsProgramNumber(edit)) return edit->property(kShownValue).toDouble();
   return ReadNumber(EditText(edit));
 }
 
 bool EditReadsAsNumber(const QLineEdit* edit) {
   const std::string text = EditText(edit);
-  return IsBlank(text) || ShowsShownNumber(edit) || HoldsNumber(text);
+  return IsBlank(text) || ShowsProgramNumber(edit) || HoldsNumber(text);
 }
 
 }  // namespace platform

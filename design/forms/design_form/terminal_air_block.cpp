@@ -101,6 +101,7 @@ void TerminalAirBlock::BindHandlers() {
 void TerminalAirBlock::Show() {
   ProjectState& s = State();
   m_derivedText.clear();
+  m_flowFromDialog = false;
   ShowPositive(roomTemperature, "%1.1f", s.Room_Temperature);
   if (s.Supply_TemperatureK > 0) {
     platform::ShowNumber(supplyTemperature, "%1.1f",
@@ -147,9 +148,11 @@ void TerminalAirBlock::VelocityExit() {
 // the air-change edits derive while nothing has been derived since the tab was shown or the
 // rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does not
 // derive again, and again when the user changes the flow or air change that derived the rest.
-// The flow or air-change edit that still shows the value derived into it, untouched, derives
-// nothing when left, and the rate edit derives from its exact value without taking over: the
-// edit the user gave stays the source whatever edits the focus passes through.
+// The flow or air-change edit that still shows the value the program put there (a derived or a
+// stored one), untouched, derives nothing when left; the rate edit showing a rate derived from
+// the other two derives from its exact value without taking over: the edit the user gave stays
+// the source whatever edits the focus passes through. The flow of the m³/h dialog counts as
+// typed.
 void TerminalAirBlock::RateExit() {
   ProjectState& s = State();
   if (platform::RefuseNotNumber(rate, kRateMessage)) return;
@@ -168,7 +171,9 @@ void TerminalAirBlock::RateExit() {
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
   if (platform::RefuseNotNumber(flow, kFlowMessage)) return;
-  if (StillDerived(flow)) return;
+  // The dialog's flow is the user's, though the program shows it.
+  const bool fromDialog = std::exchange(m_flowFromDialog, false);
+  if (!fromDialog && platform::ShowsProgramNumber(flow)) return;
   const std::optional<float> given = ReadGivenFloat(flow);
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromFlow) {
@@ -189,7 +194,7 @@ void TerminalAirBlock::FlowExit() {
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
-  if (StillDerived(changeRate)) return;
+  if (platform::ShowsProgramNumber(changeRate)) return;
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromChangeRate) {
       KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
@@ -208,7 +213,7 @@ void TerminalAirBlock::ChangeRateExit() {
 }
 
 // An edit that shows what a derivation from another edit put there, untouched by the user: the
-// user's own value is the one it was derived from, and leaving it claims nothing.
+// user's own value is the one it was derived from, and leaving the rate edit claims nothing.
 void TerminalAirBlock::MarkDerived(const QLineEdit* edit) {
   if (edit->text().isEmpty()) {
     m_derivedText.erase(edit);
@@ -300,7 +305,7 @@ void TerminalAirBlock::FlowButtonClick() {
   }
   OpenAirFlowDialog(flowButton->window());
   State().Air_FlowDerived = 0;
-  m_derivedText.erase(flow);
+  m_flowFromDialog = true;
   ShowPositive(flow, "%1.1f", State().Air_Flow);
   platform::MoveFocus(flow);
 }

@@ -97,13 +97,13 @@ class TerminalAirBlock {
   // gave.
   void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given, bool refresh,
                        bool claim = true);
-  // The linked edits that show a value derived from another one, with the text shown: leaving
-  // one the user has not changed derives nothing, so that the edit the user gave stays the
-  // source on every path through the three (a derived air change tabbed through does not take
-  // over from the user's flow).
+  // The linked edits that show a value derived from another one, with the text shown: the rate
+  // edit left untouched then derives without becoming the source, so that the edit the user
+  // gave stays the source on every path through the three.
   void MarkDerived(const QLineEdit* edit);
   bool StillDerived(const QLineEdit* edit) const;
   std::map<const QLineEdit*, QString> m_derivedText;
+  bool m_flowFromDialog = false;  // the flow edit shows the m³/h dialog's flow, not yet left
 
   TerminalAirRules m_rules;
 };

@@ -143,23 +143,25 @@ TEST_F(TerminalAirBlockTest, ATypedFlowStaysTheUsersToChange) {
 // A flow or an air change the user typed (the rate emptied) stays the source on every path the
 // focus takes through the other two edits: tabbing through a derived value, with the user's own
 // edit emptied or not, takes nothing over, and the user's next value derives again without a
-// word. Each path starts from a flow (or air change) typed and leaves the listed edits as a user
-// tabs through them, then types the value again.
+// word. Each path starts from a flow (or air change) typed, or the values the tab shows, and
+// leaves the listed edits as a user tabs through them, then types the value again.
 TEST_F(TerminalAirBlockTest, TheUsersEditStaysTheSourceOnEveryPath) {
   enum Edit { kRate, kFlow, kChange };
   struct Path {
     const char* name;
     Edit given;                       // the edit the user types into
-    const char* emptied;              // "" empties the given edit and leaves it first
+    const char* first;                // typed into it first (nullptr: the stored value stays)
+    const char* emptied;              // "" empties the given edit and leaves it then
     std::vector<Edit> tabbedThrough;  // left untouched, in this order
     const char* typed;                // typed into the given edit at the end
     float flow;                       // stored afterwards
   };
   const Path paths[] = {
-      {"flow emptied, air change passed", kFlow, "", {kChange}, "150", 150},
-      {"flow emptied, rate passed", kFlow, "", {kRate}, "150", 150},
-      {"rate and air change passed", kFlow, nullptr, {kRate, kChange}, "150", 150},
-      {"air change: rate and flow passed", kChange, nullptr, {kRate, kFlow}, "1.2", 60},
+      {"flow emptied, air change passed", kFlow, "44", "", {kChange}, "150", 150},
+      {"flow emptied, rate passed", kFlow, "44", "", {kRate}, "150", 150},
+      {"rate and air change passed", kFlow, "44", nullptr, {kRate, kChange}, "150", 150},
+      {"air change: rate and flow passed", kChange, "1.8", nullptr, {kRate, kFlow}, "1.2", 60},
+      {"stored flow emptied, stored air change passed", kFlow, nullptr, "", {kChange}, "150", 150},
   };
   for (const AirBlockOf& tab : kTabs) {
     for (const Path& path : paths) {
@@ -167,8 +169,10 @@ TEST_F(TerminalAirBlockTest, TheUsersEditStaysTheSourceOnEveryPath) {
       ShowPage(tab);
       QLineEdit* edits[] = {EditOf(tab.rate), EditOf(tab.flow), EditOf(tab.changeRate)};
       TypeInto(edits[kRate], "");  // left by the click into the given edit
-      TypeInto(edits[path.given], path.given == kFlow ? "44" : "1.8");
-      air_testing::Tab();
+      if (path.first != nullptr) {
+        TypeInto(edits[path.given], path.first);
+        air_testing::Tab();
+      }
       const size_t before = Messages().size();
       if (path.emptied != nullptr) {
         TypeInto(edits[path.given], path.emptied);
