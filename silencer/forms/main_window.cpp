@@ -420,6 +420,18 @@ void LeaveFinite(QLineEdit* edit, float& field, const char* what) {
 
 }  // namespace
 
+bool ReadFiniteValue(QLineEdit* edit, const std::string& what, float& value) {
+  const std::string text = platform::EditText(edit);
+  const float read = platform::IsBlank(text) ? 0 : platform::ReadFloat(text);
+  if (platform::RefuseNotNumber(edit, FiniteMessage(what))) return false;
+  if (const std::optional<std::string> refusal = FiniteRefusal(read, what)) {
+    platform::RefuseInput(edit, *refusal);
+    return false;
+  }
+  value = read;
+  return true;
+}
+
 void TForm1::Edit1Exit() {
   platform::ReadRequired(Edit1, State().Input.Splitter_Thickness, EnterThicknessMessage(),
                          ThicknessRefusal, platform::RefusedValue::Stored);

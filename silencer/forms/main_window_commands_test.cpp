@@ -244,10 +244,30 @@ TEST_F(CommandsTest, FanStoresTheSoundPowerOrNothingOnCancel) {
     form->Edit4->setText("1");
     form->Button2->click();
   });
+  // A band without a number, or one no float holds, is refused and the dialog stays open with
+  // nothing stored; OK on numbers then stores them all.
+  script.Then([this](QWidget* dialog) {
+    auto* form = qobject_cast<TForm4*>(dialog);
+    form->Edit1->setText("70");
+    for (const char* refused : {"abc", "1e999"}) {
+      const size_t before = Messages();
+      form->Edit5->setText(refused);
+      form->Button1->click();
+      ASSERT_EQ(Messages(), before + 1);
+      EXPECT_EQ(Message(before).text, "Error: Lw 1000Hz is not a finite number !");
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(form->Edit5->text(), "");
+      EXPECT_EQ(State().Input.Silencer_FanSoundPower[0], 0);
+    }
+    form->Edit5->setText("66");
+    form->Button1->click();
+  });
   Click(w.Button2);
+  Click(w.Button2);
+  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{0, 0, 0, 88, 0, 0, 0, 0}));
   Click(w.Button2);
   EXPECT_EQ(script.Pending(), 0);
-  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{0, 0, 0, 88, 0, 0, 0, 0}));
+  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{70, 0, 0, 88, 66, 0, 0, 0}));
   EXPECT_EQ(w.Edit11->text(), "9");
 }
 
