@@ -148,11 +148,12 @@ void TerminalAirBlock::VelocityExit() {
 // the air-change edits derive while nothing has been derived since the tab was shown or the
 // rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does not
 // derive again, and again when the user changes the flow or air change that derived the rest.
-// The flow or air-change edit that still shows the value the program put there (a derived or a
-// stored one), untouched, derives nothing when left; the rate edit showing a rate derived from
-// the other two derives from its exact value without taking over: the edit the user gave stays
-// the source whatever edits the focus passes through. The flow of the m³/h dialog counts as
-// typed.
+// An edit left untouched is not the user's: the flow or air-change edit that still shows what
+// the program put there (a derived or a stored value), and the rate edit that shows a rate
+// derived from the other two, derive from their exact value (for the flow per terminal) but
+// leave Air_FlowDerived and the source as they were, and the flow or air change derives nothing
+// at all while a derivation stands. So the edit the user gave stays the source whatever edits
+// the focus passes through. The flow of the m³/h dialog counts as typed.
 void TerminalAirBlock::RateExit() {
   ProjectState& s = State();
   if (platform::RefuseNotNumber(rate, kRateMessage)) return;
@@ -173,7 +174,8 @@ void TerminalAirBlock::FlowExit() {
   if (platform::RefuseNotNumber(flow, kFlowMessage)) return;
   // The dialog's flow is the user's, though the program shows it.
   const bool fromDialog = std::exchange(m_flowFromDialog, false);
-  if (!fromDialog && platform::ShowsProgramNumber(flow)) return;
+  const bool untouched = !fromDialog && platform::ShowsProgramNumber(flow);
+  if (untouched && s.Air_FlowDerived == 1) return;
   const std::optional<float> given = ReadGivenFloat(flow);
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromFlow) {
@@ -189,12 +191,13 @@ void TerminalAirBlock::FlowExit() {
   }
   room::LinkedAir air;
   const int status = room::AirFromFlow(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, flow, true);
+  StoreDerivation(air, status, flow, true, !untouched);
 }
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
-  if (platform::ShowsProgramNumber(changeRate)) return;
+  const bool untouched = platform::ShowsProgramNumber(changeRate);
+  if (untouched && s.Air_FlowDerived == 1) return;
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromChangeRate) {
       KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
@@ -209,7 +212,7 @@ void TerminalAirBlock::ChangeRateExit() {
   room::LinkedAir air;
   const int status = room::AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
                                              s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
+  StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal, !untouched);
 }
 
 // An edit that shows what a derivation from another edit put there, untouched by the user: the
@@ -263,8 +266,8 @@ void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
     MarkDerived(edit);
   }
   if (refresh && m_rules.refreshTerminal) m_rules.refreshTerminal();
-  s.Air_FlowDerived = 1;
   if (!claim) return;
+  s.Air_FlowDerived = 1;
   s.Air_DerivedFrom = given == flow         ? kDerivedFromFlow
                       : given == changeRate ? kDerivedFromChangeRate
                                             : kDerivedFromRate;

@@ -92,9 +92,8 @@ class TerminalAirBlock {
   void KeepDerived(QLineEdit* edit, float derived, const char* message);
   // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
   // other than the `given` edit (emptied when the room is not given), refreshes the flow per
-  // terminal when `refresh` says so and marks the quantities derived. `claim`: `given` becomes
-  // the source of the derivation (Air_DerivedFrom); else the source stays the edit the user
-  // gave.
+  // terminal when `refresh` says so and, when `claim`, marks the quantities derived with
+  // `given` as their source (Air_FlowDerived, Air_DerivedFrom); else both stay as they were.
   void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given, bool refresh,
                        bool claim = true);
   // The linked edits that show a value derived from another one, with the text shown: the rate
