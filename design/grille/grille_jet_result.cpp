@@ -55,8 +55,7 @@ GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
   if (r.velocityStatus == kJetVelocitiesFound) {
     const GrilleJet jet = MakeGrilleJet(s);
     section::KeepZoneVelocity(
-        r.vH1, r.vH2, section::EdgeCrossingVelocity(jet.March(), jet.Hm, jet.occupiedHeight),
-        heating);
+        r.vH1, r.vH2, section::CrossingOfEdge(jet.March(), jet.Hm, jet.occupiedHeight), heating);
   }
   return r;
 }

@@ -106,10 +106,13 @@ class RoundSlotReportTest : public report::ReportTest {
 };
 
 TEST_F(RoundSlotReportTest, EveryBlockAtItsPlace) {
-  m_state.Project_Info = std::string(1023, 'x');  // a whole information text, not 255 bytes
+  // A whole information text, not 255 bytes of it: more than its line holds at the page's
+  // smallest font, so it is cut there with "…".
+  m_state.Project_Info = std::string(1023, 'x');
   RecordingPrintJob& job = Print();
   EXPECT_EQ(job.Title(), report::kResultReportTitle);
-  EXPECT_NE(job.Page().FindText("Информация : " + m_state.Project_Info), nullptr);
+  const std::string cut = "Информация : " + std::string(168, 'x') + "…";  // 182 characters of 24 px
+  EXPECT_NE(job.Page().FindText(cut), nullptr);
   report::ExpectTextsAt(
       job.Page(),
       {

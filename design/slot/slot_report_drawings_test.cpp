@@ -117,11 +117,11 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
        false},
       // Mounted 2.8 m up in a 3 m room the jet attaches to the ceiling and runs down the far
       // wall; 2 m up it is free.
-      {__LINE__, Calculate_CoolingWall, SlotDrawing::CoolingWallCoanda, Blue,
+      {__LINE__, DrawCoolingWallByClearance, SlotDrawing::CoolingWallCoanda, Blue,
        Design(kSlotCoolWall,
               [](ProjectState& s) { s.Room_Length = 6, s.SlotDiffuser_MountHeight = 2.8f; }),
        true},
-      {__LINE__, Calculate_CoolingWall, SlotDrawing::CoolingWallJet, Blue,
+      {__LINE__, DrawCoolingWallByClearance, SlotDrawing::CoolingWallJet, Blue,
        Design(kSlotCoolWall,
               [](ProjectState& s) { s.Room_Length = 6, s.SlotDiffuser_MountHeight = 2; }),
        false},
