@@ -10,6 +10,7 @@
 #include "data/generator.h"
 #include "design/grille/grille_catalogue.h"
 #include "design/project/mur_file.h"
+#include "design/project/project_state.h"
 #include "platform/core/text_file.h"
 #include "silencer/core/input_check_block.h"
 #include "silencer/core/list_entry.h"
@@ -26,9 +27,12 @@ bool Exists(const std::string& path) {
 
 // An office 6 m long, 5 m wide and 3 m high for four people, cooled with supply air 5 K below
 // the room: criteria of an ordinary office (comfort category B, 0.18 m/s, 35 dB(A)), and two
-// PN-1 525 × 125 grilles in the 5 m wall, 60 l/s each, blowing 10° up at 2.6 m.
+// PN-1 525 × 125 grilles in the 5 m wall, 60 l/s each, blowing 10° up at 2.6 m. Every field
+// the office does not set holds what "Новый проект" gives it (the round slot diffuser's 0.8 m
+// length, the nozzle's duct size), as in a project the user made with the program.
 mur5::ProjectState SampleOffice() {
   mur5::ProjectState s;
+  mur5::ResetToNew(s);
   s.Project_Name = "Пример: офис";
   s.Project_User = "Образец";
   s.Project_Object = "Офис на 4 человека";

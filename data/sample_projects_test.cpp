@@ -41,6 +41,10 @@ TEST(SampleProjects, OpenAndComputeInTheirPrograms) {
   platform::SetProgramFolder(saved);
   ASSERT_TRUE(text) << mur5::DescribeError(text.error());
   EXPECT_NE(text->find("vH1"), std::string::npos) << *text;
+  // What the office does not set is what "Новый проект" gives: the round slot diffuser's tab
+  // shows and computes a length of 0.8 m, the nozzle tab its duct size 630.
+  EXPECT_EQ(design.DuctDiffuser_Length, 0.8f);
+  EXPECT_EQ(design.Nozzle_DuctDiameterIndex, 10);
 
   rq::SilencerState silencer;
   ASSERT_TRUE(rq::OpenProject(silencer, folder.File("sample_silencer.pro")));

@@ -63,20 +63,31 @@ double ParseDecimal(std::string_view number) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+namespace {
+
+// The number part of a typed text: its first 31 characters, a comma read as a point, the
+// leading blanks skipped.
+std::string TypedNumber(std::string_view text) {
   // A comma is the decimal point many users type by habit: read as a point, "2,5" is 2.5, not
   // a silent 2. Files are read with ScanNumber and keep their points.
   std::string typed(text.substr(0, kNumberTextLength));
   for (char& c : typed) {
     if (c == ',') c = '.';
   }
-  std::string_view number(typed);
   size_t i = 0;
-  while (i < number.size() && IsSpace(number[i])) ++i;
-  number.remove_prefix(i);
-  size_t n = DecimalPrefix(number);
-  return n == 0 ? 0.0 : ParseDecimal(number.substr(0, n));
+  while (i < typed.size() && IsSpace(typed[i])) ++i;
+  return typed.substr(i);
 }
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  const std::string number = TypedNumber(text);
+  const size_t n = DecimalPrefix(number);
+  return n == 0 ? 0.0 : ParseDecimal(std::string_view(number).substr(0, n));
+}
+
+bool HoldsNumber(std::string_view text) { return DecimalPrefix(TypedNumber(text)) > 0; }
 
 // IEEE conversion rounds to the nearest float; only a value at least half a unit beyond the
 // largest float becomes an infinity. (Every double lies between two floats or infinities, so

@@ -19,6 +19,10 @@ inline constexpr std::size_t kNumberTextLength = 31;
 // test IsBlank() first.
 double ReadNumber(std::string_view text);
 
+// True when the text holds a number by that rule ("5", " 2,5", "5abc", "1e"); false for a
+// text that reads 0 only because it holds none ("abc", "-", ".", "inf", blanks, "").
+bool HoldsNumber(std::string_view text);
+
 // The same, stored as the 32-bit float an edit's value is kept in, rounded to the nearest float
 // (so "3.40282347e+38" reads as the largest float). A number beyond the float range becomes an
 // infinity of its sign (a defined conversion, never undefined behaviour); range checks then

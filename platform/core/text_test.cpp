@@ -51,6 +51,17 @@ TEST(ReadNumber, LegacyPrefixRule) {
   }
 }
 
+// A text that reads 0 because it holds no number, told apart from one that holds a 0.
+TEST(ReadNumber, HoldsNumberTellsTextWithoutANumber) {
+  for (const char* text : {"0", "-0", " 5", "5abc", ",5", "1e", "0x10", "+.5"}) {
+    EXPECT_TRUE(HoldsNumber(text)) << text;
+  }
+  for (const char* text : {"", "   ", "abc", "-", ".", "+", "e5", "inf", "nan", ",",
+                           "                               7"}) {
+    EXPECT_FALSE(HoldsNumber(text)) << text;
+  }
+}
+
 TEST(ReadNumber, FloatBeyondItsRangeIsAnInfinity) {
   EXPECT_EQ(ReadFloat("0.7"), 0.7f);
   EXPECT_EQ(ReadFloat("1e39"), std::numeric_limits<float>::infinity());

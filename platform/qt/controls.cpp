@@ -65,14 +65,18 @@ void BindClick(QAbstractButton* button, std::function<void()> handler) {
 }
 
 void BindChange(QComboBox* combo, std::function<void()> handler) {
-  QObject* binder = FreshBinder(combo, "air_change", static_cast<bool>(handler));
+  BindPickAndType(combo, handler, handler);
+}
+
+void BindPickAndType(QComboBox* combo, std::function<void()> picked, std::function<void()> typed) {
+  QObject* binder = FreshBinder(combo, "air_change", picked || typed);
   if (binder == nullptr) return;
-  auto shared = std::make_shared<std::function<void()>>(std::move(handler));
-  QObject::connect(combo, &QComboBox::activated, binder, [shared](int) { RunHandler(*shared); });
+  QObject::connect(combo, &QComboBox::activated, binder,
+                   [h = std::move(picked)](int) { RunHandler(h); });
   if (QLineEdit* edit = combo->lineEdit()) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(edit, &QLineEdit::textEdited, binder,
-                     [combo, edit, shared](const QString& text) {
+                     [combo, edit, h = std::move(typed)](const QString& text) {
                        const int match = combo->findText(text, Qt::MatchFixedString);
                        if (match != combo->currentIndex()) {
                          // Moving the index rewrites the edit's text (setting -1 clears it): put
@@ -83,9 +87,20 @@ void BindChange(QComboBox* combo, std::function<void()> handler) {
                          edit->setText(text);
                          edit->setCursorPosition(cursor);
                        }
-                       RunHandler(*shared);
+                       RunHandler(h);
                      });
   }
+}
+
+void TakeShownItem(QComboBox* combo) {
+  QLineEdit* edit = combo->lineEdit();
+  if (edit == nullptr) return;
+  const QString text = edit->text();
+  const int match = combo->findText(text, Qt::MatchFixedString);
+  if (match == combo->currentIndex()) return;
+  const QSignalBlocker quiet(combo);
+  combo->setCurrentIndex(match);
+  edit->setText(text);
 }
 
 void BindTrackChange(QSlider* slider, std::function<void()> handler) {

@@ -31,6 +31,14 @@ void BindClick(QAbstractButton* button, std::function<void()> handler);
 // control kept it. Make the combo editable before binding; an editable combo is given the
 // NoInsert policy (Enter adds no item).
 void BindChange(QComboBox* combo, std::function<void()> handler);
+// The same with a handler of each kind of change: `picked` when the user picks an item, `typed`
+// for each edit of the text (the current index has followed the text by then). For a box whose
+// typed text counts only as a whole: `typed` takes note, and the box's exit handler takes it.
+void BindPickAndType(QComboBox* combo, std::function<void()> picked, std::function<void()> typed);
+// The item whose text an editable box shows, a completion the box offers included ("25" typed
+// shows "250"), made the current one quietly (-1 when no item has it; the text stays): what
+// the box shows is what is taken, and leaving the box takes nothing else.
+void TakeShownItem(QComboBox* combo);
 
 // The change handler of a track bar: every change of the position, by the user or from code
 // (a new range that moves the position included).

@@ -46,6 +46,12 @@ bool ReadRequired(QLineEdit* edit, float& field, const std::string& blankMessage
   return false;
 }
 
+bool RefuseNotNumber(QLineEdit* edit, const std::string& message) {
+  if (EditReadsAsNumber(edit)) return false;
+  RefuseInput(edit, message);
+  return true;
+}
+
 void RefuseInput(QLineEdit* edit, const std::string& message) {
   ShowInputMessage(message);
   if (CurrentWording().clearRefusedEdit) edit->clear();

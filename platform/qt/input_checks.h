@@ -42,6 +42,11 @@ enum class RefusedValue { Stored, NotStored };
 bool ReadRequired(QLineEdit* edit, float& field, const std::string& blankMessage,
                   const ValueRule& rule, RefusedValue refused);
 
+// A text typed into `edit` that holds no number (EditReadsAsNumber) is refused as RefuseInput
+// refuses it, with the edit's own `message`: true then, and the caller stores nothing. For the
+// edits that take a blank silently, so that "abc" is neither taken as 0 nor as not given.
+bool RefuseNotNumber(QLineEdit* edit, const std::string& message);
+
 // Refuses the value of `edit`: the input message `message`, the edit emptied when the program
 // empties refused edits, and the focus back to the edit.
 void RefuseInput(QLineEdit* edit, const std::string& message);

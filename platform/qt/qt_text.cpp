@@ -31,12 +31,19 @@ void ShowNumber(QLineEdit* edit, const char* format, double value) {
   edit->setProperty(kShownValue, value);
 }
 
-double EditNumber(const QLineEdit* edit) {
+bool ShowsProgramNumber(const QLineEdit* edit) {
   const QVariant shown = edit->property(kShownText);
-  if (shown.isValid() && !edit->isModified() && edit->text() == shown.toString()) {
-    return edit->property(kShownValue).toDouble();
-  }
+  return shown.isValid() && !edit->isModified() && edit->text() == shown.toString();
+}
+
+double EditNumber(const QLineEdit* edit) {
+  if (ShowsProgramNumber(edit)) return edit->property(kShownValue).toDouble();
   return ReadNumber(EditText(edit));
+}
+
+bool EditReadsAsNumber(const QLineEdit* edit) {
+  const std::string text = EditText(edit);
+  return IsBlank(text) || ShowsProgramNumber(edit) || HoldsNumber(text);
 }
 
 }  // namespace platform

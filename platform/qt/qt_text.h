@@ -27,4 +27,11 @@ void ShowNumber(QLineEdit* edit, const char* format, double value);
 // not its rounded text. A blank edit reads 0; callers test IsBlank first.
 double EditNumber(const QLineEdit* edit);
 
+// True while the edit still shows what ShowNumber put there, untouched by the user.
+bool ShowsProgramNumber(const QLineEdit* edit);
+
+// False when the edit holds text of the user's that holds no number ("abc", "-", "."), which
+// EditNumber would read as 0; true for a blank edit, a number, and what ShowNumber put there.
+bool EditReadsAsNumber(const QLineEdit* edit);
+
 }  // namespace platform

@@ -122,9 +122,12 @@ std::optional<std::string> HeightRefusal(float thickness, float height) {
                  HeightRangeMessage(thickness));
 }
 
+std::string FiniteMessage(std::string_view what) {
+  return "Error: " + std::string(what) + " is not a finite number !";
+}
+
 std::optional<std::string> FiniteRefusal(float value, std::string_view what) {
-  return Refused(!std::isfinite(value),
-                 "Error: " + std::string(what) + " is not a finite number !");
+  return Refused(!std::isfinite(value), FiniteMessage(what));
 }
 
 std::optional<std::string> LengthRefusal(float length) {

@@ -69,6 +69,7 @@ inline constexpr const char* kMaxPressureDropName = "Maximum pressure drop";
 inline constexpr const char* kSoundPowerName = "A-weighted sound power level";
 inline constexpr const char* kDe250Name = "Requested attenuation";
 std::optional<std::string> FiniteRefusal(float value, std::string_view what);
+std::string FiniteMessage(std::string_view what);  // that message
 
 // What leaving the splitter-count edit with a text does: the count is stored as typed (its
 // integer value); out of 1..8 it is refused. Otherwise, with a width given, the gap follows

@@ -8,6 +8,7 @@
 #include "platform/qt/forms.h"
 #include "silencer/core/length_setting_text.h"
 #include "silencer/core/silencer_state.h"
+#include "silencer/forms/main_window.h"
 
 namespace rq {
 
@@ -43,11 +44,20 @@ void TForm8::FormShow() {
   Edit3->setText(platform::ToQt(LengthSettingText(search.LengthSearch_Step)));
 }
 
+// The three are read before any is stored: a refused one keeps the dialog open unchanged.
 void TForm8::Button1Click() {
+  float minimum = 0;
+  float maximum = 0;
+  float step = 0;
+  if (!ReadFiniteValue(Edit1, "Minimum length", minimum) ||
+      !ReadFiniteValue(Edit2, "Maximum length", maximum) ||
+      !ReadFiniteValue(Edit3, "Length step", step)) {
+    return;
+  }
   LengthSearch& search = State().Search;
-  search.LengthSearch_Min = platform::ReadFloat(platform::EditText(Edit1));
-  search.LengthSearch_Max = platform::ReadFloat(platform::EditText(Edit2));
-  search.LengthSearch_Step = platform::ReadFloat(platform::EditText(Edit3));
+  search.LengthSearch_Min = minimum;
+  search.LengthSearch_Max = maximum;
+  search.LengthSearch_Step = step;
   accept();
 }
 

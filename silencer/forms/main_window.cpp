@@ -395,10 +395,13 @@ void TForm1::CheckBox3Click() { State().Input.Option_GuideRails = CheckBox3->isC
 
 namespace {
 
-// An edit that may be left empty (its value is then 0), held to `rule` when it holds text.
-void LeaveOptional(QLineEdit* edit, float& field, const platform::ValueRule& rule = {}) {
+// An edit that may be left empty (its value is then 0), held to `rule` when it holds text. A
+// text without a number is refused with the edit's `message` (and emptied: 0 as for an empty
+// edit), not read as 0.
+void LeaveOptional(QLineEdit* edit, float& field, const std::string& message,
+                   const platform::ValueRule& rule = {}) {
   const std::string text = platform::EditText(edit);
-  if (platform::IsBlank(text)) {
+  if (platform::IsBlank(text) || platform::RefuseNotNumber(edit, message)) {
     field = 0;
     return;
   }
@@ -410,11 +413,24 @@ void LeaveOptional(QLineEdit* edit, float& field, const platform::ValueRule& rul
 // An edit without a range: any finite number. A number too large for a float is refused and
 // the emptied edit's 0 stored, so that no infinity reaches the results or the data sheet.
 void LeaveFinite(QLineEdit* edit, float& field, const char* what) {
-  LeaveOptional(edit, field, [what](float value) { return FiniteRefusal(value, what); });
+  LeaveOptional(edit, field, FiniteMessage(what),
+                [what](float value) { return FiniteRefusal(value, what); });
   if (!std::isfinite(field)) field = 0;
 }
 
 }  // namespace
+
+bool ReadFiniteValue(QLineEdit* edit, const std::string& what, float& value) {
+  const std::string text = platform::EditText(edit);
+  const float read = platform::IsBlank(text) ? 0 : platform::ReadFloat(text);
+  if (platform::RefuseNotNumber(edit, FiniteMessage(what))) return false;
+  if (const std::optional<std::string> refusal = FiniteRefusal(read, what)) {
+    platform::RefuseInput(edit, *refusal);
+    return false;
+  }
+  value = read;
+  return true;
+}
 
 void TForm1::Edit1Exit() {
   platform::ReadRequired(Edit1, State().Input.Splitter_Thickness, EnterThicknessMessage(),
@@ -423,22 +439,24 @@ void TForm1::Edit1Exit() {
 
 void TForm1::Edit2Exit() {
   SilencerInput& in = State().Input;
-  LeaveOptional(Edit2, in.Silencer_Width,
+  LeaveOptional(Edit2, in.Silencer_Width, WidthRangeMessage(in.Splitter_Thickness),
                 [&in](float B) { return WidthRefusal(in.Splitter_Thickness, B); });
 }
 
 void TForm1::Edit3Exit() {
   SilencerInput& in = State().Input;
-  LeaveOptional(Edit3, in.Silencer_Height,
+  LeaveOptional(Edit3, in.Silencer_Height, HeightRangeMessage(in.Splitter_Thickness),
                 [&in](float H) { return HeightRefusal(in.Splitter_Thickness, H); });
 }
 
-void TForm1::Edit4Exit() { LeaveOptional(Edit4, State().Input.Silencer_Length, LengthRefusal); }
+void TForm1::Edit4Exit() {
+  LeaveOptional(Edit4, State().Input.Silencer_Length, LengthRangeMessage(), LengthRefusal);
+}
 
 void TForm1::Edit5Exit() {
   SilencerInput& in = State().Input;
   const std::string text = platform::EditText(Edit5);
-  if (platform::IsBlank(text)) {
+  if (platform::IsBlank(text) || platform::RefuseNotNumber(Edit5, CountRangeMessage())) {
     in.Splitter_Count = 0;
     return;
   }
@@ -451,7 +469,7 @@ void TForm1::Edit5Exit() {
 
 void TForm1::Edit6Exit() {
   SilencerInput& in = State().Input;
-  LeaveOptional(Edit6, in.Splitter_Distance,
+  LeaveOptional(Edit6, in.Splitter_Distance, DistanceRangeMessage(in.Splitter_Thickness),
                 [&in](float s) { return DistanceRefusal(in.Splitter_Thickness, s); });
 }
 

@@ -4,6 +4,7 @@
 // of its own apart from what its controls show.
 
 #include <array>
+#include <string>
 
 #include "platform/qt/legacy_form.h"
 #include "silencer/core/input_check_block.h"
@@ -186,5 +187,10 @@ class TForm1 : public platform::LegacyMainWindow {
 // The process-wide main window (the legacy Form1): set while a TForm1 exists, for the dialogs
 // and output windows that reach its controls.
 TForm1* Form1();
+
+// The number of a dialog's edit that its OK stores (an empty edit reads 0): a text without a
+// number, or a number no float holds, is refused with "Error: <what> is not a finite number !",
+// the edit emptied and the focus back: false, and OK stores nothing.
+bool ReadFiniteValue(QLineEdit* edit, const std::string& what, float& value);
 
 }  // namespace rq

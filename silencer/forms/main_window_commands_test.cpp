@@ -84,7 +84,10 @@ TEST_F(CommandsTest, EditExitChecks) {
   };
   auto d = [](const SilencerInput& in) { return in.Splitter_Thickness; };
   auto B = [](const SilencerInput& in) { return in.Silencer_Width; };
+  auto H = [](const SilencerInput& in) { return in.Silencer_Height; };
   auto L = [](const SilencerInput& in) { return in.Silencer_Length; };
+  auto n = [](const SilencerInput& in) { return static_cast<float>(in.Splitter_Count); };
+  auto s = [](const SilencerInput& in) { return in.Splitter_Distance; };
   auto V = [](const SilencerInput& in) { return in.Silencer_AirFlow; };
   auto De250 = [](const SilencerInput& in) { return in.Silencer_RequiredAttenuation[2]; };
   auto vsmax = [](const SilencerInput& in) { return in.Silencer_MaxVelocity; };
@@ -122,6 +125,24 @@ TEST_F(CommandsTest, EditExitChecks) {
       {__LINE__, "Edit11", "1e999", 100, "Error: Requested attenuation is not a finite number !",
        true, De250, 0},
       {__LINE__, "Edit8", "3.4e38", 100, "", false, vsmax, 3.4e38f},
+      // A text without a number is refused with the edit's message, not taken as 0, also where
+      // no range applies (d 150) or a 0 would pass.
+      {__LINE__, "Edit2", "abc", 150,
+       "Error: Width of the silencer is out of the dimension range !\n260 mm <= B <= 3200 mm", true,
+       B, 0},
+      {__LINE__, "Edit3", ".", 150,
+       "Error: Height of the silencer is out of the dimension range !\n300 mm <= H <= 1800 mm",
+       true, H, 0},
+      {__LINE__, "Edit5", "n", 100, "Error: Number of splitters is out of range !\n1 <= n <= 8",
+       true, n, 0},
+      {__LINE__, "Edit6", "-", 150,
+       "Error: Distance between the splitters is out of the dimension range !\n"
+       "60 mm <= s <= 200 mm",
+       true, s, 0},
+      {__LINE__, "Edit8", "abc", 100, "Error: Maximum air velocity is not a finite number !", true,
+       vsmax, 0},
+      {__LINE__, "Edit11", "x1", 100, "Error: Requested attenuation is not a finite number !", true,
+       De250, 0},
   };
   TForm1& w = Shown();
   for (const Case& c : cases) {
@@ -223,10 +244,30 @@ TEST_F(CommandsTest, FanStoresTheSoundPowerOrNothingOnCancel) {
     form->Edit4->setText("1");
     form->Button2->click();
   });
+  // A band without a number, or one no float holds, is refused and the dialog stays open with
+  // nothing stored; OK on numbers then stores them all.
+  script.Then([this](QWidget* dialog) {
+    auto* form = qobject_cast<TForm4*>(dialog);
+    form->Edit1->setText("70");
+    for (const char* refused : {"abc", "1e999"}) {
+      const size_t before = Messages();
+      form->Edit5->setText(refused);
+      form->Button1->click();
+      ASSERT_EQ(Messages(), before + 1);
+      EXPECT_EQ(Message(before).text, "Error: Lw 1000Hz is not a finite number !");
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(form->Edit5->text(), "");
+      EXPECT_EQ(State().Input.Silencer_FanSoundPower[0], 0);
+    }
+    form->Edit5->setText("66");
+    form->Button1->click();
+  });
   Click(w.Button2);
+  Click(w.Button2);
+  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{0, 0, 0, 88, 0, 0, 0, 0}));
   Click(w.Button2);
   EXPECT_EQ(script.Pending(), 0);
-  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{0, 0, 0, 88, 0, 0, 0, 0}));
+  EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{70, 0, 0, 88, 66, 0, 0, 0}));
   EXPECT_EQ(w.Edit11->text(), "9");
 }
 

@@ -552,7 +552,13 @@ TEST_F(RqFormsTest, LengthSettingsShowAndStoreTheSearchLengths) {
     form->Edit1->setText(" 600.5mm");
     form->Edit2->setText("abc");
     form->Edit3->setText("");
-    form->Button1->click();
+    form->Button1->click();  // a text without a number is refused: the dialog stays, unstored
+    EXPECT_EQ(air_testing::MessageTexts(*m_services),
+              (std::vector<std::string>{"Error: Maximum length is not a finite number !"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(State().Search.LengthSearch_Min, 500);
+    EXPECT_EQ(form->Edit2->text(), "");  // emptied, as a refused edit is
+    form->Button1->click();              // an empty edit reads 0
   });
   Run(w.LengthSettings1);
   EXPECT_EQ(State().Search.LengthSearch_Min, 500);

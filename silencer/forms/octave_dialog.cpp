@@ -49,11 +49,17 @@ void OctaveDialog::FormShow() {
   for (int i = 0; i < kBandCount; ++i) edits[i]->setText(platform::ToQt(OctaveEditText(values[i])));
 }
 
+// Every band is read before any is stored: a refused one keeps the dialog open unchanged.
 void OctaveDialog::Button1Click() {
-  Octaves& values = Values();
   const auto edits = Edits();
-  for (int i = 0; i < kBandCount; ++i)
-    values[i] = platform::ReadFloat(platform::EditText(edits[i]));
+  const QLabel* labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+  Octaves read{};
+  for (int i = 0; i < kBandCount; ++i) {
+    // Named as its label without the unit: "De 250Hz".
+    const std::string band = platform::ToUtf8(labels[i]->text().section(" [", 0, 0));
+    if (!ReadFiniteValue(edits[i], band, read[i])) return;
+  }
+  Values() = read;
   Stored();
   accept();
 }

@@ -226,6 +226,27 @@ TEST_F(AirPagesTest, OccupancyAndBuildingExits) {
   EXPECT_TRUE(MessageTexts(*services).empty());
 }
 
+// The loads that may be left empty refuse a text without a number with their message and keep
+// the focus on it; nothing is read from it.
+TEST_F(AirPagesTest, LoadsWithoutANumberAreRefused) {
+  Open(&TForm2::TabSheet3);
+  State().Criteria_Occupancy = 0.2f;
+  form->Edit19->setText("abc");
+  ASSERT_TRUE(platform::MoveFocus(form->Edit19));
+  Tab();
+  EXPECT_EQ(MessageTexts(*services), Texts{"Определите заполняемость помещения людьми !"});
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit19);
+  EXPECT_FLOAT_EQ(State().Criteria_Occupancy, 0.2f);
+  form->Edit19->clear();
+  form->Edit20->setText("-");
+  form->Edit21->setText("0.3");
+  ASSERT_TRUE(platform::MoveFocus(form->Edit21));
+  Tab();
+  EXPECT_EQ(MessageTexts(*services).back(), "Определите ощютимые вредности от людей !");
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit20);
+  EXPECT_EQ(EditText(form->Edit22), "");
+}
+
 // 19 l/h per person, 0.1 persons/m², effectiveness 1.0: B 0.8, A 1.1, C 0.4.
 TEST_F(AirPagesTest, CO2RateOfEachCategory) {
   Open(&TForm2::TabSheet4);

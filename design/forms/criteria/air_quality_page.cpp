@@ -30,6 +30,8 @@ constexpr int kEditX = 480;
 
 const char* const kNoOccupancy = "Определите заполняемость помещения людьми !";
 const char* const kNoEffectiveness = "Определите эффективность вентиляции !";
+const char* const kNoPeopleOlf = "Определите ощютимые вредности от людей !";
+const char* const kNoBuildingOlf = "Определите ощютимые вредности в здании !";
 
 }  // namespace
 
@@ -125,7 +127,8 @@ void TForm2::TabSheet3Show() {
 
 void TForm2::Edit19Exit() {
   ProjectState& s = State();
-  if (IsBlank(EditText(Edit19))) return;
+  // Empty is not given yet; a text without a number is refused with the edit's message.
+  if (IsBlank(EditText(Edit19)) || platform::RefuseNotNumber(Edit19, kNoOccupancy)) return;
   s.Criteria_Occupancy = platform::ReadFloat(EditText(Edit19));
   if (s.Criteria_OlfPerPerson > 0) {
     if (criteria::PeopleOlf(s.Criteria_Occupancy, s.Criteria_OlfPerPerson, s.Criteria_PeopleOlf) !=
@@ -140,9 +143,9 @@ void TForm2::Edit19Exit() {
 void TForm2::Edit21Exit() {
   ProjectState& s = State();
   Edit22->clear();
-  if (IsBlank(EditText(Edit20))) return;
+  if (IsBlank(EditText(Edit20)) || platform::RefuseNotNumber(Edit20, kNoPeopleOlf)) return;
   s.Criteria_PeopleOlf = platform::ReadFloat(EditText(Edit20));
-  if (IsBlank(EditText(Edit21))) return;
+  if (IsBlank(EditText(Edit21)) || platform::RefuseNotNumber(Edit21, kNoBuildingOlf)) return;
   s.Criteria_BuildingOlf = platform::ReadFloat(EditText(Edit21));
   if (!Computed(this, criteria::QualityRateFailure(criteria::TotalOlf(
                           s.Criteria_PeopleOlf, s.Criteria_BuildingOlf, s.Criteria_TotalOlf)))) {
@@ -217,8 +220,8 @@ void TForm2::Button3Click() {
   ProjectState& s = State();
   Edit22->clear();
   // The people's load is read from its edit; the occupancy is not read here.
-  if (!ReadRequired(Edit20, s.Criteria_PeopleOlf, "Определите ощютимые вредности от людей !") ||
-      !ReadRequired(Edit21, s.Criteria_BuildingOlf, "Определите ощютимые вредности в здании !")) {
+  if (!ReadRequired(Edit20, s.Criteria_PeopleOlf, kNoPeopleOlf) ||
+      !ReadRequired(Edit21, s.Criteria_BuildingOlf, kNoBuildingOlf)) {
     return;
   }
   if (!Computed(this, criteria::QualityRateFailure(criteria::TotalOlf(

@@ -320,9 +320,12 @@ void DiffuserTab::Button5Click() { window()->close(); }
 // The distances are stored as typed, with no range and no new counts or spacings.
 // The wall distances: a distance below 0 (a diffuser outside the room) is refused with the
 // edit's message and stays stored, so that "Вычислить" refuses it too.
+// A start distance moves the end distance that follows from it (FollowStart).
 void DiffuserTab::Edit17Exit() {
   const char* message = "Определите расстояние от левой стены !";
-  ReadWallDistance(Edit17, State().Diffuser_X1, message, message, 0);
+  if (ReadWallDistance(Edit17, State().Diffuser_X1, message, message, 0)) {
+    FollowStart(LengthEdits());
+  }
 }
 
 void DiffuserTab::Edit18Exit() {
@@ -332,7 +335,9 @@ void DiffuserTab::Edit18Exit() {
 
 void DiffuserTab::Edit19Exit() {
   const char* message = "Задайте расстояние от нижней границы плана помещения !";
-  ReadWallDistance(Edit19, State().Diffuser_X3, message, message, 0);
+  if (ReadWallDistance(Edit19, State().Diffuser_X3, message, message, 0)) {
+    FollowStart(WidthEdits());
+  }
 }
 
 void DiffuserTab::Edit20Exit() {

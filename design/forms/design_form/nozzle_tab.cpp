@@ -194,7 +194,10 @@ void NozzleTab::BindHandlers() {
   platform::BindClick(RadioButton12, [this] { RadioButton12Click(); });
   platform::BindClick(RadioButton13, [this] { RadioButton13Click(); });
   platform::BindClick(RadioButton16, [this] { RadioButton16Click(); });
-  platform::BindChange(ComboBox18, [this] { ComboBox18Change(); });
+  // A typed diameter is taken when the user leaves the box, not at each keystroke.
+  platform::BindPickAndType(
+      ComboBox18, [this] { ComboBox18Change(); }, [this] { m_ductTyped = true; });
+  platform::BindExit(ComboBox18, [this] { ComboBox18Exit(); });
 }
 
 // Restores the tab from the project, in the program's order: the shared block (the derivation
@@ -585,6 +588,7 @@ void NozzleTab::RadioButton16Click() { StoreClass(5); }
 // The duct is stored whatever it is; one below the smallest duct of the size is reported and
 // the velocity keeps its value. The class follows the velocity either way.
 void NozzleTab::ComboBox18Change() {
+  m_ductTyped = false;
   ProjectState& s = State();
   s.Nozzle_DuctDiameterIndex = ComboBox18->currentIndex();
   s.Nozzle_DuctDiameter = nozzle::DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
@@ -594,6 +598,15 @@ void NozzleTab::ComboBox18Change() {
     UpdateDuctVelocity(false);
   }
   s.Nozzle_DuctVelocityClass = nozzle::DuctVelocityClassOf(s.Nozzle_DuctVelocity);
+}
+
+// The diameter typed since the box was last left or picked from, checked once: a refused one
+// keeps the focus for this leave and stays stored, and "Вычислить" refuses it again.
+void NozzleTab::ComboBox18Exit() {
+  if (!m_ductTyped) return;
+  m_ductTyped = false;
+  platform::TakeShownItem(ComboBox18);
+  ComboBox18Change();
 }
 
 }  // namespace mur5

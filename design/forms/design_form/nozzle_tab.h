@@ -82,7 +82,8 @@ class NozzleTab : public QWidget {
   void RadioButton16Click();  // vk = 10 m/s
 
   // --- the duct page ---
-  void ComboBox18Change();
+  void ComboBox18Change();  // an item picked, or the typed diameter when the box is left
+  void ComboBox18Exit();
 
   // Loads the picture of the current Nozzle_Type into Image6, centred. A type outside the
   // table names no picture: Image6 is left as it is. A missing or unreadable file is reported
@@ -161,6 +162,8 @@ class NozzleTab : public QWidget {
   std::unique_ptr<TerminalAirBlock> m_air;
   // While the show checks the mounting and class buttons, their clicks store nothing.
   bool m_restoring = false;
+  // The user has typed into the duct diameter box since it was last checked.
+  bool m_ductTyped = false;
 };
 
 }  // namespace mur5

@@ -254,6 +254,53 @@ TEST_F(NozzleTabTest, DuctSizeAndMounting) {
   EXPECT_TRUE(Tab()->GroupBox4->isHidden());
 }
 
+// A diameter typed into the duct box is checked once, when the box is left, not at each
+// keystroke: ZU-4 "160" needs 0.38 m, so "400" is taken without a word, "315", "25" (which the
+// box completes to "250") and "9" (no size: no duct) are reported once and stay stored, and
+// leaving once more says nothing again.
+TEST_F(NozzleTabTest, ATypedDuctDiameterIsCheckedWhenTheBoxIsLeft) {
+  ProjectState& s = State();
+  s.Nozzle_SizeIndex = 3;
+  s.Nozzle_Mode = 3;
+  ShowTab();
+  ASSERT_TRUE(Tab()->PageControl7->SetActivePage(Tab()->TabSheet18));
+  struct Typed {
+    const char* text;
+    float diameter;       // stored once the box is left
+    const char* vk;       // the duct velocity shown then
+    const char* refusal;  // the one message of the leave, if any
+  };
+  const Typed cases[] = {
+      {"400", 0.4f, "1.6", nullptr},
+      {"315", 0.315f, "1.6", "Минимальный диаметр воздуховода 0.380м !"},
+      {"25", 0.25f, "1.6", "Минимальный диаметр воздуховода 0.380м !"},  // shows "250"
+      {"9", 0, "1.6", "Минимальный диаметр воздуховода 0.380м !"},
+      {"500", 0.5f, "1.0", nullptr},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.text);
+    const size_t before = services->Messages().size();
+    auto since = [&] {  // the messages of this case
+      const Texts all = MessageTexts(*services);
+      return Texts(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+    ASSERT_TRUE(platform::MoveFocus(Tab()->ComboBox18));
+    Tab()->ComboBox18->lineEdit()->selectAll();
+    air_testing::Type(Tab()->ComboBox18->lineEdit(), c.text);
+    EXPECT_EQ(services->Messages().size(), before);
+    air_testing::Tab();
+    EXPECT_EQ(s.Nozzle_DuctDiameter, c.diameter);
+    EXPECT_EQ(Text(Tab()->Edit116), c.vk);
+    EXPECT_EQ(since(), c.refusal ? Texts{c.refusal} : Texts{});
+    if (c.refusal) {
+      EXPECT_EQ(FocusName(), "ComboBox18");
+      air_testing::Tab();
+      EXPECT_EQ(since().size(), 1u);
+    }
+    EXPECT_NE(FocusName(), "ComboBox18");
+  }
+}
+
 // RO-5 "400" (d 0.23 m), nb = 4 over the 5 m span of a 6 m wide room: 1.67 m apart and 50 l/s
 // each; one nozzle while a spacing is stored asks, and OK puts it in the middle. Typing the
 // spacing chooses the count and the flow per nozzle follows it.

@@ -51,6 +51,18 @@ void AskOneTerminal(const PlacementAxisEdits& edits, QLineEdit* back) {
   if (ConfirmOneTerminal(edits, back)) CentreAndShowOne(edits);
 }
 
+void FollowStart(const PlacementAxisEdits& edits) {
+  ProjectState& s = State();
+  terminal::TerminalAxis axis = edits.read(s);
+  if (axis.count != 1 || axis.spacing != 0) return;
+  if (terminal::SolveTerminalCount(s.*edits.extent, 0, axis, edits.choice.unit) !=
+      terminal::TerminalCountSolved::OneAtStart) {
+    return;
+  }
+  edits.store(s, axis);
+  ShowLength(edits.end, axis.end);
+}
+
 std::optional<CountExitDone> CountEditExit(const PlacementAxisEdits& edits, double minSpacing,
                                            const std::function<void()>& afterCount) {
   const std::optional<double> typed = platform::ReadRequired(edits.count, edits.countBlank);

@@ -38,6 +38,12 @@ struct PlacementAxisEdits {
 // Shows the stored axis in its four edits ("%1.2f", the count "%d").
 void ShowPlacementAxis(const PlacementAxisEdits& edits);
 
+// After the start distance was stored: one terminal without a spacing stands at the start, its
+// end distance the rest of the axis (as the count edit derived it); that end is derived again
+// from the new start, stored and shown, so that the end edit shows what the commands use.
+// Nothing changes for any other layout.
+void FollowStart(const PlacementAxisEdits& edits);
+
 // The question when a count or spacing leaves one terminal on an axis that had a spacing
 // (`oneQuestion`, "Tarvo MUR разместила один диффузор. …"): OK centres the terminal, stores and
 // shows the axis; Cancel gives the focus back to `back`, the edit the question was about.

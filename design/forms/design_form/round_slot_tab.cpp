@@ -152,11 +152,18 @@ void RoundSlotTab::TabSheet10Show() {
   platform::MoveFocus(Edit69);
 }
 
-// A single duct or diffuser shows its spacing 0.00 (then the stored spacing, if any).
+// A single duct or diffuser shows its spacing 0.00 (then the stored spacing, if any). The
+// slotted length is shown, never typed: a project without one (a file written before it was
+// given) takes the length the edit shows, as leaving the edit would store it, so that the
+// flow per metre, the results and the page use the length on the screen.
 void RoundSlotTab::ShowPlacement() {
-  const ProjectState& s = State();
+  ProjectState& s = State();
   ShowPositive(Edit75, "%1.1f", s.DuctDiffuser_Diameter);
-  ShowPositive(Edit76, "%1.1f", s.DuctDiffuser_Length);
+  if (s.DuctDiffuser_Length > 0) {
+    platform::ShowNumber(Edit76, "%1.1f", s.DuctDiffuser_Length);
+  } else {
+    s.DuctDiffuser_Length = platform::ReadFloat(platform::EditText(Edit76));
+  }
   ShowPositive(Edit77, "%1.2f", s.DuctDiffuser_X1);
   ShowPositive(Edit78, "%1.2f", s.DuctDiffuser_X2);
   ShowPositive(Edit79, "%1.2f", s.DuctDiffuser_X3);
@@ -236,9 +243,12 @@ void RoundSlotTab::Button15Click() { window()->close(); }
 
 // The wall distances: a distance below 0 (a diffuser outside the room) is refused with the
 // edit's message and stays stored, so that "Вычислить" refuses it too.
+// A start distance moves the end distance that follows from it (FollowStart).
 void RoundSlotTab::Edit77Exit() {
   const char* message = "Определите расстояние от левой стены !";
-  ReadWallDistance(Edit77, State().DuctDiffuser_X1, message, message, 0);
+  if (ReadWallDistance(Edit77, State().DuctDiffuser_X1, message, message, 0)) {
+    FollowStart(DuctAxis());
+  }
 }
 
 void RoundSlotTab::Edit78Exit() {
@@ -248,7 +258,9 @@ void RoundSlotTab::Edit78Exit() {
 
 void RoundSlotTab::Edit79Exit() {
   const char* message = "Задайте расстояние от нижней границы плана помещения !";
-  ReadWallDistance(Edit79, State().DuctDiffuser_X3, message, message, 0);
+  if (ReadWallDistance(Edit79, State().DuctDiffuser_X3, message, message, 0)) {
+    FollowStart(DiffuserAxis());
+  }
 }
 
 void RoundSlotTab::Edit80Exit() {

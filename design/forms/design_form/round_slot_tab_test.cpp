@@ -108,6 +108,30 @@ TEST_F(RoundSlotTabTest, SizesModesAndTheDiameterRange) {
   EXPECT_EQ(s.DuctDiffuser_Diameter, 0.3f);
 }
 
+// The slotted length is shown, never typed: the edit shows the stored length, and a project
+// without one (written before the length was given) takes the 0.8 m the edit shows, so that the
+// counts give the flow per metre of what the user sees.
+TEST_F(RoundSlotTabTest, TheLengthShownIsTheLengthStored) {
+  const struct {
+    float stored;
+    const char* shown;
+    const char* flowPerMetre;  // 80 l/s over 1 duct of 2 diffusers
+  } cases[] = {{0, "0.8", "50.0"}, {1.25f, "1.2", "32.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ProjectState& s = State();
+    s.DuctDiffuser_Length = c.stored;
+    s.DuctDiffuser_nl = 0;
+    s.DuctDiffuser_nb = 0;
+    Reshow(form->TabSheet10);
+    EXPECT_EQ(Text(Tab()->Edit76), c.shown);
+    EXPECT_EQ(s.DuctDiffuser_Length, c.stored > 0 ? c.stored : 0.8f);
+    Enter(Tab()->Edit81, "1");
+    Enter(Tab()->Edit82, "2");
+    EXPECT_EQ(Text(Tab()->Edit86), c.flowPerMetre);
+  }
+}
+
 // A diameter out of range left by a click on "Вычислить" or "Вид размещения", let go while the
 // message is up: the message once, nothing opens; the next click, on a diameter in range, is
 // carried out.

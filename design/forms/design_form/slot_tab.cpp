@@ -40,8 +40,8 @@ constexpr const char* kAcrossBlank =
     "Определите количество диффузоров вдоль короткой стены помещения !";
 
 // A distance from a wall or a boundary: reported when below 0.1 m, and stored as typed.
-void ReadMargin(QLineEdit* edit, float& field, const char* blank, const char* below) {
-  ReadWallDistance(edit, field, blank, below, slot::kMinSlotWallDistance);
+bool ReadMargin(QLineEdit* edit, float& field, const char* blank, const char* below) {
+  return ReadWallDistance(edit, field, blank, below, slot::kMinSlotWallDistance);
 }
 
 }  // namespace
@@ -350,7 +350,10 @@ void SlotTab::Edit68Exit() {
   const std::vector<std::string> refused =
       slot::SlotLengthMessages(s.SlotDiffuser_Length, s.Room_Width);
   for (const std::string& message : refused) platform::RefuseInput(Edit68, message);
-  if (refused.empty()) UpdateFlowPerMetre();
+  if (!refused.empty()) return;
+  // The diffusers' length is part of the width axis: a lone diffuser's end distance follows.
+  FollowStart(slot::IsSlotWallMode(s.SlotDiffuser_Mode) ? WallWidthAxis() : CeilingWidthAxis());
+  UpdateFlowPerMetre();
 }
 
 void SlotTab::Button14Click() {
@@ -364,9 +367,12 @@ void SlotTab::Button14Click() {
 
 void SlotTab::Button13Click() { window()->close(); }
 
+// A start distance moves the end distance that follows from it (FollowStart).
 void SlotTab::Edit53Exit() {
-  ReadMargin(Edit53, State().SlotDiffuser_X1, "Определите расстояние от левой стены !",
-             "Минимальное расстояние от левой стены - 0.1м !");
+  if (ReadMargin(Edit53, State().SlotDiffuser_X1, "Определите расстояние от левой стены !",
+                 "Минимальное расстояние от левой стены - 0.1м !")) {
+    FollowStart(LengthAxis());
+  }
 }
 
 void SlotTab::Edit54Exit() {
@@ -375,9 +381,11 @@ void SlotTab::Edit54Exit() {
 }
 
 void SlotTab::Edit55Exit() {
-  ReadMargin(Edit55, State().SlotDiffuser_X3,
-             "Задайте расстояние от нижней границы плана помещения !",
-             "Минимальное расстояние от нижней стены - 0.1м !");
+  if (ReadMargin(Edit55, State().SlotDiffuser_X3,
+                 "Задайте расстояние от нижней границы плана помещения !",
+                 "Минимальное расстояние от нижней стены - 0.1м !")) {
+    FollowStart(CeilingWidthAxis());
+  }
 }
 
 void SlotTab::Edit56Exit() {
@@ -387,9 +395,11 @@ void SlotTab::Edit56Exit() {
 }
 
 void SlotTab::Edit62Exit() {
-  ReadMargin(Edit62, State().SlotDiffuser_X3,
-             "Задайте расстояние от нижней границы плана помещения !",
-             "Минимальное расстояние от нижней стены - 0.1м !");
+  if (ReadMargin(Edit62, State().SlotDiffuser_X3,
+                 "Задайте расстояние от нижней границы плана помещения !",
+                 "Минимальное расстояние от нижней стены - 0.1м !")) {
+    FollowStart(WallWidthAxis());
+  }
 }
 
 void SlotTab::Edit63Exit() {

@@ -16,6 +16,7 @@
 #include "design/forms/design_form/slot_tabs_fixture.h"
 #include "design/forms/slot/slot_results_form.h"
 #include "design/forms/slot/slot_views.h"
+#include "design/slot/slot_placement.h"
 #include "platform/testing/reference_check.h"
 #include "platform/testing/widget_tree.h"
 
@@ -184,6 +185,33 @@ TEST_F(SlotTabTest, CountSolversWithTheDiffuserLength) {
   EXPECT_EQ(air_testing::FocusName(), "Edit57");
   Enter(Tab()->Edit57, "");
   EXPECT_EQ(Messages().back(), "Определите количество диффузоров вдоль длинной стены помещения !");
+}
+
+// A lone diffuser at the start of an axis has the rest of the axis as its end distance: it
+// follows each new start distance and, across the width, each new diffuser length at once, so
+// that the end edits show the placement "Вид размещения" and the results read.
+TEST_F(SlotTabTest, ALoneDiffusersEndDistanceFollowsItsInputs) {
+  ProjectState& s = State();
+  ShowTab();
+  struct Step {
+    QLineEdit* edit;
+    const char* typed;
+    Texts ends;  // X2 and X4 afterwards
+  };
+  const Step steps[] = {
+      {Tab()->Edit68, "2", {"", ""}},          {Tab()->Edit57, "1", {"10.00", ""}},
+      {Tab()->Edit58, "1", {"10.00", "2.00"}}, {Tab()->Edit53, "4", {"6.00", "2.00"}},
+      {Tab()->Edit55, "1", {"6.00", "1.00"}},  {Tab()->Edit68, "1.5", {"6.00", "1.50"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.edit->objectName().toStdString() + " " + step.typed);
+    Enter(step.edit, step.typed);
+    EXPECT_EQ(Shown({Tab()->Edit54, Tab()->Edit56}), step.ends);
+  }
+  EXPECT_EQ(s.SlotDiffuser_X2, 6);
+  EXPECT_EQ(s.SlotDiffuser_X4, 1.5f);
+  EXPECT_EQ(slot::SlotDiffuser_PlacementCheck(s), 1);
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SlotTabTest, SpacingSolversChooseTheCount) {

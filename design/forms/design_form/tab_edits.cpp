@@ -20,9 +20,9 @@ std::optional<float> ReadGivenFloat(const QLineEdit* edit) {
   return platform::ToStoredFloat(*number);
 }
 
-void ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
+bool ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
                       double minimum) {
-  platform::ReadRequired(
+  return platform::ReadRequired(
       edit, field, blank,
       [below, minimum](float value) -> std::optional<std::string> {
         if (value < minimum) return below;

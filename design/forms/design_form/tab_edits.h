@@ -21,8 +21,9 @@ std::optional<float> ReadGivenFloat(const QLineEdit* edit);
 
 // A distance from a wall or a plan boundary into `field`: `blank` for an empty edit, `below`
 // for a distance under `minimum` (below 0 the terminal would stand outside the room). A refused
-// distance stays stored, so that "Вычислить" refuses it again with the same message.
-void ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
+// distance stays stored, so that "Вычислить" refuses it again with the same message. True when
+// the distance was read and accepted.
+bool ReadWallDistance(QLineEdit* edit, float& field, const char* blank, const char* below,
                       double minimum);
 
 }  // namespace mur5

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,13 @@ void ShowDerived(QLineEdit* edit, const char* format, float value, int status) {
     edit->clear();
   }
 }
+
+// The messages of the edits that may be left empty, for a text that holds no number (the sound
+// level's also for an empty edit, when the acoustics button is left).
+constexpr const char* kRateMessage = "Определите норму воздухообмена !";
+constexpr const char* kFlowMessage = "Определите воздухообмен !";
+constexpr const char* kSoundLevelMessage =
+    "Определите допустимый уровень звукового давления в обслуживаемой зоне !";
 
 // The messages of a flow or an air change typed while the rate edit holds a rate.
 constexpr const char* kFlowWhileDerived =
@@ -92,6 +100,8 @@ void TerminalAirBlock::BindHandlers() {
 
 void TerminalAirBlock::Show() {
   ProjectState& s = State();
+  m_derivedText.clear();
+  m_flowFromDialog = false;
   ShowPositive(roomTemperature, "%1.1f", s.Room_Temperature);
   if (s.Supply_TemperatureK > 0) {
     platform::ShowNumber(supplyTemperature, "%1.1f",
@@ -138,8 +148,15 @@ void TerminalAirBlock::VelocityExit() {
 // the air-change edits derive while nothing has been derived since the tab was shown or the
 // rate edit was left empty (Air_FlowDerived 0), so that tabbing on from a derivation does not
 // derive again, and again when the user changes the flow or air change that derived the rest.
+// An edit left untouched is not the user's: the flow or air-change edit that still shows what
+// the program put there (a derived or a stored value), and the rate edit that shows a rate
+// derived from the other two, derive from their exact value (for the flow per terminal) but
+// leave Air_FlowDerived and the source as they were, and the flow or air change derives nothing
+// at all while a derivation stands. So the edit the user gave stays the source whatever edits
+// the focus passes through. The flow of the m³/h dialog counts as typed.
 void TerminalAirBlock::RateExit() {
   ProjectState& s = State();
+  if (platform::RefuseNotNumber(rate, kRateMessage)) return;
   const std::optional<float> given = ReadGivenFloat(rate);
   if (!given) {
     s.Air_FlowDerived = 0;
@@ -147,11 +164,18 @@ void TerminalAirBlock::RateExit() {
   }
   room::LinkedAir air;
   const int status = room::AirFromRate(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, rate, true);
+  // A rate derived from the user's flow or air change derives again from its exact value, and
+  // the user's edit stays the source.
+  StoreDerivation(air, status, rate, true, !StillDerived(rate));
 }
 
 void TerminalAirBlock::FlowExit() {
   ProjectState& s = State();
+  if (platform::RefuseNotNumber(flow, kFlowMessage)) return;
+  // The dialog's flow is the user's, though the program shows it.
+  const bool fromDialog = std::exchange(m_flowFromDialog, false);
+  const bool untouched = !fromDialog && platform::ShowsProgramNumber(flow);
+  if (untouched && s.Air_FlowDerived == 1) return;
   const std::optional<float> given = ReadGivenFloat(flow);
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromFlow) {
@@ -167,11 +191,13 @@ void TerminalAirBlock::FlowExit() {
   }
   room::LinkedAir air;
   const int status = room::AirFromFlow(*given, s.Room_Length, s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, flow, true);
+  StoreDerivation(air, status, flow, true, !untouched);
 }
 
 void TerminalAirBlock::ChangeRateExit() {
   ProjectState& s = State();
+  const bool untouched = platform::ShowsProgramNumber(changeRate);
+  if (untouched && s.Air_FlowDerived == 1) return;
   if (s.Air_FlowDerived == 1) {
     if (s.Air_DerivedFrom != kDerivedFromChangeRate) {
       KeepDerived(changeRate, s.Air_ChangeRate, kChangeRateWhileDerived);
@@ -186,7 +212,22 @@ void TerminalAirBlock::ChangeRateExit() {
   room::LinkedAir air;
   const int status = room::AirFromChangeRate(platform::ToStoredFloat(*change), s.Room_Length,
                                              s.Room_Width, s.Room_Height, air);
-  StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal);
+  StoreDerivation(air, status, changeRate, m_rules.changeRateRefreshesTerminal, !untouched);
+}
+
+// An edit that shows what a derivation from another edit put there, untouched by the user: the
+// user's own value is the one it was derived from, and leaving the rate edit claims nothing.
+void TerminalAirBlock::MarkDerived(const QLineEdit* edit) {
+  if (edit->text().isEmpty()) {
+    m_derivedText.erase(edit);
+  } else {
+    m_derivedText[edit] = edit->text();
+  }
+}
+
+bool TerminalAirBlock::StillDerived(const QLineEdit* edit) const {
+  const auto it = m_derivedText.find(edit);
+  return it != m_derivedText.end() && !edit->isModified() && edit->text() == it->second;
 }
 
 // While the rate edit holds a rate, the flow and the air change follow from it and are not
@@ -204,17 +245,28 @@ void TerminalAirBlock::KeepDerived(QLineEdit* edit, float derived, const char* m
     return;
   platform::ShowInputMessage(message);
   ShowDerived(edit, "%1.1f", derived, status);
+  MarkDerived(edit);
   platform::MoveFocus(edit);
 }
 
 void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
-                                       const QLineEdit* given, bool refresh) {
+                                       const QLineEdit* given, bool refresh, bool claim) {
   ProjectState& s = State();
   StoreLinkedAir(s, air);
-  if (given != rate) ShowDerived(rate, "%1.1f", s.Air_RatePerArea, status);
-  if (given != flow) ShowDerived(flow, "%1.1f", s.Air_Flow, status);
-  if (given != changeRate) ShowDerived(changeRate, "%1.1f", s.Air_ChangeRate, status);
+  for (QLineEdit* edit : {rate, flow, changeRate}) {
+    if (edit == given) {
+      if (claim) m_derivedText.erase(edit);
+      continue;
+    }
+    ShowDerived(edit, "%1.1f",
+                edit == rate   ? s.Air_RatePerArea
+                : edit == flow ? s.Air_Flow
+                               : s.Air_ChangeRate,
+                status);
+    MarkDerived(edit);
+  }
   if (refresh && m_rules.refreshTerminal) m_rules.refreshTerminal();
+  if (!claim) return;
   s.Air_FlowDerived = 1;
   s.Air_DerivedFrom = given == flow         ? kDerivedFromFlow
                       : given == changeRate ? kDerivedFromChangeRate
@@ -224,6 +276,7 @@ void TerminalAirBlock::StoreDerivation(const room::LinkedAir& air, int status,
 // An empty sound level is not refused here but when the focus leaves the acoustics button,
 // which follows in the tab order (AcousticsExit).
 void TerminalAirBlock::SoundLevelExit() {
+  if (platform::RefuseNotNumber(soundLevel, kSoundLevelMessage)) return;
   if (const std::optional<float> level = ReadGivenFloat(soundLevel)) {
     State().Room_AllowedSoundLevel = *level;
   }
@@ -239,8 +292,7 @@ void TerminalAirBlock::AcousticsClick() {
 
 void TerminalAirBlock::AcousticsExit() {
   if (!platform::IsBlank(platform::EditText(soundLevel))) return;
-  platform::ShowInputMessage(
-      "Определите допустимый уровень звукового давления в обслуживаемой зоне !");
+  platform::ShowInputMessage(kSoundLevelMessage);
   platform::MoveFocus(soundLevel);
 }
 
@@ -256,6 +308,7 @@ void TerminalAirBlock::FlowButtonClick() {
   }
   OpenAirFlowDialog(flowButton->window());
   State().Air_FlowDerived = 0;
+  m_flowFromDialog = true;
   ShowPositive(flow, "%1.1f", State().Air_Flow);
   platform::MoveFocus(flow);
 }

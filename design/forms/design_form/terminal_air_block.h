@@ -9,7 +9,9 @@
 // edit refreshes the flow per terminal, whether showing the tab starts a new derivation, and
 // what follows a new supply temperature.
 
+#include <QString>
 #include <functional>
+#include <map>
 
 class QLineEdit;
 class QPushButton;
@@ -87,14 +89,22 @@ class TerminalAirBlock {
 
  private:
   void BindHandlers();
-  // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
-  // other than the `given` edit (emptied when the room is not given), refreshes the flow per
-  // terminal when `refresh` says so and marks the quantities derived.
   // Refuses a value typed into `edit` (the flow or the air change) while the rate edit holds
   // a rate: `message`, the `derived` value shown again, the focus kept.
   void KeepDerived(QLineEdit* edit, float derived, const char* message);
-  void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given,
-                       bool refresh);
+  // Stores a derivation (status of design/room/air_quantities.h), shows the two quantities
+  // other than the `given` edit (emptied when the room is not given), refreshes the flow per
+  // terminal when `refresh` says so and, when `claim`, marks the quantities derived with
+  // `given` as their source (Air_FlowDerived, Air_DerivedFrom); else both stay as they were.
+  void StoreDerivation(const room::LinkedAir& air, int status, const QLineEdit* given, bool refresh,
+                       bool claim = true);
+  // The linked edits that show a value derived from another one, with the text shown: the rate
+  // edit left untouched then derives without becoming the source, so that the edit the user
+  // gave stays the source on every path through the three.
+  void MarkDerived(const QLineEdit* edit);
+  bool StillDerived(const QLineEdit* edit) const;
+  std::map<const QLineEdit*, QString> m_derivedText;
+  bool m_flowFromDialog = false;  // the flow edit shows the m³/h dialog's flow, not yet left
 
   TerminalAirRules m_rules;
 };

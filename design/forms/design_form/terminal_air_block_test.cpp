@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 #include "design/forms/air_flow/air_flow_dialog.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
@@ -19,16 +20,17 @@ struct AirBlockOf {
   const char* rate;
   const char* flow;
   const char* changeRate;
+  const char* soundLevel;
   const char* flowButton;
 };
 
 const AirBlockOf kTabs[] = {
-    {"TabSheet2", "Edit9", "Edit10", "Edit11", "Button30"},
-    {"TabSheet3", "Edit14", "Edit15", "Edit16", "Button32"},
-    {"TabSheet6", "Edit32", "Edit33", "Edit34", "Button33"},
-    {"TabSheet7", "Edit49", "Edit50", "Edit51", "Button34"},
-    {"TabSheet10", "Edit71", "Edit72", "Edit73", "Button35"},
-    {"TabSheet14", "Edit102", "Edit103", "Edit104", "Button36"},
+    {"TabSheet2", "Edit9", "Edit10", "Edit11", "Edit25", "Button30"},
+    {"TabSheet3", "Edit14", "Edit15", "Edit16", "Edit26", "Button32"},
+    {"TabSheet6", "Edit32", "Edit33", "Edit34", "Edit35", "Button33"},
+    {"TabSheet7", "Edit49", "Edit50", "Edit51", "Edit52", "Button34"},
+    {"TabSheet10", "Edit71", "Edit72", "Edit73", "Edit74", "Button35"},
+    {"TabSheet14", "Edit102", "Edit103", "Edit104", "Edit105", "Button36"},
 };
 
 // The block on every terminal tab of a 10 × 6 × 3 m room, driven through the window.
@@ -133,6 +135,96 @@ TEST_F(TerminalAirBlockTest, ATypedFlowStaysTheUsersToChange) {
       EXPECT_EQ(State().Air_Flow, step.flow);
       EXPECT_EQ(Shown({rate, flow, change}), step.shown);
       EXPECT_EQ(Messages().size(), before + static_cast<size_t>(step.messages));
+    }
+    ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
+  }
+}
+
+// A flow or an air change the user typed (the rate emptied) stays the source on every path the
+// focus takes through the other two edits: tabbing through a derived value, with the user's own
+// edit emptied or not, takes nothing over, and the user's next value derives again without a
+// word. Each path starts from a flow (or air change) typed, or the values the tab shows, and
+// leaves the listed edits as a user tabs through them, then types the value again.
+TEST_F(TerminalAirBlockTest, TheUsersEditStaysTheSourceOnEveryPath) {
+  enum Edit { kRate, kFlow, kChange };
+  struct Path {
+    const char* name;
+    Edit given;                       // the edit the user types into
+    const char* first;                // typed into it first (nullptr: the stored value stays)
+    const char* emptied;              // "" empties the given edit and leaves it then
+    std::vector<Edit> tabbedThrough;  // left untouched, in this order
+    const char* typed;                // typed into the given edit at the end
+    float flow;                       // stored afterwards
+  };
+  const Path paths[] = {
+      {"flow emptied, air change passed", kFlow, "44", "", {kChange}, "150", 150},
+      {"flow emptied, rate passed", kFlow, "44", "", {kRate}, "150", 150},
+      {"rate and air change passed", kFlow, "44", nullptr, {kRate, kChange}, "150", 150},
+      {"air change: rate and flow passed", kChange, "1.8", nullptr, {kRate, kFlow}, "1.2", 60},
+      {"stored flow emptied, stored air change passed", kFlow, nullptr, "", {kChange}, "150", 150},
+  };
+  for (const AirBlockOf& tab : kTabs) {
+    for (const Path& path : paths) {
+      SCOPED_TRACE(std::string(tab.page) + ": " + path.name);
+      ShowPage(tab);
+      QLineEdit* edits[] = {EditOf(tab.rate), EditOf(tab.flow), EditOf(tab.changeRate)};
+      TypeInto(edits[kRate], "");  // left by the click into the given edit
+      if (path.first != nullptr) {
+        TypeInto(edits[path.given], path.first);
+        air_testing::Tab();
+      }
+      const size_t before = Messages().size();
+      if (path.emptied != nullptr) {
+        TypeInto(edits[path.given], path.emptied);
+        air_testing::Tab();
+      }
+      for (Edit passed : path.tabbedThrough) {
+        ASSERT_TRUE(platform::MoveFocus(edits[passed]));
+        air_testing::Tab();
+      }
+      TypeInto(edits[path.given], path.typed);
+      air_testing::Tab();
+      EXPECT_FLOAT_EQ(State().Air_Flow, path.flow);
+      EXPECT_EQ(Messages().size(), before);
+      ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
+    }
+  }
+}
+
+// A text without a number in an edit that may be left empty is refused with the edit's message
+// and keeps the focus; nothing is stored or derived from it, on every tab.
+TEST_F(TerminalAirBlockTest, TextWithoutANumberIsRefused) {
+  const struct {
+    const char* AirBlockOf::*edit;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {&AirBlockOf::rate, "abc", "Определите норму воздухообмена !"},
+      {&AirBlockOf::flow, "abc", "Определите воздухообмен !"},
+      {&AirBlockOf::flow, "-", "Определите воздухообмен !"},
+      {&AirBlockOf::soundLevel, ".",
+       "Определите допустимый уровень звукового давления в обслуживаемой зоне !"},
+  };
+  for (const AirBlockOf& tab : kTabs) {
+    ShowPage(tab);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(tab.page) + " " + tab.*c.edit + " " + c.typed);
+      ProjectState& s = State();
+      s.Air_Flow = 120;
+      s.Room_AllowedSoundLevel = 35;
+      const float rate = s.Air_RatePerArea;
+      const size_t before = Messages().size();
+      QLineEdit* edit = EditOf(tab.*c.edit);
+      TypeInto(edit, c.typed);
+      air_testing::Tab();
+      ASSERT_EQ(Messages().size(), before + 1);
+      EXPECT_EQ(Messages().back(), c.message);
+      EXPECT_EQ(air_testing::FocusName(), tab.*c.edit);
+      EXPECT_EQ(Text(edit), c.typed);
+      EXPECT_EQ(s.Air_Flow, 120);
+      EXPECT_EQ(s.Air_RatePerArea, rate);
+      EXPECT_EQ(s.Room_AllowedSoundLevel, 35);
+      TypeInto(edit, "");
     }
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet1));
   }

@@ -639,10 +639,13 @@ void VarDiffuserTab::Button10Click() { window()->close(); }
 
 // The distances are stored as typed, with no new counts or spacings; a distance below 0 (a
 // diffuser outside the room) is refused with the edit's message and stays stored, so that
-// "Вычислить" refuses it too.
+// "Вычислить" refuses it too. An accepted start distance moves the end distance that follows
+// from it (FollowStart).
 void VarDiffuserTab::Edit36Exit() {
-  ReadWallDistance(Edit36, State().VarDiffuser_X1, variable::kVarWallDistanceBlank[0],
-                   variable::kVarWallDistanceBlank[0], 0);
+  if (ReadWallDistance(Edit36, State().VarDiffuser_X1, variable::kVarWallDistanceBlank[0],
+                       variable::kVarWallDistanceBlank[0], 0)) {
+    FollowStart(LengthEdits());
+  }
 }
 
 void VarDiffuserTab::Edit37Exit() {
@@ -651,8 +654,10 @@ void VarDiffuserTab::Edit37Exit() {
 }
 
 void VarDiffuserTab::Edit38Exit() {
-  ReadWallDistance(Edit38, State().VarDiffuser_X3, variable::kVarWallDistanceBlank[2],
-                   variable::kVarWallDistanceBlank[2], 0);
+  if (ReadWallDistance(Edit38, State().VarDiffuser_X3, variable::kVarWallDistanceBlank[2],
+                       variable::kVarWallDistanceBlank[2], 0)) {
+    FollowStart(WidthEdits());
+  }
 }
 
 void VarDiffuserTab::Edit39Exit() {
