@@ -65,7 +65,8 @@ def a_round_slot_row_past_its_wall_is_refused(u):
     refused_by_both_commands(
         u, form, "Задайте расстояние от верхней границы плана помещения !", "X4")
 
-    fill(u, form, ("X4", "1"), ("X3", "1"), ("Количество диффузоров : nb", "4"))
+    # The end distance of a lone diffuser follows its start: X4 is typed again after X3.
+    fill(u, form, ("X4", "1"), ("X3", "1"), ("X4", "1"), ("Количество диффузоров : nb", "4"))
     expect_value(form, "db", "1.33")
     set_edit(u, form, "X4", "6")
     refused_by_both_commands(u, form, "Размещение выходит за пределы помещения !", "X4")
