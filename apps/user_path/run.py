@@ -26,6 +26,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import cases  # noqa: E402  (registers every case)
 import entries  # noqa: E402,F401  (typed values: registers its cases)
 import walkthroughs  # noqa: E402,F401  (the README's walk-throughs)
+import cases_close  # noqa: E402,F401  (the ways a window closes)
 import driver  # noqa: E402
 from driver import CaseFailure, Hand, Program, die_with_parent  # noqa: E402
 
