@@ -8,8 +8,8 @@ import os
 import subprocess
 
 from cases import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, expect_value, fill, menu,
-                   no_box_comes, one_box, room, set_edit, start_mur5_with, start_rq_with, tab,
-                   titles)
+                   no_box_comes, one_answer_per_click, one_box, room, set_edit, start_mur5_with,
+                   start_rq_with, tab, titles)
 from driver import expect, focused, role, text_of, wait_for
 from entries import type_without_leaving
 
@@ -82,6 +82,18 @@ def close_box(u, title):
     else:
         u.log(f"close request to '{title}'")
         send_close_request(u, title)
+
+
+def close_box_refuses(u, form, name, message):
+    """The refused value's message answered, the close box gives it once more: every window
+    stays and the focus stays in the edit."""
+    answer(u, one_box(u, message), "click")
+    shown = titles(u)
+    close_box(u, DESIGN_FORM)
+    answer(u, one_box(u, message), "click")
+    no_box_comes(u)
+    expect(titles(u) == shown, f"the close box closed a window: {titles(u)}")
+    expect(focused(form.edit(name)), f"'{name}' lost the focus")
 
 
 def type_negative(u, form, name, text):
@@ -162,13 +174,7 @@ def close_box_refuses_what_close_refuses(u):
             type_negative(u, form, name, text)
         else:
             set_edit(u, form, name, text)
-        answer(u, one_box(u, message), "click")
-        shown = titles(u)
-        close_box(u, DESIGN_FORM)
-        answer(u, one_box(u, message), "click")
-        no_box_comes(u)
-        expect(titles(u) == shown, f"the close box closed a window: {titles(u)}")
-        expect(focused(form.edit(name)), f"'{name}' lost the focus")
+        close_box_refuses(u, form, name, message)
         set_edit(u, form, name, good)
         no_box_comes(u)
     close_box(u, DESIGN_FORM)
@@ -193,18 +199,9 @@ def refused_diameter_does_not_outlive_the_form(u):
          ("H", "2.6"))
     for refused in ("0.3", "0.9001"):
         set_edit(u, form, "Диаметр", refused)
-        answer(u, one_box(u, ROUND_SLOT_RANGE), "click")
-        shown = titles(u)
-        close_box(u, DESIGN_FORM)
-        answer(u, one_box(u, ROUND_SLOT_RANGE), "click")
-        no_box_comes(u)
-        expect(titles(u) == shown, f"the close box closed a window: {titles(u)}")
+        close_box_refuses(u, form, "Диаметр", ROUND_SLOT_RANGE)
         expect_value(form, "Диаметр", refused)
-        u.log("click 'Вычислить'")
-        u.hand.click(form.button("Вычислить"))
-        answer(u, one_box(u, ROUND_SLOT_RANGE), "click")
-        no_box_comes(u)
-        expect(titles(u) == shown, f"'Вычислить' opened a window: {titles(u)}")
+        one_answer_per_click(u, form, "Диаметр", ROUND_SLOT_RANGE, (("Вычислить", "click"),))
     set_edit(u, form, "Диаметр", "0.6")
     close_box(u, DESIGN_FORM)
     u.program.no_window(DESIGN_FORM)
