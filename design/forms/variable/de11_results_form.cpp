@@ -2,7 +2,6 @@
 #include <QPushButton>
 
 #include "design/forms/variable/variable_results_form.h"
-#include "design/project/mur_file.h"
 #include "design/project/project_state.h"
 #include "design/variable/de11_report.h"
 #include "design/variable/de11_result_text.h"
@@ -42,7 +41,6 @@ void TForm26::TabSheet2Show() {
 void TForm26::Button1Click() { variable::PrintDe11Report(State()); }
 
 void OpenDe11Results(QWidget* owner) {
-  const ResultWriteBacks writeBacks(State());
   TForm26 form(owner);
   form.exec();
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "design/project/mur_file.h"
 #include "design/project/project_state.h"
 #include "design/variable/va8_report.h"
 #include "design/variable/va8_result_text.h"
@@ -44,7 +43,6 @@ void TForm29::TabSheet2Show() {
 void TForm29::Button1Click() { variable::va8::PrintVa8Report(State()); }
 
 void OpenVa8Results(QWidget* owner) {
-  const ResultWriteBacks writeBacks(State());
   TForm29 form(owner);
   form.exec();
 }
