@@ -7,11 +7,10 @@ import ctypes
 import os
 import subprocess
 
-from cases import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, expect_value, fill, menu,
-                   no_box_comes, one_answer_per_click, one_box, room, set_edit, start_mur5_with,
-                   start_rq_with, tab, titles)
 from driver import expect, focused, role, text_of, wait_for
-from entries import type_without_leaving
+from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, expect_value, fill, menu,
+                   no_box_comes, one_answer_per_click, room, set_edit, start_mur5_with,
+                   start_rq_with, tab, titles, type_without_leaving)
 
 SAVE_QUESTION = "Сохранить изменения в расчете ?"
 DATA_DIALOG = "Данные о проекте"
@@ -87,10 +86,10 @@ def close_box(u, title):
 def close_box_refuses(u, form, name, message):
     """The refused value's message answered, the close box gives it once more: every window
     stays and the focus stays in the edit."""
-    answer(u, one_box(u, message), "click")
+    answer(u, message)
     shown = titles(u)
     close_box(u, DESIGN_FORM)
-    answer(u, one_box(u, message), "click")
+    answer(u, message)
     no_box_comes(u)
     expect(titles(u) == shown, f"the close box closed a window: {titles(u)}")
     expect(focused(form.edit(name)), f"'{name}' lost the focus")
@@ -108,17 +107,15 @@ def type_negative(u, form, name, text):
 
 def reopen_design_form(u):
     """From the project data dialog the design form came from: the design form again."""
-    data = u.program.active_window(DATA_DIALOG)
-    u.hand.click(data.button("Расчет воздухораспределения"))
+    click(u, u.program.active_window(DATA_DIALOG), "Расчет воздухораспределения")
     return u.program.active_window(DESIGN_FORM)
 
 
 def close_to_main(u, form):
     """"Закрыть" on the design form, then on the project data dialog: the main window."""
-    u.hand.click(form.button("Закрыть"))
+    click(u, form, "Закрыть")
     u.program.no_window(DESIGN_FORM)
-    data = u.program.active_window(DATA_DIALOG)
-    u.hand.click(data.button("Закрыть"))
+    click(u, u.program.active_window(DATA_DIALOG), "Закрыть")
     u.program.no_window(DATA_DIALOG)
     return u.program.active_window(MUR5_TITLE)
 
@@ -147,7 +144,7 @@ def close_box_keeps_a_typed_height(u):
     expect_value(form, "Объем", "111.0")
     main = close_to_main(u, form)
     menu(u, main, "Файл", "Выход")
-    u.hand.click(one_box(u, SAVE_QUESTION).button("Отмена"))
+    answer(u, SAVE_QUESTION, button="Отмена")
     expect(u.program.alive(), "Mur5 ended after Cancel")
 
 
@@ -217,20 +214,19 @@ def main_close_box_asks_about_changes(u):
     form = start_mur5_with(u, "sample_office.mur")
     tab(u, form, "Помещение")
     set_edit(u, form, "Высота", "3,5")
-    main = close_to_main(u, form)
+    close_to_main(u, form)
     close_box(u, MUR5_TITLE)
-    u.hand.click(one_box(u, SAVE_QUESTION).button("Отмена"))
+    answer(u, SAVE_QUESTION, button="Отмена")
     no_box_comes(u)
     expect(titles(u) == [MUR5_TITLE], f"Cancel did not keep the main window: {titles(u)}")
     close_box(u, MUR5_TITLE)
-    u.hand.click(one_box(u, SAVE_QUESTION).button("Нет"))
+    answer(u, SAVE_QUESTION, button="Нет")
     wait_for("Mur5 to end", lambda: not u.program.alive())
-    del main
 
     main = start_rq_with(u, "sample_silencer.pro")
     type_without_leaving(u, main, "Air volume flow rate - V", "6666")
     close_box(u, main.title)
-    u.hand.click(one_box(u, "Save changes to sample_silencer.pro?").button("Cancel"))
+    answer(u, "Save changes to sample_silencer.pro?", button="Cancel")
     no_box_comes(u)
     expect_value(main, "Air volume flow rate - V", "6666")
     expect(u.program.alive(), "RQ ended after Cancel")
@@ -246,7 +242,7 @@ def room_length_and_width_count_as_changes(u):
     set_edit(u, form, "Длина", "7")
     main = close_to_main(u, form)
     menu(u, main, "Файл", "Выход")
-    u.hand.click(one_box(u, SAVE_QUESTION).button("Да"))
+    answer(u, SAVE_QUESTION, button="Да")
     dialog = wait_for("the save dialog", lambda: next(
         (w for w in u.program.windows() if w.title != MUR5_TITLE and role(w.acc) == "dialog"),
         None))
@@ -264,10 +260,10 @@ def room_length_and_width_count_as_changes(u):
     menu(u, main, "Расчет", "Расчет воздухораспределения")
     form = u.program.active_window(DESIGN_FORM)
     set_edit(u, form, "Ширина", "4")
-    u.hand.click(form.button("Закрыть"))
+    click(u, form, "Закрыть")
     u.program.no_window(DESIGN_FORM)
     menu(u, main, "Файл", "Выход")
-    u.hand.click(one_box(u, SAVE_QUESTION).button("Нет"))
+    answer(u, SAVE_QUESTION, button="Нет")
     wait_for("Mur5 to end", lambda: not u.program.alive())
     expect(room_line(path) == ["7.00", "5.00"], f"the file holds {room_line(path)}")
 
@@ -285,8 +281,8 @@ def rq_close_box_keeps_the_project_data(u):
     menu(u, main, "Project", "Project Data")
     data = u.program.active_window("Project Data")
     expect_value(data, "Project", "Hall B")
-    u.hand.click(data.button("Close"))
+    click(u, data, "Close")
     u.program.no_window("Project Data")
     menu(u, main, "File", "Exit")
-    u.hand.click(one_box(u, "Save changes to sample_silencer.pro?").button("Cancel"))
+    answer(u, "Save changes to sample_silencer.pro?", button="Cancel")
     expect(u.program.alive(), "RQ ended after Cancel")

@@ -381,7 +381,8 @@ class Hand:
         self.xdotool("mousemove", x, y, "click", 1)
 
     def type(self, text):
-        self.xdotool("type", "--delay", TYPE_DELAY_MS, text)
+        # "--": a text that begins with a minus ("-5") is text, not an option of xdotool's.
+        self.xdotool("type", "--delay", TYPE_DELAY_MS, "--", text)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", TYPE_DELAY_MS, *keys)

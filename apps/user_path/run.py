@@ -11,6 +11,7 @@ drives an X server of your own (one mode), and AIR_USER_PATH_PAUSE=<seconds> hol
 step (see README)."""
 
 import argparse
+import importlib
 import os
 import shutil
 import signal
@@ -23,14 +24,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
-import cases  # noqa: E402  (registers every case)
-import entries  # noqa: E402,F401  (typed values: registers its cases)
-import walkthroughs  # noqa: E402,F401  (the README's walk-throughs)
-import cases_close  # noqa: E402,F401  (the ways a window closes)
 import driver  # noqa: E402
+import steps  # noqa: E402
 from driver import CaseFailure, Hand, Program, die_with_parent  # noqa: E402
 
 MODES = ("none", "openbox")
+
+
+def load_cases():
+    """Every cases_<topic>.py beside this file, in the order of their names: each registers
+    its cases in steps.CASES as it is imported."""
+    for name in sorted(os.listdir(HERE)):
+        if name.startswith("cases_") and name.endswith(".py"):
+            importlib.import_module(name[:-3])
+
 PAUSE = float(os.environ.get("AIR_USER_PATH_PAUSE") or 0)
 
 
@@ -44,6 +51,7 @@ class Context:
         self.case_dir = case_dir
         self.log_file = log
         self.programs = []
+        self.program = None  # the program started last: the one the steps drive
         self.window_manager = session.wm is not None
 
     def log(self, text):
@@ -58,6 +66,7 @@ class Context:
         p = Program(self.session, exe, self.program_dir, scratch,
                     os.path.join(self.case_dir, exe + ".out"))
         self.programs.append(p)
+        self.program = p
         return p
 
     def stop_all(self):
@@ -75,7 +84,7 @@ def run_mode(mode, args, names):
     failed = []
     try:
         session.window_manager(mode == "openbox")
-        for index, c in enumerate(cases.CASES):
+        for index, c in enumerate(steps.CASES):
             if names and c.name not in names:
                 continue
             if index % shards != shard - 1:
@@ -126,6 +135,7 @@ def run_mode(mode, args, names):
 
 
 def main():
+    load_cases()
     # Stopped from outside (a test timeout): the cleanup of every case and session still runs.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     ap = argparse.ArgumentParser()
@@ -144,7 +154,7 @@ def main():
     args.shard = tuple(int(n) for n in args.shard.split("/"))
     args.bin = os.path.abspath(args.bin)
     args.out = os.path.abspath(args.out)
-    unknown = set(args.cases) - {c.name for c in cases.CASES}
+    unknown = set(args.cases) - {c.name for c in steps.CASES}
     if unknown:
         print("no such case:", *sorted(unknown), file=sys.stderr)
         return 2

@@ -2,20 +2,9 @@
 
 import os
 
-from cases import DESIGN_FORM, MUR5_TITLE, case, menu, open_file, tab
 from driver import expect, role, text_of, wait_for
-from entries import RQ_TITLE, start_rq_with
-
-
-def click(u, window, name):
-    u.log(f"click '{name}'")
-    u.hand.click(window.button(name))
-
-
-def close_with(u, title, button):
-    window = u.program.window(title)
-    click(u, window, button)
-    u.program.no_window(title)
+from steps import (DESIGN_FORM, RQ_TITLE, answer, case, click, close_with, expect_value, menu,
+                   open_file, start_mur5, start_rq_with, tab)
 
 
 def current_page(form, name):
@@ -27,9 +16,8 @@ def current_page(form, name):
 def mur5_walkthrough(u):
     """Open the office, read its data, the criteria, the design form on "Помещение", then
     "Решетки" and "Вычислить": the results window with its text."""
-    p = u.start("Mur5")
-    u.program = p
-    main = p.window(MUR5_TITLE)
+    main = start_mur5(u)
+    p = u.program
     menu(u, main, "Файл", "Открыть")                                        # step 1
     open_file(u, "Открыть", os.path.join(p.dir, "sample_office.mur"))
     close_with(u, "Данные о проекте", "Закрыть")
@@ -68,14 +56,11 @@ def rq_walkthrough(u):
     the ranked list taken, "List" and "Print Preview"."""
     main = start_rq_with(u, "sample_silencer.pro")                           # step 1
     click(u, main, "De 250")                                                 # step 2
-    box = u.program.message_box("Attenuation at the frequency of 250 Hz")
-    u.hand.key("Return")
-    wait_for("the box to close", lambda: box not in u.program.message_boxes())
+    answer(u, "Attenuation at the frequency of 250 Hz", "Return")
     click(u, main, "De Graph")
     close_with(u, "De Graph", "Close")
     click(u, main, "Calculate")                                              # step 3
-    box = u.program.message_box("Geometry of the silencer is completely defined")
-    click(u, box, "OK")
+    answer(u, "Geometry of the silencer is completely defined")
     length = main.edit("Length of the silencer - L [mm]")
     wait_for("the geometry emptied", lambda: text_of(length) == "")
     click(u, main, "Calculate")
@@ -91,3 +76,10 @@ def rq_walkthrough(u):
     click(u, main, "Print Preview")                                          # step 5
     close_with(u, "Print Preview", "OK")
     expect(RQ_TITLE in main.title, "the main window is gone")
+
+
+@case
+def rq_opens_the_sample(u):
+    """RQ opens its sample project through its menu and file dialog and shows its values."""
+    main = start_rq_with(u, "sample_silencer.pro")
+    expect_value(main, "Air volume flow rate - V", "8000.0")

@@ -4,34 +4,11 @@ the nozzle tab."""
 
 import os
 
-from cases import case, expect_value, menu, open_file, set_edit, start_mur5_with, tab
-from driver import CaseFailure, expect, focused, text_of, wait_for
+from driver import CaseFailure, expect, text_of, wait_for
+from steps import (answer, case, expect_value, menu, set_edit, start_mur5_with, start_rq_with,
+                   tab, type_without_leaving)
 
-RQ_TITLE = "Tarvo RQ"
 RQ_FLOW = "Air volume flow rate - V [m3/h]"
-
-
-def start_rq_with(u, project):
-    """RQ started and `project` opened through "File" → "Open..."."""
-    p = u.start("RQ")
-    u.program = p
-    main = p.window(RQ_TITLE, exact=False)
-    menu(u, main, "File", "Open...")
-    open_file(u, "Open", os.path.join(p.dir, project))
-    wait_for("the project in the title", lambda: project in main.title)
-    return main
-
-
-def type_without_leaving(u, window, name, text):
-    """Clicks into the edit, empties it and types `text`; the focus stays in the edit."""
-    edit = window.edit(name)
-    u.log(f"'{name}' := {text!r}, not left")
-    u.hand.click(edit)
-    wait_for(f"the focus in '{name}'", lambda: focused(edit))
-    u.hand.select_all_and_clear()
-    u.hand.type(text)
-    expect_value(window, name, text)
-    return edit
 
 
 def file_flow(path):
@@ -39,12 +16,6 @@ def file_flow(path):
     with open(path, encoding="cp1251") as f:
         lines = f.read().splitlines()
     return lines[5].split()[7]
-
-
-def answer(u, text, button):
-    box = u.program.message_box(text)
-    u.log(f"message '{text}': {button}")
-    u.hand.click(box.button(button))
 
 
 @case
@@ -55,7 +26,7 @@ def rq_save_from_the_question_takes_the_typed_flow(u):
     path = os.path.join(u.program.dir, "sample_silencer.pro")
     type_without_leaving(u, main, RQ_FLOW, "6666")
     menu(u, main, "File", "Exit")
-    answer(u, "Save changes to sample_silencer.pro?", "Cancel")
+    answer(u, "Save changes to sample_silencer.pro?", button="Cancel")
     expect_value(main, RQ_FLOW, "6666")
     menu(u, main, "File", "Save")
     wait_for("the flow in the file", lambda: file_flow(path) == "6666.00", timeout=5)
@@ -66,7 +37,7 @@ def rq_save_from_the_question_takes_the_typed_flow(u):
         u.hand.key("alt+F4")
     else:
         menu(u, main, "File", "Exit")
-    answer(u, "Save changes to sample_silencer.pro?", "Save")
+    answer(u, "Save changes to sample_silencer.pro?", button="Save")
     wait_for("RQ to end", lambda: not u.program.alive())
     expect(file_flow(path) == "7777.00", f"the file holds {file_flow(path)}, not 7777.00")
 
@@ -87,16 +58,10 @@ def a_refused_room_height_derives_nothing(u):
     """A height of −5 m: its message, and no area or volume derived from it."""
     form = start_mur5_with(u, "sample_office.mur")
     tab(u, form, "Помещение")
-    edit = set_edit(u, form, "Высота", "", leave=None)
-    u.log("type '-5', Tab")
-    u.hand.key("minus")  # xdotool would read "-5" typed at once as an option of its own
-    u.hand.type("5")
+    edit = set_edit(u, form, "Высота", "-5", leave=None)
     wait_for("'-5' in the height", lambda: text_of(edit) == "-5")
     u.hand.key("Tab")
-    box = u.program.message_box("Минимальная высота помещения 2м !")
-    u.log("Return")
-    u.hand.key("Return")
-    wait_for("the box to close", lambda: box not in u.program.message_boxes())
+    answer(u, "Минимальная высота помещения 2м !", "Return")
     expect_value(form, "Объем", "")
     expect_value(form, "Площадь", "")
 

@@ -1,0 +1,169 @@
+"""Cases of the design program: a refused edit keeps the focus and each click gives its message
+once; the m³/h dialog; the VA-8 limit; the question before a changed project is dropped;
+printing to a file."""
+
+import os
+
+from driver import expect, focused, text_of, wait_for
+from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, expect_value, fill,
+                   menu, no_box_comes, one_answer_per_click, refused_then_clicks, room, set_edit,
+                   start_mur5_with, tab, titles)
+
+
+def m3h_round(u, form, m3h, want_flow, want_rate, want_changes, click):
+    """Empties the rate, clicks "Расход воздуха в м3/час" at once, gives the flow in m³/h and
+    leaves the flow edit with Tab: the rate and the air changes follow from the new flow."""
+    set_edit(u, form, "Норма воздухообмена", "", leave=None)
+    u.log("click 'Расход воздуха в м3/час'")
+    click(form.button("Расход воздуха в м3/час"))
+    dialog = u.program.window("Расход воздуха в м3/час")
+    u.log(f"type {m3h}, OK")
+    u.hand.type(m3h)
+    click(dialog.button("OK"))
+    u.program.no_window("Расход воздуха в м3/час")
+    expect_value(form, "Воздухообмен", want_flow)
+    flow = form.edit("Воздухообмен")
+    wait_for("the focus back in the flow edit", lambda: focused(flow), timeout=5)
+    u.log("Tab")
+    u.hand.key("Tab")
+    expect_value(form, "Норма воздухообмена", want_rate)
+    expect_value(form, "Кратность воздухообмена", want_changes)
+
+
+@case
+def flow_after_m3h_dialog(u):
+    """Every tab with the m³/h button, at a hand's pace and quick: the first leave of the
+    flow edit after the dialog derives the rate and the air changes. (30 m², 90 m³.)"""
+    form = start_mur5_with(u, "sample_office.mur")
+    for name in ("Решетки", "Диффузоры", "Переменные диффузоры"):
+        tab(u, form, name)
+        set_edit(u, form, "Норма воздухообмена", "4")
+        expect_value(form, "Воздухообмен", "120.0")
+        m3h_round(u, form, "720", "200.0", "6.7", "8.0", u.hand.click)
+        m3h_round(u, form, "1080", "300.0", "10.0", "12.0", u.hand.quick_click)
+
+
+@case
+def refused_count_stops_the_next_click(u):
+    """A count whose spacing is refused keeps the focus: neither the click that tried to leave
+    nor the next ones run their command, and each gives the message once. (The short spacing
+    stays stored, and the flow per diffuser follows the count: that is the tab's rule.)"""
+    form = start_mur5_with(u, "sample_office.mur")
+    tab(u, form, "Диффузоры")
+    fill(u, form, ("X1", "1.5"), ("X2", "1.5"), ("X3", "1.25"), ("X4", "1.25"),
+         ("по длине - nl", "2"), ("по ширине - nb", "2"))
+    set_edit(u, form, "по длине - nl", "10", leave=None)
+    one_answer_per_click(u, form, "по длине - nl", "Минимальное расстояние между диффузорами",
+                         (("Вычислить", "Return"), ("Вид размещения", "click"),
+                          ("Вычислить", "quick")))
+
+
+@case
+def refused_diameter_stops_the_results(u):
+    """A diameter out of its range keeps the focus after its message: "Вычислить" gives the
+    message again and opens nothing."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Круглые щелевые диффузоры")
+    choose(u, form, "RTB-13/1", "RTB-13/14")
+    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
+         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
+         ("H", "2.6"))
+    refused_then_clicks(
+        u, form, "Диаметр", "0.9001",
+        "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "click",
+        (("Вычислить", "quick"), ("Вычислить", "Return")))
+
+
+@case
+def one_box_per_click(u):
+    """A refused edit answers each click with its own message once; no second box stands
+    over it and none comes back after Return."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Щелевые диффузоры")
+    fill(u, form, ("Длина", "2"), ("X1", "4"), ("X2", "4"), ("X3", "3"), ("X4", "3"),
+         ("по длине - nl", "1"))
+    refused_then_clicks(u, form, "по ширине - nb", "2",
+                        "Минимальное расстояние между диффузорами 0.1м !", "click",
+                        (("Вычислить", "Return"), ("Вычислить", "Return"), ("Вычислить", "quick")))
+    set_edit(u, form, "по ширине - nb", "1")
+    answer(u, "Tarvo MUR разместила один диффузор.")
+    tab(u, form, "Круглые щелевые диффузоры")
+    refused_then_clicks(u, form, "X1", "", "Определите расстояние от левой стены !", "Return",
+                        (("Вычислить", "Return"), ("Вычислить", "click")))
+
+
+@case
+def va8_flow_limit_once(u):
+    """A VA-8 over its flow limit: the limit's message once for one click, then the results
+    window, painted, with a line saying why the velocities and the sound are left out."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Переменные диффузоры")
+    choose(u, form, "DE-11   ПЕРЕМЕННЫЙ ВИХРЕВОЙ ДИФФУЗОР", "VA-8   ПЕРЕМЕННЫЙ ВИХРЕВОЙ ДИФФУЗОР")
+    form.get("425", ("combo box",))
+    fill(u, form, ("Норма воздухообмена", "4"), ("Высота установки", "3"), ("X1", "2.5"),
+         ("X2", "2.5"), ("X3", "1.5"), ("X4", "1.5"), ("по длине - nl", "2"),
+         ("по ширине - nb", "2"))
+    expect_value(form, "Vol", "60.0")
+    click(u, form, "Вычислить")
+    answer(u, "Ограничение по расходу воздуха через воздухораспределитель.")
+    results = u.program.active_window("Переменные диффузоры VA-8")
+    no_box_comes(u)
+    text = "\n".join(results.texts())
+    expect("Угол поворота лопаток : Угол = 30°" in text, "no results text")
+    expect("vH1, vL не вычисляются" in text, "no line says why the velocities are left out")
+    expect("Уровень звука не вычисляется" in text, "no line says why the sound is left out")
+    wait_for("the results window painted", lambda: u.session.painted(results.title))
+    click(u, results, "Закрыть")
+    u.program.no_window(results.title)
+
+
+@case
+def open_and_new_ask_before_dropping_changes(u):
+    """A changed project is not dropped by "Открыть" or "Новый проект" without the question
+    that closing asks: Cancel keeps it, No goes on."""
+    form = start_mur5_with(u, "sample_office.mur")
+    room(u, form, "6", "5", "3.2")  # the room height marks the project changed
+    click(u, form, "Закрыть")
+    u.program.no_window(DESIGN_FORM)
+    data = u.program.active_window("Данные о проекте")
+    click(u, data, "Закрыть")
+    main = u.program.active_window(MUR5_TITLE)
+    question = "Сохранить изменения в расчете ?"
+    for entry, answer_with, then in (("Открыть", "Отмена", None),
+                                     ("Новый проект", "Отмена", None),
+                                     ("Новый проект", "Нет", "Данные о проекте")):
+        menu(u, main, "Файл", entry)
+        answer(u, question, button=answer_with)
+        if then is None:
+            no_box_comes(u)
+            expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
+        else:
+            u.program.active_window(then)
+
+
+@case
+def print_proposes_the_project_pdf(u):
+    """The print dialog proposes "<project>.pdf" beside the project, and printing writes it."""
+    form = start_mur5_with(u, "sample_office.mur")
+    tab(u, form, "Решетки")
+    click(u, form, "Вычислить")
+    results = u.program.active_window("Решетки")
+    click(u, results, "Напечатать")
+    dialog = u.program.active_window("Печать")
+    want = os.path.join(u.program.dir, "sample_office.pdf")
+    expect(text_of(dialog.edit("Вывод в файл:")) == want,
+           f"the dialog proposes {text_of(dialog.edit('Вывод в файл:'))!r}, not {want!r}")
+    click(u, dialog, "Печать")
+    u.program.no_window("Печать")
+
+    def written():
+        if not os.path.exists(want):
+            return False
+        with open(want, "rb") as f:
+            data = f.read()
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{want} written", written)
+
