@@ -8,9 +8,9 @@ import os
 import subprocess
 
 from driver import expect, focused, role, text_of, wait_for
-from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, expect_value, fill, menu,
-                   no_box_comes, one_answer_per_click, room, set_edit, start_mur5_with,
-                   start_rq_with, tab, titles, type_without_leaving)
+from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, click, expect_value, fill, menu,
+                   no_box_comes, one_answer_per_click, round_slot_rtb_13_14, set_edit,
+                   start_mur5_with, start_rq_with, tab, titles, type_without_leaving)
 
 SAVE_QUESTION = "Сохранить изменения в расчете ?"
 DATA_DIALOG = "Данные о проекте"
@@ -188,12 +188,7 @@ def refused_diameter_does_not_outlive_the_form(u):
     again and the form stays; "Вычислить" refuses it too and opens nothing. Mended, the close
     box closes the form, and the form reopened shows the diameter taken."""
     form = start_mur5_with(u, "sample_office.mur")
-    room(u, form, "10", "6", "3")
-    tab(u, form, "Круглые щелевые диффузоры")
-    choose(u, form, "RTB-13/1", "RTB-13/14")
-    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
-         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
-         ("H", "2.6"))
+    round_slot_rtb_13_14(u, form)
     for refused in ("0.3", "0.9001"):
         set_edit(u, form, "Диаметр", refused)
         close_box_refuses(u, form, "Диаметр", ROUND_SLOT_RANGE)

@@ -256,6 +256,17 @@ def room(u, form, length, width, height):
     fill(u, form, ("Длина", length), ("Ширина", width), ("Высота", height))
 
 
+def round_slot_rtb_13_14(u, form):
+    """The room made 10 × 6 × 3 m and the round slot tab set for one RTB-13/14 duct: X1 4,
+    X2 5.5, X3 2, X4 3.2, nl 1, nb 1, H 2.6 (its diameter left to the case)."""
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Круглые щелевые диффузоры")
+    choose(u, form, "RTB-13/1", "RTB-13/14")
+    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
+         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
+         ("H", "2.6"))
+
+
 def value(form, name):
     return text_of(form.edit(name))
 
