@@ -95,16 +95,6 @@ def close_box_refuses(u, form, name, message):
     expect(focused(form.edit(name)), f"'{name}' lost the focus")
 
 
-def type_negative(u, form, name, text):
-    """Types a number with a leading minus into the edit and leaves it with Tab (xdotool
-    would read "-5" typed at once as an option of its own)."""
-    edit = set_edit(u, form, name, "", leave=None)
-    u.hand.key("minus")
-    u.hand.type(text.lstrip("-"))
-    wait_for(f"'{text}' in '{name}'", lambda: text_of(edit) == text)
-    u.hand.key("Tab")
-
-
 def reopen_design_form(u):
     """From the project data dialog the design form came from: the design form again."""
     click(u, u.program.active_window(DATA_DIALOG), "Расчет воздухораспределения")
@@ -167,10 +157,7 @@ def close_box_refuses_what_close_refuses(u):
     for page, before, name, text, message, good in REFUSED:
         tab(u, form, page)
         fill(u, form, *before)
-        if text.startswith("-"):
-            type_negative(u, form, name, text)
-        else:
-            set_edit(u, form, name, text)
+        set_edit(u, form, name, text)
         close_box_refuses(u, form, name, message)
         set_edit(u, form, name, good)
         no_box_comes(u)
