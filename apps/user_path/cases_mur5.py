@@ -6,8 +6,8 @@ import os
 
 from driver import expect, focused, text_of, wait_for
 from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, expect_value, fill,
-                   menu, no_box_comes, one_answer_per_click, refused_then_clicks, room, set_edit,
-                   start_mur5_with, tab, titles)
+                   menu, no_box_comes, one_answer_per_click, refused_then_clicks, room,
+                   round_slot_rtb_13_14, set_edit, start_mur5_with, tab, titles)
 
 
 def m3h_round(u, form, m3h, want_flow, want_rate, want_changes, click):
@@ -63,12 +63,7 @@ def refused_diameter_stops_the_results(u):
     """A diameter out of its range keeps the focus after its message: "Вычислить" gives the
     message again and opens nothing."""
     form = start_mur5_with(u, "sample_office.mur")
-    room(u, form, "10", "6", "3")
-    tab(u, form, "Круглые щелевые диффузоры")
-    choose(u, form, "RTB-13/1", "RTB-13/14")
-    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
-         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
-         ("H", "2.6"))
+    round_slot_rtb_13_14(u, form)
     refused_then_clicks(
         u, form, "Диаметр", "0.9001",
         "Диаметр воздуховода выходит за допустимый диапазон [ 0.500 - 0.900 ] !", "click",

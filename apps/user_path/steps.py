@@ -135,9 +135,12 @@ def no_box(u):
     expect(not boxes, "a box stands: " + " / ".join(box_text(b) for b in boxes))
 
 
-def box_closed(u, box):
-    """Waits until the box is gone from the screen (or its program has ended)."""
-    wait_for(f"the box '{box_text(box)[:60]}' to close",
+def box_closed(u, box, text=None):
+    """Waits until the box saying `text` is gone from the screen (or its program has ended).
+    The text is read before the box is answered: a box gone already has none to read."""
+    if text is None:
+        text = box_text(box)
+    wait_for(f"the box '{text[:60]}' to close",
              lambda: not u.program.alive() or not showing(box.acc))
 
 
@@ -147,7 +150,8 @@ def answer(u, box, how="click", button="OK"):
     the focus. Waits until the box is gone. Qt's Russian translation spells OK in Cyrillic."""
     if isinstance(box, str):
         box = one_box(u, box)
-    u.log(f"answer '{box_text(box)}': {button} with {how}")
+    text = box_text(box)
+    u.log(f"answer '{text}': {button} with {how}")
     if how == "Return":
         wait_for("the box to have the focus", lambda: any(focused(a) for a in box.controls()))
         u.hand.key("Return")
@@ -156,7 +160,7 @@ def answer(u, box, how="click", button="OK"):
         target = wait_for(f"its button '{button}'", lambda: next(
             (b for b in (box.find(n, ("push button",)) for n in names) if b), None))
         (u.hand.click if how == "click" else u.hand.quick_click)(target)
-    box_closed(u, box)
+    box_closed(u, box, text)
 
 
 def no_box_comes(u, within=0.5):
@@ -250,6 +254,17 @@ def room(u, form, length, width, height):
     """The room on the tab "Помещение"."""
     tab(u, form, "Помещение")
     fill(u, form, ("Длина", length), ("Ширина", width), ("Высота", height))
+
+
+def round_slot_rtb_13_14(u, form):
+    """The room made 10 × 6 × 3 m and the round slot tab set for one RTB-13/14 duct: X1 4,
+    X2 5.5, X3 2, X4 3.2, nl 1, nb 1, H 2.6 (its diameter left to the case)."""
+    room(u, form, "10", "6", "3")
+    tab(u, form, "Круглые щелевые диффузоры")
+    choose(u, form, "RTB-13/1", "RTB-13/14")
+    fill(u, form, ("X1", "4"), ("X2", "5.5"), ("X3", "2"), ("X4", "3.2"),
+         ("Количество воздуховодов : nl", "1"), ("Количество диффузоров : nb", "1"),
+         ("H", "2.6"))
 
 
 def value(form, name):

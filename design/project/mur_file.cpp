@@ -190,7 +190,7 @@ platform::Result<void> OpenProject(ProjectState& state, const std::string& path)
   state = std::move(*parsed);
   state.VarDiffuser_FixedInitialAngle = 0;
   state.VarDiffuser_FixedWashers = 0;
-  state.Project_Modified = 0;
+  MarkProjectSaved(state);
   return {};
 }
 
@@ -201,7 +201,21 @@ platform::Result<int> SaveProject(ProjectState& state, const std::string& path) 
                           "\": " + DescribeFileReason(written.error()) + ".");
   }
   state.Project_Modified = 0;
+  state.Project_SavedText = std::move(text.bytes);
   return text.replacedChars;
+}
+
+void MarkProjectSaved(ProjectState& state) {
+  state.Project_Modified = 0;
+  state.Project_SavedText = FormatMurFile(state).bytes;
+}
+
+bool HasUnsavedChanges(const ProjectState& state) {
+  if (state.Project_Modified == 1) return true;
+  const std::string now = FormatMurFile(state).bytes;
+  if (!state.Project_SavedText.empty()) return now != state.Project_SavedText;
+  static const std::string atStart = FormatMurFile(ProjectState{}).bytes;
+  return now != atStart;
 }
 
 }  // namespace mur5

@@ -30,14 +30,43 @@ MurText FormatMurFile(const ProjectState& state);
 platform::Result<ProjectState> ParseMurFile(const ProjectState& current, std::string_view bytes,
                                             const std::string& fileName);
 
+// Takes the record as it stands as the one on disk (New, Open and Save do it): `Project_Modified`
+// becomes 0 and the file's text is kept to compare with.
+void MarkProjectSaved(ProjectState& state);
+
+// True when the project changed since the last New, Open or Save: every stored value the user
+// changes counts, since the record would now give another file than the one then read or
+// written (a change below the file's precision, which Save would not keep, is none); so does a
+// `Project_Modified` of 1. Before the first New or Open the record is compared with the one the
+// program starts with.
+bool HasUnsavedChanges(const ProjectState& state);
+
+// What a results window writes back into the record (a searched angle, a washer count) is the
+// computation's, not the user's: a project without unsaved changes when the window opens has
+// none when it closes. The scope spans the window's life.
+class ResultWriteBacks {
+ public:
+  explicit ResultWriteBacks(ProjectState& state)
+      : m_state(state), m_unchanged(!HasUnsavedChanges(state)) {}
+  ~ResultWriteBacks() {
+    if (m_unchanged) MarkProjectSaved(m_state);
+  }
+  ResultWriteBacks(const ResultWriteBacks&) = delete;
+  ResultWriteBacks& operator=(const ResultWriteBacks&) = delete;
+
+ private:
+  ProjectState& m_state;
+  bool m_unchanged;
+};
+
 // Open: reads the file (a regular file of at most platform::kLargestTextFile bytes); on success the
-// record takes its values, and the fixed-angle and washer flags and `Project_Modified` become 0. On
-// failure the record is unchanged.
+// record takes its values, the fixed-angle and washer flags become 0 and the record is taken as
+// saved (MarkProjectSaved). On failure the record is unchanged.
 platform::Result<void> OpenProject(ProjectState& state, const std::string& path);
 
-// Save: writes a temporary file beside `path` and renames it over the target; on success
-// `Project_Modified` becomes 0 and the count of replaced characters is returned. On failure
-// the old file and the flag are as they were.
+// Save: writes a temporary file beside `path` and renames it over the target; on success the
+// record is taken as saved and the count of replaced characters is returned. On failure the
+// old file and the record are as they were.
 platform::Result<int> SaveProject(ProjectState& state, const std::string& path);
 
 }  // namespace mur5

@@ -19,7 +19,7 @@ platform::MsgAnswer AskToSaveChanges() {
 // Before the record is replaced, a modified project asks as "Выход" does: No goes on, Cancel
 // stays, Yes saves and goes on once the file is written.
 bool MayReplaceProject(ProjectState& state) {
-  if (state.Project_Modified != 1) return true;
+  if (!HasUnsavedChanges(state)) return true;
   switch (AskToSaveChanges()) {
     case platform::MsgAnswer::No:
       return true;
@@ -68,7 +68,9 @@ bool OpenProjectCommand(ProjectState& state) {
 
 bool SaveProjectCommand(ProjectState& state) {
   auto& services = platform::Services::Current();
-  auto path = services.SaveFileDialog(MurFileDialog());
+  platform::FileDialogRequest request = MurFileDialog();
+  request.proposedFile = platform::DocumentPath();
+  auto path = services.SaveFileDialog(request);
   if (!path) return false;
   const std::string file = platform::WithDefaultExtension(*path, "MUR");
   auto saved = SaveProject(state, file);
@@ -88,7 +90,7 @@ bool SaveProjectCommand(ProjectState& state) {
 }
 
 ExitDecision ExitCommand(ProjectState& state) {
-  if (state.Project_Modified != 1) return ExitDecision::Close;
+  if (!HasUnsavedChanges(state)) return ExitDecision::Close;
   switch (AskToSaveChanges()) {
     case platform::MsgAnswer::No:
       return ExitDecision::Close;

@@ -12,9 +12,9 @@ namespace mur5 {
 // before replacing a file).
 platform::FileDialogRequest MurFileDialog();
 
-// "Новый проект" and "Открыть" over a modified project first ask "Сохранить изменения в
-// расчете ?" as "Выход" does: No goes on, Cancel changes nothing (false), Yes saves first and
-// goes on only when the file was written.
+// "Новый проект" and "Открыть" over a changed project (HasUnsavedChanges, mur_file.h) first ask
+// "Сохранить изменения в расчете ?" as "Выход" does: No goes on, Cancel changes nothing
+// (false), Yes saves first and goes on only when the file was written.
 
 // "Новый проект": the record takes its After-New values; true when it did. The caller shows the
 // project data dialog afterwards.
@@ -27,15 +27,16 @@ bool NewProjectCommand(ProjectState& state);
 // that check's message.
 bool OpenProjectCommand(ProjectState& state);
 
-// "Сохранить": asks for a file and writes the record. Returns true when the file was written.
-// A failed write shows a message and keeps the old file and `Project_Modified`.
+// "Сохранить": asks for a file, proposing the project's own (the one it was read from or last
+// written to), and writes the record. Returns true when the file was written. A failed write
+// shows a message and keeps the old file, and the project counts as changed still.
 bool SaveProjectCommand(ProjectState& state);
 
 enum class ExitDecision { Close, Stay };
 
-// "Выход": closes at once when the project is not modified; otherwise asks
-// "Сохранить изменения в расчете ?" (Yes/No/Cancel): No closes, Cancel stays, Yes saves and
-// stays open (a second "Выход" then closes without asking).
+// "Выход" and every other way the main window closes: closes at once when the project has no
+// unsaved changes; otherwise asks "Сохранить изменения в расчете ?" (Yes/No/Cancel): No closes,
+// Cancel stays, Yes saves and stays open (a second "Выход" then closes without asking).
 ExitDecision ExitCommand(ProjectState& state);
 
 }  // namespace mur5

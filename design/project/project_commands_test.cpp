@@ -50,6 +50,79 @@ TEST_F(ProjectCommands, ExitAsksOnlyWhenModified) {
   EXPECT_FALSE(fs::exists(Path("x.MUR")));
 }
 
+// Every value the user changes that Save would write counts as a change, not only the height:
+// a length, a width, a text, a criterion. What the file does not keep (a value below its
+// precision, a working value) does not.
+TEST_F(ProjectCommands, EveryStoredValueCountsAsAChange) {
+  struct Row {
+    int line;
+    void (*change)(ProjectState&);
+    bool changed;
+  };
+  const Row rows[] = {
+      {__LINE__, [](ProjectState&) {}, false},
+      {__LINE__, [](ProjectState& s) { s.Room_Length = 7; }, true},
+      {__LINE__, [](ProjectState& s) { s.Room_Width = 4; }, true},
+      {__LINE__, [](ProjectState& s) { s.Project_Object = "Зал"; }, true},
+      {__LINE__, [](ProjectState& s) { s.Criteria_HeatGains = 40; }, true},
+      {__LINE__, [](ProjectState& s) { s.Nozzle_Type = 1; }, true},
+      {__LINE__, [](ProjectState& s) { s.Room_Length += 0.001f; }, false},
+      {__LINE__, [](ProjectState& s) { s.Nozzle_DuctVelocity = 5; }, false},
+      {__LINE__, [](ProjectState& s) { s.Project_Modified = 1; }, true},
+  };
+  m_state.Room_Length = 6;
+  MarkProjectSaved(m_state);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    ProjectState s = m_state;
+    row.change(s);
+    EXPECT_EQ(HasUnsavedChanges(s), row.changed);
+    m_services->QueueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(ExitCommand(s), row.changed ? ExitDecision::Stay : ExitDecision::Close);
+    MarkProjectSaved(s);
+    EXPECT_FALSE(HasUnsavedChanges(s));
+  }
+  // The record the program starts with has nothing to save.
+  EXPECT_FALSE(HasUnsavedChanges(ProjectState{}));
+}
+
+// A results window's write-backs alone leave an unchanged project unchanged; a changed one
+// stays changed.
+TEST_F(ProjectCommands, ResultWriteBacksAloneAreNoChange) {
+  for (const bool changedBefore : {false, true}) {
+    SCOPED_TRACE(changedBefore);
+    ProjectState s = m_state;
+    MarkProjectSaved(s);
+    if (changedBefore) s.Room_Length = 8;
+    {
+      const ResultWriteBacks writeBacks(s);
+      s.VarDiffuser_BladeAngle = 17;
+    }
+    EXPECT_EQ(HasUnsavedChanges(s), changedBefore);
+    EXPECT_EQ(s.VarDiffuser_BladeAngle, 17);
+  }
+}
+
+// The save dialog proposes the file the project was read from, whether the question's "Да"
+// or the menu opens it; a new project proposes none.
+TEST_F(ProjectCommands, TheSaveDialogProposesTheProjectsFile) {
+  m_services->QueueSaveFile(Path("office.mur"));
+  ASSERT_TRUE(SaveProjectCommand(m_state));
+  m_services->QueueOpenFile(Path("office.mur"));
+  ASSERT_TRUE(OpenProjectCommand(m_state));
+  m_state.Room_Length = 11;
+  m_services->QueueAnswer(MsgAnswer::Yes);
+  m_services->QueueSaveFile(std::nullopt);
+  EXPECT_EQ(ExitCommand(m_state), ExitDecision::Stay);
+  ASSERT_EQ(m_services->SaveDialogs().size(), 2u);
+  EXPECT_EQ(m_services->SaveDialogs()[1].proposedFile, Path("office.mur"));
+  m_services->QueueAnswer(MsgAnswer::No);
+  ASSERT_TRUE(NewProjectCommand(m_state));
+  m_services->QueueSaveFile(std::nullopt);
+  EXPECT_FALSE(SaveProjectCommand(m_state));
+  EXPECT_EQ(m_services->SaveDialogs().back().proposedFile, "");
+}
+
 TEST_F(ProjectCommands, ExitYesSavesAndStaysThenClosesWithoutAsking) {
   m_state.Project_Modified = 1;
   m_services->QueueAnswer(MsgAnswer::Yes);
@@ -137,6 +210,7 @@ TEST_F(ProjectCommands, DialogsUseTheProjectFilter) {
 TEST_F(ProjectCommands, OpenOfABadFileShowsAMessageAndKeepsTheRecord) {
   std::ofstream(Path("bad.mur")) << "not a project\n";
   m_state.Room_Length = 7;
+  MarkProjectSaved(m_state);
   m_services->QueueOpenFile(Path("bad.mur"));
   EXPECT_FALSE(OpenProjectCommand(m_state));
   ASSERT_EQ(m_services->Messages().size(), 1u);

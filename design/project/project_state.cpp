@@ -1,6 +1,7 @@
 #include "design/project/project_state.h"
 
 #include "design/project/mur_fields.h"
+#include "design/project/mur_file.h"
 
 namespace mur5 {
 
@@ -32,7 +33,7 @@ void ResetToNew(ProjectState& s) {
   s.VarDiffuser_FixedInitialAngle = 0;
   s.VarDiffuser_FixedWashers = 0;
   s.VarDiffuser_AngleByDtz = 0;
-  s.Project_Modified = 0;
+  MarkProjectSaved(s);
 }
 
 }  // namespace mur5

@@ -219,7 +219,10 @@ struct NozzleDesign {
 };
 
 struct ProjectFlags {
-  int Project_Modified = 0;    // 1 when changed since the last New, Open or Save
+  int Project_Modified = 0;  // 1: counts as changed whatever the file text (HasUnsavedChanges)
+  // The project file's text as the last New, Open or Save left the record ("" before the first:
+  // the record as the program starts).
+  std::string Project_SavedText;
   int Criteria_StartPage = 0;  // 0 comfort page, 5 acoustics page
   int Air_FlowDerived = 0;
   // The edit the last derivation read: 0 the rate, 1 the flow, 2 the air change. Only what the

@@ -32,6 +32,7 @@ struct FileDialogRequest {
   std::string defaultExt;  // without dot, added when the typed name has no extension
   std::string title;
   std::string initialDir;
+  std::string proposedFile;       // a path: the dialog opens in its folder with its name filled in
   bool mustExist = false;         // open: the file must exist
   bool overwritePrompt = false;   // save: ask before replacing
   bool changeCurrentDir = false;  // make the chosen file's folder the working directory

@@ -131,6 +131,7 @@ class FocusRules : public QObject {
   ExitRun* CurrentRun() { return m_runs.empty() ? nullptr : m_runs.back(); }
 
   bool Move(QWidget* target);
+  bool LeaveForClose(QWidget* window);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -199,6 +200,7 @@ std::vector<QPointer<QWidget>> FocusRules::EntersCrossed(QWidget* from, QWidget*
   return {chain.rbegin(), chain.rend()};  // outermost first
 }
 
+// `to` is nullptr when the focus leaves the window (it closes).
 Outcome FocusRules::RunExits(QWidget* from, QWidget* to, bool late, QPointer<QWidget>& redirect) {
   const std::vector<QPointer<QWidget>> chain = ExitsCrossed(from, to);
   QPointer<QWidget> fromAlive(from), toAlive(to);
@@ -213,7 +215,7 @@ Outcome FocusRules::RunExits(QWidget* from, QWidget* to, bool late, QPointer<QWi
     m_runs.push_back(&run);
     const bool ok = RunHandler(handler);
     m_runs.pop_back();
-    if (!fromAlive || !toAlive) return Outcome::MovedByHandler;
+    if (!fromAlive || (to != nullptr && !toAlive)) return Outcome::MovedByHandler;
     if (!ok || run.keep) return Outcome::Stay;
     if (run.redirect != nullptr) {
       if (run.redirect == from) return Outcome::Stay;
@@ -297,6 +299,19 @@ bool FocusRules::Move(QWidget* target) {
   }
   dest->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+bool FocusRules::LeaveForClose(QWidget* window) {
+  QWidget* from = window->focusWidget();
+  if (from == nullptr || ExitsCrossed(from, nullptr).empty()) return true;
+  QPointer<QWidget> redirect;
+  const Outcome outcome = RunExits(from, nullptr, false, redirect);
+  if (outcome == Outcome::Go) {
+    m_departed = nullptr;  // the window may still stay open (its close query)
+    return true;
+  }
+  Settle(outcome, from, redirect, false);
+  return false;
 }
 
 bool FocusRules::OnWindowPress(QWindow* window, QPoint pos, Qt::FocusPolicy policy) {
@@ -420,6 +435,11 @@ void BindEnter(QWidget* control, std::function<void()> handler) {
 bool MoveFocus(QWidget* target) {
   if (target == nullptr) return false;
   return FocusRules::Get().Move(target);
+}
+
+bool LeaveForClose(QWidget* window) {
+  if (window == nullptr) return true;
+  return FocusRules::Get().LeaveForClose(window);
 }
 
 void KeepFocus() {

@@ -48,6 +48,15 @@ void BindEnter(QWidget* control, std::function<void()> handler);
 // window's own focus widget is the control left, so that its exits run all the same.
 bool MoveFocus(QWidget* target);
 
+// Before `window` closes at the user's request (its close box, Alt+F4, a close request of the
+// session): the focus leaves the window, so the exits of its focus control and of the
+// containers around it run as for a click on a button outside them (the form's own close). A
+// value typed and not left yet is so taken, and a refused one keeps the window open as it
+// keeps the focus.
+// Returns false when an exit stopped the move (kept the focus, sent it to another control, or
+// threw): the window is not to close.
+bool LeaveForClose(QWidget* window);
+
 // Inside an exit handler: stop the move; the focus stays on the control being left.
 // Elsewhere it does nothing.
 void KeepFocus();

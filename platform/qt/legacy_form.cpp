@@ -1,5 +1,6 @@
 #include "platform/qt/legacy_form.h"
 
+#include "platform/qt/edit_exit.h"
 #include "platform/qt/handler.h"
 
 namespace platform {
@@ -13,8 +14,8 @@ void FormHooks::BindClose(std::function<void()> handler) { m_close = std::move(h
 
 void FormHooks::BindCloseQuery(std::function<bool()> handler) { m_closeQuery = std::move(handler); }
 
-bool FormHooks::MayClose() {
-  if (!m_closeQuery) return true;
+bool FormHooks::MayClose(QWidget* window, bool bySystem) {
+  if (!m_closeQuery) return !bySystem || LeaveForClose(window);
   bool may = false;
   RunHandler([this, &may] { may = m_closeQuery(); });
   return may;

@@ -7,9 +7,15 @@
 //    first show only (ShowPolicy::Once) or on every show of a hidden window (EveryShow).
 //  - FormClose runs when the shown window is about to hide: closed by a button, the close box,
 //    accept() or reject(); the window's fields are still there to read.
-//  - FormCloseQuery runs first when the window is asked to close (close(), the close box, the
-//    end of the session; not accept() or reject()): returning false keeps it open. A query
-//    that throws keeps the window open too, after the error box.
+//  - FormCloseQuery runs first when the window is asked to close (close(), the close box,
+//    Alt+F4, the end of the session; not accept() or reject()): returning false keeps it open.
+//    A query that throws keeps the window open too, after the error box. A query that lets the
+//    window go with a typed value pending takes or drops that value itself.
+//  - A window without a close query that the window system asks to close (the close box,
+//    Alt+F4, the end of the session) first lets the focus leave it (LeaveForClose,
+//    edit_exit.h): the exit of the control being edited runs as for a click on the form's own
+//    close button, and a value it refuses keeps the window open. close() from code does not:
+//    a close button's press has left the edit already, and code that closes a form decides.
 //  - Escape: the legacy forms without a cancel button do not close on Escape
 //    (EscapeKey::Ignored); Enter can be refused as well (EnterKey::Ignored: no default button
 //    is pressed). Enter on a focused push button still clicks it (controls.h).
@@ -45,8 +51,9 @@ class FormHooks {
   void VisibilityChanging(bool visible, bool wasVisible);
   // True when the window refuses the key press: it is then accepted and goes no further.
   bool Refuses(const QKeyEvent& event) const;
-  // Called by the window when it is asked to close: false keeps it open.
-  bool MayClose();
+  // Called by `window` when it is asked to close, by the window system (`bySystem`: the close
+  // box) or by code: false keeps it open.
+  bool MayClose(QWidget* window, bool bySystem);
 
  private:
   ShowPolicy m_showPolicy = ShowPolicy::Once;
@@ -73,7 +80,7 @@ class LegacyForm : public Window {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (!m_hooks.MayClose()) {
+    if (!m_hooks.MayClose(this, event->spontaneous())) {
       event->ignore();
       return;
     }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/edit_exit.h"
+#include "platform/core/services.h"
 #include "platform/testing/form_driver.h"
 #include "platform/testing/test_services.h"
 
@@ -88,6 +90,57 @@ TEST(LegacyFormTest, CloseQueryKeepsTheWindowOpenWhenItSaysNo) {
   window.windowHandle()->close();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(closes, 1);
+}
+
+// Asked to close (the close box's request), the window lets the focus leave it first: the exit
+// of the edit being typed in runs before the window hides, as for a click on the form's own
+// close button, and a value it refuses keeps the window open with the focus in the edit. A
+// window with a close query leaves the typed value to its query.
+TEST(LegacyFormTest, TheCloseBoxLeavesTheEditFirst) {
+  struct Case {
+    int line;
+    bool refused;
+    bool query;
+    Log expected;
+  };
+  const Case cases[] = {
+      {__LINE__, false, false, {"exit", "close"}},
+      {__LINE__, true, false, {"exit"}},
+      {__LINE__, true, true, {"query", "close"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    air_testing::ScopedScriptedServices services;
+    Log log;
+    LegacyDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    auto* other = new QLineEdit(&dialog);
+    other->move(0, 40);
+    BindExit(edit, [&] {
+      log.push_back("exit");
+      if (c.refused) {
+        ShowMessage("Определите длину помещения !", "Информация ");
+        MoveFocus(edit);
+      }
+    });
+    dialog.Hooks().BindClose([&] { log.push_back("close"); });
+    if (c.query) {
+      dialog.Hooks().BindCloseQuery([&] {
+        log.push_back("query");
+        return true;
+      });
+    }
+    ASSERT_TRUE(air_testing::ShowActive(&dialog));
+    edit->setFocus();
+    air_testing::CloseBox(&dialog);
+    EXPECT_EQ(log, c.expected);
+    const bool kept = c.refused && !c.query;
+    EXPECT_EQ(dialog.isVisible(), kept);
+    EXPECT_EQ(services->Messages().size(), kept ? 1u : 0u);
+    if (kept) {
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+  }
 }
 
 // Escape closes a dialog unless the form refuses it; Enter presses the default button unless

@@ -24,6 +24,11 @@ class ModalReturn : public QObject {
       if (opener == nullptr || opener == w) {
         opener = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;
       }
+      // A modal window shown right after another one closed (a file dialog after the box that
+      // asked for it), before the activation handed back has arrived: it returns to the same.
+      if (opener == nullptr && m_returnedTo != nullptr && m_returnedTo->isVisible()) {
+        opener = m_returnedTo;
+      }
       if (!m_openers.contains(w)) {
         connect(w, &QObject::destroyed, this, [this](QObject* o) { m_openers.remove(o); });
       }
@@ -37,12 +42,14 @@ class ModalReturn : public QObject {
     if (opener != nullptr && opener != w && opener->isVisible() &&
         (modal == nullptr || modal == opener)) {
       opener->activateWindow();
+      m_returnedTo = opener;
     }
     return false;
   }
 
  private:
   QHash<QObject*, QPointer<QWidget>> m_openers;
+  QPointer<QWidget> m_returnedTo;  // the window the last closing modal window went back to
 };
 
 }  // namespace

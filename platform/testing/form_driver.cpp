@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace air_testing {
 
@@ -45,6 +47,13 @@ void KeyOnFocus(Qt::Key key) {
 }
 
 }  // namespace
+
+void CloseBox(QWidget* window) {
+  // The widget's window turns a close event it did not start itself into the widget's
+  // spontaneous one, as for the window system's request.
+  QCloseEvent request;
+  QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
 
 void Tab() { KeyOnFocus(Qt::Key_Tab); }
 

@@ -49,6 +49,10 @@ void ClickAt(QWidget* control, QPoint local);
 // click whatever the length of the caption.
 void ClickIndicator(QAbstractButton* box);
 
+// The close request the window system sends when the user clicks the window's close box or
+// presses Alt+F4 (a spontaneous close event, unlike close() from code).
+void CloseBox(QWidget* window);
+
 // Tab and Shift+Tab (Backtab) pressed on the focus widget; a test failure when none has it.
 void Tab();
 void Backtab();

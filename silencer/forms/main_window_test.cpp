@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <filesystem>
@@ -276,21 +277,34 @@ TEST_F(RqFormsTest, NewEmptiesTheWindowAndAsksForTheProjectData) {
   EXPECT_EQ(Title(), "Tarvo RQ - project.pro");
 }
 
-TEST_F(RqFormsTest, ProjectDataKeepsTheOldTextsWhenClosedByTheTitleBar) {
+// The title bar's close box stores the texts typed as "Close" does; Escape keeps the old ones.
+TEST_F(RqFormsTest, ProjectDataKeepsTheTypedTextsWhenClosedByTheTitleBar) {
+  struct Case {
+    int line;
+    void (*close)(TForm2*);
+    const char* stored;
+  };
+  const Case cases[] = {
+      {__LINE__, [](TForm2* f) { air_testing::CloseBox(f); }, "Town"},
+      {__LINE__, [](TForm2* f) { QTest::keyClick(f->Edit2, Qt::Key_Escape); }, "City"},
+  };
   TForm1& w = Window();
-  State().Header.SilencerProject_Customer = "City";
-  ModalScript script;
-  script.Then([](QWidget* dialog) {
-    auto* form = qobject_cast<TForm2*>(dialog);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Edit2->text(), "City");
-    EXPECT_EQ(form->Edit2->maxLength(), 255);
-    form->Edit2->setText("Town");
-    form->close();
-  });
-  Run(w.Projectdata1);
-  EXPECT_EQ(script.Pending(), 0);
-  EXPECT_EQ(State().Header.SilencerProject_Customer, "City");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    State().Header.SilencerProject_Customer = "City";
+    ModalScript script;
+    script.Then([&c](QWidget* dialog) {
+      auto* form = qobject_cast<TForm2*>(dialog);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->Edit2->text(), "City");
+      EXPECT_EQ(form->Edit2->maxLength(), 255);
+      form->Edit2->setText("Town");
+      c.close(form);
+    });
+    Run(w.Projectdata1);
+    EXPECT_EQ(script.Pending(), 0);
+    EXPECT_EQ(State().Header.SilencerProject_Customer, c.stored);
+  }
 }
 
 TEST_F(RqFormsTest, OpenFillsTheWindowFromTheFile) {

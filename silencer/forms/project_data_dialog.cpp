@@ -24,6 +24,7 @@ TForm2::TForm2(QWidget* owner) : platform::LegacyDialog(owner) {
   setFont(platform::LegacyFont("MS Sans Serif", 13));
   platform::SetupFixedDialog(this, 770, 231, "Project Data");
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
+  Hooks().BindCloseQuery([this] { return FormCloseQuery(); });
 
   QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
   QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
@@ -54,13 +55,22 @@ void TForm2::FormShow() {
   for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(platform::ToQt(*texts[i]));
 }
 
-void TForm2::Button1Click() {
+void TForm2::StoreTexts() {
   const auto texts = ProjectTexts(State().Header);
   const auto edits = Edits();
   for (size_t i = 0; i < edits.size(); ++i) {
     *texts[i] = StoreProjectText(platform::EditText(edits[i]));
   }
+}
+
+void TForm2::Button1Click() {
+  StoreTexts();
   accept();
+}
+
+bool TForm2::FormCloseQuery() {
+  StoreTexts();
+  return true;
 }
 
 }  // namespace rq

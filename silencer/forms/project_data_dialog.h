@@ -20,8 +20,9 @@ class TForm2 : public platform::LegacyDialog {
   // The edits show the five texts of the project.
   void FormShow();
   // "Close": stores the five texts as typed (a line break becomes a blank, a text is cut to
-  // 255 bytes), then closes. Closing by the title bar keeps the old texts.
+  // 255 bytes), then closes. The close box and Alt+F4 store them as "Close" does.
   void Button1Click();
+  bool FormCloseQuery();
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -37,6 +38,7 @@ class TForm2 : public platform::LegacyDialog {
 
  private:
   std::array<QLineEdit*, 5> Edits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
+  void StoreTexts();
 };
 
 }  // namespace rq

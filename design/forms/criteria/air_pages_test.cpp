@@ -352,6 +352,20 @@ TEST_F(AirPagesTest, HeatRemovalRate) {
   EXPECT_EQ(EditText(form->Edit27), "30.0");
 }
 
+// The page has no close button of its own; the close box leaves the room temperature being
+// typed as a click elsewhere does, so the rate is computed from it before the form closes.
+TEST_F(AirPagesTest, TheCloseBoxComputesFromTheTemperatureTyped) {
+  Open(&TForm2::TabSheet5);
+  form->Edit8->setText("40");
+  form->Edit27->setText("16");
+  ASSERT_TRUE(platform::MoveFocus(form->Edit28));
+  form->Edit28->setText("26");
+  air_testing::CloseBox(form.get());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_NEAR(State().Air_RateHeat, 3.3333f, 1e-4);
+  EXPECT_FLOAT_EQ(State().Criteria_HeatRoomTemperature, 26);
+}
+
 TEST_F(AirPagesTest, HeatRemovalBlankEdits) {
   Open(&TForm2::TabSheet5);
   Click(form->Button1);

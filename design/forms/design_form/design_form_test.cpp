@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "design/forms/air_flow/air_flow_dialog.h"
 #include "design/forms/form_openers.h"
+#include "design/project/mur_file.h"
 #include "design/project/project_state.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/qt/page_control.h"
@@ -121,6 +123,45 @@ TEST_F(DesignFormTest, EveryCloseButtonClosesTheForm) {
     f.PageControl1->setCurrentWidget(page);
     button->click();
     EXPECT_FALSE(f.isVisible());
+  }
+}
+
+// The close box does what "Закрыть" does: a height typed and not left is taken (and counts as
+// a change), a refused one gives its message and keeps the form open with the focus in it.
+TEST_F(DesignFormTest, TheCloseBoxTakesTheTypedValueOrRefusesIt) {
+  struct Case {
+    int line;
+    const char* typed;
+    float stored;
+    Texts messages;
+  };
+  const Case cases[] = {
+      {__LINE__, "3,7", 3.7f, {}},
+      {__LINE__, "1", 1, {"Минимальная высота помещения 2м !"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const size_t before = services->Messages().size();
+    State() = ProjectState{};
+    State().Room_Length = 6;
+    State().Room_Width = 5;
+    State().Room_Height = 3;
+    MarkProjectSaved(State());
+    auto f = OpenForm<TForm7>(nullptr);
+    Click(f->TabSheet1->Edit3);
+    f->TabSheet1->Edit3->clear();
+    Type(f->TabSheet1->Edit3, QString::fromUtf8(c.typed));
+    air_testing::CloseBox(f.get());
+    const Texts all = MessageTexts(*services);
+    EXPECT_EQ(Texts(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.messages);
+    EXPECT_FLOAT_EQ(State().Room_Height, c.stored);
+    const bool refused = !c.messages.empty();
+    EXPECT_EQ(f->isVisible(), refused);
+    if (refused) {
+      EXPECT_EQ(FocusName(), "Edit3");
+    } else {
+      EXPECT_TRUE(HasUnsavedChanges(State()));
+    }
   }
 }
 

@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* parent) : platform::LegacyMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   Hooks().BindShow(platform::ShowPolicy::Once, [this] { FormShow(); });
+  Hooks().BindCloseQuery([this] { return FormCloseQuery(); });
 
   Panel1 = platform::MakePanel(this, "Panel1", 0, 0, 902, 562, platform::PanelBevel::Styled);
   setCentralWidget(Panel1);
@@ -113,9 +114,11 @@ void TForm1::Openproject1Click() {
 
 void TForm1::Saveproject1Click() { SaveProjectCommand(State()); }
 
-void TForm1::Exit1Click() {
-  if (ExitCommand(State()) == ExitDecision::Close) close();
-}
+void TForm1::Exit1Click() { close(); }
+
+// Every way the program ends ("Выход", the close box, Alt+F4, the end of the session) asks
+// about a changed project as "Выход" does.
+bool TForm1::FormCloseQuery() { return ExitCommand(State()) == ExitDecision::Close; }
 
 void TForm1::Project1Click() { OpenProjectDataDialog(this); }
 

@@ -44,6 +44,7 @@ class TForm1 : public platform::LegacyMainWindow {
  private:
   void FormCreate();
   void FormShow();
+  bool FormCloseQuery();
   void BuildMenu();
 };
 

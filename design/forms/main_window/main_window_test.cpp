@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "design/forms/main_window/splash.h"
@@ -133,6 +134,7 @@ TEST_F(MainWindowTest, MissingProductDatabaseIsReportedAndTheWindowIsBuilt) {
 TEST_F(MainWindowTest, NewShowsTheProjectDataDialogWhichKeepsTypedTexts) {
   State().Project_Name = "old";
   State().Room_Length = 5;
+  MarkProjectSaved(State());
   TForm1 form;
   form.show();
   std::string shownName = "unset";
@@ -253,13 +255,26 @@ TEST_F(MainWindowTest, ExitAsksWhenModifiedAndClosesOnNo) {
   EXPECT_EQ(m_services->Messages().size(), 2u);
 }
 
-TEST_F(MainWindowTest, TheCloseBoxEndsWithoutTheQuestion) {
+// The close box (a close request through the window) asks as "Выход" does: Cancel keeps the
+// program, No ends it; an unchanged project ends without the question.
+TEST_F(MainWindowTest, TheCloseBoxAsksAsExitDoes) {
   TForm1 form;
-  form.show();
-  State().Project_Modified = 1;
-  form.close();
+  ASSERT_TRUE(air_testing::ShowActive(&form));
+  State().Room_Width = State().Room_Width + 1;
+  m_services->QueueAnswer(MsgAnswer::Cancel);
+  air_testing::CloseBox(&form);
+  EXPECT_TRUE(form.isVisible());
+  m_services->QueueAnswer(MsgAnswer::No);
+  air_testing::CloseBox(&form);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(m_services->Messages().empty());
+  ASSERT_EQ(m_services->Messages().size(), 2u);
+  EXPECT_EQ(m_services->Messages()[1].text, "Сохранить изменения в расчете ?");
+
+  MarkProjectSaved(State());
+  ASSERT_TRUE(air_testing::ShowActive(&form));
+  air_testing::CloseBox(&form);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(m_services->Messages().size(), 2u);
 }
 
 TEST_F(MainWindowTest, CriteriaFromTheMenuAlwaysStartsOnTheComfortPage) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/project/mur_file.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page_frame.h"
 #include "design/variable/va8_test_tables.h"
@@ -84,14 +85,17 @@ TEST_F(Va8ResultsTest, WriteBacksLeaveTheProjectUnmodified) {
   ProjectState& s = State();
   s.VarDiffuser_AutoHeatAngle = 0;
   s.VarDiffuser_MountHeight = 3;
+  MarkProjectSaved(s);
   air_testing::OpenForm<TForm29>(nullptr);
   EXPECT_EQ(s.VarDiffuser_MountHeight, 3.8f);
+  EXPECT_FALSE(HasUnsavedChanges(s));
 
   s.VarDiffuser_AutoHeatAngle = 1;
   s.Supply_TemperatureK = 300;
+  MarkProjectSaved(s);
   air_testing::OpenForm<TForm29>(nullptr);
   EXPECT_EQ(s.VarDiffuser_BladeAngle, 60);
-  EXPECT_EQ(s.Project_Modified, 0);
+  EXPECT_FALSE(HasUnsavedChanges(s));
   EXPECT_EQ(MessageTexts(*services).back(),
             "Длина выброса струи при отоплении определяется при скорости 0.20м/с на оси струи !");
   EXPECT_EQ(services->Messages().back().caption, "Информация ");

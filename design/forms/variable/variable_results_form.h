@@ -9,6 +9,8 @@
 // report.
 
 #include "design/forms/terminal_windows/two_page_results_form.h"
+#include "design/project/mur_file.h"
+#include "design/project/project_state.h"
 
 namespace mur5 {
 
@@ -27,6 +29,11 @@ class VariableResultsForm : public TwoPageResultsForm {
 
  protected:
   VariableResultsForm(QWidget* owner, const char* name, const char* caption);
+
+ private:
+  // What the window writes back (a searched angle, a washer count, a mounting height) is the
+  // computation's: a project unchanged when the window opens is unchanged when it goes.
+  const ResultWriteBacks m_writeBacks{State()};
 };
 
 // DE-11 and ZA-11VA (de11_results_form.cpp): the results page with its limit messages and
