@@ -16,6 +16,7 @@
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/terminal/diffuser_validation.h"
@@ -136,6 +137,63 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   // The generator keeps to designs the tab takes, most with a room level.
   EXPECT_GT(legal, 2000);
   EXPECT_GT(levels, 1500);
+}
+
+// What the results show of a design: vH1 and vL at the top of the zone, and every velocity,
+// when the tab's check lets it through; the face velocity of the free area.
+jet_properties::Shown ShownOf(const ProjectState& s, CeilingSeries series) {
+  jet_properties::Shown shown;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) return shown;
+  const auto r = ComputeCeilingResults(s, series);
+  if (!r) return shown;
+  shown.found = true;
+  shown.outlet = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser /
+                                    CeilingFreeArea(series, s.Diffuser_SizeIndex));
+  for (const auto& v : {r->vH1, r->vLZone}) {
+    shown.zone.push_back(v.value_or(-1));
+  }
+  for (const auto& v : {r->vH1, r->vLZone, r->vLFloor}) shown.shown.push_back(v.value_or(0));
+  return shown;
+}
+
+// Each series: the flow raised by 2 %, and the room's height (the diffusers sit in its ceiling)
+// swept from just above the zone's edge to 0.45 m above it, no lower than the tab takes.
+TEST_F(CeilingBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  Designs designs;
+  random_designs::Draws zones;
+  int swept = 0, raised = 0;
+  const int wanted = jet_properties::DrawCount(60);
+  for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
+    ProjectState s = designs.Next();
+    const CeilingSeries series = designs.SeriesOf(s);
+    const auto show = [series](const ProjectState& d) { return ShownOf(d, series); };
+    const auto text = [series](const ProjectState& d) {
+      return CeilingResultText(d, series).value_or("");
+    };
+    if (!show(s).found) continue;
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.Diffuser_Type << " size "
+                                      << s.Diffuser_SizeIndex << ", q "
+                                      << s.Diffuser_FlowPerDiffuser << ", H " << s.Room_Height);
+    ++raised;
+    const auto fall =
+        jet_properties::FlowFall(s, &ProjectState::Diffuser_FlowPerDiffuser, show, text);
+    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                       << fall->after;
+    if (raised % 4 != 1) continue;
+    ++swept;
+    // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its edge
+    // (the room is higher than the zone).
+    s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+    const double edge = s.Room_OccupiedZoneHeight;
+    const auto step =
+        jet_properties::ZoneEdgeStep(s, &ProjectState::Room_Height, std::max(2.6, edge + 0.005),
+                                     std::min(5.0, edge + 0.45), show, text);
+    EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
+                       << " m, " << step->after << " at " << step->high << " m";
+  }
+  EXPECT_EQ(raised, wanted);
+  EXPECT_GE(swept, wanted / 4);
 }
 
 // A row moved partly out of the room, its wall distances still adding up, so that one of them

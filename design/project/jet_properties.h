@@ -31,8 +31,10 @@ inline int DrawCount(int n) {
 
 // What a family's results show for one design.
 struct Shown {
-  bool found = false;        // the velocities were found (the design passes the tab's check)
-  std::vector<float> zone;   // the velocity of each jet at the zone's edge (vH1), m/s
+  bool found = false;  // the velocities were found (the design passes the tab's check)
+  // The velocity of each jet at the zone's edge (vH1), m/s; below 0 where the results show
+  // none.
+  std::vector<float> zone;
   std::vector<float> shown;  // every velocity the results show, m/s
   float outlet = 0;          // the fastest the air leaves the outlet, m/s
 };
@@ -76,6 +78,7 @@ inline std::optional<Step> ZoneEdgeStep(ProjectState s, float ProjectState::*mou
   const auto jump = [](const Shown& a, const Shown& b, size_t& jet) {
     float most = 0;
     for (size_t i = 0; i < a.zone.size(); ++i) {
+      if (a.zone[i] < 0 || b.zone[i] < 0) continue;
       const float d = std::fabs(a.zone[i] - b.zone[i]);
       if (d > most) {
         most = d;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/swirl/swirl_results.h"
@@ -83,6 +84,65 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   // The generator keeps to designs the tab takes, most with a room level.
   EXPECT_GT(legal, 1500);
   EXPECT_GT(levels, 1000);
+}
+
+// What the results show of a design: vH1 and vL, when the tab's check lets it through; the
+// outlet velocity over the size's outlet area.
+jet_properties::Shown ShownOf(const ProjectState& s) {
+  jet_properties::Shown shown;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) return shown;
+  const auto size = ResultsWindowSize(s);
+  if (!size) return shown;
+  const auto r = ComputeSwirlResults(s, *size);
+  if (!r) return shown;
+  shown.found = true;
+  shown.outlet = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / size->OutletArea);
+  shown.zone = {r->vH1Status == 0 ? r->vH1 : -1, r->vLStatus == 0 ? r->vL : -1};
+  shown.shown = {r->vH1Status == 0 ? r->vH1 : 0, r->vLStatus == 0 ? r->vL : 0};
+  return shown;
+}
+
+std::string TextOf(const ProjectState& s) {
+  const auto size = ResultsWindowSize(s);
+  if (!size) return "";
+  const auto r = ComputeSwirlResults(s, *size);
+  return r ? SwirlResultText(s, *size, *r) : std::string();
+}
+
+// The flow raised by 2 %, and the room's height (the diffusers sit in its ceiling) swept from
+// just above the zone's edge to 0.45 m above it, no lower than the tab takes.
+TEST_F(SwirlBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  WriteConstantSwirlTables(m_dir.Path());
+  Designs designs;
+  random_designs::Draws zones;
+  int swept = 0, raised = 0;
+  const int wanted = jet_properties::DrawCount(60);
+  for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
+    ProjectState s = designs.Next();
+    if (!ShownOf(s).found) continue;
+    SCOPED_TRACE(::testing::Message()
+                 << "design " << n << ", type " << s.Diffuser_Type << ", size "
+                 << s.Diffuser_SizeIndex << ", q " << s.Diffuser_FlowPerDiffuser);
+    ++raised;
+    const auto fall =
+        jet_properties::FlowFall(s, &ProjectState::Diffuser_FlowPerDiffuser, ShownOf, TextOf);
+    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                       << fall->after;
+    if (raised % 4 != 1) continue;
+    ++swept;
+    // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its edge
+    // (the room is higher than the zone).
+    s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+    const double edge = s.Room_OccupiedZoneHeight;
+    const auto step =
+        jet_properties::ZoneEdgeStep(s, &ProjectState::Room_Height, std::max(2.6, edge + 0.005),
+                                     std::min(5.0, edge + 0.45), ShownOf, TextOf);
+    EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
+                       << " m, " << step->after << " at " << step->high << " m";
+  }
+  EXPECT_EQ(raised, wanted);
+  EXPECT_GE(swept, wanted / 4);
 }
 
 }  // namespace
