@@ -9,6 +9,7 @@
 // text names is the text without its numbers (NamedCase). Each check returns what it found, for
 // the test to report with the design.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -22,10 +23,15 @@
 namespace mur5::jet_properties {
 
 // `n` draws, times AIR_PROPERTY_SCALE from the environment (a whole number, 1 without it): the
-// long run of the property tests (ctest -L properties_long) sets it.
+// long run of the property tests (ctest -L properties_long) sets it. The sanitizer build, which
+// looks for memory faults rather than rare bounds and runs about five times slower, takes a
+// quarter.
 inline int DrawCount(int n) {
   const char* scale = std::getenv("AIR_PROPERTY_SCALE");
   const int k = scale != nullptr ? std::atoi(scale) : 1;
+#if defined(__SANITIZE_ADDRESS__)
+  n = std::max(4, n / 4);
+#endif
   return k > 1 ? n * k : n;
 }
 
