@@ -216,7 +216,7 @@ endfunction()
 
 # The long run of a test binary's property tests (design/project/jet_properties.h): the same
 # seeded draws ten times over, under the label properties_long, which scripts/test.sh leaves out
-# and CI runs as a step of its own after the normal suite. Not in the sanitizer build.
+# (ctest -L properties_long runs it, about 20 s on two cores). Not in the sanitizer build.
 function(air_property_long_run name)
   if(AIR_SANITIZE)
     return()

@@ -49,5 +49,5 @@ jobs=$(nproc)
 start=$SECONDS
 cmake --build "$build_dir" -j "$jobs"
 echo "$build_dir: built in $((SECONDS - start)) s"
-# The long run of the property tests (label properties_long) is a step of its own (.ci/run).
+# The long run of the property tests (label properties_long) is run on its own.
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -LE properties_long

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "design/ceiling/ceiling_jet.h"
@@ -162,38 +163,32 @@ jet_properties::Shown ShownOf(const ProjectState& s, CeilingSeries series) {
 TEST_F(CeilingBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
   Designs designs;
   random_designs::Draws zones;
-  int swept = 0, raised = 0;
-  const int wanted = jet_properties::DrawCount(60);
-  for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-    ProjectState s = designs.Next();
-    const CeilingSeries series = designs.SeriesOf(s);
-    const auto show = [series](const ProjectState& d) { return ShownOf(d, series); };
-    const auto text = [series](const ProjectState& d) {
-      return CeilingResultText(d, series).value_or("");
-    };
-    if (!show(s).found) continue;
-    SCOPED_TRACE(::testing::Message() << "design " << n << ", type " << s.Diffuser_Type << " size "
-                                      << s.Diffuser_SizeIndex << ", q "
-                                      << s.Diffuser_FlowPerDiffuser << ", H " << s.Room_Height);
-    ++raised;
-    const auto fall =
-        jet_properties::FlowFall(s, &ProjectState::Diffuser_FlowPerDiffuser, show, text);
-    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                       << fall->after;
-    if (raised % 4 != 1) continue;
-    ++swept;
-    // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its edge
-    // (the room is higher than the zone).
-    s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
-    const double edge = s.Room_OccupiedZoneHeight;
-    const auto step =
-        jet_properties::ZoneEdgeStep(s, &ProjectState::Room_Height, std::max(2.6, edge + 0.005),
-                                     std::min(5.0, edge + 0.45), show, text);
-    EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
-                       << " m, " << step->after << " at " << step->high << " m";
-  }
-  EXPECT_EQ(raised, wanted);
-  EXPECT_GE(swept, wanted / 4);
+  CeilingSeries series{};
+  const auto show = [&series](const ProjectState& d) { return ShownOf(d, series); };
+  const auto text = [&series](const ProjectState& d) {
+    return CeilingResultText(d, series).value_or("");
+  };
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(60),
+      {[&] {
+         ProjectState s = designs.Next();
+         series = designs.SeriesOf(s);
+         return s;
+       },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(std::tuple(s.Diffuser_Type, s.Diffuser_SizeIndex,
+                                                    s.Diffuser_FlowPerDiffuser, s.Room_Height));
+       },
+       &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
+       [&zones](ProjectState& s) {
+         // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its
+         // edge (the room is higher than the zone).
+         s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+         const double edge = s.Room_OccupiedZoneHeight;
+         return jet_properties::HeightRange{std::max(2.6, edge + 0.005),
+                                            std::min(5.0, edge + 0.45)};
+       },
+       show, text});
 }
 
 // A row moved partly out of the room, its wall distances still adding up, so that one of them

@@ -7,7 +7,7 @@
 //     by 2 %, unless the text names another case.
 // A family gives what its results show for a design (Shown) and its results text; the case a
 // text names is the text without its numbers (NamedCase). Each check returns what it found, for
-// the test to report with the design.
+// the test to report with the design; CheckDrawnDesigns runs both over a family's draws.
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "design/project/project_state.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/source_tree.h"
 
 namespace mur5::jet_properties {
 
@@ -157,6 +161,67 @@ inline std::optional<Fall> FlowFall(ProjectState s, float ProjectState::*flow, c
     }
   }
   return std::nullopt;
+}
+
+// A test on the product data the build ships (its target depends on sample_data_files).
+class ShippedDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(air_testing::SampleDataFolder());
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+ private:
+  std::string m_savedFolder;
+};
+
+// The heights a design's mounting is swept over, m (`from` > `to`: no sweep).
+struct HeightRange {
+  double from = 0, to = 0;
+};
+
+// One family's property test: what it draws and how it reads its results.
+struct FamilyDraws {
+  std::function<ProjectState()> next;                        // the next drawn design
+  std::function<std::string(const ProjectState&)> describe;  // the design, for a failure
+  float ProjectState::*flow = nullptr;                       // the flow the second property raises
+  float ProjectState::*mount = nullptr;  // the mounting height the first one sweeps
+  // The heights to sweep a design over; it may change the design first (a higher zone, so that
+  // the lowest mounting the tab takes comes close to the edge).
+  std::function<HeightRange(ProjectState&)> range;
+  ShowOf show;
+  TextOf text;
+};
+
+// Draws designs until `count` of them have velocities (at most 20 × `count` draws), raises the
+// flow of each by 2 % and sweeps the mounting height of every fourth; each property broken
+// fails the test (with `expect` false only counted, for a family whose velocities are not yet
+// mended). Expects `count` designs and a quarter of them swept. Returns how many broke one.
+inline int CheckDrawnDesigns(int count, const FamilyDraws& f, bool expect = true) {
+  int raised = 0, swept = 0, broken = 0;
+  for (int n = 0; raised < count && n < 20 * count; ++n) {
+    ProjectState s = f.next();
+    if (!f.show(s).found) continue;
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", " << f.describe(s));
+    ++raised;
+    const auto fall = FlowFall(s, f.flow, f.show, f.text);
+    std::optional<Step> step;
+    if (raised % 4 == 1) {
+      ++swept;
+      const HeightRange r = f.range(s);
+      if (r.from <= r.to) step = ZoneEdgeStep(s, f.mount, r.from, r.to, f.show, f.text);
+    }
+    broken += fall.has_value() || step.has_value();
+    if (!expect) continue;
+    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                       << fall->after << " over +2 % flow";
+    EXPECT_FALSE(step) << "zone velocity " << step->jet << ": " << step->before << " at "
+                       << step->low << " m, " << step->after << " at " << step->high << " m";
+  }
+  EXPECT_EQ(raised, count);
+  EXPECT_GE(swept, count / 4);
+  return broken;
 }
 
 }  // namespace mur5::jet_properties

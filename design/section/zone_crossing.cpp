@@ -42,7 +42,7 @@ float EdgeCrossingVelocity(const JetMarch& march, double outletHeight, double ed
 void KeepZoneVelocity(float& vH1, float vH2, const EdgeCrossing& crossing, bool warm) {
   if (crossing.fromStart) vH1 = crossing.v;
   vH1 = std::max(vH1, crossing.start);
-  if (warm) vH1 = std::max(vH1, crossing.nearest);
+  if (warm || !(vH1 > 0)) vH1 = std::max(vH1, crossing.nearest);
   if (vH2 > 0 && !(vH1 > 0)) vH1 = crossing.v;
   if (warm && vH2 > 0) vH1 = std::max(vH1, vH2);
 }

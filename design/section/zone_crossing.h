@@ -21,7 +21,8 @@
 //     zone again, and a routine that read the zone's velocity from its layer down the far wall,
 //     or from the axis after it rose, showed far less for a jet that blew into the zone, while
 //     the outlet a millimetre lower, whose lower edge touched the floor, showed the crossing
-//     velocity;
+//     velocity; so does a cold jet whose routine gave it no velocity at the edge at all (a jet
+//     the routine found to reach nothing, beside one a millimetre lower that it found to fall);
 //   - a jet with a floor velocity (vH2 > 0) and no velocity at the edge shows the velocity it
 //     crossed the edge with, wherever it crossed;
 //   - a warm jet, which only slows on its way down, shows at the edge at least its floor
@@ -53,9 +54,9 @@ EdgeCrossing CrossingOfEdge(const JetMarch& march, double outletHeight, double e
 float EdgeCrossingVelocity(const JetMarch& march, double outletHeight, double edge);
 
 // The rule above: vH1 becomes the start velocity of a pass from at or below the edge, is at
-// least the profile's velocity at the edge where the pass starts (a warm jet's at least
-// `nearest`), takes the crossing velocity where it is not above 0 while vH2 is, and is at least
-// vH2 for a warm jet.
+// least the profile's velocity at the edge where the pass starts (a warm jet's, and a jet's
+// without one, at least `nearest`), takes the crossing velocity where it is not above 0 while
+// vH2 is, and is at least vH2 for a warm jet.
 void KeepZoneVelocity(float& vH1, float vH2, const EdgeCrossing& crossing, bool warm);
 // The same for a crossing found after the start (a routine that knows no start below the edge).
 void KeepZoneVelocity(float& vH1, float vH2, float crossing, bool warm);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
@@ -116,33 +117,23 @@ TEST_F(SwirlBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
   WriteConstantSwirlTables(m_dir.Path());
   Designs designs;
   random_designs::Draws zones;
-  int swept = 0, raised = 0;
-  const int wanted = jet_properties::DrawCount(60);
-  for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-    ProjectState s = designs.Next();
-    if (!ShownOf(s).found) continue;
-    SCOPED_TRACE(::testing::Message()
-                 << "design " << n << ", type " << s.Diffuser_Type << ", size "
-                 << s.Diffuser_SizeIndex << ", q " << s.Diffuser_FlowPerDiffuser);
-    ++raised;
-    const auto fall =
-        jet_properties::FlowFall(s, &ProjectState::Diffuser_FlowPerDiffuser, ShownOf, TextOf);
-    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                       << fall->after;
-    if (raised % 4 != 1) continue;
-    ++swept;
-    // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its edge
-    // (the room is higher than the zone).
-    s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
-    const double edge = s.Room_OccupiedZoneHeight;
-    const auto step =
-        jet_properties::ZoneEdgeStep(s, &ProjectState::Room_Height, std::max(2.6, edge + 0.005),
-                                     std::min(5.0, edge + 0.45), ShownOf, TextOf);
-    EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
-                       << " m, " << step->after << " at " << step->high << " m";
-  }
-  EXPECT_EQ(raised, wanted);
-  EXPECT_GE(swept, wanted / 4);
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(60),
+      {[&] { return designs.Next(); },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(
+             std::tuple(s.Diffuser_Type, s.Diffuser_SizeIndex, s.Diffuser_FlowPerDiffuser));
+       },
+       &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
+       [&zones](ProjectState& s) {
+         // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its
+         // edge (the room is higher than the zone).
+         s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+         const double edge = s.Room_OccupiedZoneHeight;
+         return jet_properties::HeightRange{std::max(2.6, edge + 0.005),
+                                            std::min(5.0, edge + 0.45)};
+       },
+       ShownOf, TextOf});
 }
 
 }  // namespace

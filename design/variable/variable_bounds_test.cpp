@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
@@ -183,29 +184,25 @@ TEST_F(VariableBoundsTest, Va8VelocityIsContinuousInHeightAndFlow) {
   WriteDe11Tables(m_dir.Path());
   va8::WriteVa8TestTables(m_dir.Path());
   Designs designs;
-  int swept = 0, raised = 0;
-  const int wanted = jet_properties::DrawCount(40);
-  for (int n = 0; raised < wanted && n < 50 * wanted; ++n) {
-    ProjectState s = designs.Next();
-    if (s.VarDiffuser_Type != 2 || !Va8ShownOf(s).found) continue;
-    SCOPED_TRACE(::testing::Message() << "design " << n << ", size " << s.VarDiffuser_SizeIndex
-                                      << ", q " << s.VarDiffuser_FlowPerDiffuser);
-    ++raised;
-    const auto fall = jet_properties::FlowFall(s, &ProjectState::VarDiffuser_FlowPerDiffuser,
-                                               Va8ShownOf, Va8TextOf);
-    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                       << fall->after;
-    if (raised % 4 != 1) continue;
-    ++swept;
-    const double edge = s.Room_OccupiedZoneHeight;
-    const auto step = jet_properties::ZoneEdgeStep(
-        s, &ProjectState::VarDiffuser_MountHeight, std::max(0.05, edge - 0.25),
-        std::min(static_cast<double>(s.Room_Height), edge + 0.45), Va8ShownOf, Va8TextOf);
-    EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
-                       << " m, " << step->after << " at " << step->high << " m";
-  }
-  EXPECT_EQ(raised, wanted);
-  EXPECT_GE(swept, wanted / 4);
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(40),
+      {[&] {
+         ProjectState s = designs.Next();
+         while (s.VarDiffuser_Type != 2) s = designs.Next();  // the VA-8
+         return s;
+       },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(
+             std::tuple(s.VarDiffuser_SizeIndex, s.VarDiffuser_FlowPerDiffuser));
+       },
+       &ProjectState::VarDiffuser_FlowPerDiffuser, &ProjectState::VarDiffuser_MountHeight,
+       [](ProjectState& s) {
+         const double edge = s.Room_OccupiedZoneHeight;
+         return jet_properties::HeightRange{
+             std::max(0.05, edge - 0.25),
+             std::min(static_cast<double>(s.Room_Height), edge + 0.45)};
+       },
+       Va8ShownOf, Va8TextOf});
 }
 
 }  // namespace
