@@ -180,14 +180,7 @@ TEST_F(CeilingBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
                                                     s.Diffuser_FlowPerDiffuser, s.Room_Height));
        },
        &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
-       [&zones](ProjectState& s) {
-         // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its
-         // edge (the room is higher than the zone).
-         s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
-         const double edge = s.Room_OccupiedZoneHeight;
-         return jet_properties::HeightRange{std::max(2.6, edge + 0.005),
-                                            std::min(5.0, edge + 0.45)};
-       },
+       [&zones](ProjectState& s) { return jet_properties::CeilingHeightsNearTheZone(s, zones); },
        show, text});
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "design/project/project_state.h"
+#include "design/project/random_designs.h"
 #include "platform/core/program_folder.h"
 #include "platform/testing/source_tree.h"
 
@@ -180,6 +181,16 @@ class ShippedDataTest : public ::testing::Test {
 struct HeightRange {
   double from = 0, to = 0;
 };
+
+// For diffusers in the ceiling, whose mounting height is the room's: a zone drawn 2.2 to 3 m
+// high, so that the least room height the tab takes (2.6 m) comes close to its edge (the room
+// stays higher than the zone), and the room's heights from just above the edge to 0.45 m above
+// it, within 2.6 … 5 m.
+inline HeightRange CeilingHeightsNearTheZone(ProjectState& s, random_designs::Draws& zones) {
+  s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+  const double edge = s.Room_OccupiedZoneHeight;
+  return {std::max(2.6, edge + 0.005), std::min(5.0, edge + 0.45)};
+}
 
 // One family's property test: what it draws and how it reads its results.
 struct FamilyDraws {

@@ -125,14 +125,7 @@ TEST_F(SwirlBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
              std::tuple(s.Diffuser_Type, s.Diffuser_SizeIndex, s.Diffuser_FlowPerDiffuser));
        },
        &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
-       [&zones](ProjectState& s) {
-         // A zone up to 3 m high, so that the room's least height of 2.6 m comes close to its
-         // edge (the room is higher than the zone).
-         s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
-         const double edge = s.Room_OccupiedZoneHeight;
-         return jet_properties::HeightRange{std::max(2.6, edge + 0.005),
-                                            std::min(5.0, edge + 0.45)};
-       },
+       [&zones](ProjectState& s) { return jet_properties::CeilingHeightsNearTheZone(s, zones); },
        ShownOf, TextOf});
 }
 
