@@ -214,6 +214,19 @@ function(air_check_sources_alone name qt sources deps)
   endif()
 endfunction()
 
+# The long run of a test binary's property tests (design/project/jet_properties.h): the same
+# seeded draws ten times over, under the label properties_long, which scripts/test.sh leaves out
+# (ctest -L properties_long runs it, about 20 s on two cores). Not in the sanitizer build.
+function(air_property_long_run name)
+  if(AIR_SANITIZE)
+    return()
+  endif()
+  add_test(NAME ${name}_properties_long
+    COMMAND ${name} --gtest_filter=*IsContinuousInHeightAndFlow*)
+  set_tests_properties(${name}_properties_long PROPERTIES LABELS properties_long
+    ENVIRONMENT "AIR_PROPERTY_SCALE=10" TIMEOUT 300)
+endfunction()
+
 # Calculation tests run with floating-point traps on; form tests (QT) run offscreen with a
 # QApplication. Each test binary is one CTest entry.
 function(air_test name)

@@ -49,4 +49,5 @@ jobs=$(nproc)
 start=$SECONDS
 cmake --build "$build_dir" -j "$jobs"
 echo "$build_dir: built in $((SECONDS - start)) s"
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+# The long run of the property tests (label properties_long) is run on its own.
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -LE properties_long

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "design/ceiling/ceiling_jet.h"
@@ -16,6 +17,7 @@
 #include "design/ceiling/ceiling_results.h"
 #include "design/ceiling/ceiling_series.h"
 #include "design/ceiling/ceiling_sound.h"
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/terminal/diffuser_validation.h"
@@ -136,6 +138,50 @@ TEST_F(CeilingBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   // The generator keeps to designs the tab takes, most with a room level.
   EXPECT_GT(legal, 2000);
   EXPECT_GT(levels, 1500);
+}
+
+// What the results show of a design: vH1 and vL at the top of the zone, and every velocity,
+// when the tab's check lets it through; the face velocity of the free area.
+jet_properties::Shown ShownOf(const ProjectState& s, CeilingSeries series) {
+  jet_properties::Shown shown;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) return shown;
+  const auto r = ComputeCeilingResults(s, series);
+  if (!r) return shown;
+  shown.found = true;
+  shown.outlet = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser /
+                                    CeilingFreeArea(series, s.Diffuser_SizeIndex));
+  for (const auto& v : {r->vH1, r->vLZone}) {
+    shown.zone.push_back(v.value_or(-1));
+  }
+  for (const auto& v : {r->vH1, r->vLZone, r->vLFloor}) shown.shown.push_back(v.value_or(0));
+  return shown;
+}
+
+// Each series: the flow raised by 2 %, and the room's height (the diffusers sit in its ceiling)
+// swept from just above the zone's edge to 0.45 m above it, no lower than the tab takes.
+TEST_F(CeilingBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  Designs designs;
+  random_designs::Draws zones;
+  CeilingSeries series{};
+  const auto show = [&series](const ProjectState& d) { return ShownOf(d, series); };
+  const auto text = [&series](const ProjectState& d) {
+    return CeilingResultText(d, series).value_or("");
+  };
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(60),
+      {[&] {
+         ProjectState s = designs.Next();
+         series = designs.SeriesOf(s);
+         return s;
+       },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(std::tuple(s.Diffuser_Type, s.Diffuser_SizeIndex,
+                                                    s.Diffuser_FlowPerDiffuser, s.Room_Height));
+       },
+       &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
+       [&zones](ProjectState& s) { return jet_properties::CeilingHeightsNearTheZone(s, zones); },
+       show, text});
 }
 
 // A row moved partly out of the room (a wall distance below 0 with the distances still adding

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "design/grille/grille_catalogue.h"
 #include "design/grille/grille_jet_pictures.h"
@@ -87,16 +88,7 @@ jet_properties::Shown ShownOf(const ProjectState& s) {
 
 std::string TextOf(const ProjectState& s) { return GrilleResultText(s).value_or(""); }
 
-class GrilleBoundsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(air_testing::SampleDataFolder());
-  }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
-
-  std::string m_savedFolder;
-};
+class GrilleBoundsTest : public jet_properties::ShippedDataTest {};
 
 TEST_F(GrilleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   Designs designs;
@@ -209,39 +201,29 @@ TEST_F(GrilleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
   }
 }
 
-// Each supply mode warm and cold: the mounting height swept from 0.25 m below the zone's edge to
-// 0.45 m above it (as far as the ceiling lets), and the flow raised by 2 %.
+// Each supply mode warm and cold: the flow raised by 2 %, and the mounting height swept from
+// 0.25 m below the zone's edge to 0.45 m above it (as far as the ceiling lets).
 TEST_F(GrilleBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
   Designs designs;
   for (int mode = 0; mode <= 1; ++mode) {
     for (int heating = 0; heating <= 1; ++heating) {
-      int swept = 0, raised = 0;
-      const int wanted = jet_properties::DrawCount(40);
-      for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-        ProjectState s = designs.Next(mode, heating);
-        if (!ShownOf(s).found) continue;
-        SCOPED_TRACE(testing::Message()
-                     << "mode " << mode << ", heating " << heating << ", design " << n << ", type "
-                     << s.Grille_Type << ", size " << s.Grille_SizeIndex << ", angle "
-                     << s.Grille_JetAngle << ", q " << s.Grille_FlowPerGrille << ", mounted "
-                     << s.Grille_MountHeight);
-        ++raised;
-        const auto fall =
-            jet_properties::FlowFall(s, &ProjectState::Grille_FlowPerGrille, ShownOf, TextOf);
-        EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                           << fall->after;
-        if (raised % 5 != 1) continue;
-        const double edge = s.Room_OccupiedZoneHeight;
-        const double top = s.Room_Height - 0.1 - 0.5 * s.Grille_H;
-        ++swept;
-        const auto step = jet_properties::ZoneEdgeStep(s, &ProjectState::Grille_MountHeight,
-                                                       std::max(0.05, edge - 0.25),
-                                                       std::min(top, edge + 0.45), ShownOf, TextOf);
-        EXPECT_FALSE(step) << "vH1 " << step->before << " at " << step->low << " m, " << step->after
-                           << " at " << step->high << " m";
-      }
-      EXPECT_EQ(raised, wanted);
-      EXPECT_GE(swept, wanted / 5);
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", heating " << heating);
+      jet_properties::CheckDrawnDesigns(
+          jet_properties::DrawCount(40),
+          {[&] { return designs.Next(mode, heating); },
+           [](const ProjectState& s) {
+             return testing::PrintToString(std::tuple(s.Grille_Type, s.Grille_SizeIndex,
+                                                      s.Grille_JetAngle, s.Grille_FlowPerGrille,
+                                                      s.Grille_MountHeight));
+           },
+           &ProjectState::Grille_FlowPerGrille, &ProjectState::Grille_MountHeight,
+           [](ProjectState& s) {
+             const double edge = s.Room_OccupiedZoneHeight;
+             return jet_properties::HeightRange{
+                 std::max(0.05, edge - 0.25),
+                 std::min(s.Room_Height - 0.1 - 0.5 * s.Grille_H, edge + 0.45)};
+           },
+           ShownOf, TextOf});
     }
   }
 }

@@ -55,7 +55,10 @@ GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
   if (r.velocityStatus == kJetVelocitiesFound) {
     const GrilleJet jet = MakeGrilleJet(s);
     section::KeepZoneVelocity(
-        r.vH1, r.vH2, section::CrossingOfEdge(jet.March(), jet.Hm, jet.occupiedHeight), heating);
+        r.vH1, r.vH2,
+        section::CrossingOfEdge(jet.March(), jet.Hm, jet.occupiedHeight,
+                                s.Grille_SupplyMode == 1 ? jet.length / 2.0 : jet.length),
+        heating);
   }
   return r;
 }

@@ -203,7 +203,13 @@ int HeatingVelocities(const GrilleJet& jet, const HeatingPlainPass& pass, float&
     if (d.above) vH1 = d.vH1;
     vH2 = ProfileBelow(jet, d, 0);
   }
-  if (D) FreeJetVelocities(jet, vH1, vH2);
+  if (D) {
+    FreeJetVelocities(jet, vH1, vH2);
+    // Below its dip the jet's profile reaches the floor whether the jet then rises to the
+    // ceiling before the far wall (E) or strikes the wall and falls down it: at least as fast.
+    const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
+    vH2 = std::max(vH2, ProfileBelow(jet, d, 0));
+  }
   if (E) {
     const Dip d = MarchToDip(jet, Trajectory{1, jet.q.Ar}, false);
     vH1 = d.vH1;

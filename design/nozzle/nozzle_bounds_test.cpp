@@ -13,6 +13,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "design/nozzle/ceiling/ceiling_nozzle_results_text.h"
 #include "design/nozzle/duct/duct_nozzle_results_text.h"
@@ -69,16 +70,7 @@ class Designs : random_designs::Draws {
   }
 };
 
-class NozzleBoundsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(air_testing::SampleDataFolder());
-  }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
-
-  std::string m_savedFolder;
-};
+class NozzleBoundsTest : public jet_properties::ShippedDataTest {};
 
 NozzleWindow WindowOf(int mode) {
   if (mode <= kNozzleOppositeWalls) return NozzleWindow::Wall;
@@ -283,34 +275,25 @@ TEST_F(NozzleBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
   Designs designs;
   for (int mode = kNozzleOneWall; mode <= kNozzleTwoDucts; ++mode) {
     for (int heating = 0; heating <= 1; ++heating) {
+      SCOPED_TRACE(::testing::Message() << "mode " << mode << ", heating " << heating);
       float ProjectState::*mount = &ProjectState::Nozzle_MountHeight;
       if (mode == kNozzleCeiling) mount = &ProjectState::Room_Height;
-      int swept = 0, raised = 0;
-      const int wanted = jet_properties::DrawCount(30);
-      for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-        ProjectState s = designs.Next(mode, heating);
-        if (!ShownOf(s).found) continue;
-        SCOPED_TRACE(::testing::Message()
-                     << "mode " << mode << ", heating " << heating << ", design " << n << ", type "
-                     << s.Nozzle_Type << ", size " << s.Nozzle_SizeIndex << ", angle "
-                     << s.Nozzle_JetAngle << ", q " << s.Nozzle_FlowPerNozzle << ", mounted "
-                     << s.Nozzle_MountHeight);
-        ++raised;
-        const auto fall =
-            jet_properties::FlowFall(s, &ProjectState::Nozzle_FlowPerNozzle, ShownOf, TextOf);
-        EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                           << fall->after;
-        if (raised % 4 != 1) continue;
-        const double edge = s.Room_OccupiedZoneHeight;
-        const double top = mode == kNozzleCeiling ? edge + 0.45 : s.Room_Height - 0.3;
-        ++swept;
-        const auto step = jet_properties::ZoneEdgeStep(s, mount, std::max(2.0, edge - 0.25),
-                                                       std::min(top, edge + 0.45), ShownOf, TextOf);
-        EXPECT_FALSE(step) << "vH1 " << step->before << " at " << step->low << " m, " << step->after
-                           << " at " << step->high << " m";
-      }
-      EXPECT_EQ(raised, wanted);
-      EXPECT_GE(swept, wanted / 4);
+      jet_properties::CheckDrawnDesigns(
+          jet_properties::DrawCount(30),
+          {[&] { return designs.Next(mode, heating); },
+           [](const ProjectState& s) {
+             return ::testing::PrintToString(std::tuple(s.Nozzle_Type, s.Nozzle_SizeIndex,
+                                                        s.Nozzle_JetAngle, s.Nozzle_FlowPerNozzle,
+                                                        s.Nozzle_MountHeight));
+           },
+           &ProjectState::Nozzle_FlowPerNozzle, mount,
+           [mode](ProjectState& s) {
+             const double edge = s.Room_OccupiedZoneHeight;
+             const double top = mode == kNozzleCeiling ? edge + 0.45 : s.Room_Height - 0.3;
+             return jet_properties::HeightRange{std::max(2.0, edge - 0.25),
+                                                std::min(top, edge + 0.45)};
+           },
+           ShownOf, TextOf});
     }
   }
 }

@@ -7,8 +7,9 @@
 //     by 2 %, unless the text names another case.
 // A family gives what its results show for a design (Shown) and its results text; the case a
 // text names is the text without its numbers (NamedCase). Each check returns what it found, for
-// the test to report with the design.
+// the test to report with the design; CheckDrawnDesigns runs both over a family's draws.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -17,22 +18,34 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "design/project/project_state.h"
+#include "design/project/random_designs.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/source_tree.h"
 
 namespace mur5::jet_properties {
 
 // `n` draws, times AIR_PROPERTY_SCALE from the environment (a whole number, 1 without it): the
-// long run of the property tests (ctest -L properties_long) sets it.
+// long run of the property tests (ctest -L properties_long) sets it. The sanitizer build, which
+// looks for memory faults rather than rare bounds and runs about five times slower, takes a
+// quarter.
 inline int DrawCount(int n) {
   const char* scale = std::getenv("AIR_PROPERTY_SCALE");
   const int k = scale != nullptr ? std::atoi(scale) : 1;
+#if defined(__SANITIZE_ADDRESS__)
+  n = std::max(4, n / 4);
+#endif
   return k > 1 ? n * k : n;
 }
 
 // What a family's results show for one design.
 struct Shown {
-  bool found = false;        // the velocities were found (the design passes the tab's check)
-  std::vector<float> zone;   // the velocity of each jet at the zone's edge (vH1), m/s
+  bool found = false;  // the velocities were found (the design passes the tab's check)
+  // The velocity of each jet at the zone's edge (vH1), m/s; below 0 where the results show
+  // none.
+  std::vector<float> zone;
   std::vector<float> shown;  // every velocity the results show, m/s
   float outlet = 0;          // the fastest the air leaves the outlet, m/s
 };
@@ -76,6 +89,7 @@ inline std::optional<Step> ZoneEdgeStep(ProjectState s, float ProjectState::*mou
   const auto jump = [](const Shown& a, const Shown& b, size_t& jet) {
     float most = 0;
     for (size_t i = 0; i < a.zone.size(); ++i) {
+      if (a.zone[i] < 0 || b.zone[i] < 0) continue;
       const float d = std::fabs(a.zone[i] - b.zone[i]);
       if (d > most) {
         most = d;
@@ -148,6 +162,77 @@ inline std::optional<Fall> FlowFall(ProjectState s, float ProjectState::*flow, c
     }
   }
   return std::nullopt;
+}
+
+// A test on the product data the build ships (its target depends on sample_data_files).
+class ShippedDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(air_testing::SampleDataFolder());
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+ private:
+  std::string m_savedFolder;
+};
+
+// The heights a design's mounting is swept over, m (`from` > `to`: no sweep).
+struct HeightRange {
+  double from = 0, to = 0;
+};
+
+// For diffusers in the ceiling, whose mounting height is the room's: a zone drawn 2.2 to 3 m
+// high, so that the least room height the tab takes (2.6 m) comes close to its edge (the room
+// stays higher than the zone), and the room's heights from just above the edge to 0.45 m above
+// it, within 2.6 … 5 m.
+inline HeightRange CeilingHeightsNearTheZone(ProjectState& s, random_designs::Draws& zones) {
+  s.Room_OccupiedZoneHeight = zones.Uniform(2.2, 3);
+  const double edge = s.Room_OccupiedZoneHeight;
+  return {std::max(2.6, edge + 0.005), std::min(5.0, edge + 0.45)};
+}
+
+// One family's property test: what it draws and how it reads its results.
+struct FamilyDraws {
+  std::function<ProjectState()> next;                        // the next drawn design
+  std::function<std::string(const ProjectState&)> describe;  // the design, for a failure
+  float ProjectState::*flow = nullptr;                       // the flow the second property raises
+  float ProjectState::*mount = nullptr;  // the mounting height the first one sweeps
+  // The heights to sweep a design over; it may change the design first (a higher zone, so that
+  // the lowest mounting the tab takes comes close to the edge).
+  std::function<HeightRange(ProjectState&)> range;
+  ShowOf show;
+  TextOf text;
+};
+
+// Draws designs until `count` of them have velocities (at most 20 × `count` draws), raises the
+// flow of each by 2 % and sweeps the mounting height of every fourth; each property broken
+// fails the test (with `expect` false only counted, for a family whose velocities are not yet
+// mended). Expects `count` designs and a quarter of them swept. Returns how many broke one.
+inline int CheckDrawnDesigns(int count, const FamilyDraws& f, bool expect = true) {
+  int raised = 0, swept = 0, broken = 0;
+  for (int n = 0; raised < count && n < 20 * count; ++n) {
+    ProjectState s = f.next();
+    if (!f.show(s).found) continue;
+    SCOPED_TRACE(::testing::Message() << "design " << n << ", " << f.describe(s));
+    ++raised;
+    const auto fall = FlowFall(s, f.flow, f.show, f.text);
+    std::optional<Step> step;
+    if (raised % 4 == 1) {
+      ++swept;
+      const HeightRange r = f.range(s);
+      if (r.from <= r.to) step = ZoneEdgeStep(s, f.mount, r.from, r.to, f.show, f.text);
+    }
+    broken += fall.has_value() || step.has_value();
+    if (!expect) continue;
+    EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                       << fall->after << " over +2 % flow";
+    EXPECT_FALSE(step) << "zone velocity " << step->jet << ": " << step->before << " at "
+                       << step->low << " m, " << step->after << " at " << step->high << " m";
+  }
+  EXPECT_EQ(raised, count);
+  EXPECT_GE(swept, count / 4);
+  return broken;
 }
 
 }  // namespace mur5::jet_properties

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <string>
 
 #include "design/project/jet_properties.h"
@@ -18,8 +19,6 @@
 #include "design/round_slot/round_slot_result_text.h"
 #include "design/round_slot/round_slot_results.h"
 #include "design/round_slot/round_slot_types.h"
-#include "platform/core/program_folder.h"
-#include "platform/testing/source_tree.h"
 
 namespace mur5::round_slot {
 namespace round_slot_properties_test {
@@ -93,16 +92,7 @@ std::string TextOf(const ProjectState& s) {
   return r ? DuctResultText(s, *r) : std::string();
 }
 
-class RoundSlotProperties : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(air_testing::SampleDataFolder());
-  }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
-
-  std::string m_savedFolder;
-};
+class RoundSlotProperties : public jet_properties::ShippedDataTest {};
 
 // Each cold mode: the flow raised by 2 %, and the mounting height swept from 2 m (or 0.25 m
 // below the zone's edge) to 0.45 m above the edge. `held` is false for a mode whose second jet
@@ -116,40 +106,29 @@ TEST_F(RoundSlotProperties, ZoneVelocityIsContinuousInHeightAndFlow) {
   const Mode modes[] = {{0, true}, {1, true}, {2, true}, {3, true}};
   Designs designs;
   for (const Mode& m : modes) {
-    int swept = 0, raised = 0, broken = 0;
-    const int wanted = jet_properties::DrawCount(30);
-    for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-      ProjectState s = designs.Next(m.mode);
-      if (!ShownOf(s).found) continue;
-      SCOPED_TRACE(testing::Message()
-                   << "mode " << m.mode << ", design " << n << ", size " << s.DuctDiffuser_SizeIndex
-                   << ", q " << s.DuctDiffuser_FlowPerMetre << ", D " << s.DuctDiffuser_Diameter
-                   << ", nl " << s.DuctDiffuser_nl << ", mounted " << s.DuctDiffuser_MountHeight);
-      ++raised;
-      const auto fall =
-          jet_properties::FlowFall(s, &ProjectState::DuctDiffuser_FlowPerMetre, ShownOf, TextOf);
-      std::optional<jet_properties::Step> step;
-      if (raised % 4 == 1) {
-        ++swept;
-        const double edge = s.Room_OccupiedZoneHeight;
-        const double top = s.Room_Height - 0.5 * s.DuctDiffuser_Diameter;
-        step = jet_properties::ZoneEdgeStep(s, &ProjectState::DuctDiffuser_MountHeight,
-                                            std::max(2.0, edge - 0.25), std::min(top, edge + 0.45),
-                                            ShownOf, TextOf);
-      }
-      broken += fall.has_value() + step.has_value();
-      if (!m.held) continue;
-      EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                         << fall->after;
-      EXPECT_FALSE(step) << "jet " << step->jet << ": vH1 " << step->before << " at " << step->low
-                         << " m, " << step->after << " at " << step->high << " m";
-    }
+    SCOPED_TRACE(testing::Message() << "mode " << m.mode);
+    const int count = jet_properties::DrawCount(30);
+    const int broken = jet_properties::CheckDrawnDesigns(
+        count,
+        {[&] { return designs.Next(m.mode); },
+         [](const ProjectState& s) {
+           return testing::PrintToString(
+               std::tuple(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_FlowPerMetre,
+                          s.DuctDiffuser_Diameter, s.DuctDiffuser_nl, s.DuctDiffuser_MountHeight));
+         },
+         &ProjectState::DuctDiffuser_FlowPerMetre, &ProjectState::DuctDiffuser_MountHeight,
+         [](ProjectState& s) {
+           const double edge = s.Room_OccupiedZoneHeight;
+           const double top = s.Room_Height - 0.5 * s.DuctDiffuser_Diameter;
+           return jet_properties::HeightRange{std::max(2.0, edge - 0.25),
+                                              std::min(top, edge + 0.45)};
+         },
+         ShownOf, TextOf},
+        m.held);
     if (!m.held && broken > 0) {
       std::printf("round slot mode %d, not yet held: %d of %d designs break a property\n", m.mode,
-                  broken, raised);
+                  broken, count);
     }
-    EXPECT_EQ(raised, wanted);
-    EXPECT_GE(swept, wanted / 4);
   }
 }
 

@@ -14,9 +14,17 @@
 //     is as wide as its spread there, so an outlet just above the zone blows into it with
 //     nearly its start velocity, whether its axis then goes down or up, and one a few of the
 //     jet's widths above it not at all (the factor is below 0.3 % two widths up);
+//   - a warm jet shows at least the velocity it reaches the zone with on its way through the
+//     room (before the far wall, or the middle where opposite jets meet): where its axis
+//     crosses the edge the axis velocity there, otherwise its profile's at the edge below the
+//     axis's lowest point (as a warm jet that dips above the zone shows). It rises out of the
+//     zone again, and a routine that read the zone's velocity from its layer down the far wall,
+//     or from the axis after it rose, showed far less for a jet that blew into the zone, while
+//     the outlet a millimetre lower, whose lower edge touched the floor, showed the crossing
+//     velocity; so does a cold jet whose routine gave it no velocity at the edge at all (a jet
+//     the routine found to reach nothing, beside one a millimetre lower that it found to fall);
 //   - a jet with a floor velocity (vH2 > 0) and no velocity at the edge shows the velocity it
-//     crossed the edge with: that of its axis at the last point at or above the edge before it
-//     first goes below;
+//     crossed the edge with, wherever it crossed;
 //   - a warm jet, which only slows on its way down, shows at the edge at least its floor
 //     velocity.
 
@@ -29,20 +37,26 @@ struct EdgeCrossing {
   float v = 0;             // the axis velocity it crosses with
   bool fromStart = false;  // the pass starts at or below the edge: v is its start velocity
   float start = 0;         // the velocity at the edge where the pass starts (its profile's)
+  // Before `farWall`: the crossing velocity, or where the axis stays above the edge its
+  // profile's velocity at the edge below its lowest point.
+  float nearest = 0;
 };
 
 // The crossing of the march (v > 0.1) with `edge` (m above the floor, the outlet at
 // `outletHeight`): the velocity of the last point at or above the edge before the first below
 // it, or of the first point when that lies at or below the edge (fromStart); the last point's
-// when none goes below; and the profile's velocity at the edge at the first point.
-EdgeCrossing CrossingOfEdge(const JetMarch& march, double outletHeight, double edge);
+// when none goes below; the profile's velocity at the edge at the first point; and `nearest`
+// over the points before `farWall` (m from the outlet along the march).
+EdgeCrossing CrossingOfEdge(const JetMarch& march, double outletHeight, double edge,
+                            double farWall);
 
 // The velocity of CrossingOfEdge alone.
 float EdgeCrossingVelocity(const JetMarch& march, double outletHeight, double edge);
 
 // The rule above: vH1 becomes the start velocity of a pass from at or below the edge, is at
-// least the profile's velocity at the edge where the pass starts, takes the crossing velocity
-// where it is not above 0 while vH2 is, and is at least vH2 for a warm jet.
+// least the profile's velocity at the edge where the pass starts (a warm jet's, and a jet's
+// without one, at least `nearest`), takes the crossing velocity where it is not above 0 while
+// vH2 is, and is at least vH2 for a warm jet.
 void KeepZoneVelocity(float& vH1, float vH2, const EdgeCrossing& crossing, bool warm);
 // The same for a crossing found after the start (a routine that knows no start below the edge).
 void KeepZoneVelocity(float& vH1, float vH2, float crossing, bool warm);

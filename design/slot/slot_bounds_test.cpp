@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <variant>
 
 #include "design/project/jet_properties.h"
@@ -79,16 +80,7 @@ class Designs : random_designs::Draws {
 class SlotBoundsTest : public SlotTablesTest {};
 
 // On the product data the build ships.
-class ShippedSlotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(air_testing::SampleDataFolder());
-  }
-  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
-
-  std::string m_savedFolder;
-};
+class ShippedSlotTest : public jet_properties::ShippedDataTest {};
 
 TEST_F(ShippedSlotTest, RandomDesignsStayWithinPhysicalBounds) {
   Designs designs;
@@ -189,32 +181,22 @@ std::string TextOf(const ProjectState& s) {
 TEST_F(ShippedSlotTest, ZoneVelocityIsContinuousInHeightAndFlow) {
   Designs designs;
   for (int mode = 0; mode < kSlotModeCount; ++mode) {
-    int swept = 0, raised = 0;
-    const int wanted = jet_properties::DrawCount(24);
-    for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
-      ProjectState s = designs.Next(mode);
-      if (!ShownOf(s).found) continue;
-      SCOPED_TRACE(testing::Message()
-                   << "mode " << mode << ", design " << n << ", type " << s.SlotDiffuser_Type
-                   << ", slots " << s.SlotDiffuser_SlotCountIndex + 1 << ", angle "
-                   << s.SlotDiffuser_JetAngle << ", q " << s.SlotDiffuser_FlowPerMetre
-                   << ", mounted " << s.SlotDiffuser_MountHeight);
-      ++raised;
-      const auto fall =
-          jet_properties::FlowFall(s, &ProjectState::SlotDiffuser_FlowPerMetre, ShownOf, TextOf);
-      EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
-                         << fall->after;
-      if (raised % 4 != 1) continue;
-      ++swept;
-      const double edge = s.Room_OccupiedZoneHeight;
-      const auto step = jet_properties::ZoneEdgeStep(
-          s, &ProjectState::SlotDiffuser_MountHeight, std::max(0.05, edge - 0.25),
-          std::min(s.Room_Height - 0.05, edge + 0.45), ShownOf, TextOf);
-      EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
-                         << " m, " << step->after << " at " << step->high << " m";
-    }
-    EXPECT_EQ(raised, wanted) << "mode " << mode;
-    EXPECT_GE(swept, wanted / 4) << "mode " << mode;
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    jet_properties::CheckDrawnDesigns(
+        jet_properties::DrawCount(24),
+        {[&] { return designs.Next(mode); },
+         [](const ProjectState& s) {
+           return testing::PrintToString(std::tuple(
+               s.SlotDiffuser_Type, s.SlotDiffuser_SlotCountIndex + 1, s.SlotDiffuser_JetAngle,
+               s.SlotDiffuser_FlowPerMetre, s.SlotDiffuser_MountHeight));
+         },
+         &ProjectState::SlotDiffuser_FlowPerMetre, &ProjectState::SlotDiffuser_MountHeight,
+         [](ProjectState& s) {
+           const double edge = s.Room_OccupiedZoneHeight;
+           return jet_properties::HeightRange{std::max(0.05, edge - 0.25),
+                                              std::min(s.Room_Height - 0.05, edge + 0.45)};
+         },
+         ShownOf, TextOf});
   }
 }
 

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/swirl/swirl_results.h"
@@ -83,6 +85,48 @@ TEST_F(SwirlBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   // The generator keeps to designs the tab takes, most with a room level.
   EXPECT_GT(legal, 1500);
   EXPECT_GT(levels, 1000);
+}
+
+// What the results show of a design: vH1 and vL, when the tab's check lets it through; the
+// outlet velocity over the size's outlet area.
+jet_properties::Shown ShownOf(const ProjectState& s) {
+  jet_properties::Shown shown;
+  const terminal::DiffuserPlacementEdits edits{true, true, true, true, true, true, true, true};
+  if (terminal::DiffuserResultsCheck(s, edits, terminal::DiffuserCommand::Results)) return shown;
+  const auto size = ResultsWindowSize(s);
+  if (!size) return shown;
+  const auto r = ComputeSwirlResults(s, *size);
+  if (!r) return shown;
+  shown.found = true;
+  shown.outlet = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / size->OutletArea);
+  shown.zone = {r->vH1Status == 0 ? r->vH1 : -1, r->vLStatus == 0 ? r->vL : -1};
+  shown.shown = {r->vH1Status == 0 ? r->vH1 : 0, r->vLStatus == 0 ? r->vL : 0};
+  return shown;
+}
+
+std::string TextOf(const ProjectState& s) {
+  const auto size = ResultsWindowSize(s);
+  if (!size) return "";
+  const auto r = ComputeSwirlResults(s, *size);
+  return r ? SwirlResultText(s, *size, *r) : std::string();
+}
+
+// The flow raised by 2 %, and the room's height (the diffusers sit in its ceiling) swept from
+// just above the zone's edge to 0.45 m above it, no lower than the tab takes.
+TEST_F(SwirlBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  WriteConstantSwirlTables(m_dir.Path());
+  Designs designs;
+  random_designs::Draws zones;
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(60),
+      {[&] { return designs.Next(); },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(
+             std::tuple(s.Diffuser_Type, s.Diffuser_SizeIndex, s.Diffuser_FlowPerDiffuser));
+       },
+       &ProjectState::Diffuser_FlowPerDiffuser, &ProjectState::Room_Height,
+       [&zones](ProjectState& s) { return jet_properties::CeilingHeightsNearTheZone(s, zones); },
+       ShownOf, TextOf});
 }
 
 }  // namespace

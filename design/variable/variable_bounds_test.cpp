@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/variable/de11_results.h"
 #include "design/variable/de11_test_tables.h"
 #include "design/variable/va8_heating.h"
+#include "design/variable/va8_result_text.h"
 #include "design/variable/va8_sound.h"
 #include "design/variable/va8_tables.h"
 #include "design/variable/va8_test_tables.h"
@@ -163,6 +166,65 @@ TEST(VariableBounds, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
     EXPECT_TRUE(VarDiffuserResultsCheck(s).failed);
   }
   EXPECT_GT(moved, 500);
+}
+
+// What the VA-8's results show of a design: vH1 between the diffusers and vL at the wall, when
+// the tab's check lets it through. The tables give no outlet velocity: the faster of the two
+// stands in for it, a stricter bound of a step.
+jet_properties::Shown Va8ShownOf(const ProjectState& design) {
+  jet_properties::Shown shown;
+  ProjectState s = design;  // the check and the routines write back what the tab shows
+  if (VarDiffuserResultsCheck(s).failed) return shown;
+  float vH1 = 0, vL = 0;
+  const auto a = va8::Diffuser_Cooling_vH1(s, vH1);
+  const auto b = va8::Diffuser_Cooling_vL(s, vL);
+  if (!a || !b) return shown;
+  shown.found = true;
+  shown.outlet = std::max({vH1, vL, 0.1f});
+  shown.zone = {*a == kVarFound ? vH1 : -1, *b == kVarFound ? vL : -1};
+  shown.shown = {*a == kVarFound ? vH1 : 0, *b == kVarFound ? vL : 0};
+  return shown;
+}
+
+// The text's lines in place of the velocities it could not compute (the test tables hold no
+// sound data for the whole text).
+std::string Va8TextOf(const ProjectState& design) {
+  ProjectState s = design;
+  float vH1 = 0, vL = 0;
+  const auto a = va8::Diffuser_Cooling_vH1(s, vH1);
+  const auto b = va8::Diffuser_Cooling_vL(s, vL);
+  std::string text;
+  if (a && b) {
+    for (const std::string& line : va8::Va8VelocityLeftOut(*a, *b)) text += line + "\n";
+  }
+  return text;
+}
+
+// The VA-8: the flow raised by 2 %, and the mounting height swept from 0.25 m below the zone's
+// edge to 0.45 m above it, no higher than the ceiling.
+TEST_F(VariableBoundsTest, Va8VelocityIsContinuousInHeightAndFlow) {
+  WriteDe11Tables(m_dir.Path());
+  va8::WriteVa8TestTables(m_dir.Path());
+  Designs designs;
+  jet_properties::CheckDrawnDesigns(
+      jet_properties::DrawCount(40),
+      {[&] {
+         ProjectState s = designs.Next();
+         while (s.VarDiffuser_Type != 2) s = designs.Next();  // the VA-8
+         return s;
+       },
+       [](const ProjectState& s) {
+         return ::testing::PrintToString(
+             std::tuple(s.VarDiffuser_SizeIndex, s.VarDiffuser_FlowPerDiffuser));
+       },
+       &ProjectState::VarDiffuser_FlowPerDiffuser, &ProjectState::VarDiffuser_MountHeight,
+       [](ProjectState& s) {
+         const double edge = s.Room_OccupiedZoneHeight;
+         return jet_properties::HeightRange{
+             std::max(0.05, edge - 0.25),
+             std::min(static_cast<double>(s.Room_Height), edge + 0.45)};
+       },
+       Va8ShownOf, Va8TextOf});
 }
 
 }  // namespace

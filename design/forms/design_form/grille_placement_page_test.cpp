@@ -9,9 +9,11 @@
 #include "design/forms/design_form/grille_tab_fixture.h"
 #include "design/forms/grille/grille_results_form.h"
 #include "design/forms/grille/plan_view_form.h"
+#include "platform/core/program_folder.h"
 #include "platform/qt/edit_exit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/source_tree.h"
 #include "platform/testing/widget_tree.h"
 #include "platform/testing/picture_check.h"
 
@@ -383,6 +385,60 @@ TEST_F(GrillePlacementPageTest, CalculateShowsTheFirstFailedCheckOrOpensTheResul
   EXPECT_EQ(State().Grille_nb, before.Grille_nb);
   // No flow was given: the results window refuses to trace the jet.
   EXPECT_EQ(MessageTexts(*services, 2), Texts{"Определите расход воздуха через решетку !"});
+}
+
+// A warm grille pair on opposite walls 15 mm above a 1.185 m zone, its mounting height typed
+// as 1.2000 m and as 1.2025 m: the results page shows one velocity at the zone's edge for both,
+// the outlet's, where the first showed "vH1 < 0.10м/с".
+TEST_F(GrillePlacementPageTest, AWarmJetJustAboveTheZoneShowsItsVelocityAtEitherHeight) {
+  GiveRoom(18.613f, 21.366f, 5.505f);
+  ProjectState& s = State();
+  s.Room_OccupiedZoneHeight = 1.185f;
+  s.Room_Temperature = 19.51f;
+  s.Supply_TemperatureK = 297.24f;
+  s.Room_AllowedVelocity = 0.467f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Criteria_ReverberationTime = 0.91f;
+  s.Grille_Type = 5;
+  s.Grille_SizeIndex = 37;
+  s.Grille_SupplyMode = 1;
+  s.Grille_JetAngle = -5;
+  s.Grille_FlowPerGrille = 41.39f;
+  s.Grille_Regulator = 0;
+  s.Grille_Opening = 60;
+  s.Grille_nb = 4;
+  s.Grille_db = 5.036f;
+  s.Grille_X3 = 0.156f;
+  s.Grille_X4 = 5.502f;
+  s.Grille_MountHeight = 1.2f;
+  // The text reads the product data the build ships.
+  platform::SetProgramFolder(air_testing::SampleDataFolder());
+  ShowGrilleTab();
+  std::vector<std::string> lines;
+  for (const char* mount : {"1.2000", "1.2025"}) {
+    SCOPED_TRACE(mount);
+    Enter(Tab()->Edit96, mount);
+    air_testing::ModalScript script;
+    std::string text;
+    script.Then([&](QWidget* w) {
+      auto* results = qobject_cast<TForm8*>(w);
+      ASSERT_NE(results, nullptr);
+      results->PageControl1->SetActivePage(1);  // "Результаты"
+      results->TabSheet2Show();
+      text = results->Label1->text().toStdString();
+      Click(results->Button1);
+    });
+    Click(Tab()->Button1);
+    AfterModal();
+    EXPECT_EQ(script.Pending(), 0);
+    const size_t at = text.find("vH1");
+    ASSERT_NE(at, std::string::npos) << ::testing::PrintToString(MessageTexts(*services));
+    lines.push_back(text.substr(at, text.find('\n', at) - at));
+  }
+  platform::SetProgramFolder(folder.Path());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "vH1 = 3.76м/с");
+  EXPECT_EQ(lines[1], lines[0]);
 }
 
 TEST(GrilleWindowsLayout, PlacementViewMatchesItsReference) {

@@ -18,6 +18,8 @@
 #include "design/forms/design_form/design_form.h"
 #include "design/forms/design_form/terminal_tab_fixture.h"
 #include "design/forms/nozzle/nozzle_plan_form.h"
+#include "design/forms/nozzle/nozzle_results_pages.h"
+#include "design/nozzle/nozzle_types.h"
 #include "design/forms/nozzle/ceiling_nozzle_results_form.h"
 #include "design/forms/nozzle/wall_nozzle_results_form.h"
 #include "design/project/project_state.h"
@@ -29,6 +31,7 @@
 #include "platform/testing/form_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/reference_check.h"
+#include "platform/testing/source_tree.h"
 #include "platform/testing/test_services.h"
 #include "platform/testing/widget_tree.h"
 #include "platform/testing/picture_check.h"
@@ -472,6 +475,68 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
   EXPECT_EQ(services->Messages()[7].text.rfind("Минимальное расстояние между воздуховодами ", 0),
             0u);
   EXPECT_EQ(FocusName(), "Edit107");
+}
+
+// A one-duct jet aimed at the room's far bottom corner, its mounting height typed as 2.0990,
+// 2.1040 and 2.1095 m: the results page shows a velocity at the zone's edge and at the floor
+// at every height, where between 2.1005 and 2.1080 m both were "< 0.10м/с".
+TEST_F(NozzleTabTest, AJetIntoTheRoomsCornerShowsItsVelocitiesAtEveryHeight) {
+  ProjectState& s = State();
+  s.Room_Length = 4.060f;
+  s.Room_Width = 22.793f;
+  s.Room_Height = 3.188f;
+  s.Room_OccupiedZoneHeight = 1.498f;
+  s.Room_Temperature = 25.03f;
+  s.Supply_TemperatureK = 291.68f;
+  s.Room_AllowedVelocity = 0.457f;
+  s.Room_AllowedSoundLevel = 35;
+  s.Nozzle_Type = 1;
+  s.Nozzle_SizeIndex = 3;
+  nozzle::StoreNozzleOutlet(s);
+  s.Nozzle_Mode = nozzle::kNozzleOneDuct;
+  s.Nozzle_JetAngle = -30;
+  s.Nozzle_Mounting = 0;
+  s.Nozzle_DuctDiameterIndex = 7;
+  s.Nozzle_DuctDiameter = nozzle::DuctDiameterOf(7);
+  s.Nozzle_X1 = 0.420f;
+  s.Nozzle_X2 = 3.640f;
+  s.Nozzle_X3 = 2.679f;
+  s.Nozzle_X4 = 13.895f;
+  s.Nozzle_nb = 2;
+  s.Nozzle_db = 6.219f;
+  s.Nozzle_MountHeight = 2.1f;
+  s.Air_Flow = 2 * 72.638f;
+  s.Nozzle_FlowPerNozzle = 72.638f;
+  platform::SetProgramFolder(air_testing::SampleDataFolder());  // the shipped product data
+  OpenDesignForm();  // the room tab shows the room and stores it again as the page changes
+  ShowTab();
+  struct Case {
+    const char* mount;
+    const char* vH1;
+    const char* vH2;
+  };
+  const Case cases[] = {{"2.0990", "vH1 = 5.14м/с", "vH2 = 1.51м/с"},
+                        {"2.1040", "vH1 = 5.09м/с", "vH2 = 1.50м/с"},
+                        {"2.1095", "vH1 = 5.04м/с", "vH2 = 1.50м/с"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mount);
+    Enter(Tab()->Edit113, c.mount);
+    air_testing::ModalScript script;
+    std::string text;
+    script.Then([&](QWidget* w) {
+      auto* results = qobject_cast<NozzleResultsForm*>(w);
+      ASSERT_NE(results, nullptr);
+      results->PageControl1->SetActivePage(1);  // "Результаты"
+      results->TabSheet2Show();
+      text = results->Label1->text().toStdString();
+      w->close();
+    });
+    air_testing::Click(Tab()->Button27);
+    QApplication::processEvents();
+    ASSERT_EQ(script.Pending(), 0) << ::testing::PrintToString(MessageTexts(*services));
+    EXPECT_NE(text.find(c.vH1), std::string::npos) << text;
+    EXPECT_NE(text.find(c.vH2), std::string::npos) << text;
+  }
 }
 
 // "Вид размещения" opens the view once the placement adds up and lies in the room.

@@ -34,9 +34,13 @@ int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const bool heating = nozzle::IsHeatingSupply(s);
   const int status = ModeVelocities(s, heating, vH1, vH2);
   if (status == kDuctJetVelocitiesFound) {
-    const DuctJet jet = MakeDuctJet(s, s.Nozzle_Mode == nozzle::kNozzleTwoDucts);
+    const bool opposite = s.Nozzle_Mode == nozzle::kNozzleTwoDucts;
+    const DuctJet jet = MakeDuctJet(s, opposite);
+    // The far wall, or the middle where the opposite jets meet, from the outlet.
+    const double farWall = static_cast<double>(opposite ? jet.middleX : jet.length) - jet.xo();
     section::KeepZoneVelocity(
-        vH1, vH2, section::CrossingOfEdge(jet.March(), jet.yo(), jet.occupiedHeight), heating);
+        vH1, vH2, section::CrossingOfEdge(jet.March(), jet.yo(), jet.occupiedHeight, farWall),
+        heating);
   }
   return status;
 }

@@ -32,8 +32,11 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const int status = ModeVelocities(s, heating, vH1, vH2);
   if (status == 0) {
     const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-    section::KeepZoneVelocity(vH1, vH2, section::CrossingOfEdge(j.March(), j.Hn, j.occupiedHeight),
-                              heating);
+    // The far wall, or the middle where the opposite jets meet.
+    const double farWall =
+        s.Nozzle_Mode == nozzle::kNozzleOppositeWalls ? j.length / 2.0 : j.length;
+    section::KeepZoneVelocity(
+        vH1, vH2, section::CrossingOfEdge(j.March(), j.Hn, j.occupiedHeight, farWall), heating);
   }
   return status;
 }
