@@ -482,7 +482,9 @@ TEST_F(NozzleTabTest, CalculateChecksThenOpensTheResultsOfTheMode) {
 // at every height, where between 2.1005 and 2.1080 m both were "< 0.10м/с".
 TEST_F(NozzleTabTest, AJetIntoTheRoomsCornerShowsItsVelocitiesAtEveryHeight) {
   ProjectState& s = State();
-  s.Room_Length = 4.060f;
+  // The duct 0.5 m from its wall, the least its edit takes, and the room 8 cm longer than the
+  // issue's, so that the far wall stays 3.64 m away: the same jet.
+  s.Room_Length = 4.140f;
   s.Room_Width = 22.793f;
   s.Room_Height = 3.188f;
   s.Room_OccupiedZoneHeight = 1.498f;
@@ -498,7 +500,7 @@ TEST_F(NozzleTabTest, AJetIntoTheRoomsCornerShowsItsVelocitiesAtEveryHeight) {
   s.Nozzle_Mounting = 0;
   s.Nozzle_DuctDiameterIndex = 7;
   s.Nozzle_DuctDiameter = nozzle::DuctDiameterOf(7);
-  s.Nozzle_X1 = 0.420f;
+  s.Nozzle_X1 = 0.500f;
   s.Nozzle_X2 = 3.640f;
   s.Nozzle_X3 = 2.679f;
   s.Nozzle_X4 = 13.895f;
