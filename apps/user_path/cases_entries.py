@@ -4,9 +4,9 @@ the nozzle tab."""
 
 import os
 
-from driver import CaseFailure, expect, text_of, wait_for
-from steps import (answer, case, expect_value, menu, set_edit, start_mur5_with, start_rq_with,
-                   tab, type_without_leaving)
+from driver import expect, text_of, wait_for
+from steps import (answer, case, expect_value, menu, no_box, set_edit, start_mur5_with,
+                   start_rq_with, tab, type_without_leaving)
 
 RQ_FLOW = "Air volume flow rate - V [m3/h]"
 
@@ -49,8 +49,7 @@ def comma_decimals_are_read_as_points(u):
     tab(u, form, "Помещение")
     set_edit(u, form, "Высота", "2,5")
     expect_value(form, "Объем", "75.0")
-    if u.program.message_boxes():
-        raise CaseFailure("a message box for a height of 2,5 m")
+    no_box(u)
 
 
 @case
@@ -62,6 +61,7 @@ def a_refused_room_height_derives_nothing(u):
     wait_for("'-5' in the height", lambda: text_of(edit) == "-5")
     u.hand.key("Tab")
     answer(u, "Минимальная высота помещения 2м !", "Return")
+    no_box(u)
     expect_value(form, "Объем", "")
     expect_value(form, "Площадь", "")
 
@@ -78,5 +78,5 @@ def a_typed_flow_stays_the_users_on_the_nozzle_tab(u):
     for flow, rate in (("44", "1.5"), ("222", "7.4"), ("0", "0.0")):
         set_edit(u, form, "Воздухообмен", flow)
         expect_value(form, "Норма воздухообмена", rate)
-        expect(not u.program.message_boxes(), f"a message box for a flow of {flow}")
+        no_box(u)
         expect_value(form, "Воздухообмен", flow)

@@ -4,7 +4,7 @@ import os
 
 from driver import expect, role, text_of, wait_for
 from steps import (DESIGN_FORM, RQ_TITLE, answer, case, click, close_with, expect_value, menu,
-                   open_file, start_mur5, start_rq_with, tab)
+                   no_box, open_file, start_mur5, start_rq_with, tab)
 
 
 def current_page(form, name):
@@ -29,7 +29,7 @@ def mur5_walkthrough(u):
     tab(u, form, "Решетки")
     click(u, form, "Вычислить")                                              # step 4
     results = p.window("Решетки")
-    expect(not p.message_boxes(), "a message box over the results")
+    no_box(u)
     before = {w.title for w in p.windows()}
     click(u, results, "Напечатать")                                          # step 5
     dialog = wait_for("the print dialog",

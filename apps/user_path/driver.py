@@ -18,6 +18,9 @@ import pyatspi
 # needs a few seconds for the first window; everything after that comes within a fraction.
 WAIT = 20.0
 POLL = 0.02
+# How long what a program shows must stay the same for a look to count it settled: a box or a
+# window its last input brings is on the screen by then (see Program.settle).
+QUIET = 0.5
 HAND_PRESS = 0.1   # a press held as a hand holds it before the release
 TYPE_DELAY_MS = 25  # between typed characters
 
@@ -127,11 +130,25 @@ def names_match(have, want, exact=True):
     return want in have
 
 
+def identity(acc):
+    """Which object `acc` is: its program's bus name and its path there. Two reads of one
+    window or control give one identity; a window shown anew (another box) gets its own."""
+    return acc.app.bus_name, acc.path
+
+
 class Window:
-    """A top-level window of the program as accessibility shows it."""
+    """A top-level window of the program as accessibility shows it. Two Windows are equal when
+    they are one object of the program (see identity)."""
 
     def __init__(self, acc):
         self.acc = acc
+        self.key = identity(acc)
+
+    def __eq__(self, other):
+        return isinstance(other, Window) and self.key == other.key
+
+    def __hash__(self):
+        return hash(self.key)
 
     @property
     def title(self):
@@ -271,6 +288,38 @@ class Program:
         def probe():
             return not any(names_match(w.title, title, exact) for w in self.windows())
         wait_for(f"window '{title}' to close", probe)
+
+    def closed(self, window, what=None, timeout=WAIT):
+        """Waits until `window` (that very one: another of its title may stand) is no longer
+        on the screen, or the program has ended. `what` names it in a failure."""
+        wait_for(f"{what or repr(window.title)} to close",
+                 lambda: not self.alive() or window not in self.windows(), timeout)
+
+    def settle(self, quiet=QUIET):
+        """Waits until the program has run what its last input queued: it answers calls, and
+        what it shows (its windows, one by one, and their titles) stays the same for `quiet`
+        seconds of its answers. Each look asks the program for a place on its screen, which
+        it answers only from its event loop, after the events queued before the call, so a
+        busy program does not count as quiet. Returns the windows."""
+        def look():
+            shown = self.windows()
+            if shown:
+                extents(shown[0].acc)  # a call the program itself must answer
+            return shown, tuple(sorted((w.key, w.title) for w in shown))
+
+        shown, seen = look()
+        since = time.monotonic()
+        end = since + WAIT
+        while True:
+            time.sleep(POLL)
+            shown, now = look()
+            t = time.monotonic()
+            if now != seen:
+                seen, since = now, t
+            elif t - since >= quiet:
+                return shown
+            if t > end:
+                raise CaseFailure(f"{self.exe} does not settle: {[w.title for w in shown]}")
 
     def message_boxes(self):
         return [w for w in self.windows() if role(w.acc) == "alert"]

@@ -79,7 +79,7 @@ def close_with(u, title, button):
     """Clicks `button` on the window `title` and waits until the window is gone."""
     window = u.program.window(title)
     click(u, window, button)
-    u.program.no_window(title)
+    u.program.closed(window)
 
 
 def titles(u):
@@ -123,22 +123,24 @@ def box_text(box):
 
 
 def one_box(u, text):
-    """Waits for the box saying `text` and checks that it is the only one on the screen."""
+    """Waits for the box saying `text`; once the program has settled, checks that it is the
+    only box on the screen (a second one shown with it or just after it is caught)."""
     box = u.program.message_box(text)
-    boxes = u.program.message_boxes()
-    expect(len(boxes) == 1, "boxes at once: " + " / ".join(box_text(b) for b in boxes))
+    boxes = [w for w in u.program.settle() if role(w.acc) == "alert"]
+    expect(boxes == [box], "boxes at once: " + " / ".join(box_text(b) for b in boxes))
     return box
 
 
 def no_box(u):
-    boxes = u.program.message_boxes()
+    """Once the program has settled, no message box stands: none is left over and none comes
+    by itself after the last click or answer."""
+    boxes = [w for w in u.program.settle() if role(w.acc) == "alert"]
     expect(not boxes, "a box stands: " + " / ".join(box_text(b) for b in boxes))
 
 
 def box_closed(u, box):
-    """Waits until the box is gone from the screen (or its program has ended)."""
-    wait_for(f"the box '{box_text(box)[:60]}' to close",
-             lambda: not u.program.alive() or not showing(box.acc))
+    """Waits until that box is gone from the screen (or its program has ended)."""
+    u.program.closed(box, f"the box '{box_text(box)}'")
 
 
 def answer(u, box, how="click", button="OK"):
@@ -159,15 +161,12 @@ def answer(u, box, how="click", button="OK"):
     box_closed(u, box)
 
 
-def no_box_comes(u, within=0.5):
-    """After a box was answered: none comes back by itself. A box that would come back is
-    shown as soon as the program has run the events queued behind the answered one, so half
-    a second without one shows there is none."""
+def no_box_comes(u):
+    """After a box was answered: none comes back by itself."""
     try:
-        box = wait_for("a box", lambda: next(iter(u.program.message_boxes()), None), within)
-    except CaseFailure:
-        return
-    raise CaseFailure(f"a box came back without a click: {box_text(box)}")
+        no_box(u)
+    except CaseFailure as e:
+        raise CaseFailure(f"a box came back without a click: {str(e).split(': ', 1)[1]}")
 
 
 def refused_then_clicks(u, form, field, text, message, first, clicks):
