@@ -5,6 +5,8 @@ A case is a function of the run's context `u` (see run.py: `u.hand`, `u.program`
 every such file. Two cases of one name stop the run before it starts."""
 
 import os
+import re
+import subprocess
 
 from driver import (CaseFailure, expect, extents, focused, names_match, role, showing, squeeze,
                     text_of, wait_for, walk)
@@ -80,6 +82,25 @@ def close_with(u, title, button):
     window = u.program.window(title)
     click(u, window, button)
     u.program.closed(window)
+
+
+def close_box(u, window):
+    """Clicks the close box of the window's frame; a window manager draws it (the title bar's
+    rightmost button), so without one there is none."""
+    expect(u.window_manager, "no window manager, so no close box")
+    env = u.session.env
+    ids = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(window.title)}$"],
+                         env=env, capture_output=True, text=True).stdout.split()
+    expect(len(ids) == 1, f"the X windows titled '{window.title}': {ids}")
+    frame = subprocess.run(["xprop", "-id", ids[0], "_NET_FRAME_EXTENTS"], env=env,
+                           capture_output=True, text=True).stdout
+    m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", frame)
+    expect(m, f"no frame around '{window.title}': {frame.strip()}")
+    _, right, top, _ = map(int, m.groups())
+    x, y, w, h = extents(window.acc)
+    x, y = u.hand.screen_point(x + w, y)
+    u.log(f"close box of '{window.title}'")
+    u.hand.click(None, at=(x + right - top // 2, y - top // 2))
 
 
 def titles(u):
@@ -262,3 +283,14 @@ def expect_value(form, name, want, timeout=5.0):
         wait_for(f"'{name}' = {want!r}", lambda: text_of(edit) == want, timeout)
     except CaseFailure:
         raise CaseFailure(f"'{squeeze(name)}' shows {text_of(edit)!r}, expected {want!r}")
+
+
+def expect_pdf(path):
+    """Waits for `path` to be a whole PDF file."""
+    def written():
+        if not os.path.exists(path):
+            return False
+        with open(path, "rb") as f:
+            data = f.read()
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{path} written", written)
