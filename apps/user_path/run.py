@@ -12,6 +12,7 @@ drives an X server of your own (one mode), and AIR_USER_PATH_PAUSE=<seconds> hol
 step (see README)."""
 
 import argparse
+import fcntl
 import importlib
 import os
 import resource
@@ -74,6 +75,25 @@ class Context:
             p.stop()
 
 
+def cases_of(chosen, shards, queue):
+    """The cases a server runs: all of them, or with several servers a mode, the next one not
+    yet taken each time this server is free (`queue` counts those taken), so that a server
+    given long cases takes fewer of them."""
+    if shards == 1:
+        yield from chosen
+        return
+    while True:
+        with open(queue, "r+") as f:
+            fcntl.flock(f, fcntl.LOCK_EX)
+            taken = int(f.read() or 0)
+            f.seek(0)
+            f.truncate()
+            f.write(str(taken + 1))
+        if taken >= len(chosen):
+            return
+        yield chosen[taken]
+
+
 def run_mode(mode, args, names):
     from session import Session
     shard, shards = args.shard
@@ -85,11 +105,8 @@ def run_mode(mode, args, names):
     try:
         session.window_manager(mode == "openbox")
         folder = ProgramFolder(args.bin, os.path.join(out, "program-folder"))
-        for index, c in enumerate(steps.CASES):
-            if names and c.name not in names:
-                continue
-            if index % shards != shard - 1:
-                continue
+        chosen = [c for c in steps.CASES if not names or c.name in names]
+        for c in cases_of(chosen, shards, os.path.join(args.out, f"{mode}.next")):
             case_dir = os.path.join(out, c.name)
             os.makedirs(case_dir, exist_ok=True)
             log_path = os.path.join(out, c.name + ".log")
@@ -157,9 +174,9 @@ def main():
     ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
     ap.add_argument("--display", help="an X server to drive instead of a new Xvfb (to watch)")
     # The cases wait for the programs far more than they compute (the start-up picture alone
-    # stands five seconds in each): SHARDS servers a mode, each with its share of the cases,
-    # finish in a fraction of the time at little more processor time.
-    ap.add_argument("--shards", type=int, default=int(os.environ.get("AIR_USER_PATH_SHARDS") or 2))
+    # stands five seconds in each): SHARDS servers a mode, each taking the next case when it is
+    # free, finish in a fraction of the time at little more processor time.
+    ap.add_argument("--shards", type=int, default=int(os.environ.get("AIR_USER_PATH_SHARDS") or 3))
     ap.add_argument("--shard", default="1/1", help=argparse.SUPPRESS)
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
@@ -182,7 +199,10 @@ def main():
     start = time.monotonic()
     children = []
     shards = max(1, args.shards)
+    os.makedirs(args.out, exist_ok=True)
     for mode in MODES:
+        with open(os.path.join(args.out, f"{mode}.next"), "w") as f:
+            f.write("0")  # the mode's servers take their cases from here
         for shard in range(1, shards + 1):
             cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out",
                    args.out, "--wm", mode, "--shard", f"{shard}/{shards}",
