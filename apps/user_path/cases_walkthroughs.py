@@ -5,8 +5,8 @@ import zipfile
 
 from driver import expect, role, text_of, wait_for
 from steps import (DESIGN_FORM, RQ_TITLE, answer, box_text, case, click, close_with, expect_pdf,
-                   expect_value, menu, no_box, one_box, open_file, set_edit, start_mur5,
-                   start_rq_with, tab, value)
+                   expect_texts, expect_value, menu, no_box, one_box, open_file, set_edit,
+                   start_mur5, start_rq_with, tab, value)
 
 
 def current_page(form, name):
@@ -52,10 +52,8 @@ def mur5_walkthrough(u):
     no_box(u)
     wait_for("the room section drawn", lambda: u.session.painted(results.title))
     tab(u, results, "Результаты")
-    text = wait_for("the results text", lambda: "\n".join(results.texts()))
-    for line in ("Типоразмер приточной решетки : PN-1", "Vol = 60л/с",
-                 f"Оптимальная температура воздуха : {optimum}°C"):
-        expect(line in text, f"the results text has no '{line}'")
+    expect_texts(results, "Типоразмер приточной решетки : PN-1", "Vol = 60л/с",
+                 f"Оптимальная температура воздуха : {optimum}°C")
     click(u, results, "Напечатать")                                          # step 5
     dialog = p.active_window("Печать")
     expect_value(dialog, "Вывод в файл:", os.path.join(p.dir, "sample_office.pdf"))

@@ -294,3 +294,14 @@ def expect_pdf(path):
             data = f.read()
         return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
     wait_for(f"{path} written", written)
+
+
+def expect_texts(window, *lines, timeout=5.0):
+    """Waits for the window to show each of `lines` in its texts; fails naming those missing."""
+    def missing():
+        shown = "\n".join(window.texts())
+        return [line for line in lines if line not in shown]
+    try:
+        wait_for(f"{lines} in '{window.title}'", lambda: not missing(), timeout)
+    except CaseFailure:
+        raise CaseFailure(f"'{window.title}' does not show {missing()}")
