@@ -8,8 +8,8 @@ import os
 import re
 import subprocess
 
-from driver import (CaseFailure, expect, extents, focused, names_match, role, showing, squeeze,
-                    text_of, wait_for, walk)
+from driver import (QUIET, CaseFailure, expect, extents, focused, names_match, role, showing,
+                    squeeze, text_of, wait_for, walk)
 
 CASES = []
 
@@ -152,10 +152,10 @@ def one_box(u, text):
     return box
 
 
-def no_box(u):
-    """Once the program has settled, no message box stands: none is left over and none comes
-    by itself after the last click or answer."""
-    boxes = [w for w in u.program.settle() if role(w.acc) == "alert"]
+def no_box(u, quiet=QUIET):
+    """Once the program has settled (for `quiet` seconds), no message box stands: none is left
+    over and none comes by itself after the last click or answer."""
+    boxes = [w for w in u.program.settle(quiet) if role(w.acc) == "alert"]
     expect(not boxes, "a box stands: " + " / ".join(box_text(b) for b in boxes))
 
 
@@ -182,10 +182,10 @@ def answer(u, box, how="click", button="OK"):
     box_closed(u, box)
 
 
-def no_box_comes(u):
+def no_box_comes(u, quiet=QUIET):
     """After a box was answered: none comes back by itself."""
     try:
-        no_box(u)
+        no_box(u, quiet)
     except CaseFailure as e:
         raise CaseFailure(f"a box came back without a click: {str(e).split(': ', 1)[1]}")
 
