@@ -261,6 +261,7 @@ air_fuzz::SweepDesign DesignOf(size_t familyIndex, const SweepFamily& family, ui
     const std::vector<uint8_t> bytes = DrawDesign(familyIndex, family, random);
     design = air_fuzz::SweepDesignOf(bytes.data(), bytes.size(), {});
     mur5::ProjectState checked = design.state;
+    if (family.show != nullptr) family.show(checked);
     if (!family.check(checked)) break;
   }
   return design;

@@ -348,7 +348,6 @@ void RunNozzlePlan(ProjectState& s, SweepProbe& probe) {
 }
 
 std::optional<platform::FailedCheck> CheckNozzles(ProjectState& s) {
-  ShowNozzleTab(s);
   if (auto failed = mur5::nozzle::NozzleResultsCheck(s)) return failed;
   return mur5::duct_nozzle::OppositeDuctsCheck(s);
 }
@@ -477,9 +476,12 @@ std::vector<Field> GrilleFields() {
 }
 
 // The tab sets the size's dimensions from the stored type and size when it shows.
-std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
+void ShowGrilleTab(ProjectState& s) {
   mur5::grille::Grille_SizeData(s.Grille_Type, s.Grille_SizeIndex, s.Grille_B, s.Grille_H,
                                 s.Grille_A0);
+}
+
+std::optional<platform::FailedCheck> CheckGrille(ProjectState& s) {
   return mur5::grille::GrilleResultsCheck(s);
 }
 
@@ -510,7 +512,9 @@ void RunGrille(ProjectState& s, SweepProbe& probe) {
     const auto made = probe.NewCanvas(kPageWidth, kPageHeight, 600);
     platform::RecordingCanvas& canvas = *made;
     mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
-    ShowError(probe, mur5::grille::DrawGrilleReport(page, s, cases), "grille report");
+    ShowError(probe,
+              mur5::grille::DrawGrilleReport(page, s, mur5::grille::ComputeGrilleJetResult(s)),
+              "grille report");
     probe.Drawing(canvas, "grille report");
   });
 }
@@ -757,15 +761,18 @@ void RunVariable(ProjectState& s, SweepProbe& probe) {
 
 const std::vector<SweepFamily>& SweepFamilies() {
   static const std::vector<SweepFamily> families = {
-      {"slot", 9, SlotDesign, SlotFields(), CheckSlot, RunSlot},
-      {"round_slot", 5, RoundSlotDesign, RoundSlotFields(), CheckRoundSlot, RunRoundSlot},
-      {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), CheckNozzles, RunWallNozzles},
-      {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), CheckNozzles, RunCeilingNozzles},
-      {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), CheckNozzles, RunDuctNozzles},
-      {"grille", 4, GrilleDesign, GrilleFields(), CheckGrille, RunGrille},
-      {"ceiling", 3, CeilingDesign, DiffuserFields(), CheckDiffusers, RunCeiling},
-      {"swirl", 4, SwirlDesign, DiffuserFields(), CheckDiffusers, RunSwirl},
-      {"variable", 3, VariableDesign, VariableFields(), CheckVariable, RunVariable},
+      {"slot", 9, SlotDesign, SlotFields(), nullptr, CheckSlot, RunSlot},
+      {"round_slot", 5, RoundSlotDesign, RoundSlotFields(), nullptr, CheckRoundSlot, RunRoundSlot},
+      {"wall_nozzle", 2, WallNozzleDesign, NozzleFields(), ShowNozzleTab, CheckNozzles,
+       RunWallNozzles},
+      {"ceiling_nozzle", 1, CeilingNozzleDesign, NozzleFields(), ShowNozzleTab, CheckNozzles,
+       RunCeilingNozzles},
+      {"duct_nozzle", 2, DuctNozzleDesign, NozzleFields(), ShowNozzleTab, CheckNozzles,
+       RunDuctNozzles},
+      {"grille", 4, GrilleDesign, GrilleFields(), ShowGrilleTab, CheckGrille, RunGrille},
+      {"ceiling", 3, CeilingDesign, DiffuserFields(), nullptr, CheckDiffusers, RunCeiling},
+      {"swirl", 4, SwirlDesign, DiffuserFields(), nullptr, CheckDiffusers, RunSwirl},
+      {"variable", 3, VariableDesign, VariableFields(), nullptr, CheckVariable, RunVariable},
   };
   return families;
 }
@@ -780,10 +787,17 @@ void UseSweepData() {
 }
 
 void RunSweepDesign(const SweepFamily& family, mur5::ProjectState& s, SweepProbe& probe) {
+  if (family.show != nullptr) family.show(s);
   if (const auto refused = family.check(s)) {
     probe.Refused(refused->text);
     return;
   }
+  family.run(s, probe);
+}
+
+void RunSweepDesignPastTheChecks(const SweepFamily& family, mur5::ProjectState& s,
+                                 SweepProbe& probe) {
+  if (family.show != nullptr) family.show(s);
   family.run(s, probe);
 }
 

@@ -52,14 +52,21 @@ struct SweepFamily {
   int modes;
   mur5::ProjectState (*design)(int mode);  // a working design of the mode
   std::vector<SweepField> fields;
-  // The tab's check of "Вычислить" (with what the tab sets when it shows), and every entry point
-  // of the windows it opens.
+  // What the tab sets when it shows (nothing: null), the tab's check of "Вычислить", and every
+  // entry point of the windows it opens.
+  void (*show)(mur5::ProjectState& s);
   std::optional<platform::FailedCheck> (*check)(mur5::ProjectState& s);
   void (*run)(mur5::ProjectState& s, SweepProbe& probe);
 };
 
-// The family's check of `s`, then when it passes every entry point.
+// What the family's tab sets when it shows, the family's check of `s`, then when it passes every
+// entry point.
 void RunSweepDesign(const SweepFamily& family, mur5::ProjectState& s, SweepProbe& probe);
+
+// The same without the check: every entry point as a damaged or hand-edited file reaches it
+// (the entry points must still end, and show no number the checks would have refused).
+void RunSweepDesignPastTheChecks(const SweepFamily& family, mur5::ProjectState& s,
+                                 SweepProbe& probe);
 
 // Every family, in the order of the input's family byte.
 const std::vector<SweepFamily>& SweepFamilies();

@@ -1,9 +1,10 @@
 // The silencer list project.nal as the "List" window reads it: any file reads as at most 127
 // positions, each from a line of its own with a key of at most 49 characters and four finite
-// numbers; deleting a position takes out exactly that line and keeps every other byte.
+// numbers; deleting a position takes out exactly that line and keeps every other one.
 // The first byte chooses the position to delete, the rest is the file.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "platform/core/text_file.h"
@@ -13,18 +14,20 @@ namespace {
 
 using air_fuzz::Check;
 
-// Where line `index` of `text` starts.
-std::size_t LineStart(const std::string& text, int index) {
+// The lines of `text` without their line ends, each ended by LF, CR LF or a CR alone.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
-  for (int i = 0; i < index; ++i) start = text.find('\n', start) + 1;
-  return start;
-}
-
-// The bytes of line `index` of `text` with its line break, if any.
-std::string LineOf(const std::string& text, int index) {
-  const std::size_t start = LineStart(text, index);
-  const std::size_t brk = text.find('\n', start);
-  return text.substr(start, brk == std::string::npos ? std::string::npos : brk - start + 1);
+  while (start < text.size()) {
+    const std::size_t brk = text.find_first_of("\r\n", start);
+    if (brk == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, brk - start));
+    start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -54,14 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const bool inList = position < list.SavedList_Count;
-  const std::string removed = inList ? LineOf(bytes, list.SavedList_FileLine[position]) : "";
   Check(rq::DeleteSavedPosition(path, list, position).has_value(), "a delete is refused");
-  if (inList) {
-    std::string expected = bytes;
-    expected.erase(LineStart(bytes, list.SavedList_FileLine[position]), removed.size());
-    auto written = platform::ReadWholeFile(path);
-    Check(written.has_value() && *written == expected, "a delete changed other bytes");
-  }
+  std::vector<std::string> expected = Lines(bytes);
+  if (inList) expected.erase(expected.begin() + list.SavedList_FileLine[position]);
+  auto written = platform::ReadWholeFile(path);
+  Check(written.has_value() && Lines(*written) == expected, "a delete changed other lines");
   rq::SavedSilencerList again;
   auto reread = rq::ReadSavedList(path, again);
   Check(reread.has_value(), "the list does not read after a delete");

@@ -135,7 +135,7 @@ platform::Result<report::ReportLines> ResultLines(const ProjectState& s, Ceiling
                    perHour)
           : std::string("Расход воздуха через диффузор : Vol ") + kNotComputed);
   if (aeff > 0) {
-    lines.emplace_back(Format("Площадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff)));
+    lines.emplace_back(ShownLine("Площадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff)));
     lines.emplace_back(ShownLine("Скорость воздуха в живом сечении : veff = %1.2fм/с",
                                  D(F(0.001 * s.Diffuser_FlowPerDiffuser / aeff))));
   }

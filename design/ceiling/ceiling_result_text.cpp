@@ -106,7 +106,7 @@ platform::Result<std::string> CeilingResultText(const ProjectState& s, CeilingSe
                            D(s.Diffuser_FlowPerDiffuser));
   if (aeff > 0) {
     const float veff = static_cast<float>(0.001 * s.Diffuser_FlowPerDiffuser / aeff);
-    text += Format("\nПлощадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff));
+    text += ShownLine("\nПлощадь живого сечения диффузора : Aeff = %1.4fм2", D(aeff));
     text +=
         "\n" + ShownLine("Скорость воздуха в живом сечении диффузора : veff = %1.2fм/с", D(veff));
   }

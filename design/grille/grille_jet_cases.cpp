@@ -2,11 +2,6 @@
 
 namespace mur5::grille {
 
-GrilleJetCases& JetCases() {
-  static GrilleJetCases cases;
-  return cases;
-}
-
 GrilleJet MakeGrilleJet(const ProjectState& s) {
   GrilleJet j{section::RoomJetOf(s)};
   j.Hm = s.Grille_MountHeight;

@@ -1,10 +1,10 @@
 #pragma once
 // The grille jet cases and the jet of one grille in the room section.
 //
-// GrilleJetCases: nine flags Grille_JetCase1 … Grille_JetCase9, process-wide and not saved. A
-// flag means a case only together with the supply mode and heating or cooling; each jet
-// drawing of the results window clears its own flags first, sets its case, and leaves the
-// others as they were. The printed report draws the case the flags name.
+// GrilleJetCases: nine flags Grille_JetCase1 … Grille_JetCase9, not saved. A flag means a case
+// only together with the supply mode and heating or cooling; each jet drawing clears its own
+// flags first, sets its case, and leaves the others as they were. The jet's result
+// (GrilleJetResult) holds the flags of its design, which the printed report draws.
 
 #include <optional>
 
@@ -26,11 +26,8 @@ struct GrilleJetCases {
   int Grille_JetCase7 = 0;
   int Grille_JetCase8 = 0;
   int Grille_JetCase9 = 0;
+  bool operator==(const GrilleJetCases&) const = default;
 };
-
-// The process-wide flags: all 0 at program start. Only forms reach them; the drawings take
-// the flags they set as a parameter.
-GrilleJetCases& JetCases();
 
 // Statuses of the jet velocity routines (Calculate_*_vel): vH1 and vH2 are shown only with 0.
 inline constexpr int kJetVelocitiesFound = 0;

@@ -17,6 +17,14 @@ GrilleJetResult ModeResult(const ProjectState& s, bool heating) {
   if (s.Grille_SupplyMode == 1) {
     r.velocityStatus = heating ? Calculate_Heating_OppJets_vel(s, r.vH1, r.vH2)
                                : Calculate_Cooling_OppJets_vel(s, r.vH1, r.vH2);
+    if (!JetInputCheck(s)) {
+      const GrilleJet jet = MakeGrilleJet(s);
+      if (heating) {
+        ClassifyOppositeHeatingJets(jet, r.cases);
+      } else {
+        ClassifyOppositeCoolingJets(jet, r.cases);
+      }
+    }
     return r;
   }
   if (s.Grille_SupplyMode != 0) return r;
@@ -28,9 +36,11 @@ GrilleJetResult ModeResult(const ProjectState& s, bool heating) {
   if (heating) {
     r.heating = HeatingPassOf(jet);
     r.velocityStatus = HeatingVelocities(jet, *r.heating, r.vH1, r.vH2);
+    ClassifyHeatingJet(*r.heating, r.cases);
   } else {
     r.cooling = CoolingPassOf(jet);
     r.velocityStatus = CoolingVelocities(jet, *r.cooling, r.vH1, r.vH2);
+    ClassifyCoolingJet(jet, *r.cooling, r.cases);
   }
   return r;
 }
@@ -45,8 +55,7 @@ GrilleJetResult ComputeGrilleJetResult(const ProjectState& s) {
   if (r.velocityStatus == kJetVelocitiesFound) {
     const GrilleJet jet = MakeGrilleJet(s);
     section::KeepZoneVelocity(
-        r.vH1, r.vH2, section::EdgeCrossingVelocity(jet.March(), jet.Hm, jet.occupiedHeight),
-        heating);
+        r.vH1, r.vH2, section::CrossingOfEdge(jet.March(), jet.Hm, jet.occupiedHeight), heating);
   }
   return r;
 }

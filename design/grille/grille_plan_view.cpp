@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::grille {
@@ -30,11 +31,11 @@ plan::PlanFrame DrawGrillePlanView(platform::Canvas& canvas, const ProjectState&
 }
 
 std::array<std::string, 5> GrillePlanLabels(const ProjectState& s) {
-  return {platform::Format("X3=%1.2fм", static_cast<double>(s.Grille_X3)),
-          platform::Format("X4=%1.2fм", static_cast<double>(s.Grille_X4)),
+  return {ShownLine("X3=%1.2fм", static_cast<double>(s.Grille_X3)),
+          ShownLine("X4=%1.2fм", static_cast<double>(s.Grille_X4)),
           platform::Format("nb=%d", s.Grille_nb),
-          platform::Format("db=%1.2fм", static_cast<double>(s.Grille_db)),
-          platform::Format("H=%1.2fм", static_cast<double>(s.Grille_MountHeight))};
+          ShownLine("db=%1.2fм", static_cast<double>(s.Grille_db)),
+          ShownLine("H=%1.2fм", static_cast<double>(s.Grille_MountHeight))};
 }
 
 }  // namespace mur5::grille

@@ -12,6 +12,7 @@
 #include "design/grille/heating_jet_outlines.h"
 #include "design/grille/opposite_cooling_jets.h"
 #include "design/grille/opposite_heating_jets.h"
+#include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
 #include "design/sound/sound_text.h"
@@ -26,7 +27,7 @@ using platform::Format;
 
 using platform::D;
 
-// The section with the jet picture of the recorded case, with the pens of width 3; the jets
+// The section with the jet picture of the result's case, with the pens of width 3; the jets
 // keep inside the room.
 void DrawJetSection(report::ReportPage& page, const ProjectState& s, const GrilleJetCases& cases) {
   platform::Canvas& canvas = page.Canvas();
@@ -84,19 +85,19 @@ void DrawPlacementView(report::ReportPage& page, const ProjectState& s) {
   const double W = page.Width();
   const double below = f.Y(D(s.Grille_MountHeight) - s.Grille_H);
   if (s.Grille_X3 > 0.1f) {
-    canvas.TextOut(f.x0 + 0.005 * W, below, Format("X3=%1.1f", D(s.Grille_X3)));
+    canvas.TextOut(f.x0 + 0.005 * W, below, ShownLine("X3=%1.1f", D(s.Grille_X3)));
   }
   if (s.Grille_db > 0) {
     // Three grille heights above the mount, but on a long wall drawn small that would run down
     // across the gap onto the grilles: the label then stands a quarter of its height above them.
-    const std::string label = Format("db=%1.1f", D(s.Grille_db));
+    const std::string label = ShownLine("db=%1.1f", D(s.Grille_db));
     const double cell = canvas.TextHeight(label);
     const double y =
         std::min(f.Y(D(s.Grille_MountHeight) + 3.0 * s.Grille_H), f.Y(top) - 1.25 * cell);
     canvas.TextOut(f.X(D(s.Grille_X3) + s.Grille_B), y, label);
   }
   if (s.Grille_X4 > 0.1f) {
-    canvas.TextOut(f.x0 + f.drawW - 0.055 * W, below, Format("X4=%1.1f", D(s.Grille_X4)));
+    canvas.TextOut(f.x0 + f.drawW - 0.055 * W, below, ShownLine("X4=%1.1f", D(s.Grille_X4)));
   }
 }
 
@@ -122,11 +123,11 @@ const std::vector<std::string> kLegendPlacementSymbols = {
 
 report::ReportLines PlacementLines(const ProjectState& s) {
   return {
-      Format("X3 = %1.2fм", D(s.Grille_X3)),
-      Format("X4 = %1.2fм", D(s.Grille_X4)),
+      ShownLine("X3 = %1.2fм", D(s.Grille_X3)),
+      ShownLine("X4 = %1.2fм", D(s.Grille_X4)),
       Format("nb = %d", s.Grille_nb),
-      Format("db = %1.2fм", D(s.Grille_db)),
-      Format("H = %1.1fм", D(s.Grille_MountHeight)),
+      ShownLine("db = %1.2fм", D(s.Grille_db)),
+      ShownLine("H = %1.1fм", D(s.Grille_MountHeight)),
   };
 }
 
@@ -140,25 +141,28 @@ void DrawGrilleBlock(report::ReportPage& page, const ProjectState& s) {
   if (s.Grille_SupplyMode == 1) {
     page.Text(x, page.OfHeight(0.921), "Приток : из противоположных стен");
   }
-  page.Text(x, page.OfHeight(0.932), Format("Угол выпуска струи = %1.0f°", D(s.Grille_JetAngle)));
+  page.Text(x, page.OfHeight(0.932),
+            ShownLine("Угол выпуска струи = %1.0f°", D(s.Grille_JetAngle)));
 }
 
 report::ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
   report::ReportLines lines = {
-      Format("Тип приточной решетки : %s %1.0f x %1.0f ",
-             std::string(GrilleTypeName(s.Grille_Type)).c_str(), D(s.Grille_B) * 1000,
-             D(s.Grille_H) * 1000),
-      Format("Расход приточного воздуха через решетку : Vol = %1.0fл/с  ( %1.1fм3/час )",
-             D(s.Grille_FlowPerGrille), D(s.Grille_FlowPerGrille) * 3600 * 0.001),
-      Format("Площадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0)),
-      Format("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff)),
+      ShownPairLine(("Тип приточной решетки : " + std::string(GrilleTypeName(s.Grille_Type)) +
+                     " %1.0f x %1.0f ")
+                        .c_str(),
+                    D(s.Grille_B) * 1000, D(s.Grille_H) * 1000),
+      ShownPairLine("Расход приточного воздуха через решетку : Vol = %1.0fл/с  ( %1.1fм3/час )",
+                    D(s.Grille_FlowPerGrille), D(s.Grille_FlowPerGrille) * 3600 * 0.001),
+      ShownLine("Площадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0)),
+      ShownLine("Скорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff)),
   };
   for (std::string& line : JetVelocityLines(r)) lines.emplace_back(std::move(line));
   if (s.Grille_Regulator == 0) lines.emplace_back("Тип регулятора расхода : T");
   // The F line has two blanks before its colon.
   if (s.Grille_Regulator == 1) lines.emplace_back("Тип регулятора расхода  : F");
   if (s.Grille_Regulator == 2) lines.emplace_back("Тип регулятора расхода : E");
-  lines.emplace_back(Format("Положение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening)));
+  lines.emplace_back(
+      ShownLine("Положение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening)));
   if (auto line = PressureDropLine(s, r)) lines.emplace_back(std::move(*line));
   if (auto inc = report::ReportSoundIncreaseLine(s.Criteria_SoundIncrease)) lines.push_back(*inc);
   auto append = [&lines](report::ReportLines more) {
@@ -179,14 +183,14 @@ report::ReportLines ResultLines(const ProjectState& s, const GrilleResults& r) {
 }  // namespace
 
 platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectState& s,
-                                        const GrilleJetCases& cases,
+                                        const GrilleJetResult& jet,
                                         const lookup::TableSource& tables) {
   // The results first: a table that cannot be read leaves the page undrawn.
-  auto results = ComputeGrilleResults(s, tables);
+  auto results = ComputeGrilleResults(s, jet, tables);
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
-  DrawJetSection(page, s, cases);
+  DrawJetSection(page, s, jet.cases);
   DrawPlacementView(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
@@ -213,12 +217,12 @@ platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectS
 }
 
 std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
-                                                       const GrilleJetCases& cases) {
+                                                       const GrilleJetResult& jet) {
   if (auto failed = JetInputCheck(s)) return failed;
   report::PrintReport(s,
                       report::ReportFrame{.title = report::kResultReportTitle,
                                           .layout = report::ReportLayout::Result},
-                      [&](report::ReportPage& page) { return DrawGrilleReport(page, s, cases); });
+                      [&](report::ReportPage& page) { return DrawGrilleReport(page, s, jet); });
   return std::nullopt;
 }
 

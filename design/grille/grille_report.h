@@ -1,13 +1,14 @@
 #pragma once
 // The one-page grille report ("Расчет воздухораспределения") of the grille results window: the
 // result layout of the report frame, the room section with the jet picture of the case the
-// window's drawing recorded, the supply wall with the grilles, the legend, and the room,
-// placement, criteria, grille and results blocks. Everything is drawn from the project at the
-// moment of printing; the results are computed again by the routines of the result text.
+// window's result names, the supply wall with the grilles, the legend, and the room, placement,
+// criteria, grille and results blocks. The page shows the window's result (the jet's case and
+// velocities, GrilleJetResult) and reads everything else from the project at the moment of
+// printing: it never marches the jet again.
 
 #include <optional>
 
-#include "design/grille/grille_jet_cases.h"
+#include "design/grille/grille_jet_result.h"
 #include "design/lookup/table_source.h"
 #include "design/project/project_state.h"
 #include "design/report/report_page.h"
@@ -16,12 +17,13 @@
 
 namespace mur5::grille {
 
-// Draws the body on `page` after the frame. The jet picture is redrawn from `cases` (read,
-// never written) with the page's pens of width 3; the opposite-wall cold picture in its
-// ceiling case shows the Coanda warning while it draws. A product table that cannot be read is
-// the error, with nothing drawn. Needs a design that JetInputCheck accepts.
+// Draws the body on `page` after the frame. The jet picture is redrawn in the case of `jet`
+// (ComputeGrilleJetResult of `s`, the result the window shows) with the page's pens of width 3;
+// the opposite-wall cold picture in its ceiling case shows the Coanda warning while it draws.
+// A product table that cannot be read is the error, with nothing drawn. Needs a design that
+// JetInputCheck accepts.
 platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectState& s,
-                                        const GrilleJetCases& cases,
+                                        const GrilleJetResult& jet,
                                         const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one
@@ -29,6 +31,6 @@ platform::Result<void> DrawGrilleReport(report::ReportPage& page, const ProjectS
 // shown). A design that JetInputCheck refuses is not printed: the check's message is returned
 // for the window to show, and no dialog is opened.
 std::optional<platform::FailedCheck> PrintGrilleReport(const ProjectState& s,
-                                                       const GrilleJetCases& cases);
+                                                       const GrilleJetResult& jet);
 
 }  // namespace mur5::grille

@@ -82,7 +82,10 @@ class GrilleReportTest : public report::ReportTest {
 
   RecordingPrintJob& Print() {
     RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-    EXPECT_FALSE(PrintGrilleReport(m_state, Classified()).has_value());
+    // The page draws the case of the window's result, which is the case its picture decides.
+    const GrilleJetResult result = ComputeGrilleJetResult(m_state);
+    EXPECT_EQ(result.cases, Classified());
+    EXPECT_FALSE(PrintGrilleReport(m_state, result).has_value());
     return job;
   }
 
@@ -397,7 +400,7 @@ TEST_F(GrilleReportTest, LongWallsDbLabelStandsClearOfTheGrilles) {
 
 TEST_F(GrilleReportTest, CancelPrintsNothing) {
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(PrintGrilleReport(m_state, Classified()).has_value());
+  EXPECT_FALSE(PrintGrilleReport(m_state, ComputeGrilleJetResult(m_state)).has_value());
   EXPECT_EQ(m_services->PrintDialogs(), 1);
   EXPECT_TRUE(m_services->Messages().empty());
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
@@ -414,7 +417,7 @@ TEST_F(GrilleReportTest, AMissingDatabaseAbortsThePageAndIsReported) {
 
 TEST_F(GrilleReportTest, ADesignThatCannotBeTracedOpensNoDialog) {
   m_state.Grille_FlowPerGrille = 0;
-  EXPECT_TRUE(PrintGrilleReport(m_state, GrilleJetCases{}).has_value());
+  EXPECT_TRUE(PrintGrilleReport(m_state, ComputeGrilleJetResult(m_state)).has_value());
   EXPECT_EQ(m_services->PrintDialogs(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "design/grille/grille_product_status.h"
 #include "design/grille/grille_room_sound.h"
 #include "design/grille/grille_sound_power.h"
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/sound/sound_text.h"
 #include "platform/core/numbers.h"
@@ -58,10 +59,10 @@ std::vector<std::string> JetVelocityLines(const GrilleResults& r) {
   if (r.velocityStatus != kJetVelocitiesFound) return {};
   return {
       r.vH1 >= 0.1
-          ? Format("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с",
-                   D(r.vH1))
+          ? ShownLine("Скорость воздуха в струе на границе обслуживаемой зоны : vH1 = %1.2fм/с",
+                      D(r.vH1))
           : "Скорость воздуха в струе на границе обслуживаемой зоны : vH1 < 0.10м/с",
-      r.vH2 >= 0.1 ? Format("Скорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(r.vH2))
+      r.vH2 >= 0.1 ? ShownLine("Скорость воздуха в струе на уровне пола : vH2 = %1.2fм/с", D(r.vH2))
                    : "Скорость воздуха в струе на уровне пола : vH2 < 0.10м/с",
   };
 }
@@ -70,16 +71,17 @@ std::optional<std::string> PressureDropLine(const ProjectState& s, const GrilleR
   if (r.dptStatus != 0) return std::nullopt;
   const bool decimal = r.dpt < 25;
   if (s.Grille_Regulator == 0 || s.Grille_Regulator == 1) {
-    return Format(decimal ? "Потери давления : dpt = %1.1fПa" : "Потери давления : dpt = %1.0fПa",
-                  D(r.dpt));
+    return ShownLine(
+        decimal ? "Потери давления : dpt = %1.1fПa" : "Потери давления : dpt = %1.0fПa", D(r.dpt));
   }
   static const int kDuct[] = {4, 6, 8};
   if (s.Grille_Regulator != 2 || s.Grille_DuctVelocity < 0 || s.Grille_DuctVelocity > 2) {
     return std::nullopt;
   }
-  return Format(decimal ? "Потери давления ( vk = %dм/с ) : dpt = %1.1fПa"
-                        : "Потери давления ( vk = %dм/с ) : dpt = %1.0fПa",
-                kDuct[s.Grille_DuctVelocity], D(r.dpt));
+  const std::string line =
+      Format("Потери давления ( vk = %dм/с ) : dpt = ", kDuct[s.Grille_DuctVelocity]) +
+      (decimal ? "%1.1fПa" : "%1.0fПa");
+  return ShownLine(line.c_str(), D(r.dpt));
 }
 
 platform::Result<std::string> GrilleResultText(const ProjectState& s,
@@ -96,28 +98,28 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s, const Gril
   const float dtz = static_cast<float>(D(s.Supply_TemperatureK) - Tr);
   std::string text = Format("Типоразмер приточной решетки : %s",
                             std::string(GrilleTypeName(s.Grille_Type)).c_str());
-  text += Format("     Ширина : %1.3fм", D(s.Grille_B));
-  text += Format("     Высота : %1.3fм", D(s.Grille_H));
+  text += ShownLine("     Ширина : %1.3fм", D(s.Grille_B));
+  text += ShownLine("     Высота : %1.3fм", D(s.Grille_H));
   if (s.Grille_SupplyMode == 0) text += "\nПриток воздуха : Одна стена";
   if (s.Grille_SupplyMode == 1) text += "\nПриток воздуха : Противоположные стены";
-  text += Format("\nУгол раскрытия струи : %1.0f°", D(s.Grille_JetAngle));
+  text += ShownLine("\nУгол раскрытия струи : %1.0f°", D(s.Grille_JetAngle));
   text += "\n";
-  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с",
-                 D(s.Room_AllowedVelocity));
-  text += Format("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
-  text += Format("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273);
-  text += Format("\nРабочая разность температур : %1.1f°C", D(dtz));
+  text += ShownLine("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с",
+                    D(s.Room_AllowedVelocity));
+  text += ShownLine("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
+  text += ShownLine("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273);
+  text += ShownLine("\nРабочая разность температур : %1.1f°C", D(dtz));
   text += "\n";
-  text += Format("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с",
-                 D(s.Grille_FlowPerGrille));
-  text += Format("\nПлощадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0));
-  text += Format("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff));
+  text += ShownLine("\nРасход приточного воздуха через решетку : Vol = %1.0fл/с",
+                    D(s.Grille_FlowPerGrille));
+  text += ShownLine("\nПлощадь живого сечения : Aeff = %1.3fм2", D(s.Grille_A0));
+  text += ShownLine("\nСкорость воздуха в живом сечении : veff = %1.2fм/с", D(r.veff));
   for (const std::string& line : JetVelocityLines(r)) text += "\n" + line;
   static const char* const kRegulators[] = {"T", "F", "E"};
   if (s.Grille_Regulator >= 0 && s.Grille_Regulator <= 2) {
     text += Format("\nТип регулятора расхода : %s", kRegulators[s.Grille_Regulator]);
   }
-  text += Format("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
+  text += ShownLine("\nПоложение регулятора расхода : reg = %1.0f%%", D(s.Grille_Opening));
   if (auto line = PressureDropLine(s, r)) text += "\n" + *line;
   text += "\n";
   text += sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime);
@@ -126,8 +128,8 @@ platform::Result<std::string> GrilleResultText(const ProjectState& s, const Gril
     text += sound::PowerBandLines(r.lw, r.lwa);
   }
   if (r.levelStatus == 0) {
-    text += Format("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                   D(s.Room_OccupiedZoneHeight));
+    text += ShownLine("\n\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                      D(s.Room_OccupiedZoneHeight));
     text += sound::PressureBandLines(r.lp, r.lpa, r.nr);
   } else if (r.levelStatus == kGrilleListenerAtSource) {
     text += "\n\n";

@@ -22,13 +22,11 @@ bool MaySetFlags(const section::EdgeBox& b, const CoolingPlainPass& found, float
   if (!(b.xMin < L)) return false;
   return (ceilingOpen && Hm + b.yMax > H) || (floorOpen && Hm + b.yMin < 0);
 }
-// The same for the 0.2 m/s upper edge of the graze test, whose sums are taken in double.
-bool GrazeMayReach(const JetMarch& m, double r, float L, float H, float Hm) {
-  return static_cast<double>(m.X()) - r < L && Hm + m.Y() + r > H;
-}
+// The same for the 0.2 m/s upper edge of the graze test, whose sums are taken in double: first
+// with a bound of the half-width (no logarithm), then with the half-width itself.
 bool GrazeMayReach(const JetMarch& m, float L, float H, float Hm) {
-  return GrazeMayReach(m, m.HalfWidthBound(0.2), L, H, Hm) &&
-         GrazeMayReach(m, m.HalfWidth(0.2), L, H, Hm);
+  return m.UpperEdgeMayReach(m.HalfWidthBound(0.2), L, H, Hm) &&
+         m.UpperEdgeMayReach(m.HalfWidth(0.2), L, H, Hm);
 }
 
 }  // namespace

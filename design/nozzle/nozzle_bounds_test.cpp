@@ -1,9 +1,12 @@
-// Plain physical bounds over random ordinary nozzle designs that the tab's own check lets
-// through (rooms 2 to 60 m, supply within 10 K of the room, every mode of the walls, the
-// ceiling and the ducts), with constant product tables: no jet in the room is faster than the
-// air leaves the nozzle, a jet with a floor velocity has one at the zone's edge (a warm jet at
-// least as fast), no pressure drop is negative, and the room level is no louder than the
-// nozzles radiate.
+// Plain physical bounds over random nozzle designs that the tab's own check lets through, drawn
+// over what a user can type (every type and size, every mode of the walls, the ceiling and the
+// ducts, both mountings, every duct size and velocity class of the lists, installation and jet
+// angles within the tab's limits, rooms 2 to 200 m and 2 to 12 m high with zones up to 2.6 m,
+// supply within 10 K of the room) on the product data the build ships: no jet in the room is
+// faster than the air leaves the nozzle, a jet with a floor velocity has one at the zone's edge
+// (a warm jet at least as fast), no pressure drop is negative, the room level is no louder than
+// the nozzles radiate, vH1 is continuous in the mounting height across the zone's edge and no
+// velocity halves when the flow rises by 2 % (jet_properties.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +22,11 @@
 #include "design/nozzle/nozzle_types.h"
 #include "design/nozzle/nozzle_window_fixture.h"
 #include "design/nozzle/wall/wall_nozzle_results_text.h"
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "platform/core/program_folder.h"
+#include "platform/testing/source_tree.h"
 
 namespace mur5::nozzle {
 namespace nozzle_bounds_test {
@@ -29,26 +34,32 @@ namespace {
 
 class Designs : random_designs::Draws {
  public:
-  ProjectState Next() {
+  // A design of `mode` (-1: any) and of warm or cold supply (`heating` -1: either).
+  ProjectState Next(int mode = -1, int heating = -1) {
     ProjectState s;
-    random_designs::DrawRoom(*this, s, {.maxHeight = 8});
-    const bool heating = Pick(0, 1) == 1;
-    random_designs::DrawSupply(*this, s, heating);
-    s.Nozzle_Mode = Pick(kNozzleOneWall, kNozzleTwoDucts);
+    random_designs::DrawRoom(*this, s, {.maxSide = 200, .minHeight = 2, .maxHeight = 12});
+    s.Room_OccupiedZoneHeight = Uniform(1, 2.6);
+    const bool warm = heating < 0 ? Pick(0, 1) == 1 : heating == 1;
+    random_designs::DrawSupply(*this, s, warm);
+    s.Nozzle_Mode = mode < 0 ? Pick(kNozzleOneWall, kNozzleTwoDucts) : mode;
     const bool wall = s.Nozzle_Mode <= kNozzleOppositeWalls;
-    s.Nozzle_JetAngle = wall ? (heating ? Uniform(-30, 10) : Uniform(-10, 30)) : Uniform(-30, 30);
+    s.Nozzle_JetAngle = wall ? (warm ? Uniform(-30, 10) : Uniform(-10, 30)) : Uniform(-30, 30);
+    s.Nozzle_InstallAngle = Uniform(-30, 30);
     s.Nozzle_Type = Pick(0, kNozzleTypeCount - 1);
     s.Nozzle_SizeIndex = Pick(0, static_cast<int>(NozzleSizeLabels(s.Nozzle_Type).size()) - 1);
     StoreNozzleOutlet(s);
     s.Nozzle_Mounting = Pick(0, 1);
-    s.Nozzle_FlowPerNozzle = static_cast<float>(1000 * s.Nozzle_OutletArea * Uniform(2, 25));
-    s.Nozzle_MountHeight = Uniform(s.Room_OccupiedZoneHeight + 0.05, s.Room_Height - 0.3);
+    // Outlet velocities from 1 to 30 m/s, as many below 5.5 m/s as above.
+    s.Nozzle_FlowPerNozzle =
+        static_cast<float>(1000 * s.Nozzle_OutletArea * std::pow(30.0, Uniform(0, 1)));
+    s.Nozzle_MountHeight = Uniform(2, std::max(2.0, s.Room_Height - 0.3));
     s.Nozzle_nb = Pick(1, 4);
     s.Nozzle_db = Uniform(0.5, 4);
     const double row = (s.Nozzle_nb - 1) * static_cast<double>(s.Nozzle_db);
     s.Nozzle_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row - 0.1));
     s.Nozzle_X4 = static_cast<float>(s.Room_Width - s.Nozzle_X3 - row);
-    s.Nozzle_DuctDiameter = std::max(s.Nozzle_MinDuctDiameter, Uniform(0.3, 1));
+    s.Nozzle_DuctDiameterIndex = Pick(0, kDuctSizeCount - 1);
+    s.Nozzle_DuctDiameter = DuctDiameterOf(s.Nozzle_DuctDiameterIndex);
     s.Nozzle_DuctVelocityClass = Pick(0, kDuctVelocityClassCount - 1);
     s.Nozzle_DuctGap = Uniform(1, 10);
     s.Nozzle_X1 = Uniform(0.5, s.Room_Length / 2);
@@ -62,12 +73,10 @@ class NozzleBoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_savedFolder = platform::ProgramFolder();
-    platform::SetProgramFolder(m_dir.Path());
-    testing::WriteNozzleTables(m_dir.Path(), 40);
+    platform::SetProgramFolder(air_testing::SampleDataFolder());
   }
   void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
 
-  air_testing::TempFolder m_dir;
   std::string m_savedFolder;
 };
 
@@ -90,6 +99,33 @@ int JetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   NozzleJetCases landed{};
   landed.Nozzle_CeilingJetCase2 = 1;
   return ceiling_nozzle::CeilingJetVelocities(s, landed, vH1, vH2);
+}
+
+// What the results show of a design: its velocities when the tab's check lets it through and
+// the routine finds them; the ceiling's cold jet as if it landed, as above.
+jet_properties::Shown ShownOf(const ProjectState& s) {
+  jet_properties::Shown shown;
+  if (NozzleResultsCheck(s)) return shown;
+  float vH1 = 0, vH2 = 0;
+  shown.found = JetVelocities(s, vH1, vH2) == 0;
+  shown.zone = {vH1};
+  shown.shown = {vH1, vH2};
+  shown.outlet = static_cast<float>(0.001 * s.Nozzle_FlowPerNozzle / s.Nozzle_OutletArea);
+  return shown;
+}
+
+std::string TextOf(const ProjectState& s) {
+  switch (WindowOf(s.Nozzle_Mode)) {
+    case NozzleWindow::Wall:
+      return wall_nozzle::WallNozzleResultText(s).value_or("");
+    case NozzleWindow::Duct:
+      return duct_nozzle::DuctNozzleResultText(s).value_or("");
+    case NozzleWindow::Ceiling:
+      break;
+  }
+  NozzleJetCases landed{};
+  landed.Nozzle_CeilingJetCase2 = 1;
+  return ceiling_nozzle::CeilingNozzleResultText(s, landed).value_or("");
 }
 
 TEST_F(NozzleBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
@@ -211,6 +247,64 @@ TEST_F(NozzleBoundsTest, EnteredDesignsStayWithinPhysicalBounds) {
     EXPECT_GT(vH1, 0.1f);
     EXPECT_LE(vH1, veff);
     EXPECT_LE(vH2, vH1);
+  }
+}
+
+// Each mode warm and cold: the mounting height (the room's for the ceiling's nozzles) swept from
+// 0.25 m below the zone's edge to 0.45 m above it, no lower than the tab takes, and the flow
+// raised by 2 %.
+TEST_F(NozzleBoundsTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  Designs designs;
+  for (int mode = kNozzleOneWall; mode <= kNozzleTwoDucts; ++mode) {
+    for (int heating = 0; heating <= 1; ++heating) {
+      float ProjectState::*mount = &ProjectState::Nozzle_MountHeight;
+      if (mode == kNozzleCeiling) mount = &ProjectState::Room_Height;
+      int swept = 0, raised = 0;
+      const int wanted = jet_properties::DrawCount(30);
+      for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
+        ProjectState s = designs.Next(mode, heating);
+        if (!ShownOf(s).found) continue;
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << mode << ", heating " << heating << ", design " << n << ", type "
+                     << s.Nozzle_Type << ", size " << s.Nozzle_SizeIndex << ", angle "
+                     << s.Nozzle_JetAngle << ", q " << s.Nozzle_FlowPerNozzle << ", mounted "
+                     << s.Nozzle_MountHeight);
+        ++raised;
+        const auto fall =
+            jet_properties::FlowFall(s, &ProjectState::Nozzle_FlowPerNozzle, ShownOf, TextOf);
+        EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                           << fall->after;
+        if (raised % 4 != 1) continue;
+        const double edge = s.Room_OccupiedZoneHeight;
+        const double top = mode == kNozzleCeiling ? edge + 0.45 : s.Room_Height - 0.3;
+        ++swept;
+        const auto step = jet_properties::ZoneEdgeStep(s, mount, std::max(2.0, edge - 0.25),
+                                                       std::min(top, edge + 0.45), ShownOf, TextOf);
+        EXPECT_FALSE(step) << "vH1 " << step->before << " at " << step->low << " m, " << step->after
+                           << " at " << step->high << " m";
+      }
+      EXPECT_EQ(raised, wanted);
+      EXPECT_GE(swept, wanted / 4);
+    }
+  }
+}
+
+// A one-duct design whose jet heads for the room's far bottom corner, entered as a user would:
+// mounted between 2.1005 and 2.1080 m its axis stepped past the far wall and the floor at once,
+// which counted as neither, and both velocities were 0 beside 5.14 and 1.51 m/s just below and
+// above. At every height the jet now lands or strikes the wall with a velocity.
+TEST_F(NozzleBoundsTest, AJetIntoTheRoomsCornerHasVelocities) {
+  ProjectState s = StateOf({__LINE__,
+                            {4.060f, 22.793f, 3.188f, 1.498f, 25.03f, 291.68f, 0.457f},
+                            {1, 3, kNozzleOneDuct, -30, 72.638f, 0, 7},
+                            {0.420f, 3.640f, 2.679f, 13.895f, 2, 6.219f, 2.1000f}});
+  for (const float mount : {2.0990f, 2.1005f, 2.1040f, 2.1080f, 2.1095f}) {
+    SCOPED_TRACE(mount);
+    s.Nozzle_MountHeight = mount;
+    const jet_properties::Shown shown = ShownOf(s);
+    ASSERT_TRUE(shown.found);
+    EXPECT_GT(shown.shown[0], 0.1f);
+    EXPECT_GT(shown.shown[1], 0.1f);
   }
 }
 

@@ -20,9 +20,4 @@ int WallJetCaseSet(NozzleJetCases cases, std::initializer_list<int> numbers) {
   return 0;
 }
 
-NozzleJetCases& NozzleCases() {
-  static NozzleJetCases cases;
-  return cases;
-}
-
 }  // namespace mur5::nozzle

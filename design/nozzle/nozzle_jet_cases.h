@@ -1,9 +1,9 @@
 #pragma once
-// The nozzle jet cases: process-wide flags, 0 or 1, not saved, all 0 at program start. The
-// section drawing of each nozzle window decides the case of its jet, clears the flags of that
-// drawing and sets its case; the printed report draws the case that the last screen drawing
-// left. A drawing clears its flags before its checks, so that one that stops at its
-// outlet-velocity check leaves no earlier design's case for a later text or print to show. The
+// The nozzle jet cases: flags, 0 or 1, not saved. The section drawing of each nozzle window
+// decides the case of its jet, clears the flags of that drawing and sets its case; the window
+// keeps the flags its picture set (each window its own record, all 0 when it opens) and its
+// printed report draws that case. A drawing clears its flags before its checks, so that one
+// that stops at its outlet-velocity check leaves no case for the text or the print to show. The
 // velocity routines decide the case again and read no flag.
 
 #include <initializer_list>
@@ -52,9 +52,5 @@ int& WallJetCase(NozzleJetCases& cases, int n);
 void SetWallJetCase(NozzleJetCases& cases, std::initializer_list<int> numbers, int set);
 // The first of the wall flags `numbers` that is set, 0 when none is.
 int WallJetCaseSet(NozzleJetCases cases, std::initializer_list<int> numbers);
-
-// The process-wide flags. Only forms reach them; the drawings take the flags they set as a
-// parameter, as the grille's do (design/grille/grille_jet_cases.h).
-NozzleJetCases& NozzleCases();
 
 }  // namespace mur5::nozzle

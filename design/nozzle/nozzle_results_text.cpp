@@ -8,6 +8,7 @@
 #include "design/nozzle/nozzle_pressure_drop.h"
 #include "design/nozzle/nozzle_sound_power.h"
 #include "design/nozzle/nozzle_types.h"
+#include "design/project/shown_number.h"
 #include "design/report/legend_text.h"
 #include "design/report/velocity_text.h"
 #include "design/sound/sound_text.h"
@@ -21,13 +22,17 @@ using platform::Format;
 
 using platform::D;
 
-// Why a value of a key on a product grid is missing: the key outside the grid, or no data.
+// Why a value of a key on a product grid is missing: the key outside the grid, or no data. A key
+// no design gives (a damaged file) is named without its value ("veff вне данных изделия …").
 std::string MissingReason(const char* what, const char* keyFormat, std::optional<float> key,
                           std::optional<NozzleKeyRange> range, const char* rangeFormat) {
   std::string line = std::string(what) + " : ";
   if (key && range && (D(*key) < range->low || D(*key) > range->high)) {
-    return line + Format(keyFormat, D(*key)) + " вне данных изделия " +
-           Format(rangeFormat, range->low, range->high);
+    const std::string_view name(keyFormat);
+    const std::string shown = IsShownNumber(*key) ? Format(keyFormat, D(*key))
+                                                  : std::string(name.substr(0, name.find(" =")));
+    return line + shown + " вне данных изделия " +
+           ShownPairLine(rangeFormat, range->low, range->high);
   }
   return line + "нет данных изделия для этого сопла";
 }
@@ -68,26 +73,26 @@ std::string NozzleSizeLine(const ProjectState& s) {
 }
 
 std::string JetAngleLine(const ProjectState& s) {
-  return Format("\nУгол раскрытия струи : %1.0f°", D(s.Nozzle_JetAngle));
+  return ShownLine("\nУгол раскрытия струи : %1.0f°", D(s.Nozzle_JetAngle));
 }
 
 std::string SupplyCriteriaLines(const ProjectState& s) {
   std::string text = "\n";
-  text += Format("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с",
-                 D(s.Room_AllowedVelocity));
-  text += Format("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
-  text += Format("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273.0);
-  text += Format("\nРабочая разность температур : %1.1f°C", SupplyDifference(s));
+  text += ShownLine("\nДопустимая подвижность воздуха в обслуживаемой зоне : %1.2fм/с",
+                    D(s.Room_AllowedVelocity));
+  text += ShownLine("\nОптимальная температура воздуха : %1.1f°C", D(s.Room_Temperature));
+  text += ShownLine("\nТемпература приточного воздуха : %1.1f°C", D(s.Supply_TemperatureK) - 273.0);
+  text += ShownLine("\nРабочая разность температур : %1.1f°C", SupplyDifference(s));
   text += "\n";
   return text;
 }
 
 std::string OutletLines(const ProjectState& s) {
   std::string text =
-      Format("\nРасход воздуха через сопло : Vol = %1.1fл/с", D(s.Nozzle_FlowPerNozzle));
-  text += Format("\nПлощадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea));
+      ShownLine("\nРасход воздуха через сопло : Vol = %1.1fл/с", D(s.Nozzle_FlowPerNozzle));
+  text += ShownLine("\nПлощадь живого сечения сопла : Aeff = %1.3fм2", D(s.Nozzle_OutletArea));
   if (auto veff = OutletVelocity(s)) {
-    text += Format("\nСкорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff));
+    text += ShownLine("\nСкорость воздуха в живом сечении сопла : veff = %1.2fм/с", D(*veff));
   }
   return text;
 }
@@ -120,9 +125,13 @@ platform::Result<std::string> NozzleDataLines(NozzleWindow window, const Project
   std::string text;
   if (values->dpt) {
     const double dpt = D(*values->dpt);
-    text += Format(dpt < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
-                            : "\nПотери давления ( %s ) : dpt = %1.0fПа",
-                   mounting, dpt);
+    if (!IsShownNumber(dpt)) {
+      text += Format("\nПотери давления ( %s ) ", mounting) + kNotComputed;
+    } else {
+      text += Format(dpt < 25 ? "\nПотери давления ( %s ) : dpt = %1.1fПа"
+                              : "\nПотери давления ( %s ) : dpt = %1.0fПа",
+                     mounting, dpt);
+    }
   }
   if (auto missing = NozzleDptMissingLine(s, *values)) text += "\n" + *missing;
   text += "\n";
@@ -135,8 +144,8 @@ platform::Result<std::string> NozzleDataLines(NozzleWindow window, const Project
   }
   if (values->room) {
     text += "\n";
-    text += Format("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
-                   D(s.Room_OccupiedZoneHeight));
+    text += ShownLine("\nУровень звукового давления в помещении на расстоянии %1.1fм :",
+                      D(s.Room_OccupiedZoneHeight));
     text += sound::PressureBandLines(values->room->lp, values->room->lpa, values->room->nr);
   } else if (values->listenerAtSource) {
     text += "\n\n";

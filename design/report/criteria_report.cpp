@@ -1,12 +1,14 @@
 #include "design/report/criteria_report.h"
 
 #include "design/report/report_page_frame.h"
+#include "design/project/shown_number.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace mur5::report {
 namespace {
 
-using platform::Format;
+using platform::D;
 
 constexpr double kLeft = 0.09;
 constexpr double kHeadingFont = 0.02;
@@ -52,22 +54,23 @@ CriteriaReportSection ComfortSection(const ProjectState& s) {
   return {
       "Условия теплового комфорта ( CEN CR 1752 - 11. ноябрь 1998 ) :",
       {
-          {kFirstStep, Format("Одежда = %1.2fclo", s.Criteria_Clothing)},
-          {kStep, Format("Физическая активность = %1.1fmet", s.Criteria_Metabolism)},
-          {kStep, Format("Внешняя работа = %1.1fmet", s.Criteria_ExternalWork)},
-          {kStep, Format("Подвижность воздуха = %1.1fм/с", s.Criteria_RelativeVelocity)},
-          {kStep, Format("Относительная влажность воздуха = %1.0f%%", s.Criteria_Humidity)},
+          {kFirstStep, ShownLine("Одежда = %1.2fclo", D(s.Criteria_Clothing))},
+          {kStep, ShownLine("Физическая активность = %1.1fmet", D(s.Criteria_Metabolism))},
+          {kStep, ShownLine("Внешняя работа = %1.1fmet", D(s.Criteria_ExternalWork))},
+          {kStep, ShownLine("Подвижность воздуха = %1.1fм/с", D(s.Criteria_RelativeVelocity))},
+          {kStep, ShownLine("Относительная влажность воздуха = %1.0f%%", D(s.Criteria_Humidity))},
           {kStep, CategoryText(CategoryKind::Comfort, s.Criteria_ComfortCategory)},
           // The "O" of "Oптимальная" is Latin, as the program has always printed it.
-          {kStep, Format("Oптимальная температура воздуха = %1.1f°C", s.Room_Temperature)},
-          {kStep, Format("Допустимая разность температур = %1.1f°C", s.Criteria_TemperatureBand)},
+          {kStep, ShownLine("Oптимальная температура воздуха = %1.1f°C", D(s.Room_Temperature))},
+          {kStep,
+           ShownLine("Допустимая разность температур = %1.1f°C", D(s.Criteria_TemperatureBand))},
           {kDraughtStep,
-           Format("Локальная температура воздуха = %1.1f°C", s.Criteria_LocalTemperature)},
+           ShownLine("Локальная температура воздуха = %1.1f°C", D(s.Criteria_LocalTemperature))},
           {kStep,
-           Format("Локальная интенсивность турбулентности = %1.0f%%", s.Criteria_Turbulence)},
+           ShownLine("Локальная интенсивность турбулентности = %1.0f%%", D(s.Criteria_Turbulence))},
           {kStep, CategoryText(CategoryKind::Draught, s.Criteria_DraughtCategory)},
-          {kStep,
-           Format("Максимальная скорость воздуха в струе = %1.2fм/с", s.Room_AllowedVelocity)},
+          {kStep, ShownLine("Максимальная скорость воздуха в струе = %1.2fм/с",
+                            D(s.Room_AllowedVelocity))},
       }};
 }
 
@@ -75,19 +78,24 @@ CriteriaReportSection AirQualitySection(const ProjectState& s) {
   return {
       "Ощутимое качество воздуха ( CEN CR 1752 - 11. ноябрь 1998 ) :",
       {
-          {kFirstStep, Format("Плотность заполнения = %1.2fчел/м2 пола", s.Criteria_Occupancy)},
-          {kStep, Format("Удельная интенсивность запахов от людей = %1.2folf/м2 пола",
-                         s.Criteria_PeopleOlf)},
-          {kStep, Format("Удельная интенсивность запахов от здания = %1.2folf/м2 пола",
-                         s.Criteria_BuildingOlf)},
-          {kStep, Format("Удельная интенсивность запахов = %1.2folf/м2 пола", s.Criteria_TotalOlf)},
-          {kStep, Format("Удельный расход воздуха = %1.1fл/с olf", s.Criteria_RatePerOlf)},
-          {kStep, Format("Требуемое качество воздуха = %1.1fdecipol", s.Criteria_DesiredQuality)},
-          {kStep, Format("качество приточного воздуха = %1.1fdecipol", s.Criteria_OutdoorQuality)},
-          {kStep, Format("Эффективность вентиляции = %1.1f", s.Criteria_QualityEffectiveness)},
-          {kStep, CategoryText(CategoryKind::AirQuality, s.Criteria_QualityCategory)},
+          {kFirstStep,
+           ShownLine("Плотность заполнения = %1.2fчел/м2 пола", D(s.Criteria_Occupancy))},
+          {kStep, ShownLine("Удельная интенсивность запахов от людей = %1.2folf/м2 пола",
+                            D(s.Criteria_PeopleOlf))},
+          {kStep, ShownLine("Удельная интенсивность запахов от здания = %1.2folf/м2 пола",
+                            D(s.Criteria_BuildingOlf))},
           {kStep,
-           Format("Удельный воздухообмен для комфорта = %1.1fл/с м2 пола", s.Air_RateQuality)},
+           ShownLine("Удельная интенсивность запахов = %1.2folf/м2 пола", D(s.Criteria_TotalOlf))},
+          {kStep, ShownLine("Удельный расход воздуха = %1.1fл/с olf", D(s.Criteria_RatePerOlf))},
+          {kStep,
+           ShownLine("Требуемое качество воздуха = %1.1fdecipol", D(s.Criteria_DesiredQuality))},
+          {kStep,
+           ShownLine("качество приточного воздуха = %1.1fdecipol", D(s.Criteria_OutdoorQuality))},
+          {kStep,
+           ShownLine("Эффективность вентиляции = %1.1f", D(s.Criteria_QualityEffectiveness))},
+          {kStep, CategoryText(CategoryKind::AirQuality, s.Criteria_QualityCategory)},
+          {kStep, ShownLine("Удельный воздухообмен для комфорта = %1.1fл/с м2 пола",
+                            D(s.Air_RateQuality))},
       }};
 }
 
@@ -95,17 +103,19 @@ CriteriaReportSection Co2Section(const ProjectState& s) {
   return {
       "Качество воздуха - CO2 ( CEN CR 1752 - 11. ноябрь 1998 ) :",
       {
-          {kFirstStep, Format("Плотность заполнения = %1.2fчел/м2 пола", s.Criteria_CO2Occupancy)},
+          {kFirstStep,
+           ShownLine("Плотность заполнения = %1.2fчел/м2 пола", D(s.Criteria_CO2Occupancy))},
           {kStep,
-           Format("Выделение CO2 одним человеком = %1.0fл/час чел", s.Criteria_CO2PerPerson)},
-          {kStep, Format("Предельно допустимое значение CO2 = %1.0fppm", s.Criteria_CO2Limit)},
+           ShownLine("Выделение CO2 одним человеком = %1.0fл/час чел", D(s.Criteria_CO2PerPerson))},
           {kStep,
-           Format("Концентрация  CO2 в приточном воздухе = %1.0fppm", s.Criteria_CO2Outdoor)},
-          {kStep, Format("Эффективность вентиляции = %1.1f", s.Criteria_CO2Effectiveness)},
+           ShownLine("Предельно допустимое значение CO2 = %1.0fppm", D(s.Criteria_CO2Limit))},
+          {kStep,
+           ShownLine("Концентрация  CO2 в приточном воздухе = %1.0fppm", D(s.Criteria_CO2Outdoor))},
+          {kStep, ShownLine("Эффективность вентиляции = %1.1f", D(s.Criteria_CO2Effectiveness))},
           // The CO2 section names its category as the air quality section does.
           {kStep, CategoryText(CategoryKind::AirQuality, s.Criteria_CO2Category)},
-          {kStep,
-           Format("Удельный воздухообмен по качеству воздуха = %1.1fl/s m2 пола", s.Air_RateCO2)},
+          {kStep, ShownLine("Удельный воздухообмен по качеству воздуха = %1.1fl/s m2 пола",
+                            D(s.Air_RateCO2))},
       }};
 }
 
@@ -113,25 +123,28 @@ CriteriaReportSection HeatSection(const ProjectState& s) {
   return {
       "Расчет на удаление избыточной теплоты ( CEN CR 1752 - 11. ноябрь 1998 ) :",
       {
-          {kFirstStep, Format("Удельные теплоизбытки = %1.0fВт/м2 пола", s.Criteria_HeatGains)},
-          {kStep,
-           Format("Температура приточного воздуха = %1.1f°C", s.Criteria_HeatSupplyTemperature)},
+          {kFirstStep,
+           ShownLine("Удельные теплоизбытки = %1.0fВт/м2 пола", D(s.Criteria_HeatGains))},
+          {kStep, ShownLine("Температура приточного воздуха = %1.1f°C",
+                            D(s.Criteria_HeatSupplyTemperature))},
           // The optimal room temperature, not the one the heat page computed with.
-          {kStep, Format("Oптимальная температура воздуха = %1.1f°C", s.Room_Temperature)},
-          {kStep, Format("Удельный воздухообмен из условия теплового комфорта = %1.1fл/с м2 пола",
-                         s.Air_RateHeat)},
+          {kStep, ShownLine("Oптимальная температура воздуха = %1.1f°C", D(s.Room_Temperature))},
+          {kStep,
+           ShownLine("Удельный воздухообмен из условия теплового комфорта = %1.1fл/с м2 пола",
+                     D(s.Air_RateHeat))},
       }};
 }
 
 CriteriaReportSection AcousticsSection(const ProjectState& s) {
-  return {"Акустические требования ( CEN CR 1752 - 11. ноябрь 1998 ) :",
-          {
-              {kFirstStep, CategoryText(CategoryKind::Acoustics, s.Criteria_AcousticCategory)},
-              {kStep, Format("Средневзвешенный уровень звукового давления = %1.0fдБ(A)",
-                             s.Room_AllowedSoundLevel)},
-              {kStep, Format("Увеличение звуковой мощности = %1.0fдБ", s.Criteria_SoundIncrease)},
-              {kStep, Format("Время отражения звука = %1.1fс", s.Criteria_ReverberationTime)},
-          }};
+  return {
+      "Акустические требования ( CEN CR 1752 - 11. ноябрь 1998 ) :",
+      {
+          {kFirstStep, CategoryText(CategoryKind::Acoustics, s.Criteria_AcousticCategory)},
+          {kStep, ShownLine("Средневзвешенный уровень звукового давления = %1.0fдБ(A)",
+                            D(s.Room_AllowedSoundLevel))},
+          {kStep, ShownLine("Увеличение звуковой мощности = %1.0fдБ", D(s.Criteria_SoundIncrease))},
+          {kStep, ShownLine("Время отражения звука = %1.1fс", D(s.Criteria_ReverberationTime))},
+      }};
 }
 
 constexpr const char* kAcousticsNote =

@@ -36,10 +36,10 @@ FittedText ReportPage::Text(double x, double y, const std::string& text) {
   return DrawFittedText(m_canvas, x, y, text, Room());
 }
 
-void ReportPage::UserText(double x, double y, const std::string& text) {
+FittedText ReportPage::UserText(double x, double y, const std::string& text) {
   TextRoom room = Room();
-  room.smallestHeight = 1;
-  DrawFittedText(m_canvas, x, y, text, room);
+  room.cut = true;
+  return DrawFittedText(m_canvas, x, y, text, room);
 }
 
 ReportColumn::ReportColumn(ReportPage& page, double rightOfWidth, ReportColumnEnd end)

@@ -39,10 +39,10 @@ class ReportPage {
   // set smaller where it would run past the text limit (DrawFittedText): a blank's width before
   // a column's limit, never below kReportSmallestFont.
   FittedText Text(double x, double y, const std::string& text);
-  // The same for a text the user typed, of any length (the project's texts): set as small as it
-  // takes to end at the limit, below the page's smallest font where it must, so that it is
-  // printed whole.
-  void UserText(double x, double y, const std::string& text);
+  // The same for a text the user typed, of any length (the project's texts, up to 255
+  // characters in a file): set as small as it takes to end at the limit, down to the page's
+  // smallest font, and cut there with "…" where even that is too wide.
+  FittedText UserText(double x, double y, const std::string& text);
   // Where a text may end: the text limit, with a blank before it when that is a column's
   // limit where another text begins.
   TextRoom Room() const;

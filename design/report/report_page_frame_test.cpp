@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -138,10 +139,68 @@ TEST_F(ReportFrameTest, LogoKeepsItsProportionsInItsBand) {
   }
 }
 
-TEST_F(ReportFrameTest, LongProjectTextIsPrintedWholeOnOneLine) {
-  m_state.Project_Info = std::string(1023, 'x');
+// A project text of any length (a file keeps up to 255 characters) stays on its line within the
+// page: set smaller down to the page's smallest font (0.01 W = 48 px), and cut there with "…".
+// On the recording canvas a character is half its cell wide; the lines begin at 432 of 4800.
+TEST_F(ReportFrameTest, LongProjectTextsFitTheirLine) {
+  struct Case {
+    int line;
+    size_t length;
+    int height;    // of the line drawn
+    size_t shown;  // characters of the line drawn, "…" included
+    bool cut;
+  } cases[] = {
+      {__LINE__, 100, 72, 0, false},   // 9 + 100 characters of 36 px: as it is
+      {__LINE__, 150, 54, 0, false},   // 159 characters: set smaller, whole
+      {__LINE__, 255, 48, 182, true},  // at 48 px 182 characters of 24 px fill the 4368 px
+      {__LINE__, 1023, 48, 182, true},
+  };
+  std::string ProjectState::*const fields[] = {
+      &ProjectState::Project_Name, &ProjectState::Project_User, &ProjectState::Project_Object,
+      &ProjectState::Project_Designer, &ProjectState::Project_Info};
+  const char* const heads[] = {
+      "Проект : ", "Пользователь : ", "Объект : ", "Проектировщик : ", "Информация : "};
+  for (const ReportLayout layout : {ReportLayout::Result, ReportLayout::Criteria}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.line);
+      m_state = ProjectState{};
+      m_state.Project_Name = std::string(c.length, 'x');  // the 9-character head's line
+      RecordingPrintJob& job = Print({.title = kResultReportTitle, .layout = layout});
+      const std::string whole = "Проект : " + m_state.Project_Name;
+      const std::vector<RecordedCall> texts = job.Page().CallsOf(CallKind::Text);
+      const RecordedCall* drawn = nullptr;
+      for (const RecordedCall& call : texts) {
+        if (call.text.starts_with("Проект : ")) drawn = &call;
+      }
+      ASSERT_NE(drawn, nullptr);
+      EXPECT_EQ(drawn->fontHeight, c.height);
+      if (!c.cut) {
+        EXPECT_EQ(drawn->text, whole);
+      } else {
+        EXPECT_EQ(drawn->text, whole.substr(0, c.shown - 1 + 6) + "…");  // "Проект": 6 × 2 bytes
+      }
+      const int codePoints =
+          static_cast<int>(std::count_if(drawn->text.begin(), drawn->text.end(), [](char ch) {
+            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+          }));
+      EXPECT_LE(432 + codePoints * drawn->fontHeight / 2, kW);
+    }
+  }
+  // Every one of the five texts keeps to the same rule.
+  m_state = ProjectState{};
+  for (std::string ProjectState::*field : fields) m_state.*field = std::string(255, 'x');
   RecordingPrintJob& job = Print({.title = kResultReportTitle});
-  EXPECT_NE(job.Page().FindText("Информация : " + m_state.Project_Info), nullptr);
+  const std::vector<RecordedCall> texts = job.Page().CallsOf(CallKind::Text);
+  for (const char* head : heads) {
+    SCOPED_TRACE(head);
+    const RecordedCall* drawn = nullptr;
+    for (const RecordedCall& call : texts) {
+      if (call.text.starts_with(head)) drawn = &call;
+    }
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->fontHeight, 48);
+    EXPECT_TRUE(drawn->text.ends_with("x…"));
+  }
 }
 
 TEST_F(ReportFrameTest, CancelledDialogBeginsNothing) {

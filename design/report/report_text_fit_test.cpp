@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "design/report/report_page.h"
 #include "platform/core/recording_canvas.h"
 
@@ -71,6 +73,33 @@ TEST(ReportTextFit, PageAndColumnLimits) {
   EXPECT_EQ(heights, (std::vector<int>{100, 100, 40, 75}));
   EXPECT_FALSE(page.Text(0, 400, std::string(201, 'a')).fits);
   EXPECT_EQ(canvas.Calls().back().fontHeight, 10);
+}
+
+// A typed text that does not fit at the smallest height is cut between whole characters, the
+// blanks before the cut left out, so that it and "…" end at the limit; with no room even for
+// that only "…" is drawn. At 100 px a character is 50 px wide.
+TEST(ReportTextFit, ATypedTextIsCutAtTheSmallestHeight) {
+  struct Case {
+    int line;
+    double right;
+    const char* drawn;
+  } cases[] = {
+      {__LINE__, 550, "Объект 12"},  // fits as it is: never cut
+      {__LINE__, 549, "Объект…"},    // not "Объект 1…": the blank before the cut left out
+      {__LINE__, 450, "Объект…"},    // 7 characters end at 450
+      {__LINE__, 449, "Объек…"},    {__LINE__, 149, "…"}, {__LINE__, 120, "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::RecordingCanvas canvas(1000, 1000);
+    canvas.font.height = 100;
+    const FittedText fitted = DrawFittedText(
+        canvas, 100, 20, "Объект 12", {.right = c.right, .smallestHeight = 100, .cut = true});
+    ASSERT_EQ(canvas.Calls().size(), 1u);
+    EXPECT_EQ(canvas.Calls()[0].text, c.drawn);
+    EXPECT_EQ(canvas.Calls()[0].fontHeight, 100);
+    EXPECT_EQ(fitted.cut, std::string(c.drawn) != "Объект 12");
+  }
 }
 
 }  // namespace

@@ -259,10 +259,9 @@ TEST(RoundSlotPlacement, CheckSpacingsAndFlow) {
   EXPECT_EQ(DuctDiffuserMinimumSpacingMessage(DuctDiffuserMinimumSpacing(s), "Edit82").text,
             "Минимальное расстояние между диффузорами 1.0м !");
   // 96 l/s through 1 × 3 diffusers of 0.8 m: 40 l/s per metre.
-  EXPECT_EQ(DuctFlowPerMetre(s), terminal::kFlowPerTerminalCurrent);
-  EXPECT_FLOAT_EQ(s.DuctDiffuser_FlowPerMetre, 40);
+  EXPECT_EQ(DuctFlowPerMetre(s), 40.0f);
   s.DuctDiffuser_nl = 0;
-  EXPECT_EQ(DuctFlowPerMetre(s), terminal::kNoTerminalGrid);
+  EXPECT_EQ(DuctFlowPerMetre(s), std::nullopt);
   EXPECT_EQ(DuctMountHeightMessage(1.99f),
             "Минимальная высота установки диффузора составляет 2.0м !");
   EXPECT_EQ(DuctMountHeightMessage(2), std::nullopt);

@@ -60,9 +60,13 @@ int DuctDiffuser_PlacementCheck(const ProjectState& s) {
   return terminal::TerminalAxisCheck(s.Room_Length, DuctLengthAxis(s));
 }
 
-int DuctFlowPerMetre(ProjectState& s) {
-  return terminal::FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb,
-                                s.DuctDiffuser_Length, s.DuctDiffuser_FlowPerMetre);
+std::optional<float> DuctFlowPerMetre(const ProjectState& s) {
+  float flow = 0;
+  if (terminal::FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb,
+                             s.DuctDiffuser_Length, flow) != terminal::kFlowPerTerminalCurrent) {
+    return std::nullopt;
+  }
+  return flow;
 }
 
 }  // namespace mur5::round_slot

@@ -4,6 +4,8 @@
 // diffusers (X3, db, X4). The count and spacing rules are those of the ceiling terminals
 // (terminal_placement.h), with the least spacings of the ducts and the diffusers.
 
+#include <optional>
+
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
@@ -35,8 +37,9 @@ extern const char* const kOneDuctQuestion;
 // strict); the width is not checked. Shows nothing.
 int DuctDiffuser_PlacementCheck(const ProjectState& s);
 
-// DuctDiffuser_FlowPerMetre = Air_Flow / nl / nb / DuctDiffuser_Length; the status of
-// FlowPerMetre (terminal_flow.h): kFlowPerTerminalCurrent when stored, else nothing changes.
-int DuctFlowPerMetre(ProjectState& s);
+// The flow per metre of diffuser, Air_Flow / nl / nb / DuctDiffuser_Length, for the tab to
+// store in DuctDiffuser_FlowPerMetre and show; none without a grid or a length
+// (FlowPerMetre's kNoTerminalGrid, terminal_flow.h).
+std::optional<float> DuctFlowPerMetre(const ProjectState& s);
 
 }  // namespace mur5::round_slot

@@ -161,8 +161,9 @@ report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, boo
 
 }  // namespace
 
-platform::Result<void> DrawDuctReport(report::ReportPage& page, ProjectState& s,
+platform::Result<void> DrawDuctReport(report::ReportPage& page, const ProjectState& design,
                                       const lookup::TableSource& tables) {
+  ProjectState s = design;
   const bool heating =
       report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
   // The results first: a table that cannot be read leaves the page undrawn.
@@ -170,8 +171,8 @@ platform::Result<void> DrawDuctReport(report::ReportPage& page, ProjectState& s,
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
-  DrawPrintedDuctSection(page, s);
-  DrawPrintedDuctPlan(page, s);
+  StoreDuctPictureCases(s, DrawPrintedDuctSection(page, s));
+  StoreDuctPictureCases(s, DrawPrintedDuctPlan(page, s));
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
   ReportRoomBlock(page, Place(0.09, 0.73, 0.751, report::ReportLineSpacing::Fixed, 0.24),
@@ -186,7 +187,7 @@ platform::Result<void> DrawDuctReport(report::ReportPage& page, ProjectState& s,
   return {};
 }
 
-bool PrintDuctReport(ProjectState& s) {
+bool PrintDuctReport(const ProjectState& s) {
   return report::PrintReport(s,
                              report::ReportFrame{.title = report::kResultReportTitle,
                                                  .layout = report::ReportLayout::Result,

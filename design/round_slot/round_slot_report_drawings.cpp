@@ -25,30 +25,30 @@ section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing d
   return target;
 }
 
-void DrawPrintedDuctSection(report::ReportPage& page, ProjectState& s) {
-  if (!IsDuctMode(s.DuctDiffuser_Mode)) return;
+DuctPictureCases DrawPrintedDuctSection(report::ReportPage& page, const ProjectState& s) {
+  DuctPictureCases cases;
+  if (!IsDuctMode(s.DuctDiffuser_Mode)) return cases;
   const auto drawing = static_cast<DuctDrawing>(s.DuctDiffuser_Mode);
   page.Canvas().font.color = platform::colors::Black;
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget target = PrintedDuctTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
-  DuctPictureCases cases;
   DrawDuctSection(target, s, drawing, cases);
-  StoreDuctPictureCases(s, cases);
+  return cases;
 }
 
-void DrawPrintedDuctPlan(report::ReportPage& page, ProjectState& s) {
+DuctPictureCases DrawPrintedDuctPlan(report::ReportPage& page, const ProjectState& s) {
   static constexpr const char* kHeading = "Размещение диффузоров :";
+  DuctPictureCases cases;
   if (!IsDuctMode(s.DuctDiffuser_Mode)) {
     ReportHeading(page, 0.09, 0.47, kHeading);
-    return;
+    return cases;
   }
   const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                                                     slot::PrintedSlotPlanStyle(true));
-  DuctPictureCases cases;
   DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill},
                     cases);
-  StoreDuctPictureCases(s, cases);
+  return cases;
 }
 
 }  // namespace mur5::round_slot

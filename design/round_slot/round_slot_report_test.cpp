@@ -106,10 +106,13 @@ class RoundSlotReportTest : public report::ReportTest {
 };
 
 TEST_F(RoundSlotReportTest, EveryBlockAtItsPlace) {
-  m_state.Project_Info = std::string(1023, 'x');  // a whole information text, not 255 bytes
+  // A whole information text, not 255 bytes of it: more than its line holds at the page's
+  // smallest font, so it is cut there with "…".
+  m_state.Project_Info = std::string(1023, 'x');
   RecordingPrintJob& job = Print();
   EXPECT_EQ(job.Title(), report::kResultReportTitle);
-  EXPECT_NE(job.Page().FindText("Информация : " + m_state.Project_Info), nullptr);
+  const std::string cut = "Информация : " + std::string(168, 'x') + "…";  // 182 characters of 24 px
+  EXPECT_NE(job.Page().FindText(cut), nullptr);
   report::ExpectTextsAt(
       job.Page(),
       {
@@ -436,9 +439,9 @@ TEST_F(RoundSlotReportTest, PlanGridStepsAlongTheLength) {
   }
 }
 
-// After a print the slot geometry and the last jet point are those the window leaves after
-// its section and its plan, in every mode.
-TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
+// The page's section and plan leave the slot geometry and the last jet point that the window's
+// leave, in every mode; printing writes none of them into the design.
+TEST_F(RoundSlotReportTest, ThePagesScratchValuesAreTheWindowsAndPrintingWritesNone) {
   using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
                                                            const ProjectState&, DuctPictureCases&);
   const Drawing drawings[] = {Calculate_CoolingOneLeft, Calculate_CoolingOneRight,
@@ -453,6 +456,13 @@ TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     if (mode == 4) screen.Supply_TemperatureK = 303;
     m_state = screen;
     Print();
+    EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
+    EXPECT_EQ(m_state.DuctDiffuser_JetX, screen.DuctDiffuser_JetX);
+    ProjectState printed = screen;
+    platform::RecordingCanvas sheet(kW, kH, 600);
+    report::ReportPage page(sheet, kW, kH);
+    StoreDuctPictureCases(printed, DrawPrintedDuctSection(page, printed));
+    StoreDuctPictureCases(printed, DrawPrintedDuctPlan(page, printed));
     platform::RecordingCanvas picture(890, 506);
     section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
     DuctPictureCases cases;
@@ -461,13 +471,13 @@ TEST_F(RoundSlotReportTest, ScratchValuesAfterAPrintEqualTheWindows) {
     platform::RecordingCanvas plan(900, 543);
     DrawDuctPlan(plan, screen, cases);
     StoreDuctPictureCases(screen, cases);
-    EXPECT_EQ(m_state.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
-    EXPECT_EQ(m_state.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
-    EXPECT_EQ(m_state.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);
-    EXPECT_EQ(m_state.DuctDiffuser_JetX, screen.DuctDiffuser_JetX);
-    EXPECT_EQ(m_state.DuctDiffuser_JetY, screen.DuctDiffuser_JetY);
+    EXPECT_EQ(printed.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
+    EXPECT_EQ(printed.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
+    EXPECT_EQ(printed.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);
+    EXPECT_EQ(printed.DuctDiffuser_JetX, screen.DuctDiffuser_JetX);
+    EXPECT_EQ(printed.DuctDiffuser_JetY, screen.DuctDiffuser_JetY);
     // The last slot row, on the far side of the axis.
-    EXPECT_FLOAT_EQ(m_state.DuctDiffuser_JetX, -0.2f * std::sin(screen.DuctDiffuser_SpreadAngle));
+    EXPECT_FLOAT_EQ(printed.DuctDiffuser_JetX, -0.2f * std::sin(screen.DuctDiffuser_SpreadAngle));
   }
 }
 

@@ -67,7 +67,6 @@ struct Passes {
   bool reachesWall = false, reachesFloor = false, diesInRoom = true;
   std::optional<WallPoint> wallPoint;
   LastSeen freeZone, freeFloor;  // down to 0.1 m/s
-  LastSeen slowZone;             // down to the allowed velocity, the wall ignored
   // Down to 0.1 m/s: the velocity the jet crosses the zone's edge with (zone_crossing.h).
   LastSeen crossing;
   bool crossed = false;
@@ -94,7 +93,6 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
   const bool slow = MarchDuctJet(o, d.allowed, [&](const DuctJetPoint& q) {
     const float z = d.zb + q.y;
     if (wall.Beyond(q.x) || z < 0) p.diesInRoom = false;
-    if (z >= d.zone) p.slowZone.Take(q.v);
   });
   return fast && slow;
 }
@@ -107,10 +105,14 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
   const double top = static_cast<double>(at.z) + jet.Y0;  // zw + D
   // Held at the velocity the jet meets the wall with, near zw + D as well.
   auto along = [&](double depth) { return jet.HeldU(static_cast<float>(depth)); };
-  if (top > d.zone) {
+  // The layer runs down the wall from where the jet meets it. A jet that meets the wall at or
+  // above the zone's edge enters the zone as that layer; one that meets it lower has crossed
+  // the edge on its way there, with the velocity it crosses with. The two meet where the jet
+  // meets the wall on the edge: the layer is held at the velocity it arrives with there.
+  if (at.z >= d.zone && top > d.zone) {
     vH1 = along(top - d.zone);
-  } else if (p.slowZone.seen) {
-    vH1 = p.slowZone.v;
+  } else {
+    vH1 = p.crossing.v;
   }
   if (!(top > 0)) return kDuctNoFloorVelocity;
   vH2 = along(top);

@@ -14,8 +14,10 @@
 //     starts a wall jet (design/section/wall_jet.h, the far-wall form) of the half-width
 //     K · c · s · √(0.5 · ln(v / 0.1)), K = 0.7 at a wall and 0.5 between ducts, which falls
 //     from the height zw + D, never faster than it meets the wall; vH1 = its velocity at the
-//     zone when zw + D lies above it, else the last velocity of the jet above the zone down to
-//     the allowed velocity; vH2 = its velocity at the floor.
+//     zone when the jet meets the wall at or above the zone's edge (zw ≥ the edge), else the
+//     velocity the jet crossed the edge with on its way to the wall (zone_crossing.h), which
+//     near zw = the edge is the velocity it meets the wall with, as the layer's; vH2 = its
+//     velocity at the floor.
 //   floor or free case: vH1 and vH2 the last velocities (down to 0.1 m/s) at or above the zone
 //     and the floor, which replace those of the wall case; a jet that dies above the zone
 //     leaves its last velocity, below 0.1 m/s.

@@ -111,8 +111,8 @@ TEST(RoundSlotVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWa
   EXPECT_GT(vH1, vH2);
 
   // Mounted 2 m up, 2 cm above a zone of 1.78 m, the wall jet starts below the zone (zw + D
-  // ≈ 1.75 m): vH1 is the velocity of the free jet's last point at or above the zone, marched
-  // down to the allowed velocity past the wall.
+  // ≈ 1.75 m): vH1 is the velocity of the free jet's last point at or above the zone, where it
+  // crosses the edge on its way to the wall.
   s.DuctDiffuser_MountHeight = 2;
   s.Room_OccupiedZoneHeight = 1.78f;
   float free = 0;

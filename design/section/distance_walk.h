@@ -40,6 +40,9 @@ class WalkBudget {
       : m_left(points), m_reach(reach) {}
 
   bool Spent() const { return m_left <= 0; }
+  // Takes one fine point for a walk whose steps are fixed (a march in its own steps): false once
+  // the points are spent, where such a walk ends, as it cannot go on in coarser steps.
+  bool Take() { return m_left-- > 0; }
 
   // The length of the next step of a walk whose fine step is `fine` m (positive), which has come
   // `travelled` m from where it began and whose last step was `last` m long.

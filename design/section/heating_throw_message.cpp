@@ -1,14 +1,21 @@
 #include "design/section/heating_throw_message.h"
 
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
 
 std::string HeatingThrowMessageText(float h1max) {
-  return platform::Format(
-             "Дальнобойность струи или максимальная длина выброса для "
-             "воздухораспределителя при отоплении - %1.1fм !",
-             static_cast<double>(h1max)) +
+  const std::string head = IsShownNumber(h1max)
+                               ? platform::Format(
+                                     "Дальнобойность струи или максимальная длина выброса для "
+                                     "воздухораспределителя при отоплении - %1.1fм !",
+                                     static_cast<double>(h1max))
+                               : std::string(
+                                     "Дальнобойность струи или максимальная длина выброса для "
+                                     "воздухораспределителя при отоплении ") +
+                                     kNotComputed + " !";
+  return head +
          "\nВ неизотермических условиях развитие струй происходит под влиянием инерционных и "
          "гравитационных сил, действующих в противоположных направлениях. При выпуске струи в "
          "воздушное пространство она утрачивает количество движения под действием "

@@ -142,6 +142,12 @@ void JetMarch::Restore(const Point& p) {
 
 float JetMarch::HalfWidth(double limit) const { return m_law.HalfWidth(m_s, m_v, limit); }
 
+float JetMarch::ProfileVelocity(double g) const {
+  const double width = m_law.spread * m_s;
+  if (!(width > 0)) return g == 0 ? m_v : 0.0f;
+  return static_cast<float>(m_v * std::exp(-2 * (g / width) * (g / width)));
+}
+
 Envelope JetMarch::EdgesWith(float r) const {
   Envelope e;
   e.r = r;
@@ -209,6 +215,12 @@ EdgeBox JetMarch::EdgeReach(double r) const {
   const double a = std::abs(r), x = m_x, y = m_y;
   return {static_cast<float>(x - a), static_cast<float>(x + a), static_cast<float>(y - a),
           static_cast<float>(y + a)};
+}
+
+bool JetMarch::UpperEdgeMayReach(double r, float beforeX, float aboveY, float outletY) const {
+  // |sin θ|, |cos θ| ≤ 1: the edge's point lies within r of the axis point in each coordinate,
+  // and the same sums with r itself (or anything larger, a bound of the half-width) bound it.
+  return static_cast<double>(m_x) - r < beforeX && outletY + m_y + r > aboveY;
 }
 
 std::optional<Envelope> JetMarch::EdgesUnless(double limit,

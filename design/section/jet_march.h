@@ -216,6 +216,12 @@ class JetMarch {
   // quotients: the axis point ± |r| in each coordinate, each rounded to a float as EdgesWith
   // rounds its sums. Not a number where r is not.
   EdgeBox EdgeReach(double r) const;
+  // The double-sum reach of the upper edge, for a pass that tests the upper edge's point
+  // (X − r·sin θ, outletY + Y + r·cos θ) with its sums in double rather than through EdgesWith's
+  // floats (the grille's graze test; outletY + Y is a float sum, as there): false only where no
+  // upper edge of half-width up to r ≥ 0, in any direction, lies before x = `beforeX` and above
+  // y = `aboveY` (m, room coordinates with the outlet at height `outletY`).
+  bool UpperEdgeMayReach(double r, float beforeX, float aboveY, float outletY) const;
   // The envelope at `limit`, or nothing where `settled(bounds)` finds from the bounds alone that
   // the point needs no edge: first with a bound of the half-width (no logarithm), then with the
   // half-width itself (one logarithm); the direction is found only where both leave a doubt.
@@ -227,6 +233,9 @@ class JetMarch {
   // (or its bound) is not one.
   std::optional<Envelope> EdgesUnlessReach(double limit,
                                            CallRef<bool(const EdgeBox&)> settled) const;
+  // The velocity of the jet's profile `g` m from the axis at the current point:
+  // v · exp(−2 (g / (spread · s))²), the profile whose edge at a limit EdgesAt gives.
+  float ProfileVelocity(double g) const;
   // The half-width alone, and a bound of it (DecayLaw::HalfWidthBound).
   float HalfWidth(double limit) const;
   double HalfWidthBound(double limit) const { return m_law.HalfWidthBound(m_s, m_v, limit); }

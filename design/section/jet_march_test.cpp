@@ -256,6 +256,49 @@ TEST(JetMarch, EdgeBoundsHoldTheEdges) {
   }
 }
 
+// The double-sum reach of the upper edge must say "may reach" wherever the graze test's own
+// sums put the upper edge before a wall and above a ceiling: each point's exact upper edge is
+// given the tightest wall and ceiling that it passes, and both the half-width and its bound must
+// find them reachable.
+TEST(JetMarch, UpperEdgeReachHoldsTheUpperEdgeInDouble) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const float outletY = 2.5f;
+  int checked = 0;
+  for (int jet = 0; jet < 60; ++jet) {
+    JetOutlet o{0.3f,
+                0.3f,
+                0.07f,
+                static_cast<float>(160 * unit(random) - 80),
+                static_cast<float>(20 + 1000 * unit(random)),
+                22,
+                static_cast<float>(280 + 30 * unit(random))};
+    o.reach = RoomReach(40, 8);
+    const JetQuantities q = ComputeJetQuantities(o);
+    JetMarch m(o, q, GrilleDecay(o, q.veff));
+    for (int i = 1; i <= 3000 && m.Velocity() >= 0.2; ++i) {
+      m.Step();
+      const Envelope e = m.EdgesAt(0.2);
+      const double x = m.X() - e.r * std::sin(static_cast<double>(e.theta));
+      const double y = outletY + m.Y() + e.r * std::cos(static_cast<double>(e.theta));
+      // The float just past the edge's x and the float just below its y: the edge passes both.
+      auto beforeX = static_cast<float>(x);
+      if (!(x < beforeX)) beforeX = std::nextafter(beforeX, INFINITY);
+      auto aboveY = static_cast<float>(y);
+      if (!(y > aboveY)) aboveY = std::nextafter(aboveY, -INFINITY);
+      ASSERT_TRUE(m.UpperEdgeMayReach(e.r, beforeX, aboveY, outletY)) << jet << " x " << m.X();
+      ASSERT_TRUE(m.UpperEdgeMayReach(m.HalfWidthBound(0.2), beforeX, aboveY, outletY))
+          << jet << " x " << m.X();
+      // A ceiling a little above the axis point plus the half-width is out of reach.
+      const auto out = static_cast<float>(outletY + m.Y() + e.r + 0.01);
+      EXPECT_FALSE(m.UpperEdgeMayReach(e.r, beforeX, out, outletY));
+      ++checked;
+      m.Advance(i % 89 == 0 ? 0.31 : 0.01);
+    }
+  }
+  EXPECT_GT(checked, 20000);
+}
+
 }  // namespace
 }  // namespace jet_march_test
 }  // namespace mur5::section

@@ -14,4 +14,11 @@ RoomJet RoomJetOf(const ProjectState& s) {
   return j;
 }
 
+bool ChordMeetsFloorOrCeilingFirst(double xp, double yp, double x, double y, double length,
+                                   double height) {
+  const double surface = y <= 0 ? 0 : height;
+  const double at = yp == y ? x : xp + (x - xp) * (yp - surface) / (yp - y);
+  return at < length;
+}
+
 }  // namespace mur5::section

@@ -28,4 +28,12 @@ struct RoomJet {
 // room; the family sets the rest of the outlet, the quantities and the law.
 RoomJet RoomJetOf(const ProjectState& s);
 
+// A step of the axis from (xp, yp) to (x, y), m in the room, across the room's far corner: past
+// the far wall (x > length) and at or past the floor (y ≤ 0) or the ceiling (y ≥ height) at
+// once. True when its chord meets the floor or the ceiling before the far wall: a pass that
+// counts only a point inside the wall's span as reaching the floor, and only one between floor
+// and ceiling as reaching the wall, would count neither.
+bool ChordMeetsFloorOrCeilingFirst(double xp, double yp, double x, double y, double length,
+                                   double height);
+
 }  // namespace mur5::section

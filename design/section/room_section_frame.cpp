@@ -300,7 +300,7 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
     DrawZone(canvas, f, in, style);
     if (style.zoneLabel) {
       canvas.font.color = platform::colors::Red;
-      const std::string label = platform::Format("occ=%1.1f", static_cast<double>(in.zoneHeight));
+      const std::string label = ShownLine("occ=%1.1f", static_cast<double>(in.zoneHeight));
       const double zoneLabelY = f.Y(in.zoneHeight) + style.zoneLabelDy;
       canvas.TextOut(labelsX, zoneLabelY, label);
       mountLabelY = std::min(mountLabelY, zoneLabelY - canvas.TextHeight(label));
@@ -311,8 +311,7 @@ DrawnSection RoomSectionFrame(Canvas& canvas, const SectionInputs& in,
   if (style.mountLabel &&
       static_cast<float>(in.zoneHeight + style.mountLabelMargin) < in.mountHeight) {
     canvas.font.color = platform::colors::Red;
-    canvas.TextOut(labelsX, mountLabelY,
-                   platform::Format("H=%1.1f", static_cast<double>(in.mountHeight)));
+    canvas.TextOut(labelsX, mountLabelY, ShownLine("H=%1.1f", static_cast<double>(in.mountHeight)));
   }
   f.flowLabelRight = f.left;
   if (style.flowLabel) f.flowLabelRight = DrawFlowLabel(canvas, f, in, style);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::section {
@@ -13,6 +14,8 @@ float SeparationDistance(long double k, float veff, float a0, float dT) {
 }
 
 std::string SeparationText(float xs) {
+  if (!IsShownNumber(xs))
+    return std::string("Расстояние отрыва струи от потолка ") + kNotComputed + " !";
   return platform::Format("Расстояние отрыва струи от потолка по расчету составляет %1.1fм !",
                           static_cast<double>(xs));
 }

@@ -1,10 +1,12 @@
-// Plain physical bounds over random ordinary designs that the tab's own check lets through
-// (rooms 2 to 60 m, supply within 10 K of the room, jets level or down to 45°, a quarter
-// mounted just above the occupied zone), with the fixture tables of every series and slot
-// count they hold: no jet in the room is faster than the fastest outlet rule gives (one slot's
-// veff), no temperature difference larger than the outlet's or of the other sign, a warm jet
-// no deeper than it can come to rest, no negative pressure drop, and the room level no louder
-// than the diffusers radiate.
+// Plain physical bounds over random slot designs that the tab's own check lets through, drawn
+// over what a user can type (every series and slot count with the even-slot rule, every
+// opening of the track bar, the wall jets' angles over the track bar's 0 … 60°, rooms 2 to
+// 60 m, supply within 10 K of the room, a quarter mounted just above the occupied zone) on the
+// product data the build ships: no jet in the room is faster than the fastest outlet rule
+// gives (one slot's veff), no temperature difference larger than the outlet's or of the other
+// sign, a warm jet no deeper than it can come to rest, no negative pressure drop, the room
+// level no louder than the diffusers radiate, the velocities at the zone's edge continuous in
+// the mounting height and none halving when the flow rises by 2 % (jet_properties.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <random>
 #include <variant>
 
+#include "design/project/jet_properties.h"
 #include "design/project/random_designs.h"
 #include "design/project/wording.h"
 #include "design/slot/slot_checks.h"
@@ -26,6 +29,8 @@
 #include "design/slot/slot_results.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_test_fixture.h"
+#include "platform/core/program_folder.h"
+#include "platform/testing/source_tree.h"
 
 namespace mur5::slot {
 namespace slot_bounds_test {
@@ -33,22 +38,21 @@ namespace {
 
 class Designs : random_designs::Draws {
  public:
-  ProjectState Next() {
+  // A design of `mode` (-1: any).
+  ProjectState Next(int mode = -1) {
     ProjectState s;
     random_designs::DrawRoom(*this, s, {});
     s.Air_Flow = 100;
     s.Air_RatePerArea = 1;
-    s.SlotDiffuser_Mode = Pick(0, 8);
+    s.SlotDiffuser_Mode = mode < 0 ? Pick(0, 8) : mode;
     const bool heating = s.SlotDiffuser_Mode >= 4 && s.SlotDiffuser_Mode <= 7;
     random_designs::DrawSupply(*this, s, heating);
-    // The series and slot counts the fixture has every table of: RO-13 with one or two slots
-    // (two in mode 5), VE-15.
-    const int kind = s.SlotDiffuser_Mode == 5 ? 1 : Pick(0, 2);
-    s.SlotDiffuser_Type = kind < 2 ? 0 : 2;
-    s.SlotDiffuser_SlotCountIndex = kind == 1 ? 1 : 0;
+    s.SlotDiffuser_Type = Pick(kSlotSeriesRO13, kSlotSeriesVE15);
+    s.SlotDiffuser_SlotCountIndex = EvenSlotIndex(s.SlotDiffuser_Type, s.SlotDiffuser_Mode,
+                                                  Pick(0, SlotCountOf(s.SlotDiffuser_Type) - 1));
     s.SlotDiffuser_FlowPerMetre = Uniform(10, 100);
     s.SlotDiffuser_Length = Uniform(0.5, 3);
-    s.SlotDiffuser_Opening = 100;
+    s.SlotDiffuser_Opening = static_cast<float>(100 - Pick(0, 75));
     // A quarter just above the occupied zone, where a wall jet meets it in its core.
     s.SlotDiffuser_MountHeight =
         Pick(0, 3) == 0 ? s.Room_OccupiedZoneHeight + Uniform(0.02, 0.15)
@@ -65,14 +69,28 @@ class Designs : random_designs::Draws {
                        (s.SlotDiffuser_nb - 1) * static_cast<double>(s.SlotDiffuser_db);
     s.SlotDiffuser_X3 = Uniform(0.1, std::max(0.1, s.Room_Width - row));
     s.SlotDiffuser_X4 = static_cast<float>(s.Room_Width - s.SlotDiffuser_X3 - row);
-    s.SlotDiffuser_JetAngle = -Uniform(0, 45);  // the wall jets blow level or down
+    // The wall jets' track bar: the cold one blown level or up, the warm one level or down.
+    const float angle = Uniform(0, kSlotJetAngleMaximum);
+    s.SlotDiffuser_JetAngle = s.SlotDiffuser_Mode == kSlotHeatWall ? -angle : angle;
     return s;
   }
 };
 
 class SlotBoundsTest : public SlotTablesTest {};
 
-TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
+// On the product data the build ships.
+class ShippedSlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(air_testing::SampleDataFolder());
+  }
+  void TearDown() override { platform::SetProgramFolder(m_savedFolder); }
+
+  std::string m_savedFolder;
+};
+
+TEST_F(ShippedSlotTest, RandomDesignsStayWithinPhysicalBounds) {
   Designs designs;
   int legal = 0, velocities = 0, ratios = 0, throws = 0, levels = 0;
   for (int n = 0; n < 3000; ++n) {
@@ -124,6 +142,80 @@ TEST_F(SlotBoundsTest, RandomDesignsStayWithinPhysicalBounds) {
   EXPECT_GT(ratios, 500);
   EXPECT_GT(throws, 200);
   EXPECT_GT(levels, 300);
+}
+
+// What the results show of a design: the velocities at the zone's edge (vH1 between diffusers
+// or of the wall jet, vL at the top of the zone) and every velocity, when the tab's check lets
+// it through; the outlet velocity of one slot, the fastest of every rule.
+jet_properties::Shown ShownOf(const ProjectState& s) {
+  jet_properties::Shown shown;
+  if (SlotResultsCheck(s)) return shown;
+  ProjectState one = s;
+  one.SlotDiffuser_SlotCountIndex = 0;
+  SlotOutlet fastest;
+  if (SlotOutletOf(one, OutletRule::Ceiling, fastest) != kSlotFound) return shown;
+  ProjectState computed = s;  // the routines write back what the tab shows
+  const auto results = ComputeSlotResults(computed);
+  if (!results) return shown;
+  shown.found = true;
+  shown.outlet = fastest.veff;
+  for (const SlotReading& reading : results->readings) {
+    const auto* v = std::get_if<SlotVelocity>(&reading);
+    if (v == nullptr) continue;
+    shown.shown.push_back(v->v);
+    switch (v->place) {
+      case SlotVelocityPlace::BetweenDiffusers:
+      case SlotVelocityPlace::WallJetDepth:
+      case SlotVelocityPlace::WallZone:
+      case SlotVelocityPlace::LeftWallZone:
+      case SlotVelocityPlace::RightWallZone:
+        shown.zone.push_back(v->v);
+        break;
+      default:
+        break;
+    }
+  }
+  return shown;
+}
+
+std::string TextOf(const ProjectState& s) {
+  ProjectState computed = s;
+  const auto results = ComputeSlotResults(computed);
+  return results ? SlotResultText(computed, *results) : std::string();
+}
+
+// Each mode: the flow raised by 2 %, and the mounting height swept from 0.25 m below the zone's
+// edge to 0.45 m above it, as far as the ceiling lets.
+TEST_F(ShippedSlotTest, ZoneVelocityIsContinuousInHeightAndFlow) {
+  Designs designs;
+  for (int mode = 0; mode < kSlotModeCount; ++mode) {
+    int swept = 0, raised = 0;
+    const int wanted = jet_properties::DrawCount(24);
+    for (int n = 0; raised < wanted && n < 20 * wanted; ++n) {
+      ProjectState s = designs.Next(mode);
+      if (!ShownOf(s).found) continue;
+      SCOPED_TRACE(testing::Message()
+                   << "mode " << mode << ", design " << n << ", type " << s.SlotDiffuser_Type
+                   << ", slots " << s.SlotDiffuser_SlotCountIndex + 1 << ", angle "
+                   << s.SlotDiffuser_JetAngle << ", q " << s.SlotDiffuser_FlowPerMetre
+                   << ", mounted " << s.SlotDiffuser_MountHeight);
+      ++raised;
+      const auto fall =
+          jet_properties::FlowFall(s, &ProjectState::SlotDiffuser_FlowPerMetre, ShownOf, TextOf);
+      EXPECT_FALSE(fall) << "velocity " << fall->index << ": " << fall->before << " -> "
+                         << fall->after;
+      if (raised % 4 != 1) continue;
+      ++swept;
+      const double edge = s.Room_OccupiedZoneHeight;
+      const auto step = jet_properties::ZoneEdgeStep(
+          s, &ProjectState::SlotDiffuser_MountHeight, std::max(0.05, edge - 0.25),
+          std::min(s.Room_Height - 0.05, edge + 0.45), ShownOf, TextOf);
+      EXPECT_FALSE(step) << "velocity " << step->jet << ": " << step->before << " at " << step->low
+                         << " m, " << step->after << " at " << step->high << " m";
+    }
+    EXPECT_EQ(raised, wanted) << "mode " << mode;
+    EXPECT_GE(swept, wanted / 4) << "mode " << mode;
+  }
 }
 
 // A row moved partly out of the room, its wall distances still adding up, so that one of them

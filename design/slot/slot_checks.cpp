@@ -9,6 +9,7 @@
 #include "design/slot/slot_types.h"
 #include "design/project/plausible_ranges.h"
 #include "design/terminal/supply_temperature_check.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::slot {
@@ -37,15 +38,15 @@ std::optional<platform::FailedCheck> SlotAboveCeiling(const ProjectState& s) {
 std::optional<platform::FailedCheck> OverlappingDiffusers(const ProjectState& s) {
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
   if (!wall && s.SlotDiffuser_nl > 1 && s.SlotDiffuser_dl < 0) {
-    return Fails(platform::Format("Диффузоры перекрывают друг друга по длине помещения "
-                                  "( dl=%1.2fм ) !",
-                                  static_cast<double>(s.SlotDiffuser_dl)),
+    return Fails(ShownPlaceLine("Диффузоры перекрывают друг друга по длине помещения "
+                                "( dl=%1.2fм ) !",
+                                static_cast<double>(s.SlotDiffuser_dl)),
                  "Edit57");
   }
   if (s.SlotDiffuser_nb > 1 && s.SlotDiffuser_db < 0) {
-    return Fails(platform::Format("Диффузоры перекрывают друг друга по ширине помещения "
-                                  "( db=%1.2fм ) !",
-                                  static_cast<double>(s.SlotDiffuser_db)),
+    return Fails(ShownPlaceLine("Диффузоры перекрывают друг друга по ширине помещения "
+                                "( db=%1.2fм ) !",
+                                static_cast<double>(s.SlotDiffuser_db)),
                  wall ? "Edit64" : "Edit58");
   }
   return std::nullopt;

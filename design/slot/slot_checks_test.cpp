@@ -376,14 +376,12 @@ TEST(SlotPlacement, CheckTolerances) {
 TEST(SlotPlacement, FlowPerMetre) {
   ProjectState s = CeilingDesign();
   s.SlotDiffuser_nl = 5;
-  EXPECT_EQ(SlotCeilingFlowPerMetre(s), terminal::kFlowPerTerminalCurrent);
-  EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 5 / 2 / 1.2f);
+  EXPECT_FLOAT_EQ(SlotCeilingFlowPerMetre(s).value_or(0), 80.0f / 5 / 2 / 1.2f);
   s.SlotDiffuser_nl = 0;
-  EXPECT_EQ(SlotCeilingFlowPerMetre(s), terminal::kNoTerminalGrid);
-  EXPECT_EQ(SlotWallFlowPerMetre(s), terminal::kFlowPerTerminalCurrent);
-  EXPECT_FLOAT_EQ(s.SlotDiffuser_FlowPerMetre, 80.0f / 2 / 1.2f);
+  EXPECT_EQ(SlotCeilingFlowPerMetre(s), std::nullopt);
+  EXPECT_FLOAT_EQ(SlotWallFlowPerMetre(s).value_or(0), 80.0f / 2 / 1.2f);
   s.SlotDiffuser_Length = 0;
-  EXPECT_EQ(SlotWallFlowPerMetre(s), terminal::kNoTerminalGrid);
+  EXPECT_EQ(SlotWallFlowPerMetre(s), std::nullopt);
 }
 
 TEST(SlotChecks, MountHeightLeavesTenCentimetres) {

@@ -55,10 +55,9 @@ bool DeepestReach(const SlotOutlet& o, const InclinedJet& jet, double vLimit, fl
   return true;
 }
 
-int InclinedThrow(ProjectState& s, const InclinedJet& jet, float& h1, float& h1max) {
+int InclinedThrow(const ProjectState& s, const InclinedJet& jet, float& h1, float& h1max) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
-  s.SlotDiffuser_SlotWidth = o.b;
   if (!(s.Room_AllowedVelocity > 0) || !(std::cos(jet.alpha) > 0)) return kSlotNoJet;
   float throwDepth = 0, restDepth = 0;
   if (!DeepestReach(o, jet, s.Room_AllowedVelocity, throwDepth) ||
@@ -72,27 +71,26 @@ int InclinedThrow(ProjectState& s, const InclinedJet& jet, float& h1, float& h1m
 
 }  // namespace
 
-int Diffuser_HeatingVertical_h1(ProjectState& s, float& h1, float& h1max) {
+int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
-  s.SlotDiffuser_SlotWidth = o.b;
   if (!section::WarmJetDepths(o.b, o.veff, o.ar, s.Room_AllowedVelocity, h1, h1max)) {
     return kSlotNoJet;
   }
   return kSlotFound;
 }
 
-int Diffuser_Heating2Sided_h1(ProjectState& s, float& h1, float& h1max) {
+int Diffuser_Heating2Sided_h1(const ProjectState& s, float& h1, float& h1max) {
   const int slots = SlotsOfIndex(s.SlotDiffuser_SlotCountIndex);
   if (s.SlotDiffuser_Type == kSlotSeriesVE15 || slots % 2 != 0) return kSlotNoData;
   return InclinedThrow(s, {platform::FloatProductRadians(kInclined), 0.025, 0.7071}, h1, h1max);
 }
 
-int Diffuser_HeatingInclined_h1(ProjectState& s, float& h1, float& h1max) {
+int Diffuser_HeatingInclined_h1(const ProjectState& s, float& h1, float& h1max) {
   return InclinedThrow(s, {platform::FloatProductRadians(kInclined), 0.025, 0.5}, h1, h1max);
 }
 
-int Diffuser_HeatingWallJet_h1(ProjectState& s, float& h1, float& h1max) {
+int Diffuser_HeatingWallJet_h1(const ProjectState& s, float& h1, float& h1max) {
   return InclinedThrow(s, {platform::FloatProductRadians(s.SlotDiffuser_JetAngle), 0.05, 1}, h1,
                        h1max);
 }

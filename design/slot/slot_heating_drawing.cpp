@@ -10,6 +10,7 @@
 #include "design/section/plane_jet.h"
 #include "design/slot/slot_section_frame.h"
 #include "design/slot/slot_edge_pass.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::slot {
@@ -100,7 +101,7 @@ std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionT
   if (section::WarmJetRestDepth(h.jet.b, h.jet.Ar, rest) && f.height - rest >= 0) {
     double x = f.Right() + t.style.labelsDx;
     const double y = f.Depth(rest) + t.style.mountLabelDy;
-    const std::string label = platform::Format("hmax=%1.1f", f.height - rest);
+    const std::string label = ShownLine("hmax=%1.1f", f.height - rest);
     // Where the gap right of the room cannot hold the label and a blank before the next block
     // (a page), it stands inside the room against its right wall, in its own font, rather than
     // set smaller than the page's other texts.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kUnwritten = -1;
 
-using Operation = int (*)(ProjectState&, float&, float&);
+using Operation = int (*)(const ProjectState&, float&, float&);
 
 // ZU-14/1 at 30 l/s per metre, room 22 °C, supply air 30 °C, 0.2 m/s allowed: b = 0.026 m,
 // veff = 2.2059 m/s, Ar = 0.0014191: h1max = 2.0588 m, h1 = 1.40 m (the first step 0.175 m).
@@ -92,15 +92,6 @@ TEST(SlotHeatingTest, SlowOutletsThrowNothing) {
       EXPECT_EQ(h1max, 0);
     }
   }
-}
-
-// The heating modes write the merged slot width b = √n · b1.
-TEST(SlotHeatingTest, WritesTheMergedSlotWidth) {
-  ProjectState s = TwoSidedDesign();
-  s.SlotDiffuser_SlotWidth = 0;
-  float h1 = 0, h1max = 0;
-  ASSERT_EQ(Diffuser_HeatingInclined_h1(s, h1, h1max), kSlotFound);
-  EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, static_cast<float>(std::sqrt(2.0) * 0.015f));
 }
 
 // Mode 6 blows the same jet as mode 5 at a smaller velocity factor (0.5 against 0.7071): it

@@ -63,14 +63,24 @@ int SlotDiffuser_PlacementCheck(const ProjectState& s) {
   return 0;
 }
 
-int SlotCeilingFlowPerMetre(ProjectState& s) {
-  return terminal::FlowPerMetre(s.Air_Flow, s.SlotDiffuser_nl, s.SlotDiffuser_nb,
-                                s.SlotDiffuser_Length, s.SlotDiffuser_FlowPerMetre);
+namespace {
+
+std::optional<float> FlowPerMetreOf(float airFlow, int nl, int nb, float length) {
+  float flow = 0;
+  if (terminal::FlowPerMetre(airFlow, nl, nb, length, flow) != terminal::kFlowPerTerminalCurrent) {
+    return std::nullopt;
+  }
+  return flow;
 }
 
-int SlotWallFlowPerMetre(ProjectState& s) {
-  return terminal::FlowPerMetre(s.Air_Flow, 1, s.SlotDiffuser_nb, s.SlotDiffuser_Length,
-                                s.SlotDiffuser_FlowPerMetre);
+}  // namespace
+
+std::optional<float> SlotCeilingFlowPerMetre(const ProjectState& s) {
+  return FlowPerMetreOf(s.Air_Flow, s.SlotDiffuser_nl, s.SlotDiffuser_nb, s.SlotDiffuser_Length);
+}
+
+std::optional<float> SlotWallFlowPerMetre(const ProjectState& s) {
+  return FlowPerMetreOf(s.Air_Flow, 1, s.SlotDiffuser_nb, s.SlotDiffuser_Length);
 }
 
 }  // namespace mur5::slot

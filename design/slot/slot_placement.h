@@ -5,6 +5,8 @@
 // between their ends, X3 and X4 from the plan's boundaries. The ceiling page places both axes,
 // the wall page only the width axis (with the mounting height and the wall side).
 
+#include <optional>
+
 #include "design/project/project_state.h"
 #include "design/terminal/terminal_placement.h"
 
@@ -37,10 +39,10 @@ platform::FailedCheck SlotMinimumSpacingMessage(double least, const char* focus)
 // the list). Computed from the stored fields; shows nothing.
 int SlotDiffuser_PlacementCheck(const ProjectState& s);
 
-// The flow per metre of diffuser (SlotDiffuser_FlowPerMetre): the ceiling rule Air_Flow / nl /
-// nb / length, the wall rule Air_Flow / nb / length. kFlowPerTerminalCurrent when it was
-// stored (to be shown), else kNoTerminalGrid and nothing changes (terminal_flow.h).
-int SlotCeilingFlowPerMetre(ProjectState& s);
-int SlotWallFlowPerMetre(ProjectState& s);
+// The flow per metre of diffuser, for the tab to store in SlotDiffuser_FlowPerMetre and show:
+// the ceiling rule Air_Flow / nl / nb / length, the wall rule Air_Flow / nb / length; none
+// without a grid or a length (FlowPerMetre's kNoTerminalGrid, terminal_flow.h).
+std::optional<float> SlotCeilingFlowPerMetre(const ProjectState& s);
+std::optional<float> SlotWallFlowPerMetre(const ProjectState& s);
 
 }  // namespace mur5::slot

@@ -252,25 +252,25 @@ SlotDrawingOptions PageSlotDrawingOptions(const report::ReportPage& page) {
           .unequalCentimetreSteps = false};
 }
 
-platform::Result<void> DrawSlotReportSection(report::ReportPage& page, ProjectState& s,
-                                             const lookup::TableSource& tables) {
+platform::Result<SlotDrawingSizes> DrawSlotReportSection(report::ReportPage& page,
+                                                         const ProjectState& s,
+                                                         const lookup::TableSource& tables) {
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
   page.SetFontHeight(report::kReportNumberFont);
   section::SectionTarget t{page.Canvas(), PrintedSlotSectionStyle(page), section::PensOfWidth(3)};
   SlotCases cases{.options = PageSlotDrawingOptions(page), .tables = &tables, .sizes = {}};
-  const auto failed = DrawSlotModeSection(t, s, cases);
-  StoreSlotDrawingSizes(s, cases.sizes);
-  if (failed) return platform::Fail(failed->text);
-  return {};
+  if (const auto failed = DrawSlotModeSection(t, s, cases)) return platform::Fail(failed->text);
+  return cases.sizes;
 }
 
-plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {
+plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, const ProjectState& design) {
+  ProjectState s = design;
+  StoreSlotFaceSizes(s);
   const bool wall = IsSlotWallMode(s.SlotDiffuser_Mode);
   const plan::PlanExtent extent = wall ? plan::PlanExtent{s.Room_Width, s.Room_Height}
                                        : plan::PlanExtent{s.Room_Length, s.Room_Width};
   const plan::PlanFrame f =
       ReportPlacementView(page, "Размещение диффузоров :", extent, PrintedSlotPlanStyle(!wall));
-  StoreSlotFaceSizes(s);
   if (!f.drawn) return f;
   platform::Canvas& c = page.Canvas();
   const std::vector<plan::PlanTerminal> diffusers =
@@ -287,9 +287,12 @@ plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s) {
   return f;
 }
 
-platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
+platform::Result<void> DrawSlotReport(report::ReportPage& page, const ProjectState& design,
                                       const lookup::TableSource& tables) {
-  if (auto drawn = DrawSlotReportSection(page, s, tables); !drawn) return drawn;
+  ProjectState s = design;
+  auto drawn = DrawSlotReportSection(page, s, tables);
+  if (!drawn) return std::unexpected(drawn.error());
+  StoreSlotDrawingSizes(s, *drawn);
   DrawSlotReportPlan(page, s);
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
@@ -299,7 +302,6 @@ platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
                       report::ReportCriteriaOf(s));
   ReportTextBlock(page, report::ReportRunningPlace(0.09, 0.9, 0.92, 0.43),
                   "Диффузор :", DiffuserLines(s));
-  // Every value computed again; the routines leave their slot width in the project.
   auto results = ComputeSlotResults(s, tables);
   if (!results) return std::unexpected(results.error());
   const bool heating = results->dtz > 0;
@@ -310,7 +312,7 @@ platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
   return {};
 }
 
-void PrintSlotReport(ProjectState& s) {
+void PrintSlotReport(const ProjectState& s) {
   // The sister reports of the slot families print nothing without their logo.
   const lookup::CommandTables tables;
   report::PrintReport(s,

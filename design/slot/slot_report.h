@@ -25,11 +25,11 @@ SlotDrawingOptions PageSlotDrawingOptions(const report::ReportPage& page);
 
 // Under "Воздухораспределение :" the section of SlotDiffuser_Mode, whatever the temperatures
 // (the results window opens only on a matching case): modes 0, 1, 2 the ceiling jets, 3 the
-// wall jet of its clearance, 4 … 7 the heating jets, 8 the unequal sides. Stores the slot width
-// and the drawing sizes the drawing leaves, as the window does. A table that cannot be read, or
-// a room the frame refuses, is the error (in the program's words).
-platform::Result<void> DrawSlotReportSection(
-    report::ReportPage& page, ProjectState& s,
+// wall jet of its clearance, 4 … 7 the heating jets, 8 the unequal sides. Gives the slot width
+// and the drawing sizes the drawing leaves, for the page to apply as the window does. A table
+// that cannot be read, or a room the frame refuses, is the error (in the program's words).
+platform::Result<SlotDrawingSizes> DrawSlotReportSection(
+    report::ReportPage& page, const ProjectState& s,
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // Under "Размещение диффузоров :" the plan from (0.09 W, 0.5 H), 0.45 W wide and at most
@@ -37,16 +37,18 @@ platform::Result<void> DrawSlotReportSection(
 // diffusers and in red "X3=", "db=" and "X4=" right of the first column; for the wall modes 3
 // and 7 the wall (width across, height up) with the row of nb diffusers from X3 at the left
 // edge, "h=" of the mounting height right of the plan and "X3=", "db=", "X4=" below the row.
-// A distance of 0.1 m or less (X3, X4) or of 0 (db) gets no label. Writes the face sizes.
-plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, ProjectState& s);
+// A distance of 0.1 m or less (X3, X4) or of 0 (db) gets no label. The diffusers have the face
+// sizes of their series and slot count (StoreSlotFaceSizes), as in the placement view.
+plan::PlanFrame DrawSlotReportPlan(report::ReportPage& page, const ProjectState& s);
 
-// Draws the body on `page` after the frame. A product table that cannot be read is the error.
-platform::Result<void> DrawSlotReport(report::ReportPage& page, ProjectState& s,
+// Draws the body on `page` after the frame, from a copy of `s` that takes the sizes the
+// section leaves, as the window's design does. A product table that cannot be read is the error.
+platform::Result<void> DrawSlotReport(report::ReportPage& page, const ProjectState& s,
                                       const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one page
 // (PrintReport: cancel begins nothing and changes nothing; a logo that cannot be loaded begins
 // no job and is shown; an error after the job began aborts it and is shown).
-void PrintSlotReport(ProjectState& s);
+void PrintSlotReport(const ProjectState& s);
 
 }  // namespace mur5::slot

@@ -117,11 +117,11 @@ TEST_F(SlotReportDrawingsTest, ThePageDrawsTheWindowsJetsInEveryMode) {
        false},
       // Mounted 2.8 m up in a 3 m room the jet attaches to the ceiling and runs down the far
       // wall; 2 m up it is free.
-      {__LINE__, Calculate_CoolingWall, SlotDrawing::CoolingWallCoanda, Blue,
+      {__LINE__, DrawCoolingWallByClearance, SlotDrawing::CoolingWallCoanda, Blue,
        Design(kSlotCoolWall,
               [](ProjectState& s) { s.Room_Length = 6, s.SlotDiffuser_MountHeight = 2.8f; }),
        true},
-      {__LINE__, Calculate_CoolingWall, SlotDrawing::CoolingWallJet, Blue,
+      {__LINE__, DrawCoolingWallByClearance, SlotDrawing::CoolingWallJet, Blue,
        Design(kSlotCoolWall,
               [](ProjectState& s) { s.Room_Length = 6, s.SlotDiffuser_MountHeight = 2; }),
        false},
@@ -264,9 +264,12 @@ TEST_F(SlotReportDrawingsTest, ThePageFrameDrawsItsBodiesAndLabels) {
   });
   RecordingCanvas veCanvas(kW, kH, 600);
   report::ReportPage vePage(veCanvas, kW, kH);
-  ASSERT_TRUE(DrawSlotReportSection(vePage, ve));
+  const auto veSizes = DrawSlotReportSection(vePage, ve);
+  ASSERT_TRUE(veSizes);
   EXPECT_EQ(veCanvas.CallsOf(CallKind::Rectangle).size(), 3u);
-  EXPECT_FLOAT_EQ(ve.SlotDiffuser_PlenumHeight, 0.15f);
+  ASSERT_TRUE(veSizes->body);
+  EXPECT_TRUE(veSizes->plenum);
+  EXPECT_FLOAT_EQ(veSizes->body->plenumHeight, 0.15f);
   EXPECT_TRUE(std::ranges::none_of(veCanvas.CallsOf(CallKind::Line), [](const RecordedCall& l) {
     return l.pen.color == platform::colors::Red;
   }));
@@ -337,7 +340,6 @@ TEST_F(SlotReportPlanTest, CeilingPlanLabelsItsDistancesWhereTheyAreLongEnough) 
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0].pen.width, 3);
     EXPECT_EQ(boxes[0].rect.right - boxes[0].rect.left, c.length == 10 ? 39 : 9);
-    EXPECT_FLOAT_EQ(s.SlotDiffuser_FaceWidth, 0.182f);
   }
 }
 

@@ -22,7 +22,7 @@ using PathVelocity = platform::Result<int> (*)(const ProjectState&, float&, floa
 
 class Readings {
  public:
-  Readings(ProjectState& s, SlotResults& r, const lookup::TableSource& tables)
+  Readings(const ProjectState& s, SlotResults& r, const lookup::TableSource& tables)
       : m_s(s), m_r(r), m_tables(tables) {}
 
   // The velocity after the drop y and the path x; left out unless its routine finds it.
@@ -113,13 +113,13 @@ class Readings {
   // The ratio is the jet's own, so that supply air at room temperature still shows it.
   platform::Result<void> Wall() {
     if (IsFreeSlotWallJet(m_s)) {
-      float v = 0, dtL = 0, L = 0;
-      if (Diffuser_Wall_vH1(m_s, v, dtL, L) != kSlotFound) return {};
+      float v = 0, dtL = 0, L = 0, b = 0;
+      if (Diffuser_Wall_vH1(m_s, v, dtL, L, b) != kSlotFound) return {};
       // Mounted at or below the occupied zone, the walk finds no point within it and writes
       // nothing: there is no path to show a velocity or a ratio at (the ratio would be ∞).
       if (!(L > 0)) return {};
       m_r.readings.push_back(SlotVelocity{SlotVelocityPlace::WallJetDepth, m_r.h1, v});
-      m_r.readings.push_back(SlotRatio{SlotRatioPath::WallJet, L, WallRatio(L, false), dtL});
+      m_r.readings.push_back(SlotRatio{SlotRatioPath::WallJet, L, WallRatio(b, L, false), dtL});
       return {};
     }
     const float far = m_s.Room_Length;
@@ -127,12 +127,12 @@ class Readings {
         {SlotVelocityPlace::WallZone, m_r.h1}, {SlotVelocityPlace::WallFloor, m_s.Room_Height}};
     for (const auto& [place, y] : drops) {
       const float x = F(D(far) + y);
-      float v = 0, dtL = 0;
-      auto status = Diffuser_Wall_vL(m_s, v, dtL, x, y, m_tables);
+      float v = 0, dtL = 0, b = 0;
+      auto status = Diffuser_Wall_vL(m_s, v, dtL, b, x, y, m_tables);
       if (!status) return std::unexpected(status.error());
       if (*status != kSlotFound) continue;
       m_r.readings.push_back(SlotVelocity{place, x, v});
-      m_r.readings.push_back(SlotRatio{SlotRatioPath::WallJet, x, WallRatio(x, true), dtL});
+      m_r.readings.push_back(SlotRatio{SlotRatioPath::WallJet, x, WallRatio(b, x, true), dtL});
     }
     return {};
   }
@@ -151,18 +151,18 @@ class Readings {
     return Ratio(floor, F(D(X) + m_s.Room_Height));
   }
 
-  // The wall routine has just left its slot width in the project.
-  float WallRatio(float L, bool attached) const {
-    return F(SlotWallTemperatureRatio(m_s.SlotDiffuser_SlotWidth, L, attached));
+  // The ratio of the wall jet of slot width b (as its routine gave it) after the path L.
+  static float WallRatio(float b, float L, bool attached) {
+    return F(SlotWallTemperatureRatio(b, L, attached));
   }
 
-  ProjectState& m_s;
+  const ProjectState& m_s;
   SlotResults& m_r;
   const lookup::TableSource& m_tables;
 };
 
-std::optional<SlotThrow> HeatingThrow(ProjectState& s) {
-  using Routine = int (*)(ProjectState&, float&, float&);
+std::optional<SlotThrow> HeatingThrow(const ProjectState& s) {
+  using Routine = int (*)(const ProjectState&, float&, float&);
   Routine routine = nullptr;
   switch (s.SlotDiffuser_Mode) {
     case kSlotHeatVertical:
@@ -187,10 +187,9 @@ std::optional<SlotThrow> HeatingThrow(ProjectState& s) {
 
 }  // namespace
 
-platform::Result<SlotResults> ComputeSlotResults(ProjectState& s,
+platform::Result<SlotResults> ComputeSlotResults(const ProjectState& s,
                                                  const lookup::TableSource& tables) {
   SlotResults r;
-  s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
   const float room = F(D(s.Room_Temperature) + 273.0);
   r.dtz = F(D(s.Supply_TemperatureK) - room);
   r.h1 = F(D(s.Room_Height) - s.Room_OccupiedZoneHeight);

@@ -97,10 +97,9 @@ struct SlotResults {
   bool soundFlowOutside = false;
 };
 
-// Runs each routine once, in the order of the texts, for SlotDiffuser_Mode; the routines leave
-// their slot width in SlotDiffuser_SlotWidth. A product database or table that cannot be read
-// is the error.
+// Runs each routine once, in the order of the texts, for SlotDiffuser_Mode. A product database
+// or table that cannot be read is the error.
 platform::Result<SlotResults> ComputeSlotResults(
-    ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::slot

@@ -381,7 +381,6 @@ TEST_F(SlotResultsTest, SeparationPointByModeAndWithoutBuoyancy) {
     ProjectState s = SlotDesign();
     s.SlotDiffuser_Mode = c.mode;
     s.Supply_TemperatureK = c.supply;
-    s.SlotDiffuser_SlotWidth = 1;
     const auto message = SlotSeparationMessage(s);
     if (c.head == nullptr) {
       EXPECT_FALSE(message);
@@ -390,11 +389,10 @@ TEST_F(SlotResultsTest, SeparationPointByModeAndWithoutBuoyancy) {
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->starts_with(c.head)) << *message;
     EXPECT_TRUE(message->ends_with("обычно не отвечают требованиям комфорта."));
-    EXPECT_EQ(s.SlotDiffuser_SlotWidth, 0.015f);
   }
 }
 
-// Mode 4 only; every mode stores the merged slots' width. RO-13/2 heating by 6 K: b = √2 ·
+// Mode 4 only. RO-13/2 heating by 6 K: b = √2 ·
 // 0.015 m, veff = 1.08696 m/s, Ar = 3.5763e-3, h = b / Ar^0.66666 = 0.907 m, the rest depth
 // of the results' h1max.
 TEST_F(SlotResultsTest, PenetrationDistanceOfTheVerticalJet) {
@@ -406,16 +404,12 @@ TEST_F(SlotResultsTest, PenetrationDistanceOfTheVerticalJet) {
       "Дальнобойность струи или максимальная длина выброса для воздухораспределителя при "
       "отоплении - 0.9м !\nВ неизотермических"))
       << *message;
-  EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, static_cast<float>(std::sqrt(2.0) * 0.015));
   ProjectState copy = s;
   const auto heating = Results(copy).heating;
   ASSERT_TRUE(heating);
   EXPECT_NEAR(heating->h1max, 0.907, 1e-3);
 
-  ProjectState other = Heating(5);
-  other.SlotDiffuser_SlotWidth = 1;
-  EXPECT_FALSE(SlotPenetrationMessage(other));
-  EXPECT_FLOAT_EQ(other.SlotDiffuser_SlotWidth, 0.015f);
+  EXPECT_FALSE(SlotPenetrationMessage(Heating(5)));
 }
 
 // Mode 3 stores the position, mode 7 minus it; the wall modes redraw only where their jet can

@@ -109,10 +109,12 @@ const char* SlotMissingText(SlotMissingReadings what) {
 }
 
 std::string SlotMeetingOutsideText(const char* head, const SlotMeetingOutside& m, bool brief) {
-  if (brief) return Format(head, D(m.at)) + " вне данных изделия";
-  return Format(head, D(m.at)) +
-         Format(" не вычисляется : vm = %1.2fм/с вне данных изделия ( %1.2f - %1.2fм/с )", D(m.vm),
-                D(m.low), D(m.high));
+  const std::string place = ShownPlaceLine(head, D(m.at));
+  if (brief) return place + " вне данных изделия";
+  // A velocity no design gives (a damaged file) is left out of the line.
+  const std::string vm = IsShownNumber(m.vm) ? Format("vm = %1.2fм/с", D(m.vm)) : "vm";
+  return place + " не вычисляется : " + vm +
+         ShownPairLine(" вне данных изделия ( %1.2f - %1.2fм/с )", D(m.low), D(m.high));
 }
 
 const char* SlotRatioPathName(SlotRatioPath path) {
@@ -200,10 +202,9 @@ std::string SlotLegendText() {
   });
 }
 
-std::optional<std::string> SlotSeparationMessage(ProjectState& s) {
+std::optional<std::string> SlotSeparationMessage(const ProjectState& s) {
   const int mode = s.SlotDiffuser_Mode;
   if (!IsSlotCoolingMode(mode)) return std::nullopt;
-  s.SlotDiffuser_SlotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
   SlotOutlet o;
   const OutletRule rule = mode == kSlotCoolWall ? OutletRule::AttachedWall : OutletRule::Ceiling;
   if (SlotOutletOf(s, rule, o) != kSlotFound) return std::nullopt;
@@ -217,15 +218,18 @@ std::optional<std::string> SlotSeparationMessage(ProjectState& s) {
            kSeparationParagraph;
   }
   const double xs = kSeparationFactor * scale;
+  if (!IsShownNumber(static_cast<float>(xs))) {
+    return std::string("Точка отрыва струи от потолка ") + kNotComputed + " !\n" +
+           kSeparationParagraph;
+  }
   return Format("Точка отрыва струи от потолка находится на расстоянии %1.1fм !\n",
                 static_cast<double>(static_cast<float>(xs))) +
          kSeparationParagraph;
 }
 
-std::optional<std::string> SlotPenetrationMessage(ProjectState& s) {
+std::optional<std::string> SlotPenetrationMessage(const ProjectState& s) {
   SlotOutlet o;
   if (SlotOutletOf(s, OutletRule::FreeWall, o) != kSlotFound) return std::nullopt;
-  s.SlotDiffuser_SlotWidth = o.b;
   double h = 0;
   if (s.SlotDiffuser_Mode != kSlotHeatVertical || !section::WarmJetRestDepth(o.b, o.ar, h)) {
     return std::nullopt;

@@ -46,12 +46,11 @@ std::string SlotLegendText();
 
 // "Точка отрыва при охлаждении": where the cold jet of the modes 0 … 3 leaves the ceiling, or,
 // with supply air at room temperature, that it stays on it; nothing in the other modes or for
-// a diffuser without outlet data. Writes the single-slot width into SlotDiffuser_SlotWidth.
-std::optional<std::string> SlotSeparationMessage(ProjectState& s);
+// a diffuser without outlet data.
+std::optional<std::string> SlotSeparationMessage(const ProjectState& s);
 
 // "Расстояние проникания для отопления": the throw of the vertical warm jet of mode 4; nothing
-// in the other modes, without buoyancy or without outlet data. Writes the slot width of the
-// merged slots into SlotDiffuser_SlotWidth in every mode.
-std::optional<std::string> SlotPenetrationMessage(ProjectState& s);
+// in the other modes, without buoyancy or without outlet data.
+std::optional<std::string> SlotPenetrationMessage(const ProjectState& s);
 
 }  // namespace mur5::slot

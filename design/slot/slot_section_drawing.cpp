@@ -8,6 +8,7 @@
 #include "design/slot/slot_types.h"
 #include "design/slot/slot_unequal_drawing.h"
 #include "design/slot/slot_wall_cooling_drawing.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::slot {
@@ -27,7 +28,7 @@ std::optional<platform::FailedCheck> DrawSlotModeSection(section::SectionTarget&
     case kSlotCoolWall: {
       // The wall drawing starts from the single-slot width, which its frame replaces by the
       // width of its jet.
-      auto message = Calculate_CoolingWall(target, s, cases);
+      auto message = DrawCoolingWallByClearance(target, s, cases);
       if (!cases.sizes.slotWidth) cases.sizes.slotWidth = SingleSlotWidth(s.SlotDiffuser_Type);
       return message;
     }
@@ -84,6 +85,7 @@ bool StoreSlotJetAngle(ProjectState& s, int position) {
 }
 
 std::string SlotJetAngleText(float angle) {
+  if (!IsShownNumber(angle)) return kNotComputed;
   return platform::Format("%1.0f °", static_cast<double>(angle));
 }
 

@@ -6,6 +6,7 @@
 #include "design/slot/slot_outlet.h"
 #include "design/slot/slot_status.h"
 #include "design/slot/slot_types.h"
+#include "design/project/shown_number.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
@@ -50,7 +51,7 @@ void DrawWallBody(section::SectionTarget& t, const SectionFrame& f, const Projec
   const bool right = s.SlotDiffuser_WallSide == 1;
   if (mountLabel) {
     // The label keeps the font colour the frame left: red after the occupied zone.
-    const std::string label = platform::Format("h=%1.1f", D(h));
+    const std::string label = ShownLine("h=%1.1f", D(h));
     double labelY = (right ? f.Floor() - 0.95 * h * f.h / f.height : f.Y(h)) + t.style.mountLabelDy;
     // A diffuser mounted near the zone's top would write its label over "occ=" beside it: the
     // label then stands a blank above that one (below it for a diffuser lower than the zone).

@@ -136,10 +136,10 @@ double SlotWallTemperatureRatio(float b, float L, bool attached) {
   return std::min(1.0, std::sqrt(3 * b * (attached ? 0.5 : 0.25) / 0.2 / L));
 }
 
-int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
+int Diffuser_Wall_vH1(const ProjectState& s, float& vH1, float& dtL, float& L, float& b) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::FreeWall, o); status != kSlotFound) return status;
-  s.SlotDiffuser_SlotWidth = o.b;
+  b = o.b;
   if (!(std::fabs(s.SlotDiffuser_JetAngle) < 90)) return kSlotNoJet;
   const double alpha = platform::FloatProductRadians(s.SlotDiffuser_JetAngle);
   const double coefficient = section::TrajectoryCoefficient(kCore);
@@ -167,13 +167,13 @@ int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L) {
   return passed;
 }
 
-platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, float L, float y,
-                                       const lookup::TableSource& tables) {
+platform::Result<int> Diffuser_Wall_vL(const ProjectState& s, float& vL, float& dtL, float& b,
+                                       float L, float y, const lookup::TableSource& tables) {
   SlotOutlet o;
   if (int status = SlotOutletOf(s, OutletRule::AttachedWall, o); status != kSlotFound) {
     return status;
   }
-  s.SlotDiffuser_SlotWidth = o.b;
+  b = o.b;
   float v = 0;
   auto found = PathVelocity(s, o, kWallJet, L, y, tables, v);
   if (!found || *found != kSlotFound) return found;

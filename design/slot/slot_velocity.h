@@ -45,7 +45,8 @@ platform::Result<int> Diffuser_CoolRight_vL(
     const lookup::TableSource& tables = lookup::KeptTables());
 
 // Mode 3, the free jet of a wall-mounted diffuser at SlotDiffuser_JetAngle (°, positive
-// upwards) by the free wall-jet rule (b written to SlotDiffuser_SlotWidth): walks its axis
+// upwards) by the free wall-jet rule (its slot width b given in `b` once the outlet is known,
+// whatever the status after it): walks its axis
 // y(x) = x · tan α + 0.09 · √0.2 · Ar · b · (x / b / cos α)³ in steps of 0.05 m from the first
 // step at or beyond the core b / 0.15, and gives at the last point within H' =
 // SlotDiffuser_MountHeight − Room_OccupiedZoneHeight of the outlet the path L, vH1 = veff ·
@@ -59,12 +60,13 @@ inline constexpr int kSlotPassedRoom = 1;
 // 0.25 for the free jet and 0.5 for the attached one, at most 1. The wall routines give dtL as
 // (T0 − Tz) times it.
 double SlotWallTemperatureRatio(float b, float L, bool attached);
-int Diffuser_Wall_vH1(ProjectState& s, float& vH1, float& dtL, float& L);
+int Diffuser_Wall_vH1(const ProjectState& s, float& vH1, float& dtL, float& L, float& b);
 
-// Mode 3, the jet attached to the ceiling, by the attached wall-jet rule (b written to
-// SlotDiffuser_SlotWidth): vL = 3.5 · veff · √(b / L) + Δ and dtL = (T0 − Tz) · √(3 · b · 0.5 /
-// 0.2 / L), neither beyond its outlet value (veff, T0 − Tz). kSlotNoJet for L ≤ y or y < 0.
-platform::Result<int> Diffuser_Wall_vL(ProjectState& s, float& vL, float& dtL, float L, float y,
+// Mode 3, the jet attached to the ceiling, by the attached wall-jet rule (its slot width b given
+// in `b` once the outlet is known): vL = 3.5 · veff · √(b / L) + Δ and dtL = (T0 − Tz) · √(3 · b ·
+// 0.5 / 0.2 / L), neither beyond its outlet value (veff, T0 − Tz). kSlotNoJet for L ≤ y or y < 0.
+platform::Result<int> Diffuser_Wall_vL(const ProjectState& s, float& vL, float& dtL, float& b,
+                                       float L, float y,
                                        const lookup::TableSource& tables = lookup::KeptTables());
 
 }  // namespace mur5::slot

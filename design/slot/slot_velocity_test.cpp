@@ -171,8 +171,8 @@ TEST_F(SlotVelocityTest, PathsThatFormNoJetGiveAStatus) {
        kSlotNoJet},
       {__LINE__, 0, 3,
        [](ProjectState& s, float& v) {
-         float dt = 0;
-         return Diffuser_Wall_vL(s, v, dt, 1, 1);
+         float dt = 0, b = 0;
+         return Diffuser_Wall_vL(s, v, dt, b, 1, 1);
        },
        kSlotNoJet},
       // The VE-15 has no data for the unequal sides.
@@ -200,9 +200,9 @@ TEST_F(SlotVelocityTest, AttachedWallJet) {
   ProjectState s = SlotDesign();
   s.SlotDiffuser_Mode = 3;
   s.SlotDiffuser_SlotCountIndex = 1;
-  float vL = kUnwritten, dtL = kUnwritten;
-  ASSERT_EQ(Diffuser_Wall_vL(s, vL, dtL, 3, 1.2f).value(), kSlotFound);
-  EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, 0.015f);
+  float vL = kUnwritten, dtL = kUnwritten, b = kUnwritten;
+  ASSERT_EQ(Diffuser_Wall_vL(s, vL, dtL, b, 3, 1.2f).value(), kSlotFound);
+  EXPECT_FLOAT_EQ(b, 0.015f);
   EXPECT_NEAR(vL, 0.370925, 2e-6);
   EXPECT_NEAR(dtL, -1.161895, 2e-6);
 }
@@ -235,9 +235,9 @@ TEST_F(SlotVelocityTest, FreeWallJetWalksToTheOccupiedZoneOrPastTheRoom) {
     s.SlotDiffuser_JetAngle = c.angle;
     s.SlotDiffuser_MountHeight = c.mountHeight;
     s.Room_Length = c.roomLength;
-    float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten;
-    EXPECT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L), c.status);
-    EXPECT_FLOAT_EQ(s.SlotDiffuser_SlotWidth, static_cast<float>(std::sqrt(2.0) * 0.015f));
+    float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten, b = kUnwritten;
+    EXPECT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L, b), c.status);
+    EXPECT_FLOAT_EQ(b, static_cast<float>(std::sqrt(2.0) * 0.015f));
     EXPECT_NEAR(vH1, c.vH1, 2e-5);
     EXPECT_NEAR(dtL, c.dtL, 1e-6);
     EXPECT_NEAR(L, c.L, 5e-5);
@@ -256,8 +256,8 @@ TEST_F(SlotVelocityTest, WallJetInItsCoreKeepsTheOutletValues) {
   s.SlotDiffuser_JetAngle = -40;
   s.SlotDiffuser_MountHeight = 1.9f;
   const float veff = static_cast<float>(20 * 0.25 * 0.001 * 73.52941176470588);
-  float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten;
-  ASSERT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L), kSlotFound);
+  float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten, b = kUnwritten;
+  ASSERT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L, b), kSlotFound);
   EXPECT_NEAR(L, 0.1 / std::cos(40 * std::numbers::pi / 180), 5e-3);  // bent a little
   EXPECT_FLOAT_EQ(vH1, veff);
   EXPECT_FLOAT_EQ(dtL, -6);
@@ -268,7 +268,7 @@ TEST_F(SlotVelocityTest, WallJetInItsCoreKeepsTheOutletValues) {
   s.SlotDiffuser_Type = 0;
   s.SlotDiffuser_SlotCountIndex = 0;
   float vL = kUnwritten;
-  ASSERT_EQ(Diffuser_Wall_vL(s, vL, dtL, 0.11f, 0.1f).value(), kSlotFound);
+  ASSERT_EQ(Diffuser_Wall_vL(s, vL, dtL, b, 0.11f, 0.1f).value(), kSlotFound);
   EXPECT_FLOAT_EQ(vL, static_cast<float>(20 * 0.001 * 108.69565217391305));
   EXPECT_FLOAT_EQ(dtL, -6);
 }
@@ -277,8 +277,8 @@ TEST_F(SlotVelocityTest, ColdFreeWallJetSinksIntoTheOccupiedZone) {
   ProjectState s = SlotDesign();
   s.SlotDiffuser_Mode = 3;
   s.SlotDiffuser_MountHeight = 2.8f;
-  float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten;
-  ASSERT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L), kSlotFound);
+  float vH1 = kUnwritten, dtL = kUnwritten, L = kUnwritten, b = kUnwritten;
+  ASSERT_EQ(Diffuser_Wall_vH1(s, vH1, dtL, L, b), kSlotFound);
   // Level but cold, the axis falls below 1 m before the room ends; dtL = −6 · √(0.5625 b / L).
   EXPECT_GT(L, 1);
   EXPECT_LT(L, 10);

@@ -243,9 +243,9 @@ bool IsFreeSlotWallJet(const ProjectState& s) {
   return c && *c > kMaxClearance;
 }
 
-std::optional<platform::FailedCheck> Calculate_CoolingWall(section::SectionTarget& target,
-                                                           const ProjectState& s,
-                                                           SlotCases& cases) {
+std::optional<platform::FailedCheck> DrawCoolingWallByClearance(section::SectionTarget& target,
+                                                                const ProjectState& s,
+                                                                SlotCases& cases) {
   if (IsFreeSlotWallJet(s)) return Calculate_CoolingWallJet(target, s, cases);
   return Calculate_CoolingWallCoanda(target, s, cases);
 }

@@ -30,8 +30,9 @@ bool IsFreeSlotWallJet(const ProjectState& s);
 // Picks the drawing by the clearance and draws it. The page passes its options in `cases` (no
 // "h=", and the attached jet without its start lines and with its fall at 0.05 m points), which
 // keep the frame's sizes.
-std::optional<platform::FailedCheck> Calculate_CoolingWall(section::SectionTarget& target,
-                                                           const ProjectState& s, SlotCases& cases);
+std::optional<platform::FailedCheck> DrawCoolingWallByClearance(section::SectionTarget& target,
+                                                                const ProjectState& s,
+                                                                SlotCases& cases);
 
 std::optional<platform::FailedCheck> Calculate_CoolingWallCoanda(section::SectionTarget& target,
                                                                  const ProjectState& s,

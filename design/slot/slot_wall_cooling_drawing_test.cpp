@@ -40,7 +40,7 @@ ProjectState Wall(float mount, int side = 0) {
 }
 
 // Every drawing here ends at once: the hang cases are timed too.
-void Draw(ProjectState s, Drawn& d, const Drawing& drawing = Calculate_CoolingWall) {
+void Draw(ProjectState s, Drawn& d, const Drawing& drawing = DrawCoolingWallByClearance) {
   DrawSlotJets(drawing, SlotDrawing::CoolingWallJet, s, platform::colors::Blue, d);
   EXPECT_LT(d.took, std::chrono::seconds(2));
 }
@@ -147,7 +147,7 @@ TEST(SlotWallCoolingDrawingTest, NoSeparationBeforeTheWallOrNoClearanceEndsAtOnc
     ProjectState s = Wall(c.mount);
     s.SlotDiffuser_FlowPerMetre = c.flow;
     s.Room_AllowedVelocity = c.va;
-    const Drawing drawings[] = {Calculate_CoolingWall, Calculate_CoolingWallCoanda,
+    const Drawing drawings[] = {DrawCoolingWallByClearance, Calculate_CoolingWallCoanda,
                                 Calculate_CoolingWallJet};
     for (int i = 0; i < (c.attachedOnly ? 2 : 3); ++i) {
       const Drawing& drawing = drawings[i];

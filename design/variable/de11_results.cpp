@@ -7,6 +7,7 @@
 #include "design/variable/var_diffuser_kinds.h"
 #include "design/variable/variable_status.h"
 #include "design/variable/za11_thermostat.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -74,10 +75,10 @@ platform::Result<De11Throw> RunDe11Routine(const ProjectState& s, De11Routine ro
 
 std::string De11ThrowLine(float h1, float mountHeight) {
   if (h1 > mountHeight) {
-    return platform::Format("Выброс диффузора : h1 > %1.1fм", static_cast<double>(mountHeight));
+    return ShownLine("Выброс диффузора : h1 > %1.1fм", static_cast<double>(mountHeight));
   }
   if (h1 < 1.0) return "Выброс диффузора : h1 < 1.0м";
-  return platform::Format("Выброс диффузора : h1 = %1.1fм", static_cast<double>(h1));
+  return ShownLine("Выброс диффузора : h1 = %1.1fм", static_cast<double>(h1));
 }
 
 platform::Result<De11Acoustics> De11DropAndSound(const ProjectState& design, float bladeAngle,

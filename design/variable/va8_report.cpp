@@ -1,11 +1,13 @@
 #include "design/variable/va8_report.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "design/project/shown_number.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_page_frame.h"
+#include "design/report/velocity_text.h"
 #include "design/sound/octave_bands.h"
 #include "design/sound/sound_text.h"
 #include "design/variable/de11_throw.h"
@@ -98,11 +100,9 @@ void ResultLine(report::ReportPage& page, double y, const std::string& text) {
   page.Text(page.KeptX(kResultsX), page.KeptY(y), text);
 }
 
-std::string ReportVelocity(const char* head, float v) {
-  return v < 0.1 ? Format("%s < 0.10м/с", head) : Format("%s = %1.2fм/с", head, D(v));
-}
+std::string ReportVelocity(const char* head, float v) { return report::VelocityText(head, v); }
 
-platform::Result<void> Results(report::ReportPage& page, ProjectState& s, bool heating,
+platform::Result<void> Results(report::ReportPage& page, const ProjectState& s, bool heating,
                                const lookup::TableSource& tables) {
   const bool searched = s.VarDiffuser_AutoHeatAngle != 0;
   const std::string type =
@@ -189,41 +189,29 @@ platform::Result<void> PressureDropAndSound(report::ReportPage& page, const Proj
     ResultLine(page, 0.859, Va8SoundLeftOut(*status));
     return {};
   }
-  const sound::BandValues& lw = level.lw;
-  const sound::BandValues& lp = level.lp;
-  auto b = [](const sound::BandValues& v, int i) { return D(v[static_cast<size_t>(i)]); };
+  // The shared sound blocks, each line at its own place: the bands all shown or none.
+  constexpr double kPowerY[] = {0.870, 0.881, 0.892};
+  constexpr double kLevelY[] = {0.914, 0.925, 0.936, 0.947};
   ResultLine(page, 0.859, "Уровень звуковой мощности, создаваемый диффузором :");
-  ResultLine(
-      page, 0.870,
-      Format("LW63 = %1.0fдБ   LW125 = %1.0fдБ   LW250 = %1.0fдБ", b(lw, 0), b(lw, 1), b(lw, 2)));
-  ResultLine(page, 0.881,
-             Format("LW500 = %1.0fдБ   LW1000 = %1.0fдБ   LW2000 = %1.0fдБ", b(lw, 3), b(lw, 4),
-                    b(lw, 5)));
-  ResultLine(page, 0.892,
-             Format("LW4000 = %1.0fдБ   LW8000 = %1.0fдБ   LWA = %1.1fдБ(A)", b(lw, 6), b(lw, 7),
-                    D(level.lwa)));
+  const report::ReportLines power = report::ReportSoundPowerLines(level.lw, level.lwa);
+  for (size_t i = 0; i < power.size() && i < std::size(kPowerY); ++i) {
+    ResultLine(page, kPowerY[i], power[i].text);
+  }
   if (*status == kVarListenerAtSource) {
     ResultLine(page, 0.914, std::string(sound::kListenerAtSourceLine));
     return {};
   }
-  ResultLine(page, 0.914,
-             ShownLine("Уровень звукового давления в помещении на расстоянии %1.1fм :",
-                       D(s.Room_OccupiedZoneHeight)));
-  ResultLine(
-      page, 0.925,
-      Format("Lp63 = %1.0fдБ   Lp125 = %1.0fдБ   Lp250 = %1.0fдБ", b(lp, 0), b(lp, 1), b(lp, 2)));
-  ResultLine(page, 0.936,
-             Format("Lp500 = %1.0fдБ   Lp1000 = %1.0fдБ   Lp2000 = %1.0fдБ", b(lp, 3), b(lp, 4),
-                    b(lp, 5)));
-  ResultLine(page, 0.947,
-             Format("Lp4000 = %1.0fдБ   Lp8000 = %1.0fдБ   LpA = %1.1fдБ(A)   NR = %d", b(lp, 6),
-                    b(lp, 7), D(level.lpa), level.nr));
+  const report::ReportLines room =
+      report::ReportSoundLevelLines(s.Room_OccupiedZoneHeight, level.lp, level.lpa, level.nr);
+  for (size_t i = 0; i < room.size() && i < std::size(kLevelY); ++i) {
+    ResultLine(page, kLevelY[i], room[i].text);
+  }
   return {};
 }
 
 }  // namespace
 
-platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
+platform::Result<void> DrawVa8Report(report::ReportPage& page, const ProjectState& s,
                                      const lookup::TableSource& tables) {
   const float dtz = report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK);
   const bool heating = dtz > 0;
@@ -252,7 +240,7 @@ platform::Result<void> DrawVa8Report(report::ReportPage& page, ProjectState& s,
   return PressureDropAndSound(page, s, tables);
 }
 
-bool PrintVa8Report(ProjectState& s) {
+bool PrintVa8Report(const ProjectState& s) {
   return report::PrintReport(s, report::ReportFrame{report::kResultReportTitle},
                              [&s](report::ReportPage& page) { return DrawVa8Report(page, s); });
 }

@@ -137,9 +137,10 @@ TEST_F(Va8ReportTest, FailingVelocitySaysWhyInItsRow) {
            5542);
   // The spacing of 9 m is read as 5 m: u 4.25 (position 6.25), row position 3.
   ExpectAt(job, "Скорость воздуха в струе у стены на расстоянии L : vL = 0.56м/с", 2736, 5616);
-  // The placement is printed before the look-up sets the spacing across to the one along.
+  // The page prints the stored spacing across (the results text stores the one along in its
+  // place, which the window applies) and writes nothing.
   ExpectAt(job, "db = 3.00м", 432, 5922);
-  EXPECT_EQ(m_state.VarDiffuser_db, 9);
+  EXPECT_EQ(m_state.VarDiffuser_db, 3);
 }
 
 // A flow beyond the size's tables: one line for both velocities and one for the sound, in

@@ -86,13 +86,14 @@ std::string AllowedVelocityText(const ProjectState& s) {
 platform::Result<void> Cooling(Builder& b, ProjectState& s, float dtz, bool setAngle, bool attached,
                                const lookup::TableSource& tables) {
   DesignLines(b, s, AllowedVelocityText(s), dtz);
-  if (setAngle) s.VarDiffuser_MountHeight = s.Room_Height;
+  if (setAngle) b.out.stored.mountHeight = s.VarDiffuser_MountHeight = s.Room_Height;
   b.Line(ShownLine("Высота установки диффузора : H = %1.1fм", D(s.VarDiffuser_MountHeight)));
   b.Line("Угол поворота лопаток : Угол = 30°");
   const double factor = attached ? kAttachedJetFactor : 1.0;
   float vH1 = 0, vL = 0;
   auto statusH1 = Diffuser_Cooling_vH1(s, vH1, tables);
   if (!statusH1) return std::unexpected(statusH1.error());
+  if (Va8StoresAcrossSpacing(*statusH1)) b.out.stored.db = s.VarDiffuser_db = Va8AcrossSpacing(s);
   if (*statusH1 == kVarFound) {
     b.Line(report::VelocityText("Скорость воздуха между диффузорами на расстоянии H1 : vH1",
                                 static_cast<float>(vH1 * factor)));
@@ -167,7 +168,7 @@ platform::Result<void> HeatingWithSearch(Builder& b, ProjectState& s, float dtz,
     b.Warn(kHalfTheThrow);
     b.Line("   Длина выброса для отопления должна быть вдвое меньше !");
   }
-  s.VarDiffuser_BladeAngle = angle;
+  b.out.stored.bladeAngle = s.VarDiffuser_BladeAngle = angle;
   return {};
 }
 
@@ -247,7 +248,10 @@ std::string Va8SoundLeftOut(int status) {
   return "Уровень звука не вычисляется : " + Why(status, "");
 }
 
-platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableSource& tables) {
+platform::Result<Va8Results> Va8ResultText(const ProjectState& design,
+                                           const lookup::TableSource& tables) {
+  // The text reads its own write-backs: it works on a copy of the design.
+  ProjectState s = design;
   Builder b;
   const float dtz = DesignDtz(s);
   const bool heating = dtz > 0;
@@ -267,6 +271,12 @@ platform::Result<Va8Results> Va8ResultText(ProjectState& s, const lookup::TableS
   if (!done) return std::unexpected(done.error());
   if (auto tail = CommonTail(b, s, tables); !tail) return std::unexpected(tail.error());
   return b.out;
+}
+
+void StoreVa8WriteBacks(ProjectState& s, const Va8WriteBacks& stored) {
+  if (stored.mountHeight) s.VarDiffuser_MountHeight = *stored.mountHeight;
+  if (stored.bladeAngle) s.VarDiffuser_BladeAngle = *stored.bladeAngle;
+  if (stored.db) s.VarDiffuser_db = *stored.db;
 }
 
 std::string Va8LegendText() {

@@ -9,6 +9,7 @@
 // angle found is written into VarDiffuser_BladeAngle). The vH1 look-up may write VarDiffuser_db
 // (va8_velocity.h). None of the write-backs marks the project modified.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,28 @@ struct Va8Message {
   bool warning = false;  // "Предупреждение" with the warning icon, else "Информация "
 };
 
+// What the results text takes as the design's own from then on, for the window to store
+// (StoreVa8WriteBacks): the mounting height of a cooling diffuser at the set angle (under the
+// ceiling), the blade angle the heating search found, and for one row of diffusers the spacing
+// across the room (Va8AcrossSpacing). Empty for what the text did not set.
+struct Va8WriteBacks {
+  std::optional<float> mountHeight, bladeAngle, db;
+};
+
 struct Va8Results {
   std::string text;
   std::vector<Va8Message> messages;  // in the order they are shown
+  Va8WriteBacks stored;
 };
 
-// The results text of the design, with its write-backs into `s`. A database or table that
-// cannot be read is the error; the write-backs made before it stay.
+// The results text of the design; each line after a write-back reads the value written, as the
+// design will hold it once the window has stored it. A database or table that cannot be read
+// is the error.
 platform::Result<Va8Results> Va8ResultText(
-    ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+    const ProjectState& s, const lookup::TableSource& tables = lookup::KeptTables());
+
+// Stores what the text set into the design.
+void StoreVa8WriteBacks(ProjectState& s, const Va8WriteBacks& stored);
 
 std::string Va8LegendText();
 

@@ -56,10 +56,13 @@ class Va8ResultTextTest : public VariableTablesTest {
     UseVa8TestDesign(m_state);
   }
 
+  // The text, with its write-backs stored as the window stores them.
   Va8Results Build() {
     auto results = Va8ResultText(m_state);
     EXPECT_TRUE(results);
-    return results ? *results : Va8Results{};
+    if (!results) return Va8Results{};
+    StoreVa8WriteBacks(m_state, results->stored);
+    return *results;
   }
   static Texts MessageTexts(const Va8Results& r) {
     Texts texts;
@@ -309,13 +312,13 @@ TEST_F(Va8ResultTextTest, HeatingWithTheSearchedAngle) {
   EXPECT_EQ(lines[4], "Уровень звуковой мощности шума,  излучаемого воздухораспределителем :");
 }
 
-// A missing database is the error; what was written back before it stays.
+// A missing database is the error, and then nothing is written back.
 TEST_F(Va8ResultTextTest, MissingDatabaseIsTheError) {
   std::filesystem::remove(m_dir.File("HM8vl.sqlite"));
   m_state.VarDiffuser_AutoHeatAngle = 0;
   m_state.VarDiffuser_MountHeight = 3;
   EXPECT_FALSE(Va8ResultText(m_state));
-  EXPECT_EQ(m_state.VarDiffuser_MountHeight, 3.8f);
+  EXPECT_EQ(m_state.VarDiffuser_MountHeight, 3);
 }
 
 TEST(Va8Legend, LinesInOrder) {

@@ -117,7 +117,9 @@ TEST_F(Va8Test, VelocityBetweenTheDiffusers) {
     ASSERT_TRUE(status) << platform::DescribeError(status.error());
     EXPECT_EQ(*status, c.status);
     EXPECT_NEAR(v, c.v, 1e-5);
-    EXPECT_FLOAT_EQ(s.VarDiffuser_db, c.dbAfter);
+    // The spacing the results text then stores.
+    EXPECT_FLOAT_EQ(Va8StoresAcrossSpacing(*status) ? Va8AcrossSpacing(s) : s.VarDiffuser_db,
+                    c.dbAfter);
   }
 }
 

@@ -51,15 +51,22 @@ platform::Result<int> StageTwo(const ProjectState& s, const Stage& stage,
 
 }  // namespace
 
-platform::Result<int> Diffuser_Cooling_vH1(ProjectState& s, float& vH1,
+float Va8AcrossSpacing(const ProjectState& s) {
+  return s.VarDiffuser_nb == 1 ? s.VarDiffuser_dl : s.VarDiffuser_db;
+}
+
+bool Va8StoresAcrossSpacing(int status) {
+  return status != kVarUnknownSize && status != kVelocityFlowOutside;
+}
+
+platform::Result<int> Diffuser_Cooling_vH1(const ProjectState& s, float& vH1,
                                            const lookup::TableSource& tables) {
   if (!IsVa8Size(s.VarDiffuser_SizeIndex)) return kVarUnknownSize;
   std::optional<lookup::Band> flow = lookup::FindHalfOpenBand(
       VelocityFlows(s.VarDiffuser_SizeIndex), s.VarDiffuser_FlowPerDiffuser);
   if (!flow) return kVelocityFlowOutside;
   // One row of diffusers: the spacing across the room is the one along it.
-  if (s.VarDiffuser_nb == 1) s.VarDiffuser_db = s.VarDiffuser_dl;
-  const float d = s.VarDiffuser_db;
+  const float d = Va8AcrossSpacing(s);
   std::optional<lookup::Band> spacing = lookup::FindHalfOpenBand(kVa8SpacingGrid, d);
   if (!spacing) return kVelocityDistanceOutside;
 

@@ -27,8 +27,16 @@ inline constexpr int kVelocityNoData = 3;           // an empty or missing cell 
 inline constexpr int kVelocityStageOneOutside = 4;  // vL: u outside 1 … 5
 // kVarUnknownSize (variable_status.h) for a size index outside 0 … 3, nothing written.
 
+// vH1 at the spacing across the room Va8AcrossSpacing(s).
 platform::Result<int> Diffuser_Cooling_vH1(
-    ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
+    const ProjectState& s, float& vH1, const lookup::TableSource& tables = lookup::KeptTables());
+
+// The spacing across the room that vH1 is read at: VarDiffuser_db, or for one row of diffusers
+// the spacing along it, VarDiffuser_dl.
+float Va8AcrossSpacing(const ProjectState& s);
+// Does the results text store that spacing in VarDiffuser_db after a vH1 of `status`? Once the
+// routine has found the flow in its tables it does, as the legacy routine did.
+bool Va8StoresAcrossSpacing(int status);
 
 platform::Result<int> Diffuser_Cooling_vL(const ProjectState& s, float& vL,
                                           const lookup::TableSource& tables = lookup::KeptTables());

@@ -6,6 +6,7 @@
 #include "design/plan/plan_view_frame.h"
 #include "design/report/report_blocks.h"
 #include "design/report/report_text_fit.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::variable {
@@ -62,7 +63,9 @@ class Sketch {
     Line(0.08, yo + 0.39, 1, yo + 0.39);
 
     m_page.SetFontHeight(attached ? kVariableReportLabelFont : labels.freeLabelFont);
-    const std::string zone = platform::Format("%1.1f", static_cast<double>(occupiedZone));
+    const std::string zone = IsShownNumber(occupiedZone)
+                                 ? platform::Format("%1.1f", static_cast<double>(occupiedZone))
+                                 : kNotComputed;
     if (attached) {
       Dimension(0.03, 1, 0, "H", 0.04, 0.5);
       Dimension(0.1, 1, 0.4, zone, 0.11, 0.68);

@@ -39,4 +39,36 @@ void SetPictureFont(Canvas& canvas, double legacyPixels, double legacyWidth) {
   canvas.font.height = PictureTextHeight(canvas, legacyWidth > 0 ? legacyPixels / legacyWidth : 0);
 }
 
+std::string FitText(Canvas& canvas, const std::string& text, int room, int largest, int smallest) {
+  canvas.font.height = largest;
+  while (canvas.font.height > smallest && canvas.TextWidth(text) > room) --canvas.font.height;
+  if (canvas.TextWidth(text) <= room) return text;
+  const std::string ellipsis = "\u2026";
+  // The longest start that fits: the widths of the starts grow with their length.
+  std::size_t fits = 0, tooLong = text.size();
+  auto start = [&](std::size_t bytes) {
+    std::string cut = text.substr(0, bytes);
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + ellipsis;
+  };
+  auto continues = [&](std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+  };
+  if (canvas.TextWidth(ellipsis) > room) return {};
+  while (true) {
+    std::size_t middle = fits + (tooLong - fits) / 2;
+    while (middle > fits && continues(middle)) --middle;
+    if (middle == fits) {  // the next character's end, when it lies before tooLong
+      middle = fits + 1;
+      while (continues(middle)) ++middle;
+    }
+    if (middle >= tooLong) break;
+    if (canvas.TextWidth(start(middle)) <= room)
+      fits = middle;
+    else
+      tooLong = middle;
+  }
+  return start(fits);
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@
 //  - on a printed page, in a PDF file and in a recording, a 9-pixel cell at 96 ppi, as the
 //    pages have always been printed.
 
+#include <string>
+
 #include "platform/core/canvas.h"
 
 namespace platform {
@@ -31,5 +33,12 @@ int PictureTextHeight(const Canvas& canvas, double fractionOfWidth);
 // Sets the canvas font's cell height to PictureTextHeight for a text the legacy drawing set
 // `legacyPixels` high in a picture `legacyWidth` pixels wide (its design width at 120 ppi).
 void SetPictureFont(Canvas& canvas, double legacyPixels, double legacyWidth);
+
+// Fits `text` into `room` pixels of width on `canvas`, for a value whose box is fixed: sets
+// the font's cell height to the largest from `largest` down to `smallest` at which the text is
+// at most `room` wide and returns the text; a text wider than `room` even at `smallest` keeps
+// that height and comes back as its longest start (whole UTF-8 characters, blanks at its end
+// dropped) that fits with "…" after it, or "" when not even "…" fits.
+std::string FitText(Canvas& canvas, const std::string& text, int room, int largest, int smallest);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/recording_canvas.h"
 
 namespace platform {
@@ -35,6 +37,33 @@ TEST(PictureText, ScalesWithThePictureAboveTheLegibleFloor) {
   RecordingCanvas canvas(900, 100, 96);
   EXPECT_EQ(PictureTextHeight(canvas, 0.02), 18);
   EXPECT_EQ(LegibleTextHeight(canvas), 9);
+}
+
+// A value fitted into its box: smaller down to the smallest height, then cut with "…" at a
+// whole character (the recording canvas gives each character half the cell height).
+TEST(PictureText, FitTextShrinksThenCuts) {
+  struct Case {
+    int line;
+    std::string text;
+    int room;
+    std::string shown;
+    int height;
+  } cases[] = {
+      {__LINE__, "abcdefghij", 100, "abcdefghij", 18},  // fits as it is
+      {__LINE__, "abcdefghij", 80, "abcdefghij", 16},
+      {__LINE__, "abcdefghij", 60, "abcdefghij", 12},     // at the smallest
+      {__LINE__, "abcdefghij", 50, "abcdefg\u2026", 12},  // eight characters of 6 px
+      {__LINE__, "Žaneta Čiž", 36, "Žanet\u2026", 12},    // two-byte letters stay whole
+      {__LINE__, "čćžšđČĆŽŠĐ", 41, "čćžšđ\u2026", 12},
+      {__LINE__, "ab cdefghij", 24, "ab\u2026", 12},  // no blank before the "…"
+      {__LINE__, "abcdefghij", 5, "", 12},            // not even "…"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RecordingCanvas canvas(1000, 1000);
+    EXPECT_EQ(FitText(canvas, c.text, c.room, 18, 12), c.shown);
+    EXPECT_EQ(canvas.font.height, c.height);
+  }
 }
 
 // A reader's screen: the floor is the face whose capitals are 1/12 inch, and a text cell of

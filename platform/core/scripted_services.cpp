@@ -80,6 +80,7 @@ std::optional<std::string> ScriptedServices::SaveFileDialog(const FileDialogRequ
 
 std::unique_ptr<PrintJob> ScriptedServices::PrintDialog() {
   ++m_printDialogs;
+  m_printProposals.push_back(ProposedPdfPath());
   m_log.push_back("print");
   RecordingPrintJob* job = PopFront(m_printAnswers).value_or(nullptr);
   if (!job) return nullptr;

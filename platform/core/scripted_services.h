@@ -45,6 +45,8 @@ class ScriptedServices : public Services {
   const std::vector<FileDialogRequest>& OpenDialogs() const { return m_openDialogs; }
   const std::vector<FileDialogRequest>& SaveDialogs() const { return m_saveDialogs; }
   int PrintDialogs() const { return m_printDialogs; }
+  // The file each print dialog proposed for printing to a file (ProposedPdfPath), in order.
+  const std::vector<std::string>& PrintProposals() const { return m_printProposals; }
   const std::vector<Clock::duration>& Sleeps() const { return m_sleeps; }
   // Every request across kinds, one line each, in the order they came:
   //   message "Информация " "text"   error "text"   open "title"   save "title"   print
@@ -73,6 +75,7 @@ class ScriptedServices : public Services {
   std::vector<FileDialogRequest> m_openDialogs;
   std::vector<FileDialogRequest> m_saveDialogs;
   int m_printDialogs = 0;
+  std::vector<std::string> m_printProposals;
   std::vector<Clock::duration> m_sleeps;
   std::vector<std::string> m_log;
 

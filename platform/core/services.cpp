@@ -15,6 +15,11 @@ std::string& Document() {
   return path;
 }
 
+std::string& PrintSuffix() {
+  static std::string suffix;
+  return suffix;
+}
+
 Services& Fallback() {
   static ScriptedServices fallback;
   return fallback;
@@ -36,8 +41,16 @@ const std::string& DocumentPath() { return Document(); }
 
 std::string ProposedPdfPath() {
   if (Document().empty()) return {};
-  return std::filesystem::path(Document()).replace_extension(".pdf").string();
+  std::filesystem::path path(Document());
+  path.replace_extension();
+  path += PrintSuffix() + ".pdf";
+  return path.string();
 }
+
+ScopedPrintSuffix::ScopedPrintSuffix(std::string suffix)
+    : m_previous(std::exchange(PrintSuffix(), std::move(suffix))) {}
+
+ScopedPrintSuffix::~ScopedPrintSuffix() { PrintSuffix() = std::move(m_previous); }
 
 bool HasButton(MsgButtons buttons, MsgAnswer answer) {
   switch (buttons) {

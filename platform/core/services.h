@@ -69,8 +69,22 @@ class Services {
 // for it, rather than a fixed name in the home folder.
 void SetDocumentPath(std::string path);
 const std::string& DocumentPath();
-// "<folder>/<name>.pdf" for the document path, "" when there is none.
+// "<folder>/<name><suffix>.pdf" for the document path and the suffix a ScopedPrintSuffix
+// holds (none without one), "" when there is no document path.
 std::string ProposedPdfPath();
+
+// While it lives, the print dialog proposes the document's name with `suffix` added, for a
+// second printout of one document: "<name> list.pdf" does not replace "<name>.pdf".
+class ScopedPrintSuffix {
+ public:
+  explicit ScopedPrintSuffix(std::string suffix);
+  ~ScopedPrintSuffix();
+  ScopedPrintSuffix(const ScopedPrintSuffix&) = delete;
+  ScopedPrintSuffix& operator=(const ScopedPrintSuffix&) = delete;
+
+ private:
+  std::string m_previous;
+};
 
 // Installs `services` for the lifetime of this object and then puts the previous ones back
 // (for tests and for the program's main).

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/core/recording_print_job.h"
 #include "platform/core/scripted_services.h"
@@ -281,6 +283,15 @@ TEST(DocumentPath, ProposesThePdfBesideTheProject) {
   SetDocumentPath("/projects/school/Школа.MUR");
   EXPECT_EQ(ProposedPdfPath(), "/projects/school/Школа.pdf");
   SetDocumentPath("/projects/plain");
+  EXPECT_EQ(ProposedPdfPath(), "/projects/plain.pdf");
+  {
+    // A second printout of the document has a name of its own, for as long as it prints.
+    ScopedPrintSuffix list(" list");
+    EXPECT_EQ(ProposedPdfPath(), "/projects/plain list.pdf");
+    ScriptedServices s;
+    s.PrintDialog();
+    EXPECT_EQ(s.PrintProposals(), std::vector<std::string>{"/projects/plain list.pdf"});
+  }
   EXPECT_EQ(ProposedPdfPath(), "/projects/plain.pdf");
   SetDocumentPath("");
   EXPECT_EQ(ProposedPdfPath(), "");

@@ -46,6 +46,22 @@ int LeftLimit(const QComboBox* box) {
   return limit;
 }
 
+// The rightmost x the box's right edge may take: left of every visible control of its parent
+// that stands right of it on its row, with a pixel between; the parent's width without one.
+int RightLimit(const QComboBox* box) {
+  const QWidget* parent = box->parentWidget();
+  int limit = parent->width();
+  const QRect own = box->geometry();
+  for (const QObject* o : parent->children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w == nullptr || w == box || w->isHidden() || w->isWindow()) continue;
+    const QRect r = w->geometry();
+    if (r.bottom() < own.top() || r.top() > own.bottom() || r.left() <= own.right()) continue;
+    limit = std::min(limit, r.left() - 1);
+  }
+  return limit;
+}
+
 // The smallest font a field is set in: 9 pixels at 96 pixels per inch.
 int LegiblePixels() {
   const int ppi = Services::Current().ScreenPixelsPerInch();
@@ -63,25 +79,28 @@ class ComboFitter : public QObject {
     FitClosed();
   }
 
+  // Fits the field to the longest of its items (and to the text typed into an editable box), so
+  // that whichever item is chosen shows whole and the box keeps its size as the choice changes.
   // Widens the box to the right as far as its parent lets it, then, where that is not enough,
   // to the left into the free room before it: a field that cuts "RTB-13/14" to "RTB-13/1"
   // shows another item. Where even that is too narrow, the field (not its list) is set in the
   // largest smaller font that shows the item whole, down to the legible floor; where no such
-  // font does, the field keeps its font and its hint tells the whole item.
+  // font does, the field keeps its font and its hint tells the current item when that is cut.
   void FitClosed() {
-    const QString text = m_box->currentText();
-    const int needed = WidthFor(m_box, text, m_own);
+    const QString longest = LongestText();
+    const int needed = WidthFor(m_box, longest, m_own);
     if (needed > m_box->width()) Widen(needed);
     QFont font = m_own;
     bool whole = needed <= m_box->width();
     for (int pixels = QFontInfo(m_own).pixelSize(); !whole && pixels > LegiblePixels();) {
       font.setPixelSize(--pixels);
-      whole = WidthFor(m_box, text, font) <= m_box->width();
+      whole = WidthFor(m_box, longest, font) <= m_box->width();
     }
     if (!whole) font = m_own;
     SetFieldFont(font);
-    if (!whole) {
-      m_box->setToolTip(text);
+    const QString current = m_box->currentText();
+    if (WidthFor(m_box, current, font) > m_box->width()) {
+      m_box->setToolTip(current);
       m_hinted = true;
     } else if (m_hinted) {
       m_box->setToolTip(QString());
@@ -117,6 +136,22 @@ class ComboFitter : public QObject {
     view->setMinimumWidth(longest + extra);
   }
 
+  // The item, or the text typed into an editable box, that needs the widest field in the box's
+  // own font.
+  QString LongestText() const {
+    QString longest = m_box->currentText();
+    int widest = WidthFor(m_box, longest, m_own);
+    for (int i = 0; i < m_box->count(); ++i) {
+      const QString item = m_box->itemText(i);
+      const int width = WidthFor(m_box, item, m_own);
+      if (width > widest) {
+        widest = width;
+        longest = item;
+      }
+    }
+    return longest;
+  }
+
   void Widen(int needed) {
     const QWidget* parent = m_box->parentWidget();
     if (parent == nullptr) {
@@ -124,7 +159,7 @@ class ComboFitter : public QObject {
       return;
     }
     const int x = m_box->x();
-    const int right = std::min(x + needed, std::max(parent->width(), x + m_box->width()));
+    const int right = std::min(x + needed, std::max(RightLimit(m_box), x + m_box->width()));
     const int left = std::max(std::min(x, right - needed), std::min(x, LeftLimit(m_box)));
     if (right - left > m_box->width()) {
       m_box->setGeometry(left, m_box->y(), right - left, m_box->height());

@@ -33,6 +33,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return Placed(button, name, x, y, width, height);
 }
 
+QPushButton* MakeDefaultButton(QWidget* parent, const char* name, const QString& caption, int x,
+                               int y, int width, int height) {
+  QPushButton* button = MakeButton(parent, name, caption, x, y, width, height);
+  button->setDefault(true);
+  return button;
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int width, int height,
                     int maxLength) {
   auto* edit = new QLineEdit(parent);

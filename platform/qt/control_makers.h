@@ -26,6 +26,12 @@ inline constexpr int kNumberEditLength = 31;
 // dialog's default button, neither set nor through autoDefault.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width, int height = 28);
+// The OK of a dialog, as MakeButton makes a button, and the dialog's default button: Return
+// pressed in an edit or a grid of the dialog presses it, as in Qt's own dialogs (Return on
+// another focused button still presses that one). The dialogs whose Return the legacy layout
+// fixes otherwise keep MakeButton's buttons.
+QPushButton* MakeDefaultButton(QWidget* parent, const char* name, const QString& caption, int x,
+                               int y, int width, int height = 28);
 
 // An edit of at most maxLength characters.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int width, int height,

@@ -2,9 +2,9 @@
 // The form kit: everything a form needs of the platform's Qt side, in one include.
 //   legacy_form.h      LegacyDialog, LegacyMainWindow: FormShow / FormClose hooks, Escape and
 //                      Enter refused
-//   control_makers.h   MakeButton, MakeEdit, MakeNumberEdit, MakeLabel, MakeEditRow, MakeCombo,
-//                      MakeRadio, MakeCheckBox, MakeGroupBox, MakePanel, MakeImageBox,
-//                      MakePageControl, AddPage
+//   control_makers.h   MakeButton, MakeDefaultButton, MakeEdit, MakeNumberEdit, MakeLabel,
+//                      MakeEditRow, MakeCombo, MakeRadio, MakeCheckBox, MakeGroupBox, MakePanel,
+//                      MakeImageBox, MakePageControl, AddPage
 //   input_checks.h     ShowInputMessage, ReadRequired, RefuseInput, ShowFailedCheck (the
 //                      program's input messages)
 //   item_lists.h       FillItems, SelectItem (combo and list boxes, no handler runs)

@@ -114,6 +114,31 @@ void SaveScreenshot(QWidget& shown) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TextsClearOfLines(platform::ImageBox& box) {
+  TextBoxCanvas measuring(box.ImageCanvas());
+  box.DrawOn(measuring);
+  auto point = [](platform::Point p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+  };
+  for (const TextBox& t : measuring.Boxes()) {
+    if (t.text.empty()) continue;
+    platform::Rect cell = t.box;
+    if (t.font.escapement == 900) {
+      const int width = t.box.right - t.box.left, height = t.box.bottom - t.box.top;
+      cell = platform::Rect{t.box.left, t.box.top - width, t.box.left + height, t.box.top};
+    }
+    for (const TextBoxCanvas::Segment& s : measuring.Segments()) {
+      if (SegmentCrossesBox(s.from, s.to, cell)) {
+        return ::testing::AssertionFailure()
+               << "'" << t.text << "' at " << point({t.box.left, t.box.top}) << " to "
+               << point({cell.right, cell.bottom}) << " is crossed by the line " << point(s.from)
+               << " - " << point(s.to);
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace air_testing
 
 namespace air_testing {

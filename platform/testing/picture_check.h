@@ -41,6 +41,11 @@ QImage OnScreen(platform::ImageBox& box);
 // the texts.
 ::testing::AssertionResult TextsReadableAndApart(platform::ImageBox& box, double leastOfWidth);
 
+// No line of the box's drawing runs through the cell of one of its texts, the texts measured
+// with the faces the screen shows (a cell may end on a line); a text turned by 90° has its cell
+// upright above its corner. The failure names the text and the line.
+::testing::AssertionResult TextsClearOfLines(platform::ImageBox& box);
+
 // The ink of every text of the box's drawing, each drawn again alone as the screen draws it, in
 // device pixels: capitals and digits at least 8 pixels high and lower-case letters at least 5
 // at 96 ppi (in proportion at other resolutions, pixel ratio included), and no two glyphs of

@@ -13,4 +13,6 @@ std::string SourceDir() {
 
 std::string SourcePath(const std::string& relativePath) { return SourceDir() + relativePath; }
 
+std::string SampleDataFolder() { return AIR_SAMPLE_DATA_DIR "/"; }
+
 }  // namespace air_testing

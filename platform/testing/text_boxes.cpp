@@ -88,12 +88,15 @@ platform::TextSize TextBoxCanvas::TextExtent(const std::string& utf8) {
 }
 
 void TextBoxCanvas::DoLine(platform::Point from, platform::Point to) {
+  m_segments.push_back(Segment{from, to});
   platform::Canvas& target = Target();
   target.MoveTo(from.x, from.y);
   target.LineTo(to.x, to.y);
 }
 
 void TextBoxCanvas::DoPolyline(const std::vector<platform::Point>& points) {
+  for (size_t i = 1; i < points.size(); ++i)
+    m_segments.push_back(Segment{points[i - 1], points[i]});
   Target().Polyline(points);
 }
 

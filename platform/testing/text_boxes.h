@@ -53,6 +53,11 @@ class TextBoxCanvas : public platform::Canvas {
   platform::TextSize TextExtent(const std::string& utf8) override;
 
   const std::vector<TextBox>& Boxes() const { return m_boxes; }
+  // Every straight line drawn, a polyline's as its pieces.
+  struct Segment {
+    platform::Point from, to;
+  };
+  const std::vector<Segment>& Segments() const { return m_segments; }
 
  protected:
   void DoLine(platform::Point from, platform::Point to) override;
@@ -69,6 +74,7 @@ class TextBoxCanvas : public platform::Canvas {
 
   platform::Canvas& m_target;
   std::vector<TextBox> m_boxes;
+  std::vector<Segment> m_segments;
 };
 
 }  // namespace air_testing

@@ -35,6 +35,10 @@ void tm_project(CasingPieces& pieces, float& mass, int n, float d, float B, floa
 //  12  any n:        B + H/2 + 55 <= U <= B + H - 5    U x 1, U x 1, (2B + 2H + 90 - 2U) x 1
 //  13  n even:       B/2 + 55 <= U <= B/2 + H/2 - 20 and a remainder B + H - 1890 of 0 mm
 //                    (its upper limit is 0)            U x 2, U x 2, 0 x 2
+// The legacy layouts kanal_limit4, kanal_limit5, kanal_limit6, kanal_limit7 and kanal_limit14 …
+// kanal_limit19 are not written: each requires a remainder piece of at least 100 mm under an
+// upper limit that is never set and so is 0, so none of them can fit and the search passes them
+// by (as the legacy search did, in their places between the others).
 int kanal_limit1(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
 int kanal_limit2(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);
 int kanal_limit3(CasingPieces& pieces, int n, float U, float d, float B, float H, float L, float s);

@@ -1,11 +1,12 @@
 #include "silencer/core/list_entry.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "platform/core/text.h"
 #include "platform/core/text_file.h"
 #include "silencer/core/silencer_evaluation.h"
+#include "silencer/core/saved_list.h"
 #include "silencer/core/silencer_key.h"
 #include "silencer/core/wording.h"
 
@@ -13,12 +14,6 @@ namespace rq {
 namespace {
 
 constexpr int k250 = 2;  // the 250 Hz band
-
-int LineCount(const std::string& text) {
-  const auto ends = std::count(text.begin(), text.end(), '\n');
-  const bool openLast = !text.empty() && text.back() != '\n';
-  return static_cast<int>(ends) + (openLast ? 1 : 0);
-}
 
 std::unexpected<platform::Error> NotAppended(const std::string& path,
                                              const platform::Error& error) {
@@ -57,13 +52,19 @@ platform::Result<void> AppendListEntry(const std::string& path, const std::strin
   } else if (read.error().systemError != ENOENT) {
     return NotAppended(path, read.error());
   }
-  if (LineCount(list) >= kListCapacity) {
+  if (ListLineCount(list) >= kListCapacity) {
     return platform::Fail(
         platform::Format("Error: The list of silencers is full !\n%s holds %d silencers.",
                          path.c_str(), kListCapacity));
   }
-  if (!list.empty() && list.back() != '\n') list += '\n';
-  list += line;
+  // The new line ends as the file's lines do, so that an old editor's file stays one.
+  const std::string lineEnd(ListLineEnd(list));
+  if (!list.empty() && list.back() != '\n' && list.back() != '\r') list += lineEnd;
+  std::string_view body(line);
+  if (body.ends_with('\n')) body.remove_suffix(1);
+  if (body.ends_with('\r')) body.remove_suffix(1);
+  list.append(body);
+  list += lineEnd;
   if (auto written = platform::ReplaceFile(path, list); !written) {
     return NotAppended(path, written.error());
   }

@@ -32,9 +32,10 @@ std::string ListEntryLine(const SilencerState& state);
 
 // Appends `line` to the list file at `path` (created when missing) without ever leaving a
 // half-written file: the file is replaced by its old contents and the new line (a last line
-// without its line end gets one first). Refused, with the file as it was, when the list holds
-// kListCapacity lines already or the file cannot be read or written; the error is worded for
-// the "Calculation" message box and names the file.
+// without its line end gets one first). The new line ends as the file's first line does (LF,
+// CR LF or a CR alone; LF in a file without a line end), whatever `line` ends with. Refused, with
+// the file as it was, when the list holds kListCapacity lines already or the file cannot be read or
+// written; the error is worded for the "Calculation" message box and names the file.
 platform::Result<void> AppendListEntry(const std::string& path, const std::string& line);
 
 }  // namespace rq

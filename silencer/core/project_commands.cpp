@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/program_folder.h"
 #include "silencer/core/project_file.h"
 #include "silencer/core/wording.h"
 
@@ -46,7 +47,8 @@ platform::FileDialogRequest SaveDialog1() {
 
 void NewProjectCommand(SilencerState& state) {
   NewProject(state);
-  platform::SetDocumentPath("");
+  // A project not yet saved prints under its name in the program's folder.
+  platform::SetDocumentPath(platform::ProgramFolder() + state.Header.SilencerProject_FileName);
 }
 
 bool OpenProjectCommand(SilencerState& state) {

@@ -17,8 +17,9 @@ namespace rq {
 platform::FileDialogRequest OpenDialog1();
 platform::FileDialogRequest SaveDialog1();
 
-// "New": the project takes its New values (NewProject). The caller then empties its inputs,
-// shows the title and the project data dialog.
+// "New", and the main window's first showing: the project takes its New values (NewProject)
+// and prints as "project.pdf" in the program's folder until it is saved. The caller then
+// empties its inputs, shows the title and the project data dialog.
 void NewProjectCommand(SilencerState& state);
 
 // "Open...": asks for a file and reads it. Returns true when a project was read; a cancelled

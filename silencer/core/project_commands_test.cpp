@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/program_folder.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/test_services.h"
 #include "silencer/core/project_file.h"
@@ -156,7 +157,8 @@ TEST_F(ProjectCommands, SaveAsksOnlyWhenNeeded) {
   NewProjectCommand(m_state);
   EXPECT_EQ(m_state.Header.SilencerProject_FileName, kNewProjectFileName);
   EXPECT_EQ(m_state.Header.SilencerProject_FilePath, "");
-  EXPECT_EQ(platform::ProposedPdfPath(), "");
+  // A project not yet saved prints in the program's folder.
+  EXPECT_EQ(platform::ProposedPdfPath(), platform::ProgramFolder() + "project.pdf");
   EXPECT_FALSE(SaveProjectCommand(m_state));
   EXPECT_EQ(m_services->SaveDialogs().size(), dialogs + 1);
   EXPECT_TRUE(m_services->Messages().empty());

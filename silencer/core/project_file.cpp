@@ -156,6 +156,16 @@ platform::Result<void> ParseProject(const std::string& path, std::string_view te
     }
   }
   if (lines.size() < 8) {
+    // Lines ended by a CR alone (an old editor's) leave the file a line or two long: that is
+    // the fault to name, not its length.
+    const bool crOnly = std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+      return line.find('\r') != std::string_view::npos;
+    });
+    if (crOnly) {
+      return platform::Fail(platform::Format(
+          "Error: The project file is incomplete !\n%s: its lines are ended by CR without LF",
+          path.c_str()));
+    }
     return platform::Fail(
         platform::Format("Error: The project file is incomplete !\n%s: line %d is missing",
                          path.c_str(), static_cast<int>(lines.size()) + 1));
@@ -310,13 +320,14 @@ std::string ProjectFileText(const SilencerState& state) {
 }
 
 platform::Result<void> OpenProject(SilencerState& state, const std::string& path) {
+  // What a killed save of this project left beside it goes now, not only at the next save;
+  // also when that save was the first, killed before its file existed.
+  platform::RemoveSaveTemporaries(path);
   auto text = platform::ReadWholeFile(path);
   if (!text) {
     return platform::Fail("Error: Can not open the project file !\n" + path + ": " +
                           DescribeFileReason(text.error()));
   }
-  // What a killed save of this project left beside it goes now, not only at the next save.
-  platform::RemoveSaveTemporaries(path);
   SilencerHeader header = state.Header;
   SilencerInput input = state.Input;
   if (auto parsed = ParseProject(path, *text, header, input); !parsed) return parsed;

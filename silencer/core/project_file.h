@@ -9,9 +9,9 @@
 //         Option_Screen Option_GuideRails  (ints "%d", floats "%-1.2f", one blank between)
 //   7     Silencer_RequiredAttenuation, 63..8000 Hz, "%-1.0f" each
 //   8     Silencer_FanSoundPower, 63..8000 Hz, "%-1.0f" each
-// Reading takes LF or CR LF line ends; a CR inside a text line reads as a blank, as the writer
-// writes it. A file that is not a regular file, or larger than platform::kLargestTextFile, is
-// refused.
+// Reading takes LF or CR LF line ends (a file whose lines end in a CR alone is refused, and the
+// message says so); a CR inside a text line reads as a blank, as the writer writes it. A file
+// that is not a regular file, or larger than platform::kLargestTextFile, is refused.
 //
 // Failures come back as values whose message is ready for the "Calculation" message box:
 // "Error: <what> !" and, on a second line, the file and the place in it.

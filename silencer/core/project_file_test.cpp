@@ -225,6 +225,11 @@ TEST(ProjectFile, RefusesMalformedFiles) {
       {__LINE__, "", "Error: The project file is incomplete !\n%: line 1 is missing"},
       {__LINE__, texts + line6 + "\r\n" + octaves + "\r\n",
        "Error: The project file is incomplete !\n%: line 8 is missing"},
+      // All eight lines there, ended by a CR alone.
+      {__LINE__, "P\rC\rR\rD\rI\r" + line6 + "\r" + octaves + "\r" + octaves + "\r",
+       "Error: The project file is incomplete !\n%: its lines are ended by CR without LF"},
+      {__LINE__, texts + line6 + "\r" + octaves + "\r" + octaves + "\r",
+       "Error: The project file is incomplete !\n%: its lines are ended by CR without LF"},
       {__LINE__, std::string(256, 'x') + "\r\n" + file(line6, octaves, octaves).substr(3),
        "Error: A text of the project file is too long !\n%: line 1 has more than 255 characters"},
       {__LINE__,
@@ -322,6 +327,11 @@ TEST(ProjectFile, OpenRemovesTheTemporariesOfAKilledSave) {
   ASSERT_TRUE(SaveProject(state, path));
   project.WriteFile(platform::TemporarySavePrefix(path) + "k1LLed", "half a proj");
   ASSERT_TRUE(OpenProject(state, path));
+  EXPECT_EQ(project.Names(), std::vector<std::string>{"office.pro"});
+  // A first save killed before its file existed: the open fails, and the temporary goes.
+  const std::string never = project.File("first.pro");
+  project.WriteFile(platform::TemporarySavePrefix(never) + "k1LLed", "half a proj");
+  EXPECT_FALSE(OpenProject(state, never));
   EXPECT_EQ(project.Names(), std::vector<std::string>{"office.pro"});
 }
 

@@ -18,13 +18,19 @@ struct FileLine {
   std::size_t start = 0, length = 0, end = 0;  // end: after the line break, if any
 };
 
+// The lines of the text: each ends at LF, CR LF or a CR alone (as old editors and some
+// transfers write them), the last also at the end of the text.
 std::vector<FileLine> SplitLines(std::string_view text) {
   std::vector<FileLine> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t brk = text.find('\n', start);
-    const std::size_t stop = brk == std::string_view::npos ? text.size() : brk;
-    lines.push_back(FileLine{start, stop - start, brk == std::string_view::npos ? stop : brk + 1});
+    const std::size_t brk = text.find_first_of("\r\n", start);
+    if (brk == std::string_view::npos) {
+      lines.push_back(FileLine{start, text.size() - start, text.size()});
+      break;
+    }
+    const bool crLf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
+    lines.push_back(FileLine{start, brk - start, brk + (crLf ? 2 : 1)});
     start = lines.back().end;
   }
   return lines;
@@ -80,14 +86,28 @@ bool ParseLine(std::string_view line, ParsedLine& out) {
 
 // The file's text; a missing file is an empty one.
 platform::Result<std::string> ReadListFile(const std::string& path, const char* failure) {
+  // What a killed save of the list left goes first, also when that save was the first one and
+  // was killed before the file existed.
+  platform::RemoveSaveTemporaries(path);
   auto read = platform::ReadWholeFile(path);
-  if (read) {
-    platform::RemoveSaveTemporaries(path);  // what a killed save of the list left
-    return std::move(*read);
-  }
+  if (read) return std::move(*read);
   if (read.error().systemError == ENOENT) return std::string{};
   return platform::Fail(std::string(failure) + "\n" + path + ": " +
                         DescribeFileReason(read.error()));
+}
+
+// The lines of `text` that `dropped` does not name, each with its own line end. An empty line
+// ended by LF after a line ended by a CR alone would read as that line's CR LF: it is ended by
+// a CR as well, so that no line is lost.
+template <class Dropped>
+std::string KeptLines(std::string_view text, const std::vector<FileLine>& lines, Dropped dropped) {
+  std::string kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (dropped(static_cast<int>(i))) continue;
+    const std::string_view bytes = text.substr(lines[i].start, lines[i].end - lines[i].start);
+    kept += bytes == "\n" && kept.ends_with('\r') ? std::string_view("\r") : bytes;
+  }
+  return kept;
 }
 
 constexpr const char* kNotRead = "Error: Can not read the list of silencers !";
@@ -166,11 +186,31 @@ platform::Result<void> DeleteSavedPosition(const std::string& path, const SavedS
   const std::vector<FileLine> lines = SplitLines(*text);
   const int target = list.SavedList_FileLine[position];
   if (target < 0 || target >= static_cast<int>(lines.size())) return {};
-  std::string kept = text->substr(0, lines[target].start);
-  kept += text->substr(lines[target].end);
-  return Replace(path, kept);
+  return Replace(path, KeptLines(*text, lines, [&](int i) { return i == target; }));
 }
 
-platform::Result<void> DeleteAllSaved(const std::string& path) { return Replace(path, ""); }
+platform::Result<void> DeleteAllSaved(const std::string& path) {
+  auto text = ReadListFile(path, kNotChanged);
+  if (!text) return std::unexpected(text.error());
+  // The positions as a reading shows them go; every line it does not show stays.
+  const std::vector<FileLine> lines = SplitLines(*text);
+  std::vector<bool> shown(lines.size());
+  int count = 0;
+  for (std::size_t i = 0; i < lines.size() && count < kSavedListCapacity; ++i) {
+    ParsedLine parsed;
+    shown[i] = ParseLine(std::string_view(*text).substr(lines[i].start, lines[i].length), parsed);
+    count += shown[i] ? 1 : 0;
+  }
+  return Replace(path, KeptLines(*text, lines, [&](int i) { return shown[i]; }));
+}
+
+std::string_view ListLineEnd(std::string_view text) {
+  const std::vector<FileLine> lines = SplitLines(text);
+  if (lines.empty() || lines[0].end == lines[0].start + lines[0].length) return "\n";
+  return text.substr(lines[0].start + lines[0].length,
+                     lines[0].end - lines[0].start - lines[0].length);
+}
+
+int ListLineCount(std::string_view text) { return static_cast<int>(SplitLines(text).size()); }
 
 }  // namespace rq

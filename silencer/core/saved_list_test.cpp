@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "platform/core/text_file.h"
 #include "platform/testing/fixture_files.h"
 
 namespace rq {
@@ -79,6 +82,61 @@ TEST_F(SavedListTest, BrokenLinesAreSkippedAndPositionsKeepTheirLines) {
   EXPECT_EQ(File().substr(File().size() - 12), "F 9 10 11 12");  // kept without a break
 }
 
+// A line ends at LF, CR LF or a CR alone. Whatever the window does, a line it does not show
+// stays, and every line it keeps keeps its own line end; a line added ends as the first one.
+TEST_F(SavedListTest, EveryLineEndReadsAndStaysAndLinesNotShownStay) {
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    auto file = [&](std::initializer_list<const char*> lines) {
+      std::string bytes;
+      for (const char* line : lines) bytes += line + end;
+      return bytes;
+    };
+    Write(file({"A 1 2 3 4", "broken", "B 5 6 7 8", "C 9 10 11 12"}));
+    SavedListReading reading = Read();
+    EXPECT_EQ(reading.lines, 4);
+    EXPECT_EQ(reading.skippedLines, 1);
+    ASSERT_EQ(m_list.SavedList_Count, 3);
+    EXPECT_EQ(m_list.SavedList_Keys[2], "C");
+    EXPECT_FLOAT_EQ(m_list.SavedList_Mass[0], 4);  // a CR is no blank of the last field
+
+    ASSERT_TRUE(DeleteSavedPosition(Path(), m_list, 0));
+    EXPECT_EQ(File(), file({"broken", "B 5 6 7 8", "C 9 10 11 12"}));
+    ASSERT_TRUE(AppendListEntry(Path(), "D 1 1 1 1\n"));
+    EXPECT_EQ(File(), file({"broken", "B 5 6 7 8", "C 9 10 11 12", "D 1 1 1 1"}));
+    Read();
+    EXPECT_EQ(m_list.SavedList_Count, 3);
+    ASSERT_TRUE(DeleteAllSaved(Path()));
+    EXPECT_EQ(File(), file({"broken"}));
+    EXPECT_EQ(Read().skippedLines, 1);
+    EXPECT_EQ(m_list.SavedList_Count, 0);
+  }
+  // Lines of both kinds in one file, the last without its line end.
+  Write("A 1 2 3 4\rB 1 2 3 4\r\nC 1 2 3 4");
+  Read();
+  ASSERT_EQ(m_list.SavedList_Count, 3);
+  ASSERT_TRUE(DeleteSavedPosition(Path(), m_list, 1));
+  EXPECT_EQ(File(), "A 1 2 3 4\rC 1 2 3 4");
+  ASSERT_TRUE(AppendListEntry(Path(), "D 1 2 3 4\n"));
+  EXPECT_EQ(File(), "A 1 2 3 4\rC 1 2 3 4\rD 1 2 3 4\r");
+  // An empty LF line that comes to follow a CR alone takes a CR: it stays a line of its own.
+  Write("A 1 2 3 4\rB 1 2 3 4\r\n\nC 1 2 3 4\n");
+  EXPECT_EQ(Read().lines, 4);
+  ASSERT_TRUE(DeleteSavedPosition(Path(), m_list, 1));
+  EXPECT_EQ(File(), "A 1 2 3 4\r\rC 1 2 3 4\n");
+  EXPECT_EQ(Read().lines, 3);
+}
+
+// Delete all keeps the positions past the list's capacity: they were never shown.
+TEST_F(SavedListTest, DeleteAllKeepsWhatWasNotShown) {
+  std::string lines;
+  for (int i = 1; i <= 129; ++i) lines += "K" + std::to_string(i) + " 1 2 3 4\n";
+  Write(lines);
+  ASSERT_TRUE(Read().truncated);
+  ASSERT_TRUE(DeleteAllSaved(Path()));
+  EXPECT_EQ(File(), "K128 1 2 3 4\nK129 1 2 3 4\n");
+}
+
 // A key holding a NUL is binary data: its line is not read (and stays in the file).
 TEST_F(SavedListTest, AKeyWithANulIsNotRead) {
   Write(std::string("A 1 2 3 4\nB\0C 1 2 3 4\n", 22));
@@ -133,6 +191,19 @@ TEST_F(SavedListTest, DeleteTakesOutOnePositionAndDeleteAllEmptiesTheFile) {
   ASSERT_TRUE(DeleteAllSaved(Path()));
   EXPECT_EQ(File(), "");
   EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"project.nal"}));  // no temporary file
+}
+
+// Reading the list removes what killed saves of it left, also beside a list never written.
+TEST_F(SavedListTest, ReadingRemovesTheTemporariesOfAKilledSave) {
+  for (bool listThere : {true, false}) {
+    SCOPED_TRACE(listThere);
+    if (listThere) Write("A 1 2 3 4\n");
+    m_folder.WriteFile(platform::TemporarySavePrefix(Path()) + "k1LLed", "A 1 2");
+    Read();
+    EXPECT_EQ(m_folder.Names(),
+              listThere ? std::vector<std::string>{"project.nal"} : std::vector<std::string>{});
+    std::filesystem::remove(Path());
+  }
 }
 
 // A write that fails midway leaves the list as it was.

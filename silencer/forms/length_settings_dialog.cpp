@@ -30,7 +30,7 @@ TForm8::TForm8(QWidget* owner) : platform::LegacyDialog(owner) {
     *edits[i] = row.edit;
   }
 
-  Button1 = platform::MakeButton(this, "Button1", "OK", 40, 148, 100, 30);
+  Button1 = platform::MakeDefaultButton(this, "Button1", "OK", 40, 148, 100, 30);
   platform::BindClick(Button1, [this] { Button1Click(); });
   Button2 = platform::MakeButton(this, "Button2", "Cancel", 156, 148, 100, 30);
   platform::BindClick(Button2, [this] { Button2Click(); });

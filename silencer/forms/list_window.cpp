@@ -104,14 +104,10 @@ void TForm13::Button1Click() {
   LoadList(false);
 }
 
+// The lines the list does not show stay in the file: the list is read again.
 void TForm13::Button2Click() {
-  if (auto emptied = DeleteAllSaved(kListFileName); !emptied) {
-    ShowError(this, emptied.error());
-    LoadList(false);
-    return;
-  }
-  State().Saved.SavedList_Count = 0;
-  ShowList();
+  if (auto emptied = DeleteAllSaved(kListFileName); !emptied) ShowError(this, emptied.error());
+  LoadList(false);
 }
 
 void TForm13::Button3Click() {
@@ -140,6 +136,8 @@ void TForm13::Button3Click() {
 }
 
 void TForm13::Button4Click() {
+  // "<project> list.pdf", beside the data sheet's "<project>.pdf" rather than over it.
+  const platform::ScopedPrintSuffix listName(" list");
   std::unique_ptr<platform::PrintJob> job = platform::Services::Current().PrintDialog();
   if (!job) return;
   const SavedSilencerList& list = State().Saved;

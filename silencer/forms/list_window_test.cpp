@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/core/recording_print_job.h"
+#include "platform/core/services.h"
 #include "platform/qt/forms.h"
 #include "platform/testing/fixture_files.h"
 #include "platform/testing/form_driver.h"
 #include "silencer/forms/list_window.h"
+#include "silencer/forms/print_preview_window.h"
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
@@ -187,6 +189,28 @@ TEST_F(ListWindowTest, PrintShowsTheListAsReadAndCancelPrintsNothing) {
   Click(w.Button4);
   ASSERT_TRUE(empty.Ended());
   EXPECT_EQ(empty.Page().Texts().size(), 9u);  // title, frame headings and column headings
+}
+
+// The data sheet and the list print under names of their own beside the project, and a
+// project not yet saved prints in the program's folder: printing both as proposed keeps both.
+TEST_F(ListWindowTest, SheetAndListProposeFilesOfTheirOwn) {
+  m_work.WriteFile("project.nal", kFixture);
+  Window();  // its first showing starts a project not yet saved
+  for (int saved = 0; saved < 2; ++saved) {
+    if (saved == 1) platform::SetDocumentPath(m_work.File("hall.pro"));  // as Open and Save do
+    TForm12 sheet(nullptr);
+    ASSERT_TRUE(air_testing::ShowActive(&sheet));
+    m_services->QueuePrintCancel();
+    Click(sheet.Button2);
+    TForm13 list(nullptr);
+    ASSERT_TRUE(air_testing::ShowActive(&list));
+    m_services->QueuePrintCancel();
+    Click(list.Button4);
+  }
+  EXPECT_EQ(
+      m_services->PrintProposals(),
+      (std::vector<std::string>{m_program.File("project.pdf"), m_program.File("project list.pdf"),
+                                m_work.File("hall.pdf"), m_work.File("hall list.pdf")}));
 }
 
 // The export writes the workbook chosen in the dialog; cancel writes nothing, a folder that

@@ -350,7 +350,7 @@ std::array<QLineEdit*, 11> TForm1::Edits() const {
 void TForm1::ShowTitle() { setWindowTitle(platform::ToQt(WindowTitle(State().Header))); }
 
 void TForm1::FormShow() {
-  NewProject(State());
+  NewProjectCommand(State());
   ShowTitle();
   platform::MoveFocus(RadioButton1);
   platform::ShowProgramLogo(Image1);

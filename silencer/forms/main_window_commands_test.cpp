@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,10 @@
 #include "platform/testing/widget_tree.h"
 #include "silencer/core/table_fixture.h"
 #include "silencer/forms/main_window.h"
+#include "platform/qt/data_grid.h"
+#include "silencer/forms/length_settings_dialog.h"
 #include "silencer/forms/octave_dialog.h"
+#include "silencer/forms/search_results_dialog.h"
 #include "silencer/forms/rq_forms_fixture.h"
 
 namespace rq {
@@ -223,6 +228,64 @@ TEST_F(CommandsTest, FanStoresTheSoundPowerOrNothingOnCancel) {
   EXPECT_EQ(script.Pending(), 0);
   EXPECT_EQ(State().Input.Silencer_FanSoundPower, (Octaves{0, 0, 0, 88, 0, 0, 0, 0}));
   EXPECT_EQ(w.Edit11->text(), "9");
+}
+
+// Return in an edit of "De Data", "Fan" and "Length Settings", or in the grid of the results
+// after a row is picked with the arrow keys, presses OK, as in Qt's own dialogs; Return on a
+// focused "Cancel" cancels.
+TEST_F(CommandsTest, ReturnPressesOkAndOnCancelCancels) {
+  struct Case {
+    const char* title;
+    std::function<std::unique_ptr<QDialog>()> open;
+    // Types into the dialog as a user does before Return; gives the widget with the focus.
+    std::function<QWidget*(QDialog&)> type;
+    std::function<bool()> taken;
+  };
+  auto octaves = [](QDialog& d) {
+    QLineEdit* edit = static_cast<OctaveDialog&>(d).Edits()[2];
+    edit->setText("42");
+    return edit;
+  };
+  const Case cases[] = {
+      {"De Data", [] { return std::make_unique<TForm3>(nullptr); }, octaves,
+       [] { return State().Input.Silencer_RequiredAttenuation[2] == 42; }},
+      {"Fan", [] { return std::make_unique<TForm4>(nullptr); }, octaves,
+       [] { return State().Input.Silencer_FanSoundPower[2] == 42; }},
+      {"Length Settings", [] { return std::make_unique<TForm8>(nullptr); },
+       [](QDialog& d) -> QWidget* {
+         static_cast<TForm8&>(d).Edit2->setText("4200");
+         return static_cast<TForm8&>(d).Edit2;
+       },
+       [] { return State().Search.LengthSearch_Max == 4200; }},
+      {"Results of the calculation", [] { return std::make_unique<TForm5>(nullptr); },
+       [](QDialog& d) -> QWidget* {
+         QWidget* grid = static_cast<TForm5&>(d).StringGrid1;
+         QTest::keyClick(grid, Qt::Key_Down);
+         return grid;
+       },
+       [] { return State().Input.Silencer_Height == 400; }},
+  };
+  for (const Case& c : cases) {
+    for (bool onCancel : {false, true}) {
+      SCOPED_TRACE(std::string(c.title) + (onCancel ? ", on Cancel" : ""));
+      State() = testing::ThinSilencer(1500);
+      SolutionList& found = State().Solutions;
+      found.Solution_Count = 2;
+      found.Solution_Keys = {"RQ-2-100-1200-500-1500-100-6", "RQ-2-100-1200-400-1500-100-6"};
+      found.Solution_H = {500, 400};
+      found.Solution_B = found.Solution_L = {1200, 1200};
+      std::unique_ptr<QDialog> dialog = c.open();
+      ASSERT_TRUE(air_testing::ShowActive(dialog.get()));
+      EXPECT_EQ(dialog->windowTitle().toStdString(), c.title);
+      QWidget* focus = c.type(*dialog);
+      if (onCancel) focus = dialog->findChild<QPushButton*>("Button2");
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Return);
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(dialog->result(), onCancel ? QDialog::Rejected : QDialog::Accepted);
+      EXPECT_EQ(c.taken(), !onCancel);
+    }
+  }
 }
 
 TEST_F(CommandsTest, OctaveDialogLayoutsMatchTheirReferences) {

@@ -33,7 +33,7 @@ OctaveDialog::OctaveDialog(QWidget* owner, const char* name, const char* caption
     *edits[i] = row.edit;
   }
 
-  Button1 = platform::MakeButton(this, "Button1", "OK", 276, 14, 100, 30);
+  Button1 = platform::MakeDefaultButton(this, "Button1", "OK", 276, 14, 100, 30);
   platform::BindClick(Button1, [this] { Button1Click(); });
   Button2 = platform::MakeButton(this, "Button2", "Cancel", 276, 52, 100, 30);
   platform::BindClick(Button2, [this] { Button2Click(); });

@@ -1,6 +1,7 @@
 // Every picture window of the program as a user opens it on a 96-ppi screen: the texts of its
 // picture, measured with the faces the screen shows, are at least the legible floor and the
-// picture's own share of its width high, lie inside the picture and neither overlap nor touch.
+// picture's own share of its width high, lie inside the picture and neither overlap nor touch;
+// the geometry's labels also stand clear of its lines.
 // The suite runs again at device pixel ratio 2 (rq_forms_test_scaled).
 #include <gtest/gtest.h>
 
@@ -48,11 +49,12 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
     const char* name;
     std::function<platform::ImageBox*(std::unique_ptr<QWidget>&)> open;
     double leastOfWidth;  // the smallest text height the picture gives, of its width
+    bool clearOfLines;    // no line runs through a text (the charts' titles stand on a grid)
   };
   const Window windows[] = {
-      {"attenuation graph TForm9", Open<TForm9>, 0},
-      {"flow noise graph TForm10", Open<TForm10>, 0},
-      {"silencer geometry TForm11", Open<TForm11>, 0},
+      {"attenuation graph TForm9", Open<TForm9>, 0, false},
+      {"flow noise graph TForm10", Open<TForm10>, 0, false},
+      {"silencer geometry TForm11", Open<TForm11>, 0, true},
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
@@ -62,6 +64,9 @@ TEST_F(PictureTextsTest, EveryPictureWindowsTextsAreReadableAndApart) {
     air_testing::SaveScreenshot(*box);
     EXPECT_TRUE(air_testing::TextsReadableAndApart(*box, w.leastOfWidth));
     EXPECT_TRUE(air_testing::TextInkReadable(*box));
+    if (w.clearOfLines) {
+      EXPECT_TRUE(air_testing::TextsClearOfLines(*box));
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "platform/qt/forms.h"
 #include "platform/qt/qt_print_jobs.h"
 #include "platform/testing/form_driver.h"
+#include "silencer/core/project_file.h"
 #include "silencer/core/table_fixture.h"
 #include "silencer/forms/main_window.h"
 #include "silencer/forms/print_preview_window.h"
@@ -182,11 +184,22 @@ TEST_F(PrintPreviewTest, PdfPageKeepsEveryScript) {
 }
 
 // The sheet of every language printed into a PDF file, its texts measured in the faces the
-// file holds: each text that starts inside a box or chart of the sheet ends inside it.
+// file holds: each text that starts inside a box or chart of the sheet ends inside it, also
+// for project texts longer than their rows (set smaller and shown whole, or cut with "…" when
+// they hold all the 255 characters the file keeps).
 TEST_F(PrintPreviewTest, EveryLanguagesTextsEndInsideTheirBoxes) {
-  for (int language = 0; language < kSheetLanguageCount; ++language) {
+  const std::string name = "Office building Ljubljana, block C, ventilation unit AHU-3 supply side";
+  const std::string info =
+      "Second variant with guide rails; offer valid until 31.01.2027; see drawing M-301";
+  const std::string longest = StoreProjectText(std::string(300, 'W'));  // cut to 255
+  for (int language = 0; language < 2 * kSheetLanguageCount; ++language) {
     SCOPED_TRACE(language);
-    const PrintSettings settings{language, 0};
+    const bool longTexts = language >= kSheetLanguageCount;
+    SilencerHeader& header = State().Header;
+    header.SilencerProject_Name = longTexts ? name : "Dvorana Łódź – Зал";
+    header.SilencerProject_Info = longTexts ? info : "";
+    header.SilencerProject_Designer = longTexts ? longest : "";
+    const PrintSettings settings{language % kSheetLanguageCount, 0};
     platform::PdfFileJob job(m_work.File("boxes.pdf"), 600);
     ASSERT_TRUE(job.Begin("sheet"));
     const int kW = job.PageWidth(), kH = job.PageHeight();
@@ -200,6 +213,17 @@ TEST_F(PrintPreviewTest, EveryLanguagesTextsEndInsideTheirBoxes) {
     air_testing::TextBoxCanvas measured(job.PageCanvas());
     (void)DrawDataSheet(measured, State(), settings, platform::ProgramFolder() + kSheetLogoFile);
     ASSERT_TRUE(job.End());
+    if (longTexts) {
+      auto drawn = [&](const std::string& text) {
+        return std::ranges::any_of(measured.Boxes(),
+                                   [&](const air_testing::TextBox& t) { return t.text == text; });
+      };
+      EXPECT_TRUE(drawn(name));
+      EXPECT_TRUE(drawn(info));
+      EXPECT_TRUE(std::ranges::any_of(measured.Boxes(), [](const air_testing::TextBox& t) {
+        return t.text.starts_with("WW") && t.text.ends_with("W\u2026");
+      }));
+    }
     for (const air_testing::TextBox& t : measured.Boxes()) {
       for (const platform::Rect& b : boxes) {
         if (t.box.left < b.left || t.box.left >= b.right || t.box.top < b.top ||

@@ -49,7 +49,7 @@ TForm5::TForm5(QWidget* owner) : platform::LegacyDialog(owner) {
     if (row >= 0) platform::RunHandler([this, row] { StringGrid1SelectCell(row); });
   });
 
-  Button1 = platform::MakeButton(this, "Button1", "OK", 567, 561, 91, 31);
+  Button1 = platform::MakeDefaultButton(this, "Button1", "OK", 567, 561, 91, 31);
   platform::BindClick(Button1, [this] { Button1Click(); });
   Button2 = platform::MakeButton(this, "Button2", "Cancel", 665, 561, 93, 31);
   platform::BindClick(Button2, [this] { Button2Click(); });

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/picture_text.h"
 #include "platform/core/text.h"
 #include "silencer/core/product_tables.h"
 #include "silencer/output/data_sheet_texts.h"
@@ -72,12 +73,10 @@ void DrawBox(Page& p, const Box& b, const std::string& title) {
   p.Font("Arial", kBoxTitleFont, p.charset);
   // A title whose words in the sheet's language are longer than its box is set smaller until it
   // ends half the left margin inside the box, but not below the rows' font.
-  const double x = b.J + 0.01 * p.W, room = b.u - 0.015 * p.W;
-  const int smallest = static_cast<int>(kRowFont * p.W);
-  while (p.canvas.font.height > smallest && p.canvas.TextWidth(title) > room) {
-    --p.canvas.font.height;
-  }
-  p.Text(x, b.I + 0.01 * p.H, title);
+  const double x = b.J + 0.01 * p.W;
+  p.Text(x, b.I + 0.01 * p.H,
+         platform::FitText(p.canvas, title, static_cast<int>(b.u - 0.015 * p.W),
+                           p.canvas.font.height, static_cast<int>(kRowFont * p.W)));
 }
 
 // A value in the value column of `row`, left out when the stored value is 0.
@@ -152,9 +151,16 @@ void DrawProjectBox(Page& p, const SilencerHeader& header, int language) {
   const std::string* values[5] = {&header.SilencerProject_Name, &header.SilencerProject_Customer,
                                   &header.SilencerProject_Reference,
                                   &header.SilencerProject_Designer, &header.SilencerProject_Info};
+  // A text too long for its row is set smaller, down to the sheet's smallest font, and what
+  // still runs past the box's end half the left margin inside it is cut with "…".
+  const int room = static_cast<int>(box.J + box.u - 0.005 * p.W - box.ValueX());
+  // A smaller text keeps the row's middle.
   for (int r = 0; r < 5; ++r) {
     Label(p, box, r, texts.projectLabels[r], p.charset);
-    p.Text(box.ValueX(), box.RowY(p, r), *values[r]);
+    const int rowFont = p.canvas.font.height;
+    const std::string shown =
+        platform::FitText(p.canvas, *values[r], room, rowFont, static_cast<int>(kScaleFont * p.W));
+    p.Text(box.ValueX(), box.RowY(p, r) + (rowFont - p.canvas.font.height) / 2.0, shown);
   }
 }
 

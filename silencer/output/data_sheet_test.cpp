@@ -245,6 +245,41 @@ TEST_F(DataSheetTest, MarksAndKeyLineFollowTheOptions) {
   EXPECT_EQ(key->points[0], (Point{130, 1356}));
 }
 
+// A project text too long for its row is set smaller, down to the sheet's smallest font (12 px
+// on 1000 px), and cut with "…" where it would still end past 695 (the box's end half the left
+// margin inside it); the values start at 276, so the row holds 418 px: 46 characters of 9 px,
+// 69 of 6 px.
+TEST_F(DataSheetTest, ProjectTextsFitTheirRows) {
+  struct Case {
+    int line;
+    std::string text, shown;
+    int height;
+  } cases[] = {
+      {__LINE__, std::string(46, 'n'), std::string(46, 'n'), 18},
+      {__LINE__, std::string(60, 'n'), std::string(60, 'n'), 13},
+      {__LINE__, std::string(69, 'n'), std::string(69, 'n'), 12},
+      {__LINE__, std::string(255, 'n'), std::string(68, 'n') + "\u2026", 12},
+      {__LINE__, std::string(67, 'n') + " word", std::string(67, 'n') + "\u2026", 12},  // no blank
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    m_state.Header.SilencerProject_Name = c.text;
+    m_state.Header.SilencerProject_Info = c.text;
+    const auto canvas = Draw(0);
+    for (const int top : {147, 259}) {  // the first and the fifth row
+      const platform::RecordedCall* value = nullptr;
+      for (const auto& t : canvas.Calls())
+        if (t.kind == CallKind::Text && t.points[0].x == 276 && t.points[0].y >= top &&
+            t.points[0].y < top + 28)
+          value = &t;
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(value->text, c.shown);
+      EXPECT_EQ(value->fontHeight, c.height);
+      EXPECT_EQ(value->points[0].y, top + (18 - c.height) / 2);  // the row's middle kept
+    }
+  }
+}
+
 // A missing logo leaves only the logo out and names the file.
 TEST_F(DataSheetTest, MissingLogoIsReportedAndTheRestIsDrawn) {
   m_logo = m_folder.File("none.bmp");

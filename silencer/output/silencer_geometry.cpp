@@ -184,14 +184,26 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   Text(canvas, P2{xH - 0.04 * U - gap, y0 - 0.35 * g.h}, platform::Format("H=%1.0f", g.H));
   canvas.font = horizontal;
 
-  const P2 far{0.049 * U, 0.049 * U}, chain{0.042 * U, 0.042 * U};
+  // The sections' labels stand between their chain and the length's, at
+  // A(t) + (0.021·U, 0.014·U); both chains run at 45°, so a label's cell fits between them when
+  // the chains lie its width and height apart along the diagonal. The length's chain moves out
+  // by what a label larger than the layout's share of the picture needs (a screen's legible
+  // floor), keeping 0.007·U from the label as the sections' chain does.
+  const bool sections = g.cuts.size() >= 3;
+  const char* sectionLabel = g.cuts.size() == 3 ? "L/2" : "L/3";
+  double offset = 0.042 * U;
+  if (sections) {
+    const platform::TextSize label = canvas.TextExtent(sectionLabel);
+    offset = std::max(offset, 0.021 * U + (label.width + label.height) / 2.0);
+  }
+  const P2 far{offset + 0.007 * U, offset + 0.007 * U}, chain{offset, offset};
   for (double t : {0.0, 1.0}) Line(canvas, g.A(t), g.A(t) + far);
   LengthTick(canvas, g, g.A(0) + chain);
   Line(canvas, g.A(0) + chain, g.A(1) + chain);
   LengthTick(canvas, g, g.A(1) + chain);
   Text(canvas, g.A(0.5) + far, platform::Format("L=%1.0f", g.L));
 
-  if (g.cuts.size() < 3) return;
+  if (!sections) return;
   const P2 near{0.021 * U, 0.021 * U}, inner{0.014 * U, 0.014 * U};
   for (size_t i = 1; i + 1 < g.cuts.size(); ++i)
     Line(canvas, g.A(g.cuts[i]), g.A(g.cuts[i]) + near);
@@ -202,9 +214,9 @@ void DrawDimensions(platform::Canvas& canvas, const Layout& g, const GeometryFra
   }
   const P2 labelShift{0.021 * U, 0.014 * U};
   if (g.cuts.size() == 3) {
-    for (double t : {0.25, 0.75}) Text(canvas, g.A(t) + labelShift, "L/2");
+    for (double t : {0.25, 0.75}) Text(canvas, g.A(t) + labelShift, sectionLabel);
   } else {
-    for (double t : {0.17, 0.5, 0.83}) Text(canvas, g.A(t) + labelShift, "L/3");
+    for (double t : {0.17, 0.5, 0.83}) Text(canvas, g.A(t) + labelShift, sectionLabel);
   }
 }
 

@@ -80,31 +80,32 @@ TEST(SilencerGeometry, DrawsTheTwoSectionCasingAtItsScale) {
 }
 
 // The window's picture at 96, 120 and 192 ppi: the ticks and the labels' distances from their
-// lines keep their share of the picture, so that no label of B, d, s, s/2 and H runs across a
-// line of the drawing (its cell may end on its dimension line, the glyphs' descent above it),
-// also where the labels grow with the picture past the layout's pixels.
+// lines keep their share of the picture, so that no label of B, d, s, s/2, H, L, L/2 and L/3
+// runs across a line of the drawing (its cell may end on its dimension line, the glyphs'
+// descent above it), also where the labels grow with the picture past the layout's pixels.
 TEST(SilencerGeometry, LabelsStayClearOfTheLinesAtEveryResolution) {
-  for (const auto& [width, height] : {std::pair{593, 419}, {741, 524}, {1186, 838}}) {
-    SCOPED_TRACE(width);
-    platform::RecordingCanvas canvas(width, height);
-    DrawSilencerGeometry(canvas, WindowGeometryFrame(width, height),
-                         Silencer(1200, 900, 1500, 100, 200, 4));
-    const auto lines = canvas.CallsOf(CallKind::Line);
-    for (const platform::RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
-      const int w = static_cast<int>(t.text.size()) * t.fontHeight / 2, h = t.fontHeight;
-      const Point at = t.points[0];
-      if (t.text.starts_with("L")) continue;  // the length's labels break their lines
-      // The cell, which runs upwards for the turned "H=".
-      const platform::Rect near = t.font.escapement == 900
-                                      ? platform::Rect{at.x, at.y - w, at.x + h, at.y}
-                                      : platform::Rect{at.x, at.y, at.x + w, at.y + h};
-      for (const platform::RecordedCall& l : lines) {
-        EXPECT_FALSE(air_testing::SegmentCrossesBox(l.points[0], l.points[1], near))
-            << t.text << " at " << at.x << "," << at.y << " meets " << l.points[0].x << ","
-            << l.points[0].y << " - " << l.points[1].x << "," << l.points[1].y;
+  for (const auto& [width, height] : {std::pair{593, 419}, {741, 524}, {1186, 838}})
+    for (const float length : {1500.0f, 2500.0f}) {  // two sections and three
+      SCOPED_TRACE(width);
+      SCOPED_TRACE(length);
+      platform::RecordingCanvas canvas(width, height);
+      DrawSilencerGeometry(canvas, WindowGeometryFrame(width, height),
+                           Silencer(1200, 900, length, 100, 200, 4));
+      const auto lines = canvas.CallsOf(CallKind::Line);
+      for (const platform::RecordedCall& t : canvas.CallsOf(CallKind::Text)) {
+        const int w = static_cast<int>(t.text.size()) * t.fontHeight / 2, h = t.fontHeight;
+        const Point at = t.points[0];
+        // The cell, which runs upwards for the turned "H=".
+        const platform::Rect near = t.font.escapement == 900
+                                        ? platform::Rect{at.x, at.y - w, at.x + h, at.y}
+                                        : platform::Rect{at.x, at.y, at.x + w, at.y + h};
+        for (const platform::RecordedCall& l : lines) {
+          EXPECT_FALSE(air_testing::SegmentCrossesBox(l.points[0], l.points[1], near))
+              << t.text << " at " << at.x << "," << at.y << " meets " << l.points[0].x << ","
+              << l.points[0].y << " - " << l.points[1].x << "," << l.points[1].y;
+        }
       }
     }
-  }
 }
 
 // Whenever the height term decides the scale, the drawn height plus depth is 0.485·Ws; when

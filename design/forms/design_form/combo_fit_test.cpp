@@ -1,8 +1,7 @@
-// The design form's lists that the legacy layout made too narrow for the faces shown here, on
-// a 96-ppi screen: the round slot diffusers' size box and the nozzles' supply modes. The list
-// that opens is as wide as its longest item; the closed box widens (covering no other control
-// of its panel) or sets its field in a smaller legible font until the item shows whole, and
-// where the panel leaves no room for that its hint tells the item.
+// The design form's lists, which the legacy layout made too narrow for the faces shown here, on
+// a 96-ppi screen (and at twice the pixels in the scaled run). The list that opens is as wide as
+// its longest item; the closed box widens (covering no other control of its panel) or sets its
+// field in a smaller legible font until its longest item shows whole.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
@@ -35,7 +34,29 @@ std::string CoveredControl(const QComboBox* box) {
   return {};
 }
 
-TEST(ComboFit, SizeBoxAndModeListShowEveryItemWholeAt96Ppi) {
+// The first item of `box` that its closed field cannot show whole in the font it has now, or
+// that the list that opens is narrower than, with the widths; empty when every item shows whole.
+std::string CutItem(QComboBox* box) {
+  const QFontMetrics list(box->view()->font());
+  for (int i = 0; i < box->count(); ++i) {
+    const QString item = box->itemText(i);
+    const int needed = platform::ComboWidthFor(box, item);
+    if (box->width() < needed || box->view()->minimumWidth() < list.horizontalAdvance(item)) {
+      return item.toStdString() + " (" + std::to_string(needed) + " px in a field of " +
+             std::to_string(box->width()) + ", font " +
+             std::to_string(QFontInfo(box->font()).pixelSize()) + " px)";
+    }
+  }
+  return {};
+}
+
+// Every closed list of every tab shows its longest item whole, in a legible font (9 pixels at
+// 96 ppi, twice that in the scaled run), covering no other control and with no hint, whichever
+// item any list of the tab holds: each item of each list is chosen in turn, as a choice refills
+// the lists after it (a type's sizes). The nozzle modes' "Противоположные воздуховоды" needed
+// 225 px in the form's face beside the sketch's 151, and the round slot diffusers' "RTB-13/14"
+// showed "RTB-13/1".
+TEST(ComboFit, EveryClosedListShowsItsLongestItemWhole) {
   air_testing::ScopedScriptedServices services;
   services->SetPixelsPerInch(96);
   State() = ProjectState{};
@@ -51,40 +72,35 @@ TEST(ComboFit, SizeBoxAndModeListShowEveryItemWholeAt96Ppi) {
   s.Air_RatePerArea = 2;
   s.Air_Flow = 80;
   auto form = air_testing::OpenForm<TForm7>(nullptr);
-  struct List {
-    QWidget* page;
-    QComboBox* box;
-    int hinted;  // how many items the closed box cannot show whole
-  };
-  const List lists[] = {
-      {form->TabSheet10, form->TabSheet10->ComboBox10, 0},  // "RTB-13/14" showed "RTB-13/1"
-      // The panel holds the nozzle sketch left of the box: "Противоположные воздуховоды" needs
-      // 225 px in the form's face, the row has 151.
-      {form->TabSheet14, form->TabSheet14->ComboBox15, 1},
-  };
-  for (const List& list : lists) {
-    SCOPED_TRACE(list.box->objectName().toStdString());
-    ASSERT_TRUE(form->PageControl1->SetActivePage(list.page));
-    QComboBox* box = list.box;
-    ASSERT_GT(box->count(), 0);
-    const QFontMetrics metrics(box->view()->font());
-    int hinted = 0;
-    for (int i = 0; i < box->count(); ++i) {
-      SCOPED_TRACE(box->itemText(i).toStdString());
-      box->setCurrentIndex(i);
-      if (box->width() >= platform::ComboWidthFor(box, box->itemText(i))) {
+  int measured = 0;
+  for (int page = 0; page < form->PageControl1->count(); ++page) {
+    QWidget* tab = form->PageControl1->widget(page);
+    SCOPED_TRACE(tab->objectName().toStdString());
+    ASSERT_TRUE(form->PageControl1->SetActivePage(page));
+    const QList<QComboBox*> boxes = tab->findChildren<QComboBox*>();
+    const auto expectAllWhole = [&boxes](const std::string& after) {
+      for (QComboBox* box : boxes) {
+        if (!box->isVisible()) continue;
+        SCOPED_TRACE(box->objectName().toStdString() + " after " + after);
+        EXPECT_EQ(CutItem(box), "");
         EXPECT_GE(QFontInfo(box->font()).pixelSize(), 9);
         EXPECT_EQ(box->toolTip().toStdString(), "");
-      } else {
-        EXPECT_EQ(box->toolTip(), box->itemText(i));
-        ++hinted;
+        EXPECT_EQ(CoveredControl(box), "");
       }
-      EXPECT_GE(box->view()->minimumWidth(), metrics.horizontalAdvance(box->itemText(i)));
-      EXPECT_EQ(CoveredControl(box), "");
+    };
+    for (QComboBox* chosen : boxes) {
+      if (!chosen->isVisible() || !chosen->isEnabled()) continue;
+      ++measured;
+      for (int i = 0; i < chosen->count(); ++i) {
+        chosen->setCurrentIndex(i);  // as the user picks it: the tab's handler runs
+        emit chosen->activated(i);
+        expectAllWhole(chosen->objectName().toStdString() + " = " +
+                       chosen->itemText(i).toStdString());
+      }
+      air_testing::SaveScreenshot(*chosen);
     }
-    EXPECT_EQ(hinted, list.hinted);
-    air_testing::SaveScreenshot(*box);
   }
+  EXPECT_GE(measured, 10);  // the lists of the six terminal tabs
   form.reset();
   State() = ProjectState{};
 }

@@ -67,34 +67,35 @@ NozzleTab::NozzleTab(QWidget* form) : QWidget(form) {
   BuildMountingPage();
   BuildDuctPage();
   platform::SetTabOrder({Edit99, Edit100, Edit101, Edit102, Edit103, Edit104, Edit105, Button29,
-                         Button36, ComboBox13, ComboBox14, ComboBox15, Edit28, Edit106, Button27,
+                         Button36, ComboBox13, ComboBox15, ComboBox14, Edit28, Edit106, Button27,
                          Button28, PageControl7});
   BindHandlers();
 }
 
-// The type across the panel, the picture below its label and beside it the size, the mode,
-// the two angles and the commands.
+// The type and the mode across the panel, the picture below them and beside it the size, the
+// two angles and the commands. The mode has a row of its own: "Противоположные воздуховоды"
+// needs more than the column beside the picture.
 void NozzleTab::BuildChoice() {
   platform::MakeLabel(Panel7, "Тип сопла", 8, 246);
   ComboBox13 = platform::MakeCombo(Panel7, "ComboBox13", 110, 242, 342);
   platform::FillItems(ComboBox13, nozzle::NozzleTypeItems());
   platform::SelectItem(ComboBox13, 0);
+  platform::MakeLabel(Panel7, "Способы раздачи воздуха", 8, 276);
+  ComboBox15 = platform::MakeCombo(Panel7, "ComboBox15", 170, 272, 282);
 
-  Image6 = platform::MakeImageBox(Panel7, "Image6", 8, 276, kNozzleImageWidth, kNozzleImageHeight);
+  Image6 = platform::MakeImageBox(Panel7, "Image6", 8, 306, kNozzleImageWidth, kNozzleImageHeight);
   // Drawn at the layout's size and scaled with the window on other screens.
   Image6->SetStretch(true);
 
-  platform::MakeLabel(Panel7, "Размеры сопла   [мм]", 280, 276);
-  ComboBox14 = platform::MakeCombo(Panel7, "ComboBox14", 280, 294, 172);
-  platform::MakeLabel(Panel7, "Способы раздачи воздуха", 280, 324);
-  ComboBox15 = platform::MakeCombo(Panel7, "ComboBox15", 280, 342, 172);
-  Label76 = platform::MakeLabel(Panel7, "Label76", "Угол установки   [°]", 280, 372);
-  Edit28 = platform::MakeNumberEdit(Panel7, "Edit28", 280, 390, 172);
-  platform::MakeLabel(Panel7, "Угол струи   [°]", 280, 418);
-  Edit106 = platform::MakeNumberEdit(Panel7, "Edit106", 280, 436, 172);
+  platform::MakeLabel(Panel7, "Размеры сопла   [мм]", 280, 306);
+  ComboBox14 = platform::MakeCombo(Panel7, "ComboBox14", 280, 324, 172);
+  Label76 = platform::MakeLabel(Panel7, "Label76", "Угол установки   [°]", 280, 354);
+  Edit28 = platform::MakeNumberEdit(Panel7, "Edit28", 280, 372, 172);
+  platform::MakeLabel(Panel7, "Угол струи   [°]", 280, 400);
+  Edit106 = platform::MakeNumberEdit(Panel7, "Edit106", 280, 418, 172);
 
-  Button27 = platform::MakeButton(Panel7, "Button27", "Вычислить", 280, 468, 172, 28);
-  Button28 = platform::MakeButton(Panel7, "Button28", "Закрыть", 280, 502, 172, 28);
+  Button27 = platform::MakeButton(Panel7, "Button27", "Вычислить", 280, 450, 172, 28);
+  Button28 = platform::MakeButton(Panel7, "Button28", "Закрыть", 280, 484, 172, 28);
 }
 
 // X1 and X2 on one row, X3 and X4 on the next; the flow per nozzle is computed, never typed.

@@ -177,7 +177,8 @@ void RoundSlotTab::ShowProductPicture() {
 
 void RoundSlotTab::UpdateFlowPerMetre() {
   ProjectState& s = State();
-  if (round_slot::DuctFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
+  if (const auto flow = round_slot::DuctFlowPerMetre(s)) {
+    s.DuctDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit86, "%1.1f", s.DuctDiffuser_FlowPerMetre);
   }
 }

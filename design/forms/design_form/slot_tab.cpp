@@ -47,7 +47,10 @@ void ReadMargin(QLineEdit* edit, float& field, const char* blank, const char* be
 }  // namespace
 
 SlotTab::SlotTab(QWidget* form) : QWidget(form) {
-  Panel8 = platform::MakePanel(this, "Panel8", 4, 4, 460, 540);
+  // The panel is a little wider than the other tabs' (the pages beside it narrower): the longest
+  // mode, "Охлаждение - 2/3 налево + 1/3 направо (один шелевой воздухораспределитель)", needs
+  // all of it.
+  Panel8 = platform::MakePanel(this, "Panel8", 4, 4, 470, 540);
   TerminalAirRules rules;
   rules.showStartsDerivation = false;
   rules.refreshTerminal = [this] { UpdateFlowPerMetre(); };
@@ -66,7 +69,7 @@ SlotTab::SlotTab(QWidget* form) : QWidget(form) {
   Button22 = m_air->acoustics;
   Button34 = m_air->flowButton;
   BuildChoice();
-  PageControl3 = platform::MakePageControl(this, "PageControl3", 470, 4, 416, 540);
+  PageControl3 = platform::MakePageControl(this, "PageControl3", 480, 4, 406, 540);
   TabSheet8 = platform::AddPage(PageControl3, "TabSheet8", "Потолок");
   TabSheet9 = platform::AddPage(PageControl3, "TabSheet9", "Стена");
   TabSheet19 = platform::AddPage(PageControl3, "TabSheet19", "Регулирование");
@@ -85,7 +88,7 @@ void SlotTab::BuildChoice() {
   ComboBox6 = platform::MakeCombo(Panel8, "ComboBox6", 110, 242, 342, 24, false);
   platform::FillItems(ComboBox6, slot::SlotSeriesItems());
   platform::MakeLabel(Panel8, "Способы раздачи воздуха", 8, 274);
-  ComboBox8 = platform::MakeCombo(Panel8, "ComboBox8", 8, 290, 444, 24, false);
+  ComboBox8 = platform::MakeCombo(Panel8, "ComboBox8", 8, 290, 454, 24, false);
 
   // The picture box has the size the legend sketch is drawn at; the slot count and the length
   // stand beside it.
@@ -286,7 +289,8 @@ void SlotTab::UpdateFlowPerMetre() {
 
 void SlotTab::UpdateCeilingFlow() {
   ProjectState& s = State();
-  if (slot::SlotCeilingFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
+  if (const auto flow = slot::SlotCeilingFlowPerMetre(s)) {
+    s.SlotDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit61, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }
@@ -301,7 +305,8 @@ void SlotTab::UpdateFlow(bool wall) {
 
 void SlotTab::UpdateWallFlow() {
   ProjectState& s = State();
-  if (slot::SlotWallFlowPerMetre(s) == terminal::kFlowPerTerminalCurrent) {
+  if (const auto flow = slot::SlotWallFlowPerMetre(s)) {
+    s.SlotDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit67, "%1.1f", s.SlotDiffuser_FlowPerMetre);
   }
 }

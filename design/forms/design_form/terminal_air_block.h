@@ -59,6 +59,8 @@ class TerminalAirBlock {
   // `Button24Click`, `Button24Exit` and `Button30Click`; on the diffuser tab `Edit12Exit` …
   // `Edit26Exit`, `Button23Click`, `Button23Exit` and `Button32Click`; on the variable diffuser
   // tab `Edit89Exit`, `Button25Exit`, `Button33Click`, and so on by the names of TerminalAirNames.
+  // The room temperature: `Edit7Exit` (grille), `Edit12Exit` (diffuser), `Edit30Exit`
+  // (variable diffuser), `Edit47Exit` (slot), `Edit69Exit` (round slot), `Edit99Exit` (nozzle).
   void RoomTemperatureExit();  // marks the project modified
   void SupplyTemperatureExit();
   void VelocityExit();

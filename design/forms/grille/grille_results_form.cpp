@@ -40,7 +40,9 @@ void TForm8::TabSheet1Show() {
   }
   // The box draws again when its size changes: it keeps its own copy of the result.
   const auto message = Image1->SetDrawing([jet = JetResult()](platform::Canvas& canvas) {
-    return grille::DrawGrilleJetPicture(canvas, State(), jet, grille::JetCases());
+    // The picture decides the case the result holds already.
+    grille::GrilleJetCases drawn;
+    return grille::DrawGrilleJetPicture(canvas, State(), jet, drawn);
   });
   if (message) platform::ShowFailedCheck(this, *message);
 }
@@ -68,12 +70,12 @@ void TForm8::TabSheet3Show() {
 }
 
 void TForm8::Button4Click() {
-  if (auto failed = grille::PrintGrilleReport(State(), grille::JetCases()))
+  if (auto failed = grille::PrintGrilleReport(State(), JetResult()))
     platform::ShowFailedCheck(this, *failed);
 }
 
 void TForm8::SeparationPointforCooling1Click() {
-  if (auto message = grille::SeparationMessage(State(), grille::JetCases())) {
+  if (auto message = grille::SeparationMessage(State(), JetResult().cases)) {
     platform::ShowMessage(*message, "Информация ", platform::MsgIcon::Information);
   }
 }

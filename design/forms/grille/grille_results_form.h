@@ -1,12 +1,12 @@
 #pragma once
 // TForm8 "Решетки": the grille results window, opened by "Вычислить" on the grille tab once the
 // design passes its checks. It takes nothing but its owner; what it shows is computed from
-// ProjectState each time a page is shown (the jet of the design once, for the picture and the
-// text together), and the only state it writes is the jet case (GrilleJetCases) of its picture. It
-// opens on "Воздухораспределение", the room section with the supply jets, followed by "Результаты"
-// (the result text) and "Спецификация" (the legend). A right click on the picture opens its menu:
-// the separation point of a jet attached to the ceiling, and the placement view. "Напечатать" on
-// the first two pages prints the one-page grille report with the picture of the recorded jet case.
+// ProjectState: the jet of the design once (its case, its pass, its velocities), for the picture,
+// the text, the separation point and the printed page together; it writes nothing. It opens on
+// "Воздухораспределение", the room section with the supply jets, followed by "Результаты" (the
+// result text) and "Спецификация" (the legend). A right click on the picture opens its menu: the
+// separation point of a jet attached to the ceiling, and the placement view. "Напечатать" on the
+// first two pages prints the one-page grille report of the same result.
 // It is built on the results frame of the terminals (terminal_windows/results_pages_form.h).
 
 #include <optional>
@@ -35,13 +35,15 @@ class TForm8 : public ResultsPagesForm {
   // "Вид размещения": the placement view TForm9, without the placement check.
   void ShowPlacement1Click();
 
+  // The jet of the design, computed when a page or a command first needs it and shared by the
+  // picture, the text, the separation point and the page: the project does not change while the
+  // modal window is open.
+  const grille::GrilleJetResult& JetResult();
+
   // The frame's Separation item under its legacy name.
   QAction* SeparationPointforCooling1 = nullptr;
 
  private:
-  // The jet of the design, computed when a page first needs it and shared by the picture and
-  // the text: the project does not change while the modal window is open.
-  const grille::GrilleJetResult& JetResult();
   std::optional<grille::GrilleJetResult> m_jet;
 };
 

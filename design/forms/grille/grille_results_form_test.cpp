@@ -77,12 +77,10 @@ class GrilleResultsTest : public ::testing::Test {
     s.Grille_nb = 1;
     s.Grille_Regulator = 1;
     s.Grille_Opening = 100;
-    grille::JetCases() = grille::GrilleJetCases{};
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    grille::JetCases() = grille::GrilleJetCases{};
   }
 
   // Pixels of `colour` in the picture, or in `area` of it.
@@ -106,7 +104,7 @@ TEST_F(GrilleResultsTest, OpensOnThePictureOfTheJetAndRecordsItsCase) {
   auto form = air_testing::OpenForm<TForm8>(nullptr);
   EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
   EXPECT_GT(BluePixels(*form), 100);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase2, 1);  // the jet grazes the ceiling
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase2, 1);  // the jet grazes the ceiling
   EXPECT_TRUE(services->Messages().empty());
   EXPECT_EQ(form->Image1->toolTip().toStdString(), "Нажмите правую кнопку мыши !");
   EXPECT_TRUE(form->Button4->isEnabled());
@@ -133,7 +131,7 @@ TEST_F(GrilleResultsTest, SeparationPointShowsTheDistanceOfAnAttachedJet) {
   State().Grille_MountHeight = 2.85f;
   State().Supply_TemperatureK = 287;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  ASSERT_EQ(grille::JetCases().Grille_JetCase6, 1);
+  ASSERT_EQ(form->JetResult().cases.Grille_JetCase6, 1);
   form->SeparationPointforCooling1->trigger();
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].caption, "Информация ");
@@ -144,7 +142,7 @@ TEST_F(GrilleResultsTest, SeparationPointShowsTheDistanceOfAnAttachedJet) {
   State().Grille_SupplyMode = 1;
   State().Grille_MountHeight = 2;
   auto opposite = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase6, 0);
+  EXPECT_EQ(opposite->JetResult().cases.Grille_JetCase6, 0);
   opposite->SeparationPointforCooling1->trigger();
   EXPECT_EQ(services->Messages().size(), 1u);
 }
@@ -155,7 +153,7 @@ TEST_F(GrilleResultsTest, JetsRisingToTheCeilingFromOppositeWallsWarnAtEveryShow
   State().Supply_TemperatureK = 293;
   State().Grille_FlowPerGrille = 200;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase4, 1);
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase4, 1);
   EXPECT_EQ(BluePixels(*form), 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   // No velocity lines in the ceiling case, the line that says why instead.
@@ -183,10 +181,9 @@ TEST_F(GrilleResultsTest, WarmJetFromOneWallRecordsItsCaseAndShowsItsVelocities)
   State().Grille_MountHeight = 2.5f;
   State().Grille_FlowPerGrille = 150;
   State().Grille_SupplyMode = 0;
-  grille::JetCases().Grille_JetCase9 = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase9, 0);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase1, 1);
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase9, 0);
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase1, 1);
   EXPECT_GT(PixelsOf(*form, QColor(255, 0, 0), QRect(28, 37, 788, 150)), 100);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   float vH1 = 0, vH2 = 0;
@@ -213,8 +210,8 @@ TEST_F(GrilleResultsTest, WarmJetsRisingToTheCeilingFromOppositeWallsShowNoVeloc
   State().Grille_FlowPerGrille = 150;
   State().Grille_SupplyMode = 1;
   auto form = air_testing::OpenForm<TForm8>(nullptr);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase4, 1);
-  EXPECT_EQ(grille::JetCases().Grille_JetCase3, 0);
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase4, 1);
+  EXPECT_EQ(form->JetResult().cases.Grille_JetCase3, 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text.find("vH1 ="), std::string::npos) << text;
@@ -319,7 +316,6 @@ TEST_F(GrilleResultsTest, BothPrintButtonsPrintTheSamePage) {
   EXPECT_EQ(first.Page().Dump(), second.Page().Dump());
   EXPECT_NE(first.Page().FindText("Результаты расчета для охлаждения :"), nullptr);
   EXPECT_TRUE(services->ErrorBoxes().empty());
-  EXPECT_EQ(grille::JetCases().Grille_JetCase2, 1);  // printing writes no flag
 }
 
 TEST_F(GrilleResultsTest, CancelInThePrintDialogPrintsNothing) {

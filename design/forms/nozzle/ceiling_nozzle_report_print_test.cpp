@@ -27,10 +27,7 @@ class CeilingNozzleReportPdfTest : public ReportPdfTest {
     ReportPdfTest::SetUp();
     testing::WriteNozzleTables(m_dir.Path(), 24.96);
   }
-  void TearDown() override {
-    ReportPdfTest::TearDown();
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
-  }
+  void TearDown() override { ReportPdfTest::TearDown(); }
 };
 
 TEST_F(CeilingNozzleReportPdfTest, ColdAndWarmJetsPrintOnOnePage) {

@@ -7,14 +7,11 @@
 namespace mur5 {
 
 TForm39::TForm39(QWidget* owner)
-    : NozzleResultsForm(
-          owner, {"TForm39", ceiling_nozzle::DrawCeilingNozzlePicture,
-                  // The text reads the case its section has just decided.
-                  [](const ProjectState& s, const lookup::TableSource& tables) {
-                    return ceiling_nozzle::CeilingNozzleResultText(s, nozzle::NozzleCases(),
-                                                                   tables);
-                  },
-                  nozzle::NozzleWindow::Ceiling, ceiling_nozzle::PrintCeilingNozzleReport}) {}
+    : NozzleResultsForm(owner,
+                        {"TForm39", ceiling_nozzle::DrawCeilingNozzlePicture,
+                         // The text reads the case its section decided.
+                         ceiling_nozzle::CeilingNozzleResultText, nozzle::NozzleWindow::Ceiling,
+                         ceiling_nozzle::PrintCeilingNozzleReport}) {}
 
 void OpenCeilingNozzleResults(QWidget* owner) {
   TForm39 form(owner);

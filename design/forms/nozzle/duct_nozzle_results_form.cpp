@@ -8,9 +8,12 @@ namespace mur5 {
 
 // The pages are built only when shown, after the class has followed the flow.
 TForm40::TForm40(QWidget* owner)
-    : NozzleResultsForm(
-          owner, {"TForm40", duct_nozzle::DrawDuctNozzlePicture, duct_nozzle::DuctNozzleResultText,
-                  nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
+    : NozzleResultsForm(owner, {"TForm40", duct_nozzle::DrawDuctNozzlePicture,
+                                [](const ProjectState& s, const nozzle::NozzleJetCases&,
+                                   const lookup::TableSource& tables) {
+                                  return duct_nozzle::DuctNozzleResultText(s, tables);
+                                },
+                                nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
   duct_nozzle::RefreshDuctVelocityClass(State());
 }
 

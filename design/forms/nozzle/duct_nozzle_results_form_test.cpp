@@ -52,7 +52,6 @@ class DuctNozzleWindowTest : public ::testing::Test {
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
 
   static int Pixels(const TForm40& form, QColor color) {

@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "design/forms/nozzle/nozzle_plan_form.h"
 #include "design/nozzle/nozzle_results_text.h"
 #include "platform/core/program_wording.h"
+#include "platform/core/recording_canvas.h"
 #include "platform/core/services.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/image_box.h"
@@ -28,14 +31,26 @@ NozzleResultsForm::NozzleResultsForm(QWidget* owner, const Pages& pages)
 }
 
 void NozzleResultsForm::TabSheet1Show() {
-  const auto message = Image1->SetDrawing([picture = m_pages.picture](platform::Canvas& canvas) {
-    return picture(canvas, State(), nozzle::NozzleCases());
+  // The box draws again when its size changes; the design, and so the case, stays the same.
+  const auto message = Image1->SetDrawing([this](platform::Canvas& canvas) {
+    m_cases = nozzle::NozzleJetCases{};
+    m_decided = true;
+    return m_pages.picture(canvas, State(), m_cases);
   });
   if (message) platform::ShowFailedCheck(this, *message);
 }
 
+const nozzle::NozzleJetCases& NozzleResultsForm::Cases() {
+  if (!m_decided) {
+    platform::RecordingCanvas canvas(std::max(Image1->width(), 1), std::max(Image1->height(), 1));
+    (void)m_pages.picture(canvas, State(), m_cases);
+    m_decided = true;
+  }
+  return m_cases;
+}
+
 void NozzleResultsForm::TabSheet2Show() {
-  auto text = m_pages.text(State(), lookup::KeptTables());
+  auto text = m_pages.text(State(), Cases(), lookup::KeptTables());
   if (!text) {
     platform::Services::Current().ErrorBox(platform::DescribeError(text.error()));
     return;
@@ -49,6 +64,6 @@ void NozzleResultsForm::TabSheet3Show() {
 
 void NozzleResultsForm::ShowPlacement1Click() { OpenNozzlePlanView(this); }
 
-void NozzleResultsForm::Button4Click() { m_pages.print(State(), nozzle::NozzleCases()); }
+void NozzleResultsForm::Button4Click() { m_pages.print(State(), Cases()); }
 
 }  // namespace mur5

@@ -59,12 +59,10 @@ class NozzleWindowsTest : public ::testing::Test {
     platform::SetProgramFolder(m_dir.Path());
     testing::WriteNozzleTables(m_dir.Path(), 20);
     State() = testing::NozzleRowDesign();
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
   void TearDown() override {
     platform::SetProgramFolder(m_savedFolder);
     State() = ProjectState{};
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
   }
 
   air_testing::TempFolder m_dir;
@@ -92,12 +90,12 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
     SCOPED_TRACE(c.line);
     State().Nozzle_Mode = c.mode;
     State().Supply_TemperatureK = c.supplyK;
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
     auto form = air_testing::OpenForm<TForm37>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     EXPECT_GT(PixelsOf(*form->Image1, c.pen), 100);
     int flagsSet = 0;
-    for (int n = 1; n <= 8; ++n) flagsSet += nozzle::WallJetCase(nozzle::NozzleCases(), n);
+    nozzle::NozzleJetCases decided = form->Cases();
+    for (int n = 1; n <= 8; ++n) flagsSet += nozzle::WallJetCase(decided, n);
     EXPECT_GT(flagsSet, 0);
     EXPECT_TRUE(form->Button4->isEnabled());
     EXPECT_TRUE(form->Button5->isEnabled());
@@ -123,14 +121,13 @@ TEST_F(NozzleWindowsTest, EachJetShowsItsSectionTextAndLegend) {
 // An outlet slower than 3 m/s: the frame is drawn, the message shown, no jet and no case.
 TEST_F(NozzleWindowsTest, ASlowOutletIsToldAndDrawsTheFrameOnly) {
   State().Nozzle_FlowPerNozzle = 20;  // 2.65 m/s
-  nozzle::NozzleCases().Nozzle_WallJetCase3 = 1;
   auto form = air_testing::OpenForm<TForm37>(nullptr);
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
             "Скорость воздуха в живом сечении сопла меньше, чем 3м/с !");
   EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
   EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
-  EXPECT_EQ(nozzle::NozzleCases().Nozzle_WallJetCase3, 0);
+  EXPECT_EQ(form->Cases().Nozzle_WallJetCase3, 0);
 }
 
 TEST_F(NozzleWindowsTest, AMissingSoundDatabaseIsReportedAndTheTextKept) {
@@ -309,7 +306,6 @@ TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
       State().Nozzle_OutletArea = 0.00478f;
       State().Nozzle_FlowPerNozzle = 30;
     }
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
     auto form = air_testing::OpenForm<TForm39>(nullptr);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
     EXPECT_TRUE(air_testing::ShowsWholePicture(*form->Image1, kFrame));
@@ -317,13 +313,13 @@ TEST_F(NozzleWindowsTest, EachCeilingJetShowsItsSectionTextAndLegend) {
     if (c.pen == kWarm) {
       EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
     }
-    EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase1, c.case1);
-    EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase2, c.case2);
+    EXPECT_EQ(form->Cases().Nozzle_CeilingJetCase1, c.case1);
+    EXPECT_EQ(form->Cases().Nozzle_CeilingJetCase2, c.case2);
     EXPECT_TRUE(form->Button4->isEnabled());  // the one-page report
 
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
     const std::string text = form->Label1->text().toStdString();
-    EXPECT_EQ(text, *ceiling_nozzle::CeilingNozzleResultText(State(), nozzle::NozzleCases()));
+    EXPECT_EQ(text, *ceiling_nozzle::CeilingNozzleResultText(State(), form->Cases()));
     EXPECT_NE(text.find("\nПриток воздуха : Потолок"), std::string::npos) << text;
     EXPECT_NE(text.find("vH1 "), std::string::npos) << text;
     EXPECT_EQ(text.find("выброс") != std::string::npos, c.throwLine != nullptr) << text;
@@ -344,7 +340,6 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   State().Nozzle_Mode = 2;
   State().Nozzle_JetAngle = 30;
   State().Nozzle_X1 = 8;
-  nozzle::NozzleCases().Nozzle_CeilingJetCase2 = 1;
   auto form = air_testing::OpenForm<TForm39>(nullptr);
   ASSERT_EQ(services->Messages().size(), 1u);
   EXPECT_EQ(services->Messages()[0].text,
@@ -352,7 +347,7 @@ TEST_F(NozzleWindowsTest, ACeilingJetThatDoesNotLandIsExplained) {
   EXPECT_EQ(services->Messages()[0].caption, "Информация ");
   EXPECT_GT(PixelsOf(*form->Image1, kFrame), 100);
   EXPECT_EQ(PixelsOf(*form->Image1, kCold), 0);
-  EXPECT_EQ(nozzle::NozzleCases().Nozzle_CeilingJetCase2, 0);
+  EXPECT_EQ(form->Cases().Nozzle_CeilingJetCase2, 0);
   ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet2));
   const std::string text = form->Label1->text().toStdString();
   EXPECT_EQ(text.find("vH1"), std::string::npos) << text;

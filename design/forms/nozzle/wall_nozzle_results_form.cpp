@@ -7,9 +7,12 @@
 namespace mur5 {
 
 TForm37::TForm37(QWidget* owner)
-    : NozzleResultsForm(
-          owner, {"TForm37", wall_nozzle::DrawWallNozzlePicture, wall_nozzle::WallNozzleResultText,
-                  nozzle::NozzleWindow::Wall, wall_nozzle::PrintWallNozzleReport}) {}
+    : NozzleResultsForm(owner, {"TForm37", wall_nozzle::DrawWallNozzlePicture,
+                                [](const ProjectState& s, const nozzle::NozzleJetCases&,
+                                   const lookup::TableSource& tables) {
+                                  return wall_nozzle::WallNozzleResultText(s, tables);
+                                },
+                                nozzle::NozzleWindow::Wall, wall_nozzle::PrintWallNozzleReport}) {}
 
 void OpenWallNozzleResults(QWidget* owner) {
   TForm37 form(owner);

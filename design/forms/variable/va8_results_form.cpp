@@ -26,6 +26,7 @@ void TForm29::TabSheet1Show() {
     platform::Services::Current().ErrorBox(platform::DescribeError(results.error()));
     return;
   }
+  variable::va8::StoreVa8WriteBacks(State(), results->stored);
   for (const variable::va8::Va8Message& m : results->messages) {
     if (m.warning) {
       platform::ShowMessage(m.text, "Предупреждение", platform::MsgIcon::Warning);

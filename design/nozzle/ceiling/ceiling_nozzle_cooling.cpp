@@ -47,7 +47,7 @@ int Calculate_Cooling_vel(const ProjectState& s, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   const CeilingNozzleJet jet = CeilingNozzleJetOf(s, Supply::Cooling);
   CentreLineVelocities(jet, AlongTheJet(jet, 0.5f), vH1, vH2);
-  section::KeepZoneVelocity(vH1, vH2, ZoneCrossingVelocity(jet, AlongTheJet(jet, 0.5f)), false);
+  section::KeepZoneVelocity(vH1, vH2, ZoneCrossingOf(jet, AlongTheJet(jet, 0.5f)), false);
   return 0;
 }
 

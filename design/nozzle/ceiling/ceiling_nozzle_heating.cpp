@@ -108,14 +108,14 @@ int Calculate_Heating_vel(const ProjectState& s, float& vH1, float& vH2) {
   const HeatingTrace first = FirstTrace(j);
   if (first.reachesFloor) {
     CentreLineVelocities(j, ValueTrace(j, 0.05f), vH1, vH2);
-    section::KeepZoneVelocity(vH1, vH2, ZoneCrossingVelocity(j, ValueTrace(j, 0.05f)), true);
+    section::KeepZoneVelocity(vH1, vH2, ZoneCrossingOf(j, ValueTrace(j, 0.05f)), true);
     return 0;
   }
   if (!first.lowest) return 0;
   const std::optional<double> vc = CentreVelocity(j, first.lowest->s);
   vH1 = BelowTheLowestPoint(j, *first.lowest, vc, j.occupiedHeight);
   vH2 = BelowTheLowestPoint(j, *first.lowest, vc, 0);
-  section::KeepZoneVelocity(vH1, vH2, ZoneCrossingVelocity(j, ValueTrace(j, 0.1f)), true);
+  section::KeepZoneVelocity(vH1, vH2, ZoneCrossingOf(j, ValueTrace(j, 0.1f)), true);
   return 0;
 }
 

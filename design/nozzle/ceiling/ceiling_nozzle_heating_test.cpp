@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "design/nozzle/ceiling/ceiling_nozzle_cooling.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_test_support.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_turning.h"
+#include "design/nozzle/nozzle_section_frame.h"
+#include "design/section/distance_walk.h"
+#include "platform/testing/counting_canvas.h"
+#include "platform/testing/cpu_clock.h"
+#include "platform/testing/extreme_values.h"
 
 namespace mur5::ceiling_nozzle {
 namespace ceiling_nozzle_heating_test {
@@ -282,6 +289,47 @@ TEST(CeilingNozzleHeating, TheTurningJetStopsAtTheDrawnWall) {
   }
   EXPECT_GE(onWall, 2);  // the closing lines along the wall
   EXPECT_GT(PictureOf(shortX2).right, 2.5);
+}
+
+// A damaged file can bring an allowed velocity of 0 or less (and a room far below absolute zero)
+// past the tab's check: a march that has ended keeps v = 0, which such a limit never falls
+// below, and the turning outline went on drawing its last point for ever. It now ends with its
+// march or with the drawing's points, warm or cold, however the jet leans.
+TEST(CeilingNozzleHeating, OutlinesEndWhateverTheAllowedVelocity) {
+  air_testing::QuietFloatingPoint quiet;
+  for (const float va : {0.0f, -1.0f}) {
+    for (const float tr : {22.0f, -1e6f}) {
+      for (const float H : {8.0f, 3.05f}) {
+        for (const float alpha : {0.0f, 2.0f, 10.0f, -30.0f}) {
+          SCOPED_TRACE(::testing::Message()
+                       << "va " << va << ", tr " << tr << ", H " << H << ", alpha " << alpha);
+          CeilingJet j = kWorked;
+          j.va = va;
+          j.tr = tr;
+          j.H = H;
+          j.alpha = alpha;
+          j.L = 20;
+          j.X1 = 10;
+          const ProjectState s = CeilingDesign(j);
+          for (const auto drawing :
+               {nozzle::NozzleDrawing::CeilingHeating, nozzle::NozzleDrawing::CeilingCooling}) {
+            air_testing::CountingCanvas canvas(890, 506);
+            section::SectionTarget target{
+                canvas, nozzle::ScreenNozzleSectionStyle(890, 506, drawing), {}};
+            nozzle::NozzleJetCases cases;
+            const auto start = air_testing::ThreadCpuClock::now();
+            if (drawing == nozzle::NozzleDrawing::CeilingHeating) {
+              (void)Calculate_Heating(target, s, cases);
+            } else {
+              (void)Calculate_Cooling(target, s, cases);
+            }
+            EXPECT_LT(air_testing::ThreadCpuClock::now() - start, std::chrono::seconds(1));
+            EXPECT_LT(canvas.Drawn(), 4 * section::kMostDrawingPoints);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -135,18 +135,20 @@ void CentreLineVelocities(const CeilingNozzleJet& j, const MarchStart& start, fl
   }
 }
 
-float ZoneCrossingVelocity(const CeilingNozzleJet& j, const MarchStart& start) {
-  float v = 0;
+section::EdgeCrossing ZoneCrossingOf(const CeilingNozzleJet& j, const MarchStart& start) {
+  section::EdgeCrossing c;
   bool first = true;
   for (CeilingJetMarch m(j, start); m.v > 0.1;) {
     m.Next();
     if (!(m.v > 0.1)) break;
     const bool above = D(j.height) + m.y > j.occupiedHeight;
-    if (above || first) v = m.v;
+    if (above || first) c.v = m.v;
+    if (first) c.fromStart = !above;
+    if (first && !above) c.start = m.v;
     first = false;
     if (!above) break;
   }
-  return v;
+  return c;
 }
 
 std::optional<double> CentreVelocity(const CeilingNozzleJet& jet, double s) {

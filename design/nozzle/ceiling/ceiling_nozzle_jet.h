@@ -15,6 +15,7 @@
 #include "design/project/project_state.h"
 #include "design/section/jet_march.h"
 #include "design/section/room_jet.h"
+#include "design/section/zone_crossing.h"
 
 // The routines of the ceiling nozzle window (TForm39), apart from the other windows' namesakes.
 namespace mur5::ceiling_nozzle {
@@ -109,10 +110,10 @@ class CeilingJetMarch {
 void CentreLineVelocities(const CeilingNozzleJet& jet, const MarchStart& start, float& vH1,
                           float& vH2);
 
-// The centre velocity where `start`'s march (while v > 0.1 m/s) first goes below the occupied
-// zone: at its last point above the zone before it, or at its first point when that already
-// lies at or below the zone (design/section/zone_crossing.h).
-float ZoneCrossingVelocity(const CeilingNozzleJet& jet, const MarchStart& start);
+// Where `start`'s march (while v > 0.1 m/s) first goes below the occupied zone: the centre
+// velocity at its last point above the zone before it, or at its first point when that already
+// lies at or below the zone, the pass then starting in the zone (design/section/zone_crossing.h).
+section::EdgeCrossing ZoneCrossingOf(const CeilingNozzleJet& jet, const MarchStart& start);
 
 // The centre velocity "without the rule" at the path length s: veff · d / (K · s) ± the
 // buoyancy term, which here has no value where ln(2 K s / d) + 1 < 0: then, and for s ≤ 0,

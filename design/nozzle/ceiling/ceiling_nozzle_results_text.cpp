@@ -3,6 +3,7 @@
 #include "design/nozzle/ceiling/ceiling_nozzle_cooling.h"
 #include "design/nozzle/ceiling/ceiling_nozzle_heating.h"
 #include "design/nozzle/nozzle_results_text.h"
+#include "design/project/shown_number.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
@@ -21,13 +22,12 @@ int CeilingJetVelocities(const ProjectState& s, const nozzle::NozzleJetCases& ca
 }
 
 std::string ThrowLines(float h1, float h1max, float roomHeight) {
-  using platform::Format;
   std::string text = h1 < roomHeight
-                         ? Format("\nВертикальный выброс сопла : h1 = %1.1fм", D(h1))
-                         : Format("\nВертикальный выброс сопла : h1 > %1.1fм", D(roomHeight));
+                         ? ShownLine("\nВертикальный выброс сопла : h1 = %1.1fм", D(h1))
+                         : ShownLine("\nВертикальный выброс сопла : h1 > %1.1fм", D(roomHeight));
   text += h1max < roomHeight
-              ? Format("\nМаксимальный выброс сопла : h1max = %1.1fм", D(h1max))
-              : Format("\nМаксимальный выброс сопла : h1max > %1.1fм", D(roomHeight));
+              ? ShownLine("\nМаксимальный выброс сопла : h1max = %1.1fм", D(h1max))
+              : ShownLine("\nМаксимальный выброс сопла : h1max > %1.1fм", D(roomHeight));
   return text;
 }
 

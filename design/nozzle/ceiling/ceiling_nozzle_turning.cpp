@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/section/distance_walk.h"
 #include "design/section/outline_pen.h"
 #include "platform/core/numbers.h"
 
@@ -46,10 +47,12 @@ class TurningPen {
  public:
   TurningPen(section::SectionTarget& target, const section::SectionFrame& frame,
              const CeilingNozzleJet& jet)
-      : m_target(target), m_pen(target, frame, target.pens.warm), m_jet(jet) {}
+      : m_target(target), m_pen(target, frame, target.pens.warm), m_jet(jet), m_walks(frame) {}
 
   // The outline of `side`: the stroke along the ceiling from the axis to the outlet's edge, then
-  // its envelope points while v ≥ va and neither end is marked.
+  // its envelope points while v ≥ va and neither end is marked, until the march ends (past the
+  // jet's reach) or the drawing's points are spent: with va ≤ 0 an ended march, whose v is 0,
+  // would otherwise never fall below it.
   SideEnd Draw(const TurningSide& side);
 
   // The closing lines, in room metres from the nozzle axis (`x`) or at the lean-side wall.
@@ -72,6 +75,7 @@ class TurningPen {
   section::SectionTarget& m_target;
   section::OutlinePen m_pen;
   const CeilingNozzleJet& m_jet;
+  section::WalkBudget m_walks;  // the points of all outlines of the drawing
 };
 
 SideEnd TurningPen::Draw(const TurningSide& side) {
@@ -85,7 +89,7 @@ SideEnd TurningPen::Draw(const TurningSide& side) {
   for (CeilingJetMarch m(j, Inclined(side.angle, side.x0, 0.001f));
        m.v >= j.allowedVelocity && !end.wall && !end.ceiling;) {
     m.Next();
-    if (!(m.v >= j.allowedVelocity)) break;
+    if (m.Ended() || !(m.v >= j.allowedVelocity) || !m_walks.Take()) break;
     const Point e = EdgePoint(m.EnvelopeAt(j.allowedVelocity), side.lean, side.edge);
     end.last = e;
     if (mayDot && side.dottedFrom && side.lean * (D(m.x) - *side.dottedFrom) > 0) {

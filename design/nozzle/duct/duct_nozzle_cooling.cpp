@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "design/section/room_jet.h"
+
 namespace mur5::duct_nozzle {
 namespace {
 
@@ -156,11 +158,22 @@ std::optional<platform::FailedCheck> Calculate_Cooling(section::SectionTarget& t
 
 DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet) {
   DuctAxisEvent event = DuctAxisEvent::None;
+  const double L = jet.length, H = jet.height;
   section::ForEachPoint(jet.March(), AtLeast(0.1), [&](const JetMarch& m) {
     const double x = m.RoomX(), y = m.RoomY();
-    if (x < jet.length && y > jet.height) event = DuctAxisEvent::Ceiling;
-    if (x < jet.length && y < 0) event = DuctAxisEvent::Floor;
-    if (x > jet.length && y > 0 && y < jet.height) event = DuctAxisEvent::Wall;
+    if (x < L && y > H) event = DuctAxisEvent::Ceiling;
+    if (x < L && y < 0) event = DuctAxisEvent::Floor;
+    if (x > L && y > 0 && y < H) event = DuctAxisEvent::Wall;
+    if (x > L && (y <= 0 || y >= H)) {
+      // A step across the room's far corner: the surface its chord meets first. Counting
+      // neither let the pass run on beyond the room and left both velocities at 0.
+      const double xp = Add(jet.xo(), m.PreviousX()), yp = Add(jet.yo(), m.PreviousY());
+      if (!section::ChordMeetsFloorOrCeilingFirst(xp, yp, x, y, L, H)) {
+        event = DuctAxisEvent::Wall;
+      } else {
+        event = y <= 0 ? DuctAxisEvent::Floor : DuctAxisEvent::Ceiling;
+      }
+    }
     return event == DuctAxisEvent::None;
   });
   return event;

@@ -84,7 +84,8 @@ void DrawDuctCoolingJet(section::SectionTarget& target, const section::SectionFr
 
 // What the jet axis reaches first while the previous point had at least 0.1 m/s: the ceiling
 // (before the far wall), the floor (before the far wall), the far wall between floor and
-// ceiling, or none of them.
+// ceiling, or none of them. A step that passes the far wall and the floor or the ceiling at once
+// reaches the one its chord meets first.
 enum class DuctAxisEvent { None, Ceiling, Floor, Wall };
 DuctAxisEvent FirstDuctAxisEvent(const DuctJet& jet);
 

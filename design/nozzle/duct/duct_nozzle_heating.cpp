@@ -1,6 +1,7 @@
 #include "design/nozzle/duct/duct_nozzle_heating.h"
 #include "platform/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mur5::duct_nozzle {
@@ -79,7 +80,8 @@ bool WallLayerVelocities(const DuctJet& jet, float& vH1, float& vH2) {
 
 // The jet meeting the ceiling: the axis velocity of the last point above the zone's edge, then
 // the jet's Gaussian profile at the last point before the axis turns back towards the outlet
-// height, read at the zone's edge and at the floor.
+// height, read at the zone's edge and at the floor; its centre is the axis, never faster than
+// the air leaves the nozzle (close to the outlet the decay law gives more, as the march caps it).
 void CeilingVelocities(const DuctJet& jet, float& vH1, float& vH2) {
   float ym = 0, sm = 0;
   section::ForEachPoint(jet.March(), section::Above(0.1), [&](const JetMarch& m) {
@@ -93,7 +95,8 @@ void CeilingVelocities(const DuctJet& jet, float& vH1, float& vH2) {
   });
   if (!(sm > 0)) return;  // the axis never moved away from the outlet height
   const double spread = D(jet.m()) * sm;
-  const double vm = D(jet.start.Jet_OutletVelocity) * jet.d / spread;
+  const double v0 = D(jet.start.Jet_OutletVelocity);
+  const double vm = std::min(v0, v0 * jet.d / spread);
   const double h = D(jet.yo()) + ym;
   if (h > jet.occupiedHeight)
     vH1 = F(std::exp(-2 * std::pow(std::fabs(h - jet.occupiedHeight) / spread, 2)) * vm);

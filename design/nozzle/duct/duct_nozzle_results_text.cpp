@@ -8,6 +8,7 @@
 #include "design/nozzle/nozzle_rules.h"
 #include "design/nozzle/nozzle_types.h"
 #include "design/section/zone_crossing.h"
+#include "design/project/shown_number.h"
 #include "platform/core/text.h"
 
 namespace mur5::duct_nozzle {
@@ -35,8 +36,7 @@ int DuctJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   if (status == kDuctJetVelocitiesFound) {
     const DuctJet jet = MakeDuctJet(s, s.Nozzle_Mode == nozzle::kNozzleTwoDucts);
     section::KeepZoneVelocity(
-        vH1, vH2, section::EdgeCrossingVelocity(jet.March(), jet.yo(), jet.occupiedHeight),
-        heating);
+        vH1, vH2, section::CrossingOfEdge(jet.March(), jet.yo(), jet.occupiedHeight), heating);
   }
   return status;
 }
@@ -66,7 +66,7 @@ platform::Result<std::string> DuctNozzleResultText(const ProjectState& s,
   if (s.Nozzle_Mode == nozzle::kNozzleOneDuct) text += "\nПриток воздуха : Один воздуховод";
   if (s.Nozzle_Mode == nozzle::kNozzleTwoDucts)
     text += "\nПриток воздуха : Противоположные воздуховоды";
-  text += platform::Format("\nУгол установки : %1.0f°", static_cast<double>(s.Nozzle_InstallAngle));
+  text += ShownLine("\nУгол установки : %1.0f°", static_cast<double>(s.Nozzle_InstallAngle));
   text += nozzle::JetAngleLine(s);
   text += nozzle::SupplyCriteriaLines(s);
   text += nozzle::OutletLines(s);

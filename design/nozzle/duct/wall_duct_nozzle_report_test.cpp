@@ -48,11 +48,6 @@ class NozzleReportTest : public report::ReportTest {
     testing::WriteNozzleTables(m_folder.Path(), 20);
     m_state = testing::NozzleRowDesign();
     m_state.Criteria_SoundIncrease = 3;
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
-  }
-  void TearDown() override {
-    nozzle::NozzleCases() = nozzle::NozzleJetCases{};
-    report::ReportTest::TearDown();
   }
 
   RecordingCanvas Page(NozzleReportKind kind, const nozzle::NozzleJetCases& cases = {}) {
@@ -441,20 +436,21 @@ TEST_F(NozzleReportTest, WallLabelsThatWouldOverlapMoveALineLower) {
 // job and only then is told; a missing logo begins nothing.
 TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   m_state.Nozzle_Mode = 1;
-  nozzle::NozzleCases().Nozzle_WallJetCase4 = 1;
+  nozzle::NozzleJetCases cases;
+  cases.Nozzle_WallJetCase4 = 1;
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
+  EXPECT_FALSE(wall_nozzle::PrintWallNozzleReport(m_state, cases));
   EXPECT_TRUE(m_services->Messages().empty());
 
   RecordingPrintJob& refused = m_services->QueuePrintJob(kW, kH);
   refused.FailNextBegin({.code = platform::ErrorCode::PrinterNotStarted, .printer = "Laser"});
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, cases));
   ASSERT_EQ(m_services->Messages().size(), 1u);
   EXPECT_EQ(m_services->Messages()[0].text, wall_nozzle::kCeilingStrikeMessage);
   EXPECT_EQ(m_services->Messages()[0].caption, "Информация ");
 
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, nozzle::NozzleCases()));
+  EXPECT_TRUE(wall_nozzle::PrintWallNozzleReport(m_state, cases));
   EXPECT_TRUE(job.Ended());
   EXPECT_EQ(m_services->Messages().size(), 2u);
   EXPECT_TRUE(JetLines(job.Page(), Blue).empty());
@@ -463,14 +459,14 @@ TEST_F(NozzleReportTest, PrintCommandOrderAndFailures) {
   std::filesystem::remove(m_folder.File("GY4dpt.sqlite"));
   const size_t errors = m_services->ErrorBoxes().size();
   RecordingPrintJob& aborted = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, cases));
   EXPECT_TRUE(aborted.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), errors + 1);
   EXPECT_NE(m_services->ErrorBoxes().back().find("GY4dpt"), std::string::npos);
 
   std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   RecordingPrintJob& none = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, nozzle::NozzleCases()));
+  EXPECT_TRUE(duct_nozzle::PrintDuctNozzleReport(m_state, cases));
   EXPECT_FALSE(none.Begun());
   EXPECT_NE(m_services->ErrorBoxes().back().find(report::kReportLogoFile), std::string::npos);
 }

@@ -204,7 +204,7 @@ TEST(WallNozzleHeating, VelocitiesBySituation) {
       {__LINE__, kStrikesFloor, 1, Zero, Zero},                    // the axis reaches the floor
       {__LINE__, kFloorToWall, 0, Zero, Positive},                 // A, the nozzle below the zone
       {__LINE__, {6, 3.5f, -30, 60, 15}, 0, Positive, Positive},   // A from above the zone
-      {__LINE__, kFarWall, 0, Zero, Positive},                     // B, striking the wall below occ
+      {__LINE__, kFarWall, 0, Positive, Positive},                 // B, striking the wall below occ
       {__LINE__, {6, 1, 10, 60, 2}, 0, Positive, Positive},        // B, striking it above occ
       {__LINE__, kShallowOnCeiling, 0, AtMostTenth, AtMostTenth},  // C, blown upward
       {__LINE__, kAlongCeiling, 0, Positive, AtMostTenth},         // C, from its lowest point

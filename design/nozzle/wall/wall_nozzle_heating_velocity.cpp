@@ -36,16 +36,19 @@ void AttachedVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
 }
 
 // B: a free jet striking the wall. Its layer down the wall, limited to the impingement
-// velocity; a layer without a value at the zone or the floor leaves the velocity there 0.
+// velocity; a layer without a value at the floor leaves the velocity there 0. A jet that strikes
+// the wall at or below the zone's edge enters the zone there with its impingement velocity, as
+// the layer of one striking just above it starts with it.
 void FreeJetVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   const JetArrival a = ArrivalInRoom(j, {1, j.q.Ar}, false, 0.1f).arrival;
   const section::WallJet down = LayerOf(a, WallBranch::Back, j.allowedVelocity);
-  if (a.I > j.occupiedHeight) vH1 = std::min(LayerSpeed(down, D(a.I) - j.occupiedHeight), a.vw);
+  vH1 = a.I > j.occupiedHeight ? std::min(LayerSpeed(down, D(a.I) - j.occupiedHeight), a.vw) : a.vw;
   if (a.I > 0) vH2 = std::min(LayerSpeed(down, a.I), a.vw);
 }
 
 // C: the jet meets the ceiling. The jet's Gaussian profile at the last step where |y| grew,
-// at the zone boundary and at the floor.
+// at the zone boundary and at the floor; its centre is the axis, never faster than the air
+// leaves the nozzle (close to the outlet the decay law gives more, as the march caps it).
 void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   float ye = 0, se = 0;
   section::ForEachPoint(j.March(), section::Above(0.1), [&](const JetMarch& m) {
@@ -58,7 +61,7 @@ void CeilingVelocities(const WallNozzleJet& j, float& vH1, float& vH2) {
   });
   if (!(se > 0)) return;  // |y| never grew: no such step
   const double spread = D(j.K) * se;
-  const double ve = D(j.q.veff) * j.d / spread;
+  const double ve = std::min(D(j.q.veff), D(j.q.veff) * j.d / spread);
   const double height = D(j.Hn) + ye;
   if (height > j.occupiedHeight)
     vH1 = F(ve * std::exp(-2 * std::pow((height - j.occupiedHeight) / spread, 2)));

@@ -1,6 +1,7 @@
 #include "design/nozzle/wall/wall_nozzle_jet.h"
 
 #include "design/section/march_pass.h"
+#include "design/section/room_jet.h"
 #include "platform/core/numbers.h"
 
 #include <cmath>
@@ -59,6 +60,13 @@ AxisEvent FirstAxisEvent(const WallNozzleJet& j) {
       event = AxisEvent::Floor;
     } else if (m.X() > j.length && h > 0 && h < j.height) {
       event = AxisEvent::Wall;
+    } else if (m.X() > j.length) {
+      // A step across the room's far corner: the surface its chord meets first (counting
+      // neither left both velocities at 0).
+      const double hp = D(j.Hn) + m.PreviousY();
+      const bool first =
+          section::ChordMeetsFloorOrCeilingFirst(m.PreviousX(), hp, m.X(), h, j.length, j.height);
+      event = !first ? AxisEvent::Wall : (h <= 0 ? AxisEvent::Floor : AxisEvent::Ceiling);
     }
     return event == AxisEvent::None;
   });

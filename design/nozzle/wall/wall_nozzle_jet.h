@@ -61,7 +61,8 @@ RoomArrival ArrivalInRoom(const WallNozzleJet& jet, section::Trajectory axis, bo
 
 // What the jet axis meets first, traced while v ≥ 0.1: the ceiling (x < L, Hn + y > RH), the
 // floor (x < L, Hn + y < 0), the opposite wall (x > L, 0 < Hn + y < RH), tested in this order
-// on each step and strictly, or nothing.
+// on each step and strictly, or nothing; a step past the opposite wall and the floor or the
+// ceiling at once meets the one its chord reaches first.
 enum class AxisEvent { None, Ceiling, Floor, Wall };
 AxisEvent FirstAxisEvent(const WallNozzleJet& jet);
 

@@ -32,8 +32,8 @@ int WallJetVelocities(const ProjectState& s, float& vH1, float& vH2) {
   const int status = ModeVelocities(s, heating, vH1, vH2);
   if (status == 0) {
     const nozzle::WallNozzleJet j = nozzle::WallNozzleJetOf(s);
-    section::KeepZoneVelocity(
-        vH1, vH2, section::EdgeCrossingVelocity(j.March(), j.Hn, j.occupiedHeight), heating);
+    section::KeepZoneVelocity(vH1, vH2, section::CrossingOfEdge(j.March(), j.Hn, j.occupiedHeight),
+                              heating);
   }
   return status;
 }
