@@ -76,12 +76,13 @@ set(AIR_TESTS_COMPILED_ALONE "" CACHE STRING "Test binaries whose sources compil
 # A batch, and the precompiled headers, hide a test source that forgets an include: it compiles
 # on what the files before it, or the precompiled headers, included. The libraries compile
 # alone and, without AIR_PCH, without the headers; AIR_CHECK_TESTS_ALONE adds to each test
-# binary so compiled a target <name>_alone that checks each of its test sources alone (syntax
-# and templates only, -fsyntax-only through cmake/syntax_only.sh: no object code, an empty
-# object file stands for the step). There only <gtest/gtest.h> is precompiled, which every test
-# source includes itself (scripts/check_test_namespaces.sh holds them to it). Checked so, a
-# source takes a quarter (a plain test: 1.3 s of CPU) to a half (a form test: 3.3 s) of its
-# optimised compile alone (5.2 s, 7.3 s; reading gtest alone takes 1.4 s).
+# binary so compiled a target <name>_alone that checks each of its other test sources alone
+# (all but the first of each batch, see air_test; syntax and templates only, -fsyntax-only
+# through cmake/syntax_only.sh: no object code, an empty object file stands for the step).
+# There only <gtest/gtest.h> is precompiled, which every test source includes itself
+# (scripts/check_test_namespaces.sh holds them to it). Checked so, a source takes a quarter (a
+# plain test: 1.3 s of CPU) to a half (a form test: 3.3 s) of its optimised compile alone
+# (5.2 s, 7.3 s; reading gtest alone takes 1.4 s).
 option(AIR_CHECK_TESTS_ALONE "Check each test source alone, without precompiled headers" OFF)
 
 # kind: library, qt_library, qt_test, test, or qt_test_alone and test_alone for the checks of
@@ -268,8 +269,24 @@ function(air_test name)
                                   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endif()
-  if(AIR_CHECK_TESTS_ALONE AND test_sources AND (batched OR AIR_PCH))
-    air_check_sources_alone(${name} "${ARG_QT}" "${test_sources}" "${ARG_DEPS}")
+  # Without precompiled headers, the first source of each batch is compiled with nothing before
+  # it, which checks it alone already (and more strictly: without even gtest forced in).
+  set(to_check ${test_sources})
+  if(batched AND NOT AIR_PCH)
+    set(index 0)
+    foreach(src ${test_sources})
+      set(place ${index})
+      if(AIR_UNITY_BATCH GREATER 0)
+        math(EXPR place "${index} % ${AIR_UNITY_BATCH}")
+      endif()
+      if(place EQUAL 0)
+        list(REMOVE_ITEM to_check ${src})
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endif()
+  if(AIR_CHECK_TESTS_ALONE AND to_check AND (batched OR AIR_PCH))
+    air_check_sources_alone(${name} "${ARG_QT}" "${to_check}" "${ARG_DEPS}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -5,9 +5,10 @@ printing to a file."""
 import os
 
 from driver import expect, focused, text_of, wait_for
-from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, expect_value, fill,
-                   menu, no_box_comes, one_answer_per_click, refused_then_clicks, room,
-                   round_slot_rtb_13_14, set_edit, start_mur5_with, tab, titles)
+from steps import (DESIGN_FORM, MUR5_TITLE, answer, case, choose, click, close_with, expect_pdf,
+                   expect_value, fill, menu, no_box_comes, one_answer_per_click, open_file,
+                   refused_then_clicks, room, round_slot_rtb_13_14, set_edit, start_mur5,
+                   start_mur5_with, tab, titles, value)
 
 
 def m3h_round(u, form, m3h, want_flow, want_rate, want_changes, click):
@@ -104,8 +105,8 @@ def va8_flow_limit_once(u):
     expect_value(form, "Vol", "60.0")
     click(u, form, "Вычислить")
     answer(u, "Ограничение по расходу воздуха через воздухораспределитель.")
-    results = u.program.active_window("Переменные диффузоры VA-8")
     no_box_comes(u)
+    results = u.program.active_window("Переменные диффузоры VA-8")
     text = "\n".join(results.texts())
     expect("Угол поворота лопаток : Угол = 30°" in text, "no results text")
     expect("vH1, vL не вычисляются" in text, "no line says why the velocities are left out")
@@ -115,28 +116,73 @@ def va8_flow_limit_once(u):
     u.program.no_window(results.title)
 
 
+SAMPLE = "sample_office.mur"
+QUESTION = "Сохранить изменения в расчете ?"
+
+
+def open_sample(u, main):
+    """"Файл" → "Открыть" the sample office; its data window closed."""
+    menu(u, main, "Файл", "Открыть")
+    open_file(u, "Открыть", os.path.join(u.program.dir, SAMPLE))
+    close_with(u, "Данные о проекте", "Закрыть")
+
+
+def room_height(u, main, height=None):
+    """The room's height as "Расчет" → "Расчет воздухораспределения" shows it on "Помещение"
+    (typed first when `height` is given); the design form closed again."""
+    menu(u, main, "Расчет", "Расчет воздухораспределения")
+    form = u.program.active_window(DESIGN_FORM)
+    tab(u, form, "Помещение")
+    if height is not None:
+        set_edit(u, form, "Высота", height)
+        expect_value(form, "Высота", height)
+    shown = value(form, "Высота")
+    close_with(u, DESIGN_FORM, "Закрыть")
+    return shown
+
+
 @case
 def open_and_new_ask_before_dropping_changes(u):
     """A changed project is not dropped by "Открыть" or "Новый проект" without the question
-    that closing asks: Cancel keeps it, No goes on."""
-    form = start_mur5_with(u, "sample_office.mur")
-    room(u, form, "6", "5", "3.2")  # the room height marks the project changed
-    click(u, form, "Закрыть")
-    u.program.no_window(DESIGN_FORM)
-    data = u.program.active_window("Данные о проекте")
-    click(u, data, "Закрыть")
-    main = u.program.active_window(MUR5_TITLE)
-    question = "Сохранить изменения в расчете ?"
-    for entry, answer_with, then in (("Открыть", "Отмена", None),
-                                     ("Новый проект", "Отмена", None),
-                                     ("Новый проект", "Нет", "Данные о проекте")):
+    that closing asks: Cancel keeps it with the changed value, No goes on and saves nothing."""
+    main = start_mur5(u)
+    open_sample(u, main)
+    room_height(u, main, "3.2")
+    for entry in ("Открыть", "Новый проект"):
         menu(u, main, "Файл", entry)
-        answer(u, question, button=answer_with)
-        if then is None:
-            no_box_comes(u)
-            expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
-        else:
-            u.program.active_window(then)
+        answer(u, QUESTION, button="Отмена")
+        no_box_comes(u)
+        expect(titles(u) == [MUR5_TITLE], f"'{entry}' went on after Cancel: {titles(u)}")
+    shown = room_height(u, main)
+    expect(shown == "3.2", f"after Cancel the room is {shown} m high, not 3.2")
+    menu(u, main, "Файл", "Новый проект")
+    answer(u, QUESTION, button="Нет")
+    close_with(u, "Данные о проекте", "Закрыть")
+    open_sample(u, main)
+    shown = room_height(u, main)
+    expect(shown == "3.0", f"No saved the project: it opens {shown} m high, not 3.0")
+
+
+@case
+def yes_saves_before_open_and_new(u):
+    """Yes on the question of "Новый проект" and of "Открыть" saves the changed project
+    first, through "Сохранить как": opened again, the file shows the height typed."""
+    main = start_mur5(u)
+    open_sample(u, main)
+    for entry, height in (("Новый проект", "3.3"), ("Открыть", "3.4")):
+        room_height(u, main, height)
+        menu(u, main, "Файл", entry)
+        answer(u, QUESTION, button="Да")
+        saved = os.path.join(u.program.dir, f"saved {height}.mur")
+        open_file(u, "Сохранить как", saved)
+        if entry == "Новый проект":
+            close_with(u, "Данные о проекте", "Закрыть")
+            menu(u, main, "Файл", "Открыть")
+        open_file(u, "Открыть", saved)
+        close_with(u, "Данные о проекте", "Закрыть")
+        shown = room_height(u, main)
+        expect(shown == height, f"Yes on '{entry}' did not save: the file opens {shown} m "
+                                f"high, not {height}")
 
 
 @case
@@ -153,12 +199,5 @@ def print_proposes_the_project_pdf(u):
            f"the dialog proposes {text_of(dialog.edit('Вывод в файл:'))!r}, not {want!r}")
     click(u, dialog, "Печать")
     u.program.no_window("Печать")
-
-    def written():
-        if not os.path.exists(want):
-            return False
-        with open(want, "rb") as f:
-            data = f.read()
-        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
-    wait_for(f"{want} written", written)
+    expect_pdf(want)
 

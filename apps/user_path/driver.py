@@ -18,6 +18,11 @@ import pyatspi
 # needs a few seconds for the first window; everything after that comes within a fraction.
 WAIT = 20.0
 POLL = 0.02
+SLOW_POLL = 0.1
+# How long what a program shows must stay the same for a look to count it settled: a box or a
+# window its last input brings is on the screen by then (see Program.settle).
+QUIET = 0.5
+SETTLE_POLL = 0.05
 HAND_PRESS = 0.1   # a press held as a hand holds it before the release
 TYPE_DELAY_MS = 25  # between typed characters
 
@@ -33,6 +38,25 @@ def die_with_parent():
     """For Popen(preexec_fn=...): the child gets SIGTERM when the process that started it
     ends, however it ends, so that a run killed from outside leaves no server behind."""
     _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def adopt_orphans():
+    """Makes this process the parent of every process its children leave behind."""
+    _libc.prctl(36, 1)  # PR_SET_CHILD_SUBREAPER
+
+
+def reap_orphans(within=2.0):
+    """Collects the processes adopted that have ended, waiting `within` seconds for the rest."""
+    end = time.monotonic() + within
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            if time.monotonic() > end:
+                return
+            time.sleep(POLL)
 
 
 # Where waits longer than a second are noted (the case's log), to find a slow step.
@@ -53,9 +77,12 @@ def wait_for(what, probe, timeout=WAIT):
             if took > 1.0 and slow_log is not None:
                 slow_log(f"  (waited {took:.1f} s for {what})")
             return got
-        if time.monotonic() > end:
+        now = time.monotonic()
+        if now > end:
             raise CaseFailure(f"timed out waiting for {what}")
-        time.sleep(POLL)
+        # Most conditions hold within a few polls; a long wait (a program starting behind its
+        # picture) looks less often, since each look costs the program and the bus too.
+        time.sleep(POLL if now - start < 1.0 else SLOW_POLL)
 
 
 def expect(condition, message):
@@ -127,11 +154,25 @@ def names_match(have, want, exact=True):
     return want in have
 
 
+def identity(acc):
+    """Which object `acc` is: its program's bus name and its path there. Two reads of one
+    window or control give one identity; a window shown anew (another box) gets its own."""
+    return acc.app.bus_name, acc.path
+
+
 class Window:
-    """A top-level window of the program as accessibility shows it."""
+    """A top-level window of the program as accessibility shows it. Two Windows are equal when
+    they are one object of the program (see identity)."""
 
     def __init__(self, acc):
         self.acc = acc
+        self.key = identity(acc)
+
+    def __eq__(self, other):
+        return isinstance(other, Window) and self.key == other.key
+
+    def __hash__(self):
+        return hash(self.key)
 
     @property
     def title(self):
@@ -202,14 +243,13 @@ class Window:
 # ---- the program --------------------------------------------------------------------------
 
 class Program:
-    """One run of a program from a scratch copy of its folder."""
+    """One run of a program from its prepared folder (see ProgramFolder)."""
 
-    def __init__(self, session, exe, program_dir, scratch, log):
+    def __init__(self, session, exe, folder, log):
         self.session = session
         self.exe = exe
-        self.dir = scratch
+        self.dir = folder
         self.log_path = log
-        copy_program_folder(program_dir, scratch)
         env = dict(session.env)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -217,7 +257,7 @@ class Program:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         self.log = open(log, "w")
-        self.proc = subprocess.Popen([os.path.join(scratch, exe)], cwd=scratch, env=env,
+        self.proc = subprocess.Popen([os.path.join(folder, exe)], cwd=folder, env=env,
                                      stdout=self.log, stderr=subprocess.STDOUT,
                                      start_new_session=True, preexec_fn=die_with_parent)
         self.app = wait_for(f"{exe} on the accessibility bus", self._find_app)
@@ -272,6 +312,38 @@ class Program:
             return not any(names_match(w.title, title, exact) for w in self.windows())
         wait_for(f"window '{title}' to close", probe)
 
+    def closed(self, window, what=None, timeout=WAIT):
+        """Waits until `window` (that very one: another of its title may stand) is no longer
+        on the screen, or the program has ended. `what` names it in a failure."""
+        wait_for(f"{what or repr(window.title)} to close",
+                 lambda: not self.alive() or window not in self.windows(), timeout)
+
+    def settle(self, quiet=QUIET):
+        """Waits until the program has run what its last input queued: it answers calls, and
+        what it shows (its windows, one by one, and their titles) stays the same for `quiet`
+        seconds of its answers. Each look asks the program for a place on its screen, which
+        it answers only from its event loop, after the events queued before the call, so a
+        busy program does not count as quiet. Returns the windows."""
+        def look():
+            shown = self.windows()
+            if shown:
+                extents(shown[0].acc)  # a call the program itself must answer
+            return shown, tuple(sorted((w.key, w.title) for w in shown))
+
+        shown, seen = look()
+        since = time.monotonic()
+        end = since + WAIT
+        while True:
+            time.sleep(SETTLE_POLL)
+            shown, now = look()
+            t = time.monotonic()
+            if now != seen:
+                seen, since = now, t
+            elif t - since >= quiet:
+                return shown
+            if t > end:
+                raise CaseFailure(f"{self.exe} does not settle: {[w.title for w in shown]}")
+
     def message_boxes(self):
         return [w for w in self.windows() if role(w.acc) == "alert"]
 
@@ -303,9 +375,52 @@ class Program:
         self.log.close()
 
 
+class ProgramFolder:
+    """The program folder the cases of one server run in. It is prepared once, the data copied
+    and this build's sample projects written beside it, and kept so: a case that changed it
+    (a project saved, a page printed beside it) gets it back as prepared for the next case."""
+
+    def __init__(self, bin_dir, root):
+        self.prepared = os.path.join(root, "prepared")
+        self.path = os.path.join(root, "programs")
+        copy_program_folder(bin_dir, self.prepared)
+        fresh_sample_projects(bin_dir, self.prepared)
+        self._copy()
+
+    def _copy(self):
+        copy_program_folder(self.prepared, self.path)
+        self.seen = files_of(self.path)
+
+    def changed(self):
+        """The files a case added, changed or removed since the folder was last prepared."""
+        now = files_of(self.path)
+        return sorted(n for n in self.seen.keys() | now.keys() if self.seen.get(n) != now.get(n))
+
+    def restore(self, keep=None):
+        """Prepares the folder again if a case changed it; `keep` (a path) first takes what the
+        case left there. Returns the files it changed."""
+        changed = self.changed()
+        if keep:
+            shutil.move(self.path, keep)
+        if changed or keep:
+            self._copy()
+        return changed
+
+
+def files_of(root):
+    """Every file and folder under `root`: its size, modification time and inode."""
+    out = {}
+    for folder, dirs, files in os.walk(root):
+        for name in dirs + files:
+            path = os.path.join(folder, name)
+            st = os.lstat(path)
+            out[os.path.relpath(path, root)] = (st.st_size, st.st_mtime_ns, st.st_ino)
+    return out
+
+
 def copy_program_folder(src, dst):
     """The program folder: the executables linked (they are large and only read), the data
-    copied, so that whatever the program writes stays in the scratch folder."""
+    copied, so that whatever the program writes stays in the copy."""
     if os.path.exists(dst):
         shutil.rmtree(dst)
     os.makedirs(dst)
@@ -321,7 +436,6 @@ def copy_program_folder(src, dst):
                 shutil.copy2(s, d)
         else:
             shutil.copy2(s, d)
-    fresh_sample_projects(src, dst)
 
 
 # The sample projects a build folder holds may be a user's by now (the build never overwrites

@@ -4,15 +4,18 @@
     run.py --bin build/bin --out build/user_path [--wm none|openbox|both] [--scale 2] [CASE...]
 
 Each window-manager mode gets its own X server, D-Bus session and accessibility bus; the two
-modes run side by side. Every case starts its program afresh from a scratch copy of the
-program folder. A failing case leaves <out>/<mode>/<case>.log and <case>.png (the screen).
+modes run side by side. The cases of a server share one copy of the program folder, prepared
+once; a case that changes it leaves it prepared again for the next case. A failing case leaves
+<out>/<mode>/<case>.log, <case>.png (the screen) and <case>/programs (the folder it left).
 AIR_USER_PATH_SCALE=2 runs the programs with QT_SCALE_FACTOR=2. To watch a run: --display
 drives an X server of your own (one mode), and AIR_USER_PATH_PAUSE=<seconds> holds after each
 step (see README)."""
 
 import argparse
+import fcntl
 import importlib
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -26,7 +29,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 
 import driver  # noqa: E402
 import steps  # noqa: E402
-from driver import CaseFailure, Hand, Program, die_with_parent  # noqa: E402
+from driver import CaseFailure, Hand, Program, ProgramFolder, die_with_parent  # noqa: E402
 
 MODES = ("none", "openbox")
 
@@ -44,10 +47,10 @@ PAUSE = float(os.environ.get("AIR_USER_PATH_PAUSE") or 0)
 class Context:
     """What a case gets: the screen, a hand, and a way to start a program."""
 
-    def __init__(self, session, program_dir, case_dir, log):
+    def __init__(self, session, folder, case_dir, log):
         self.session = session
         self.hand = Hand(session)
-        self.program_dir = program_dir
+        self.folder = folder
         self.case_dir = case_dir
         self.log_file = log
         self.programs = []
@@ -61,10 +64,8 @@ class Context:
             time.sleep(PAUSE)  # only for a person watching the run
 
     def start(self, exe):
-        scratch = os.path.join(self.case_dir, exe)
-        self.log(f"start {exe} in {scratch}")
-        p = Program(self.session, exe, self.program_dir, scratch,
-                    os.path.join(self.case_dir, exe + ".out"))
+        self.log(f"start {exe}")
+        p = Program(self.session, exe, self.folder.path, os.path.join(self.case_dir, exe + ".out"))
         self.programs.append(p)
         self.program = p
         return p
@@ -72,6 +73,25 @@ class Context:
     def stop_all(self):
         for p in self.programs:
             p.stop()
+
+
+def cases_of(chosen, shards, queue):
+    """The cases a server runs: all of them, or with several servers a mode, the next one not
+    yet taken each time this server is free (`queue` counts those taken), so that a server
+    given long cases takes fewer of them."""
+    if shards == 1:
+        yield from chosen
+        return
+    while True:
+        with open(queue, "r+") as f:
+            fcntl.flock(f, fcntl.LOCK_EX)
+            taken = int(f.read() or 0)
+            f.seek(0)
+            f.truncate()
+            f.write(str(taken + 1))
+        if taken >= len(chosen):
+            return
+        yield chosen[taken]
 
 
 def run_mode(mode, args, names):
@@ -84,17 +104,15 @@ def run_mode(mode, args, names):
     failed = []
     try:
         session.window_manager(mode == "openbox")
-        for index, c in enumerate(steps.CASES):
-            if names and c.name not in names:
-                continue
-            if index % shards != shard - 1:
-                continue
+        folder = ProgramFolder(args.bin, os.path.join(out, "program-folder"))
+        chosen = [c for c in steps.CASES if not names or c.name in names]
+        for c in cases_of(chosen, shards, os.path.join(args.out, f"{mode}.next")):
             case_dir = os.path.join(out, c.name)
             os.makedirs(case_dir, exist_ok=True)
             log_path = os.path.join(out, c.name + ".log")
             start = time.monotonic()
             with open(log_path, "w") as log:
-                ctx = Context(session, args.bin, case_dir, log)
+                ctx = Context(session, folder, case_dir, log)
                 ctx.t0 = start
                 driver.slow_log = ctx.log
                 ok = False
@@ -119,11 +137,16 @@ def run_mode(mode, args, names):
                     log.write(f"screen: {shot}\n")
                 finally:
                     ctx.stop_all()
+                    changed = folder.restore(
+                        keep=None if ok else os.path.join(case_dir, "programs"))
+                    if changed:
+                        ctx.log(f"the case changed {', '.join(changed)}: the program folder "
+                                "is prepared again")
             took = time.monotonic() - start
             print(f"[{mode}] {'ok  ' if ok else 'FAIL'} {c.name} ({took:.1f} s)"
                   + ("" if ok else f"  -> {log_path}"), flush=True)
             if ok:
-                shutil.rmtree(case_dir, ignore_errors=True)  # the copies are kept for a failure
+                shutil.rmtree(case_dir, ignore_errors=True)  # kept for a failure
             else:
                 failed.append(c.name)
                 with open(log_path) as log:
@@ -137,7 +160,13 @@ def run_mode(mode, args, names):
 def main():
     load_cases()
     # Stopped from outside (a test timeout): the cleanup of every case and session still runs.
+    # The run also ends with the process that started it (a test runner killed), which sends
+    # no signal of its own.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    parent = os.getppid()
+    die_with_parent()
+    if os.getppid() != parent:  # it ended before it could be watched
+        return 1
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True, help="the program folder (build/bin)")
     ap.add_argument("--out", required=True, help="where logs, screenshots and copies go")
@@ -145,9 +174,9 @@ def main():
     ap.add_argument("--scale", default=os.environ.get("AIR_USER_PATH_SCALE") or None)
     ap.add_argument("--display", help="an X server to drive instead of a new Xvfb (to watch)")
     # The cases wait for the programs far more than they compute (the start-up picture alone
-    # stands five seconds in each): SHARDS servers a mode, each with its share of the cases,
-    # finish in a fraction of the time at little more processor time.
-    ap.add_argument("--shards", type=int, default=int(os.environ.get("AIR_USER_PATH_SHARDS") or 2))
+    # stands five seconds in each): SHARDS servers a mode, each taking the next case when it is
+    # free, finish in a fraction of the time at little more processor time.
+    ap.add_argument("--shards", type=int, default=int(os.environ.get("AIR_USER_PATH_SHARDS") or 3))
     ap.add_argument("--shard", default="1/1", help=argparse.SUPPRESS)
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
@@ -163,18 +192,37 @@ def main():
         return 2
     if args.wm != "both":
         return 1 if run_mode(args.wm, args, set(args.cases)) else 0
-    # Both modes side by side, each in its own processes with their own X servers.
+    # Both modes side by side, each in its own processes with their own X servers. What their
+    # helpers leave behind (the accessibility bus's own processes) comes back to this process,
+    # so that the processor time of the whole run is counted.
+    driver.adopt_orphans()
     start = time.monotonic()
     children = []
     shards = max(1, args.shards)
+    os.makedirs(args.out, exist_ok=True)
     for mode in MODES:
+        with open(os.path.join(args.out, f"{mode}.next"), "w") as f:
+            f.write("0")  # the mode's servers take their cases from here
         for shard in range(1, shards + 1):
             cmd = [sys.executable, os.path.abspath(__file__), "--bin", args.bin, "--out",
                    args.out, "--wm", mode, "--shard", f"{shard}/{shards}",
                    *(["--scale", str(args.scale)] if args.scale else []), *args.cases]
             children.append(subprocess.Popen(cmd, preexec_fn=die_with_parent))
-    codes = [c.wait() for c in children]
-    print(f"user-path suite: {time.monotonic() - start:.1f} s", flush=True)
+    try:
+        codes = [c.wait() for c in children]
+    finally:  # stopped: each mode ends its cases and servers before this process ends
+        for c in children:
+            if c.poll() is None:
+                c.terminate()
+        for c in children:
+            try:
+                c.wait(10)
+            except subprocess.TimeoutExpired:
+                c.kill()
+    driver.reap_orphans()
+    cpu = resource.getrusage(resource.RUSAGE_CHILDREN)
+    print(f"user-path suite: {time.monotonic() - start:.1f} s, "
+          f"{cpu.ru_utime + cpu.ru_stime:.1f} s of processor time", flush=True)
     return 0 if all(c == 0 for c in codes) else 1
 
 

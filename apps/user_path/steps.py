@@ -5,9 +5,11 @@ A case is a function of the run's context `u` (see run.py: `u.hand`, `u.program`
 every such file. Two cases of one name stop the run before it starts."""
 
 import os
+import re
+import subprocess
 
-from driver import (CaseFailure, expect, extents, focused, names_match, role, showing, squeeze,
-                    text_of, wait_for, walk)
+from driver import (QUIET, CaseFailure, expect, extents, focused, names_match, role, showing,
+                    squeeze, text_of, wait_for, walk)
 
 CASES = []
 
@@ -79,7 +81,26 @@ def close_with(u, title, button):
     """Clicks `button` on the window `title` and waits until the window is gone."""
     window = u.program.window(title)
     click(u, window, button)
-    u.program.no_window(title)
+    u.program.closed(window)
+
+
+def close_box(u, window):
+    """Clicks the close box of the window's frame; a window manager draws it (the title bar's
+    rightmost button), so without one there is none."""
+    expect(u.window_manager, "no window manager, so no close box")
+    env = u.session.env
+    ids = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(window.title)}$"],
+                         env=env, capture_output=True, text=True).stdout.split()
+    expect(len(ids) == 1, f"the X windows titled '{window.title}': {ids}")
+    frame = subprocess.run(["xprop", "-id", ids[0], "_NET_FRAME_EXTENTS"], env=env,
+                           capture_output=True, text=True).stdout
+    m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", frame)
+    expect(m, f"no frame around '{window.title}': {frame.strip()}")
+    _, right, top, _ = map(int, m.groups())
+    x, y, w, h = extents(window.acc)
+    x, y = u.hand.screen_point(x + w, y)
+    u.log(f"close box of '{window.title}'")
+    u.hand.click(None, at=(x + right - top // 2, y - top // 2))
 
 
 def titles(u):
@@ -123,25 +144,27 @@ def box_text(box):
 
 
 def one_box(u, text):
-    """Waits for the box saying `text` and checks that it is the only one on the screen."""
+    """Waits for the box saying `text`; once the program has settled, checks that it is the
+    only box on the screen (a second one shown with it or just after it is caught)."""
     box = u.program.message_box(text)
-    boxes = u.program.message_boxes()
-    expect(len(boxes) == 1, "boxes at once: " + " / ".join(box_text(b) for b in boxes))
+    boxes = [w for w in u.program.settle() if role(w.acc) == "alert"]
+    expect(boxes == [box], "boxes at once: " + " / ".join(box_text(b) for b in boxes))
     return box
 
 
-def no_box(u):
-    boxes = u.program.message_boxes()
+def no_box(u, quiet=QUIET):
+    """Once the program has settled (for `quiet` seconds), no message box stands: none is left
+    over and none comes by itself after the last click or answer."""
+    boxes = [w for w in u.program.settle(quiet) if role(w.acc) == "alert"]
     expect(not boxes, "a box stands: " + " / ".join(box_text(b) for b in boxes))
 
 
 def box_closed(u, box, text=None):
-    """Waits until the box saying `text` is gone from the screen (or its program has ended).
-    The text is read before the box is answered: a box gone already has none to read."""
+    """Waits until that box is gone from the screen (or its program has ended). The text is
+    read before the box is answered: a box gone already has none to read."""
     if text is None:
         text = box_text(box)
-    wait_for(f"the box '{text[:60]}' to close",
-             lambda: not u.program.alive() or not showing(box.acc))
+    u.program.closed(box, f"the box '{text[:60]}'")
 
 
 def answer(u, box, how="click", button="OK"):
@@ -163,15 +186,12 @@ def answer(u, box, how="click", button="OK"):
     box_closed(u, box, text)
 
 
-def no_box_comes(u, within=0.5):
-    """After a box was answered: none comes back by itself. A box that would come back is
-    shown as soon as the program has run the events queued behind the answered one, so half
-    a second without one shows there is none."""
+def no_box_comes(u, quiet=QUIET):
+    """After a box was answered: none comes back by itself."""
     try:
-        box = wait_for("a box", lambda: next(iter(u.program.message_boxes()), None), within)
-    except CaseFailure:
-        return
-    raise CaseFailure(f"a box came back without a click: {box_text(box)}")
+        no_box(u, quiet)
+    except CaseFailure as e:
+        raise CaseFailure(f"a box came back without a click: {str(e).split(': ', 1)[1]}")
 
 
 def refused_then_clicks(u, form, field, text, message, first, clicks):
@@ -278,3 +298,25 @@ def expect_value(form, name, want, timeout=5.0):
         wait_for(f"'{name}' = {want!r}", lambda: text_of(edit) == want, timeout)
     except CaseFailure:
         raise CaseFailure(f"'{squeeze(name)}' shows {text_of(edit)!r}, expected {want!r}")
+
+
+def expect_pdf(path):
+    """Waits for `path` to be a whole PDF file."""
+    def written():
+        if not os.path.exists(path):
+            return False
+        with open(path, "rb") as f:
+            data = f.read()
+        return data.startswith(b"%PDF") and b"%%EOF" in data[-64:]
+    wait_for(f"{path} written", written)
+
+
+def expect_texts(window, *lines, timeout=5.0):
+    """Waits for the window to show each of `lines` in its texts; fails naming those missing."""
+    def missing():
+        shown = "\n".join(window.texts())
+        return [line for line in lines if line not in shown]
+    try:
+        wait_for(f"{lines} in '{window.title}'", lambda: not missing(), timeout)
+    except CaseFailure:
+        raise CaseFailure(f"'{window.title}' does not show {missing()}")
