@@ -377,23 +377,24 @@ CommandCase RoundSlot(const char* name, int mode) {
   s->DuctDiffuser_db = 2.5f;
   s->DuctDiffuser_X3 = s->DuctDiffuser_X4 = 8.75f;
   s->Air_Flow = 50 * 14 * 2 * 700;
-  return {
-      name, kSectionWidth, kSectionHeight,
-      [s] {
-        if (auto failed = mur5::round_slot::DuctResultsCheck(*s)) return failed->text;
-        auto page = mur5::round_slot::DuctResultsPageOf(*s);
-        if (!page) return ErrorText(page);
-        Keep(page->text);
-        return std::string();
-      },
-      [s](platform::Canvas& canvas) {
-        const auto drawing = mur5::round_slot::DuctSectionOf(*s);
-        if (!drawing) return;
-        mur5::section::SectionTarget target{
-            canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-        mur5::round_slot::DuctPictureCases cases;
-        (void)mur5::round_slot::DrawDuctSection(target, *s, *drawing, cases);
-      }};
+  return {name, kSectionWidth, kSectionHeight,
+          [s] {
+            if (auto failed = mur5::round_slot::RoundSlotResultsCheck(*s)) return failed->text;
+            auto page = mur5::round_slot::RoundSlotResultsPageOf(*s);
+            if (!page) return ErrorText(page);
+            Keep(page->text);
+            return std::string();
+          },
+          [s](platform::Canvas& canvas) {
+            const auto drawing = mur5::round_slot::RoundSlotSectionOf(*s);
+            if (!drawing) return;
+            mur5::section::SectionTarget target{
+                canvas,
+                mur5::round_slot::ScreenRoundSlotSectionStyle(canvas.Width(), canvas.Height()),
+                {}};
+            mur5::round_slot::RoundSlotPictureCases cases;
+            (void)mur5::round_slot::DrawRoundSlotSection(target, *s, *drawing, cases);
+          }};
 }
 
 // The silencer's widest geometry: d = 200 mm, 8 splitters 150 mm apart (B = 2800 mm),

@@ -23,11 +23,11 @@ constexpr double kFreeArea = 0.0092;  // m² per metre and slot row
 
 TableData PressureLossTable() {
   TableData table{"RTB13_dpt", {}, {}};
-  for (int n = 1; n <= mur5::round_slot::kDuctSizeCount; ++n)
+  for (int n = 1; n <= mur5::round_slot::kRoundSlotSizeCount; ++n)
     table.columns.push_back("n" + std::to_string(n));
-  for (double d : mur5::round_slot::kDuctDiameters) {
+  for (double d : mur5::round_slot::kRoundSlotDiameters) {
     Row row;
-    for (int n = 1; n <= mur5::round_slot::kDuctSizeCount; ++n) {
+    for (int n = 1; n <= mur5::round_slot::kRoundSlotSizeCount; ++n) {
       const double open = n * kFreeArea / (std::numbers::pi * d);
       row.push_back(RoundTo(kBaseLoss + kOpenLoss * open, 2));
     }

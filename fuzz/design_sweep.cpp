@@ -244,35 +244,35 @@ std::vector<Field> RoundSlotFields() {
 }
 
 std::optional<platform::FailedCheck> CheckRoundSlot(ProjectState& s) {
-  return mur5::round_slot::DuctResultsCheck(s);
+  return mur5::round_slot::RoundSlotResultsCheck(s);
 }
 
 void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
   s.DuctDiffuser_Angle = 0;  // as "Вычислить" opens the window
   probe.Call("round slot section", [&] {
-    const auto drawing = mur5::round_slot::DuctSectionOf(s);
+    const auto drawing = mur5::round_slot::RoundSlotSectionOf(s);
     if (!drawing) return;
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);
     platform::RecordingCanvas& canvas = *made;
     mur5::section::SectionTarget target{
-        canvas, mur5::round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    mur5::round_slot::DuctPictureCases cases;
-    ShowMessage(probe, mur5::round_slot::DrawDuctSection(target, s, *drawing, cases),
+        canvas, mur5::round_slot::ScreenRoundSlotSectionStyle(canvas.Width(), canvas.Height()), {}};
+    mur5::round_slot::RoundSlotPictureCases cases;
+    ShowMessage(probe, mur5::round_slot::DrawRoundSlotSection(target, s, *drawing, cases),
                 "round slot section");
     probe.Drawing(canvas, "round slot section");
   });
   probe.Call("round slot results", [&] {
-    auto page = mur5::round_slot::DuctResultsPageOf(s);
+    auto page = mur5::round_slot::RoundSlotResultsPageOf(s);
     ShowError(probe, page, "round slot results");
     if (page) probe.Text(page->text, "round slot results");
-    ShowMessage(probe, mur5::round_slot::DuctHeatingThrowMessage(s), "round slot throw");
+    ShowMessage(probe, mur5::round_slot::RoundSlotHeatingThrowMessage(s), "round slot throw");
   });
   probe.Call("round slot plan", [&] {
     const auto made = probe.NewCanvas(kPlanWidth, kPlanHeight);
     platform::RecordingCanvas& canvas = *made;
-    mur5::round_slot::DuctPictureCases cases;
-    (void)mur5::round_slot::DrawDuctPlan(canvas, s, cases);
-    for (const std::string& t : mur5::round_slot::DuctPlanLabels(s))
+    mur5::round_slot::RoundSlotPictureCases cases;
+    (void)mur5::round_slot::DrawRoundSlotPlan(canvas, s, cases);
+    for (const std::string& t : mur5::round_slot::RoundSlotPlanLabels(s))
       probe.Text(t, "round slot plan");
     probe.Drawing(canvas, "round slot plan");
   });
@@ -281,7 +281,7 @@ void RunRoundSlot(ProjectState& s, SweepProbe& probe) {
     platform::RecordingCanvas& canvas = *made;
     mur5::report::ReportPage page(canvas, kPageWidth, kPageHeight);
     ProjectState printed = s;
-    ShowError(probe, mur5::round_slot::DrawDuctReport(page, printed), "round slot report");
+    ShowError(probe, mur5::round_slot::DrawRoundSlotReport(page, printed), "round slot report");
     probe.Drawing(canvas, "round slot report");
   });
 }

@@ -26,7 +26,7 @@ class Designs : random_designs::Draws {
     ProjectState s;
     random_designs::DrawRoom(*this, s, {.maxHeight = 8});
     s.DuctDiffuser_Mode = Pick(0, 4);
-    const bool heating = s.DuctDiffuser_Mode == kDuctHeatingMode;
+    const bool heating = s.DuctDiffuser_Mode == kRoundSlotHeatingMode;
     random_designs::DrawSupply(*this, s, heating);
     int size = Pick(0, 13);
     if (s.DuctDiffuser_Mode == 2 && size % 2 == 0) ++size;  // the tab's odd sizes
@@ -70,13 +70,13 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
   int legal = 0, jets = 0, throws = 0, levels = 0;
   for (int n = 0; n < 3000; ++n) {
     const ProjectState s = designs.Next();
-    if (DuctResultsCheck(s)) continue;
+    if (RoundSlotResultsCheck(s)) continue;
     ++legal;
     SCOPED_TRACE(testing::Message() << "design " << n << ", mode " << s.DuctDiffuser_Mode
                                     << ", size " << s.DuctDiffuser_SizeIndex);
-    DuctOutlet o;
-    ASSERT_EQ(DuctOutletOf(s, DischargeOf(s.DuctDiffuser_Mode), o), kDuctFound);
-    if (const auto cooling = DuctCoolingJetsOf(s)) {
+    RoundSlotOutlet o;
+    ASSERT_EQ(RoundSlotOutletOf(s, DischargeOf(s.DuctDiffuser_Mode), o), kRoundSlotFound);
+    if (const auto cooling = RoundSlotCoolingJetsOf(s)) {
       for (const auto& jet : {std::optional(cooling->first), cooling->second}) {
         if (!jet) continue;
         ++jets;
@@ -94,7 +94,7 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
         }
       }
     }
-    if (const auto heating = DuctHeatingThrowOf(s)) {
+    if (const auto heating = RoundSlotHeatingThrowOf(s)) {
       ++throws;
       EXPECT_GE(heating->h1, 0);
       EXPECT_LE(heating->h1, heating->h1max);
@@ -103,7 +103,7 @@ TEST(RoundSlotBounds, RandomDesignsStayWithinPhysicalBounds) {
     float lwa = 0, lpa = 0;
     int nr = 0;
     if (Diffuser_Lp(s, lw, lwa, lp, lpa, nr, s.DuctDiffuser_X1, s.DuctDiffuser_X3,
-                    s.Room_OccupiedZoneHeight) == kDuctFound) {
+                    s.Room_OccupiedZoneHeight) == kRoundSlotFound) {
       ++levels;
       const double diffusers = static_cast<double>(s.DuctDiffuser_nl) * s.DuctDiffuser_nb;
       EXPECT_LE(lpa, random_designs::LoudestRoomLevel(lwa, diffusers));
@@ -125,14 +125,14 @@ TEST(RoundSlotBounds, NoDesignTheCheckTakesHasADuctOutsideTheRoom) {
   int moved = 0;
   for (int n = 0; n < 2000; ++n) {
     ProjectState s = designs.Next();
-    if (DuctResultsCheck(s)) continue;
+    if (RoundSlotResultsCheck(s)) continue;
     const int x = random_designs::MoveOutOfRoom(moves, s.DuctDiffuser_X1, s.DuctDiffuser_X2,
                                                 s.DuctDiffuser_X3, s.DuctDiffuser_X4);
     ++moved;
     SCOPED_TRACE(testing::Message()
                  << "design " << n << ", move " << x << ": " << s.DuctDiffuser_X1 << " "
                  << s.DuctDiffuser_X2 << " " << s.DuctDiffuser_X3 << " " << s.DuctDiffuser_X4);
-    EXPECT_TRUE(DuctResultsCheck(s));
+    EXPECT_TRUE(RoundSlotResultsCheck(s));
   }
   EXPECT_GT(moved, 500);
 }

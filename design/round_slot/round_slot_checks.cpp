@@ -22,7 +22,7 @@ constexpr double kSmallestDuct = 0.15;  // m, the smallest duct of the smallest 
 using platform::Fails;
 
 // A wall distance below 0 puts a diffuser outside the room: the edit's own message.
-std::optional<platform::FailedCheck> DuctWallMargins(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotWallMargins(const ProjectState& s) {
   return FirstFailedRow({
       {true, s.DuctDiffuser_X1, Refused::Below, 0, "Определите расстояние от левой стены !",
        "Edit77"},
@@ -36,7 +36,7 @@ std::optional<platform::FailedCheck> DuctWallMargins(const ProjectState& s) {
 }
 
 // Every placement distance, size and height within 1000 m.
-std::optional<platform::FailedCheck> DuctDistanceRange(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotDistanceRange(const ProjectState& s) {
   return PlacementRangeCheck({s.DuctDiffuser_X1, s.DuctDiffuser_X2, s.DuctDiffuser_X3,
                               s.DuctDiffuser_X4, s.DuctDiffuser_dl, s.DuctDiffuser_db,
                               s.DuctDiffuser_Length, s.DuctDiffuser_Diameter,
@@ -45,25 +45,26 @@ std::optional<platform::FailedCheck> DuctDistanceRange(const ProjectState& s) {
 
 // The diffusers of a duct across the width (by their centres, as the count edits place them)
 // in the room: the placement check adds up only the ducts along the length.
-std::optional<platform::FailedCheck> DuctRowsInRoom(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotRowsInRoom(const ProjectState& s) {
   return PlacementRangeCheck({}, {{s.Room_Width, s.DuctDiffuser_X3, s.DuctDiffuser_X4,
                                    s.DuctDiffuser_nb, s.DuctDiffuser_db, 0, "Edit80"}});
 }
 
 }  // namespace
 
-std::optional<std::string> DuctMountHeightMessage(float height) {
+std::optional<std::string> RoundSlotMountHeightMessage(float height) {
   if (height < kMinMountHeight) return "Минимальная высота установки диффузора составляет 2.0м !";
   return std::nullopt;
 }
 
-std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotRangeCheck(const ProjectState& s) {
   if (auto failed = RoomSizeCheck(s)) return failed;
-  if (auto failed = DuctDistanceRange(s)) return failed;
+  if (auto failed = RoundSlotDistanceRange(s)) return failed;
   // The smallest duct of every size; below it the slots' pitch angle grows without bound (also
   // for a size outside the list, which has no range of its own).
   if (!AtLeast(s.DuctDiffuser_Diameter, kSmallestDuct)) {
-    const auto message = DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter);
+    const auto message =
+        RoundSlotDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter);
     return Fails(message ? message->c_str() : "Определите диаметр воздуховода !", "Edit75");
   }
   if (!AtMost(std::fabs(s.DuctDiffuser_FlowPerMetre), kLargestFlowPerMetre)) {
@@ -75,10 +76,10 @@ std::optional<platform::FailedCheck> DuctRangeCheck(const ProjectState& s) {
   if (!FitsInRow(s.DuctDiffuser_nb, s.DuctDiffuser_Length, s.Room_Width)) {
     return Fails(kTooManyTerminals, "Edit82");
   }
-  return DuctRowsInRoom(s);
+  return RoundSlotRowsInRoom(s);
 }
 
-std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotResultsCheck(const ProjectState& s) {
   const int mode = s.DuctDiffuser_Mode;
   if (auto failed = PlausibleRoomCheck(s)) return failed;
   if (auto failed = terminal::SupplyTemperatureMissing(s, "Edit87")) return failed;
@@ -88,10 +89,10 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
   // Every jet of the results is traced down to the allowed velocity: none above 0 would never
   // end the trace.
   if (auto failed = FirstFailedRow({
-          {mode >= 0 && mode < kDuctHeatingMode, s.Supply_TemperatureK, Refused::Above, room,
+          {mode >= 0 && mode < kRoundSlotHeatingMode, s.Supply_TemperatureK, Refused::Above, room,
            "Температура приточного воздуха для охлаждения должна быть ниже температуры воздуха !",
            "Edit87"},
-          {mode == kDuctHeatingMode, s.Supply_TemperatureK, Refused::NotAbove, room,
+          {mode == kRoundSlotHeatingMode, s.Supply_TemperatureK, Refused::NotAbove, room,
            "Температура приточного воздуха для отопления должна быть выше температуры воздуха !",
            "Edit87"},
           {true, s.Room_AllowedVelocity, Refused::NotAbove, 0,
@@ -116,13 +117,13 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
       })) {
     return failed;
   }
-  if (auto failed = DuctWallMargins(s)) return failed;
+  if (auto failed = RoundSlotWallMargins(s)) return failed;
   // What the edits refuse and keep stored: a diameter outside its size's range, a duct
   // mounted below 2.0 m.
-  if (auto message = DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter)) {
+  if (auto message = RoundSlotDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter)) {
     return Fails(message->c_str(), "Edit75");
   }
-  if (auto message = DuctMountHeightMessage(s.DuctDiffuser_MountHeight)) {
+  if (auto message = RoundSlotMountHeightMessage(s.DuctDiffuser_MountHeight)) {
     return Fails(message->c_str(), "Edit85");
   }
   // No flow leaves a diffuser without a slotted length or a flow per metre.
@@ -134,7 +135,7 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
       })) {
     return failed;
   }
-  if (auto failed = DuctRangeCheck(s)) return failed;
+  if (auto failed = RoundSlotRangeCheck(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   if (auto failed = FirstFailedRow({
           {true, s.DuctDiffuser_MountHeight, Refused::Above, s.Room_Height,
@@ -144,24 +145,24 @@ std::optional<platform::FailedCheck> DuctResultsCheck(const ProjectState& s) {
       })) {
     return failed;
   }
-  return DuctChoiceCheck(s);
+  return RoundSlotChoiceCheck(s);
 }
 
-std::optional<platform::FailedCheck> DuctPlanCheck(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotPlanCheck(const ProjectState& s) {
   if (auto failed = PlausibleRoomCheck(s)) return failed;
-  if (auto failed = DuctWallMargins(s)) return failed;
-  if (auto failed = DuctDistanceRange(s)) return failed;
-  if (auto failed = DuctRowsInRoom(s)) return failed;
+  if (auto failed = RoundSlotWallMargins(s)) return failed;
+  if (auto failed = RoundSlotDistanceRange(s)) return failed;
+  if (auto failed = RoundSlotRowsInRoom(s)) return failed;
   if (DuctDiffuser_PlacementCheck(s) == 0) return terminal::InconsistentPlacementMessage();
   return std::nullopt;
 }
 
-std::optional<platform::FailedCheck> DuctChoiceCheck(const ProjectState& s) {
+std::optional<platform::FailedCheck> RoundSlotChoiceCheck(const ProjectState& s) {
   if (s.DuctDiffuser_Series != 0) return Fails("Выберите тип диффузора !", "ComboBox9");
-  if (!IsDuctSize(s.DuctDiffuser_SizeIndex)) {
+  if (!IsRoundSlotSize(s.DuctDiffuser_SizeIndex)) {
     return Fails("Выберите размер диффузора !", "ComboBox10");
   }
-  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+  if (!IsRoundSlotMode(s.DuctDiffuser_Mode)) {
     return Fails("Выберите способ раздачи воздуха !", "ComboBox11");
   }
   return std::nullopt;

@@ -16,16 +16,16 @@ namespace {
 
 // Mode 2 raises an odd slot count to the next even one; the other modes keep the size.
 TEST(RoundSlotTypes, SizesModesAndTheEvenSlotRule) {
-  EXPECT_EQ(DuctSizeLabels().front(), "RTB-13/1");
-  EXPECT_EQ(DuctSizeLabels().back(), "RTB-13/14");
-  EXPECT_EQ(DuctModeItems().size(), 5u);
-  EXPECT_EQ(DuctEvenSlotIndex(2, 0), 1);
-  EXPECT_EQ(DuctEvenSlotIndex(2, 12), 13);
-  EXPECT_EQ(DuctEvenSlotIndex(2, 13), 13);
-  EXPECT_EQ(DuctEvenSlotIndex(2, 5), 5);
-  EXPECT_EQ(DuctEvenSlotIndex(0, 0), 0);
-  EXPECT_EQ(DuctEvenSlotIndex(3, 4), 4);
-  EXPECT_EQ(DuctEvenSlotIndex(2, -1), -1);
+  EXPECT_EQ(RoundSlotSizeLabels().front(), "RTB-13/1");
+  EXPECT_EQ(RoundSlotSizeLabels().back(), "RTB-13/14");
+  EXPECT_EQ(RoundSlotModeItems().size(), 5u);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(2, 0), 1);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(2, 12), 13);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(2, 13), 13);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(2, 5), 5);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(0, 0), 0);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(3, 4), 4);
+  EXPECT_EQ(RoundSlotEvenSlotIndex(2, -1), -1);
 }
 
 TEST(RoundSlotTypes, DiameterRangePerSize) {
@@ -55,7 +55,7 @@ TEST(RoundSlotTypes, DiameterRangePerSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(DuctDiameterMessage(c.size, c.diameter).value_or(""), c.message);
+    EXPECT_EQ(RoundSlotDiameterMessage(c.size, c.diameter).value_or(""), c.message);
   }
 }
 
@@ -81,7 +81,7 @@ ProjectState DuctDesign() {
 }
 
 std::string Failed(const ProjectState& s) {
-  const auto failed = DuctResultsCheck(s);
+  const auto failed = RoundSlotResultsCheck(s);
   return failed ? failed->text : "";
 }
 
@@ -109,7 +109,7 @@ TEST(RoundSlotResultsCheck, AWallDistanceBelowZeroIsRefused) {
     s.DuctDiffuser_X2 = 10 - c.x1;
     s.DuctDiffuser_X3 = c.x3;
     s.DuctDiffuser_X4 = c.x4;
-    const auto failed = DuctResultsCheck(s);
+    const auto failed = RoundSlotResultsCheck(s);
     EXPECT_EQ(failed ? failed->text : "", c.message);
     EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
@@ -164,7 +164,7 @@ TEST(RoundSlotResultsCheck, WhatTheEditsRefuseAndRowsPastTheWall) {
     SCOPED_TRACE(c.line);
     ProjectState s = DuctDesign();
     c.change(s);
-    const auto failed = DuctResultsCheck(s);
+    const auto failed = RoundSlotResultsCheck(s);
     EXPECT_EQ(failed ? failed->text : "", c.message);
     EXPECT_EQ(failed ? failed->focus : "", c.focus);
   }
@@ -172,12 +172,12 @@ TEST(RoundSlotResultsCheck, WhatTheEditsRefuseAndRowsPastTheWall) {
   ProjectState s = DuctDesign();
   s.Room_Temperature = 0;
   s.DuctDiffuser_FlowPerMetre = 0;
-  EXPECT_FALSE(DuctPlanCheck(s));
+  EXPECT_FALSE(RoundSlotPlanCheck(s));
   s.DuctDiffuser_X4 = 6;
-  EXPECT_EQ(DuctPlanCheck(s).value_or(platform::FailedCheck{}).focus, "Edit80");
+  EXPECT_EQ(RoundSlotPlanCheck(s).value_or(platform::FailedCheck{}).focus, "Edit80");
   s = DuctDesign();
   s.DuctDiffuser_MountHeight = 1e30f;
-  EXPECT_EQ(DuctPlanCheck(s).value_or(platform::FailedCheck{}).text,
+  EXPECT_EQ(RoundSlotPlanCheck(s).value_or(platform::FailedCheck{}).text,
             "Размещение выходит за пределы помещения !");
 }
 
@@ -215,7 +215,7 @@ TEST(RoundSlotResultsCheck, ChecksRunInOrder) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.message);
-    const auto failed = DuctResultsCheck(s);
+    const auto failed = RoundSlotResultsCheck(s);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->text, step.message);
     EXPECT_EQ(failed->focus, step.focus);
@@ -325,18 +325,19 @@ TEST(RoundSlotPlacement, CheckSpacingsAndFlow) {
   EXPECT_EQ(DuctDiffuser_PlacementCheck(s), 1);
   s.DuctDiffuser_X2 = 5.002f;
   EXPECT_EQ(DuctDiffuser_PlacementCheck(s), 0);
-  EXPECT_DOUBLE_EQ(DuctMinimumSpacing(s), 1.0 + s.DuctDiffuser_Diameter);
-  EXPECT_EQ(DuctMinimumSpacingMessage(DuctMinimumSpacing(s), "Edit81").text,
+  EXPECT_DOUBLE_EQ(RoundSlotMinimumSpacing(s), 1.0 + s.DuctDiffuser_Diameter);
+  EXPECT_EQ(RoundSlotMinimumSpacingMessage(RoundSlotMinimumSpacing(s), "Edit81").text,
             "Минимальное расстояние между воздуховодами 1.4м !");
-  EXPECT_EQ(DuctDiffuserMinimumSpacingMessage(DuctDiffuserMinimumSpacing(s), "Edit82").text,
-            "Минимальное расстояние между диффузорами 1.0м !");
+  EXPECT_EQ(
+      RoundSlotDiffuserMinimumSpacingMessage(RoundSlotDiffuserMinimumSpacing(s), "Edit82").text,
+      "Минимальное расстояние между диффузорами 1.0м !");
   // 96 l/s through 1 × 3 diffusers of 0.8 m: 40 l/s per metre.
-  EXPECT_EQ(DuctFlowPerMetre(s), 40.0f);
+  EXPECT_EQ(RoundSlotFlowPerMetre(s), 40.0f);
   s.DuctDiffuser_nl = 0;
-  EXPECT_EQ(DuctFlowPerMetre(s), std::nullopt);
-  EXPECT_EQ(DuctMountHeightMessage(1.99f),
+  EXPECT_EQ(RoundSlotFlowPerMetre(s), std::nullopt);
+  EXPECT_EQ(RoundSlotMountHeightMessage(1.99f),
             "Минимальная высота установки диффузора составляет 2.0м !");
-  EXPECT_EQ(DuctMountHeightMessage(2), std::nullopt);
+  EXPECT_EQ(RoundSlotMountHeightMessage(2), std::nullopt);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 // What the results show of the cold jets: each jet's status and velocities.
 struct Shown {
-  std::vector<DuctJetVelocities> jets;
+  std::vector<RoundSlotJetVelocities> jets;
   float outlet = 0;  // v0, m/s
 
   bool SameCases(const Shown& other) const {
@@ -39,9 +39,9 @@ Shown ShownOf(const ProjectState& s) {
   const RoundSlotDischarge discharge = s.DuctDiffuser_Mode == 2   ? RoundSlotDischarge::TwoSides
                                        : s.DuctDiffuser_Mode == 3 ? RoundSlotDischarge::Opposite
                                                                   : RoundSlotDischarge::OneSide;
-  DuctOutlet o;
-  if (DuctOutletOf(s, discharge, o) == kDuctFound) shown.outlet = o.v0;
-  if (const auto cooling = DuctCoolingJetsOf(s)) {
+  RoundSlotOutlet o;
+  if (RoundSlotOutletOf(s, discharge, o) == kRoundSlotFound) shown.outlet = o.v0;
+  if (const auto cooling = RoundSlotCoolingJetsOf(s)) {
     shown.jets.push_back(cooling->first);
     if (cooling->second) shown.jets.push_back(*cooling->second);
   }
@@ -177,7 +177,7 @@ const Entered kStoppedPass = {24.986f, 56.390f, 7.467f,  1.289f, 25.27f,  294.74
 
 TEST(RoundSlotContinuity, ZoneVelocityMakesNoStepWithTheMountingHeight) {
   const ProjectState s = DesignOf(kNearWall);
-  ASSERT_FALSE(DuctResultsCheck(s));
+  ASSERT_FALSE(RoundSlotResultsCheck(s));
   // Both sides of the old step, 0.1 mm apart.
   ProjectState below = s, above = s;
   above.DuctDiffuser_MountHeight = 2.1013f;
@@ -194,10 +194,10 @@ TEST(RoundSlotContinuity, ZoneVelocityMakesNoStepWithTheMountingHeight) {
 
 TEST(RoundSlotContinuity, AJetSlowerThanAllowedBeforeTheZoneIsReadAtItsCrossing) {
   ProjectState s = DesignOf(kStoppedPass);
-  ASSERT_FALSE(DuctResultsCheck(s));
+  ASSERT_FALSE(RoundSlotResultsCheck(s));
   const Shown first = ShownOf(s);
   ASSERT_EQ(first.jets.size(), 2u);
-  ASSERT_EQ(first.jets[1].status, kDuctFound);
+  ASSERT_EQ(first.jets[1].status, kRoundSlotFound);
   // The march down to the allowed velocity ends above the zone: the jet reaches the zone
   // slower than that, but faster than the 0.1 m/s it still has at the half-way line.
   EXPECT_LT(first.jets[1].vH1, s.Room_AllowedVelocity);
@@ -265,7 +265,7 @@ TEST(RoundSlotContinuity, RandomDesignsOfEveryCoolingMode) {
     int legal = 0;
     for (int n = 0; legal < 200 && n < 5000; ++n) {
       const ProjectState s = designs.Next(mode);
-      if (DuctResultsCheck(s)) continue;
+      if (RoundSlotResultsCheck(s)) continue;
       ++legal;
       SCOPED_TRACE(testing::Message()
                    << "mode " << mode << ", design " << n << ": size " << s.DuctDiffuser_SizeIndex

@@ -37,7 +37,7 @@ class EdgeMemo;
 struct Pen {
   platform::Canvas& canvas;
   const section::SectionFrame& f;
-  const DuctCoolingJet& jet;
+  const RoundSlotCoolingJet& jet;
   section::WalkBudget& walks;  // the drawing's
   EdgeMemo& edges;             // the drawing's
 
@@ -61,7 +61,7 @@ struct EdgeParts {
   double r = 0, sin = 0, cos = 0;
 };
 
-EdgeParts EdgePartsOf(const DuctOutlet& o, const DuctJetPoint& q, double vt) {
+EdgeParts EdgePartsOf(const RoundSlotOutlet& o, const RoundSlotJetPoint& q, double vt) {
   EdgeParts parts;
   if (!section::PlaneJetHalfWidth(o.c, q.s, kProfile, q.v, vt, parts.r)) return parts;
   const double theta = std::atan2(static_cast<double>(q.y) - q.yp, static_cast<double>(q.x) - q.xp);
@@ -71,7 +71,7 @@ EdgeParts EdgePartsOf(const DuctOutlet& o, const DuctJetPoint& q, double vt) {
   return parts;
 }
 
-bool EdgeFrom(const DuctJetPoint& q, const EdgeParts& parts, bool upper, Edge& e) {
+bool EdgeFrom(const RoundSlotJetPoint& q, const EdgeParts& parts, bool upper, Edge& e) {
   if (!parts.found) return false;
   const double side = upper ? 1 : -1;
   e.x = static_cast<float>(q.x - side * parts.r * parts.sin);
@@ -79,7 +79,7 @@ bool EdgeFrom(const DuctJetPoint& q, const EdgeParts& parts, bool upper, Edge& e
   return true;
 }
 
-bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, Edge& e) {
+bool EdgeOf(const RoundSlotOutlet& o, const RoundSlotJetPoint& q, double vt, bool upper, Edge& e) {
   return EdgeFrom(q, EdgePartsOf(o, q, vt), upper, e);
 }
 
@@ -89,7 +89,7 @@ bool EdgeOf(const DuctOutlet& o, const DuctJetPoint& q, double vt, bool upper, E
 // value it is worked out from is the same to the bit, else it is worked out afresh.
 class EdgeMemo {
  public:
-  const EdgeParts& At(size_t i, const DuctOutlet& o, const DuctJetPoint& q, double vt) {
+  const EdgeParts& At(size_t i, const RoundSlotOutlet& o, const RoundSlotJetPoint& q, double vt) {
     const Key key{Bits(q.x), Bits(q.y), Bits(q.xp), Bits(q.yp),
                   Bits(q.s), Bits(q.v), Bits(o.c),  std::bit_cast<uint64_t>(vt)};
     if (i < m_entries.size() && m_entries[i].key == key) return m_entries[i].parts;
@@ -116,9 +116,9 @@ class EdgeMemo {
 // edge point, upper or lower.
 template <class Visit>
 void MarchEdge(Pen& pen, bool upper, Visit&& visit) {
-  const DuctCoolingJet& jet = pen.jet;
+  const RoundSlotCoolingJet& jet = pen.jet;
   size_t place = 0;
-  MarchDuctJet(jet.outlet, jet.allowed, pen.walks, [&](const DuctJetPoint& q) {
+  MarchRoundSlotJet(jet.outlet, jet.allowed, pen.walks, [&](const RoundSlotJetPoint& q) {
     Edge e;
     if (q.v >= jet.allowed &&
         EdgeFrom(q, pen.edges.At(place++, jet.outlet, q, jet.allowed), upper, e)) {
@@ -132,9 +132,9 @@ struct Arrival {
   float v = 0, w = 0, z = 0, theta = 0;
 };
 
-std::optional<Arrival> ArrivalOf(const DuctCoolingJet& jet) {
+std::optional<Arrival> ArrivalOf(const RoundSlotCoolingJet& jet) {
   std::optional<Arrival> at;
-  MarchDuctJet(jet.outlet, kReached, [&](const DuctJetPoint& q) {
+  MarchRoundSlotJet(jet.outlet, kReached, [&](const RoundSlotJetPoint& q) {
     double r = 0;
     if (q.x > jet.reach ||
         !section::PlaneJetHalfWidth(jet.outlet.c, q.s, kProfile, q.v, kReached, r)) {
@@ -222,7 +222,7 @@ class WallCase {
     bool stopped = false, closed = false;
     float t = 0, F = 0;
     bool tried = false;
-    MarchEdge(m_pen, true, [&](const DuctJetPoint& q, const Edge& e) {
+    MarchEdge(m_pen, true, [&](const RoundSlotJetPoint& q, const Edge& e) {
       if (stopped) return;
       t = 0;
       const double z = m_jet.outletHeight + e.y;
@@ -271,7 +271,7 @@ class WallCase {
     m_pen.ToOutlet();
     bool stopped = false, any = false;
     double z = 0;
-    MarchEdge(m_pen, true, [&](const DuctJetPoint&, const Edge& e) {
+    MarchEdge(m_pen, true, [&](const RoundSlotJetPoint&, const Edge& e) {
       if (stopped) return;
       z = m_jet.outletHeight + e.y;
       any = true;
@@ -291,7 +291,7 @@ class WallCase {
     float F = 0;
     bool tried = false;
     const double top = static_cast<double>(m_at.z) + m_down.wall.Y0;  // zw + D
-    MarchEdge(m_pen, false, [&](const DuctJetPoint& q, const Edge& e) {
+    MarchEdge(m_pen, false, [&](const RoundSlotJetPoint& q, const Edge& e) {
       if (stopped) return;
       m_lowerT = 0;
       const double z = m_jet.outletHeight + e.y;
@@ -364,7 +364,7 @@ class WallCase {
   }
 
   Pen& m_pen;
-  const DuctCoolingJet& m_jet;
+  const RoundSlotCoolingJet& m_jet;
   Arrival m_at;
   double m_degrees;
   Layer m_up, m_down;
@@ -380,12 +380,12 @@ struct Inside {
 };
 
 void FloorCase(Pen& pen) {
-  const DuctCoolingJet& jet = pen.jet;
+  const RoundSlotCoolingJet& jet = pen.jet;
   // One edge: draws its points inside the room; true when its last point lies outside.
   auto edge = [&](bool upper, Inside& last, bool& beyond) {
     pen.ToOutlet();
     bool outside = false, below = false;
-    MarchEdge(pen, upper, [&](const DuctJetPoint&, const Edge& e) {
+    MarchEdge(pen, upper, [&](const RoundSlotJetPoint&, const Edge& e) {
       const double z = jet.outletHeight + e.y;
       const bool inRoom = jet.reach - e.x >= 0 && z >= 0;
       if (inRoom) {
@@ -421,11 +421,11 @@ void FloorCase(Pen& pen) {
 }
 
 void FreeCase(Pen& pen) {
-  const DuctCoolingJet& jet = pen.jet;
-  const DuctOutlet& o = jet.outlet;
+  const RoundSlotCoolingJet& jet = pen.jet;
+  const RoundSlotOutlet& o = jet.outlet;
   pen.ToOutlet();
-  std::optional<DuctJetPoint> tip;
-  MarchEdge(pen, true, [&](const DuctJetPoint& q, const Edge& e) {
+  std::optional<RoundSlotJetPoint> tip;
+  MarchEdge(pen, true, [&](const RoundSlotJetPoint& q, const Edge& e) {
     if (jet.reach - e.x < 0) return;
     pen.Line(pen.At(e.x), jet.outletHeight + e.y);
     tip = q;
@@ -433,16 +433,16 @@ void FreeCase(Pen& pen) {
   if (!tip) return;  // no envelope to close
   pen.Line(pen.At(tip->x), jet.outletHeight + tip->y);
   // Back along the axis to the outlet: the lower edge of the way out, seen from the tip.
-  const float first = DuctJetFirstDistance(o);
+  const float first = RoundSlotJetFirstDistance(o);
   float s = tip->s;
-  DuctJetPoint prev = *tip;
+  RoundSlotJetPoint prev = *tip;
   for (section::DistanceWalk x(static_cast<float>(tip->x - kStep), -kStep, pen.walks);
        x.On() && x.t >= first; x.Next()) {
-    DuctJetPoint q;
+    RoundSlotJetPoint q;
     q.x = x.t;
     q.xp = prev.x;
     q.yp = prev.y;
-    DuctJetStep(o, q);  // q.s is the chord back to the previous point
+    RoundSlotJetStep(o, q);  // q.s is the chord back to the previous point
     s = static_cast<float>(s - q.s);
     q.s = s;
     q.v = s > 0 ? static_cast<float>(section::PlaneJetVelocity(1, o.v0, o.b, o.c, s)) : 0.0f;
@@ -455,8 +455,8 @@ void FreeCase(Pen& pen) {
 }
 
 void DrawCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
-                    section::WalkBudget& walks, EdgeMemo& edges, const DuctCoolingJet& jet,
-                    const DuctJetCases& cases) {
+                    section::WalkBudget& walks, EdgeMemo& edges, const RoundSlotCoolingJet& jet,
+                    const RoundSlotJetCases& cases) {
   Pen pen{canvas, frame, jet, walks, edges};
   if (cases.wall) {
     if (const auto at = ArrivalOf(jet)) WallCase(pen, *at).Draw();
@@ -467,23 +467,23 @@ void DrawCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame
 
 }  // namespace
 
-DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet) {
+RoundSlotJetCases ClassifyRoundSlotCoolingJet(const RoundSlotCoolingJet& jet) {
   bool reachesBoundary = false, reachesFloor = false, dies = true;
-  const bool fast = MarchDuctJet(jet.outlet, kReached, [&](const DuctJetPoint& q) {
+  const bool fast = MarchRoundSlotJet(jet.outlet, kReached, [&](const RoundSlotJetPoint& q) {
     const double z = jet.outletHeight + q.y;
     if (q.x > jet.reach && z > 0) reachesBoundary = true;
     if (q.x < jet.reach && z < 0) reachesFloor = true;
   });
-  const bool slow = MarchDuctJet(jet.outlet, jet.allowed, [&](const DuctJetPoint& q) {
+  const bool slow = MarchRoundSlotJet(jet.outlet, jet.allowed, [&](const RoundSlotJetPoint& q) {
     if (q.x > jet.reach || jet.outletHeight + q.y < 0) dies = false;
   });
   if (!fast || !slow) return {};
   return {reachesBoundary && !dies, reachesFloor && !dies, dies};
 }
 
-void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
-                        section::WalkBudget& walks, const DuctCoolingJet& jet,
-                        const DuctJetCases& cases) {
+void DrawRoundSlotCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
+                             section::WalkBudget& walks, const RoundSlotCoolingJet& jet,
+                             const RoundSlotJetCases& cases) {
   EdgeMemo edges;
   DrawCoolingJet(canvas, frame, walks, edges, jet, cases);
 }
@@ -491,9 +491,9 @@ void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& f
 namespace {
 
 // The jet of the duct at `axis` blowing in `direction` to a wall `reach` away.
-DuctCoolingJet WallJetOf(const ProjectState& s, const DuctSection& drawn, const DuctOutlet& o,
-                         double axis, int direction, double reach) {
-  DuctCoolingJet jet;
+RoundSlotCoolingJet WallJetOf(const ProjectState& s, const RoundSlotSection& drawn,
+                              const RoundSlotOutlet& o, double axis, int direction, double reach) {
+  RoundSlotCoolingJet jet;
   jet.outlet = o;
   jet.axis = axis;
   jet.outletHeight = static_cast<double>(s.DuctDiffuser_MountHeight) - drawn.geometry.R;
@@ -505,8 +505,8 @@ DuctCoolingJet WallJetOf(const ProjectState& s, const DuctSection& drawn, const 
 }
 
 void DrawJet(platform::Canvas& canvas, const section::SectionFrame& f, section::WalkBudget& walks,
-             EdgeMemo& edges, const DuctCoolingJet& jet) {
-  DrawCoolingJet(canvas, f, walks, edges, jet, ClassifyDuctCoolingJet(jet));
+             EdgeMemo& edges, const RoundSlotCoolingJet& jet) {
+  DrawCoolingJet(canvas, f, walks, edges, jet, ClassifyRoundSlotCoolingJet(jet));
 }
 
 // The orientation cross on the duct axis, two strokes of 2.6 R turned by DuctDiffuser_Angle.
@@ -522,11 +522,12 @@ void DrawCross(platform::Canvas& canvas, const section::SectionFrame& f, const P
 }
 
 std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target,
-                                                const ProjectState& s, DuctPictureCases& cases,
+                                                const ProjectState& s, RoundSlotPictureCases& cases,
                                                 int direction) {
   cases = {};
   const auto drawn = DuctSectionFrame(
-      target, s, direction < 0 ? DuctDrawing::CoolingOneLeft : DuctDrawing::CoolingOneRight);
+      target, s,
+      direction < 0 ? RoundSlotDrawing::CoolingOneLeft : RoundSlotDrawing::CoolingOneRight);
   if (!drawn) return drawn.error();
   cases.geometry = true;
   platform::Canvas& canvas = target.canvas;
@@ -534,11 +535,12 @@ std::optional<platform::FailedCheck> CoolingOne(section::SectionTarget& target,
   canvas.pen = target.pens.body;
   if (s.DuctDiffuser_nl == 1) DrawCross(canvas, f, s, drawn->geometry.R);
   canvas.pen = target.pens.cold;
-  DuctOutlet o;
-  if (s.DuctDiffuser_nl != 1 || DuctOutletOf(s, RoundSlotDischarge::OneSide, o) != kDuctFound)
+  RoundSlotOutlet o;
+  if (s.DuctDiffuser_nl != 1 ||
+      RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o) != kRoundSlotFound)
     return std::nullopt;
   const double x1 = s.DuctDiffuser_X1;
-  DuctCoolingJet jet =
+  RoundSlotCoolingJet jet =
       WallJetOf(s, *drawn, o, x1, direction, direction < 0 ? x1 : s.Room_Length - x1);
   jet.floorReachInclusive = direction > 0;
   section::WalkBudget walks(f);
@@ -555,8 +557,10 @@ struct PairRules {
 };
 
 std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target,
-                                                  const ProjectState& s, DuctPictureCases& cases,
-                                                  DuctDrawing drawing, const PairRules& rules) {
+                                                  const ProjectState& s,
+                                                  RoundSlotPictureCases& cases,
+                                                  RoundSlotDrawing drawing,
+                                                  const PairRules& rules) {
   cases = {};
   const auto drawn = DuctSectionFrame(target, s, drawing);
   if (!drawn) return drawn.error();
@@ -564,12 +568,13 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
   platform::Canvas& canvas = target.canvas;
   const section::SectionFrame& f = drawn->frame;
   canvas.pen = target.pens.cold;
-  DuctOutlet o;
+  RoundSlotOutlet o;
   const int nl = s.DuctDiffuser_nl;
-  if (nl <= 0 || DuctOutletOf(s, rules.outlet, o) != kDuctFound) return std::nullopt;
+  if (nl <= 0 || RoundSlotOutletOf(s, rules.outlet, o) != kRoundSlotFound) return std::nullopt;
   const double x1 = s.DuctDiffuser_X1, dl = s.DuctDiffuser_dl, L = s.Room_Length;
   auto wallJet = [&](double axis, int direction) {
-    DuctCoolingJet jet = WallJetOf(s, *drawn, o, axis, direction, direction < 0 ? axis : L - axis);
+    RoundSlotCoolingJet jet =
+        WallJetOf(s, *drawn, o, axis, direction, direction < 0 ? axis : L - axis);
     jet.floorReachInclusive = !rules.opposite && direction > 0;
     jet.floorNeedsLowerInRoom = rules.opposite;
     return jet;
@@ -579,17 +584,17 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
   DrawJet(canvas, f, walks, edges, wallJet(x1, -1));
   if (nl > 1) {
     // The facing jets of the first two ducts meet half-way; the first decides the case of both.
-    DuctCoolingJet first = wallJet(x1, +1);
+    RoundSlotCoolingJet first = wallJet(x1, +1);
     first.reach = dl * 0.5;
     first.meetingPlane = true;
     first.widthFactor = 0.5;
     first.addend = 0.1;
-    DuctCoolingJet second = first;
+    RoundSlotCoolingJet second = first;
     second.axis = static_cast<float>(x1 + dl);
     second.direction = -1;
     second.floorReachInclusive = false;
     second.stopsOnPlane = !rules.opposite;
-    const DuctJetCases pair = ClassifyDuctCoolingJet(first);
+    const RoundSlotJetCases pair = ClassifyRoundSlotCoolingJet(first);
     DrawCoolingJet(canvas, f, walks, edges, first, pair);
     DrawCoolingJet(canvas, f, walks, edges, second, pair);
   }
@@ -602,27 +607,27 @@ std::optional<platform::FailedCheck> CoolingPairs(section::SectionTarget& target
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
                                                               const ProjectState& s,
-                                                              DuctPictureCases& cases) {
+                                                              RoundSlotPictureCases& cases) {
   return CoolingOne(target, s, cases, -1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctPictureCases& cases) {
+                                                               RoundSlotPictureCases& cases) {
   return CoolingOne(target, s, cases, +1);
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
                                                           const ProjectState& s,
-                                                          DuctPictureCases& cases) {
-  return CoolingPairs(target, s, cases, DuctDrawing::CoolingTwo,
+                                                          RoundSlotPictureCases& cases) {
+  return CoolingPairs(target, s, cases, RoundSlotDrawing::CoolingTwo,
                       {RoundSlotDischarge::TwoSides, false});
 }
 
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
                                                                 const ProjectState& s,
-                                                                DuctPictureCases& cases) {
-  return CoolingPairs(target, s, cases, DuctDrawing::CoolingAlternate,
+                                                                RoundSlotPictureCases& cases) {
+  return CoolingPairs(target, s, cases, RoundSlotDrawing::CoolingAlternate,
                       {RoundSlotDischarge::Opposite, true});
 }
 

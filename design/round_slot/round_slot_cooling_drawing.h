@@ -17,8 +17,8 @@
 namespace mur5::round_slot {
 
 // One cold jet of a duct, m from the left wall and above the floor.
-struct DuctCoolingJet {
-  DuctOutlet outlet;                 // slot width, v0, spread c and Ar
+struct RoundSlotCoolingJet {
+  RoundSlotOutlet outlet;            // slot width, v0, spread c and Ar
   double axis = 0;                   // the duct axis
   double outletHeight = 0;           // the duct's underside, where the jet starts
   int direction = -1;                // −1 to the left, +1 to the right
@@ -38,35 +38,35 @@ struct DuctCoolingJet {
 // (marched to 0.1 m/s) and does not die in the room (marched to the allowed velocity), the floor
 // case when it reaches the floor short of the boundary and does not die, the free case when it
 // dies in the room. None for a jet that does none of these.
-struct DuctJetCases {
+struct RoundSlotJetCases {
   bool wall = false, floor = false, free = false;
 };
-DuctJetCases ClassifyDuctCoolingJet(const DuctCoolingJet& jet);
+RoundSlotJetCases ClassifyRoundSlotCoolingJet(const RoundSlotCoolingJet& jet);
 
 // Draws the jet's cases with the canvas's current pen, mapped by `frame`. Each contour marches
 // the jet afresh from its outlet, a walk on the drawing's budget `walks`; a piece whose start
 // no drawn point has given is left out.
-void DrawDuctCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
-                        section::WalkBudget& walks, const DuctCoolingJet& jet,
-                        const DuctJetCases& cases);
+void DrawRoundSlotCoolingJet(platform::Canvas& canvas, const section::SectionFrame& frame,
+                             section::WalkBudget& walks, const RoundSlotCoolingJet& jet,
+                             const RoundSlotJetCases& cases);
 
 // Mode 0 and 1: the frame, the orientation cross of a single duct (turned by
 // DuctDiffuser_Angle, never mirrored) and the jet of that duct to the left or the right wall.
 // Each picture leaves the slot geometry of a drawn frame in `cases`.
 std::optional<platform::FailedCheck> Calculate_CoolingOneLeft(section::SectionTarget& target,
                                                               const ProjectState& s,
-                                                              DuctPictureCases& cases);
+                                                              RoundSlotPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingOneRight(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctPictureCases& cases);
+                                                               RoundSlotPictureCases& cases);
 // Mode 2 and 3: the frame (the first two ducts only for more than two), the left jet of the
 // first duct, the facing pair of the first two ducts meeting half-way between them, and the
 // right jet of the last duct when there are one or two.
 std::optional<platform::FailedCheck> Calculate_CoolingTwo(section::SectionTarget& target,
                                                           const ProjectState& s,
-                                                          DuctPictureCases& cases);
+                                                          RoundSlotPictureCases& cases);
 std::optional<platform::FailedCheck> Calculate_CoolingAlternate(section::SectionTarget& target,
                                                                 const ProjectState& s,
-                                                                DuctPictureCases& cases);
+                                                                RoundSlotPictureCases& cases);
 
 }  // namespace mur5::round_slot

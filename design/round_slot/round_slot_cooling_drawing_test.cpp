@@ -42,12 +42,13 @@ ProjectState Design(float x1, float q, float colder, float mount, float length =
 }
 
 using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
-                                                         const ProjectState&, DuctPictureCases&);
+                                                         const ProjectState&,
+                                                         RoundSlotPictureCases&);
 
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
-  DuctPictureCases cases;
+  RoundSlotPictureCases cases;
   std::vector<platform::RecordedCall> jet, cross;  // blue lines; black lines after the ducts
 
   int Ellipses() const { return static_cast<int>(canvas.CallsOf(CallKind::Ellipse).size()); }
@@ -59,11 +60,11 @@ struct Drawn {
   }
 };
 
-void Draw(Drawn& d, const ProjectState& s, Drawing drawing, DuctDrawing frame) {
-  section::SectionTarget target{d.canvas, ScreenDuctSectionStyle(kW, kH), {}};
+void Draw(Drawn& d, const ProjectState& s, Drawing drawing, RoundSlotDrawing frame) {
+  section::SectionTarget target{d.canvas, ScreenRoundSlotSectionStyle(kW, kH), {}};
   ASSERT_EQ(drawing(target, s, d.cases), std::nullopt);
   platform::RecordingCanvas frameOnly(kW, kH);
-  section::SectionTarget again{frameOnly, ScreenDuctSectionStyle(kW, kH), {}};
+  section::SectionTarget again{frameOnly, ScreenRoundSlotSectionStyle(kW, kH), {}};
   d.frame = DuctSectionFrame(again, s, frame).value().frame;
   bool ducts = false;
   for (const auto& c : d.canvas.Calls()) {
@@ -117,8 +118,8 @@ TEST(RoundSlotCoolingOneSide, RightIsTheMirrorOfLeftButTheCross) {
     ProjectState right = Design(c.length - c.x1, c.q, c.colder, c.mount, c.length);
     left.DuctDiffuser_Angle = right.DuctDiffuser_Angle = 30;
     Drawn l, r;
-    Draw(l, left, Calculate_CoolingOneLeft, DuctDrawing::CoolingOneLeft);
-    Draw(r, right, Calculate_CoolingOneRight, DuctDrawing::CoolingOneRight);
+    Draw(l, left, Calculate_CoolingOneLeft, RoundSlotDrawing::CoolingOneLeft);
+    Draw(r, right, Calculate_CoolingOneRight, RoundSlotDrawing::CoolingOneRight);
     ASSERT_FALSE(l.jet.empty());
     ASSERT_EQ(l.jet.size(), r.jet.size());
     const int mirror = Px(l, 0) + Px(l, c.length);
@@ -176,7 +177,7 @@ TEST(RoundSlotCoolingOneSide, JetOnlyForASingleDuctWithAir) {
     SCOPED_TRACE(c.line);
     ProjectState s = Design(1, c.q, 4, 3.2f, 6, c.nl);
     Drawn d;
-    Draw(d, s, Calculate_CoolingOneLeft, DuctDrawing::CoolingOneLeft);
+    Draw(d, s, Calculate_CoolingOneLeft, RoundSlotDrawing::CoolingOneLeft);
     EXPECT_EQ(!d.jet.empty(), c.jet);
     EXPECT_EQ(d.cross.size(), c.nl == 1 ? 2u : 0u);
     EXPECT_TRUE(d.cases.geometry);
@@ -184,8 +185,8 @@ TEST(RoundSlotCoolingOneSide, JetOnlyForASingleDuctWithAir) {
   }
   ProjectState none = Design(1, 50, 4, 3.2f, 0);
   platform::RecordingCanvas canvas(kW, kH);
-  section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
-  DuctPictureCases stale{.geometry = true, .jetX = 1, .jetY = 1};
+  section::SectionTarget target{canvas, ScreenRoundSlotSectionStyle(kW, kH), {}};
+  RoundSlotPictureCases stale{.geometry = true, .jetX = 1, .jetY = 1};
   EXPECT_NE(Calculate_CoolingOneRight(target, none, stale), std::nullopt);
   EXPECT_FALSE(stale.geometry);  // a refused room leaves nothing of an earlier drawing
   EXPECT_FALSE(stale.jetX || stale.jetY);
@@ -203,9 +204,9 @@ TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
   };
   const struct {
     Drawing drawing;
-    DuctDrawing frame;
-  } modes[] = {{Calculate_CoolingTwo, DuctDrawing::CoolingTwo},
-               {Calculate_CoolingAlternate, DuctDrawing::CoolingAlternate}};
+    RoundSlotDrawing frame;
+  } modes[] = {{Calculate_CoolingTwo, RoundSlotDrawing::CoolingTwo},
+               {Calculate_CoolingAlternate, RoundSlotDrawing::CoolingAlternate}};
   for (const auto& mode : modes) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.line);
@@ -214,7 +215,7 @@ TEST(RoundSlotCoolingPairs, FrameAndJetsByTheNumberOfDucts) {
       Drawn d;
       Draw(d, s, mode.drawing, mode.frame);
       EXPECT_EQ(d.Ellipses(), c.ellipses);
-      EXPECT_EQ(d.canvas.FindText(kDuctPartialNote) != nullptr, c.partial);
+      EXPECT_EQ(d.canvas.FindText(kRoundSlotPartialNote) != nullptr, c.partial);
       EXPECT_TRUE(d.cross.empty());
       const auto points = d.Points();
       if (c.nl <= 0) {

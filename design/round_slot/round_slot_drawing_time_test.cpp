@@ -77,13 +77,13 @@ TEST(RoundSlotDrawingTime, AbsurdRoomsAndCountsDrawWithinASecond) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << a.what);
       ProjectState s = InMode(mode);
       a.set(s);
-      const auto drawing = DuctSectionOf(s);
+      const auto drawing = RoundSlotSectionOf(s);
       ASSERT_TRUE(drawing);
       air_testing::CountingCanvas canvas(890, 506);
-      section::SectionTarget target{canvas, ScreenDuctSectionStyle(890, 506), {}};
+      section::SectionTarget target{canvas, ScreenRoundSlotSectionStyle(890, 506), {}};
       const auto start = Clock::now();
-      DuctPictureCases cases;
-      EXPECT_EQ(DrawDuctSection(target, s, *drawing, cases), std::nullopt);
+      RoundSlotPictureCases cases;
+      EXPECT_EQ(DrawRoundSlotSection(target, s, *drawing, cases), std::nullopt);
       EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
       EXPECT_LT(canvas.Drawn(), 4 * section::kMostDrawingPoints);
     }

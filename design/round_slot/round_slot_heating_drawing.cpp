@@ -30,14 +30,14 @@ struct Contour {
 };
 
 struct Jet {
-  DuctOutlet outlet;
+  RoundSlotOutlet outlet;
   float sideCore = 0;  // A = b' / 0.15, m
   float core = 0;      // B = b / 0.15, m
   double allowed = 0;
 };
 
 // The contour of a duct whose axis stands zc above the floor.
-Contour TraceContour(section::WalkBudget& walks, const DuctSlotGeometry& g, const Jet& jet,
+Contour TraceContour(section::WalkBudget& walks, const RoundSlotGeometry& g, const Jet& jet,
                      double zc) {
   const double R = g.R;
   const double theta = g.spreadAngle;
@@ -123,18 +123,19 @@ void DrawCap(platform::Canvas& canvas, const section::SectionFrame& f, const Con
 
 std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctPictureCases& cases) {
+                                                               RoundSlotPictureCases& cases) {
   cases = {};
-  const auto drawn = DuctSectionFrame(target, s, DuctDrawing::HeatingVertical);
+  const auto drawn = DuctSectionFrame(target, s, RoundSlotDrawing::HeatingVertical);
   if (!drawn) return drawn.error();
   cases.geometry = true;
   Jet jet;
-  if (DuctOutletOf(s, RoundSlotDischarge::Heating, jet.outlet) != kDuctFound) return std::nullopt;
+  if (RoundSlotOutletOf(s, RoundSlotDischarge::Heating, jet.outlet) != kRoundSlotFound)
+    return std::nullopt;
   jet.allowed = s.Room_AllowedVelocity;
   if (!(jet.allowed > 0)) return std::nullopt;
   const int k = s.DuctDiffuser_SizeIndex;
   // The side contours spread like the next smaller size; the smallest has none and keeps its own.
-  const float side = DuctHeatingSlotWidth(k > 0 ? k - 1 : k).value_or(jet.outlet.b);
+  const float side = RoundSlotHeatingSlotWidth(k > 0 ? k - 1 : k).value_or(jet.outlet.b);
   jet.sideCore = section::WarmJetCoreLength(side);
   jet.core = section::WarmJetCoreLength(jet.outlet.b);
   float hp = 0;

@@ -32,6 +32,6 @@ namespace mur5::round_slot {
 // alone. A room without length or height gets nothing and the message why.
 std::optional<platform::FailedCheck> Calculate_HeatingVertical(section::SectionTarget& target,
                                                                const ProjectState& s,
-                                                               DuctPictureCases& cases);
+                                                               RoundSlotPictureCases& cases);
 
 }  // namespace mur5::round_slot

@@ -47,16 +47,16 @@ ProjectState Design() {
 struct Drawn {
   platform::RecordingCanvas canvas{kW, kH};
   section::SectionFrame frame;
-  DuctPictureCases cases;
+  RoundSlotPictureCases cases;
   std::vector<platform::RecordedCall> warmLines, arcs;
 };
 
 void Draw(Drawn& d, const ProjectState& s) {
-  section::SectionTarget target{d.canvas, ScreenDuctSectionStyle(kW, kH), {}};
+  section::SectionTarget target{d.canvas, ScreenRoundSlotSectionStyle(kW, kH), {}};
   ASSERT_EQ(Calculate_HeatingVertical(target, s, d.cases), std::nullopt);
   platform::RecordingCanvas frameOnly(kW, kH);
-  section::SectionTarget again{frameOnly, ScreenDuctSectionStyle(kW, kH), {}};
-  d.frame = DuctSectionFrame(again, s, DuctDrawing::HeatingVertical).value().frame;
+  section::SectionTarget again{frameOnly, ScreenRoundSlotSectionStyle(kW, kH), {}};
+  d.frame = DuctSectionFrame(again, s, RoundSlotDrawing::HeatingVertical).value().frame;
   // The jets' lines: the red lines after the ducts (those before are the occupied zone's).
   bool ducts = false;
   for (const auto& c : d.canvas.Calls()) {
@@ -75,7 +75,7 @@ TEST(RoundSlotHeatingDrawing, ContoursClosedByTheCapAtTheThrow) {
   EXPECT_EQ(d.arcs[0].pen.color, Red);
   // The cap passes through the throw below the duct's bottom.
   float h1 = 0, h1max = 0;
-  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kDuctFound);
+  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kRoundSlotFound);
   EXPECT_GT(h1, 0.5f);
   EXPECT_EQ(d.arcs[0].rect.bottom, static_cast<int>(d.frame.Y(3.5 - 0.2 - h1)));
   // The right contour widens to the right of the duct, the left one to the left.

@@ -8,16 +8,16 @@
 
 namespace mur5::round_slot {
 
-float DuctJetFirstDistance(const DuctOutlet& o) {
+float RoundSlotJetFirstDistance(const RoundSlotOutlet& o) {
   const auto m = static_cast<float>(static_cast<double>(o.b) / o.c);
   return static_cast<float>(0.025 * std::ceil(m / 0.15));
 }
 
-void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p) {
+void RoundSlotJetStep(const RoundSlotOutlet& o, RoundSlotJetPoint& p) {
   // Every duct jet leaves at the same angle: its tangent and cosine are found once.
-  static const section::JetAngle angle(kDuctDischargeAngle * static_cast<double>(platform::kPi) /
-                                       180);
-  p.y = static_cast<float>(section::PlaneJetHeight(p.x, angle, kDuctTrajectory, o.Ar, o.b));
+  static const section::JetAngle angle(kRoundSlotDischargeAngle *
+                                       static_cast<double>(platform::kPi) / 180);
+  p.y = static_cast<float>(section::PlaneJetHeight(p.x, angle, kRoundSlotTrajectory, o.Ar, o.b));
   const double dx = static_cast<double>(p.x) - p.xp;
   const double dy = static_cast<double>(p.y) - p.yp;
   p.s = static_cast<float>(p.s + std::sqrt(dx * dx + dy * dy));

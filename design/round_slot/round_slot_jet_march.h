@@ -12,22 +12,22 @@
 
 namespace mur5::round_slot {
 
-inline constexpr double kDuctTrajectory = 0.04056;  // the cubic coefficient of every duct jet
-inline constexpr float kDuctDischargeAngle = -10;   // °, below the horizontal
-inline constexpr double kDuctMarchStep = 0.01;      // m
+inline constexpr double kRoundSlotTrajectory = 0.04056;  // the cubic coefficient of every duct jet
+inline constexpr float kRoundSlotDischargeAngle = -10;   // °, below the horizontal
+inline constexpr double kRoundSlotMarchStep = 0.01;      // m
 
-struct DuctJetPoint {
+struct RoundSlotJetPoint {
   float x = 0, y = 0;    // m from the duct axis, m above the outlet
   float s = 0, v = 0;    // m of path, m/s
   float xp = 0, yp = 0;  // the previous point (the outlet before the first step)
 };
 
 // The first distance, 0.025 · ⌈(b / c) / 0.15⌉ m.
-float DuctJetFirstDistance(const DuctOutlet& o);
+float RoundSlotJetFirstDistance(const RoundSlotOutlet& o);
 
 // The axis at the current x of `p`: y = x · tan α + 0.04056 · Ar · b · (x / (b · cos α))³,
 // s grown by the chord from the previous point, and v.
-void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p);
+void RoundSlotJetStep(const RoundSlotOutlet& o, RoundSlotJetPoint& p);
 
 // One pass: from the first distance with v = v0, while v ≥ stop, a step and then visit(point);
 // the point then becomes the previous one and x grows by 0.01 m. False when the jet is still
@@ -36,30 +36,33 @@ void DuctJetStep(const DuctOutlet& o, DuctJetPoint& p);
 // The distances are a walk from the first distance (section::DistanceWalk), which also ends
 // where a step of 0.01 m no longer moves x.
 template <class Visit>
-bool MarchDuctJetAlong(section::DistanceWalk x, const DuctOutlet& o, double stop, Visit&& visit) {
+bool MarchRoundSlotJetAlong(section::DistanceWalk x, const RoundSlotOutlet& o, double stop,
+                            Visit&& visit) {
   if (!(stop > 0)) return false;
-  DuctJetPoint p;
+  RoundSlotJetPoint p;
   p.v = o.v0;
   for (; x.On(); x.Next()) {
     if (!(p.v >= stop)) return true;
     p.x = x.t;
-    DuctJetStep(o, p);
-    visit(static_cast<const DuctJetPoint&>(p));
+    RoundSlotJetStep(o, p);
+    visit(static_cast<const RoundSlotJetPoint&>(p));
     p.xp = p.x;
     p.yp = p.y;
   }
   return !(p.v >= stop);
 }
 template <class Visit>
-bool MarchDuctJet(const DuctOutlet& o, double stop, Visit&& visit) {
-  return MarchDuctJetAlong({DuctJetFirstDistance(o), kDuctMarchStep, section::kMaxWalkSteps}, o,
-                           stop, visit);
+bool MarchRoundSlotJet(const RoundSlotOutlet& o, double stop, Visit&& visit) {
+  return MarchRoundSlotJetAlong(
+      {RoundSlotJetFirstDistance(o), kRoundSlotMarchStep, section::kMaxWalkSteps}, o, stop, visit);
 }
 // The same pass of a drawing, on its budget of points instead of a bound of its own: past the
 // budget the pass goes on in coarse steps, and it always ends.
 template <class Visit>
-bool MarchDuctJet(const DuctOutlet& o, double stop, section::WalkBudget& walks, Visit&& visit) {
-  return MarchDuctJetAlong({DuctJetFirstDistance(o), kDuctMarchStep, walks}, o, stop, visit);
+bool MarchRoundSlotJet(const RoundSlotOutlet& o, double stop, section::WalkBudget& walks,
+                       Visit&& visit) {
+  return MarchRoundSlotJetAlong({RoundSlotJetFirstDistance(o), kRoundSlotMarchStep, walks}, o, stop,
+                                visit);
 }
 
 }  // namespace mur5::round_slot

@@ -4,7 +4,7 @@
 
 namespace mur5::round_slot {
 
-std::optional<terminal::JetTypePicture> DuctJetTypePicture(int mode) {
+std::optional<terminal::JetTypePicture> RoundSlotJetTypePicture(int mode) {
   static constexpr std::array<terminal::JetTypePicture, 5> kPictures = {{
       {"Dis3.bmp", "Направление подачи струи: c"},
       {"Dis2.bmp", "Направление подачи струи: b"},

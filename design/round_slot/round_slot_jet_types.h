@@ -8,6 +8,6 @@
 namespace mur5::round_slot {
 
 // The picture of DuctDiffuser_Mode 0..4; nothing for another mode.
-std::optional<terminal::JetTypePicture> DuctJetTypePicture(int mode);
+std::optional<terminal::JetTypePicture> RoundSlotJetTypePicture(int mode);
 
 }  // namespace mur5::round_slot

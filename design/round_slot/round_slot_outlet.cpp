@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<double, 7> kTwoSided = {0.01875, 0.0258, 0.03225, 0.0381,
                                              0.04335, 0.048,  0.05205};
 // The exponent of the heating slot width by size index.
-constexpr std::array<double, kDuctSizeCount> kHeatingExponent = {
+constexpr std::array<double, kRoundSlotSizeCount> kHeatingExponent = {
     0.51, 0.61, 0.71, 0.81, 0.91, 1.05, 1.13, 1.15, 1.17, 1.19, 1.21, 1.25, 1.27, 1.3};
 constexpr double kFreeArea = 0.0092;  // m² per metre and slot row
 
@@ -32,8 +32,8 @@ double SpreadOf(RoundSlotDischarge jet) {
 
 }  // namespace
 
-std::optional<float> DuctJetWidth(RoundSlotDischarge jet, int i) {
-  if (!IsDuctSize(i)) return std::nullopt;
+std::optional<float> RoundSlotJetWidth(RoundSlotDischarge jet, int i) {
+  if (!IsRoundSlotSize(i)) return std::nullopt;
   const double rows = std::log10(i + 2.0);
   switch (jet) {
     case RoundSlotDischarge::OneSide:
@@ -50,25 +50,25 @@ std::optional<float> DuctJetWidth(RoundSlotDischarge jet, int i) {
   return std::nullopt;
 }
 
-std::optional<float> DuctHeatingSlotWidth(int sizeIndex) {
-  return DuctJetWidth(RoundSlotDischarge::Heating, sizeIndex);
+std::optional<float> RoundSlotHeatingSlotWidth(int sizeIndex) {
+  return RoundSlotJetWidth(RoundSlotDischarge::Heating, sizeIndex);
 }
 
-int DuctOutletOf(const ProjectState& s, RoundSlotDischarge jet, DuctOutlet& outlet) {
-  if (s.DuctDiffuser_Series != 0) return kDuctNoData;
+int RoundSlotOutletOf(const ProjectState& s, RoundSlotDischarge jet, RoundSlotOutlet& outlet) {
+  if (s.DuctDiffuser_Series != 0) return kRoundSlotNoData;
   const int i = s.DuctDiffuser_SizeIndex;
-  const std::optional<float> b = DuctJetWidth(jet, i);
-  if (!b) return kDuctNoData;
+  const std::optional<float> b = RoundSlotJetWidth(jet, i);
+  if (!b) return kRoundSlotNoData;
   const auto v0 = static_cast<float>(static_cast<double>(s.DuctDiffuser_FlowPerMetre) / (i + 1) *
                                      0.001 / kFreeArea);
   const auto Tr = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273);
-  if (!(v0 > 0) || !std::isfinite(v0) || !(Tr > 0)) return kDuctNoJet;
+  if (!(v0 > 0) || !std::isfinite(v0) || !(Tr > 0)) return kRoundSlotNoJet;
   outlet.b = *b;
   outlet.v0 = v0;
   outlet.c = static_cast<float>(SpreadOf(jet));
   outlet.Ar = static_cast<float>((static_cast<double>(s.Supply_TemperatureK) - Tr) *
                                  platform::kGravity * *b / Tr / v0 / v0);
-  return kDuctFound;
+  return kRoundSlotFound;
 }
 
 }  // namespace mur5::round_slot

@@ -19,12 +19,12 @@ enum class RoundSlotDischarge {
 
 // b of size index i, m; nothing for an index outside 0..13 or an even index blowing to two
 // sides (the design tab raises it to the next odd one).
-std::optional<float> DuctJetWidth(RoundSlotDischarge jet, int sizeIndex);
+std::optional<float> RoundSlotJetWidth(RoundSlotDischarge jet, int sizeIndex);
 
-// The slot width of the heating jet, 0.015 · (i + 1)^e(i) m (DuctJetWidth of Heating).
-std::optional<float> DuctHeatingSlotWidth(int sizeIndex);
+// The slot width of the heating jet, 0.015 · (i + 1)^e(i) m (RoundSlotJetWidth of Heating).
+std::optional<float> RoundSlotHeatingSlotWidth(int sizeIndex);
 
-struct DuctOutlet {
+struct RoundSlotOutlet {
   float b = 0;   // m
   float v0 = 0;  // m/s, q / (i + 1) · 0.001 / 0.0092
   float c = 0;
@@ -32,8 +32,8 @@ struct DuctOutlet {
 };
 
 // The outlet of the design in `s` (DuctDiffuser_Series, _SizeIndex, _FlowPerMetre,
-// Room_Temperature, Supply_TemperatureK). kDuctNoData for a series other than 0 or a size
-// without constants; kDuctNoJet for no flow or a room at absolute zero; else kDuctFound.
-int DuctOutletOf(const ProjectState& s, RoundSlotDischarge jet, DuctOutlet& outlet);
+// Room_Temperature, Supply_TemperatureK). kRoundSlotNoData for a series other than 0 or a size
+// without constants; kRoundSlotNoJet for no flow or a room at absolute zero; else kRoundSlotFound.
+int RoundSlotOutletOf(const ProjectState& s, RoundSlotDischarge jet, RoundSlotOutlet& outlet);
 
 }  // namespace mur5::round_slot

@@ -18,36 +18,36 @@ constexpr terminal::TerminalAxisFields kDuctWidth{
 
 }  // namespace
 
-terminal::TerminalAxis DuctLengthAxis(const ProjectState& s) {
+terminal::TerminalAxis RoundSlotLengthAxis(const ProjectState& s) {
   return ReadTerminalAxis(s, kDuctLength);
 }
 
-terminal::TerminalAxis DuctWidthAxis(const ProjectState& s) {
+terminal::TerminalAxis RoundSlotWidthAxis(const ProjectState& s) {
   return ReadTerminalAxis(s, kDuctWidth);
 }
 
-void StoreDuctLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+void StoreRoundSlotLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
   terminal::StoreTerminalAxis(s, kDuctLength, axis);
 }
 
-void StoreDuctWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
+void StoreRoundSlotWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis) {
   terminal::StoreTerminalAxis(s, kDuctWidth, axis);
 }
 
-double DuctMinimumSpacing(const ProjectState& s) {
+double RoundSlotMinimumSpacing(const ProjectState& s) {
   return static_cast<double>(s.DuctDiffuser_Diameter) + kDuctClearance;
 }
 
-double DuctDiffuserMinimumSpacing(const ProjectState& s) {
+double RoundSlotDiffuserMinimumSpacing(const ProjectState& s) {
   return static_cast<double>(s.DuctDiffuser_Length) + kDiffuserClearance;
 }
 
-platform::FailedCheck DuctMinimumSpacingMessage(double least, const char* focus) {
+platform::FailedCheck RoundSlotMinimumSpacingMessage(double least, const char* focus) {
   return platform::InputCheckFailed(
       platform::Format("Минимальное расстояние между воздуховодами %1.1fм !", least), focus);
 }
 
-platform::FailedCheck DuctDiffuserMinimumSpacingMessage(double least, const char* focus) {
+platform::FailedCheck RoundSlotDiffuserMinimumSpacingMessage(double least, const char* focus) {
   return platform::InputCheckFailed(
       platform::Format("Минимальное расстояние между диффузорами %1.1fм !", least), focus);
 }
@@ -57,10 +57,10 @@ const char* const kOneDuctQuestion =
     "продолжить.";
 
 int DuctDiffuser_PlacementCheck(const ProjectState& s) {
-  return terminal::TerminalAxisCheck(s.Room_Length, DuctLengthAxis(s));
+  return terminal::TerminalAxisCheck(s.Room_Length, RoundSlotLengthAxis(s));
 }
 
-std::optional<float> DuctFlowPerMetre(const ProjectState& s) {
+std::optional<float> RoundSlotFlowPerMetre(const ProjectState& s) {
   float flow = 0;
   if (terminal::FlowPerMetre(s.Air_Flow, s.DuctDiffuser_nl, s.DuctDiffuser_nb,
                              s.DuctDiffuser_Length, flow) != terminal::kFlowPerTerminalCurrent) {

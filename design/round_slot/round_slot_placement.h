@@ -11,21 +11,21 @@
 
 namespace mur5::round_slot {
 
-terminal::TerminalAxis DuctLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
-terminal::TerminalAxis DuctWidthAxis(
+terminal::TerminalAxis RoundSlotLengthAxis(const ProjectState& s);  // X1, X2, nl, dl: the ducts
+terminal::TerminalAxis RoundSlotWidthAxis(
     const ProjectState& s);  // X3, X4, nb, db: the diffusers on a duct
-void StoreDuctLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
-void StoreDuctWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
+void StoreRoundSlotLengthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
+void StoreRoundSlotWidthAxis(ProjectState& s, const terminal::TerminalAxis& axis);
 
 // The least spacing a count gives without a message: the duct diameter + 1.0 m between ducts,
 // the slotted length + 0.2 m between diffusers.
-double DuctMinimumSpacing(const ProjectState& s);
-double DuctDiffuserMinimumSpacing(const ProjectState& s);
+double RoundSlotMinimumSpacing(const ProjectState& s);
+double RoundSlotDiffuserMinimumSpacing(const ProjectState& s);
 
 // "Минимальное расстояние между воздуховодами %1.1fм !" and "Минимальное расстояние между
 // диффузорами %1.1fм !" with the least spacing, the focus to `focus`.
-platform::FailedCheck DuctMinimumSpacingMessage(double least, const char* focus);
-platform::FailedCheck DuctDiffuserMinimumSpacingMessage(double least, const char* focus);
+platform::FailedCheck RoundSlotMinimumSpacingMessage(double least, const char* focus);
+platform::FailedCheck RoundSlotDiffuserMinimumSpacingMessage(double least, const char* focus);
 
 // The question when a count or spacing leaves one duct on the length axis: "В программе Tarvo
 // MUR предусмотрено размещение одного воздуховода. Нажмите OK, чобы продолжить." (the
@@ -40,6 +40,6 @@ int DuctDiffuser_PlacementCheck(const ProjectState& s);
 // The flow per metre of diffuser, Air_Flow / nl / nb / DuctDiffuser_Length, for the tab to
 // store in DuctDiffuser_FlowPerMetre and show; none without a grid or a length
 // (FlowPerMetre's kNoTerminalGrid, terminal_flow.h).
-std::optional<float> DuctFlowPerMetre(const ProjectState& s);
+std::optional<float> RoundSlotFlowPerMetre(const ProjectState& s);
 
 }  // namespace mur5::round_slot

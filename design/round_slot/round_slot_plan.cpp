@@ -18,7 +18,7 @@ constexpr double kSlotEndGap = 0.1;  // m of a diffuser's length without slots a
 // The slot rows of the diffuser centred `ci` m below the upper edge on the duct at `ca` m; the
 // offset of each row is left in `cases` as it is drawn.
 void DrawSlotRows(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
-                  const DuctSlotGeometry& g, DuctPictureCases& cases, double ca, double ci) {
+                  const RoundSlotGeometry& g, RoundSlotPictureCases& cases, double ca, double ci) {
   const double half = static_cast<double>(s.DuctDiffuser_Length) / 2;
   const double top = f.YDown(ci - half + kSlotEndGap);
   const double bottom = f.YDown(ci + half - kSlotEndGap);
@@ -35,14 +35,15 @@ void DrawSlotRows(platform::Canvas& canvas, const plan::PlanFrame& f, const Proj
 
 }  // namespace
 
-plan::PlanFrameStyle ScreenDuctPlanFrameStyle() {
+plan::PlanFrameStyle ScreenRoundSlotPlanFrameStyle() {
   plan::PlanFrameStyle style;
   style.heightCap = 0.54;
   return style;
 }
 
-void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const ProjectState& s,
-                       const DuctPlanStyle& style, DuctPictureCases& cases) {
+void DrawRoundSlotPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f,
+                            const ProjectState& s, const RoundSlotPlanStyle& style,
+                            RoundSlotPictureCases& cases) {
   cases = {};
   cases.geometry = true;
   if (!f.drawn) return;
@@ -61,8 +62,8 @@ void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const
   }
 
   canvas.brush = platform::Brush{White, platform::BrushStyle::Solid};
-  const DuctSlotGeometry g = DuctSlotGeometryOf(s);
-  const bool rows = IsDuctSize(s.DuctDiffuser_SizeIndex);
+  const RoundSlotGeometry g = RoundSlotGeometryOf(s);
+  const bool rows = IsRoundSlotSize(s.DuctDiffuser_SizeIndex);
   const double first = style.centresFromX3 ? s.DuctDiffuser_X3 : s.DuctDiffuser_X4;
   for (int a = 0; a < ducts; ++a) {
     const double ca = axis(a);
@@ -75,15 +76,15 @@ void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& f, const
   }
 }
 
-plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, const ProjectState& s,
-                             DuctPictureCases& cases) {
+plan::PlanFrame DrawRoundSlotPlan(platform::Canvas& canvas, const ProjectState& s,
+                                  RoundSlotPictureCases& cases) {
   const plan::PlanFrame frame = PlanViewFrame(canvas, plan::PlanExtent{s.Room_Length, s.Room_Width},
-                                              plan::PlanMargins{}, ScreenDuctPlanFrameStyle());
-  DrawDuctPlanDucts(canvas, frame, s, DuctPlanStyle{}, cases);
+                                              plan::PlanMargins{}, ScreenRoundSlotPlanFrameStyle());
+  DrawRoundSlotPlanDucts(canvas, frame, s, RoundSlotPlanStyle{}, cases);
   return frame;
 }
 
-std::array<std::string, 8> DuctPlanLabels(const ProjectState& s) {
+std::array<std::string, 8> RoundSlotPlanLabels(const ProjectState& s) {
   terminal::DiffuserLayout layout;
   layout.x1 = s.DuctDiffuser_X1;
   layout.x2 = s.DuctDiffuser_X2;

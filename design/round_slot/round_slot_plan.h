@@ -16,7 +16,7 @@
 namespace mur5::round_slot {
 
 // What differs between the window's plan and a printed one.
-struct DuctPlanStyle {
+struct RoundSlotPlanStyle {
   int penWidth = 1;
   platform::Color ductColor{192, 192, 192};  // the bands of the ducts
   // The first diffuser's centre lies X4 below the upper plan edge, or X3 with this set.
@@ -24,7 +24,7 @@ struct DuctPlanStyle {
 };
 
 // The window's scaffold: the area 0.9 of the width across, at most 0.54 of the width high.
-plan::PlanFrameStyle ScreenDuctPlanFrameStyle();
+plan::PlanFrameStyle ScreenRoundSlotPlanFrameStyle();
 
 // Draws into the drawn `frame` the ducts (black outline, the style's colour) and on each the
 // diffusers (black on white) with their slot rows: row j = 0 … SizeIndex at
@@ -33,15 +33,16 @@ plan::PlanFrameStyle ScreenDuctPlanFrameStyle();
 // outside the list; at most as many ducts and diffusers as the picture has pixels along them.
 // Leaves in `cases` the slot geometry, also for a frame not drawn, and the e of the last row
 // drawn (the legacy DuctDiffuser_JetX). Leaves the brush white.
-void DrawDuctPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& frame,
-                       const ProjectState& s, const DuctPlanStyle& style, DuctPictureCases& cases);
+void DrawRoundSlotPlanDucts(platform::Canvas& canvas, const plan::PlanFrame& frame,
+                            const ProjectState& s, const RoundSlotPlanStyle& style,
+                            RoundSlotPictureCases& cases);
 
 // The window's plan over the whole canvas, leaving its scratch values in `cases`. A room without
 // length or width leaves the picture white.
-plan::PlanFrame DrawDuctPlan(platform::Canvas& canvas, const ProjectState& s,
-                             DuctPictureCases& cases);
+plan::PlanFrame DrawRoundSlotPlan(platform::Canvas& canvas, const ProjectState& s,
+                                  RoundSlotPictureCases& cases);
 
 // "X1=%1.2fм", "X2=%1.2fм", "X3=%1.2fм", "X4=%1.2fм", "nl=%d", "nb=%d", "dl=%1.2fм", "db=%1.2fм".
-std::array<std::string, 8> DuctPlanLabels(const ProjectState& s);
+std::array<std::string, 8> RoundSlotPlanLabels(const ProjectState& s);
 
 }  // namespace mur5::round_slot

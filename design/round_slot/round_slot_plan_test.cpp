@@ -52,10 +52,10 @@ std::vector<RecordedCall> Where(const platform::RecordingCanvas& c, CallKind kin
   return out;
 }
 // The window's plan, with the scratch values it leaves stored as the window stores them.
-plan::PlanFrame DrawStoredDuctPlan(platform::Canvas& canvas, ProjectState& s) {
-  DuctPictureCases cases;
-  const plan::PlanFrame f = DrawDuctPlan(canvas, s, cases);
-  StoreDuctPictureCases(s, cases);
+plan::PlanFrame DrawStoredRoundSlotPlan(platform::Canvas& canvas, ProjectState& s) {
+  RoundSlotPictureCases cases;
+  const plan::PlanFrame f = DrawRoundSlotPlan(canvas, s, cases);
+  StoreRoundSlotPictureCases(s, cases);
   return f;
 }
 
@@ -70,7 +70,7 @@ std::vector<RecordedCall> Ducts(const platform::RecordingCanvas& c) {
 TEST(RoundSlotPlan, WholePlanOfTwoDucts) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
-  DrawStoredDuctPlan(canvas, s);
+  DrawStoredRoundSlotPlan(canvas, s);
   EXPECT_TRUE(air_testing::MatchesReference(canvas.Dump(),
                                             "design/round_slot/testdata/round_slot_plan.ref"));
 }
@@ -91,7 +91,7 @@ TEST(RoundSlotPlan, ScaleCappedAtTheHeight) {
     ProjectState s = Design();
     s.Room_Length = c.length;
     s.Room_Width = c.width;
-    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredRoundSlotPlan(canvas, s);
     EXPECT_FLOAT_EQ(f.drawW, c.drawW);
     EXPECT_FLOAT_EQ(f.drawH, c.drawH);
   }
@@ -102,7 +102,7 @@ TEST(RoundSlotPlan, DuctsCrossThePlanAtTheirAxes) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.DuctDiffuser_X2 = 0;
-  const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
+  const plan::PlanFrame f = DrawStoredRoundSlotPlan(canvas, s);
   const std::vector<RecordedCall> ducts = Ducts(canvas);
   ASSERT_EQ(ducts.size(), 2u);
   for (size_t a = 0; a < ducts.size(); ++a) {
@@ -125,7 +125,7 @@ TEST(RoundSlotPlan, SlotRowsOfEachSize) {
     s.DuctDiffuser_nl = 1;
     s.DuctDiffuser_nb = 1;
     s.DuctDiffuser_SizeIndex = size;
-    const plan::PlanFrame f = DrawStoredDuctPlan(canvas, s);
+    const plan::PlanFrame f = DrawStoredRoundSlotPlan(canvas, s);
     const std::vector<RecordedCall> lines = SlotLines(canvas);
     ASSERT_EQ(lines.size(), static_cast<size_t>(size + 1));
     const double pitch = 0.047 / 0.2;  // rad
@@ -153,13 +153,13 @@ TEST(RoundSlotPlan, DamagedCountsStayBounded) {
   s.DuctDiffuser_nl = 2000000000;
   s.DuctDiffuser_nb = 1;
   s.DuctDiffuser_dl = 0;
-  DrawStoredDuctPlan(canvas, s);
+  DrawStoredRoundSlotPlan(canvas, s);
   EXPECT_TRUE(SlotLines(canvas).empty());
   EXPECT_EQ(Ducts(canvas).size(), static_cast<size_t>(kW));
 }
 
 TEST(RoundSlotPlan, LabelsOfThePlacement) {
-  const auto labels = DuctPlanLabels(Design());
+  const auto labels = RoundSlotPlanLabels(Design());
   EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.end()),
             (std::vector<std::string>{"X1=1.50м", "X2=1.50м", "X3=0.60м", "X4=1.00м", "nl=2",
                                       "nb=2", "dl=3.00м", "db=2.00м"}));

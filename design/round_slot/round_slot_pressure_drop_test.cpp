@@ -48,15 +48,15 @@ TEST_F(RoundSlotPressureDropTest, LossValueByDiameterClassAndSize) {
     int status;
     double zeta;  // from the ramp
   } cases[] = {
-      {__LINE__, 0.15f, 0, kDuctFound, 1.0},              // row 0
-      {__LINE__, 0.15f, 13, kDuctFound, 1.13},            // its last field
-      {__LINE__, 0.2f, 5, kDuctFound, 1.35},              // row 3
-      {__LINE__, 0.21f, 0, kDuctFound, 1.3 + 0.1 / 2.4},  // 0.01 m into the 0.024 m class
-      {__LINE__, 0.315f, 0, kDuctFound, 1.8},             // on a class boundary: row 8
-      {__LINE__, 0.9f, 0, kDuctFound, 2.8},               // the last class closed: row 18
-      {__LINE__, 0.9001f, 0, kDuctOutside, 0},
-      {__LINE__, 0.1499f, 0, kDuctOutside, 0},
-      {__LINE__, 0.3f, 14, kDuctNoData, 0},
+      {__LINE__, 0.15f, 0, kRoundSlotFound, 1.0},              // row 0
+      {__LINE__, 0.15f, 13, kRoundSlotFound, 1.13},            // its last field
+      {__LINE__, 0.2f, 5, kRoundSlotFound, 1.35},              // row 3
+      {__LINE__, 0.21f, 0, kRoundSlotFound, 1.3 + 0.1 / 2.4},  // 0.01 m into the 0.024 m class
+      {__LINE__, 0.315f, 0, kRoundSlotFound, 1.8},             // on a class boundary: row 8
+      {__LINE__, 0.9f, 0, kRoundSlotFound, 2.8},               // the last class closed: row 18
+      {__LINE__, 0.9001f, 0, kRoundSlotOutside, 0},
+      {__LINE__, 0.1499f, 0, kRoundSlotOutside, 0},
+      {__LINE__, 0.3f, 14, kRoundSlotNoData, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -74,7 +74,7 @@ TEST_F(RoundSlotPressureDropTest, LossValueByDiameterClassAndSize) {
 // the product data give for the class, at diameters where the exact value lies next to a
 // 32-bit rounding edge; each row between 1.45 and 3.7.
 TEST_F(RoundSlotPressureDropTest, LossValueToTheLastBit) {
-  static_assert(std::size(kDuctClassWidths) + 1 == std::size(kDuctDiameters));
+  static_assert(std::size(kRoundSlotClassWidths) + 1 == std::size(kRoundSlotDiameters));
   struct Case {
     int line;
     int row;  // the class: rows `row` and `row` + 1 hold 1.45 and 3.7
@@ -94,7 +94,7 @@ TEST_F(RoundSlotPressureDropTest, LossValueToTheLastBit) {
     table.rows[static_cast<size_t>(c.row) + 1][0] = 3.7;
     air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt", {table});
     float dpt = 0;
-    ASSERT_EQ(Diffuser_dpt(Design(c.diameter, 0), dpt).value(), kDuctFound);
+    ASSERT_EQ(Diffuser_dpt(Design(c.diameter, 0), dpt).value(), kRoundSlotFound);
     EXPECT_EQ(dpt, c.dpt);
   }
 }
@@ -103,15 +103,15 @@ TEST_F(RoundSlotPressureDropTest, DesignsWithoutDataAndAMissingTable) {
   float dpt = 9;
   ProjectState s = Design(0.3f, 0);
   s.DuctDiffuser_nl = 0;  // no duct to share the flow
-  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kDuctNoData);
+  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kRoundSlotNoData);
   EXPECT_EQ(dpt, 0);
   s = Design(0.3f, 0);
   s.DuctDiffuser_Series = 1;
-  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kDuctNoData);
+  EXPECT_EQ(Diffuser_dpt(s, dpt).value(), kRoundSlotNoData);
   // A table of 18 rows has no row after the class 0.8 … 0.9 m.
   air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
                                     {air_testing::RampTable("RTB13_dpt", 18, 14, 1, 0.1, 0.01)});
-  EXPECT_EQ(Diffuser_dpt(Design(0.85f, 0), dpt).value(), kDuctNoData);
+  EXPECT_EQ(Diffuser_dpt(Design(0.85f, 0), dpt).value(), kRoundSlotNoData);
   air_testing::WriteProductDatabase(m_dir.Path(), "RTB13dpt",
                                     {air_testing::RampTable("other", 19, 14, 1, 0.1, 0.01)});
   const auto missing = Diffuser_dpt(Design(0.3f, 0), dpt);

@@ -5,7 +5,8 @@
 
 namespace mur5::round_slot {
 
-section::SectionFrameStyle PrintedDuctSectionStyle(const report::ReportPage& page, bool metreGrid) {
+section::SectionFrameStyle PrintedRoundSlotSectionStyle(const report::ReportPage& page,
+                                                        bool metreGrid) {
   const double W = page.Width(), H = page.Height();
   section::SectionFrameStyle s = slot::PrintedSlotSectionStyle(page);
   s.nominalWidth = 0.83 * W;

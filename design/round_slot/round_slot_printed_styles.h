@@ -14,6 +14,7 @@ namespace mur5::round_slot {
 // the height numbers 0.01 W above their lines, the length numbers 0.01 H below
 // the floor and their "0" under the wall, the note of a frame of the first two
 // ducts 0.025 W above the room.
-section::SectionFrameStyle PrintedDuctSectionStyle(const report::ReportPage& page, bool metreGrid);
+section::SectionFrameStyle PrintedRoundSlotSectionStyle(const report::ReportPage& page,
+                                                        bool metreGrid);
 
 }  // namespace mur5::round_slot

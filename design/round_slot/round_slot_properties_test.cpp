@@ -71,15 +71,15 @@ RoundSlotDischarge DischargeOf(int mode) {
 
 jet_properties::Shown ShownOf(const ProjectState& s) {
   jet_properties::Shown shown;
-  if (DuctResultsCheck(s)) return shown;
-  DuctOutlet o;
-  if (DuctOutletOf(s, DischargeOf(s.DuctDiffuser_Mode), o) != kDuctFound) return shown;
-  const auto jets = DuctCoolingJetsOf(s);
+  if (RoundSlotResultsCheck(s)) return shown;
+  RoundSlotOutlet o;
+  if (RoundSlotOutletOf(s, DischargeOf(s.DuctDiffuser_Mode), o) != kRoundSlotFound) return shown;
+  const auto jets = RoundSlotCoolingJetsOf(s);
   if (!jets) return shown;
   shown.found = true;
   shown.outlet = o.v0;
   for (const auto& jet : {std::optional(jets->first), jets->second}) {
-    if (!jet || jet->status != kDuctFound) continue;
+    if (!jet || jet->status != kRoundSlotFound) continue;
     shown.zone.push_back(jet->vH1);
     shown.shown.push_back(jet->vH1);
     shown.shown.push_back(jet->vH2);
@@ -88,8 +88,8 @@ jet_properties::Shown ShownOf(const ProjectState& s) {
 }
 
 std::string TextOf(const ProjectState& s) {
-  const auto r = ComputeDuctResults(s);
-  return r ? DuctResultText(s, *r) : std::string();
+  const auto r = ComputeRoundSlotResults(s);
+  return r ? RoundSlotResultText(s, *r) : std::string();
 }
 
 class RoundSlotProperties : public jet_properties::ShippedDataTest {};

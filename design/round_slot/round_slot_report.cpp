@@ -68,7 +68,7 @@ report::ReportBlockPlace Place(double x, double headingY, double firstLineY,
 }
 
 report::ReportLines PlacementLines(const ProjectState& s) {
-  if (!IsDuctMode(s.DuctDiffuser_Mode)) return {};
+  if (!IsRoundSlotMode(s.DuctDiffuser_Mode)) return {};
   return {
       ShownLine("X1 = %1.2fм", D(s.DuctDiffuser_X1)),
       ShownLine("X2 = %1.2fм", D(s.DuctDiffuser_X2)),
@@ -91,7 +91,7 @@ void DrawDiffuserBlock(report::ReportPage& page, const ProjectState& s) {
       ShownLine("угол поворота = %1.0f°", D(s.DuctDiffuser_Angle)),
   };
   double firstLineY = 0.932;
-  if (IsDuctMode(s.DuctDiffuser_Mode)) {
+  if (IsRoundSlotMode(s.DuctDiffuser_Mode)) {
     lines.insert(lines.begin(), kModeLines[static_cast<size_t>(s.DuctDiffuser_Mode)]);
     firstLineY = 0.921;
   }
@@ -101,7 +101,7 @@ void DrawDiffuserBlock(report::ReportPage& page, const ProjectState& s) {
 
 // The jets of the branch: the cooling jets of modes 0 to 3 when cooling, the heating throw of
 // mode 4 when heating; the other modes print no jet line in the branch.
-void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating) {
+void AddJetLines(report::ReportLines& lines, const RoundSlotResults& r, bool heating) {
   if (heating) {
     if (!r.heating) return;
     lines.emplace_back(ShownLine("Вертикальный выброс струи воздухораспределителя : h1 = %1.1fм",
@@ -111,8 +111,8 @@ void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating)
     return;
   }
   if (!r.cooling) return;
-  auto add = [&lines](const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
-    for (std::string& line : DuctJetVelocityTexts(indent, v, betweenDucts)) {
+  auto add = [&lines](const char* indent, const RoundSlotJetVelocities& v, bool betweenDucts) {
+    for (std::string& line : RoundSlotJetVelocityTexts(indent, v, betweenDucts)) {
       lines.emplace_back(std::move(line));
     }
   };
@@ -120,7 +120,7 @@ void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating)
     add("", r.cooling->first, false);
     return;
   }
-  const bool between = r.cooling->secondAgainst == DuctSecondJet::ServedSpace;
+  const bool between = r.cooling->secondAgainst == RoundSlotSecondJet::ServedSpace;
   lines.emplace_back("Левая стена :");
   add("   ", r.cooling->first, false);
   lines.emplace_back(between ? "Пространство, обслуживаемое воздухораспределителем :"
@@ -128,17 +128,17 @@ void AddJetLines(report::ReportLines& lines, const DuctResults& r, bool heating)
   add("   ", *r.cooling->second, between);
 }
 
-report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, bool heating) {
+report::ReportLines ResultLines(const ProjectState& s, const RoundSlotResults& r, bool heating) {
   const double q = s.DuctDiffuser_FlowPerMetre;
   report::ReportLines lines = {
-      Format("Тип воздухораспределителя : %s", DuctSizeName(s).c_str()),
+      Format("Тип воздухораспределителя : %s", RoundSlotSizeName(s).c_str()),
       ShownPairLine("Расход воздуха через диффузор : Vol = %1.1fл/с м   ( %1.1fм3/час м )", q,
                     D(platform::ToStoredFloat(q * 3600 * 0.001))),
   };
   AddJetLines(lines, r, heating);
   if (r.dpt) {
     lines.emplace_back(ShownLine("Скорость воздуха в воздуховоде : vd = %1.1fм/с",
-                                 D(DuctMeanVelocity(s, platform::kPi))));
+                                 D(RoundSlotMeanVelocity(s, platform::kPi))));
     lines.emplace_back(
         ShownLine("Потери давления в воздухораспределителе : dpt = %1.1fПa", D(*r.dpt)));
   }
@@ -161,18 +161,18 @@ report::ReportLines ResultLines(const ProjectState& s, const DuctResults& r, boo
 
 }  // namespace
 
-platform::Result<void> DrawDuctReport(report::ReportPage& page, const ProjectState& design,
-                                      const lookup::TableSource& tables) {
+platform::Result<void> DrawRoundSlotReport(report::ReportPage& page, const ProjectState& design,
+                                           const lookup::TableSource& tables) {
   ProjectState s = design;
   const bool heating =
       report::ReportTemperatureDifference(s.Room_Temperature, s.Supply_TemperatureK) > 0;
   // The results first: a table that cannot be read leaves the page undrawn.
-  const auto results = ComputeDuctResults(s, tables);
+  const auto results = ComputeRoundSlotResults(s, tables);
   if (!results) return std::unexpected(results.error());
 
   ReportHeading(page, 0.09, 0.16, report::kReportSectionHeading);
-  StoreDuctPictureCases(s, DrawPrintedDuctSection(page, s));
-  StoreDuctPictureCases(s, DrawPrintedDuctPlan(page, s));
+  StoreRoundSlotPictureCases(s, DrawPrintedRoundSlotSection(page, s));
+  StoreRoundSlotPictureCases(s, DrawPrintedRoundSlotPlan(page, s));
   ReportLegendBlock(page, {.x = 0.61, .headingY = 0.47, .firstLineY = 0.49}, kLegendSymbols,
                     kLegendPlacementSymbols);
   ReportRoomBlock(page, Place(0.09, 0.73, 0.751, report::ReportLineSpacing::Fixed, 0.24),
@@ -187,12 +187,13 @@ platform::Result<void> DrawDuctReport(report::ReportPage& page, const ProjectSta
   return {};
 }
 
-bool PrintDuctReport(const ProjectState& s) {
-  return report::PrintReport(s,
-                             report::ReportFrame{.title = report::kResultReportTitle,
-                                                 .layout = report::ReportLayout::Result,
-                                                 .logoRequired = true},
-                             [&s](report::ReportPage& page) { return DrawDuctReport(page, s); });
+bool PrintRoundSlotReport(const ProjectState& s) {
+  return report::PrintReport(
+      s,
+      report::ReportFrame{.title = report::kResultReportTitle,
+                          .layout = report::ReportLayout::Result,
+                          .logoRequired = true},
+      [&s](report::ReportPage& page) { return DrawRoundSlotReport(page, s); });
 }
 
 }  // namespace mur5::round_slot

@@ -17,12 +17,13 @@ namespace mur5::round_slot {
 // database or table that cannot be read is the error, with nothing drawn. The results block
 // reports heating when the supply air is warmer than the room, else cooling; a routine whose
 // status is not 0 leaves its lines out, and the lines after them move up.
-platform::Result<void> DrawDuctReport(report::ReportPage& page, const ProjectState& s,
-                                      const lookup::TableSource& tables = lookup::KeptTables());
+platform::Result<void> DrawRoundSlotReport(
+    report::ReportPage& page, const ProjectState& s,
+    const lookup::TableSource& tables = lookup::KeptTables());
 
 // "Напечатать" of the results window: the print dialog, then the frame and the body on one
 // page. Cancel prints nothing; a logo that cannot be loaded is shown and nothing is begun; an
 // error while the page is drawn aborts the job and is then shown. False when cancelled.
-bool PrintDuctReport(const ProjectState& s);
+bool PrintRoundSlotReport(const ProjectState& s);
 
 }  // namespace mur5::round_slot

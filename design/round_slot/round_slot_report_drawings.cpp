@@ -11,12 +11,13 @@ namespace mur5::round_slot {
 
 constexpr int kPagePen = 3;
 
-section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing drawing) {
-  const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
-  section::SectionTarget target{page.Canvas(), PrintedDuctSectionStyle(page, pairs),
+section::SectionTarget PrintedRoundSlotTarget(report::ReportPage& page, RoundSlotDrawing drawing) {
+  const bool pairs =
+      drawing == RoundSlotDrawing::CoolingTwo || drawing == RoundSlotDrawing::CoolingAlternate;
+  section::SectionTarget target{page.Canvas(), PrintedRoundSlotSectionStyle(page, pairs),
                                 section::PensOfWidth(kPagePen)};
-  if (drawing == DuctDrawing::CoolingTwo) target.style.zoneLabelDy = -0.01 * page.Width();
-  if (drawing == DuctDrawing::CoolingAlternate) {
+  if (drawing == RoundSlotDrawing::CoolingTwo) target.style.zoneLabelDy = -0.01 * page.Width();
+  if (drawing == RoundSlotDrawing::CoolingAlternate) {
     const int width = page.Canvas().pen.width;
     target.style.outlinePen.width = target.style.gridPen.width = width;
     target.style.zonePen.width = width;
@@ -25,29 +26,29 @@ section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing d
   return target;
 }
 
-DuctPictureCases DrawPrintedDuctSection(report::ReportPage& page, const ProjectState& s) {
-  DuctPictureCases cases;
-  if (!IsDuctMode(s.DuctDiffuser_Mode)) return cases;
-  const auto drawing = static_cast<DuctDrawing>(s.DuctDiffuser_Mode);
+RoundSlotPictureCases DrawPrintedRoundSlotSection(report::ReportPage& page, const ProjectState& s) {
+  RoundSlotPictureCases cases;
+  if (!IsRoundSlotMode(s.DuctDiffuser_Mode)) return cases;
+  const auto drawing = static_cast<RoundSlotDrawing>(s.DuctDiffuser_Mode);
   page.Canvas().font.color = platform::colors::Black;
   page.SetFontHeight(report::kReportNumberFont);
-  section::SectionTarget target = PrintedDuctTarget(page, drawing);
+  section::SectionTarget target = PrintedRoundSlotTarget(page, drawing);
   // A room the frame refuses leaves the page without a section; the window says why.
-  DrawDuctSection(target, s, drawing, cases);
+  DrawRoundSlotSection(target, s, drawing, cases);
   return cases;
 }
 
-DuctPictureCases DrawPrintedDuctPlan(report::ReportPage& page, const ProjectState& s) {
+RoundSlotPictureCases DrawPrintedRoundSlotPlan(report::ReportPage& page, const ProjectState& s) {
   static constexpr const char* kHeading = "Размещение диффузоров :";
-  DuctPictureCases cases;
-  if (!IsDuctMode(s.DuctDiffuser_Mode)) {
+  RoundSlotPictureCases cases;
+  if (!IsRoundSlotMode(s.DuctDiffuser_Mode)) {
     ReportHeading(page, 0.09, 0.47, kHeading);
     return cases;
   }
   const plan::PlanFrame frame = ReportPlacementView(page, kHeading, {s.Room_Length, s.Room_Width},
                                                     slot::PrintedSlotPlanStyle(true));
-  DrawDuctPlanDucts(page.Canvas(), frame, s, {.penWidth = kPagePen, .ductColor = kPrintedDuctFill},
-                    cases);
+  DrawRoundSlotPlanDucts(page.Canvas(), frame, s,
+                         {.penWidth = kPagePen, .ductColor = kPrintedDuctFill}, cases);
   return cases;
 }
 

@@ -11,12 +11,12 @@
 
 namespace mur5::round_slot {
 
-// Where the page draws `drawing`: the printed round-slot section (PrintedDuctSectionStyle) with
-// pens of width 3, the one-side and heating drawings on the 1, 2 and 5 m grid, the two-sided
+// Where the page draws `drawing`: the printed round-slot section (PrintedRoundSlotSectionStyle)
+// with pens of width 3, the one-side and heating drawings on the 1, 2 and 5 m grid, the two-sided
 // and opposite drawings on the metre grid. The two-sided drawing writes "occ=" 0.01 W above
 // the zone; the opposite drawing sets no pen width of its own: every line of it takes the width
 // the page's pen has when it begins.
-section::SectionTarget PrintedDuctTarget(report::ReportPage& page, DuctDrawing drawing);
+section::SectionTarget PrintedRoundSlotTarget(report::ReportPage& page, RoundSlotDrawing drawing);
 
 // The page's fill of the ducts on the plan, the colour "$00E5E5E5".
 inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
@@ -24,16 +24,16 @@ inline constexpr platform::Color kPrintedDuctFill{229, 229, 229};
 // "Воздухораспределение :" is the caller's. Draws the section of DuctDiffuser_Mode 0 … 4 (the
 // heating drawing whatever the temperatures) with the axis numbers black in 0.017 W; nothing
 // for another mode or a room without length or height. Gives the drawing's scratch values, for
-// the page to store (StoreDuctPictureCases) as the window does.
-DuctPictureCases DrawPrintedDuctSection(report::ReportPage& page, const ProjectState& s);
+// the page to store (StoreRoundSlotPictureCases) as the window does.
+RoundSlotPictureCases DrawPrintedRoundSlotSection(report::ReportPage& page, const ProjectState& s);
 
 // "Размещение диффузоров :" (0.02 W at 0.09 W, 0.47 H) and, for modes 0 … 4, the plan from
 // (0.09 W, 0.5 H), 0.45 W wide, its height capped at 0.27 W, in the style of the printed slot
 // ceiling plan: white, maroon outline and grid of pen 3 (2 m up to 39.9 m along the length),
 // black numbers 0.01 H above their lines whatever their step, the ducts filled (229, 229, 229)
-// and the diffusers with their slot rows (DrawDuctPlanDucts), their centres from X4 below the
+// and the diffusers with their slot rows (DrawRoundSlotPlanDucts), their centres from X4 below the
 // upper edge as in the window. Gives the plan's scratch values, for the page to store
-// (StoreDuctPictureCases) as the window does. Leaves a white brush.
-DuctPictureCases DrawPrintedDuctPlan(report::ReportPage& page, const ProjectState& s);
+// (StoreRoundSlotPictureCases) as the window does. Leaves a white brush.
+RoundSlotPictureCases DrawPrintedRoundSlotPlan(report::ReportPage& page, const ProjectState& s);
 
 }  // namespace mur5::round_slot

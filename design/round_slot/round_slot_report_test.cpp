@@ -98,7 +98,7 @@ class RoundSlotReportTest : public report::ReportTest {
 
   RecordingPrintJob& Print(int width = kW, int height = kH) {
     RecordingPrintJob& job = m_services->QueuePrintJob(width, height);
-    EXPECT_TRUE(PrintDuctReport(m_state));
+    EXPECT_TRUE(PrintRoundSlotReport(m_state));
     EXPECT_TRUE(job.Ended());
     EXPECT_TRUE(m_services->ErrorBoxes().empty());
     return job;
@@ -442,8 +442,8 @@ TEST_F(RoundSlotReportTest, PlanGridStepsAlongTheLength) {
 // The page's section and plan leave the slot geometry and the last jet point that the window's
 // leave, in every mode; printing writes none of them into the design.
 TEST_F(RoundSlotReportTest, ThePagesScratchValuesAreTheWindowsAndPrintingWritesNone) {
-  using Drawing = std::optional<platform::FailedCheck> (*)(section::SectionTarget&,
-                                                           const ProjectState&, DuctPictureCases&);
+  using Drawing = std::optional<platform::FailedCheck> (*)(
+      section::SectionTarget&, const ProjectState&, RoundSlotPictureCases&);
   const Drawing drawings[] = {Calculate_CoolingOneLeft, Calculate_CoolingOneRight,
                               Calculate_CoolingTwo, Calculate_CoolingAlternate,
                               Calculate_HeatingVertical};
@@ -461,16 +461,16 @@ TEST_F(RoundSlotReportTest, ThePagesScratchValuesAreTheWindowsAndPrintingWritesN
     ProjectState printed = screen;
     platform::RecordingCanvas sheet(kW, kH, 600);
     report::ReportPage page(sheet, kW, kH);
-    StoreDuctPictureCases(printed, DrawPrintedDuctSection(page, printed));
-    StoreDuctPictureCases(printed, DrawPrintedDuctPlan(page, printed));
+    StoreRoundSlotPictureCases(printed, DrawPrintedRoundSlotSection(page, printed));
+    StoreRoundSlotPictureCases(printed, DrawPrintedRoundSlotPlan(page, printed));
     platform::RecordingCanvas picture(890, 506);
-    section::SectionTarget target{picture, ScreenDuctSectionStyle(890, 506), {}};
-    DuctPictureCases cases;
+    section::SectionTarget target{picture, ScreenRoundSlotSectionStyle(890, 506), {}};
+    RoundSlotPictureCases cases;
     drawings[mode](target, screen, cases);
-    StoreDuctPictureCases(screen, cases);
+    StoreRoundSlotPictureCases(screen, cases);
     platform::RecordingCanvas plan(900, 543);
-    DrawDuctPlan(plan, screen, cases);
-    StoreDuctPictureCases(screen, cases);
+    DrawRoundSlotPlan(plan, screen, cases);
+    StoreRoundSlotPictureCases(screen, cases);
     EXPECT_EQ(printed.DuctDiffuser_Radius, screen.DuctDiffuser_Radius);
     EXPECT_EQ(printed.DuctDiffuser_SlotAngle, screen.DuctDiffuser_SlotAngle);
     EXPECT_EQ(printed.DuctDiffuser_SpreadAngle, screen.DuctDiffuser_SpreadAngle);
@@ -511,7 +511,7 @@ TEST_F(RoundSlotReportTest, PrintingTwiceGivesTheSamePage) {
 TEST_F(RoundSlotReportTest, MissingDatabaseAbortsTheJobThenReports) {
   std::filesystem::remove(m_folder.File("RTB13dpt.sqlite"));
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(PrintDuctReport(m_state));
+  EXPECT_TRUE(PrintRoundSlotReport(m_state));
   EXPECT_TRUE(job.Aborted());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);
   EXPECT_NE(m_services->ErrorBoxes()[0].find("RTB13dpt"), std::string::npos);
@@ -525,11 +525,11 @@ TEST_F(RoundSlotReportTest, MissingLogoBeginsNoJobAndCancelPrintsNothing) {
   std::filesystem::remove(m_folder.File(report::kReportLogoFile));
   const ProjectState before = m_state;
   m_services->QueuePrintCancel();
-  EXPECT_FALSE(PrintDuctReport(m_state));
+  EXPECT_FALSE(PrintRoundSlotReport(m_state));
   EXPECT_TRUE(m_services->ErrorBoxes().empty());
 
   RecordingPrintJob& job = m_services->QueuePrintJob(kW, kH);
-  EXPECT_TRUE(PrintDuctReport(m_state));
+  EXPECT_TRUE(PrintRoundSlotReport(m_state));
   EXPECT_FALSE(job.Begun());
   EXPECT_TRUE(job.Page().Calls().empty());
   ASSERT_EQ(m_services->ErrorBoxes().size(), 1u);

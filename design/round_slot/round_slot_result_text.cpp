@@ -21,24 +21,24 @@ using platform::Format;
 
 using platform::D;
 
-std::string JetLines(const char* indent, const DuctJetVelocities& v, bool betweenDucts) {
+std::string JetLines(const char* indent, const RoundSlotJetVelocities& v, bool betweenDucts) {
   std::string text;
-  for (const std::string& line : DuctJetVelocityTexts(indent, v, betweenDucts)) {
+  for (const std::string& line : RoundSlotJetVelocityTexts(indent, v, betweenDucts)) {
     text += "\n" + line;
   }
   return text;
 }
 
-std::string CoolingLines(const DuctCoolingJets& jets) {
+std::string CoolingLines(const RoundSlotCoolingJets& jets) {
   if (!jets.second) return JetLines("", jets.first, false);
   constexpr const char* kIndent = "     ";
-  const bool between = jets.secondAgainst == DuctSecondJet::ServedSpace;
+  const bool between = jets.secondAgainst == RoundSlotSecondJet::ServedSpace;
   return "\nЛевая стена :" + JetLines(kIndent, jets.first, false) +
          (between ? "\nПространство, обслуживаемое воздухораспределителем :" : "\nПравая стена :") +
          JetLines(kIndent, *jets.second, between);
 }
 
-std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
+std::string SoundLines(const ProjectState& s, const RoundSlotSoundLevels& level) {
   const std::string power =
       "\n" + sound::SoundCriteriaLines(s.Criteria_SoundIncrease, s.Criteria_ReverberationTime) +
       "\n" + "\nУровень звуковой мощности шума,  излучаемого воздухораспределителем :" +
@@ -52,17 +52,17 @@ std::string SoundLines(const ProjectState& s, const DuctSoundLevels& level) {
 
 }  // namespace
 
-std::string DuctJetMissingText(int status, bool betweenDucts) {
+std::string RoundSlotJetMissingText(int status, bool betweenDucts) {
   const char* why = "нет данных изделия";
   switch (status) {
-    case kDuctNoJet:
+    case kRoundSlotNoJet:
       why = "струя не образуется";
       break;
-    case kDuctNoCase:
+    case kRoundSlotNoCase:
       why = "струя не достигает стены и пола и не затухает";
       break;
     // The wall, or the middle to the next duct, lies before the first point of the march.
-    case kDuctNoWallPoint:
+    case kRoundSlotNoWallPoint:
       why = betweenDucts ? "воздуховоды стоят слишком близко друг к другу"
                          : "воздуховод стоит слишком близко к стене";
       break;
@@ -72,11 +72,12 @@ std::string DuctJetMissingText(int status, bool betweenDucts) {
   return std::string("vH1, vH2 не вычисляются : ") + why;
 }
 
-std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetVelocities& v,
-                                              bool betweenDucts) {
+std::vector<std::string> RoundSlotJetVelocityTexts(const char* indent,
+                                                   const RoundSlotJetVelocities& v,
+                                                   bool betweenDucts) {
   // Without a floor velocity the wall jet still gives vH1; vH2 is its 0.
-  if (v.status != kDuctFound && v.status != kDuctNoFloorVelocity) {
-    return {std::string(indent) + DuctJetMissingText(v.status, betweenDucts)};
+  if (v.status != kRoundSlotFound && v.status != kRoundSlotNoFloorVelocity) {
+    return {std::string(indent) + RoundSlotJetMissingText(v.status, betweenDucts)};
   }
   return {report::VelocityText(
               std::string(indent) + "Скорость воздуха в струе на границе обслуживаемой зоны : vH1",
@@ -85,18 +86,18 @@ std::vector<std::string> DuctJetVelocityTexts(const char* indent, const DuctJetV
               std::string(indent) + "Скорость воздуха в струе на уровне пола : vH2", v.vH2)};
 }
 
-const char* const kDuctLoudnessWarning =
+const char* const kRoundSlotLoudnessWarning =
     "Уровень звукового давления в помещении превышает допустимый уровень звукового давления !";
 
-std::string DuctSizeName(const ProjectState& s) {
-  if (s.DuctDiffuser_Series != 0 || !IsDuctSize(s.DuctDiffuser_SizeIndex)) return {};
-  return DuctSizeLabels()[static_cast<size_t>(s.DuctDiffuser_SizeIndex)];
+std::string RoundSlotSizeName(const ProjectState& s) {
+  if (s.DuctDiffuser_Series != 0 || !IsRoundSlotSize(s.DuctDiffuser_SizeIndex)) return {};
+  return RoundSlotSizeLabels()[static_cast<size_t>(s.DuctDiffuser_SizeIndex)];
 }
 
-std::string DuctResultText(const ProjectState& s, const DuctResults& r) {
+std::string RoundSlotResultText(const ProjectState& s, const RoundSlotResults& r) {
   // dtz from the room temperature in kelvin held as a 32-bit float, as the design tab tests it.
   const auto room = static_cast<float>(D(s.Room_Temperature) + 273);
-  std::string text = Format("Тип воздухораспределителя :   %s", DuctSizeName(s).c_str());
+  std::string text = Format("Тип воздухораспределителя :   %s", RoundSlotSizeName(s).c_str());
   text += "\n";
   text +=
       "\n" + ShownLine("Оптимальная температура помещения : to = %1.1f°C", D(s.Room_Temperature));
@@ -122,18 +123,18 @@ std::string DuctResultText(const ProjectState& s, const DuctResults& r) {
   return text;
 }
 
-bool DuctTooLoud(const ProjectState& s, const DuctResults& r) {
+bool RoundSlotTooLoud(const ProjectState& s, const RoundSlotResults& r) {
   return r.sound && r.sound->lpa > s.Room_AllowedSoundLevel;
 }
 
-platform::Result<DuctResultsPage> DuctResultsPageOf(const ProjectState& s,
-                                                    const lookup::TableSource& tables) {
-  auto results = ComputeDuctResults(s, tables);
+platform::Result<RoundSlotResultsPage> RoundSlotResultsPageOf(const ProjectState& s,
+                                                              const lookup::TableSource& tables) {
+  auto results = ComputeRoundSlotResults(s, tables);
   if (!results) return std::unexpected(results.error());
-  return DuctResultsPage{DuctResultText(s, *results), DuctTooLoud(s, *results)};
+  return RoundSlotResultsPage{RoundSlotResultText(s, *results), RoundSlotTooLoud(s, *results)};
 }
 
-std::string DuctLegendText() {
+std::string RoundSlotLegendText() {
   return report::LegendText({
       "dtz   [ K ] :   Рабочая разность температур",
       "Vol   [ л/с м ] :   Расход воздуха на 1 м длины воздухораспределителя",
@@ -160,10 +161,10 @@ std::string DuctLegendText() {
   });
 }
 
-std::optional<std::string> DuctHeatingThrowMessage(const ProjectState& s) {
-  if (s.DuctDiffuser_Mode != kDuctHeatingMode) return std::nullopt;
-  DuctOutlet o;
-  if (DuctOutletOf(s, RoundSlotDischarge::Heating, o) != kDuctFound) return std::nullopt;
+std::optional<std::string> RoundSlotHeatingThrowMessage(const ProjectState& s) {
+  if (s.DuctDiffuser_Mode != kRoundSlotHeatingMode) return std::nullopt;
+  RoundSlotOutlet o;
+  if (RoundSlotOutletOf(s, RoundSlotDischarge::Heating, o) != kRoundSlotFound) return std::nullopt;
   double rest = 0;
   if (!section::WarmJetRestDepth(o.b, o.Ar, rest) || !std::isfinite(rest)) return std::nullopt;
   return section::HeatingThrowMessageText(static_cast<float>(rest));

@@ -58,13 +58,13 @@ ProjectState Design() {
 }
 
 // Values chosen to show each format: two decimals, one, none, and the rounding of each.
-DuctResults Values() {
-  DuctResults r;
-  r.cooling =
-      DuctCoolingJets{{0.456f, 0.1f}, DuctJetVelocities{0.099f, 0.25f}, DuctSecondJet::RightWall};
+RoundSlotResults Values() {
+  RoundSlotResults r;
+  r.cooling = RoundSlotCoolingJets{
+      {0.456f, 0.1f}, RoundSlotJetVelocities{0.099f, 0.25f}, RoundSlotSecondJet::RightWall};
   r.vd = 3.18f;
   r.dpt = 12.34f;
-  DuctSoundLevels level;
+  RoundSlotSoundLevels level;
   level.lw = {30.4f, 31, 32, 33, 34, 35, 36, 37.6f};
   level.lwa = 40.25f;
   level.lp = {20, 21, 22, 23, 24, 25, 26, 27};
@@ -99,33 +99,33 @@ const char* const kFullText =
 // The values a damaged project file can hold, in the stored fields the text reads and in the
 // results it is given: each line shows its number or says "не вычисляется", and the rest stands.
 TEST(RoundSlotResultText, ExtremeValuesShowNoAbsurdNumber) {
-  using Set = std::function<void(ProjectState&, DuctResults&, float)>;
+  using Set = std::function<void(ProjectState&, RoundSlotResults&, float)>;
   const Set sets[] = {
-      [](ProjectState& s, DuctResults&, float v) { s.DuctDiffuser_FlowPerMetre = v; },
-      [](ProjectState& s, DuctResults&, float v) { s.Room_Temperature = v; },
-      [](ProjectState& s, DuctResults&, float v) { s.Supply_TemperatureK = v; },
-      [](ProjectState& s, DuctResults&, float v) { s.Room_OccupiedZoneHeight = v; },
-      [](ProjectState&, DuctResults& r, float v) { r.vd = v; },
-      [](ProjectState&, DuctResults& r, float v) { r.dpt = v; },
-      [](ProjectState&, DuctResults& r, float v) {
-        r.heating = DuctHeatingThrow{v, v};
+      [](ProjectState& s, RoundSlotResults&, float v) { s.DuctDiffuser_FlowPerMetre = v; },
+      [](ProjectState& s, RoundSlotResults&, float v) { s.Room_Temperature = v; },
+      [](ProjectState& s, RoundSlotResults&, float v) { s.Supply_TemperatureK = v; },
+      [](ProjectState& s, RoundSlotResults&, float v) { s.Room_OccupiedZoneHeight = v; },
+      [](ProjectState&, RoundSlotResults& r, float v) { r.vd = v; },
+      [](ProjectState&, RoundSlotResults& r, float v) { r.dpt = v; },
+      [](ProjectState&, RoundSlotResults& r, float v) {
+        r.heating = RoundSlotHeatingThrow{v, v};
       },
   };
   const air_testing::QuietFloatingPoint quiet;
   for (std::size_t i = 0; i < std::size(sets); ++i) {
     for (float v : air_testing::kExtremeFloats) {
       ProjectState s = Design();
-      DuctResults r = Values();
+      RoundSlotResults r = Values();
       sets[i](s, r, v);
-      const std::string text = DuctResultText(s, r);
+      const std::string text = RoundSlotResultText(s, r);
       EXPECT_FALSE(air_testing::ShowsAbsurdNumber(text)) << i << " " << v << "\n" << text;
     }
   }
   ProjectState s = Design();
-  DuctResults r = Values();
+  RoundSlotResults r = Values();
   s.DuctDiffuser_FlowPerMetre = -FLT_MAX;
   r.dpt = 1e30f;
-  const std::string text = DuctResultText(s, r);
+  const std::string text = RoundSlotResultText(s, r);
   EXPECT_NE(text.find("\nРасход воздуха через воздухораспределитель на 1 м : Vol не вычисляется"),
             std::string::npos)
       << text;
@@ -135,7 +135,7 @@ TEST(RoundSlotResultText, ExtremeValuesShowNoAbsurdNumber) {
 
 // Every line of a full text; with no inc and no rt the sound block opens with two empty lines.
 TEST(RoundSlotResultText, EveryLineOfATwoSidedDesign) {
-  EXPECT_EQ(DuctResultText(Design(), Values()), kFullText);
+  EXPECT_EQ(RoundSlotResultText(Design(), Values()), kFullText);
 }
 
 std::string Without(std::string text, const std::string& lines) {
@@ -155,30 +155,30 @@ TEST(RoundSlotResultText, LinesFollowTheValuesThere) {
       std::string(kFullText).substr(std::string(kFullText).find("\n\n\nУровень звуковой"));
   struct Case {
     int line;
-    std::function<void(ProjectState&, DuctResults&)> edit;
+    std::function<void(ProjectState&, RoundSlotResults&)> edit;
     std::function<std::string(std::string)> expected;
   } cases[] = {
-      {__LINE__, [](ProjectState&, DuctResults& r) { r.cooling.reset(); },
+      {__LINE__, [](ProjectState&, RoundSlotResults& r) { r.cooling.reset(); },
        [&](std::string t) { return Without(t, twoSides); }},
-      {__LINE__, [](ProjectState&, DuctResults& r) { r.dpt.reset(), r.vd.reset(); },
+      {__LINE__, [](ProjectState&, RoundSlotResults& r) { r.dpt.reset(), r.vd.reset(); },
        [](std::string t) {
          return Without(Without(t, "\nСредняя скорость воздуха в воздуховоде : vd = 3.2м/с"),
                         "\nПотери давления в диффузоре : dpt = 12.3Пa");
        }},
       // A listener at a diffuser: the power, and one line in place of the room level.
-      {__LINE__, [](ProjectState&, DuctResults& r) { r.sound->listenerAtSource = true; },
+      {__LINE__, [](ProjectState&, RoundSlotResults& r) { r.sound->listenerAtSource = true; },
        [&](std::string t) {
          return t.substr(0, t.find("\nУровень звукового давления в помещении")) + "\n" +
                 std::string(sound::kListenerAtSourceLine);
        }},
       {__LINE__,
-       [](ProjectState& s, DuctResults& r) {
+       [](ProjectState& s, RoundSlotResults& r) {
          r.sound.reset();
          s.Criteria_SoundIncrease = 3;  // the criteria go with the sound block
        },
        [&](std::string t) { return Without(t, soundBlock); }},
       {__LINE__,
-       [](ProjectState& s, DuctResults&) {
+       [](ProjectState& s, RoundSlotResults&) {
          s.Criteria_SoundIncrease = 3;
          s.Criteria_ReverberationTime = 1.25f;
        },
@@ -189,7 +189,7 @@ TEST(RoundSlotResultText, LinesFollowTheValuesThere) {
                          "\nВремя отражения звука : rt = 1.2с");
        }},
       {__LINE__,
-       [](ProjectState&, DuctResults& r) {
+       [](ProjectState&, RoundSlotResults& r) {
          r.cooling->second.reset();
          r.cooling->first = {std::numeric_limits<float>::quiet_NaN(), 0};
        },
@@ -199,53 +199,55 @@ TEST(RoundSlotResultText, LinesFollowTheValuesThere) {
                           "\nСкорость воздуха в струе на уровне пола : vH2 < 0.10м/с");
        }},
       {__LINE__,
-       [](ProjectState&, DuctResults& r) { r.cooling->secondAgainst = DuctSecondJet::ServedSpace; },
+       [](ProjectState&, RoundSlotResults& r) {
+         r.cooling->secondAgainst = RoundSlotSecondJet::ServedSpace;
+       },
        [](std::string t) {
          return t.replace(t.find("\nПравая стена :"), std::string("\nПравая стена :").size(),
                           "\nПространство, обслуживаемое воздухораспределителем :");
        }},
       {__LINE__,
-       [](ProjectState&, DuctResults& r) {
+       [](ProjectState&, RoundSlotResults& r) {
          r.cooling.reset();
-         r.heating = DuctHeatingThrow{2.25f, 3.96f};
+         r.heating = RoundSlotHeatingThrow{2.25f, 3.96f};
        },
        [&](std::string t) {
          return t.replace(t.find(twoSides), twoSides.size(),
                           "\nВертикальный выброс струи воздухораспределителя : h1 = 2.2м"
                           "\nМаксимальный выброс воздухораспределителя : h1max = 4.0м");
        }},
-      {__LINE__, [](ProjectState& s, DuctResults&) { s.DuctDiffuser_SizeIndex = 14; },
+      {__LINE__, [](ProjectState& s, RoundSlotResults&) { s.DuctDiffuser_SizeIndex = 14; },
        [](std::string t) { return Without(t, "RTB-13/2"); }},
-      {__LINE__, [](ProjectState& s, DuctResults&) { s.DuctDiffuser_Series = 1; },
+      {__LINE__, [](ProjectState& s, RoundSlotResults&) { s.DuctDiffuser_Series = 1; },
        [](std::string t) { return Without(t, "RTB-13/2"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ProjectState s = Design();
-    DuctResults r = Values();
+    RoundSlotResults r = Values();
     c.edit(s, r);
-    EXPECT_EQ(DuctResultText(s, r), c.expected(kFullText));
+    EXPECT_EQ(RoundSlotResultText(s, r), c.expected(kFullText));
   }
 }
 
 TEST(RoundSlotResultText, SizeNames) {
   ProjectState s;
   s.DuctDiffuser_SizeIndex = 9;
-  EXPECT_EQ(DuctSizeName(s), "RTB-13/10");
+  EXPECT_EQ(RoundSlotSizeName(s), "RTB-13/10");
   s.DuctDiffuser_SizeIndex = -1;
-  EXPECT_EQ(DuctSizeName(s), "");
+  EXPECT_EQ(RoundSlotSizeName(s), "");
 }
 
 // Only a level above the allowed one warns.
 TEST(RoundSlotResultText, LoudnessWarningAboveTheAllowedLevel) {
   const ProjectState s = Design();
-  DuctResults r = Values();
+  RoundSlotResults r = Values();
   r.sound->lpa = 35;
-  EXPECT_FALSE(DuctTooLoud(s, r));
+  EXPECT_FALSE(RoundSlotTooLoud(s, r));
   r.sound->lpa = 35.1f;
-  EXPECT_TRUE(DuctTooLoud(s, r));
+  EXPECT_TRUE(RoundSlotTooLoud(s, r));
   r.sound.reset();
-  EXPECT_FALSE(DuctTooLoud(s, r));
+  EXPECT_FALSE(RoundSlotTooLoud(s, r));
 }
 
 // The routines of Diffuser_dpt read their loss values from a fixture table: ζ = 1 everywhere.
@@ -270,16 +272,16 @@ TEST_F(RoundSlotResultsTest, JetsByModeAndDuctCount) {
     int mode;
     int nl;
     bool cooling, second, heating;
-    DuctSecondJet against;
+    RoundSlotSecondJet against;
   } cases[] = {
-      {__LINE__, 0, 1, true, false, false, DuctSecondJet::RightWall},
-      {__LINE__, 1, 1, true, false, false, DuctSecondJet::RightWall},
-      {__LINE__, 2, 1, true, true, false, DuctSecondJet::RightWall},
-      {__LINE__, 2, 2, true, true, false, DuctSecondJet::ServedSpace},
-      {__LINE__, 3, 3, true, true, false, DuctSecondJet::ServedSpace},
-      {__LINE__, 2, 0, false, false, false, DuctSecondJet::RightWall},
-      {__LINE__, 4, 2, false, false, true, DuctSecondJet::RightWall},
-      {__LINE__, 5, 1, false, false, false, DuctSecondJet::RightWall},
+      {__LINE__, 0, 1, true, false, false, RoundSlotSecondJet::RightWall},
+      {__LINE__, 1, 1, true, false, false, RoundSlotSecondJet::RightWall},
+      {__LINE__, 2, 1, true, true, false, RoundSlotSecondJet::RightWall},
+      {__LINE__, 2, 2, true, true, false, RoundSlotSecondJet::ServedSpace},
+      {__LINE__, 3, 3, true, true, false, RoundSlotSecondJet::ServedSpace},
+      {__LINE__, 2, 0, false, false, false, RoundSlotSecondJet::RightWall},
+      {__LINE__, 4, 2, false, false, true, RoundSlotSecondJet::RightWall},
+      {__LINE__, 5, 1, false, false, false, RoundSlotSecondJet::RightWall},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -290,7 +292,7 @@ TEST_F(RoundSlotResultsTest, JetsByModeAndDuctCount) {
     s.DuctDiffuser_X1 = s.DuctDiffuser_X2 = s.DuctDiffuser_dl / 2;
     if (c.mode == 4) s.Supply_TemperatureK = 305;
     s.DuctDiffuser_Radius = 2;  // a stale radius
-    auto r = ComputeDuctResults(s);
+    auto r = ComputeRoundSlotResults(s);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->cooling.has_value(), c.cooling);
     EXPECT_EQ(r->heating.has_value(), c.heating);
@@ -316,12 +318,12 @@ TEST_F(RoundSlotResultsTest, JetsByModeAndDuctCount) {
 TEST_F(RoundSlotResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
   ProjectState s = Design();
   s.DuctDiffuser_dl = 0.04f;
-  auto r = ComputeDuctResults(s);
+  auto r = ComputeRoundSlotResults(s);
   ASSERT_TRUE(r.has_value());
   ASSERT_TRUE(r->cooling && r->cooling->second);
-  EXPECT_EQ(r->cooling->first.status, kDuctFound);
-  EXPECT_EQ(r->cooling->second->status, kDuctNoWallPoint);
-  const std::string text = DuctResultText(s, *r);
+  EXPECT_EQ(r->cooling->first.status, kRoundSlotFound);
+  EXPECT_EQ(r->cooling->second->status, kRoundSlotNoWallPoint);
+  const std::string text = RoundSlotResultText(s, *r);
   EXPECT_NE(text.find("\nЛевая стена :\n     Скорость воздуха в струе на границе обслуживаемой "
                       "зоны : vH1 "),
             std::string::npos)
@@ -340,11 +342,11 @@ TEST_F(RoundSlotResultsTest, AJetWithoutVelocitiesSaysWhyAndKeepsTheOther) {
   s.DuctDiffuser_MountHeight = 39;
   s.Supply_TemperatureK = 294.9f;
   s.DuctDiffuser_FlowPerMetre = 10;
-  r = ComputeDuctResults(s);
+  r = ComputeRoundSlotResults(s);
   ASSERT_TRUE(r.has_value());
   ASSERT_TRUE(r->cooling);
-  EXPECT_EQ(r->cooling->first.status, kDuctNoCase);
-  EXPECT_NE(DuctResultText(s, *r).find(
+  EXPECT_EQ(r->cooling->first.status, kRoundSlotNoCase);
+  EXPECT_NE(RoundSlotResultText(s, *r).find(
                 "\nvH1, vH2 не вычисляются : струя не достигает стены и пола и не затухает"),
             std::string::npos);
 }
@@ -368,27 +370,27 @@ TEST_F(RoundSlotResultsTest, PressureDropAndSoundByTheirRanges) {
     ProjectState s = Design();
     s.DuctDiffuser_Diameter = c.diameter;
     s.DuctDiffuser_FlowPerMetre = c.flow;
-    auto r = ComputeDuctResults(s);
+    auto r = ComputeRoundSlotResults(s);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->dpt.has_value(), c.dpt);
     EXPECT_EQ(r->vd.has_value(), c.dpt);
     EXPECT_EQ(r->sound.has_value(), c.sound);
   }
   ProjectState s = Design();
-  auto r = ComputeDuctResults(s);
+  auto r = ComputeRoundSlotResults(s);
   ASSERT_TRUE(r.has_value() && r->vd);
   EXPECT_NEAR(*r->vd, 0.1 * 4 / 3.1415927 / 0.04, 1e-5);
 }
 
 TEST_F(RoundSlotResultsTest, AMissingLossTableIsTheError) {
   std::filesystem::remove(m_dir.File("RTB13dpt.sqlite"));
-  auto r = ComputeDuctResults(Design());
+  auto r = ComputeRoundSlotResults(Design());
   ASSERT_FALSE(r.has_value());
   EXPECT_NE(platform::DescribeError(r.error()).find("RTB13dpt"), std::string::npos);
 }
 
 TEST(RoundSlotLegendText, TwentyTwoLinesWithTheirSpelling) {
-  const std::string legend = DuctLegendText();
+  const std::string legend = RoundSlotLegendText();
   EXPECT_EQ(std::count(legend.begin(), legend.end(), '\n'), 21);
   EXPECT_TRUE(
       legend.starts_with("dtz   [ K ] :   Рабочая разность температур\nVol   [ л/с м ] :   "
@@ -411,7 +413,7 @@ TEST(RoundSlotHeatingThrow, MessageInHeatingOnlyWithAFiniteDepth) {
   s.Supply_TemperatureK = 305;
   float h1 = 0, h1max = 0;
   ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), 0);
-  const auto message = DuctHeatingThrowMessage(s);
+  const auto message = RoundSlotHeatingThrowMessage(s);
   ASSERT_TRUE(message.has_value());
   EXPECT_TRUE(message->starts_with(platform::Format(
       "Дальнобойность струи или максимальная длина выброса для воздухораспределителя при "
@@ -420,14 +422,14 @@ TEST(RoundSlotHeatingThrow, MessageInHeatingOnlyWithAFiniteDepth) {
   EXPECT_TRUE(message->ends_with("зависит от начального значения критерия Архимеда."));
 
   s.Supply_TemperatureK = 295;  // 22 °C
-  EXPECT_FALSE(DuctHeatingThrowMessage(s).has_value());
-  EXPECT_FALSE(DuctHeatingThrowOf(s).has_value());
+  EXPECT_FALSE(RoundSlotHeatingThrowMessage(s).has_value());
+  EXPECT_FALSE(RoundSlotHeatingThrowOf(s).has_value());
   s.Supply_TemperatureK = 305;
   s.DuctDiffuser_Mode = 3;
-  EXPECT_FALSE(DuctHeatingThrowMessage(s).has_value());
+  EXPECT_FALSE(RoundSlotHeatingThrowMessage(s).has_value());
   s.DuctDiffuser_Mode = 4;
   s.DuctDiffuser_SizeIndex = 14;
-  EXPECT_FALSE(DuctHeatingThrowMessage(s).has_value());
+  EXPECT_FALSE(RoundSlotHeatingThrowMessage(s).has_value());
 }
 
 }  // namespace

@@ -9,36 +9,36 @@
 namespace mur5::round_slot {
 namespace {
 
-std::optional<DuctCoolingJets> OneJet(const ProjectState& s,
-                                      int (*routine)(const ProjectState&, float&, float&)) {
-  DuctCoolingJets jets;
+std::optional<RoundSlotCoolingJets> OneJet(const ProjectState& s,
+                                           int (*routine)(const ProjectState&, float&, float&)) {
+  RoundSlotCoolingJets jets;
   jets.first.status = routine(s, jets.first.vH1, jets.first.vH2);
   return jets;
 }
 
-std::optional<DuctCoolingJets> TwoJets(const ProjectState& s, bool opposite) {
+std::optional<RoundSlotCoolingJets> TwoJets(const ProjectState& s, bool opposite) {
   if (s.DuctDiffuser_nl < 1) return std::nullopt;
   const bool one = s.DuctDiffuser_nl == 1;
-  DuctCoolingJets jets;
-  DuctJetVelocities second;
+  RoundSlotCoolingJets jets;
+  RoundSlotJetVelocities second;
   const JetPairStatus status =
       CoolingJetPair(s, opposite, !one, jets.first.vH1, jets.first.vH2, second.vH1, second.vH2);
   jets.first.status = status.first;
   second.status = status.second;
   jets.second = second;
-  jets.secondAgainst = one ? DuctSecondJet::RightWall : DuctSecondJet::ServedSpace;
+  jets.secondAgainst = one ? RoundSlotSecondJet::RightWall : RoundSlotSecondJet::ServedSpace;
   return jets;
 }
 
 }  // namespace
 
-std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s) {
+std::optional<RoundSlotCoolingJets> RoundSlotCoolingJetsOf(const ProjectState& s) {
   switch (s.DuctDiffuser_Mode) {
     case 0:
       return OneJet(s, Diffuser_CoolingOneLeft_vel);
     case 1:
       return OneJet(s, Diffuser_CoolingOneRight_vel);
-    case kDuctTwoSidedMode:
+    case kRoundSlotTwoSidedMode:
       return TwoJets(s, false);
     case 3:
       return TwoJets(s, true);
@@ -47,37 +47,37 @@ std::optional<DuctCoolingJets> DuctCoolingJetsOf(const ProjectState& s) {
   }
 }
 
-std::optional<DuctHeatingThrow> DuctHeatingThrowOf(const ProjectState& s) {
-  if (s.DuctDiffuser_Mode != kDuctHeatingMode) return std::nullopt;
-  DuctHeatingThrow t;
-  if (Diffuser_HeatingVertical_h1(s, t.h1, t.h1max) != kDuctFound) return std::nullopt;
+std::optional<RoundSlotHeatingThrow> RoundSlotHeatingThrowOf(const ProjectState& s) {
+  if (s.DuctDiffuser_Mode != kRoundSlotHeatingMode) return std::nullopt;
+  RoundSlotHeatingThrow t;
+  if (Diffuser_HeatingVertical_h1(s, t.h1, t.h1max) != kRoundSlotFound) return std::nullopt;
   return t;
 }
 
-float DuctMeanVelocity(const ProjectState& s, float pi) {
+float RoundSlotMeanVelocity(const ProjectState& s, float pi) {
   const double d = s.DuctDiffuser_Diameter;
   if (s.DuctDiffuser_nl == 0 || d == 0) return 0;
   return static_cast<float>(static_cast<double>(s.Air_Flow) / s.DuctDiffuser_nl * 4 * 0.001 / pi /
                             d / d);
 }
 
-platform::Result<DuctResults> ComputeDuctResults(const ProjectState& s,
-                                                 const lookup::TableSource& tables) {
-  DuctResults r;
-  r.cooling = DuctCoolingJetsOf(s);
-  r.heating = DuctHeatingThrowOf(s);
+platform::Result<RoundSlotResults> ComputeRoundSlotResults(const ProjectState& s,
+                                                           const lookup::TableSource& tables) {
+  RoundSlotResults r;
+  r.cooling = RoundSlotCoolingJetsOf(s);
+  r.heating = RoundSlotHeatingThrowOf(s);
   float dpt = 0;
   auto status = Diffuser_dpt(s, dpt, tables);
   if (!status) return std::unexpected(status.error());
-  if (*status == kDuctFound) {
+  if (*status == kRoundSlotFound) {
     r.dpt = dpt;
-    r.vd = DuctMeanVelocity(s);
+    r.vd = RoundSlotMeanVelocity(s);
   }
-  DuctSoundLevels level;
+  RoundSlotSoundLevels level;
   const int heard = Diffuser_Lp(s, level.lw, level.lwa, level.lp, level.lpa, level.nr,
                                 s.DuctDiffuser_X1, s.DuctDiffuser_X3, s.Room_OccupiedZoneHeight);
-  level.listenerAtSource = heard == kDuctListenerAtSource;
-  if (heard == kDuctFound || level.listenerAtSource) r.sound = level;
+  level.listenerAtSource = heard == kRoundSlotListenerAtSource;
+  if (heard == kRoundSlotFound || level.listenerAtSource) r.sound = level;
   return r;
 }
 

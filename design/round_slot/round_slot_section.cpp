@@ -6,42 +6,43 @@
 
 namespace mur5::round_slot {
 
-bool IsDuctCoolingCase(const ProjectState& s) {
+bool IsRoundSlotCoolingCase(const ProjectState& s) {
   const auto room = static_cast<float>(static_cast<double>(s.Room_Temperature) + 273.0);
   return room >= s.Supply_TemperatureK;
 }
 
-std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s) {
-  const bool cooling = IsDuctCoolingCase(s);
+std::optional<RoundSlotDrawing> RoundSlotSectionOf(const ProjectState& s) {
+  const bool cooling = IsRoundSlotCoolingCase(s);
   switch (s.DuctDiffuser_Mode) {
     case 0:
-      return cooling ? std::optional(DuctDrawing::CoolingOneLeft) : std::nullopt;
+      return cooling ? std::optional(RoundSlotDrawing::CoolingOneLeft) : std::nullopt;
     case 1:
-      return cooling ? std::optional(DuctDrawing::CoolingOneRight) : std::nullopt;
-    case kDuctTwoSidedMode:
-      return cooling ? std::optional(DuctDrawing::CoolingTwo) : std::nullopt;
+      return cooling ? std::optional(RoundSlotDrawing::CoolingOneRight) : std::nullopt;
+    case kRoundSlotTwoSidedMode:
+      return cooling ? std::optional(RoundSlotDrawing::CoolingTwo) : std::nullopt;
     case 3:
-      return cooling ? std::optional(DuctDrawing::CoolingAlternate) : std::nullopt;
-    case kDuctHeatingMode:
-      return cooling ? std::nullopt : std::optional(DuctDrawing::HeatingVertical);
+      return cooling ? std::optional(RoundSlotDrawing::CoolingAlternate) : std::nullopt;
+    case kRoundSlotHeatingMode:
+      return cooling ? std::nullopt : std::optional(RoundSlotDrawing::HeatingVertical);
     default:
       return std::nullopt;
   }
 }
 
-std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
-                                                     const ProjectState& s, DuctDrawing drawing,
-                                                     DuctPictureCases& cases) {
+std::optional<platform::FailedCheck> DrawRoundSlotSection(section::SectionTarget& target,
+                                                          const ProjectState& s,
+                                                          RoundSlotDrawing drawing,
+                                                          RoundSlotPictureCases& cases) {
   switch (drawing) {
-    case DuctDrawing::CoolingOneLeft:
+    case RoundSlotDrawing::CoolingOneLeft:
       return Calculate_CoolingOneLeft(target, s, cases);
-    case DuctDrawing::CoolingOneRight:
+    case RoundSlotDrawing::CoolingOneRight:
       return Calculate_CoolingOneRight(target, s, cases);
-    case DuctDrawing::CoolingTwo:
+    case RoundSlotDrawing::CoolingTwo:
       return Calculate_CoolingTwo(target, s, cases);
-    case DuctDrawing::CoolingAlternate:
+    case RoundSlotDrawing::CoolingAlternate:
       return Calculate_CoolingAlternate(target, s, cases);
-    case DuctDrawing::HeatingVertical:
+    case RoundSlotDrawing::HeatingVertical:
       return Calculate_HeatingVertical(target, s, cases);
   }
   return std::nullopt;

@@ -13,16 +13,17 @@ namespace mur5::round_slot {
 
 // True when the supply air is not warmer than the room: Room_Temperature + 273, held as a
 // 32-bit float, at or above Supply_TemperatureK (equal temperatures cool).
-bool IsDuctCoolingCase(const ProjectState& s);
+bool IsRoundSlotCoolingCase(const ProjectState& s);
 
 // The picture of the design: cooling draws modes 0 to 3, heating mode 4; nothing for a mode
 // that does not fit its temperature case or lies outside 0..4.
-std::optional<DuctDrawing> DuctSectionOf(const ProjectState& s);
+std::optional<RoundSlotDrawing> RoundSlotSectionOf(const ProjectState& s);
 
 // Draws `drawing` on the target (round_slot_cooling_drawing.h, round_slot_heating_drawing.h),
 // leaving its scratch values in `cases`; the message of a room that cannot be drawn.
-std::optional<platform::FailedCheck> DrawDuctSection(section::SectionTarget& target,
-                                                     const ProjectState& s, DuctDrawing drawing,
-                                                     DuctPictureCases& cases);
+std::optional<platform::FailedCheck> DrawRoundSlotSection(section::SectionTarget& target,
+                                                          const ProjectState& s,
+                                                          RoundSlotDrawing drawing,
+                                                          RoundSlotPictureCases& cases);
 
 }  // namespace mur5::round_slot

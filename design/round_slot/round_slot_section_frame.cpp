@@ -8,15 +8,16 @@ namespace {
 constexpr double kSlotPitch = 0.047;   // m of arc between neighbouring slot rows
 constexpr double kBeyondSecond = 1.0;  // m shown beyond the second duct of a partial frame
 
-bool ShowsFirstTwoOnly(const ProjectState& s, DuctDrawing drawing) {
-  const bool pairs = drawing == DuctDrawing::CoolingTwo || drawing == DuctDrawing::CoolingAlternate;
+bool ShowsFirstTwoOnly(const ProjectState& s, RoundSlotDrawing drawing) {
+  const bool pairs =
+      drawing == RoundSlotDrawing::CoolingTwo || drawing == RoundSlotDrawing::CoolingAlternate;
   return pairs && (s.DuctDiffuser_nl > 2 || s.DuctDiffuser_nl < 1);
 }
 
 }  // namespace
 
-DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s) {
-  DuctSlotGeometry g;
+RoundSlotGeometry RoundSlotGeometryOf(const ProjectState& s) {
+  RoundSlotGeometry g;
   g.R = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
   g.slotAngle = g.R > 0 ? static_cast<float>(kSlotPitch / g.R) : 0.0f;
   g.spreadAngle =
@@ -24,20 +25,20 @@ DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s) {
   return g;
 }
 
-void WriteDuctSlotGeometry(ProjectState& s) {
-  const DuctSlotGeometry g = DuctSlotGeometryOf(s);
+void WriteRoundSlotGeometry(ProjectState& s) {
+  const RoundSlotGeometry g = RoundSlotGeometryOf(s);
   s.DuctDiffuser_Radius = g.R;
   s.DuctDiffuser_SlotAngle = g.slotAngle;
   s.DuctDiffuser_SpreadAngle = g.spreadAngle;
 }
 
-void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases) {
-  if (cases.geometry) WriteDuctSlotGeometry(s);
+void StoreRoundSlotPictureCases(ProjectState& s, const RoundSlotPictureCases& cases) {
+  if (cases.geometry) WriteRoundSlotGeometry(s);
   if (cases.jetX) s.DuctDiffuser_JetX = *cases.jetX;
   if (cases.jetY) s.DuctDiffuser_JetY = *cases.jetY;
 }
 
-section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight) {
+section::SectionFrameStyle ScreenRoundSlotSectionStyle(int canvasWidth, int canvasHeight) {
   section::SectionFrameStyle s =
       section::ScreenSectionStyle(canvasWidth, canvasHeight, section::GridBands::Ceiling);
   s.lengthNumbersDy = 0.01 * canvasHeight;
@@ -46,10 +47,9 @@ section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHei
   return s;
 }
 
-std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
-                                                                   const ProjectState& s,
-                                                                   DuctDrawing drawing) {
-  DuctSection out;
+std::expected<RoundSlotSection, platform::FailedCheck> DuctSectionFrame(
+    section::SectionTarget& target, const ProjectState& s, RoundSlotDrawing drawing) {
+  RoundSlotSection out;
   out.partial = ShowsFirstTwoOnly(s, drawing);
   section::SectionInputs in;
   in.length = out.partial ? static_cast<float>(static_cast<double>(s.DuctDiffuser_X1) +
@@ -65,7 +65,7 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   const section::DrawnSection drawn = section::RoomSectionFrame(target, in, style);
   if (!drawn) return std::unexpected(drawn.error());
   out.frame = *drawn;
-  out.geometry = DuctSlotGeometryOf(s);
+  out.geometry = RoundSlotGeometryOf(s);
 
   platform::Canvas& canvas = target.canvas;
   canvas.pen = target.pens.body;
@@ -82,7 +82,8 @@ std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::Sect
   }
   if (out.partial) {
     canvas.font.color = platform::colors::Maroon;
-    canvas.TextOut(static_cast<double>(f.left), f.top + target.style.flowLabelDy, kDuctPartialNote);
+    canvas.TextOut(static_cast<double>(f.left), f.top + target.style.flowLabelDy,
+                   kRoundSlotPartialNote);
   }
   return out;
 }

@@ -15,7 +15,7 @@
 namespace mur5::round_slot {
 
 // The five drawings of the results window, by discharge mode 0 … 4; each begins with the frame.
-enum class DuctDrawing {
+enum class RoundSlotDrawing {
   CoolingOneLeft,
   CoolingOneRight,
   CoolingTwo,
@@ -27,43 +27,43 @@ enum class DuctDrawing {
 // at 0.5 W, the metre grid (0.5 m up to 5 m) with a number at every metre, the length numbers
 // 0.01 Hi below the floor, "occ=" 0.015 Hi above the zone, no mounting-height and no flow
 // label; the note of a partial frame 0.04 Hi above the room.
-section::SectionFrameStyle ScreenDuctSectionStyle(int canvasWidth, int canvasHeight);
+section::SectionFrameStyle ScreenRoundSlotSectionStyle(int canvasWidth, int canvasHeight);
 
 // "Результаты расчета приведены для первых двух воздуховодов !"
-inline constexpr const char* kDuctPartialNote =
+inline constexpr const char* kRoundSlotPartialNote =
     "Результаты расчета приведены для первых двух воздуховодов !";
 
 // The slot geometry every picture of the ducts starts from, each value held as a float before
 // the next is computed from it: R = D / 2, the slot angle 0.047 / R (0.047 m of arc between slot
 // rows; 0 for a duct without diameter) and the spread angle SizeIndex · slot angle / 2, the
 // angle of the outermost row from the duct's axis.
-struct DuctSlotGeometry {
+struct RoundSlotGeometry {
   float R = 0;            // m
   float slotAngle = 0;    // rad
   float spreadAngle = 0;  // rad
 };
-DuctSlotGeometry DuctSlotGeometryOf(const ProjectState& s);
+RoundSlotGeometry RoundSlotGeometryOf(const ProjectState& s);
 
 // Stores that geometry in DuctDiffuser_Radius, _SlotAngle and _SpreadAngle.
-void WriteDuctSlotGeometry(ProjectState& s);
+void WriteRoundSlotGeometry(ProjectState& s);
 
 // What a picture of the ducts (a section or the plan) leaves besides its drawing: the unsaved
 // scratch values the legacy drawing kept in the project, which the windows and the printed page
-// store after drawing (StoreDuctPictureCases), so that no picture writes into the design it
+// store after drawing (StoreRoundSlotPictureCases), so that no picture writes into the design it
 // draws. Each picture starts them afresh; a picture that stops before a value leaves it empty.
-struct DuctPictureCases {
+struct RoundSlotPictureCases {
   bool geometry = false;  // the slot geometry of the design was computed
   // DuctDiffuser_JetX and _JetY: the last point the heating contour traced (m off the duct's
   // axis and below it), or the offset of the last slot row the plan drew.
   std::optional<float> jetX, jetY;
 };
 
-// Stores what `cases` hold: the slot geometry (WriteDuctSlotGeometry) and the jet point.
-void StoreDuctPictureCases(ProjectState& s, const DuctPictureCases& cases);
+// Stores what `cases` hold: the slot geometry (WriteRoundSlotGeometry) and the jet point.
+void StoreRoundSlotPictureCases(ProjectState& s, const RoundSlotPictureCases& cases);
 
-struct DuctSection {
+struct RoundSlotSection {
   section::SectionFrame frame;
-  DuctSlotGeometry geometry;
+  RoundSlotGeometry geometry;
   int ducts = 0;         // the ducts drawn
   bool partial = false;  // only the first two ducts and 1 m beyond the second are shown
 };
@@ -74,8 +74,7 @@ struct DuctSection {
 // DuctDiffuser_MountHeight) with the body pen and, in a partial frame, the note in maroon at (left,
 // top + the style's flow label offset). A room without length or height gets no frame and the
 // message why. Leaves the brush white.
-std::expected<DuctSection, platform::FailedCheck> DuctSectionFrame(section::SectionTarget& target,
-                                                                   const ProjectState& s,
-                                                                   DuctDrawing drawing);
+std::expected<RoundSlotSection, platform::FailedCheck> DuctSectionFrame(
+    section::SectionTarget& target, const ProjectState& s, RoundSlotDrawing drawing);
 
 }  // namespace mur5::round_slot

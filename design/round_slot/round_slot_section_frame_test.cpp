@@ -37,9 +37,10 @@ ProjectState Design(int ducts = 3) {
   return s;
 }
 
-std::expected<DuctSection, platform::FailedCheck> Draw(platform::RecordingCanvas& canvas,
-                                                       const ProjectState& s, DuctDrawing drawing) {
-  section::SectionTarget target{canvas, ScreenDuctSectionStyle(kW, kH), {}};
+std::expected<RoundSlotSection, platform::FailedCheck> Draw(platform::RecordingCanvas& canvas,
+                                                            const ProjectState& s,
+                                                            RoundSlotDrawing drawing) {
+  section::SectionTarget target{canvas, ScreenRoundSlotSectionStyle(kW, kH), {}};
   return DuctSectionFrame(target, s, drawing);
 }
 
@@ -50,7 +51,7 @@ int Count(const platform::RecordingCanvas& canvas, CallKind kind) {
 TEST(RoundSlotSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
-  const auto drawn = Draw(canvas, s, DuctDrawing::HeatingVertical);
+  const auto drawn = Draw(canvas, s, RoundSlotDrawing::HeatingVertical);
   ASSERT_TRUE(drawn);
   EXPECT_FALSE(drawn->partial);
   EXPECT_EQ(drawn->ducts, 3);
@@ -59,13 +60,14 @@ TEST(RoundSlotSectionFrame, FullFrameWithTheDuctsAndTheSlotGeometry) {
   EXPECT_FLOAT_EQ(drawn->geometry.slotAngle, 0.235f);   // 0.047 m of arc on 0.2 m
   EXPECT_FLOAT_EQ(drawn->geometry.spreadAngle, 0.47f);  // 4 pitches, halved
   EXPECT_EQ(canvas.RefusedCalls(), 0);
-  EXPECT_EQ(canvas.FindText(kDuctPartialNote), nullptr);
+  EXPECT_EQ(canvas.FindText(kRoundSlotPartialNote), nullptr);
   EXPECT_TRUE(air_testing::MatchesReference(
       canvas.Dump(), "design/round_slot/testdata/round_slot_frame_full.ref"));
 }
 
 TEST(RoundSlotSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
-  for (DuctDrawing drawing : {DuctDrawing::CoolingTwo, DuctDrawing::CoolingAlternate}) {
+  for (RoundSlotDrawing drawing :
+       {RoundSlotDrawing::CoolingTwo, RoundSlotDrawing::CoolingAlternate}) {
     platform::RecordingCanvas canvas(kW, kH);
     ProjectState s = Design();
     const auto drawn = Draw(canvas, s, drawing);
@@ -73,11 +75,11 @@ TEST(RoundSlotSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
     EXPECT_TRUE(drawn->partial);
     EXPECT_EQ(Count(canvas, CallKind::Ellipse), 2);
     EXPECT_FLOAT_EQ(drawn->frame.length, 5.5f);  // X1 + dl + 1 m
-    const platform::RecordedCall* note = canvas.FindText(kDuctPartialNote);
+    const platform::RecordedCall* note = canvas.FindText(kRoundSlotPartialNote);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->font.color, Maroon);
     EXPECT_EQ(note->points[0], (platform::Point{26, 15}));  // (0.03 W, 0.07 Hi − 0.04 Hi)
-    if (drawing == DuctDrawing::CoolingTwo) {
+    if (drawing == RoundSlotDrawing::CoolingTwo) {
       EXPECT_TRUE(air_testing::MatchesReference(
           canvas.Dump(), "design/round_slot/testdata/round_slot_frame_partial.ref"));
     }
@@ -85,13 +87,13 @@ TEST(RoundSlotSectionFrame, PartialFrameShowsTheFirstTwoDucts) {
   // One and two ducts, and the one-side drawings with any count, show the whole room.
   struct Case {
     int line;
-    DuctDrawing drawing;
+    RoundSlotDrawing drawing;
     int ducts;
   } cases[] = {
-      {__LINE__, DuctDrawing::CoolingTwo, 2},
-      {__LINE__, DuctDrawing::CoolingAlternate, 1},
-      {__LINE__, DuctDrawing::CoolingOneLeft, 3},
-      {__LINE__, DuctDrawing::HeatingVertical, 3},
+      {__LINE__, RoundSlotDrawing::CoolingTwo, 2},
+      {__LINE__, RoundSlotDrawing::CoolingAlternate, 1},
+      {__LINE__, RoundSlotDrawing::CoolingOneLeft, 3},
+      {__LINE__, RoundSlotDrawing::HeatingVertical, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -123,7 +125,7 @@ TEST(RoundSlotSectionFrame, GridStepByTheShownLengthAndZone) {
     s.Room_Length = c.length;
     s.Room_OccupiedZoneHeight = c.zone;
     s.Room_Height = 3.5f;
-    const auto drawn = Draw(canvas, s, DuctDrawing::CoolingOneLeft);
+    const auto drawn = Draw(canvas, s, RoundSlotDrawing::CoolingOneLeft);
     ASSERT_TRUE(drawn);
     const auto texts = canvas.Texts();
     const long numbers = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
@@ -152,7 +154,7 @@ TEST(RoundSlotSectionFrame, RoomWithoutSizeGetsNoFrame) {
   platform::RecordingCanvas canvas(kW, kH);
   ProjectState s = Design();
   s.Room_Height = 0;
-  const auto drawn = Draw(canvas, s, DuctDrawing::CoolingOneLeft);
+  const auto drawn = Draw(canvas, s, RoundSlotDrawing::CoolingOneLeft);
   ASSERT_FALSE(drawn);
   EXPECT_EQ(drawn.error().text, "Определите высоту помещения !");
   EXPECT_EQ(Count(canvas, CallKind::Ellipse), 0);

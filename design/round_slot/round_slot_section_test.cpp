@@ -8,12 +8,12 @@ namespace round_slot_section_test {
 namespace {
 
 TEST(RoundSlotSection, PictureByTemperatureCaseAndMode) {
-  using D = DuctDrawing;
+  using D = RoundSlotDrawing;
   struct Case {
     int line;
     int mode;
     float supply;  // K, the room at 22 °C
-    std::optional<DuctDrawing> drawing;
+    std::optional<RoundSlotDrawing> drawing;
   } cases[] = {
       {__LINE__, 0, 289, D::CoolingOneLeft}, {__LINE__, 1, 289, D::CoolingOneRight},
       {__LINE__, 2, 289, D::CoolingTwo},     {__LINE__, 3, 289, D::CoolingAlternate},
@@ -29,7 +29,7 @@ TEST(RoundSlotSection, PictureByTemperatureCaseAndMode) {
     s.Room_Temperature = 22;
     s.Supply_TemperatureK = c.supply;
     s.DuctDiffuser_Mode = c.mode;
-    EXPECT_EQ(DuctSectionOf(s), c.drawing);
+    EXPECT_EQ(RoundSlotSectionOf(s), c.drawing);
   }
 }
 

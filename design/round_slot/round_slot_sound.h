@@ -16,13 +16,13 @@
 namespace mur5::round_slot {
 
 // The base level LWA0 at qr (l/s per m and slot row), dB; qr is taken within 5.5 … 55.
-float DuctBaseSoundPower(float qr);
+float RoundSlotBaseSoundPower(float qr);
 
 // The listener (x, y, z) in m: from the left wall, from the edge X3 is measured from, above
-// the floor. Every output starts at 0. kDuctOutside for qr outside 5.5 … 55 l/s per m;
-// kDuctNoData for a series or size without data; kDuctListenerAtSource with lw and lwa only for
-// a listener at a diffuser; kDuctNoLevel when no finite level can be formed (a room without
-// volume, a grid of absurd counts).
+// the floor. Every output starts at 0. kRoundSlotOutside for qr outside 5.5 … 55 l/s per m;
+// kRoundSlotNoData for a series or size without data; kRoundSlotListenerAtSource with lw and lwa
+// only for a listener at a diffuser; kRoundSlotNoLevel when no finite level can be formed (a room
+// without volume, a grid of absurd counts).
 int Diffuser_Lp(const ProjectState& s, sound::BandValues& lw, float& lwa, sound::BandValues& lp,
                 float& lpa, int& nr, float x, float y, float z);
 

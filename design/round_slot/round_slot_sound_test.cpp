@@ -44,7 +44,7 @@ TEST(RoundSlotSound, BaseLevelBetweenItsKnots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_NEAR(DuctBaseSoundPower(c.qr), c.lwa0, 1e-5);
+    EXPECT_NEAR(RoundSlotBaseSoundPower(c.qr), c.lwa0, 1e-5);
   }
 }
 
@@ -58,14 +58,14 @@ TEST(RoundSlotSound, PowerBySizeAndFlowPerSlotRow) {
     sound::BandValues lw;
   } cases[] = {
       // 26 dB + the offsets, the two top bands below 0 taken as 0.
-      {__LINE__, 0, 22, 0, kDuctFound, {31, 30, 33, 21, 13, 5, 0, 0}},
+      {__LINE__, 0, 22, 0, kRoundSlotFound, {31, 30, 33, 21, 13, 5, 0, 0}},
       // RTB-13/14 at 14 · 22 l/s·m: the same 22 l/s·m per row and 11.5 dB more.
-      {__LINE__, 13, 308, 0, kDuctFound, {42.5f, 41.5f, 44.5f, 32.5f, 24.5f, 16.5f, 6.5f, 0}},
+      {__LINE__, 13, 308, 0, kRoundSlotFound, {42.5f, 41.5f, 44.5f, 32.5f, 24.5f, 16.5f, 6.5f, 0}},
       // The design's sound increase adds to every band.
-      {__LINE__, 0, 22, 3, kDuctFound, {34, 33, 36, 24, 16, 8, 0, 0}},
-      {__LINE__, 0, 55, 0, kDuctFound, {54, 53, 56, 44, 36, 28, 18, 7}},
-      {__LINE__, 0, 55.01f, 0, kDuctOutside, {}},
-      {__LINE__, 1, 10.9f, 0, kDuctOutside, {}},  // 5.45 l/s·m per row
+      {__LINE__, 0, 22, 3, kRoundSlotFound, {34, 33, 36, 24, 16, 8, 0, 0}},
+      {__LINE__, 0, 55, 0, kRoundSlotFound, {54, 53, 56, 44, 36, 28, 18, 7}},
+      {__LINE__, 0, 55.01f, 0, kRoundSlotOutside, {}},
+      {__LINE__, 1, 10.9f, 0, kRoundSlotOutside, {}},  // 5.45 l/s·m per row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -76,7 +76,7 @@ TEST(RoundSlotSound, PowerBySizeAndFlowPerSlotRow) {
     int nr = 9;
     ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 3, 1.8f), c.status);
     for (size_t b = 0; b < lw.size(); ++b) EXPECT_NEAR(lw[b], c.lw[b], 1e-4) << b;
-    if (c.status != kDuctFound) {
+    if (c.status != kRoundSlotFound) {
       EXPECT_EQ(lwa + lpa + static_cast<float>(nr), 0);
       continue;
     }
@@ -96,7 +96,7 @@ TEST(RoundSlotSound, RoomLevelFromEveryDiffuserOfThePlacement) {
   sound::BandValues lw{}, lp{};
   float lwa = 0, lpa = 0;
   int nr = 0;
-  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1), kDuctFound);
+  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, 1), kRoundSlotFound);
   const double one = 13 + 10 * std::log10(2.5 / (4 * M_PI * 4) + 4 / (0.163 * 240));
   EXPECT_NEAR(lp[4], one, 1e-3);
   EXPECT_GT(lpa, 0);
@@ -106,7 +106,7 @@ TEST(RoundSlotSound, RoomLevelFromEveryDiffuserOfThePlacement) {
   s.DuctDiffuser_nl = 2;
   s.DuctDiffuser_nb = 2;
   sound::BandValues lp4{};
-  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp4, lpa, nr, 4, 2, 3 - std::sqrt(4.0f - 1)), kDuctFound);
+  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp4, lpa, nr, 4, 2, 3 - std::sqrt(4.0f - 1)), kRoundSlotFound);
   const double r2 = 4 + 1 + 3;  // 2² + 1² + (√3)²
   EXPECT_NEAR(lp4[4], 13 + 10 * std::log10(4 * (2.5 / (4 * M_PI * r2) + 4 / (0.163 * 240))), 1e-3);
 }
@@ -120,7 +120,7 @@ TEST(RoundSlotSound, QuietBandsAndAListenerAtADiffuser) {
   sound::BandValues lw{}, lp{};
   float lwa = 0, lpa = 9;
   int nr = 0;
-  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 8, 5, 1.8f), kDuctFound);
+  ASSERT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 8, 5, 1.8f), kRoundSlotFound);
   EXPECT_EQ(lp, sound::BandValues{});
   EXPECT_NEAR(lpa, 10 * std::log10(std::pow(10, 0.12) + std::pow(10, 0.1)), 1e-4);
   EXPECT_EQ(nr, 8);
@@ -131,13 +131,13 @@ TEST(RoundSlotSound, QuietBandsAndAListenerAtADiffuser) {
     s = Design();
     nr = 9;
     lwa = 0;
-    EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z), kDuctListenerAtSource);
+    EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 2, 1, z), kRoundSlotListenerAtSource);
     EXPECT_EQ(nr, 0);
     EXPECT_GT(lwa, 0);
   }
   // A room without volume.
   s.Room_Width = 0;
-  EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 3, 1.8f), kDuctNoLevel);
+  EXPECT_EQ(Diffuser_Lp(s, lw, lwa, lp, lpa, nr, 5, 3, 1.8f), kRoundSlotNoLevel);
 }
 
 }  // namespace

@@ -17,17 +17,17 @@ double SmallestDiameter(int sizeIndex) {
 
 }  // namespace
 
-std::vector<std::string> DuctSeriesItems() { return {"RTB-13   ЩЕЛЕВОЙ КРУГЛЫЙ ДИФФУЗОР"}; }
+std::vector<std::string> RoundSlotSeriesItems() { return {"RTB-13   ЩЕЛЕВОЙ КРУГЛЫЙ ДИФФУЗОР"}; }
 
-std::vector<std::string> DuctSizeLabels() {
+std::vector<std::string> RoundSlotSizeLabels() {
   std::vector<std::string> labels;
-  for (int n = 1; n <= kDuctSizeCount; ++n) labels.push_back(platform::Format("RTB-13/%d", n));
+  for (int n = 1; n <= kRoundSlotSizeCount; ++n) labels.push_back(platform::Format("RTB-13/%d", n));
   return labels;
 }
 
-bool IsDuctSize(int index) { return index >= 0 && index < kDuctSizeCount; }
+bool IsRoundSlotSize(int index) { return index >= 0 && index < kRoundSlotSizeCount; }
 
-std::vector<std::string> DuctModeItems() {
+std::vector<std::string> RoundSlotModeItems() {
   return {
       "Охлаждение - в одну сторону влево (горизонтально)",
       "Охлаждение - в одну сторону вправо (горизонтально)",
@@ -37,15 +37,15 @@ std::vector<std::string> DuctModeItems() {
   };
 }
 
-bool IsDuctMode(int mode) { return mode >= 0 && mode <= kDuctHeatingMode; }
+bool IsRoundSlotMode(int mode) { return mode >= 0 && mode <= kRoundSlotHeatingMode; }
 
-int DuctEvenSlotIndex(int mode, int index) {
-  if (mode == kDuctTwoSidedMode && IsDuctSize(index) && index % 2 == 0) return index + 1;
+int RoundSlotEvenSlotIndex(int mode, int index) {
+  if (mode == kRoundSlotTwoSidedMode && IsRoundSlotSize(index) && index % 2 == 0) return index + 1;
   return index;
 }
 
-std::optional<std::string> DuctDiameterMessage(int sizeIndex, float diameter) {
-  if (!IsDuctSize(sizeIndex)) return std::nullopt;
+std::optional<std::string> RoundSlotDiameterMessage(int sizeIndex, float diameter) {
+  if (!IsRoundSlotSize(sizeIndex)) return std::nullopt;
   const double smallest = SmallestDiameter(sizeIndex);
   // Against the bounds as stored numbers, so that a diameter typed as a bound lies within.
   if (diameter >= platform::ToStoredFloat(smallest) &&

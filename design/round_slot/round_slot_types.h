@@ -9,29 +9,29 @@
 
 namespace mur5::round_slot {
 
-inline constexpr int kDuctSizeCount = 14;
-inline constexpr int kDuctTwoSidedMode = 2;
-inline constexpr int kDuctHeatingMode = 4;
-inline constexpr const char* kDuctPictureFile = "Graphic25.bmp";
+inline constexpr int kRoundSlotSizeCount = 14;
+inline constexpr int kRoundSlotTwoSidedMode = 2;
+inline constexpr int kRoundSlotHeatingMode = 4;
+inline constexpr const char* kRoundSlotPictureFile = "Graphic25.bmp";
 
 // "RTB-13   ЩЕЛЕВОЙ КРУГЛЫЙ ДИФФУЗОР", the one series (DuctDiffuser_Series 0).
-std::vector<std::string> DuctSeriesItems();
+std::vector<std::string> RoundSlotSeriesItems();
 
 // "RTB-13/1" … "RTB-13/14" (DuctDiffuser_SizeIndex 0..13: index + 1 slots).
-std::vector<std::string> DuctSizeLabels();
-bool IsDuctSize(int index);
+std::vector<std::string> RoundSlotSizeLabels();
+bool IsRoundSlotSize(int index);
 
 // The five discharge modes in their order (DuctDiffuser_Mode 0..4): 0 to 3 cool, 4 heats.
-std::vector<std::string> DuctModeItems();
-bool IsDuctMode(int mode);
+std::vector<std::string> RoundSlotModeItems();
+bool IsRoundSlotMode(int mode);
 
 // The even-slot rule: two-sided discharge (mode 2) runs with an even number of slots, so an
 // even index (an odd slot count) is raised by one; every other case keeps `index`.
-int DuctEvenSlotIndex(int mode, int index);
+int RoundSlotEvenSlotIndex(int mode, int index);
 
 // "Диаметр воздуховода выходит за допустимый диапазон [ 0.150 - 0.900 ] !" (the bounds of the
 // size) when `diameter` lies outside the size's range, both bounds included; nothing for a
 // diameter within it or a size outside the list.
-std::optional<std::string> DuctDiameterMessage(int sizeIndex, float diameter);
+std::optional<std::string> RoundSlotDiameterMessage(int sizeIndex, float diameter);
 
 }  // namespace mur5::round_slot

@@ -32,20 +32,20 @@ JetWall RightWall(const ProjectState& s) { return {s.DuctDiffuser_X1, s.Room_Len
 JetWall MidPlane(const ProjectState& s) { return {0, s.DuctDiffuser_dl * 0.5, kInnerWidth}; }
 
 struct Design {
-  DuctOutlet outlet;
+  RoundSlotOutlet outlet;
   float zb = 0;  // the duct's underside above the floor, m
   float zone = 0;
   float allowed = 0;
 };
 
 int DesignOf(const ProjectState& s, RoundSlotDischarge jet, Design& d) {
-  if (int status = DuctOutletOf(s, jet, d.outlet); status != kDuctFound) return status;
-  if (!(d.outlet.v0 >= kStop) || !(s.Room_AllowedVelocity > 0)) return kDuctNoJet;
+  if (int status = RoundSlotOutletOf(s, jet, d.outlet); status != kRoundSlotFound) return status;
+  if (!(d.outlet.v0 >= kStop) || !(s.Room_AllowedVelocity > 0)) return kRoundSlotNoJet;
   const auto radius = static_cast<float>(s.DuctDiffuser_Diameter * 0.5);
   d.zb = s.DuctDiffuser_MountHeight - radius;
   d.zone = s.Room_OccupiedZoneHeight;
   d.allowed = s.Room_AllowedVelocity;
-  return kDuctFound;
+  return kRoundSlotFound;
 }
 
 // The last value a pass saw where its condition held.
@@ -73,8 +73,8 @@ struct Passes {
 };
 
 bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
-  const DuctOutlet& o = d.outlet;
-  const bool fast = MarchDuctJet(o, kStop, [&](const DuctJetPoint& q) {
+  const RoundSlotOutlet& o = d.outlet;
+  const bool fast = MarchRoundSlotJet(o, kStop, [&](const RoundSlotJetPoint& q) {
     const float z = d.zb + q.y;
     if (wall.Beyond(q.x) && z > 0) p.reachesWall = true;
     if (wall.Before(q.x) && z < 0) p.reachesFloor = true;
@@ -90,7 +90,7 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
     if (!p.crossed && (z >= d.zone || !p.crossing.seen)) p.crossing.Take(q.v);
     if (z < d.zone) p.crossed = true;
   });
-  const bool slow = MarchDuctJet(o, d.allowed, [&](const DuctJetPoint& q) {
+  const bool slow = MarchRoundSlotJet(o, d.allowed, [&](const RoundSlotJetPoint& q) {
     const float z = d.zb + q.y;
     if (wall.Beyond(q.x) || z < 0) p.diesInRoom = false;
   });
@@ -98,7 +98,7 @@ bool RunPasses(const Design& d, const JetWall& wall, Passes& p) {
 }
 
 int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
-  if (!p.wallPoint) return kDuctNoWallPoint;
+  if (!p.wallPoint) return kRoundSlotNoWallPoint;
   const WallPoint& at = *p.wallPoint;
   const section::WallJet jet =
       section::WallJet::FarWall(at.v, at.w, at.theta, section::WallBranch::Onward, d.allowed);
@@ -114,37 +114,38 @@ int WallCase(const Design& d, const Passes& p, float& vH1, float& vH2) {
   } else {
     vH1 = p.crossing.v;
   }
-  if (!(top > 0)) return kDuctNoFloorVelocity;
+  if (!(top > 0)) return kRoundSlotNoFloorVelocity;
   vH2 = along(top);
-  return kDuctFound;
+  return kRoundSlotFound;
 }
 
 int JetVelocities(const Design& d, const JetWall& wall, float& vH1, float& vH2) {
   Passes p;
-  if (!RunPasses(d, wall, p)) return kDuctNoJet;
+  if (!RunPasses(d, wall, p)) return kRoundSlotNoJet;
   // A jet that slows to the allowed velocity in the room yet still meets the wall at 0.1 m/s,
   // above the floor and before reaching it, runs on as a layer down that wall: the points of
   // its free path past the wall lie outside the room, so the wall case reads it.
   const bool fadesAtWall = p.diesInRoom && p.reachesWall && !p.reachesFloor;
   const bool wallCase = p.reachesWall && (!p.diesInRoom || fadesAtWall);
   const bool floorOrFree = !fadesAtWall && ((p.reachesFloor && !p.diesInRoom) || p.diesInRoom);
-  if (!wallCase && !floorOrFree) return kDuctNoCase;
-  int status = kDuctFound;
+  if (!wallCase && !floorOrFree) return kRoundSlotNoCase;
+  int status = kRoundSlotFound;
   if (wallCase) status = WallCase(d, p, vH1, vH2);
   if (floorOrFree) {
     // The floor-or-free values replace the wall case's, and with them its shortcomings.
     if (p.freeZone.seen) vH1 = p.freeZone.v;
     if (p.freeFloor.seen) vH2 = p.freeFloor.v;
-    status = kDuctFound;
+    status = kRoundSlotFound;
   }
-  if (status == kDuctFound) section::KeepZoneVelocity(vH1, vH2, p.crossing.v, d.outlet.Ar > 0);
+  if (status == kRoundSlotFound) section::KeepZoneVelocity(vH1, vH2, p.crossing.v, d.outlet.Ar > 0);
   return status;
 }
 
 int OneJet(const ProjectState& s, const JetWall& wall, float& vH1, float& vH2) {
   vH1 = vH2 = 0;
   Design d;
-  if (int status = DesignOf(s, RoundSlotDischarge::OneSide, d); status != kDuctFound) return status;
+  if (int status = DesignOf(s, RoundSlotDischarge::OneSide, d); status != kRoundSlotFound)
+    return status;
   return JetVelocities(d, wall, vH1, vH2);
 }
 
@@ -152,13 +153,13 @@ JetPairStatus TwoJets(const ProjectState& s, RoundSlotDischarge jet, const JetWa
                       float& firstH1, float& firstH2, float& secondH1, float& secondH2) {
   firstH1 = firstH2 = secondH1 = secondH2 = 0;
   Design d;
-  if (int status = DesignOf(s, jet, d); status != kDuctFound) return {status, status};
+  if (int status = DesignOf(s, jet, d); status != kRoundSlotFound) return {status, status};
   return {JetVelocities(d, LeftWall(s), firstH1, firstH2),
           JetVelocities(d, second, secondH1, secondH2)};
 }
 
 // The legacy routines' one status: the first jet's when it is not found, else the second's.
-int OneStatus(JetPairStatus p) { return p.first != kDuctFound ? p.first : p.second; }
+int OneStatus(JetPairStatus p) { return p.first != kRoundSlotFound ? p.first : p.second; }
 
 }  // namespace
 
@@ -202,13 +203,13 @@ JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalD
 
 int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max) {
   h1 = h1max = 0;
-  DuctOutlet o;
-  if (int status = DuctOutletOf(s, RoundSlotDischarge::Heating, o); status != kDuctFound)
+  RoundSlotOutlet o;
+  if (int status = RoundSlotOutletOf(s, RoundSlotDischarge::Heating, o); status != kRoundSlotFound)
     return status;
   if (!section::WarmJetDepths(o.b, o.v0, o.Ar, s.Room_AllowedVelocity, h1, h1max)) {
-    return kDuctNoJet;
+    return kRoundSlotNoJet;
   }
-  return kDuctFound;
+  return kRoundSlotFound;
 }
 
 }  // namespace mur5::round_slot

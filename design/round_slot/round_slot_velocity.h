@@ -24,10 +24,11 @@
 //   A jet that dies in the room but reaches the wall (and not the floor) at 0.1 m/s takes the
 //     wall case alone: past the wall its free path lies outside the room, where the floor or
 //     free values would be read.
-// Statuses: kDuctNoData (a series or size without constants), kDuctNoJet (no flow, an outlet
-// slower than 0.1 m/s, an allowed velocity of 0 or less, a march that would not end),
-// kDuctNoCase, kDuctNoWallPoint, kDuctNoFloorVelocity (vH1 given). A two-jet routine computes
-// both jets and returns the first jet's status when it is not kDuctFound, else the second's.
+// Statuses: kRoundSlotNoData (a series or size without constants), kRoundSlotNoJet (no flow, an
+// outlet slower than 0.1 m/s, an allowed velocity of 0 or less, a march that would not end),
+// kRoundSlotNoCase, kRoundSlotNoWallPoint, kRoundSlotNoFloorVelocity (vH1 given). A two-jet routine
+// computes both jets and returns the first jet's status when it is not kRoundSlotFound, else the
+// second's.
 
 #include "design/project/project_state.h"
 #include "design/round_slot/round_slot_status.h"
@@ -55,16 +56,16 @@ int Diffuser_CoolingAlternateInt_vel(const ProjectState& s, float& leftH1, float
 // when `opposite`, each with its own status, so that a jet that cannot be computed does not
 // take the other with it (the routines above give one status for both).
 struct JetPairStatus {
-  int first = kDuctFound;
-  int second = kDuctFound;
+  int first = kRoundSlotFound;
+  int second = kRoundSlotFound;
 };
 JetPairStatus CoolingJetPair(const ProjectState& s, bool opposite, bool severalDucts,
                              float& firstH1, float& firstH2, float& secondH1, float& secondH2);
 
 // Mode 4: h1, the last depth below the outlet on the 0.025 m grid at which the vertical warm
 // jet still has the allowed velocity (0 when the outlet is already slower), and its rest depth
-// h1max = b / |Ar|^0.66666 (design/section/plane_jet.h). kDuctNoJet also for supply air at room
-// temperature (no rest depth).
+// h1max = b / |Ar|^0.66666 (design/section/plane_jet.h). kRoundSlotNoJet also for supply air at
+// room temperature (no rest depth).
 int Diffuser_HeatingVertical_h1(const ProjectState& s, float& h1, float& h1max);
 
 }  // namespace mur5::round_slot

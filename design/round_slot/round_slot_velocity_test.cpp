@@ -57,23 +57,23 @@ TEST(RoundSlotOutlet, ConstantsBySizeAndDischarge) {
     SCOPED_TRACE(c.line);
     ProjectState s = Design(40);
     s.DuctDiffuser_SizeIndex = c.size;
-    DuctOutlet o;
-    ASSERT_EQ(DuctOutletOf(s, c.jet, o), kDuctFound);
+    RoundSlotOutlet o;
+    ASSERT_EQ(RoundSlotOutletOf(s, c.jet, o), kRoundSlotFound);
     EXPECT_NEAR(o.b, c.b, 1e-6);
     EXPECT_NEAR(o.v0, 40.0 / (c.size + 1) / 9.2, 1e-5);
-    EXPECT_NEAR(DuctJetFirstDistance(o), c.first, 1e-6);
+    EXPECT_NEAR(RoundSlotJetFirstDistance(o), c.first, 1e-6);
     EXPECT_LT(o.Ar, 0);
   }
   // No constants: an even size blowing to two sides, a size or series outside the list.
   ProjectState s = Design();
-  DuctOutlet o;
+  RoundSlotOutlet o;
   s.DuctDiffuser_SizeIndex = 2;
-  EXPECT_EQ(DuctOutletOf(s, RoundSlotDischarge::TwoSides, o), kDuctNoData);
+  EXPECT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::TwoSides, o), kRoundSlotNoData);
   s.DuctDiffuser_SizeIndex = 14;
-  EXPECT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctNoData);
+  EXPECT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o), kRoundSlotNoData);
   s = Design();
   s.DuctDiffuser_Series = 1;
-  EXPECT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctNoData);
+  EXPECT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o), kRoundSlotNoData);
 }
 
 // The wall formula worked by hand from the march's own steps: the last point before the wall
@@ -82,13 +82,13 @@ TEST(RoundSlotOutlet, ConstantsBySizeAndDischarge) {
 TEST(RoundSlotVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWall) {
   ProjectState s = Design(40);
   s.DuctDiffuser_X1 = 0.5f;
-  DuctOutlet o;
-  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
-  DuctJetPoint p, last;
-  p.x = DuctJetFirstDistance(o);
+  RoundSlotOutlet o;
+  ASSERT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o), kRoundSlotFound);
+  RoundSlotJetPoint p, last;
+  p.x = RoundSlotJetFirstDistance(o);
   p.v = o.v0;
   while (p.x <= 0.5f) {
-    DuctJetStep(o, p);
+    RoundSlotJetStep(o, p);
     last = p;
     p.xp = p.x;
     p.yp = p.y;
@@ -105,7 +105,7 @@ TEST(RoundSlotVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWa
     return last.v * std::sqrt(E / F) / std::sqrt(1 + 0.22 * (w / A) * (F / E - 1));
   };
   float vH1 = 9, vH2 = 9;
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kRoundSlotFound);
   EXPECT_NEAR(vH1, at(1.8), 2e-4);
   EXPECT_NEAR(vH2, at(0), 2e-4);
   EXPECT_GT(vH1, vH2);
@@ -116,17 +116,17 @@ TEST(RoundSlotVelocity, WallCaseFollowsTheWallJetDownFromTheLastPointBeforeTheWa
   s.DuctDiffuser_MountHeight = 2;
   s.Room_OccupiedZoneHeight = 1.78f;
   float free = 0;
-  p = DuctJetPoint{};
-  p.x = DuctJetFirstDistance(o);
+  p = RoundSlotJetPoint{};
+  p.x = RoundSlotJetFirstDistance(o);
   p.v = o.v0;
   while (p.v >= 0.2f) {
-    DuctJetStep(o, p);
+    RoundSlotJetStep(o, p);
     if (1.8f + p.y >= 1.78f) free = p.v;
     p.xp = p.x;
     p.yp = p.y;
     p.x = static_cast<float>(p.x + 0.01);
   }
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kRoundSlotFound);
   EXPECT_GT(free, 0);
   EXPECT_EQ(vH1, free);
   EXPECT_GT(vH2, 0);
@@ -147,10 +147,10 @@ TEST(RoundSlotVelocity, WallJetIsNoFasterThanWhereItMeetsTheWall) {
   s.DuctDiffuser_MountHeight = 2.346f;
   s.Room_OccupiedZoneHeight = 1.234f;
   s.Room_AllowedVelocity = 0.156f;
-  DuctOutlet o;
-  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
+  RoundSlotOutlet o;
+  ASSERT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o), kRoundSlotFound);
   float vH1 = 0, vH2 = 0;
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, vH1, vH2), kRoundSlotFound);
   EXPECT_GT(vH1, 0.1f);
   EXPECT_LE(vH1, o.v0);
   EXPECT_LE(vH2, vH1);
@@ -167,24 +167,25 @@ TEST(RoundSlotVelocity, CasesAndRefusals) {
   } cases[] = {
       // 5 l/s·m: the jet dies within a few centimetres, far above the zone: both velocities
       // are its last one, below 0.1 m/s.
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 5; }, kDuctFound,
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 5; }, kRoundSlotFound,
        [](float h1, float h2) {
          EXPECT_EQ(h1, h2);
          EXPECT_GT(h1, 0.09f);
          EXPECT_LT(h1, 0.1f);
        }},
       // A wall 1 cm from the axis lies before the first step: no point to start the wall jet.
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_X1 = 0.01f; }, kDuctNoWallPoint,
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_X1 = 0.01f; }, kRoundSlotNoWallPoint,
        [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
       // An outlet slower than 0.1 m/s (0.5 l/s·m: 0.054 m/s).
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 0.5f; }, kDuctNoJet,
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 0.5f; }, kRoundSlotNoJet,
        [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
       // An allowed velocity of 0 or less would never end the march down to it.
-      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; }, kDuctNoJet,
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = 0; }, kRoundSlotNoJet,
        [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
-      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; }, kDuctNoJet, nullptr},
+      {__LINE__, [](ProjectState& s) { s.Room_AllowedVelocity = -0.2f; }, kRoundSlotNoJet, nullptr},
       // An absurd flow: the march gives up instead of running for ever.
-      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 1e9f; }, kDuctNoJet, nullptr},
+      {__LINE__, [](ProjectState& s) { s.DuctDiffuser_FlowPerMetre = 1e9f; }, kRoundSlotNoJet,
+       nullptr},
       // Allowed 0.01 m/s: slower than 0.1 m/s the jet goes on past the wall at 6 m, so it
       // neither reaches the wall at 0.1 m/s nor dies in the room at 0.01 m/s.
       {__LINE__,
@@ -196,7 +197,7 @@ TEST(RoundSlotVelocity, CasesAndRefusals) {
          s.Supply_TemperatureK = 294.9f;
          s.DuctDiffuser_FlowPerMetre = 10;
        },
-       kDuctNoCase, [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
+       kRoundSlotNoCase, [](float h1, float h2) { EXPECT_EQ(h1 + h2, 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -240,9 +241,9 @@ TEST(RoundSlotVelocity, AJetThatFadesBeforeTheWallIsReadOnTheWall) {
     s.Supply_TemperatureK = c.supply;
     s.Room_AllowedVelocity = c.allowed;
     float h1 = 0, h2 = 0, more1 = 0, more2 = 0;
-    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, h1, h2), kDuctFound);
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, h1, h2), kRoundSlotFound);
     s.DuctDiffuser_FlowPerMetre = c.flow * 1.18f;
-    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, more1, more2), kDuctFound);
+    ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, more1, more2), kRoundSlotFound);
     EXPECT_GT(h2, 0);
     EXPECT_LT(h2, 0.1f);
     EXPECT_LE(h2, 1.5f * more2);
@@ -266,10 +267,10 @@ TEST(RoundSlotVelocity, AJetThatStartsInsideTheZoneHasItsStartVelocityThere) {
   s.DuctDiffuser_Diameter = 0.63f;
   s.DuctDiffuser_MountHeight = 2;
   s.DuctDiffuser_X1 = 0.6f;
-  DuctOutlet o;
-  ASSERT_EQ(DuctOutletOf(s, RoundSlotDischarge::OneSide, o), kDuctFound);
+  RoundSlotOutlet o;
+  ASSERT_EQ(RoundSlotOutletOf(s, RoundSlotDischarge::OneSide, o), kRoundSlotFound);
   float h1 = 0, h2 = 0;
-  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, h1, h2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, h1, h2), kRoundSlotFound);
   EXPECT_GT(h2, 0.1f);
   EXPECT_GE(h1, h2);
   EXPECT_LE(h1, o.v0);
@@ -280,14 +281,14 @@ TEST(RoundSlotVelocity, RoutinesTakeTheRadiusFromTheDiameter) {
   ProjectState s = Design();
   float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
   s.DuctDiffuser_Radius = 0;
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, a1, a2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, a1, a2), kRoundSlotFound);
   s.DuctDiffuser_Radius = 3;
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, b1, b2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, b1, b2), kRoundSlotFound);
   EXPECT_EQ(a1, b1);
   EXPECT_EQ(a2, b2);
   // A larger duct at the same axis lowers the outlet and so changes the velocities.
   s.DuctDiffuser_Diameter = 0.8f;
-  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, b1, b2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneLeft_vel(s, b1, b2), kRoundSlotFound);
   EXPECT_NE(a1, b1);
 }
 
@@ -298,27 +299,27 @@ TEST(RoundSlotVelocity, TwoJetRoutinesPairTheirJets) {
   float l1, l2, r1, r2, i1, i2, o1, o2;
   // Mode 3: its second jet to the right wall at L − X1 = 9 m; the Int variant's at dl / 2
   // shares the first jet and, at the same distance, differs only by the narrower wall jet.
-  ASSERT_EQ(Diffuser_CoolingAlternate_vel(s, l1, l2, r1, r2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingAlternate_vel(s, l1, l2, r1, r2), kRoundSlotFound);
   s.DuctDiffuser_dl = 2;  // the middle 1 m from the duct, as the left wall
-  ASSERT_EQ(Diffuser_CoolingAlternateInt_vel(s, o1, o2, i1, i2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingAlternateInt_vel(s, o1, o2, i1, i2), kRoundSlotFound);
   EXPECT_EQ(l1, o1);
   EXPECT_EQ(l2, o2);
   EXPECT_NE(i1, o1);  // K = 0.5 between ducts against 0.7 at the wall
   // Mode 2 uses its own constants: with the right wall as near as the left one, both jets
   // are the same.
   s.Room_Length = 2;
-  ASSERT_EQ(Diffuser_CoolingTwo_vel(s, l1, l2, r1, r2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingTwo_vel(s, l1, l2, r1, r2), kRoundSlotFound);
   EXPECT_EQ(l1, r1);
   EXPECT_EQ(l2, r2);
   EXPECT_NE(l1, o1);
   float v1, v2;
-  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, v1, v2), kDuctFound);
-  ASSERT_EQ(Diffuser_CoolingTwoInt_vel(s, i1, i2, o1, o2), kDuctFound);
+  ASSERT_EQ(Diffuser_CoolingOneRight_vel(s, v1, v2), kRoundSlotFound);
+  ASSERT_EQ(Diffuser_CoolingTwoInt_vel(s, i1, i2, o1, o2), kRoundSlotFound);
   EXPECT_EQ(i1, l1);
   // Two sides with an even size index has no constants: every output 0.
   s.DuctDiffuser_SizeIndex = 2;
   l1 = l2 = r1 = r2 = 9;
-  EXPECT_EQ(Diffuser_CoolingTwo_vel(s, l1, l2, r1, r2), kDuctNoData);
+  EXPECT_EQ(Diffuser_CoolingTwo_vel(s, l1, l2, r1, r2), kRoundSlotNoData);
   EXPECT_EQ(l1 + l2 + r1 + r2, 0);
 }
 
@@ -335,14 +336,14 @@ TEST(RoundSlotVelocity, JetPairTellsEachJetsStatus) {
     SCOPED_TRACE(opposite);
     float l1 = 0, l2 = 0, i1 = 9, i2 = 9;
     const JetPairStatus status = CoolingJetPair(s, opposite, true, l1, l2, i1, i2);
-    EXPECT_EQ(status.first, kDuctFound);
-    EXPECT_EQ(status.second, kDuctNoWallPoint);
+    EXPECT_EQ(status.first, kRoundSlotFound);
+    EXPECT_EQ(status.second, kRoundSlotNoWallPoint);
     EXPECT_GT(l1, 0.1f);
     EXPECT_EQ(i1 + i2, 0);
     float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
     EXPECT_EQ((opposite ? Diffuser_CoolingAlternateInt_vel : Diffuser_CoolingTwoInt_vel)(s, a1, a2,
                                                                                          b1, b2),
-              kDuctNoWallPoint);
+              kRoundSlotNoWallPoint);
     EXPECT_EQ(a1, l1);
     EXPECT_EQ(a2, l2);
   }
@@ -355,7 +356,7 @@ TEST(RoundSlotHeatingThrow, ThrowAndRestDepth) {
   ProjectState s = Design(20);
   s.Supply_TemperatureK = 301;
   float h1 = 9, h1max = 9;
-  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kDuctFound);
+  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kRoundSlotFound);
   const double ar = 6 * 9.79321 * 0.015 / 295 / std::pow(20 / 9.2, 2);
   EXPECT_NEAR(h1max, 0.015 / std::pow(ar, 0.66666), 1e-4);
   EXPECT_GT(h1, 0.1f);
@@ -370,7 +371,7 @@ TEST(RoundSlotHeatingThrow, ThrowAndRestDepth) {
 
   // An outlet slower than the allowed velocity throws nothing but still has its rest depth.
   s.Room_AllowedVelocity = 3;
-  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kDuctFound);
+  ASSERT_EQ(Diffuser_HeatingVertical_h1(s, h1, h1max), kRoundSlotFound);
   EXPECT_EQ(h1, 0);
   EXPECT_GT(h1max, 2);
   // Supply air at room temperature has no rest depth; no allowed velocity no throw.
@@ -381,7 +382,7 @@ TEST(RoundSlotHeatingThrow, ThrowAndRestDepth) {
     t.Supply_TemperatureK = 301;
     edit(t);
     h1 = h1max = 9;
-    EXPECT_EQ(Diffuser_HeatingVertical_h1(t, h1, h1max), kDuctNoJet);
+    EXPECT_EQ(Diffuser_HeatingVertical_h1(t, h1, h1max), kRoundSlotNoJet);
     EXPECT_EQ(h1 + h1max, 0);
   }
 }

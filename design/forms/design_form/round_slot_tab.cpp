@@ -64,7 +64,7 @@ RoundSlotTab::RoundSlotTab(QWidget* form) : QWidget(form) {
 void RoundSlotTab::BuildChoice() {
   platform::MakeLabel(Panel13, "Тип диффузора", 8, 246);
   ComboBox9 = platform::MakeCombo(Panel13, "ComboBox9", 110, 242, 342, 24, false);
-  platform::FillItems(ComboBox9, round_slot::DuctSeriesItems());
+  platform::FillItems(ComboBox9, round_slot::RoundSlotSeriesItems());
   platform::MakeLabel(Panel13, "Способы раздачи воздуха", 8, 274);
   ComboBox11 = platform::MakeCombo(Panel13, "ComboBox11", 8, 290, 444, 24, false);
   // The picture box has the size the legend sketch is drawn at; the size, the diameter and the
@@ -142,11 +142,11 @@ void RoundSlotTab::TabSheet10Show() {
   const ProjectState& s = State();
   platform::SelectItem(ComboBox9, s.DuctDiffuser_Series);
   if (s.DuctDiffuser_Series == 0) {
-    platform::FillItems(ComboBox10, round_slot::DuctSizeLabels());
+    platform::FillItems(ComboBox10, round_slot::RoundSlotSizeLabels());
     platform::SelectItem(ComboBox10, s.DuctDiffuser_SizeIndex);
     ShowProductPicture();
   }
-  platform::FillItems(ComboBox11, round_slot::DuctModeItems());
+  platform::FillItems(ComboBox11, round_slot::RoundSlotModeItems());
   platform::SelectItem(ComboBox11, s.DuctDiffuser_Mode);
   ShowPlacement();
   platform::MoveFocus(Edit69);
@@ -179,12 +179,12 @@ void RoundSlotTab::ShowPlacement() {
 }
 
 void RoundSlotTab::ShowProductPicture() {
-  platform::ShowCentred(Image5, round_slot::kDuctPictureFile, kImageWidth, kImageHeight);
+  platform::ShowCentred(Image5, round_slot::kRoundSlotPictureFile, kImageWidth, kImageHeight);
 }
 
 void RoundSlotTab::UpdateFlowPerMetre() {
   ProjectState& s = State();
-  if (const auto flow = round_slot::DuctFlowPerMetre(s)) {
+  if (const auto flow = round_slot::RoundSlotFlowPerMetre(s)) {
     s.DuctDiffuser_FlowPerMetre = *flow;
     platform::ShowNumber(Edit86, "%1.1f", s.DuctDiffuser_FlowPerMetre);
   }
@@ -193,7 +193,7 @@ void RoundSlotTab::UpdateFlowPerMetre() {
 void RoundSlotTab::ApplyEvenSlotRule() {
   ProjectState& s = State();
   s.DuctDiffuser_SizeIndex =
-      round_slot::DuctEvenSlotIndex(s.DuctDiffuser_Mode, s.DuctDiffuser_SizeIndex);
+      round_slot::RoundSlotEvenSlotIndex(s.DuctDiffuser_Mode, s.DuctDiffuser_SizeIndex);
   platform::SelectItem(ComboBox10, s.DuctDiffuser_SizeIndex);
 }
 
@@ -204,7 +204,7 @@ void RoundSlotTab::ComboBox10Change() {
   if (platform::IsBlank(platform::EditText(Edit75))) return;
   const ProjectState& s = State();
   if (const auto refused =
-          round_slot::DuctDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter)) {
+          round_slot::RoundSlotDiameterMessage(s.DuctDiffuser_SizeIndex, s.DuctDiffuser_Diameter)) {
     platform::RefuseInput(Edit75, *refused);
   }
 }
@@ -220,7 +220,7 @@ void RoundSlotTab::Edit75Exit() {
   platform::ReadRequired(
       Edit75, s.DuctDiffuser_Diameter, "Определите диаметр воздуховода !",
       [&s](float diameter) {
-        return round_slot::DuctDiameterMessage(s.DuctDiffuser_SizeIndex, diameter);
+        return round_slot::RoundSlotDiameterMessage(s.DuctDiffuser_SizeIndex, diameter);
       },
       platform::RefusedValue::Stored);
 }
@@ -231,7 +231,7 @@ void RoundSlotTab::Edit76Exit() {
 }
 
 void RoundSlotTab::Button18Click() {
-  if (auto failed = round_slot::DuctResultsCheck(State())) {
+  if (auto failed = round_slot::RoundSlotResultsCheck(State())) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }
@@ -269,34 +269,35 @@ void RoundSlotTab::Edit80Exit() {
 }
 
 PlacementAxisEdits RoundSlotTab::DuctAxis() const {
-  return PlacementAxisEdits{
-      .start = Edit77,
-      .end = Edit78,
-      .count = Edit81,
-      .spacing = Edit83,
-      .countBlank = "Определите количество воздуховодов !",
-      .spacingBlank = "Введите расстояние между воздуховодами !",
-      .countRefused =
-          round_slot::DuctMinimumSpacingMessage(round_slot::DuctMinimumSpacing(State()), "").text,
-      .read = round_slot::DuctLengthAxis,
-      .store = round_slot::StoreDuctLengthAxis,
-      .extent = &ProjectState::Room_Length,
-      .oneQuestion = round_slot::kOneDuctQuestion};
+  return PlacementAxisEdits{.start = Edit77,
+                            .end = Edit78,
+                            .count = Edit81,
+                            .spacing = Edit83,
+                            .countBlank = "Определите количество воздуховодов !",
+                            .spacingBlank = "Введите расстояние между воздуховодами !",
+                            .countRefused = round_slot::RoundSlotMinimumSpacingMessage(
+                                                round_slot::RoundSlotMinimumSpacing(State()), "")
+                                                .text,
+                            .read = round_slot::RoundSlotLengthAxis,
+                            .store = round_slot::StoreRoundSlotLengthAxis,
+                            .extent = &ProjectState::Room_Length,
+                            .oneQuestion = round_slot::kOneDuctQuestion};
 }
 
 PlacementAxisEdits RoundSlotTab::DiffuserAxis() const {
-  return PlacementAxisEdits{.start = Edit79,
-                            .end = Edit80,
-                            .count = Edit82,
-                            .spacing = Edit84,
-                            .countBlank = "Определите количество диффузоров !",
-                            .spacingBlank = "Определите расстояние между диффузорами !",
-                            .countRefused = round_slot::DuctDiffuserMinimumSpacingMessage(
-                                                round_slot::DuctDiffuserMinimumSpacing(State()), "")
-                                                .text,
-                            .read = round_slot::DuctWidthAxis,
-                            .store = round_slot::StoreDuctWidthAxis,
-                            .extent = &ProjectState::Room_Width};
+  return PlacementAxisEdits{
+      .start = Edit79,
+      .end = Edit80,
+      .count = Edit82,
+      .spacing = Edit84,
+      .countBlank = "Определите количество диффузоров !",
+      .spacingBlank = "Определите расстояние между диффузорами !",
+      .countRefused = round_slot::RoundSlotDiffuserMinimumSpacingMessage(
+                          round_slot::RoundSlotDiffuserMinimumSpacing(State()), "")
+                          .text,
+      .read = round_slot::RoundSlotWidthAxis,
+      .store = round_slot::StoreRoundSlotWidthAxis,
+      .extent = &ProjectState::Room_Width};
 }
 
 // Both count edits end with the flow per metre.
@@ -326,32 +327,33 @@ void RoundSlotTab::SpacingExit(const PlacementAxisEdits& edits,
 }
 
 void RoundSlotTab::Edit81Exit() {
-  const double least = round_slot::DuctMinimumSpacing(State());
-  CountExit(DuctAxis(), least, round_slot::DuctMinimumSpacingMessage(least, "Edit81"));
+  const double least = round_slot::RoundSlotMinimumSpacing(State());
+  CountExit(DuctAxis(), least, round_slot::RoundSlotMinimumSpacingMessage(least, "Edit81"));
 }
 
 void RoundSlotTab::Edit82Exit() {
-  const double least = round_slot::DuctDiffuserMinimumSpacing(State());
-  CountExit(DiffuserAxis(), least, round_slot::DuctDiffuserMinimumSpacingMessage(least, "Edit82"));
+  const double least = round_slot::RoundSlotDiffuserMinimumSpacing(State());
+  CountExit(DiffuserAxis(), least,
+            round_slot::RoundSlotDiffuserMinimumSpacingMessage(least, "Edit82"));
 }
 
 void RoundSlotTab::Edit83Exit() {
-  SpacingExit(DuctAxis(), round_slot::DuctMinimumSpacingMessage(
-                              round_slot::DuctMinimumSpacing(State()), "Edit83"));
+  SpacingExit(DuctAxis(), round_slot::RoundSlotMinimumSpacingMessage(
+                              round_slot::RoundSlotMinimumSpacing(State()), "Edit83"));
 }
 
 void RoundSlotTab::Edit84Exit() {
-  SpacingExit(DiffuserAxis(), round_slot::DuctDiffuserMinimumSpacingMessage(
-                                  round_slot::DuctDiffuserMinimumSpacing(State()), "Edit84"));
+  SpacingExit(DiffuserAxis(), round_slot::RoundSlotDiffuserMinimumSpacingMessage(
+                                  round_slot::RoundSlotDiffuserMinimumSpacing(State()), "Edit84"));
 }
 
 void RoundSlotTab::Edit85Exit() {
   platform::ReadRequired(Edit85, State().DuctDiffuser_MountHeight, "Задайте высоту установки !",
-                         round_slot::DuctMountHeightMessage, platform::RefusedValue::Stored);
+                         round_slot::RoundSlotMountHeightMessage, platform::RefusedValue::Stored);
 }
 
 void RoundSlotTab::Button19Click() {
-  if (auto failed = round_slot::DuctPlanCheck(State())) {
+  if (auto failed = round_slot::RoundSlotPlanCheck(State())) {
     platform::ShowFailedCheck(this, *failed);
     return;
   }

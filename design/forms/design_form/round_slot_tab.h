@@ -54,7 +54,7 @@ class RoundSlotTab : public QWidget {
   void Edit83Exit();  // dl: the duct count that comes closest
   void Edit84Exit();  // db: the diffuser count that comes closest
   void Edit85Exit();  // mounting height, at least 2.0 m
-  void Button19Click();  // "Вид размещения": the plan, once its placement passes DuctPlanCheck
+  void Button19Click();  // "Вид размещения": the plan, once its placement passes RoundSlotPlanCheck
   // The legend while the focus is in the page control, the product picture when it leaves.
   void PageControl4Enter();
   void PageControl4Exit();

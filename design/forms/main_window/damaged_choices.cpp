@@ -21,7 +21,7 @@ std::optional<std::string> DamagedChoicesMessage(const ProjectState& s) {
       {"Диффузоры", terminal::DiffuserChoiceCheck, terminal::DiffuserRangeCheck},
       {"Переменные диффузоры", variable::VarDiffuserChoiceCheck, variable::VarDiffuserRangeCheck},
       {"Щелевые диффузоры", slot::SlotChoiceCheck},
-      {"Круглые щелевые диффузоры", round_slot::DuctChoiceCheck},
+      {"Круглые щелевые диффузоры", round_slot::RoundSlotChoiceCheck},
       {"Сопла", nozzle::NozzleChoiceCheck},
   };
   std::string lines;

@@ -34,11 +34,11 @@ TForm35::TForm35(QWidget* owner) : PlacementViewForm(owner, "TForm35", kPanels) 
 // The window keeps the plan's scratch values in the project, as the printed page does.
 void TForm35::FormShow() {
   Image1->SetDrawing([](platform::Canvas& c) {
-    round_slot::DuctPictureCases cases;
-    round_slot::DrawDuctPlan(c, State(), cases);
-    round_slot::StoreDuctPictureCases(State(), cases);
+    round_slot::RoundSlotPictureCases cases;
+    round_slot::DrawRoundSlotPlan(c, State(), cases);
+    round_slot::StoreRoundSlotPictureCases(State(), cases);
   });
-  ShowValues(round_slot::DuctPlanLabels(State()));
+  ShowValues(round_slot::RoundSlotPlanLabels(State()));
 }
 
 void OpenDuctPlanView(QWidget* owner) {

@@ -60,7 +60,7 @@ TForm34::TForm34(QWidget* owner) : ResultsPagesForm(owner, "TForm34", "Круг�
 }
 
 void TForm34::FormShow() {
-  if (!round_slot::IsDuctMode(State().DuctDiffuser_Mode)) return;
+  if (!round_slot::IsRoundSlotMode(State().DuctDiffuser_Mode)) return;
   Label3->hide();
   TrackBar5->hide();
   StaticText1->hide();
@@ -72,7 +72,8 @@ void TForm34::ShowAngle() {
 }
 
 void TForm34::TabSheet1Show() {
-  const std::optional<round_slot::DuctDrawing> drawing = round_slot::DuctSectionOf(State());
+  const std::optional<round_slot::RoundSlotDrawing> drawing =
+      round_slot::RoundSlotSectionOf(State());
   if (!drawing) return;
   if (RotatesTheCross(State().DuctDiffuser_Mode)) {
     TrackBar5->setValue(static_cast<int>(std::ceil(State().DuctDiffuser_Angle)));
@@ -86,45 +87,45 @@ void TForm34::TrackBar5Change() {
   if (!RotatesTheCross(s.DuctDiffuser_Mode)) return;
   s.DuctDiffuser_Angle = static_cast<float>(TrackBar5->value());
   ShowAngle();
-  DrawSection(s.DuctDiffuser_Mode == 0 ? round_slot::DuctDrawing::CoolingOneLeft
-                                       : round_slot::DuctDrawing::CoolingOneRight);
+  DrawSection(s.DuctDiffuser_Mode == 0 ? round_slot::RoundSlotDrawing::CoolingOneLeft
+                                       : round_slot::RoundSlotDrawing::CoolingOneRight);
 }
 
 // The picture is drawn again from the project whenever the box's size on screen changes; the
 // window keeps the drawing's scratch values in the project, as the printed page does.
-void TForm34::DrawSection(round_slot::DuctDrawing drawing) {
+void TForm34::DrawSection(round_slot::RoundSlotDrawing drawing) {
   const auto failed = Image1->SetDrawing([drawing](platform::Canvas& canvas) {
     section::SectionTarget target{
-        canvas, round_slot::ScreenDuctSectionStyle(canvas.Width(), canvas.Height()), {}};
-    round_slot::DuctPictureCases cases;
-    auto message = round_slot::DrawDuctSection(target, State(), drawing, cases);
-    round_slot::StoreDuctPictureCases(State(), cases);
+        canvas, round_slot::ScreenRoundSlotSectionStyle(canvas.Width(), canvas.Height()), {}};
+    round_slot::RoundSlotPictureCases cases;
+    auto message = round_slot::DrawRoundSlotSection(target, State(), drawing, cases);
+    round_slot::StoreRoundSlotPictureCases(State(), cases);
     return message;
   });
   if (failed) platform::ShowFailedCheck(this, *failed);
 }
 
 void TForm34::TabSheet2Show() {
-  auto page = round_slot::DuctResultsPageOf(State());
+  auto page = round_slot::RoundSlotResultsPageOf(State());
   if (!page) {
     platform::Services::Current().ErrorBox(platform::DescribeError(page.error()));
     return;
   }
   platform::SetLabelText(Label1, platform::ToQt(page->text));
   if (page->tooLoud) {
-    platform::ShowMessage(round_slot::kDuctLoudnessWarning, kWarningCaption,
+    platform::ShowMessage(round_slot::kRoundSlotLoudnessWarning, kWarningCaption,
                           platform::MsgIcon::Warning);
   }
 }
 
 void TForm34::TabSheet3Show() {
-  platform::SetLabelText(Label2, platform::ToQt(round_slot::DuctLegendText()));
+  platform::SetLabelText(Label2, platform::ToQt(round_slot::RoundSlotLegendText()));
 }
 
-void TForm34::Button4Click() { round_slot::PrintDuctReport(State()); }
+void TForm34::Button4Click() { round_slot::PrintRoundSlotReport(State()); }
 
 void TForm34::PenetrationDistance1Click() {
-  if (auto message = round_slot::DuctHeatingThrowMessage(State())) {
+  if (auto message = round_slot::RoundSlotHeatingThrowMessage(State())) {
     platform::ShowMessage(*message, kWarningCaption, platform::MsgIcon::Warning);
   }
 }

@@ -53,7 +53,7 @@ class TForm34 : public ResultsPagesForm {
 
  private:
   void ShowAngle();
-  void DrawSection(round_slot::DuctDrawing drawing);
+  void DrawSection(round_slot::RoundSlotDrawing drawing);
 };
 
 // A fresh window with `owner` as owner, shown modally and destroyed when it closes.

@@ -169,7 +169,7 @@ TEST_F(RoundSlotResultsTest, TrackBarTurnsTheOneSidedModesOnly) {
 // whatever an earlier picture left as the radius.
 TEST_F(RoundSlotResultsTest, ResultsDoNotHangOnAStaleRadius) {
   State().Supply_TemperatureK = 295.3f;
-  const std::string own = round_slot::DuctResultsPageOf(State())->text;
+  const std::string own = round_slot::RoundSlotResultsPageOf(State())->text;
   State().DuctDiffuser_Radius = 3;
   auto form = air_testing::OpenForm<TForm34>(nullptr);
   EXPECT_EQ(PixelsOf(*form->Image1, Qt::white), 890 * 506);
@@ -179,8 +179,8 @@ TEST_F(RoundSlotResultsTest, ResultsDoNotHangOnAStaleRadius) {
   // axis gives others.
   ProjectState wider = State();
   wider.DuctDiffuser_Diameter = 0.6f;
-  const auto ownJets = round_slot::DuctCoolingJetsOf(State());
-  const auto widerJets = round_slot::DuctCoolingJetsOf(wider);
+  const auto ownJets = round_slot::RoundSlotCoolingJetsOf(State());
+  const auto widerJets = round_slot::RoundSlotCoolingJetsOf(wider);
   ASSERT_TRUE(ownJets && widerJets);
   EXPECT_NE(ownJets->first.vH1, widerJets->first.vH1);
 }
@@ -203,7 +203,7 @@ TEST_F(RoundSlotResultsTest, ResultsWarnWhenTooLoudAndTheLegendFollows) {
       continue;
     }
     ASSERT_EQ(services->Messages().size(), from + 2);
-    EXPECT_EQ(services->Messages()[from].text, round_slot::kDuctLoudnessWarning);
+    EXPECT_EQ(services->Messages()[from].text, round_slot::kRoundSlotLoudnessWarning);
     EXPECT_EQ(services->Messages()[from].caption, "Предупреждение");
     EXPECT_EQ(services->Messages()[from].icon, platform::MsgIcon::Warning);
   }
@@ -211,7 +211,7 @@ TEST_F(RoundSlotResultsTest, ResultsWarnWhenTooLoudAndTheLegendFollows) {
     State().DuctDiffuser_Mode = mode;
     auto form = air_testing::OpenForm<TForm34>(nullptr);
     ASSERT_TRUE(form->PageControl1->SetActivePage(form->TabSheet3));
-    EXPECT_EQ(form->Label2->text().toStdString(), round_slot::DuctLegendText());
+    EXPECT_EQ(form->Label2->text().toStdString(), round_slot::RoundSlotLegendText());
   }
 }
 
@@ -222,7 +222,7 @@ TEST_F(RoundSlotResultsTest, HeatingThrowMessageInModeFourOnly) {
   auto form = air_testing::OpenForm<TForm34>(nullptr);
   form->PenetrationDistance1->trigger();
   ASSERT_EQ(services->Messages().size(), 1u);
-  EXPECT_EQ(services->Messages()[0].text, *round_slot::DuctHeatingThrowMessage(State()));
+  EXPECT_EQ(services->Messages()[0].text, *round_slot::RoundSlotHeatingThrowMessage(State()));
   EXPECT_EQ(services->Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(services->Messages()[0].icon, platform::MsgIcon::Warning);
   const std::string text = ResultsText(*form);

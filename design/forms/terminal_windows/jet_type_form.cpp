@@ -42,7 +42,7 @@ void OpenSlotJetType(QWidget* owner) {
 
 TForm36::TForm36(QWidget* owner)
     : JetTypeForm(owner, "TForm36", [](const ProjectState& s) {
-        return round_slot::DuctJetTypePicture(s.DuctDiffuser_Mode);
+        return round_slot::RoundSlotJetTypePicture(s.DuctDiffuser_Mode);
       }) {}
 
 void OpenDuctJetType(QWidget* owner) {
