@@ -34,19 +34,21 @@ std::optional<platform::FailedCheck> GivenInputs(const ProjectState& s) {
   return std::nullopt;
 }
 
-// Steps 5 and 6: the limit is stored at once, so that the next "Вычислить" passes.
-std::optional<platform::FailedCheck> BladeAngleLimit(ProjectState& s) {
+// Steps 5 and 6: the limit, for the tab to store at once, so that the next "Вычислить" passes.
+std::optional<VarDiffuserCheck> BladeAngleLimit(const ProjectState& s) {
   if (s.VarDiffuser_Type != kVarDe11 || s.VarDiffuser_FixedAngle != 1) return std::nullopt;
   if (!VarDiffuserHeating(s)) {
     if (s.VarDiffuser_BladeAngle > kMostCoolingAngle) {
-      s.VarDiffuser_BladeAngle = static_cast<float>(kMostCoolingAngle);
-      return InputCheckFailed(
-          "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.", "");
+      return VarDiffuserCheck{
+          InputCheckFailed(
+              "Ограничения на угол поворота лопаток. Минимальный угол для охлаждения - 50°.", ""),
+          static_cast<float>(kMostCoolingAngle)};
     }
   } else if (s.VarDiffuser_BladeAngle < kLeastHeatingAngle) {
-    s.VarDiffuser_BladeAngle = static_cast<float>(kLeastHeatingAngle);
-    return InputCheckFailed(
-        "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.", "");
+    return VarDiffuserCheck{
+        InputCheckFailed(
+            "Ограничения на угол поворота лопаток. Минимальный угол для нагревания - 45°.", ""),
+        static_cast<float>(kLeastHeatingAngle)};
   }
   return std::nullopt;
 }
@@ -122,15 +124,15 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
                                    s.VarDiffuser_nb, s.VarDiffuser_db, 0, "Edit39"}});
 }
 
-VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s) {
-  if (auto failed = PlausibleRoomCheck(s)) return {failed, false};
+VarDiffuserCheck VarDiffuserResultsCheck(const ProjectState& s) {
+  if (auto failed = PlausibleRoomCheck(s)) return {failed, std::nullopt};
   // A room below the 2 m its edits refuse (and keep).
-  if (auto failed = RoomSizeCheck(s)) return {failed, false};
-  if (auto failed = GivenInputs(s)) return {failed, false};
-  if (auto failed = BladeAngleLimit(s)) return {failed, true};
-  if (auto failed = VarDiffuserRangeCheck(s)) return {failed, false};
-  if (auto failed = Placement(s)) return {failed, false};
-  if (auto failed = VarDiffuserChoiceCheck(s)) return {failed, false};
+  if (auto failed = RoomSizeCheck(s)) return {failed, std::nullopt};
+  if (auto failed = GivenInputs(s)) return {failed, std::nullopt};
+  if (auto limited = BladeAngleLimit(s)) return *limited;
+  if (auto failed = VarDiffuserRangeCheck(s)) return {failed, std::nullopt};
+  if (auto failed = Placement(s)) return {failed, std::nullopt};
+  if (auto failed = VarDiffuserChoiceCheck(s)) return {failed, std::nullopt};
   return {};
 }
 

@@ -11,7 +11,9 @@ namespace mur5::variable {
 // The first check that fails, and whether the blade angle was brought to its limit.
 struct VarDiffuserCheck {
   std::optional<platform::FailedCheck> failed;
-  bool angleLimited = false;  // VarDiffuser_BladeAngle was set to 50° or 45°
+  // The blade angle limit (50° or 45°) that the tab stores in VarDiffuser_BladeAngle with the
+  // message, so that the next "Вычислить" passes.
+  std::optional<float> limitedAngle;
 };
 
 // The messages of the wall distance edits X1 … X4 (Edit36 … Edit39) left empty, which they
@@ -37,7 +39,7 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
 //  1. Room_Temperature given (not 0), focus Edit30;  2. Room_AllowedVelocity, Edit31;
 //  3. Room_AllowedSoundLevel, Edit35;  4. VarDiffuser_MountHeight, Edit46;
 //  5. DE-11 with a fixed angle in cooling: at most 50°, 6. in heating: at least 45°; either
-//     sets VarDiffuser_BladeAngle to the limit (angleLimited), so that a second run passes;
+//     gives the limit (limitedAngle) for the tab to store, so that a second run passes;
 //  the tab's ranges (VarDiffuserRangeCheck);
 //  7. X1 … X4 given and at least one diffuser on each axis ("Выберите размещение !");
 //  8. VariableDiffuser_PlacementCheck ("Несогласованное размещение !");
@@ -45,7 +47,7 @@ std::optional<platform::FailedCheck> VarDiffuserRangeCheck(const ProjectState& s
 //     "Выберите размер диффузора !", focus ComboBox5), so that no index from a damaged file or
 //     typed text reaches the product tables of the results.
 // Nothing failed when all pass.
-VarDiffuserCheck VarDiffuserResultsCheck(ProjectState& s);
+VarDiffuserCheck VarDiffuserResultsCheck(const ProjectState& s);
 
 // The checks of "Вид размещения", which draws the placement: the room and criteria ranges
 // (PlausibleRoomCheck), the tab's ranges (VarDiffuserRangeCheck, which judges no value that

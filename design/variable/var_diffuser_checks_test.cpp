@@ -89,7 +89,7 @@ TEST(VarDiffuserResultsCheck, ReportsTheFirstFailureInOrder) {
     EXPECT_EQ(check.failed->text, c.text);
     EXPECT_EQ(check.failed->focus, c.focus);
     EXPECT_EQ(check.failed->caption, "Информация ");
-    EXPECT_FALSE(check.angleLimited);
+    EXPECT_FALSE(check.limitedAngle);
   }
   ProjectState s = Passing();
   EXPECT_FALSE(VarDiffuserResultsCheck(s).failed.has_value());
@@ -196,6 +196,8 @@ TEST(VarDiffuserResultsCheck, BladeAngleLimitsOfTheDe11) {
     s.Supply_TemperatureK = c.supplyC + 273.0f;
     s.VarDiffuser_BladeAngle = c.angle;
     const VarDiffuserCheck first = VarDiffuserResultsCheck(s);
+    // The tab stores the limit the check gives.
+    if (first.limitedAngle) s.VarDiffuser_BladeAngle = *first.limitedAngle;
     EXPECT_EQ(s.VarDiffuser_BladeAngle, c.after);
     if (*c.text == 0) {
       EXPECT_FALSE(first.failed.has_value());
@@ -203,7 +205,7 @@ TEST(VarDiffuserResultsCheck, BladeAngleLimitsOfTheDe11) {
     }
     ASSERT_TRUE(first.failed.has_value());
     EXPECT_EQ(first.failed->text, c.text);
-    EXPECT_TRUE(first.angleLimited);
+    EXPECT_TRUE(first.limitedAngle);
     EXPECT_FALSE(VarDiffuserResultsCheck(s).failed.has_value());
   }
 }

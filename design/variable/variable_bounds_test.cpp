@@ -173,7 +173,7 @@ TEST(VariableBounds, NoDesignTheCheckTakesHasADiffuserOutsideTheRoom) {
 // stands in for it, a stricter bound of a step.
 jet_properties::Shown Va8ShownOf(const ProjectState& design) {
   jet_properties::Shown shown;
-  ProjectState s = design;  // the check and the routines write back what the tab shows
+  const ProjectState& s = design;
   if (VarDiffuserResultsCheck(s).failed) return shown;
   float vH1 = 0, vL = 0;
   const auto a = va8::Diffuser_Cooling_vH1(s, vH1);

@@ -616,8 +616,9 @@ void VarDiffuserTab::Button8Click() {
   ProjectState& s = State();
   const variable::VarDiffuserCheck check = variable::VarDiffuserResultsCheck(s);
   if (check.failed) {
+    if (check.limitedAngle) s.VarDiffuser_BladeAngle = *check.limitedAngle;
     platform::ShowFailedCheck(this, *check.failed);
-    if (check.angleLimited) {
+    if (check.limitedAngle) {
       PositionTrackBar(s.VarDiffuser_BladeAngle);
       ShowBladeAngle();
     }
