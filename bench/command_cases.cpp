@@ -264,7 +264,7 @@ CommandCase DuctNozzles(const char* name, int mode, float supplyDifference) {
   s->Nozzle_X1 = 5;
   s->Nozzle_X2 = two ? 5 : 95;
   s->Nozzle_DuctGap = two ? 90 : 0;
-  mur5::duct_nozzle::RefreshDuctVelocityClass(*s);
+  mur5::duct_nozzle::StoreDuctVelocityClass(*s);
   return {name, kSectionWidth, kSectionHeight,
           [s] {
             if (auto failed = mur5::nozzle::NozzleResultsCheck(*s)) return failed->text;

@@ -408,7 +408,7 @@ void RunCeilingNozzles(ProjectState& s, SweepProbe& probe) {
 void RunDuctNozzles(ProjectState& s, SweepProbe& probe) {
   ShowMessage(probe, mur5::nozzle::ParallelJetsNotice(s), "nozzle notice");
   if (mur5::nozzle::NozzleResultsOf(s.Nozzle_Mode) != mur5::nozzle::NozzleResults::Ducts) return;
-  mur5::duct_nozzle::RefreshDuctVelocityClass(s);
+  mur5::duct_nozzle::StoreDuctVelocityClass(s);
   mur5::nozzle::NozzleJetCases cases;
   probe.Call("duct nozzle picture", [&] {
     const auto made = probe.NewCanvas(kSectionWidth, kSectionHeight);

@@ -14,7 +14,7 @@ TForm40::TForm40(QWidget* owner)
                                   return duct_nozzle::DuctNozzleResultText(s, tables);
                                 },
                                 nozzle::NozzleWindow::Duct, duct_nozzle::PrintDuctNozzleReport}) {
-  duct_nozzle::RefreshDuctVelocityClass(State());
+  duct_nozzle::StoreDuctVelocityClass(State());
 }
 
 void OpenDuctNozzleResults(QWidget* owner) {

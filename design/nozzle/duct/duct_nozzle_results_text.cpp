@@ -53,7 +53,7 @@ int DuctNozzleSizeLine(const ProjectState& s, std::string& line) {
   return 0;
 }
 
-void RefreshDuctVelocityClass(ProjectState& s) {
+void StoreDuctVelocityClass(ProjectState& s) {
   float vk = 0;
   if (nozzle::DuctVelocity(s.Air_Flow, s.Nozzle_Mode, s.Nozzle_DuctDiameter, vk) !=
       nozzle::kDuctVelocityCurrent) {

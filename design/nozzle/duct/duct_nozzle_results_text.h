@@ -25,7 +25,7 @@ int DuctNozzleSizeLine(const ProjectState& s, std::string& line);
 // nozzle tab sets them: the window recomputes them when it opens, so that a flow changed after
 // the duct was chosen gives no stale class (and no wrong pressure drop or sound power). A mode
 // without a duct, or a duct without a diameter, keeps both.
-void RefreshDuctVelocityClass(ProjectState& s);
+void StoreDuctVelocityClass(ProjectState& s);
 
 // The text of "Результаты": the type and size (kNozzleSizeUnknownLine outside the tables), the
 // supply ("Один воздуховод" or

@@ -236,7 +236,7 @@ TEST(DuctVelocityClassRefresh, FollowsTheFlowOfTheDuct) {
     s.Air_Flow = c.flow;
     s.Nozzle_DuctDiameter = c.diameter;
     s.Nozzle_DuctVelocityClass = 4;
-    RefreshDuctVelocityClass(s);
+    StoreDuctVelocityClass(s);
     EXPECT_EQ(s.Nozzle_DuctVelocityClass, c.expected);
   }
 }
