@@ -31,10 +31,15 @@ int WidthFor(QComboBox* box, const QString& text, const QFont& font) {
   return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, box).width();
 }
 
+// Room kept between a widened box and its parent's frame, so that the box neither covers the
+// frame's line nor touches it.
+constexpr int kFrameGap = 1;
+
 // The leftmost x the box's left edge may take: right of every visible control of its parent
-// that stands left of it on its row, with a pixel between; 0 without one.
+// that stands left of it on its row, with a pixel between; inside the parent's frame without
+// one.
 int LeftLimit(const QComboBox* box) {
-  int limit = 0;
+  int limit = box->parentWidget()->contentsRect().left() + kFrameGap;
   const QRect own = box->geometry();
   for (const QObject* o : box->parentWidget()->children()) {
     const auto* w = qobject_cast<const QWidget*>(o);
@@ -47,10 +52,11 @@ int LeftLimit(const QComboBox* box) {
 }
 
 // The rightmost x the box's right edge may take: left of every visible control of its parent
-// that stands right of it on its row, with a pixel between; the parent's width without one.
+// that stands right of it on its row, with a pixel between; inside the parent's frame without
+// one.
 int RightLimit(const QComboBox* box) {
   const QWidget* parent = box->parentWidget();
-  int limit = parent->width();
+  int limit = parent->contentsRect().right() + 1 - kFrameGap;
   const QRect own = box->geometry();
   for (const QObject* o : parent->children()) {
     const auto* w = qobject_cast<const QWidget*>(o);

@@ -3,11 +3,11 @@
 // the one that stands in for it here, so a size such as "RTB-13/200" lost its number and a long
 // mode was cut. The list that opens is at least as wide as its longest item; a closed box
 // widens, to the right into the free room after it and then to the left into the free room
-// before it (never over another control), until its longest item shows whole, so that any
-// choice shows whole and the box keeps its size as the choice changes; where the layout leaves
-// no such room, the field (not the list) is set smaller, down to a legible 9 pixels at 96
-// pixels per inch, and where even that is too wide its hint tells the current item. Both
-// follow the items, the current item and the font as they change.
+// before it (never over another control nor its panel's frame), until its longest item shows
+// whole, so that any choice shows whole and the box keeps its size as the choice changes; where
+// the layout leaves no such room, the field (not the list) is set smaller, down to a legible 9
+// pixels at 96 pixels per inch, and where even that is too wide its hint tells the current
+// item. Both follow the items, the current item and the font as they change.
 
 class QComboBox;
 class QString;

@@ -1,7 +1,7 @@
 // The design form's lists, which the legacy layout made too narrow for the faces shown here, on
 // a 96-ppi screen (and at twice the pixels in the scaled run). The list that opens is as wide as
 // its longest item; the closed box widens (covering no other control of its panel) or sets its
-// field in a smaller legible font until its longest item shows whole.
+// field in a smaller legible font until its longest item shows whole, inside its panel's frame.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
@@ -32,6 +32,12 @@ std::string CoveredControl(const QComboBox* box) {
     if (w->geometry().intersects(box->geometry())) return w->objectName().toStdString();
   }
   return {};
+}
+
+// Whether `box` stands inside its panel's frame with a pixel to spare: a box widened over the
+// frame's line hid it.
+bool InsideFrame(const QComboBox* box) {
+  return box->parentWidget()->contentsRect().adjusted(1, 0, -1, 0).contains(box->geometry());
 }
 
 // The first item of `box` that its closed field cannot show whole in the font it has now, or
@@ -86,6 +92,7 @@ TEST(ComboFit, EveryClosedListShowsItsLongestItemWhole) {
         EXPECT_GE(QFontInfo(box->font()).pixelSize(), 9);
         EXPECT_EQ(box->toolTip().toStdString(), "");
         EXPECT_EQ(CoveredControl(box), "");
+        EXPECT_TRUE(InsideFrame(box));
       }
     };
     for (QComboBox* chosen : boxes) {
